@@ -1,0 +1,77 @@
+# Helpers shared by every folder: subsystem libraries, QtTest suites, Qt Quick test suites and benchmarks.
+
+set(VOREL_WARNINGS -Wall -Wextra)
+
+# Headless test environment: no display, software scene graph, and a private home so that tests never touch the
+# user's configuration or data folders.
+set(VOREL_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+file(MAKE_DIRECTORY ${VOREL_TEST_HOME}/runtime ${VOREL_TEST_HOME}/data ${VOREL_TEST_HOME}/config
+     ${VOREL_TEST_HOME}/cache ${VOREL_TEST_HOME}/documents)
+file(CHMOD ${VOREL_TEST_HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(VOREL_TEST_ENV
+    "QT_QPA_PLATFORM=offscreen"
+    "QT_QUICK_BACKEND=software"
+    "HOME=${VOREL_TEST_HOME}"
+    "XDG_RUNTIME_DIR=${VOREL_TEST_HOME}/runtime"
+    "XDG_DATA_HOME=${VOREL_TEST_HOME}/data"
+    "XDG_CONFIG_HOME=${VOREL_TEST_HOME}/config"
+    "XDG_CACHE_HOME=${VOREL_TEST_HOME}/cache"
+    "LC_ALL=C.UTF-8")
+
+# vorel_add_module(<target> SOURCES ... [LIBS ...])
+# A static library for one subsystem folder; the program links every module declared this way.
+function(vorel_add_module target)
+    cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${target} STATIC ${M_SOURCES})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_options(${target} PRIVATE ${VOREL_WARNINGS})
+    target_link_libraries(${target} PUBLIC ${M_LIBS})
+    set_property(GLOBAL APPEND PROPERTY VOREL_MODULES ${target})
+endfunction()
+
+# vorel_add_qtest(<folder> <Class> SOURCES ... [LIBS ...] [ENV ...])
+# One QtTest executable per class; CTest name "<folder>.<Class>". Fixtures live in tests/<folder>/data.
+function(vorel_add_qtest folder class)
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    string(REPLACE "/" "_" fid "${folder}")
+    set(target tst_${fid}_${class})
+    add_executable(${target} ${T_SOURCES})
+    target_compile_options(${target} PRIVATE ${VOREL_WARNINGS})
+    target_compile_definitions(${target} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    target_link_libraries(${target} PRIVATE Qt5::Test ${T_LIBS})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${folder}.${class} COMMAND ${target})
+    set_tests_properties(${folder}.${class} PROPERTIES ENVIRONMENT "${VOREL_TEST_ENV};${T_ENV}" TIMEOUT 600)
+endfunction()
+
+# vorel_add_quicktest(<folder> <Name> SOURCES ... QMLDIR <dir> [LIBS ...] [ENV ...])
+# A Qt Quick Test executable (C++ quick_test_main, so the documents can import our registered types).
+function(vorel_add_quicktest folder name)
+    cmake_parse_arguments(T "" "QMLDIR" "SOURCES;LIBS;ENV" ${ARGN})
+    string(REPLACE "/" "_" fid "${folder}")
+    set(target tst_${fid}_${name})
+    add_executable(${target} ${T_SOURCES})
+    target_compile_options(${target} PRIVATE ${VOREL_WARNINGS})
+    target_compile_definitions(${target} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    target_link_libraries(${target} PRIVATE Qt5::QuickTest Qt5::Qml Qt5::Quick ${T_LIBS})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${folder}.${name} COMMAND ${target} -input ${T_QMLDIR})
+    set_tests_properties(${folder}.${name} PROPERTIES ENVIRONMENT "${VOREL_TEST_ENV};${T_ENV}" TIMEOUT 600)
+endfunction()
+
+# vorel_add_benchmark(<name> SOURCES ... [LIBS ...]): built with the tests, never run by CTest.
+function(vorel_add_benchmark name)
+    cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT VOREL_BUILD_BENCHMARKS)
+        return()
+    endif()
+    find_package(benchmark QUIET)
+    if(NOT benchmark_FOUND)
+        message(STATUS "Google Benchmark not found: ${name} not built")
+        return()
+    endif()
+    add_executable(${name} ${B_SOURCES})
+    target_compile_options(${name} PRIVATE ${VOREL_WARNINGS})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${B_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
