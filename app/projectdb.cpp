@@ -4,9 +4,7 @@
 
 #include <QTextStream>
 
-ProjectDB::ProjectDB(QObject *parent) : QObject(parent)
-{
-}
+ProjectDB::ProjectDB(QObject *parent) : QObject(parent) {}
 
 QString ProjectDB::getName(int index) const
 {

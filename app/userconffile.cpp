@@ -51,8 +51,7 @@ bool usableScreen(const UserConfiguration::Screen &s)
 bool readRecent(StringItemReader &reader, QVector<RecentProjectEntry> &list)
 {
     RecentProjectEntry e;
-    if (!reader.readItem(e.name) || !reader.readItem(e.path) || !reader.readItem(e.hour) ||
-        !reader.readItem(e.date))
+    if (!reader.readItem(e.name) || !reader.readItem(e.path) || !reader.readItem(e.hour) || !reader.readItem(e.date))
         return false;
     list.append(e);
     return true;
@@ -130,8 +129,7 @@ int UserConfFile::read(const QString &path, UserConfiguration &into)
     return Done;
 }
 
-QVector<UserConfiguration::Screen>
-UserConfFile::screensToWrite(const QVector<UserConfiguration::Screen> &screens)
+QVector<UserConfiguration::Screen> UserConfFile::screensToWrite(const QVector<UserConfiguration::Screen> &screens)
 {
     QVector<UserConfiguration::Screen> chosen;
     for (const auto &s : screens) {

@@ -157,10 +157,9 @@ ApplicationWindow {
     onK1Changed: {
         if (Math.abs(k1 - k2) > 0.5) {
             chgmtResol = true;
-            if (timer.running)
-                timer.stop();
-            else
-                timer.start();
+            // Restarted rather than stopped when already running: a stopped timer would leave the change pending
+            // for ever and the window's size would no longer be followed.
+            timer.restart();
         }
         k2 = k1;
     }
@@ -405,13 +404,14 @@ ApplicationWindow {
         property real loaded: 0
         property bool isMultipleScreen: false
 
-        // A stored zoom outside the range the interface allows (a damaged file) is brought back into it.
+        // A stored zoom far outside what the shortcuts and the configuration page can give (a damaged file) is
+        // brought back into that range rather than shrinking or blowing up the whole interface.
         function loadConfig() {
             var z = mySession.getKZoom();
             if (!isFinite(z) || z <= 0)
                 z = 1;
 
-            zoomRatio = Math.max(0.5, Math.min(z, Math.max(maxDuMin, 0.5)));
+            zoomRatio = Math.max(0.4, Math.min(z, Math.max(maxDuMin, 1.5) + 0.1));
             booUHD = mySession.getHighResolution() !== 0;
         }
 

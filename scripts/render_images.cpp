@@ -26,8 +26,8 @@ int main(int argc, char *argv[])
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
     painter.end();
-    const bool saved = opaque ? image.convertToFormat(QImage::Format_RGB32).save(output, "JPG", 90)
-                              : image.save(output);
+    const bool saved =
+        opaque ? image.convertToFormat(QImage::Format_RGB32).save(output, "JPG", 90) : image.save(output);
     if (!saved) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;

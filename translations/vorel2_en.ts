@@ -6,106 +6,106 @@
     <message>
         <location filename="../qml/ihm/Home.qml" line="84"/>
         <source>Dimensionnement routier</source>
-        <translation type="unfinished"></translation>
+        <translation>Road design</translation>
     </message>
     <message>
         <location filename="../qml/ihm/Home.qml" line="85"/>
         <source>Dimensionnement mécanique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanical design</translation>
     </message>
     <message>
         <location filename="../qml/ihm/Home.qml" line="85"/>
         <source>Vérification au gel</source>
-        <translation type="unfinished"></translation>
+        <translation>Frost verification</translation>
     </message>
     <message>
         <location filename="../qml/ihm/Home.qml" line="94"/>
         <source>Dimensionnement aéronautique</source>
-        <translation type="unfinished"></translation>
+        <translation>Airfield design</translation>
     </message>
     <message>
         <location filename="../qml/ihm/Home.qml" line="106"/>
         <source>Rétro calculs</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-calculation</translation>
     </message>
     <message>
         <location filename="../qml/ihm/Home.qml" line="120"/>
         <source>Gestion des bases de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Database management</translation>
     </message>
     <message>
         <location filename="../qml/ihm/Home.qml" line="147"/>
         <source>Dimensionnement et vérification des chaussées routières et aéronautiques par la méthode rationnelle française</source>
-        <translation type="unfinished"></translation>
+        <translation>Design and verification of road and airfield pavements by the French rational method</translation>
     </message>
     <message>
         <location filename="../qml/ihm/Home.qml" line="156"/>
         <source>Retour</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <location filename="../qml/ihm/Home.qml" line="178"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <location filename="../qml/ihm/Home.qml" line="187"/>
         <source>A propos</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <location filename="../qml/ihm/Home.qml" line="196"/>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
     <name>MConf_win</name>
     <message>
         <location filename="../qml/ihm/MConf/MConf_win.qml" line="83"/>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="282"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="283"/>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <location filename="../qml/ihm/MConf/MConf_win.qml" line="86"/>
         <source>Etes-vous sûr(e) de vouloir conserver la configuration actuelle ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to keep the current settings?</translation>
     </message>
     <message>
         <location filename="../qml/ihm/MConf/MConf_win.qml" line="86"/>
         <source>Si aucune action n&apos;est effectuée, les paramètres seront reconfigurés dans </source>
-        <translation type="unfinished"></translation>
+        <translation>Without an answer, the previous settings come back in </translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="149"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="150"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="165"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="166"/>
         <source>Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="196"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="197"/>
         <source>Couleurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Colours</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="214"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="215"/>
         <source>Taille de l&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Display size</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="256"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="257"/>
         <source>Ecran haute résolution</source>
-        <translation type="unfinished"></translation>
+        <translation>High-resolution screen</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="273"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="274"/>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -113,7 +113,7 @@
     <message>
         <location filename="../qml/ihm/common/PageToolBar.qml" line="23"/>
         <source>Accueil</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     <message>
         <location filename="../app/projectfileheader.cpp" line="13"/>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
 </context>
 <context>
@@ -129,17 +129,17 @@
     <message>
         <location filename="../qml/main.qml" line="536"/>
         <source>Les modifications non sauvegardées seront perdues. Quitter Vorel2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsaved changes will be lost. Quit Vorel2?</translation>
     </message>
     <message>
         <location filename="../qml/main.qml" line="546"/>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <location filename="../qml/main.qml" line="560"/>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -7,9 +7,7 @@ namespace {
 constexpr quint32 NULL_STRING_COUNT = 0xFFFFFFFFu;
 }
 
-StringItemReader::StringItemReader(QIODevice *device) : m_device(device)
-{
-}
+StringItemReader::StringItemReader(QIODevice *device) : m_device(device) {}
 
 bool StringItemReader::atEnd() const
 {

@@ -59,8 +59,7 @@ void tst_Platform::findKernelLibrary()
     for (const QString &d : folders)
         QVERIFY(QDir().mkpath(tmp.filePath(d)));
 
-    const QString found =
-        Platform::findKernelLibrary("elastcore", {tmp.filePath("first"), tmp.filePath("second")});
+    const QString found = Platform::findKernelLibrary("elastcore", {tmp.filePath("first"), tmp.filePath("second")});
     const QString want = expected.isEmpty() ? QString() : QDir(tmp.filePath(expected)).filePath("libelastcore.so");
     QCOMPARE(found, want);
 }

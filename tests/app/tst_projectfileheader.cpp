@@ -69,19 +69,19 @@ void tst_ProjectFileHeader::headerBytes_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("items");
-    const QStringList common{"NameProject\n",   "Route de Vorel",     "NameAuthor\n",     "A. Ingénieur",
-                             "DescriptiveProject\n", "Renforcement\nRN 7", "WarningProject\n", "",
-                             "DateCreation\n",  "01/02/2023",         "HeureCreation\n",  "08:09:10",
-                             "DateSauvegarde\n", "03/04/2024",        "HeureSauvegarde\n", "11:12:13"};
+    const QStringList common{"NameProject\n",        "Route de Vorel",     "NameAuthor\n",      "A. Ingénieur",
+                             "DescriptiveProject\n", "Renforcement\nRN 7", "WarningProject\n",  "",
+                             "DateCreation\n",       "01/02/2023",         "HeureCreation\n",   "08:09:10",
+                             "DateSauvegarde\n",     "03/04/2024",         "HeureSauvegarde\n", "11:12:13"};
     QTest::newRow("road .zmsp") << int(ProjectFileHeader::Kind::Road)
                                 << (QStringList{"Vorel2\n", "Version 2.0\n"} + common + QStringList{"Couplage\n", "0"});
     QTest::newRow("airfield .zasp") << int(ProjectFileHeader::Kind::Aero)
                                     << (QStringList{"Vorel2 Aéronautique\n", "Version 2.0.8\n"} + common +
                                         QStringList{"Couplage\n", "0"});
     // The rating value is written with 6 significant digits.
-    QTest::newRow("airfield rating .pasp") << int(ProjectFileHeader::Kind::AeroPcr)
-                                           << (QStringList{"Vorel2 Aéronautique\n", "Version 2.0.8\n"} + common +
-                                               QStringList{"valeurPCR\n", "612.346"});
+    QTest::newRow("airfield rating .pasp")
+        << int(ProjectFileHeader::Kind::AeroPcr)
+        << (QStringList{"Vorel2 Aéronautique\n", "Version 2.0.8\n"} + common + QStringList{"valeurPCR\n", "612.346"});
 }
 
 void tst_ProjectFileHeader::headerBytes()
@@ -173,7 +173,8 @@ void tst_ProjectFileHeader::laterItemOverrides()
         QVERIFY(f.open(QIODevice::Append));
         StringItemWriter w(&f);
         w << "MechSection\n"
-          << "whatever" << "NameAuthor\n"
+          << "whatever"
+          << "NameAuthor\n"
           << "B. Autre";
     }
     ProjectFileHeader read;

@@ -136,7 +136,7 @@ void tst_Session::damagedConfigurationLeavesDefaults_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("stray bytes") << QByteArray::fromHex("00000010ab");
     QTest::newRow("huge length prefix") << QByteArray::fromHex("0000001000230056006f00720065006c0032000a"
-                                                              "7ffffffe0023");
+                                                               "7ffffffe0023");
     // "#Vorel2\n", "#lang\n", "1\n", then a length that runs past the end.
     QTest::newRow("cut short") << QByteArray::fromHex("0000001000230056006f00720065006c0032000a"
                                                       "0000000c0023006c0061006e0067000a"

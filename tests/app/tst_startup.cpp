@@ -95,9 +95,8 @@ void tst_Startup::resourcesPresent_data()
     QTest::addColumn<QString>("path");
     for (const char *p : {":/ihm/images/icon_Vo.ico", ":/ihm/images/fond.png", ":/ihm/images/titreVorel.png",
                           ":/ihm/images/MM.jpg", ":/ihm/images/MA.jpg", ":/ihm/images/fwd.jpg", ":/ihm/images/MBDD.jpg",
-                          ":/ihm/images/wmenu.png", ":/ihm/images/traceContinu.png",
-                          ":/ihm/images/tracePointille.png", ":/ihm/images/wtraceContinu.png",
-                          ":/ihm/images/wtracePointille.png"})
+                          ":/ihm/images/wmenu.png", ":/ihm/images/traceContinu.png", ":/ihm/images/tracePointille.png",
+                          ":/ihm/images/wtraceContinu.png", ":/ihm/images/wtracePointille.png"})
         QTest::newRow(p) << QString(p);
 }
 

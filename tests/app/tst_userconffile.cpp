@@ -151,9 +151,8 @@ void tst_UserConfFile::firstItems()
     c.screens = {screen(1.23456789, 1)};
     QCOMPARE(UserConfFile::write(path("items.conf"), c), int(UserConfFile::Done));
     // Numbers as text with a line feed; doubles with 6 significant digits.
-    const QStringList expected{"#Vorel2\n", "#lang\n",   "1\n",    "#screen\n", "1.23457\n",
-                               "1\n",       "1080\n",    "1920\n", "3.78\n",    "#theme\n",
-                               "1\n"};
+    const QStringList expected{"#Vorel2\n", "#lang\n", "1\n",    "#screen\n", "1.23457\n", "1\n",
+                               "1080\n",    "1920\n",  "3.78\n", "#theme\n",  "1\n"};
     QCOMPARE(itemsOf(path("items.conf")), expected);
 }
 
@@ -177,8 +176,7 @@ void tst_UserConfFile::screensToWrite_data()
     QVector<UserConfiguration::Screen> twelveNew;
     for (int i = 1; i <= 12; ++i)
         twelveNew.append(screen(i, 1));
-    QTest::newRow("never more than ten") << twelveNew
-                                         << QVector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("never more than ten") << twelveNew << QVector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     QTest::newRow("none") << QVector<UserConfiguration::Screen>{} << QVector<double>{};
 }
 

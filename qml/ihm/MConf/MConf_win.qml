@@ -1,7 +1,7 @@
+import "../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import "../common"
 
 // Language, colour theme and display size of the current screen. A new zoom is applied on "Valider" and must be
 // confirmed within fifteen seconds, else the previous one comes back.
@@ -123,6 +123,7 @@ Item {
             // Unanswered at 0 s: the previous zoom comes back and the page stays open.
             if (seconde <= 0)
                 revert();
+
         }
     }
 
