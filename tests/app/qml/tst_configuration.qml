@@ -5,11 +5,6 @@ TestCase {
     id: tc
 
     property MainWindowHarness h
-
-    h: MainWindowHarness {
-        test: tc
-    }
-
     property var config: null
     property var page: null
 
@@ -144,12 +139,16 @@ TestCase {
         verify(timer.running);
         var text = findChild(dialog.contentItem, "questionText");
         verify(text.text.indexOf("15 s") > 0, text.text);
-        for (var i = 0; i < 5; ++i) timer.triggered()
+        for (var i = 0; i < 5; ++i) {
+            timer.triggered();
+        }
         // Still asking at 10 s.
         compare(page.seconde, 10);
         verify(text.text.indexOf("10 s") > 0, text.text);
         verify(page.confirmDialog !== null);
-        for (; i < 10; ++i) timer.triggered()
+        for (var j = 0; j < 10; ++j) {
+            timer.triggered();
+        }
         // At 0 s the previous zoom and the minimum window at that zoom come back; the page stays.
         verify(page.confirmDialog === null);
         verify(!timer.running);
@@ -188,4 +187,9 @@ TestCase {
 
     name: "Configuration"
     when: windowShown
+
+    h: MainWindowHarness {
+        test: tc
+    }
+
 }

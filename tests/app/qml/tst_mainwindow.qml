@@ -8,10 +8,6 @@ TestCase {
 
     property MainWindowHarness h
 
-    h: MainWindowHarness {
-        test: tc
-    }
-
     function cleanup() {
         h.close();
     }
@@ -203,12 +199,16 @@ TestCase {
         config.maxDuMin = 2.2;
         config.zoomRatio = 1.2;
         config.booUHD = false;
-        for (var i = 0; i < 30; ++i) config.zoomIn()
+        for (var i = 0; i < 30; ++i) {
+            config.zoomIn();
+        }
         verify(config.zoomRatio >= 2.2 && config.zoomRatio < 2.3, "zoom in stops at the largest zoom: " + config.zoomRatio);
         verify(config.booUHD);
         fuzzyCompare(session.getKZoom(), config.zoomRatio, 1e-09);
         compare(session.getHighResolution(), 1);
-        for (; i < 30; ++i) config.zoomOut()
+        for (var j = 0; j < 30; ++j) {
+            config.zoomOut();
+        }
         verify(config.zoomRatio <= 0.5 + 1e-09 && config.zoomRatio > 0.39, "zoom out stops at 0.5: " + config.zoomRatio);
         verify(!config.booUHD);
         compare(session.getHighResolution(), 0);
@@ -286,4 +286,9 @@ TestCase {
 
     name: "MainWindow"
     when: windowShown
+
+    h: MainWindowHarness {
+        test: tc
+    }
+
 }
