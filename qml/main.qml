@@ -403,6 +403,7 @@ ApplicationWindow {
         property real maxDuMin: Math.min(Screen.height / window.k1 / styleGraphique.intMinWdwHtr, Screen.width / window.k1 / styleGraphique.intMinWdwLrg)
         property real loaded: 0
         property bool isMultipleScreen: false
+        property string handledScreen: ""
 
         // A stored zoom far outside what the shortcuts and the configuration page can give (a damaged file) is
         // brought back into that range rather than shrinking or blowing up the whole interface.
@@ -431,7 +432,17 @@ ApplicationWindow {
             mySession.createScreenConf(zoomRatio, 1, Screen.height, Screen.width, Screen.pixelDensity);
         }
 
+        // Runs once per screen: at start the screen may be reported both while the window is created and when it
+        // is complete, and a second pass would read back the record the first one has just made.
         function screenKnown() {
+            if (!isFinite(maxDuMin) || maxDuMin <= 0)
+                return ;
+
+            var screenKey = Screen.height + "x" + Screen.width + "@" + Screen.pixelDensity;
+            if (screenKey === handledScreen)
+                return ;
+
+            handledScreen = screenKey;
             if (mySession.findLoadScreenConf(Screen.height, Screen.width, Screen.pixelDensity) === 1)
                 loadConfig();
             else

@@ -177,6 +177,9 @@ TestCase {
         // The record of a new screen is made with the high-resolution value 1, whatever the pixel ratio.
         compare(session.getHighResolution(), 1);
         compare(session.getKZoom(), h.find("config").zoomRatio);
+        // This run keeps the mode it chose; the stored 1 applies from the next start on.
+        compare(h.find("config").booUHD, false);
+        compare(session.findLoadScreenConf(Screen.height, Screen.width, Screen.pixelDensity), 1);
     }
 
     function test_laterStartRestoresZoom() {
