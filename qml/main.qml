@@ -556,7 +556,7 @@ ApplicationWindow {
                 height: 0.9 * styleGraphique.intObjHtr
                 text: qsTr("Quitter") + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
-                Material.background: Material.Red
+                Material.background: Material.color(Material.Red, Material.Shade700)
                 Material.foreground: "white"
                 onClicked: {
                     closeVorel2 = true;
@@ -570,7 +570,7 @@ ApplicationWindow {
                 height: 0.9 * styleGraphique.intObjHtr
                 text: qsTr("Annuler") + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
-                Material.background: Material.Blue
+                Material.background: Material.color(Material.Blue, Material.Shade700)
                 Material.foreground: "white"
                 onClicked: closeRequest = false
             }
