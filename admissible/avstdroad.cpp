@@ -127,6 +127,8 @@ double AVStdRoad::calcEpsiZ()
 // gives x (a non-positive x, or inputs that the matching test refuses).
 double AVStdRoad::calcInvNE(double x)
 {
+    if (!(x > 0.0))
+        return -1.0;
     double ne;
     switch (static_cast<CritereCode>(m_critere)) {
     case CritereCode::TensileStrain: {
@@ -147,7 +149,7 @@ double AVStdRoad::calcInvNE(double x)
     default:
         return -1.0;
     }
-    return std::isfinite(ne) ? ne : -1.0;
+    return std::isfinite(ne) && ne > 0.0 ? ne : -1.0;
 }
 
 // Design risk (as a fraction) for which the admissible value equals x at the current NE; the risk itself is not
