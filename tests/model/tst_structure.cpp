@@ -82,6 +82,13 @@ void TestStructure::constructedEmpty()
     QVERIFY(!s.getLayer(0));
     QVERIFY(!s.getLayer(-1));
     QVERIFY(!s.materialDB());
+    // Recomputing the base course of an empty structure leaves it unset (never an index below -1).
+    Structure empty(&owner);
+    empty.updateAssise();
+    QCOMPARE(empty.getBottomAssise(), -1);
+    empty.addLayer(0.1, 1000, 0.35, 0, "Autre", 0, "m", "bitum", 15, 10, 1, 1);
+    QCOMPARE(empty.getBottomAssise(), -1);
+    QCOMPARE(empty.getTopAssise(), -1);
 }
 
 void TestStructure::baseCourse_data()
