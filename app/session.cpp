@@ -1,10 +1,12 @@
 #include "session.h"
 
+#include "materialdb.h"
 #include "platform.h"
 #include "projectdb.h"
 #include "screenconfiguration.h"
 #include "userconffile.h"
 #include "userconfiguration.h"
+#include "usermatlibexport.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +44,8 @@ Session::Session(QObject *parent) : QObject(parent)
     m_frostpdb = new ProjectDB(this);
     m_aeropdb = new ProjectDB(this);
     m_aeropcrpdb = new ProjectDB(this);
+
+    m_materialDB = new MaterialDB(this);
 
     // The path is computed once here, so the file read now is the one the destructor writes.
     m_confFileName = QStringLiteral("user.conf");
@@ -303,6 +307,24 @@ bool Session::separateurDansLHistorique()
     return out.status() == QTextStream::Ok;
 }
 
+// ---- user materials
+
+int Session::saveUserMaterialDBInFile(const QUrl &url)
+{
+    int total = 0;
+    const QList<const Material *> users = UserMatLibExport::userMaterials(*m_materialDB, &total);
+    console() << "nb de materiaux de la bibliothèque totale: " << total << Qt::endl;
+    console() << "nb de materiaux de la bibliothèque user: " << users.size() << Qt::endl;
+    if (users.isEmpty())
+        return 0;
+    if (!UserMatLibExport::write(Platform::localPath(url), users)) {
+        QTextStream(stderr) << "ERREUR : Session::saveUserMaterialDBInFile" << Qt::endl;
+        return users.size();
+    }
+    console() << "Le fichier est fermé" << Qt::endl;
+    return users.size();
+}
+
 // ---- configuration file
 
 int Session::loadConfFile()
@@ -322,6 +344,8 @@ int Session::loadConfFile()
     m_frostpdb->setEntries(conf.frostProjects);
     m_aeropdb->setEntries(conf.aeroProjects);
     m_aeropcrpdb->setEntries(conf.aeroPcrProjects);
+    if (!conf.userMaterialLibrary.isEmpty())
+        m_materialDB->loadMatFile2(QUrl::fromLocalFile(conf.userMaterialLibrary), false);
     return result;
 }
 
@@ -342,6 +366,9 @@ UserConfiguration Session::collectConfiguration() const
         conf.aeroProjects = m_aeropdb->entries();
     if (m_aeropcrpdb)
         conf.aeroPcrProjects = m_aeropcrpdb->entries();
+    // Library 3 is the first user library unless an airfield project has put "Aero" there.
+    if (m_materialDB && m_materialDB->get_nbBib() > 3)
+        conf.userMaterialLibrary = m_materialDB->get_url(3);
     return conf;
 }
 

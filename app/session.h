@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+class MaterialDB;
 class ProjectDB;
 class ScreenConfiguration;
 struct UserConfiguration;
@@ -24,6 +25,9 @@ public:
     Q_INVOKABLE int getRights();
     void setRights(int rights) { m_rights = rights; }
     void initializeRights();
+
+    // Libraries owned by the session.
+    Q_INVOKABLE MaterialDB *getMaterialDB() const { return m_materialDB; }
 
     // Recent-project lists.
     Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_stdrpdb; }
@@ -81,6 +85,9 @@ public:
     Q_INVOKABLE int getColorTheme() const;
     Q_INVOKABLE void setColorTheme(int value);
 
+    // Tab-separated listing of the user materials; returns how many there are.
+    Q_INVOKABLE int saveUserMaterialDBInFile(const QUrl &url);
+
     // History separator in "UserLog.out".
     Q_INVOKABLE bool separateurDansLHistorique();
     Q_INVOKABLE void setHistoricalFile(const QString &path) { m_historicalFile = path; }
@@ -120,6 +127,7 @@ private:
     ProjectDB *m_frostpdb = nullptr;
     ProjectDB *m_aeropdb = nullptr;
     ProjectDB *m_aeropcrpdb = nullptr;
+    MaterialDB *m_materialDB = nullptr;
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;
     int m_colorTheme = 1;

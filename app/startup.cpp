@@ -1,7 +1,14 @@
 #include "startup.h"
 
+#include "avstdroad.h"
+#include "calculationcamrisk.h"
+#include "frostmat.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
 #include "projectdb.h"
 #include "session.h"
+#include "structure.h"
 #include "translator.h"
 
 #include <QGuiApplication>
@@ -31,8 +38,15 @@ void Startup::registerInterfaceTypes()
     // TraficRoutier, ProjectDB, FrostMat, FrostProject, FrostResult, MirtDolveModel, ModelTemp, Qpf, SpecialModel,
     // IrMeteo, ProjetAero, Avion2, AvionDB, Vehicule, Trafic, Charge, CalculGrille, ExpRoadProject, ProjetTEq,
     // TrafficData, ThetaData, EpsiData, ProjetRC, StructureRC, FwdDataRC.
+    registerType<CalculationCAMRisk>("CalculationCAMRisk");
     registerType<Session>("Session");
+    registerType<Structure>("Structure");
+    registerType<MaterialDB>("MaterialDB");
+    registerType<Material>("Material");
+    registerType<AVStdRoad>("AVStdRoad");
+    registerType<Layer>("Layer");
     registerType<ProjectDB>("ProjectDB");
+    registerType<FrostMat>("FrostMat");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

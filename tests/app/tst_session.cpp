@@ -1,3 +1,4 @@
+#include "materialdb.h"
 #include "projectdb.h"
 #include "session.h"
 #include "stringitemreader.h"
@@ -32,6 +33,8 @@ private slots:
     void recordAfterSaveAndOpen();
     void historySeparator();
     void historyFileNotWritable();
+    void userLibraryRememberedAcrossRuns();
+    void userMaterialsExport();
 
 private:
     QString confPath() const { return m_data->path() + "/" + QCoreApplication::applicationName() + "/user.conf"; }
@@ -340,6 +343,70 @@ void tst_Session::historyFileNotWritable()
     Session s;
     s.setHistoricalFile(m_work->filePath("no/such/folder/UserLog.out"));
     QVERIFY(!s.separateurDansLHistorique());
+}
+
+void tst_Session::userLibraryRememberedAcrossRuns()
+{
+    const QString library = QFINDTESTDATA("data/userlib.csv");
+    QVERIFY(!library.isEmpty());
+    {
+        Session s;
+        QVERIFY(s.getMaterialDB());
+        QCOMPARE(s.getMaterialDB()->parent(), &s);
+        QCOMPARE(s.getMaterialDB()->get_nbBib(), 3);
+        QCOMPARE(s.getMaterialDB()->loadMatFile2(QUrl::fromLocalFile(library), false), 2);
+        QCOMPARE(s.getMaterialDB()->get_nbBib(), 4);
+    }
+    QStringList items;
+    {
+        QFile conf(confPath());
+        QVERIFY(conf.open(QIODevice::ReadOnly));
+        StringItemReader reader(&conf);
+        QString item;
+        while (reader.readItem(item))
+            items << item;
+    }
+    const int at = items.indexOf("#userMaterialLibrary\n");
+    QVERIFY(at >= 0 && at + 1 < items.size());
+    QCOMPARE(items.at(at + 1), library);
+
+    Session s;
+    QCOMPARE(s.getMaterialDB()->get_nbBib(), 4);
+    QCOMPARE(s.getMaterialDB()->get_url(3), library);
+}
+
+void tst_Session::userMaterialsExport()
+{
+    Session s;
+    const QString target = m_work->filePath("export.txt");
+    // Built-in materials only: nothing to export, no file.
+    QCOMPARE(s.saveUserMaterialDBInFile(QUrl::fromLocalFile(target)), 0);
+    QVERIFY(!QFileInfo::exists(target));
+
+    QCOMPARE(s.getMaterialDB()->loadMatFile2(QUrl::fromLocalFile(QFINDTESTDATA("data/userlib.csv")), false), 2);
+    QCOMPARE(s.saveUserMaterialDBInFile(QUrl::fromLocalFile(target)), 2);
+
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    QCOMPARE(lines.at(0), QString("Bibliothèque des matériaux utilisateur"));
+    QVERIFY(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} à \\d\\d:\\d\\d:\\d\\d$").match(lines.at(1)).hasMatch());
+    QCOMPARE(lines.at(2), QString());
+    const QStringList titles = lines.at(3).split('\t');
+    QCOMPARE(titles.size(), 20);
+    QCOMPARE(titles.at(11), QString(" -1/b"));
+    // Written type by type: the bituminous material before the cement-bound one, whatever the file's order.
+    const QStringList bitum = lines.at(4).split('\t');
+    const QStringList trait = lines.at(5).split('\t');
+    QCOMPARE(bitum.size(), 20);
+    QCOMPARE(trait.size(), 20);
+    QCOMPARE(bitum.at(0), QString("User"));
+    QCOMPARE(bitum.at(1), QString("ub-labo"));
+    QCOMPARE(trait.at(1), QString("ug-labo"));
+    // Moduli at -10 .. 40 degC fill columns 6 to 11, then -1/b.
+    QCOMPARE(bitum.mid(5, 7), QStringList({"14000", "11000", "7000", "3500", "1300", "900", "5"}));
+    QCOMPARE(bitum.at(3), QString("0.35"));
+    QCOMPARE(lines.at(6), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_Session)
