@@ -47,16 +47,20 @@ ELASTCORE_EXPORT void NOYAU5(double *stresses, double *stressScratch, double *di
 
     int nc = callerLayers;
     if (nc == 1) {
-        // A homogeneous half-space is solved as two identical bonded layers, the extra point at their interface.
+        // A homogeneous half-space is solved as two identical bonded layers, the extra point at their interface,
+        // 0.5 deep. A point deeper than that would lie below the upper layer, where its growing exponential meets
+        // constants that are zero only to rounding and the result is garbage: the interface then goes at the
+        // point's depth instead, which changes nothing for the shallower points.
+        const double split = cell(0, FIRST_DEPTH) > 0.5 ? cell(0, FIRST_DEPTH) : 0.5;
         nc = 2;
-        cell(0, THICKNESS) = 0.5;
+        cell(0, THICKNESS) = split;
         cell(0, INTERFACE) = 1.0;
         cell(1, THICKNESS) = 999.0;
         cell(1, MODULUS) = cell(0, MODULUS);
         cell(1, POISSON) = cell(0, POISSON);
         cell(1, INTERFACE) = 1.0;
         cell(1, POINT_COUNT) = 1.0;
-        cell(1, FIRST_DEPTH) = 0.5;
+        cell(1, FIRST_DEPTH) = split;
     }
 
     int counts[ROWS];

@@ -67,6 +67,7 @@ private slots:
     void halfSpaceSurface_data();
     void halfSpaceSurface();
     void negativeRadius();
+    void oneLayerRewrite_data();
     void oneLayerRewrite();
     void zeroLoadRadius();
     void semiBondedIsAverage();
@@ -188,25 +189,35 @@ void TestNoyau5::negativeRadius()
     QVERIFY(identical(negative.displacements, positive.displacements, negative.displacements.size()));
 }
 
+void TestNoyau5::oneLayerRewrite_data()
+{
+    QTest::addColumn<double>("depth");
+    QTest::addColumn<double>("split"); // depth of the interface the kernel adds
+    QTest::newRow("shallow point") << 0.2 << 0.5;
+    QTest::newRow("point at the added interface") << 0.5 << 0.5;
+    QTest::newRow("point deeper than the added interface") << 1.2 << 1.2;
+}
+
 void TestNoyau5::oneLayerRewrite()
 {
-    const double depth = 0.2;
+    QFETCH(double, depth);
+    QFETCH(double, split);
     const QVector<double> radii = {0.0, 0.1, 0.3};
     Noyau5Call single({{0, E, NU, 0, {depth}}}, radii, A);
     single.run(m_api);
 
     // The caller's table now describes two identical bonded layers, the added point at their interface.
-    QCOMPARE(single.cell(0, 0), 0.5);
+    QCOMPARE(single.cell(0, 0), split);
     QCOMPARE(single.cell(0, 3), 1.0);
     QCOMPARE(single.cell(1, 0), 999.0);
     QCOMPARE(single.cell(1, 1), E);
     QCOMPARE(single.cell(1, 2), NU);
     QCOMPARE(single.cell(1, 3), 1.0);
     QCOMPARE(single.cell(1, 4), 1.0);
-    QCOMPARE(single.cell(1, 5), 0.5);
+    QCOMPARE(single.cell(1, 5), split);
 
     // The same problem stated as two layers gives the same numbers, compacted to one point per radial distance.
-    Noyau5Call twin({{0.5, E, NU, 1, {depth}}, {0, E, NU, 0, {0.5}}}, radii, A);
+    Noyau5Call twin({{split, E, NU, 1, {depth}}, {0, E, NU, 0, {split}}}, radii, A);
     twin.run(m_api);
     for (int k = 0; k < radii.size(); ++k) {
         for (int v = 0; v < 4; ++v) {
@@ -216,8 +227,11 @@ void TestNoyau5::oneLayerRewrite()
             QCOMPARE(single.displacements[6 * k + v], twin.displacement(k, 0, v));
         }
     }
+    // And it is the half-space's response on the axis.
     const double rr = std::sqrt(A * A + depth * depth);
     CHECK_CLOSE(single.stresses[2], 1.0 - std::pow(depth / rr, 3), 5e-6);
+    const double w = (1 + NU) * A / E * (A / rr + (1 - 2 * NU) * (rr - depth) / A);
+    CHECK_CLOSE(single.displacements[1], w, 1e-5 * w);
 }
 
 void TestNoyau5::zeroLoadRadius()
