@@ -75,6 +75,7 @@ private slots:
     void interfaceConditions_data();
     void interfaceConditions();
     void springInterface();
+    void earlyEnd();
     void singularSystemShowsInResults();
     void sizesBeyondTheArraysComputeNothing_data();
     void sizesBeyondTheArraysComputeNothing();
@@ -376,6 +377,22 @@ void TestNoyau5::springInterface()
             CHECK_CLOSE(softSpring.displacement(k, p, 1), w, 0.01 * std::fabs(w));
         }
     }
+}
+
+// The integration ends early once the deep points (at least 0.4 H down) no longer move and the first point's
+// vertical stress is within 15 % of the pressure. Without any deep point only the second test counts: under the
+// centre at the surface it holds first after the 16th interval (m a = 2.2), where the surface stress is
+// 1 - J0(2.2). With a deep point the integration runs on until those points have converged.
+void TestNoyau5::earlyEnd()
+{
+    const double bound16 = double(2.2f);
+    Noyau5Call shallow({{0.1, 5000, 0.35, 1, {0.0}}, {0.9, 500, 0.35, 1, {}}, {0, 50, 0.35, 0, {}}}, {0.0}, 0.2);
+    shallow.run(m_api);
+    CHECK_CLOSE(shallow.stress(0, 0, 2), 1.0 - std::cyl_bessel_j(0.0, bound16), 1e-6);
+
+    Noyau5Call deep({{0.1, 5000, 0.35, 1, {0.0}}, {0.9, 500, 0.35, 1, {}}, {0, 50, 0.35, 0, {1.0}}}, {0.0}, 0.2);
+    deep.run(m_api);
+    CHECK_CLOSE(deep.stress(0, 0, 2), 1.0, 1e-6);
 }
 
 // A top layer without thickness over a sliding interface makes every layer system singular: the results must not
