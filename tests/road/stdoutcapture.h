@@ -1,0 +1,54 @@
+// Collects what the code under test writes on standard output, at the file-descriptor level.
+#ifndef STDOUTCAPTURE_H
+#define STDOUTCAPTURE_H
+
+#include <QByteArray>
+#include <cstdio>
+#include <unistd.h>
+
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        m_saved = dup(STDOUT_FILENO);
+        m_file = std::tmpfile();
+        if (m_file) {
+            dup2(fileno(m_file), STDOUT_FILENO);
+        }
+    }
+    ~StdoutCapture() { finish(); }
+    StdoutCapture(const StdoutCapture &) = delete;
+    StdoutCapture &operator=(const StdoutCapture &) = delete;
+
+    // Restores standard output and returns what was written meanwhile.
+    QByteArray finish()
+    {
+        if (m_saved < 0) {
+            return m_text;
+        }
+        std::fflush(stdout);
+        dup2(m_saved, STDOUT_FILENO);
+        close(m_saved);
+        m_saved = -1;
+        if (m_file) {
+            std::rewind(m_file);
+            char buffer[4096];
+            size_t n = 0;
+            while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0) {
+                m_text.append(buffer, static_cast<int>(n));
+            }
+            std::fclose(m_file);
+            m_file = nullptr;
+        }
+        return m_text;
+    }
+
+private:
+    int m_saved = -1;
+    std::FILE *m_file = nullptr;
+    QByteArray m_text;
+};
+
+#endif
