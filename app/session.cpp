@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "materialdb.h"
+#include "mechkernellibrary.h"
 #include "platform.h"
 #include "projectdb.h"
 #include "screenconfiguration.h"
@@ -58,6 +59,8 @@ Session::Session(QObject *parent) : QObject(parent)
     m_currentScreenConf = 0;
 
     m_elasticKernelPath = locateKernel(QStringLiteral("elastcore"));
+    // Created even without a library: each calculation then only traces why it computed nothing.
+    m_mechKernelLibrary = new MechKernelLibrary(m_elasticKernelPath);
     m_frostKernelPath = locateKernel(QStringLiteral("frostcore"));
 
     m_codeErreurChargement = 0;
@@ -70,6 +73,8 @@ Session::~Session()
 {
     saveConfFile();
     clearScreenConfs();
+    delete m_mechKernelLibrary;
+    m_mechKernelLibrary = nullptr;
     delete m_stdrpdb;
     m_stdrpdb = nullptr;
     delete m_frostpdb;

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 class MaterialDB;
+class MechKernelLibrary;
 class ProjectDB;
 class ScreenConfiguration;
 struct UserConfiguration;
@@ -102,6 +103,8 @@ public:
     // Kernel library files found at construction; empty when absent.
     QString elasticKernelPath() const { return m_elasticKernelPath; }
     QString frostKernelPath() const { return m_frostKernelPath; }
+    // Binding to the elastic kernel, handed to the projects that compute; owned by the session.
+    MechKernelLibrary *mechKernelLibrary() const { return m_mechKernelLibrary; }
 
 private:
     ScreenConfiguration *currentScreen() const;
@@ -128,6 +131,7 @@ private:
     ProjectDB *m_aeropdb = nullptr;
     ProjectDB *m_aeropcrpdb = nullptr;
     MaterialDB *m_materialDB = nullptr;
+    MechKernelLibrary *m_mechKernelLibrary = nullptr;
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;
     int m_colorTheme = 1;

@@ -90,6 +90,8 @@ void tst_Session::freshSession()
         QCOMPARE(db->getNb(), 0);
     }
     QCOMPARE(s.screenConfCount(), 0);
+    // The binding exists even when no kernel library was found.
+    QVERIFY(s.mechKernelLibrary());
 }
 
 void tst_Session::historyStartsEmpty()
