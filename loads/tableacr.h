@@ -1,0 +1,29 @@
+// Aircraft classification ratings of one aircraft against its mass (tonnes) for the four subgrade classes A to D,
+// with linear interpolation between the tabulated masses.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class TableAcr
+{
+public:
+    static constexpr int NB_CLASSES = 4; // subgrade classes, indexed 0 A, 1 B, 2 C, 3 D
+
+    TableAcr();
+
+    // Empties the table, then n points: mass 100 j tonnes, ACR 50 j in every class.
+    void initTable(int n);
+    // Fills the table from the block of a rating list whose four key fields equal the given strings. A missing file,
+    // a key without block or a malformed block leaves the table as it was.
+    void readAcrTable(const QString &path, const QString &constructeur, const QString &type, const QString &modele,
+                      const QString &version);
+    double interpolateAcr(double masseT, int iTypeSol) const;
+
+    const QList<double> &getMasses() const { return m_masses; }
+    const QList<double> &getAcr(int iTypeSol) const { return m_acr[iTypeSol]; }
+
+private:
+    QList<double> m_acr[NB_CLASSES];
+    QList<double> m_masses;
+};
