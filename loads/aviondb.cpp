@@ -146,6 +146,7 @@ void AvionDB::lireFichierAvions(const QString &path, const QString &acrPath)
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     QTextStream stream(&in);
+    const QStringList acrLines = TableAcr::readLines(acrPath);
     while (!stream.atEnd()) {
         const QStringList first = stream.readLine().split(QLatin1Char(';'));
         if (first.size() <= F_KIND)
@@ -199,7 +200,7 @@ void AvionDB::lireFichierAvions(const QString &path, const QString &acrPath)
             addWheels(a, wing, nbNose, nbNose, 3);
         }
 
-        table->readAcrTable(acrPath, marque, first[F_MODELE], last[F_TYPE], last[F_VARIANT]);
+        table->readAcrTable(acrLines, marque, first[F_MODELE], last[F_TYPE], last[F_VARIANT]);
         file(a, marque, first[F_MODELE], first[F_TYPE]);
         a->setTableAcr(table);
     }

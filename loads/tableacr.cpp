@@ -38,23 +38,33 @@ void TableAcr::initTable(int n)
     }
 }
 
+QStringList TableAcr::readLines(const QString &path)
+{
+    QStringList lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream in(&file);
+    in.setCodec("ISO-8859-1");
+    while (!in.atEnd())
+        lines.append(in.readLine());
+    return lines;
+}
+
 void TableAcr::readAcrTable(const QString &path, const QString &constructeur, const QString &type,
                             const QString &modele, const QString &version)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream in(&file);
-    in.setCodec("ISO-8859-1");
-    in.readLine(); // header
+    readAcrTable(readLines(path), constructeur, type, modele, version);
+}
 
-    auto isKey = [&](const QStringList &f) {
-        return f.size() >= 4 && f[0] == constructeur && f[1] == type && f[2] == modele && f[3] == version;
-    };
-
-    while (!in.atEnd()) {
-        QStringList fields = in.readLine().split(QLatin1Char(';'));
-        if (!isKey(fields))
+void TableAcr::readAcrTable(const QStringList &lines, const QString &constructeur, const QString &type,
+                            const QString &modele, const QString &version)
+{
+    // Fields 0 to 3 equal the key exactly when the row starts with the key and its separators.
+    const QString prefix = constructeur + QLatin1Char(';') + type + QLatin1Char(';') + modele + QLatin1Char(';') +
+                           version + QLatin1Char(';');
+    for (int at = 1; at < lines.size(); ++at) { // line 0 is the header
+        if (!lines[at].startsWith(prefix))
             continue;
 
         // The block is read into a fresh table and kept only when its four rows are complete, so that a truncated
@@ -62,12 +72,10 @@ void TableAcr::readAcrTable(const QString &path, const QString &constructeur, co
         TableAcr fresh;
         fresh.initTable(0);
         for (int row = 0; row < NB_CLASSES; ++row) {
-            if (row > 0) {
-                if (in.atEnd())
-                    return;
-                fields = in.readLine().split(QLatin1Char(';'));
-            }
-            if (fields.size() < MIN_FIELDS || !isKey(fields))
+            if (at + row >= lines.size() || !lines[at + row].startsWith(prefix))
+                return;
+            const QStringList fields = lines[at + row].split(QLatin1Char(';'));
+            if (fields.size() < MIN_FIELDS)
                 return;
             QList<double> &classList = fresh.m_acr[NB_CLASSES - 1 - row]; // rows come in the order D, C, B, A
             for (int c = FIRST_MASS_FIELD; c <= LAST_MASS_FIELD; ++c) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class TableAcr
 {
@@ -18,6 +19,11 @@ public:
     // a key without block or a malformed block leaves the table as it was.
     void readAcrTable(const QString &path, const QString &constructeur, const QString &type, const QString &modele,
                       const QString &version);
+    // The same on the lines of a list already read (header first), so that a catalogue reads the file once.
+    void readAcrTable(const QStringList &lines, const QString &constructeur, const QString &type, const QString &modele,
+                      const QString &version);
+    // The lines of a rating list file; empty when it cannot be read.
+    static QStringList readLines(const QString &path);
     double interpolateAcr(double masseT, int iTypeSol) const;
 
     const QList<double> &getMasses() const { return m_masses; }
