@@ -19,6 +19,7 @@ private slots:
     void keepsTableWhenNoBlock();
     void degenerateTables();
     void shippedB737();
+    void shippedListWellFormed();
 
 private:
     QString m_small;
@@ -139,6 +140,30 @@ void TestTableAcr::shippedB737()
     const double d = t.interpolateAcr(79.333, 3);
     QVERIFY2(near(a, 382.53, 0.005), qPrintable(QString::number(a, 'f', 4)));
     QVERIFY2(near(d, 513.26, 0.005), qPrintable(QString::number(d, 'f', 4)));
+}
+
+void TestTableAcr::shippedListWellFormed()
+{
+    // Every block of the shipped list reads as 21 masses with 21 ratings per class, in four rows of 70 fields.
+    AvionDB registersResources;
+    Q_UNUSED(registersResources);
+    const QStringList lines = TableAcr::readLines(AvionDB::ACR_RESOURCE);
+    QCOMPARE(lines.size(), 441);
+    int blocks = 0;
+    for (int at = 1; at < lines.size(); at += 4) {
+        const QStringList f = lines[at].split(';');
+        QCOMPARE(f.size(), 70);
+        QCOMPARE(f[30], QString("D"));
+        TableAcr t;
+        t.readAcrTable(lines, f[0], f[1], f[2], f[3]);
+        QVERIFY2(t.getMasses().size() == 21, qPrintable(lines[at].left(40)));
+        for (int c = 0; c < TableAcr::NB_CLASSES; ++c) {
+            QCOMPARE(t.getAcr(c).size(), 21);
+            QVERIFY(t.getAcr(c).first() > 0.0);
+        }
+        ++blocks;
+    }
+    QCOMPARE(blocks, 110);
 }
 
 QTEST_GUILESS_MAIN(TestTableAcr)
