@@ -1,5 +1,8 @@
 #include "session.h"
 
+#include "aviondb.h"
+#include "avroadproject.h"
+#include "exproadproject.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "platform.h"
@@ -48,6 +51,10 @@ Session::Session(QObject *parent) : QObject(parent)
 
     m_materialDB = new MaterialDB(this);
 
+    m_avionDB = new AvionDB(this);
+    m_avionDB->lireFichierAvions(QStringLiteral(":/nomek2021.csv"));
+    m_avionDB->ajouterRseR();
+
     // The path is computed once here, so the file read now is the one the destructor writes.
     m_confFileName = QStringLiteral("user.conf");
     m_confPath = Platform::userDataDir() + QLatin1Char('/') + m_confFileName;
@@ -73,6 +80,8 @@ Session::~Session()
 {
     saveConfFile();
     clearScreenConfs();
+    if (m_avRoadProject)
+        m_avRoadProject->deleteLater();
     delete m_mechKernelLibrary;
     m_mechKernelLibrary = nullptr;
     delete m_stdrpdb;
@@ -99,6 +108,32 @@ QString Session::locateKernel(const QString &baseName)
     if (path.isEmpty())
         console() << "ERREUR : PAS DE DLL" << Qt::endl;
     return path;
+}
+
+// ---- projects
+
+void Session::createAVRoadProject()
+{
+    m_avRoadProject = new AVRoadProject(this);
+}
+
+void Session::removeAVRoadProject()
+{
+    if (m_avRoadProject)
+        m_avRoadProject->deleteLater();
+    m_avRoadProject = nullptr;
+}
+
+void Session::createExpRoadProject()
+{
+    m_expRoadProject = new ExpRoadProject(this);
+}
+
+void Session::removeExpRoadProject()
+{
+    if (m_expRoadProject)
+        m_expRoadProject->deleteLater();
+    m_expRoadProject = nullptr;
 }
 
 // ---- recent lists

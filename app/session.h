@@ -8,6 +8,9 @@
 #include <QString>
 #include <QUrl>
 
+class AVRoadProject;
+class AvionDB;
+class ExpRoadProject;
 class MaterialDB;
 class MechKernelLibrary;
 class ProjectDB;
@@ -29,6 +32,16 @@ public:
 
     // Libraries owned by the session.
     Q_INVOKABLE MaterialDB *getMaterialDB() const { return m_materialDB; }
+    Q_INVOKABLE AvionDB *getAvionDB() const { return m_avionDB; }
+
+    // Projects: a creation makes the new project current (an earlier one stays a child of the session until it ends);
+    // a removal deletes the project once control is back in the event loop.
+    Q_INVOKABLE void createAVRoadProject();
+    Q_INVOKABLE void removeAVRoadProject();
+    Q_INVOKABLE AVRoadProject *getAVRoadProject() const { return m_avRoadProject; }
+    Q_INVOKABLE void createExpRoadProject();
+    Q_INVOKABLE void removeExpRoadProject();
+    Q_INVOKABLE ExpRoadProject *getExpRoadProject() const { return m_expRoadProject; }
 
     // Recent-project lists.
     Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_stdrpdb; }
@@ -131,6 +144,9 @@ private:
     ProjectDB *m_aeropdb = nullptr;
     ProjectDB *m_aeropcrpdb = nullptr;
     MaterialDB *m_materialDB = nullptr;
+    AvionDB *m_avionDB = nullptr;
+    AVRoadProject *m_avRoadProject = nullptr;
+    ExpRoadProject *m_expRoadProject = nullptr;
     MechKernelLibrary *m_mechKernelLibrary = nullptr;
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;

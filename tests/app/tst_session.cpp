@@ -1,3 +1,6 @@
+#include "aviondb.h"
+#include "avroadproject.h"
+#include "exproadproject.h"
 #include "materialdb.h"
 #include "projectdb.h"
 #include "session.h"
@@ -34,6 +37,7 @@ private slots:
     void historySeparator();
     void historyFileNotWritable();
     void userLibraryRememberedAcrossRuns();
+    void projectsCreatedAndRemoved();
     void userMaterialsExport();
 
 private:
@@ -92,6 +96,12 @@ void tst_Session::freshSession()
     QCOMPARE(s.screenConfCount(), 0);
     // The binding exists even when no kernel library was found.
     QVERIFY(s.mechKernelLibrary());
+    QVERIFY(!s.getAVRoadProject());
+    QVERIFY(!s.getExpRoadProject());
+    // The aircraft catalogue is read from the resources, the reference single wheel last.
+    QVERIFY(s.getAvionDB());
+    QCOMPARE(s.getAvionDB()->parent(), &s);
+    QCOMPARE(s.getAvionDB()->getNbAvions(), 321);
 }
 
 void tst_Session::historyStartsEmpty()
@@ -409,6 +419,39 @@ void tst_Session::userMaterialsExport()
     QCOMPARE(bitum.mid(5, 7), QStringList({"14000", "11000", "7000", "3500", "1300", "900", "5"}));
     QCOMPARE(bitum.at(3), QString("0.35"));
     QCOMPARE(lines.at(6), QString());
+}
+
+void tst_Session::projectsCreatedAndRemoved()
+{
+    Session s;
+    s.createAVRoadProject();
+    QPointer<AVRoadProject> first = s.getAVRoadProject();
+    QVERIFY(first);
+    QCOMPARE(first->parent(), &s);
+    // A second creation replaces the current project; the first lives on as a child until the session ends.
+    s.createAVRoadProject();
+    QPointer<AVRoadProject> second = s.getAVRoadProject();
+    QVERIFY(second && second != first);
+    QVERIFY(first);
+
+    s.removeAVRoadProject();
+    QVERIFY(!s.getAVRoadProject());
+    // Deleted only once control is back in the event loop: the interface may still hold it until then.
+    QVERIFY(second);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!second);
+    QVERIFY(first);
+
+    s.createExpRoadProject();
+    QPointer<ExpRoadProject> expertise = s.getExpRoadProject();
+    QVERIFY(expertise);
+    s.removeExpRoadProject();
+    QVERIFY(!s.getExpRoadProject());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!expertise);
+    // Removing what does not exist is harmless.
+    s.removeExpRoadProject();
+    s.removeAVRoadProject();
 }
 
 QTEST_GUILESS_MAIN(tst_Session)
