@@ -13,6 +13,21 @@ cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --no-tests=error)
 
+# A second build with the address and undefined-behaviour sanitizers, on CI or when asked (VOREL_SANITIZE=1).
+if [ "${VOREL_SANITIZE:-${CI:-}}" = "1" ] || [ "${VOREL_SANITIZE:-${CI:-}}" = "true" ]; then
+    asan="$top/build-asan"
+    cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOREL_BUILD_BENCHMARKS=OFF \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVOREL_BUILD_TESTS=ON \
+        -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
+        -DCMAKE_C_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+    cmake --build "$asan" -j"$(nproc)"
+    # Qt's own allocations outlive the tests; leaks are not checked until they are suppressed.
+    (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --output-on-failure -j"$(nproc)" --no-tests=error)
+fi
+
 cd "$top"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c')
 if [ ${#sources[@]} -gt 0 ]; then
