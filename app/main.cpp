@@ -1,11 +1,23 @@
-// Program entry: loads the main window document.
+// Program entry: process-wide settings, the application, the translator and the interface engine, then the main
+// window. The engine is destroyed first at the end (and the session with it, which writes the configuration), then
+// the translator, then the application.
+#include "startup.h"
+#include "translator.h"
+
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 
 int main(int argc, char *argv[])
 {
+    Startup::prepareProcess();
     QGuiApplication app(argc, argv);
+    Translator translator;
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
-    return app.exec();
+
+    Startup::registerInterfaceTypes();
+    Startup::publishTranslator(engine, translator);
+    QGuiApplication::setWindowIcon(QIcon(QLatin1String(Startup::WINDOW_ICON)));
+
+    return Startup::loadAndRun(app, engine, QUrl(QLatin1String(Startup::MAIN_DOCUMENT)));
 }

@@ -1,0 +1,19 @@
+// The standard normal law as the design method evaluates it: a trapezoidal integral of the density from 0 and a
+// bisection for the quantile. The integral is deliberately the coarse one the method's tables were produced with, so
+// its small steps in x and the inexact quantile are part of the results.
+#ifndef NORMALLAW_H
+#define NORMALLAW_H
+
+class NormalLaw
+{
+public:
+    static double density(double t);
+    // Distribution function by n trapezoids over [0, x]; 0.5 for x = 0 or a value that is not a number.
+    static double cdf(double x, int n);
+    // The same for x < 0 over [0, -x]; 0.5 for any other x.
+    static double cdfNegative(double x, int n);
+    // The value u with cdf(u, 1000) = r, by bisection on [-2.4, 2.4] (pinned at the ends outside that range).
+    static double quantile(double r);
+};
+
+#endif

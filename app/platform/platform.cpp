@@ -1,0 +1,74 @@
+#include "platform.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#ifndef VOREL_INSTALL_PREFIX
+#define VOREL_INSTALL_PREFIX "/usr/local"
+#endif
+
+QString Platform::kernelFileName(const QString &baseName)
+{
+    return QStringLiteral("lib") + baseName + QStringLiteral(".so");
+}
+
+QStringList Platform::kernelSearchDirs()
+{
+    QStringList dirs;
+    if (QCoreApplication::instance())
+        dirs << QCoreApplication::applicationDirPath();
+    dirs << QStringLiteral(VOREL_INSTALL_PREFIX "/lib");
+    return dirs;
+}
+
+QString Platform::findKernelLibrary(const QString &baseName, const QStringList &dirs)
+{
+    const QString fileName = kernelFileName(baseName);
+    for (const QString &dir : dirs) {
+        if (dir.isEmpty() || QDir::isRelativePath(dir))
+            continue;
+        const QFileInfo candidate(QDir(dir).filePath(fileName));
+        if (candidate.exists() && candidate.isFile())
+            return candidate.absoluteFilePath();
+    }
+    return QString();
+}
+
+QString Platform::findKernelLibrary(const QString &baseName)
+{
+    return findKernelLibrary(baseName, kernelSearchDirs());
+}
+
+QString Platform::withoutDriveSlash(const QString &path)
+{
+    static const QRegularExpression driveForm(QStringLiteral("^/[A-Za-z]:/"));
+    return driveForm.match(path).hasMatch() ? path.mid(1) : path;
+}
+
+QString Platform::localPath(const QUrl &address)
+{
+    return address.toLocalFile();
+}
+
+QUrl Platform::fileAddress(const QString &path)
+{
+    return QUrl::fromLocalFile(path);
+}
+
+QString Platform::userDataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+bool Platform::openInViewer(const QString &path)
+{
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!opened)
+        QTextStream(stdout) << "Impossible d'ouvrir " << path << " dans le visualiseur du système" << Qt::endl;
+    return opened;
+}

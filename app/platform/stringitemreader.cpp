@@ -1,0 +1,62 @@
+#include "stringitemreader.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+namespace {
+constexpr quint32 NULL_STRING_COUNT = 0xFFFFFFFFu;
+}
+
+StringItemReader::StringItemReader(QIODevice *device) : m_device(device) {}
+
+bool StringItemReader::atEnd() const
+{
+    return !m_device || m_device->atEnd();
+}
+
+bool StringItemReader::readItem(QString &item)
+{
+    if (m_status != Status::Ok)
+        return false;
+    if (!m_device || !m_device->isReadable()) {
+        m_status = Status::Corrupt;
+        return false;
+    }
+
+    uchar countBytes[4];
+    const qint64 got = m_device->read(reinterpret_cast<char *>(countBytes), 4);
+    if (got == 0) {
+        m_status = Status::AtEnd;
+        return false;
+    }
+    if (got != 4) {
+        m_status = Status::Corrupt;
+        return false;
+    }
+    const quint32 count = qFromBigEndian<quint32>(countBytes);
+    if (count == NULL_STRING_COUNT) {
+        item = QString();
+        return true;
+    }
+    if (count % 2 != 0) {
+        m_status = Status::Corrupt;
+        return false;
+    }
+    const qint64 left = m_device->isSequential() ? MAX_SEQUENTIAL_ITEM_BYTES : m_device->size() - m_device->pos();
+    if (qint64(count) > left) {
+        m_status = Status::Corrupt;
+        return false;
+    }
+
+    const QByteArray bytes = m_device->read(count);
+    if (bytes.size() != int(count)) {
+        m_status = Status::Corrupt;
+        return false;
+    }
+    QString text(int(count / 2), Qt::Uninitialized);
+    const uchar *src = reinterpret_cast<const uchar *>(bytes.constData());
+    for (int i = 0; i < text.size(); ++i)
+        text[i] = QChar(qFromBigEndian<quint16>(src + 2 * i));
+    item = text.isNull() ? QString(QLatin1String("")) : text;
+    return true;
+}

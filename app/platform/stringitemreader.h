@@ -1,0 +1,31 @@
+// Reads the string items of our binary files (the per-user configuration, the project files): each item is a 32-bit
+// big-endian byte count followed by UTF-16 big-endian code units, 0xFFFFFFFF standing for a null string. Every count is
+// checked against the bytes that are left before anything is allocated, so a damaged file can neither crash the reader
+// nor make it allocate more than the file holds.
+#pragma once
+
+#include <QString>
+
+class QIODevice;
+
+class StringItemReader
+{
+public:
+    enum class Status { Ok, AtEnd, Corrupt };
+
+    explicit StringItemReader(QIODevice *device);
+
+    // Reads the next item into item. False at the end of the data (status AtEnd) or on an item that cannot be
+    // decoded (status Corrupt: a count cut short, an odd count, more bytes than the data holds).
+    bool readItem(QString &item);
+
+    Status status() const { return m_status; }
+    bool atEnd() const;
+
+    // Largest item accepted from a device whose size is unknown (a pipe, a socket).
+    static constexpr qint64 MAX_SEQUENTIAL_ITEM_BYTES = 16 * 1024 * 1024;
+
+private:
+    QIODevice *m_device;
+    Status m_status = Status::Ok;
+};

@@ -1,0 +1,138 @@
+#include "projectdb.h"
+
+#include "platform.h"
+
+#include <QTextStream>
+
+ProjectDB::ProjectDB(QObject *parent) : QObject(parent) {}
+
+QString ProjectDB::getName(int index) const
+{
+    return inRange(index) ? m_names.at(index) : QString();
+}
+
+QString ProjectDB::getPath(int index) const
+{
+    return inRange(index) ? m_paths.at(index) : QString();
+}
+
+QString ProjectDB::getHour(int index) const
+{
+    return inRange(index) ? m_hours.at(index) : QString();
+}
+
+QString ProjectDB::getDate(int index) const
+{
+    return inRange(index) ? m_dates.at(index) : QString();
+}
+
+void ProjectDB::setName(int index, const QString &text)
+{
+    if (!inRange(index) || m_names.at(index) == text)
+        return;
+    m_names[index] = text;
+    emit changed();
+}
+
+void ProjectDB::setPath(int index, const QString &text)
+{
+    if (!inRange(index) || m_paths.at(index) == text)
+        return;
+    m_paths[index] = text;
+    emit changed();
+}
+
+void ProjectDB::setHour(int index, const QString &text)
+{
+    if (!inRange(index) || m_hours.at(index) == text)
+        return;
+    m_hours[index] = text;
+    emit changed();
+}
+
+void ProjectDB::setDate(int index, const QString &text)
+{
+    if (!inRange(index) || m_dates.at(index) == text)
+        return;
+    m_dates[index] = text;
+    emit changed();
+}
+
+void ProjectDB::insert(const QString &name, const QString &path, const QString &hour, const QString &date)
+{
+    m_names.prepend(name);
+    m_paths.prepend(path);
+    m_hours.prepend(hour);
+    m_dates.prepend(date);
+    emit changed();
+}
+
+void ProjectDB::add(const QString &name, const QString &path, const QString &hour, const QString &date)
+{
+    m_names.append(name);
+    m_paths.append(path);
+    m_hours.append(hour);
+    m_dates.append(date);
+    emit changed();
+}
+
+int ProjectDB::findPath(const QString &path) const
+{
+    const QString p = Platform::withoutDriveSlash(path);
+
+    QTextStream out(stdout);
+    out << "findPath" << Qt::endl << p << Qt::endl;
+    for (const QString &stored : m_paths)
+        out << stored << Qt::endl;
+    return m_paths.indexOf(p);
+}
+
+void ProjectDB::moveToZero(int index)
+{
+    if (!inRange(index) || index == 0)
+        return;
+    m_names.move(index, 0);
+    m_paths.move(index, 0);
+    m_hours.move(index, 0);
+    m_dates.move(index, 0);
+    emit changed();
+}
+
+void ProjectDB::removeEntry(int index)
+{
+    if (!inRange(index))
+        return;
+    m_names.removeAt(index);
+    m_paths.removeAt(index);
+    m_hours.removeAt(index);
+    m_dates.removeAt(index);
+    emit changed();
+}
+
+RecentProjectEntry ProjectDB::entry(int index) const
+{
+    return {getName(index), getPath(index), getHour(index), getDate(index)};
+}
+
+QVector<RecentProjectEntry> ProjectDB::entries() const
+{
+    QVector<RecentProjectEntry> all;
+    for (int i = 0; i < getNb(); ++i)
+        all.append(entry(i));
+    return all;
+}
+
+void ProjectDB::setEntries(const QVector<RecentProjectEntry> &entries)
+{
+    m_names.clear();
+    m_paths.clear();
+    m_hours.clear();
+    m_dates.clear();
+    for (const RecentProjectEntry &e : entries) {
+        m_names.append(e.name);
+        m_paths.append(e.path);
+        m_hours.append(e.hour);
+        m_dates.append(e.date);
+    }
+    emit changed();
+}

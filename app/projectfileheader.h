@@ -1,0 +1,67 @@
+// The common head of the project files (road ".zmsp", airfield design ".zasp", airfield rating ".pasp"): twenty string
+// items naming the file kind and version and carrying the project's identity, dates and coupling or rating value. The
+// body sections that follow belong to the module projects.
+#pragma once
+
+#include <QString>
+
+class QIODevice;
+
+class ProjectFileHeader
+{
+public:
+    enum class Kind { Road, Aero, AeroPcr };
+
+    // Fields found by a read, as bits.
+    enum Field : unsigned {
+        NoField = 0,
+        Name = 1u << 0,
+        Author = 1u << 1,
+        Descriptive = 1u << 2,
+        Warning = 1u << 3,
+        CreationDate = 1u << 4,
+        CreationHour = 1u << 5,
+        SaveDate = 1u << 6,
+        SaveHour = 1u << 7,
+        ValuePcr = 1u << 8,
+        Coupling = 1u << 9,
+    };
+
+    enum Result { Done = 0, CannotOpen = 1 };
+
+    explicit ProjectFileHeader(Kind kind = Kind::Road) : m_kind(kind) {}
+
+    Kind kind() const { return m_kind; }
+
+    QString name;
+    QString author;
+    QString descriptive;
+    QString warning;
+    QString creationDate;
+    QString creationHour;
+    QString saveDate;
+    QString saveHour;
+    // Road and airfield design files: the session's road/frost coupling flag.
+    int coupling = 1;
+    // Airfield rating files: the pavement rating value.
+    double valuePCR = 0;
+
+    // The date and time stamps of a save: "dd/MM/yyyy" (a translatable pattern) and "hh:mm:ss".
+    static QString currentSaveDate();
+    static QString currentSaveHour();
+
+    // Writes the twenty items at the device's position.
+    bool write(QIODevice *device) const;
+
+    // Replaces the file with the header alone; the body sections are appended afterwards by their owners.
+    int writeFile(const QString &path) const;
+
+    // Scans every item of the file, body included, for the header keywords; each keyword found takes the next item as
+    // its value, so a later match overrides an earlier one. Unknown items are skipped; an item that cannot be decoded
+    // ends the scan and what was read stays. found receives the fields read. With traceCoupling each coupling value
+    // read is printed.
+    int readFile(const QString &path, unsigned *found = nullptr, bool traceCoupling = false);
+
+private:
+    Kind m_kind;
+};

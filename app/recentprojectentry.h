@@ -1,0 +1,12 @@
+// One recent project: its name, its file path, and the time and date of its last save ("hh:mm:ss", "dd/MM/yyyy").
+#pragma once
+
+#include <QString>
+
+struct RecentProjectEntry
+{
+    QString name;
+    QString path;
+    QString hour;
+    QString date;
+};

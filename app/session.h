@@ -1,0 +1,127 @@
+// The one central object of the program: the interface creates it once and reaches everything through it. It owns the
+// recent-project lists, the screen configurations and the user's settings, reads the per-user configuration when it
+// is created and writes it when it is destroyed, and finds the computation kernels.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class ProjectDB;
+class ScreenConfiguration;
+struct UserConfiguration;
+
+class Session : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Session(QObject *parent = nullptr);
+    ~Session() override;
+
+    // Rights: a value nothing else reads.
+    Q_INVOKABLE int getRights();
+    void setRights(int rights) { m_rights = rights; }
+    void initializeRights();
+
+    // Recent-project lists.
+    Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_stdrpdb; }
+    Q_INVOKABLE ProjectDB *getFROSTPDB() const { return m_frostpdb; }
+    Q_INVOKABLE ProjectDB *getAEROPDB() const { return m_aeropdb; }
+    Q_INVOKABLE ProjectDB *getAEROPCRPDB() const { return m_aeropcrpdb; }
+
+    // Drops road and airfield entries whose files are gone and recomputes the recent directory.
+    Q_INVOKABLE void updateRecentPath();
+    Q_INVOKABLE QUrl getQUrlRecentPath() const;
+    QString recentPath() const { return m_recentPath; }
+    // The default address of a new project: recent directory + "/" + name + suffix (".zmsp", ".zasp", ".pasp").
+    QUrl defaultProjectUrl(const QString &projectName, const QString &suffix) const;
+
+    // Recent-list bookkeeping of the project-file saves and opens. After a save, a listed file moves to the front with
+    // the new time and date; after an open it only moves to the front. An unlisted file is inserted at the front.
+    void recordAfterSave(ProjectDB *list, const QString &name, const QUrl &file, const QString &hour,
+                         const QString &date);
+    void recordAfterOpen(ProjectDB *list, const QString &name, const QUrl &file, const QString &hour,
+                         const QString &date);
+
+    // Project addresses, the road/frost coupling flag, the airfield module and load error code.
+    Q_INVOKABLE QUrl getMdrProjectUrl() const { return m_mdrProjectUrl; }
+    Q_INVOKABLE void setMdrProjectUrl(const QUrl &url);
+    Q_INVOKABLE QUrl getAeroProjectUrl() const { return m_aeroProjectUrl; }
+    Q_INVOKABLE void setAeroProjectUrl(const QUrl &url);
+    Q_INVOKABLE int getCouplingMG() const { return m_couplingMG; }
+    Q_INVOKABLE void setCouplingMG(int value) { m_couplingMG = value; }
+    Q_INVOKABLE int getModuleProjet() const { return m_moduleProjet; }
+    Q_INVOKABLE void setModuleProjet(int value) { m_moduleProjet = value; }
+    Q_INVOKABLE int getCodeErreurChargement() const { return m_codeErreurChargement; }
+    Q_INVOKABLE void setCodeErreurChargement(int value) { m_codeErreurChargement = value; }
+
+    // Screen configurations: the record of the current screen holds the zoom and the high-resolution mode.
+    Q_INVOKABLE void createScreenConf(double kZoom, int highResolution, double screenHeight, double screenWidth,
+                                      double screenPixelDensity);
+    Q_INVOKABLE int findLoadScreenConf(double screenHeight, double screenWidth, double screenPixelDensity);
+    Q_INVOKABLE void saveScreenConf(double kZoom, int highResolution);
+    Q_INVOKABLE double getKZoom() const;
+    Q_INVOKABLE int getHighResolution() const;
+    Q_INVOKABLE double getScreenHeight() const;
+    Q_INVOKABLE double getScreenWidth() const;
+    Q_INVOKABLE double getScreenPixelDensity() const;
+    Q_INVOKABLE void setKZoom(double value);
+    Q_INVOKABLE void setHighResolution(int value);
+    Q_INVOKABLE void setScreenHeight(double value);
+    Q_INVOKABLE void setScreenWidth(double value);
+    Q_INVOKABLE void setScreenPixelDensity(double value);
+    int screenConfCount() const { return m_screenConfs.size(); }
+    int currentScreenConf() const { return m_currentScreenConf; }
+
+    // Language code (0 French, 1 English) and colour theme number, stored in the configuration.
+    Q_INVOKABLE int getLanguage() const { return m_language; }
+    Q_INVOKABLE void setLanguage(int value) { m_language = value; }
+    Q_INVOKABLE int getColorTheme() const;
+    Q_INVOKABLE void setColorTheme(int value);
+
+    // History separator in "UserLog.out".
+    Q_INVOKABLE bool separateurDansLHistorique();
+    Q_INVOKABLE void setHistoricalFile(const QString &path) { m_historicalFile = path; }
+    QString historicalFile() const { return m_historicalFile; }
+    QString workingDirectory() const { return m_workingDir; }
+
+    // Per-user configuration file, read once at construction and written once at destruction.
+    QString configurationPath() const { return m_confPath; }
+    int loadConfFile();
+    int saveConfFile();
+
+    // Kernel library files found at construction; empty when absent.
+    QString elasticKernelPath() const { return m_elasticKernelPath; }
+    QString frostKernelPath() const { return m_frostKernelPath; }
+
+private:
+    ScreenConfiguration *currentScreen() const;
+    void clearScreenConfs();
+    UserConfiguration collectConfiguration() const;
+    static QString locateKernel(const QString &baseName);
+    static void dropVanishedFiles(ProjectDB *list);
+
+    int m_rights = 1;
+    QString m_elasticKernelPath;
+    QString m_frostKernelPath;
+    QString m_workingDir;
+    QString m_historicalFile;
+    QString m_confFileName;
+    QString m_confPath;
+    int m_language = 0;
+    QUrl m_mdrProjectUrl;
+    QUrl m_aeroProjectUrl;
+    int m_couplingMG = 1;
+    QList<ScreenConfiguration *> m_screenConfs;
+    int m_currentScreenConf = 0;
+    ProjectDB *m_stdrpdb = nullptr;
+    ProjectDB *m_frostpdb = nullptr;
+    ProjectDB *m_aeropdb = nullptr;
+    ProjectDB *m_aeropcrpdb = nullptr;
+    int m_codeErreurChargement = 0;
+    int m_moduleProjet = 0;
+    int m_colorTheme = 1;
+    QString m_recentPath;
+};

@@ -1,0 +1,63 @@
+#include "startup.h"
+
+#include "projectdb.h"
+#include "session.h"
+#include "translator.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QtQml>
+
+namespace {
+template <typename T> void registerType(const char *name)
+{
+    if (qmlRegisterType<T>(name, 1, 0, name) < 0)
+        qFatal("Registration of the interface type %s failed", name);
+}
+} // namespace
+
+void Startup::prepareProcess()
+{
+    QLocale::setDefault(QLocale::c());
+    QGuiApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+}
+
+void Startup::registerInterfaceTypes()
+{
+    // Table order, each module joining at its place as it is built: CalculationCAMRisk, Session, StdRoadProject,
+    // AVRoadProject, Structure, Jumelage, MaterialDB, Material, AVStdRoad, CanvasData, Grid2DData, StructureDB, Layer,
+    // TraficRoutier, ProjectDB, FrostMat, FrostProject, FrostResult, MirtDolveModel, ModelTemp, Qpf, SpecialModel,
+    // IrMeteo, ProjetAero, Avion2, AvionDB, Vehicule, Trafic, Charge, CalculGrille, ExpRoadProject, ProjetTEq,
+    // TrafficData, ThetaData, EpsiData, ProjetRC, StructureRC, FwdDataRC.
+    registerType<Session>("Session");
+    registerType<ProjectDB>("ProjectDB");
+}
+
+void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)
+{
+    qRegisterMetaType<Translator *>("Translator*");
+    engine.rootContext()->setContextProperty(QLatin1String(TRANSLATOR_PROPERTY),
+                                             QVariant::fromValue<Translator *>(&translator));
+}
+
+void Startup::onRootObjectCreated(QObject *object, const QUrl &url, const QUrl &mainDocument)
+{
+    if (!object && url == mainDocument)
+        QCoreApplication::exit(-1);
+}
+
+int Startup::loadAndRun(QGuiApplication &app, QQmlApplicationEngine &engine, const QUrl &mainDocument)
+{
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &app,
+        [mainDocument](QObject *object, const QUrl &url) { onRootObjectCreated(object, url, mainDocument); },
+        Qt::QueuedConnection);
+    engine.load(mainDocument);
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Quenbor"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quenbor.fr"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vorel-Mirt"));
+    return app.exec();
+}

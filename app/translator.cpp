@@ -1,0 +1,43 @@
+#include "translator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTranslator>
+
+Translator::Translator(QObject *parent) : QObject(parent), m_catalogue(new QTranslator(this))
+{
+    const QString fileName = QLatin1String(CATALOGUE_BASE_NAME) + QLatin1String(".qm");
+    const QString cwd = QDir::currentPath();
+    m_directory = QLatin1String(EMBEDDED_DIRECTORY);
+    for (const char *sub : {"/debug/", "/release/", "/translations/"}) {
+        const QString dir = cwd + QLatin1String(sub);
+        if (QFileInfo(dir + fileName).isFile()) {
+            m_directory = QFileInfo(dir).absoluteFilePath();
+            if (!m_directory.endsWith(QLatin1Char('/')))
+                m_directory += QLatin1Char('/');
+            break;
+        }
+    }
+}
+
+Translator::~Translator()
+{
+    delete m_catalogue;
+}
+
+void Translator::selectLanguage(const QString &language)
+{
+    if (language == QLatin1String("en")) {
+        QTextStream(stdout) << "en" << Qt::endl;
+        // A catalogue that cannot be loaded is installed empty: the interface simply stays in French.
+        m_catalogue->load(QLatin1String(CATALOGUE_BASE_NAME), m_directory);
+        // Installing twice would list the catalogue twice, and one removal would then leave it in force.
+        QCoreApplication::removeTranslator(m_catalogue);
+        QCoreApplication::installTranslator(m_catalogue);
+    } else {
+        QCoreApplication::removeTranslator(m_catalogue);
+    }
+    emit languageChanged();
+}

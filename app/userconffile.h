@@ -1,0 +1,25 @@
+// Reads and writes the per-user configuration file "user.conf": a sequence of string items, keywords ending with a line
+// feed and followed by their values, numbers stored as text.
+#pragma once
+
+#include "userconfiguration.h"
+
+#include <QString>
+#include <QVector>
+
+class UserConfFile
+{
+public:
+    enum Result { Done = 0, CannotOpen = 1, Damaged = 2 };
+
+    // Reads the file into a fresh configuration; into is replaced only when the result is Done. A file whose items
+    // cannot all be decoded (cut short, a damaged length) is Damaged and changes nothing.
+    static int read(const QString &path, UserConfiguration &into);
+
+    // Replaces the file with the configuration. The folder is created when missing.
+    static int write(const QString &path, const UserConfiguration &conf);
+
+    // The screen records written, at most ten: those of this run in list order, then those only read from the file,
+    // from the last towards the first.
+    static QVector<UserConfiguration::Screen> screensToWrite(const QVector<UserConfiguration::Screen> &screens);
+};

@@ -1,0 +1,145 @@
+#include "layer.h"
+
+#include "avstdroad.h"
+#include "material.h"
+#include "materialdb.h"
+#include "modelcodes.h"
+
+#include <iostream>
+
+Layer::Layer(QObject *parent) : QObject(parent) {}
+
+Layer::Layer(double epaisseur, double module, double nu, int bibNum, QString bibName, int matNum, QString materiau,
+             QString matType, double temperature, double frequence, int interface, int critere, MaterialDB *materialDB,
+             QObject *parent)
+    : QObject(parent), m_epaisseur(epaisseur), m_module(module), m_nu(nu), m_bibNum(bibNum),
+      m_bibName(std::move(bibName)), m_matNum(matNum), m_materiau(std::move(materiau)), m_matType(std::move(matType)),
+      m_temperature(temperature), m_frequence(frequence), m_interface(interface)
+{
+    init(critere, materialDB);
+}
+
+Layer::Layer(double epaisseur, double module, double nu, int bibNum, QString bibName, int matNum, QString materiau,
+             QString matType, double temperature, double frequence, int interface, double ro, double w, double ldang,
+             double ldag, int bibNumMatType, int critere, MaterialDB *materialDB, QObject *parent)
+    : QObject(parent), m_epaisseur(epaisseur), m_module(module), m_nu(nu), m_bibNum(bibNum),
+      m_bibName(std::move(bibName)), m_matNum(matNum), m_materiau(std::move(materiau)), m_matType(std::move(matType)),
+      m_temperature(temperature), m_frequence(frequence), m_interface(interface), m_bibNumMatType(bibNumMatType),
+      m_ro(ro), m_w(w), m_ldang(ldang), m_ldag(ldag)
+{
+    init(critere, materialDB);
+}
+
+void Layer::init(int critere, MaterialDB *materialDB)
+{
+    m_avStdRoad = new AVStdRoad(this);
+    m_avStdRoad->setCritere(critere);
+    m_avStdRoad->setEpsiT(0.0);
+    m_avStdRoad->setEpsiZ(0.0);
+    m_avStdRoad->setSigmaT(0.0);
+    initCritKcRseR();
+    m_calcPlan = 0;
+    m_assise = 0;
+    m_materialDB = materialDB;
+    if (materialDB)
+        connect(materialDB, &MaterialDB::librariesChanged, this, &Layer::followLibraries);
+}
+
+Layer::~Layer()
+{
+    delete m_avStdRoad;
+    m_avStdRoad = nullptr;
+}
+
+double Layer::getModule(int t, int f) const
+{
+    if (m_bibNum == 0)
+        return m_module;
+    // Only the airfield screens bind a material; an unbound bituminous layer answers with its stored modulus.
+    if (m_matType == QLatin1String("bitum") && m_bibMat)
+        return m_bibMat->getE(t, f);
+    return m_module;
+}
+
+double Layer::getdModule(double t, double f) const
+{
+    if (m_bibNum == 0)
+        return m_module;
+    if (m_matType == QLatin1String("bitum") && m_bibMat)
+        return m_bibMat->getdETF(t, f);
+    return m_module;
+}
+
+void Layer::initCritKcRseR()
+{
+    static const char *const FAMILIES[] = {"gb2", "gb3", "gb4", "eme1", "eme2"};
+    m_critKcRseR = static_cast<int>(CritKcRseRCode::Gb2);
+    for (int code = 0; code < 5; ++code) {
+        if (m_materiau.contains(QLatin1String(FAMILIES[code]))) {
+            m_critKcRseR = code;
+            return;
+        }
+    }
+}
+
+void Layer::setMateriau(const QString &value)
+{
+    m_materiau = value;
+    initCritKcRseR();
+}
+
+void Layer::setBibMat(int type, int bib, int voie, int i)
+{
+    Material *material = m_materialDB ? m_materialDB->getMat(type, bib, voie, i) : nullptr;
+    if (!material) {
+        std::cout << "Layer::setBibMat : pas de materiau " << type << " " << bib << " " << voie << " " << i
+                  << std::endl;
+        return;
+    }
+    m_bibMat = material;
+    m_materiau = material->getNom();
+    m_module = material->getE(10, 10);
+    m_nu = material->getNu();
+    m_matType = material->getType();
+    m_matNum = i;
+    m_bibNum = bib + 1;
+    m_bibName = m_materialDB->get_bibName(bib);
+    initCritKcRseR();
+}
+
+void Layer::setAVStdRoad(AVStdRoad *av)
+{
+    if (!av || !m_avStdRoad || av == m_avStdRoad)
+        return;
+    m_avStdRoad->setDblCAM(av->getDblCAM());
+    m_avStdRoad->setDblR(av->getDblR());
+    m_avStdRoad->setDblNE(av->getDblNE());
+    m_avStdRoad->setDblEpsi6(av->getDblEpsi6());
+    m_avStdRoad->setDblSigma6(av->getDblSigma6());
+    m_avStdRoad->setDblMUnB(av->getDblMUnB());
+    m_avStdRoad->setDblEDD(av->getDblEDD());
+    m_avStdRoad->setDblETF(av->getDblETF());
+    m_avStdRoad->setHs(av->getHs());
+    m_avStdRoad->setRF(av->getRF());
+    m_avStdRoad->setDblSh(av->getDblSh());
+    m_avStdRoad->setDblSn(av->getDblSn());
+    m_avStdRoad->setDblKr(av->getDblKr());
+    m_avStdRoad->setDblKc(av->getDblKc());
+    m_avStdRoad->setDblKs(av->getDblKs());
+    m_avStdRoad->setDblKd(av->getDblKd());
+    m_avStdRoad->setDblA(av->getDblA());
+    m_avStdRoad->setDblb(av->getDblb());
+    m_avStdRoad->setBoxChecked(av->getBoxChecked());
+}
+
+void Layer::followLibraries()
+{
+    // Built-in libraries never move; free layers have no library.
+    if (!m_materialDB || m_bibNum <= LibraryIndex::FirstAdded)
+        return;
+    if (m_materialDB->get_bibName(m_bibNum - 1) == m_bibName)
+        return;
+    const int index = m_materialDB->indexOfBib(m_bibName);
+    if (index >= 0)
+        m_bibNum = index + 1;
+}

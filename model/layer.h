@@ -1,0 +1,114 @@
+// One layer of a pavement structure: thickness, modulus and Poisson's ratio, the library material it comes from (or a
+// free modulus), the bond with the layer below, the frost data, its own admissible-value record and its place in the
+// base course. Layers are created, ordered and deleted by their Structure.
+#ifndef LAYER_H
+#define LAYER_H
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class AVStdRoad;
+class Material;
+class MaterialDB;
+
+class Layer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Layer(QObject *parent = nullptr);
+    Layer(double epaisseur, double module, double nu, int bibNum, QString bibName, int matNum, QString materiau,
+          QString matType, double temperature, double frequence, int interface, int critere, MaterialDB *materialDB,
+          QObject *parent);
+    Layer(double epaisseur, double module, double nu, int bibNum, QString bibName, int matNum, QString materiau,
+          QString matType, double temperature, double frequence, int interface, double ro, double w, double ldang,
+          double ldag, int bibNumMatType, int critere, MaterialDB *materialDB, QObject *parent);
+    ~Layer() override;
+
+    Q_INVOKABLE double getEpaisseur() const { return m_epaisseur; }
+    Q_INVOKABLE double getModule() const { return m_module; }
+    // Modulus at t degC and f Hz: the bound material's law for a library "bitum" layer, else the stored modulus.
+    Q_INVOKABLE double getModule(int t, int f) const;
+    Q_INVOKABLE double getdModule(double t, double f) const;
+    Q_INVOKABLE double getNu() const { return m_nu; }
+    Q_INVOKABLE int getBibNum() const { return m_bibNum; }
+    Q_INVOKABLE QString getBibName() const { return m_bibName; }
+    Q_INVOKABLE int getMatNum() const { return m_matNum; }
+    Q_INVOKABLE QString getMateriau() const { return m_materiau; }
+    Q_INVOKABLE QString getMatType() const { return m_matType; }
+    Q_INVOKABLE double getTemperature() const { return m_temperature; }
+    Q_INVOKABLE double getFrequence() const { return m_frequence; }
+    Q_INVOKABLE int getInterface() const { return m_interface; }
+    Q_INVOKABLE AVStdRoad *getAVStdRoad() const { return m_avStdRoad; }
+    Q_INVOKABLE int getBibNumMatType() const { return m_bibNumMatType; }
+    Q_INVOKABLE double getRo() const { return m_ro; }
+    Q_INVOKABLE double getW() const { return m_w; }
+    Q_INVOKABLE double getLdang() const { return m_ldang; }
+    Q_INVOKABLE double getLdag() const { return m_ldag; }
+    Q_INVOKABLE int getCritKcRseR() const { return m_critKcRseR; }
+    Q_INVOKABLE void initCritKcRseR();
+    Q_INVOKABLE Material *getBibMat() const { return m_bibMat; }
+    Q_INVOKABLE int getCalcPlan() const { return m_calcPlan; }
+    Q_INVOKABLE int getAssise() const { return m_assise; }
+
+    Q_INVOKABLE void setEpaisseur(double value) { m_epaisseur = value; }
+    Q_INVOKABLE void setModule(double value) { m_module = value; }
+    Q_INVOKABLE void setNu(double value) { m_nu = value; }
+    Q_INVOKABLE void setTemperature(double value) { m_temperature = value; }
+    Q_INVOKABLE void setFrequence(double value) { m_frequence = value; }
+    Q_INVOKABLE void setRo(double value) { m_ro = value; }
+    Q_INVOKABLE void setW(double value) { m_w = value; }
+    Q_INVOKABLE void setLdang(double value) { m_ldang = value; }
+    Q_INVOKABLE void setLdag(double value) { m_ldag = value; }
+    Q_INVOKABLE void setBibNum(int value) { m_bibNum = value; }
+    Q_INVOKABLE void setMatNum(int value) { m_matNum = value; }
+    Q_INVOKABLE void setInterface(int value) { m_interface = value; }
+    Q_INVOKABLE void setBibNumMatType(int value) { m_bibNumMatType = value; }
+    Q_INVOKABLE void setCritKcRseR(int value) { m_critKcRseR = value; }
+    Q_INVOKABLE void setCalcPlan(int value) { m_calcPlan = value; }
+    Q_INVOKABLE void setAssise(int value) { m_assise = value; }
+    Q_INVOKABLE void setBibName(const QString &value) { m_bibName = value; }
+    Q_INVOKABLE void setMatType(const QString &value) { m_matType = value; }
+    Q_INVOKABLE void setMateriau(const QString &value);
+    // Binds the library material at (type, library, voie, index) and takes its name, modulus at 10 degC and 10 Hz,
+    // Poisson's ratio and type; a place that holds no material leaves the layer as it was.
+    Q_INVOKABLE void setBibMat(int type, int bib, int voie, int i);
+    Q_INVOKABLE void initBibMat() { m_bibMat = nullptr; }
+    // Copies the admissible-value inputs of av into the layer's own record (not the criterion, Pl or the results).
+    Q_INVOKABLE void setAVStdRoad(AVStdRoad *av);
+
+    MaterialDB *materialDB() const { return m_materialDB; }
+
+private slots:
+    // Keeps bibNum on the library the layer was bound to when libraries are inserted, removed or reloaded.
+    void followLibraries();
+
+private:
+    void init(int critere, MaterialDB *materialDB);
+
+    QPointer<MaterialDB> m_materialDB;
+    Material *m_bibMat = nullptr;
+    double m_epaisseur = 0.0; // m
+    double m_module = 0.0;    // MPa
+    double m_nu = 0.0;
+    int m_bibNum = 0; // library index + 1; 0 = free layer
+    QString m_bibName;
+    int m_matNum = 0;
+    QString m_materiau;
+    QString m_matType;
+    double m_temperature = 0.0; // degC
+    double m_frequence = 0.0;   // Hz
+    int m_interface = 0;
+    int m_bibNumMatType = 0;
+    double m_ro = 0.0;    // kg/m3
+    double m_w = 0.0;     // %
+    double m_ldang = 0.0; // W/(m.degC)
+    double m_ldag = 0.0;  // W/(m.degC)
+    AVStdRoad *m_avStdRoad = nullptr;
+    int m_critKcRseR = 0;
+    int m_calcPlan = 0;
+    int m_assise = 0;
+};
+
+#endif

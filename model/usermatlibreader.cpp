@@ -1,0 +1,197 @@
+#include "usermatlibreader.h"
+
+#include "modelcodes.h"
+
+#include <QFile>
+#include <QTextCodec>
+#include <cmath>
+
+namespace {
+enum Field {
+    F_MARK = 0,
+    F_NOM = 1,
+    F_TYPE = 2,
+    F_BIB = 3,
+    F_E = 4,
+    F_NU = 5,
+    F_SIGMA6 = 6,
+    F_EPSI6 = 7,
+    F_INVB = 8,
+    F_B = 9,
+    F_FAIBLE_T = 10,
+    F_FORT_T = 11,
+    F_SN = 12,
+    F_SH = 13,
+    F_KC = 14,
+    F_KD = 15,
+    F_TM10 = 16,
+    F_DESCRIPTION = 22,
+    F_RO = 23,
+    F_W = 24,
+    F_LDANG = 25,
+    F_LDAG = 26,
+};
+
+// Numbers are read in the C conventions; a field that does not read as a number of its form (empty, text, a decimal
+// comma, a decimal where an integer is expected, an infinite value) gives 0.
+int toInt(const QString &field)
+{
+    bool ok = false;
+    const int v = field.toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+double toDouble(const QString &field)
+{
+    bool ok = false;
+    const double v = field.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+} // namespace
+
+UserMatLibReader::UserMatLibReader(QStringList typeNames) : m_typeNames(std::move(typeNames)) {}
+
+UserMatLibReader::Status UserMatLibReader::read(const QString &path, Columns columns)
+{
+    m_entries.clear();
+    m_errorLine = 0;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return m_status = Status::NotOpened;
+    if (file.size() > MAX_FILE_SIZE)
+        return m_status = Status::TooLarge;
+    const QByteArray data = file.read(MAX_FILE_SIZE + 1);
+    if (data.size() > MAX_FILE_SIZE)
+        return m_status = Status::TooLarge;
+    return readData(data, columns);
+}
+
+bool UserMatLibReader::decode(const QByteArray &data, QString &text)
+{
+    if (QTextCodec *bomCodec = QTextCodec::codecForUtfText(data, nullptr)) {
+        text = bomCodec->toUnicode(data);
+        return true;
+    }
+    // Without a byte-order mark a zero byte does not occur in text: this is a binary file.
+    if (data.contains('\0'))
+        return false;
+    QTextCodec::ConverterState state;
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    const QString asUtf8 = utf8->toUnicode(data.constData(), data.size(), &state);
+    if (state.invalidChars == 0) {
+        text = asUtf8;
+        return true;
+    }
+    QTextCodec *western = QTextCodec::codecForName("Windows-1252");
+    text = western ? western->toUnicode(data) : QString::fromLatin1(data);
+    return true;
+}
+
+UserMatLibReader::Status UserMatLibReader::readData(const QByteArray &data, Columns columns)
+{
+    m_entries.clear();
+    m_errorLine = 0;
+    m_errorFields = 0;
+    QString text;
+    if (!decode(data, text))
+        return m_status = Status::NotText;
+
+    QList<Entry> entries;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int n = 0; n < lines.size(); ++n) {
+        QString line = lines.at(n);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QStringList fields = line.split(QLatin1Char(';'));
+        if (!fields.at(F_MARK).contains(QLatin1Char('!')))
+            continue;
+        const bool knownType = fields.size() > F_TYPE && m_typeNames.contains(fields.at(F_TYPE));
+        if (columns == Columns::ByType && !knownType)
+            continue;
+        // A material line cut short (a truncated or hand-damaged file) would be filed with made-up zeros: the whole
+        // file is refused instead, so that the library loaded before stays as it was.
+        if (fields.size() < FIELD_COUNT) {
+            m_errorLine = n + 1;
+            m_errorFields = fields.size();
+            return m_status = Status::ShortLine;
+        }
+        entries.append(entryFromFields(fields, columns));
+    }
+    m_entries = entries;
+    return m_status = Status::Ok;
+}
+
+UserMatLibReader::Entry UserMatLibReader::entryFromFields(const QStringList &f, Columns columns) const
+{
+    Entry e;
+    e.nom = f.at(F_NOM);
+    e.type = f.at(F_TYPE);
+    e.bib = f.at(F_BIB);
+    e.description = f.at(F_DESCRIPTION);
+    e.ro = toDouble(f.at(F_RO));
+    e.w = toDouble(f.at(F_W));
+    e.ldang = toDouble(f.at(F_LDANG));
+    e.ldag = toDouble(f.at(F_LDAG));
+
+    const double undefined = UndefinedValue;
+    const double notApplicable = NotApplicableValue;
+    // Start from "everything read", then set what does not apply to the type as the built-in rows of that type hold.
+    e.E = toInt(f.at(F_E));
+    e.nu = toDouble(f.at(F_NU));
+    e.sigma6 = toDouble(f.at(F_SIGMA6));
+    e.epsi6 = toDouble(f.at(F_EPSI6));
+    e.invb = toDouble(f.at(F_INVB));
+    e.b = toDouble(f.at(F_B));
+    e.faibleT = toInt(f.at(F_FAIBLE_T));
+    e.fortT = toInt(f.at(F_FORT_T));
+    e.SN = toDouble(f.at(F_SN));
+    e.Sh = toDouble(f.at(F_SH));
+    e.kc = toDouble(f.at(F_KC));
+    e.kd = toDouble(f.at(F_KD));
+    int *table[] = {&e.Tm10, &e.Tp0, &e.Tp10, &e.Tp20, &e.Tp30, &e.Tp40};
+    for (int i = 0; i < 6; ++i)
+        *table[i] = toInt(f.at(F_TM10 + i));
+    if (columns == Columns::All)
+        return e;
+
+    auto undefineTable = [&]() {
+        for (int *t : table)
+            *t = UndefinedValue;
+    };
+    if (e.type == QLatin1String("bitum")) {
+        e.E = UndefinedValue;
+        e.sigma6 = e.b = e.kd = undefined;
+        e.faibleT = e.fortT = UndefinedValue;
+        e.Sh = notApplicable;
+    } else if (e.type == QLatin1String("trait")) {
+        e.epsi6 = e.b = undefined;
+        e.faibleT = e.fortT = UndefinedValue;
+        undefineTable();
+    } else if (e.type == QLatin1String("beton")) {
+        e.epsi6 = e.b = e.kd = undefined;
+        e.faibleT = e.fortT = UndefinedValue;
+        e.Sh = notApplicable;
+        undefineTable();
+    } else if (e.type == QLatin1String("gntSo")) {
+        e.sigma6 = e.epsi6 = e.invb = e.SN = e.Sh = e.kc = e.kd = undefined;
+        undefineTable();
+    }
+    return e;
+}
+
+QString UserMatLibReader::errorText() const
+{
+    switch (m_status) {
+    case Status::Ok:
+        return QString();
+    case Status::NotOpened:
+        return QStringLiteral("file not found");
+    case Status::TooLarge:
+        return QStringLiteral("file too large");
+    case Status::NotText:
+        return QStringLiteral("not a text file");
+    case Status::ShortLine:
+        return QStringLiteral("line %1: %2 fields instead of %3").arg(m_errorLine).arg(m_errorFields).arg(FIELD_COUNT);
+    }
+    return QString();
+}

@@ -1,0 +1,78 @@
+// Reads a user material library file (semicolon-separated text, one material per line marked with "!" in its first
+// field) into a list of entries, without touching the materials library: the library is replaced only once the whole
+// file has been read.
+#ifndef USERMATLIBREADER_H
+#define USERMATLIBREADER_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class UserMatLibReader
+{
+public:
+    // ByType reads only the columns that apply to the line's type and keeps only lines of a known type; All reads
+    // every column of every material line (the older reader).
+    enum class Columns { ByType, All };
+    enum class Status { Ok, NotOpened, TooLarge, NotText, ShortLine };
+
+    // The values of one material line, as they are filed into the library.
+    struct Entry
+    {
+        QString nom;
+        QString type;
+        QString bib;
+        int E = 0;
+        double nu = 0.0;
+        double sigma6 = 0.0;
+        double epsi6 = 0.0;
+        double invb = 0.0;
+        double b = 0.0;
+        int faibleT = 0;
+        int fortT = 0;
+        double SN = 0.0;
+        double Sh = 0.0;
+        double kc = 0.0;
+        double kd = 0.0;
+        int Tm10 = 0;
+        int Tp0 = 0;
+        int Tp10 = 0;
+        int Tp20 = 0;
+        int Tp30 = 0;
+        int Tp40 = 0;
+        QString description;
+        double ro = 0.0;
+        double w = 0.0;
+        double ldang = 0.0;
+        double ldag = 0.0;
+    };
+
+    static constexpr int FIELD_COUNT = 27;
+    // A material file is a few kilobytes; anything far larger is not one, and is not read into memory.
+    static constexpr qint64 MAX_FILE_SIZE = 32 * 1024 * 1024;
+
+    explicit UserMatLibReader(QStringList typeNames);
+
+    Status read(const QString &path, Columns columns);
+    Status readData(const QByteArray &data, Columns columns);
+
+    const QList<Entry> &entries() const { return m_entries; }
+    // 1-based line of the first fault, 0 when none.
+    int errorLine() const { return m_errorLine; }
+    QString errorText() const;
+
+    // Text of the file: by its byte-order mark when it has one, else UTF-8 when the bytes are valid UTF-8, else the
+    // Windows Western encoding in which such files are usually saved. False for data that is not text.
+    static bool decode(const QByteArray &data, QString &text);
+
+private:
+    Entry entryFromFields(const QStringList &fields, Columns columns) const;
+
+    QStringList m_typeNames;
+    QList<Entry> m_entries;
+    Status m_status = Status::Ok;
+    int m_errorLine = 0;
+    int m_errorFields = 0;
+};
+
+#endif

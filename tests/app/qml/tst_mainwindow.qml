@@ -1,0 +1,297 @@
+import QtQuick 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+
+TestCase {
+    id: tc
+
+    property MainWindowHarness h
+
+    function cleanup() {
+        h.close();
+    }
+
+    function test_startsOnHomePage() {
+        var win = h.open(true);
+        compare(win.title, "VOREL-MIRT 2.0");
+        verify(h.find("principalLoader").source.toString().endsWith("/ihm/Home.qml"));
+        compare(h.page().objectName, "homePage");
+        compare(h.find("myColorTheme").themeNumber, 1);
+        compare(h.find("myVersion").version, "2.0.8");
+        compare(h.find("myFont").family, "Arial");
+    }
+
+    function test_themes_data() {
+        return [{
+            "tag": "Carbon",
+            "index": 0,
+            "dark": true,
+            "accent": "#f48fb1",
+            "fg": "white",
+            "bg": "#4E4E4E",
+            "primary": "#005a9b",
+            "colF": "white",
+            "colFI": "black",
+            "colLB": "#7E7E7E",
+            "colAccButB": "black",
+            "colTitre1F": "white",
+            "colTextB": "#5D5D5D",
+            "charge": "w"
+        }, {
+            "tag": "Ocean",
+            "index": 1,
+            "dark": true,
+            "accent": "#33ceff",
+            "fg": "white",
+            "bg": "#2b2b37",
+            "primary": "#141414",
+            "colF": "white",
+            "colFI": "black",
+            "colLB": "#7E7E7E",
+            "colAccButB": "#141414",
+            "colTitre1F": "white",
+            "colTextB": "#64656c",
+            "charge": "w"
+        }, {
+            "tag": "Sky",
+            "index": 2,
+            "dark": false,
+            "accent": "#4ea1d3",
+            "fg": "black",
+            "bg": "#d8e9ef",
+            "primary": "#e85a71",
+            "colF": "black",
+            "colFI": "white",
+            "colLB": "#d8e9ef",
+            "colAccButB": "#e85a71",
+            "colTitre1F": "black",
+            "colTextB": "#d8e9ef",
+            "charge": ""
+        }, {
+            "tag": "Leaf",
+            "index": 3,
+            "dark": false,
+            "accent": "brown",
+            "fg": "black",
+            "bg": "white",
+            "primary": "#b2ffd6",
+            "colF": "black",
+            "colFI": "white",
+            "colLB": "white",
+            "colAccButB": "#b2ffd6",
+            "colTitre1F": "black",
+            "colTextB": "white",
+            "charge": ""
+        }];
+    }
+
+    function test_themes(data) {
+        var win = h.open(false);
+        var c = h.find("myColor");
+        var session = h.find("mySession");
+        // Start from another theme, so that every role must really change.
+        win.changeColorTheme(data.index === 0 ? 2 : 0);
+        win.changeColorTheme(data.index);
+        compare(h.find("myColorTheme").themeNumber, data.index);
+        compare(session.getColorTheme(), data.index);
+        compare(win.Material.theme, data.dark ? Material.Dark : Material.Light);
+        var same = function same(role, value) {
+            verify(Qt.colorEqual(c[role], value), role + " is " + c[role] + ", expected " + value);
+        };
+        same("colAccent", data.accent);
+        same("colForeground", data.fg);
+        same("colBackground", data.bg);
+        same("colPrimary", data.primary);
+        verify(Qt.colorEqual(win.Material.accent, data.accent));
+        verify(Qt.colorEqual(win.Material.background, data.bg));
+        ["colB", "colTitre1B", "colVoletB"].forEach(function(r) {
+            same(r, data.bg);
+        });
+        ["colF", "colAccButF", "colVoletF"].forEach(function(r) {
+            same(r, data.colF);
+        });
+        ["colSLB", "colLTBT1F", "colTB1Fe"].forEach(function(r) {
+            same(r, data.accent);
+        });
+        same("colFI", data.colFI);
+        same("colLB", data.colLB);
+        same("colAccButB", data.colAccButB);
+        same("colTitre1F", data.colTitre1F);
+        same("colTextF", data.colTitre1F);
+        same("colTextB", data.colTextB);
+        same("colTB1Fd", data.fg);
+        compare(h.find("myChargeImg").chargeImg, data.charge);
+        // Roles every theme sets alike.
+        same("colTitre2B", "grey");
+        same("colTitre3F", "#007ec2");
+        same("colI1F", "#52b84d");
+        same("colAttB", "#C51162");
+        same("tB0", "#03A9F4");
+        same("tB5", "#E1F5FE");
+        compare(c.menuImage, "../images/wmenu.png");
+        compare(c.tracePointImage, "../../images/wtracePointille.png");
+        compare(c.traceContImage, "../../images/wtraceContinu.png");
+    }
+
+    function test_themeOutOfRangeChangesNothing() {
+        var win = h.open(false);
+        win.changeColorTheme(2);
+        win.changeColorTheme(4);
+        win.changeColorTheme(-1);
+        compare(h.find("myColorTheme").themeNumber, 2);
+        verify(Qt.colorEqual(h.find("myColor").colBackground, "#d8e9ef"));
+    }
+
+    function test_quitAsksFirst() {
+        var win = h.open(false);
+        win.close();
+        verify(win.visible);
+        verify(win.closeRequest);
+        var bar = h.find("quitBox");
+        tryCompare(bar, "height", h.find("styleGraphique").intObjHtr);
+        // A click outside the bar cancels.
+        mouseClick(h.find("quitShield"), 5, win.height - 5);
+        verify(!win.closeRequest);
+        tryCompare(bar, "visible", false);
+        // Confirming closes the window.
+        win.close();
+        tryCompare(bar, "height", h.find("styleGraphique").intObjHtr);
+        mouseClick(h.find("quitConfirm"));
+        verify(win.closeVorel2);
+        tryCompare(win, "visible", false);
+    }
+
+    function test_quitCancelButton() {
+        var win = h.open(false);
+        win.close();
+        tryCompare(h.find("quitBox"), "height", h.find("styleGraphique").intObjHtr);
+        mouseClick(h.find("quitCancel"));
+        verify(!win.closeRequest);
+        verify(win.visible);
+    }
+
+    function test_firstStartCreatesScreenRecord() {
+        h.open(true);
+        var session = h.find("mySession");
+        // The record of a new screen is made with the high-resolution value 1, whatever the pixel ratio.
+        compare(session.getHighResolution(), 1);
+        compare(session.getKZoom(), h.find("config").zoomRatio);
+        // This run keeps the mode it chose; the stored 1 applies from the next start on.
+        compare(h.find("config").booUHD, false);
+        compare(session.findLoadScreenConf(Screen.height, Screen.width, Screen.pixelDensity), 1);
+    }
+
+    function test_laterStartRestoresZoom() {
+        h.open(true);
+        var config = h.find("config");
+        config.zoomRatio = 0.7;
+        config.booUHD = false;
+        config.saveConfig();
+        h.close();
+        h.open(false);
+        config = h.find("config");
+        fuzzyCompare(config.zoomRatio, 0.7, 1e-09);
+        compare(config.booUHD, false);
+    }
+
+    function test_zoomLimits() {
+        h.open(true);
+        var config = h.find("config");
+        var session = h.find("mySession");
+        config.maxDuMin = 2.2;
+        config.zoomRatio = 1.2;
+        config.booUHD = false;
+        for (var i = 0; i < 30; ++i) {
+            config.zoomIn();
+        }
+        verify(config.zoomRatio >= 2.2 && config.zoomRatio < 2.3, "zoom in stops at the largest zoom: " + config.zoomRatio);
+        verify(config.booUHD);
+        fuzzyCompare(session.getKZoom(), config.zoomRatio, 1e-09);
+        compare(session.getHighResolution(), 1);
+        for (var j = 0; j < 30; ++j) {
+            config.zoomOut();
+        }
+        verify(config.zoomRatio <= 0.5 + 1e-09 && config.zoomRatio > 0.39, "zoom out stops at 0.5: " + config.zoomRatio);
+        verify(!config.booUHD);
+        compare(session.getHighResolution(), 0);
+    }
+
+    function test_damagedStoredZoom_data() {
+        return [{
+            "tag": "zero",
+            "stored": 0,
+            "expected": 1
+        }, {
+            "tag": "not a number",
+            "stored": NaN,
+            "expected": 1
+        }, {
+            "tag": "negative",
+            "stored": -3,
+            "expected": 1
+        }, {
+            "tag": "tiny",
+            "stored": 0.001,
+            "expected": 0.4
+        }];
+    }
+
+    function test_damagedStoredZoom(data) {
+        h.open(true);
+        var config = h.find("config");
+        config.maxDuMin = 2;
+        var session = h.find("mySession");
+        session.setKZoom(data.stored);
+        config.loadConfig();
+        fuzzyCompare(config.zoomRatio, data.expected, 1e-09);
+    }
+
+    function test_highResolutionThreshold() {
+        h.open(true);
+        var config = h.find("config");
+        config.maxDuMin = 3;
+        config.zoomRatio = 1.35;
+        config.booUHD = false;
+        config.zoomIn();
+        verify(!config.booUHD, "1.45 stays below the high-resolution mode");
+        config.zoomIn();
+        verify(config.booUHD, "1.55 switches it on");
+        config.zoomOut();
+        verify(!config.booUHD, "back at 1.45 it is off");
+    }
+
+    function test_densityChange() {
+        var win = h.open(false);
+        var style = h.find("styleGraphique");
+        var timer = h.find("timer");
+        // The first density seen at start is absorbed like any change.
+        tryCompare(win, "chgmtResol", false, 2000);
+        var k1 = win.k1;
+        win.k1 = k1 + 0.4;
+        verify(!win.chgmtResol, "a change of 0.5 px/mm or less is ignored");
+        var w = Math.round(Math.min(Screen.width, style.intMinWdwLrg * style.k + 60) - 4);
+        win.width = w;
+        // The platform reports the new size asynchronously.
+        tryVerify(function() {
+            return Math.abs(style.reaWdwLrg - w / style.k) < 0.01;
+        });
+        var millimetres = style.reaWdwLrg;
+        // A change that comes while the timer still runs down from the last one is absorbed all the same.
+        timer.start();
+        win.k1 = k1 + 1.5;
+        verify(win.chgmtResol);
+        verify(timer.running);
+        tryCompare(win, "chgmtResol", false, 2000);
+        // The window keeps its size in millimetres, capped to the screen.
+        fuzzyCompare(win.width, Math.min(millimetres * style.k, Screen.width), 1);
+    }
+
+    name: "MainWindow"
+    when: windowShown
+
+    h: MainWindowHarness {
+        test: tc
+    }
+
+}

@@ -1,0 +1,59 @@
+// Interface tests of the shell pages: the real main window from the program's compiled resources, with the same
+// registrations and the same "traducteur" as the program.
+#include "startup.h"
+#include "translator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QtQuickTest>
+
+// Lets a test start from a first run (no configuration file), as a new user would.
+class TestHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE bool removeConfiguration() const
+    {
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/user.conf";
+        return !QFile::exists(path) || QFile::remove(path);
+    }
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        Startup::registerInterfaceTypes();
+        // The working directory holds the session's "UserLog.out": keep it in the build tree.
+        QDir().mkpath(QStringLiteral("pages-work"));
+        QDir::setCurrent(QStringLiteral("pages-work"));
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        Startup::publishTranslator(*engine, m_translator);
+        engine->rootContext()->setContextProperty(QStringLiteral("testHelper"), &m_helper);
+    }
+
+private:
+    Translator m_translator;
+    TestHelper m_helper;
+};
+
+int main(int argc, char **argv)
+{
+    Startup::prepareProcess();
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "pages", nullptr, &setup);
+}
+
+#include "tst_pages.moc"

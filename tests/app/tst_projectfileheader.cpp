@@ -1,0 +1,235 @@
+#include "projectfileheader.h"
+#include "stringitemwriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+class tst_ProjectFileHeader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void headerBytes_data();
+    void headerBytes();
+    void roadHeaderStartsWithTheMark();
+    void readBack_data();
+    void readBack();
+    void nameContainingAKeyword();
+    void laterItemOverrides();
+    void damagedTailKeepsWhatWasRead();
+    void missingFile();
+    void saveOverLongerFile();
+    void saveDateAndHourPatterns();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+// Our own encoding of an item, independent of Qt's data stream: byte count (big-endian), then UTF-16BE code units.
+QByteArray item(const QString &s)
+{
+    QByteArray out;
+    if (s.isNull())
+        return QByteArray::fromHex("ffffffff");
+    const int count = s.size() * 2;
+    out.append(char((count >> 24) & 0xff)).append(char((count >> 16) & 0xff));
+    out.append(char((count >> 8) & 0xff)).append(char(count & 0xff));
+    for (QChar c : s)
+        out.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    return out;
+}
+
+ProjectFileHeader knownIdentity(ProjectFileHeader::Kind kind)
+{
+    ProjectFileHeader h(kind);
+    h.name = "Route de Vorel";
+    h.author = "A. Ingénieur";
+    h.descriptive = "Renforcement\nRN 7";
+    h.warning = "";
+    h.creationDate = "01/02/2023";
+    h.creationHour = "08:09:10";
+    h.saveDate = "03/04/2024";
+    h.saveHour = "11:12:13";
+    h.coupling = 0;
+    h.valuePCR = 612.345678;
+    return h;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+void tst_ProjectFileHeader::headerBytes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("items");
+    const QStringList common{"NameProject\n",        "Route de Vorel",     "NameAuthor\n",      "A. Ingénieur",
+                             "DescriptiveProject\n", "Renforcement\nRN 7", "WarningProject\n",  "",
+                             "DateCreation\n",       "01/02/2023",         "HeureCreation\n",   "08:09:10",
+                             "DateSauvegarde\n",     "03/04/2024",         "HeureSauvegarde\n", "11:12:13"};
+    QTest::newRow("road .zmsp") << int(ProjectFileHeader::Kind::Road)
+                                << (QStringList{"Vorel2\n", "Version 2.0\n"} + common + QStringList{"Couplage\n", "0"});
+    QTest::newRow("airfield .zasp") << int(ProjectFileHeader::Kind::Aero)
+                                    << (QStringList{"Vorel2 Aéronautique\n", "Version 2.0.8\n"} + common +
+                                        QStringList{"Couplage\n", "0"});
+    // The rating value is written with 6 significant digits.
+    QTest::newRow("airfield rating .pasp")
+        << int(ProjectFileHeader::Kind::AeroPcr)
+        << (QStringList{"Vorel2 Aéronautique\n", "Version 2.0.8\n"} + common + QStringList{"valeurPCR\n", "612.346"});
+}
+
+void tst_ProjectFileHeader::headerBytes()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, items);
+    QCOMPARE(items.size(), 20);
+    QByteArray expected;
+    for (const QString &s : items)
+        expected += item(s);
+
+    const QString path = m_dir.filePath(QString("header-%1").arg(kind));
+    QCOMPARE(knownIdentity(ProjectFileHeader::Kind(kind)).writeFile(path), int(ProjectFileHeader::Done));
+    QCOMPARE(readAll(path).toHex(), expected.toHex());
+}
+
+void tst_ProjectFileHeader::roadHeaderStartsWithTheMark()
+{
+    const QString path = m_dir.filePath("mark.zmsp");
+    QCOMPARE(knownIdentity(ProjectFileHeader::Kind::Road).writeFile(path), int(ProjectFileHeader::Done));
+    // "Vorel2\n": 7 code units, 14 bytes.
+    QCOMPARE(readAll(path).left(18).toHex(), QByteArray("0000000e0056006f00720065006c0032000a"));
+}
+
+void tst_ProjectFileHeader::readBack_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("expectedFields");
+    const unsigned texts = ProjectFileHeader::Name | ProjectFileHeader::Author | ProjectFileHeader::Descriptive |
+                           ProjectFileHeader::Warning | ProjectFileHeader::CreationDate |
+                           ProjectFileHeader::CreationHour | ProjectFileHeader::SaveDate | ProjectFileHeader::SaveHour;
+    QTest::newRow("road") << int(ProjectFileHeader::Kind::Road) << (texts | ProjectFileHeader::Coupling);
+    QTest::newRow("airfield") << int(ProjectFileHeader::Kind::Aero) << (texts | ProjectFileHeader::Coupling);
+    QTest::newRow("rating") << int(ProjectFileHeader::Kind::AeroPcr) << (texts | ProjectFileHeader::ValuePcr);
+}
+
+void tst_ProjectFileHeader::readBack()
+{
+    QFETCH(int, kind);
+    QFETCH(unsigned, expectedFields);
+    const auto k = ProjectFileHeader::Kind(kind);
+    const QString path = m_dir.filePath(QString("back-%1").arg(kind));
+    const ProjectFileHeader written = knownIdentity(k);
+    QCOMPARE(written.writeFile(path), int(ProjectFileHeader::Done));
+
+    ProjectFileHeader read(k);
+    read.coupling = 7;
+    unsigned found = 0;
+    QCOMPARE(read.readFile(path, &found), int(ProjectFileHeader::Done));
+    QCOMPARE(found, expectedFields);
+    QCOMPARE(read.name, written.name);
+    QCOMPARE(read.author, written.author);
+    QCOMPARE(read.descriptive, written.descriptive);
+    QCOMPARE(read.warning, written.warning);
+    QCOMPARE(read.creationDate, written.creationDate);
+    QCOMPARE(read.creationHour, written.creationHour);
+    QCOMPARE(read.saveDate, written.saveDate);
+    QCOMPARE(read.saveHour, written.saveHour);
+    if (k == ProjectFileHeader::Kind::AeroPcr) {
+        // Stored with 6 significant digits.
+        QVERIFY2(qAbs(read.valuePCR - 612.346) < 1e-9, qPrintable(QString::number(read.valuePCR, 'g', 17)));
+        QCOMPARE(read.coupling, 7);
+    } else {
+        QCOMPARE(read.coupling, 0);
+    }
+}
+
+void tst_ProjectFileHeader::nameContainingAKeyword()
+{
+    const QString path = m_dir.filePath("keyword.zmsp");
+    ProjectFileHeader h = knownIdentity(ProjectFileHeader::Kind::Road);
+    h.name = "Couplage des essais";
+    h.coupling = 1;
+    QCOMPARE(h.writeFile(path), int(ProjectFileHeader::Done));
+    ProjectFileHeader read;
+    read.coupling = 5;
+    QCOMPARE(read.readFile(path), int(ProjectFileHeader::Done));
+    QCOMPARE(read.name, QString("Couplage des essais"));
+    QCOMPARE(read.coupling, 1);
+}
+
+void tst_ProjectFileHeader::laterItemOverrides()
+{
+    // The scan runs over the body sections too: an unknown item is skipped, a later keyword wins.
+    const QString path = m_dir.filePath("override.zmsp");
+    QCOMPARE(knownIdentity(ProjectFileHeader::Kind::Road).writeFile(path), int(ProjectFileHeader::Done));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        StringItemWriter w(&f);
+        w << "MechSection\n"
+          << "whatever"
+          << "NameAuthor\n"
+          << "B. Autre";
+    }
+    ProjectFileHeader read;
+    QCOMPARE(read.readFile(path), int(ProjectFileHeader::Done));
+    QCOMPARE(read.author, QString("B. Autre"));
+    QCOMPARE(read.name, QString("Route de Vorel"));
+}
+
+void tst_ProjectFileHeader::damagedTailKeepsWhatWasRead()
+{
+    const QString path = m_dir.filePath("damaged.zmsp");
+    QByteArray bytes = item("NameProject\n") + item("Projet A") + item("NameAuthor\n");
+    bytes += QByteArray::fromHex("7ffffff0"); // a length far past the end
+    bytes += item("never read");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    ProjectFileHeader read;
+    read.author = "before";
+    unsigned found = 0;
+    QCOMPARE(read.readFile(path, &found), int(ProjectFileHeader::Done));
+    QCOMPARE(read.name, QString("Projet A"));
+    QCOMPARE(read.author, QString("before"));
+    QCOMPARE(found, unsigned(ProjectFileHeader::Name));
+}
+
+void tst_ProjectFileHeader::missingFile()
+{
+    ProjectFileHeader h;
+    QCOMPARE(h.readFile(m_dir.filePath("absent.zmsp")), int(ProjectFileHeader::CannotOpen));
+    QCOMPARE(h.writeFile(m_dir.filePath("no/such/folder/x.zmsp")), int(ProjectFileHeader::CannotOpen));
+}
+
+void tst_ProjectFileHeader::saveOverLongerFile()
+{
+    const QString path = m_dir.filePath("longer.zmsp");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(5000, 'z'));
+    f.close();
+    const ProjectFileHeader h = knownIdentity(ProjectFileHeader::Kind::Road);
+    QCOMPARE(h.writeFile(path), int(ProjectFileHeader::Done));
+    QBuffer expected;
+    expected.open(QIODevice::WriteOnly);
+    QVERIFY(h.write(&expected));
+    QCOMPARE(readAll(path), expected.data());
+}
+
+void tst_ProjectFileHeader::saveDateAndHourPatterns()
+{
+    QVERIFY(QRegularExpression("^\\d\\d/\\d\\d/\\d{4}$").match(ProjectFileHeader::currentSaveDate()).hasMatch());
+    QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(ProjectFileHeader::currentSaveHour()).hasMatch());
+}
+
+QTEST_GUILESS_MAIN(tst_ProjectFileHeader)
+#include "tst_projectfileheader.moc"

@@ -1,0 +1,346 @@
+#include "projectdb.h"
+#include "session.h"
+#include "stringitemreader.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Each test gets its own data folder (the per-user configuration) and working directory ("UserLog.out").
+class tst_Session : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void freshSession();
+    void historyStartsEmpty();
+    void configurationRoundTrip();
+    void damagedConfigurationLeavesDefaults_data();
+    void damagedConfigurationLeavesDefaults();
+    void configurationPathComputedOnce();
+    void unknownLanguageKept();
+    void findLoadScreenConf_data();
+    void findLoadScreenConf();
+    void screenRecordsWrittenAtExit();
+    void currentScreenWithoutRecords();
+    void updateRecentPathDropsVanishedFiles();
+    void recentDirectoryFollowsRoadList();
+    void recordAfterSaveAndOpen();
+    void historySeparator();
+    void historyFileNotWritable();
+
+private:
+    QString confPath() const { return m_data->path() + "/" + QCoreApplication::applicationName() + "/user.conf"; }
+    QString makeFile(const QString &relative);
+
+    QScopedPointer<QTemporaryDir> m_data;
+    QScopedPointer<QTemporaryDir> m_work;
+    QString m_oldCwd;
+};
+
+void tst_Session::init()
+{
+    m_data.reset(new QTemporaryDir);
+    m_work.reset(new QTemporaryDir);
+    QVERIFY(m_data->isValid() && m_work->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+    m_oldCwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_work->path()));
+}
+
+void tst_Session::cleanup()
+{
+    QDir::setCurrent(m_oldCwd);
+    m_work.reset();
+    m_data.reset();
+}
+
+QString tst_Session::makeFile(const QString &relative)
+{
+    const QString path = m_work->filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    return path;
+}
+
+void tst_Session::freshSession()
+{
+    Session s;
+    QCOMPARE(s.getLanguage(), 0);
+    QCOMPARE(s.getColorTheme(), 1);
+    QCOMPARE(s.getCouplingMG(), 1);
+    QCOMPARE(s.getCodeErreurChargement(), 0);
+    QCOMPARE(s.getModuleProjet(), 0);
+    QCOMPARE(s.getRights(), 1);
+    QCOMPARE(s.workingDirectory(), QString("./"));
+    QCOMPARE(s.configurationPath(), confPath());
+    QVERIFY(s.getMdrProjectUrl().isEmpty());
+    QVERIFY(s.getAeroProjectUrl().isEmpty());
+    for (ProjectDB *db : {s.getSTDRPDB(), s.getFROSTPDB(), s.getAEROPDB(), s.getAEROPCRPDB()}) {
+        QVERIFY(db);
+        QCOMPARE(db->parent(), &s);
+        QCOMPARE(db->getNb(), 0);
+    }
+    QCOMPARE(s.screenConfCount(), 0);
+}
+
+void tst_Session::historyStartsEmpty()
+{
+    {
+        QFile f(m_work->filePath("UserLog.out"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("left over from the last run\n");
+    }
+    Session s;
+    QCOMPARE(QFileInfo(m_work->filePath("UserLog.out")).size(), 0);
+}
+
+void tst_Session::configurationRoundTrip()
+{
+    const QString road = makeFile("etudes/route.zmsp");
+    const QString aero = makeFile("aero/piste.zasp");
+    {
+        Session s;
+        s.setLanguage(1);
+        s.setColorTheme(3);
+        s.createScreenConf(1.3, 1, 1080, 1920, 3.78);
+        s.getSTDRPDB()->insert("Route", road, "10:00:00", "01/01/2024");
+        s.getFROSTPDB()->insert("Gel", "/nowhere/gel.zmsp", "11:00:00", "02/01/2024");
+        s.getAEROPDB()->insert("Piste", aero, "12:00:00", "03/01/2024");
+    }
+    QVERIFY(QFileInfo(confPath()).isFile());
+
+    Session s;
+    QCOMPARE(s.getLanguage(), 1);
+    QCOMPARE(s.getColorTheme(), 3);
+    QCOMPARE(s.screenConfCount(), 1);
+    QCOMPARE(s.findLoadScreenConf(1080, 1920, 3.78), 1);
+    QCOMPARE(s.getKZoom(), 1.3);
+    QCOMPARE(s.getHighResolution(), 1);
+    QCOMPARE(s.getSTDRPDB()->getNb(), 1);
+    QCOMPARE(s.getSTDRPDB()->getPath(0), road);
+    QCOMPARE(s.getSTDRPDB()->getHour(0), QString("10:00:00"));
+    // Frost entries are never dropped for a missing file.
+    QCOMPARE(s.getFROSTPDB()->getName(0), QString("Gel"));
+    QCOMPARE(s.getAEROPDB()->getPath(0), aero);
+    QCOMPARE(s.getAEROPCRPDB()->getNb(), 0);
+}
+
+void tst_Session::damagedConfigurationLeavesDefaults_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("stray bytes") << QByteArray::fromHex("00000010ab");
+    QTest::newRow("huge length prefix") << QByteArray::fromHex("0000001000230056006f00720065006c0032000a"
+                                                               "7ffffffe0023");
+    // "#Vorel2\n", "#lang\n", "1\n", then a length that runs past the end.
+    QTest::newRow("cut short") << QByteArray::fromHex("0000001000230056006f00720065006c0032000a"
+                                                      "0000000c0023006c0061006e0067000a"
+                                                      "000000040031000a"
+                                                      "000000200023");
+}
+
+void tst_Session::damagedConfigurationLeavesDefaults()
+{
+    QFETCH(QByteArray, bytes);
+    QDir().mkpath(QFileInfo(confPath()).absolutePath());
+    QFile f(confPath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    Session s;
+    QCOMPARE(s.getLanguage(), 0);
+    QCOMPARE(s.getColorTheme(), 1);
+    QCOMPARE(s.screenConfCount(), 0);
+    QCOMPARE(s.getSTDRPDB()->getNb(), 0);
+}
+
+void tst_Session::configurationPathComputedOnce()
+{
+    QString first;
+    {
+        Session s;
+        first = s.configurationPath();
+        s.setLanguage(1);
+        // The data folder seen by the platform moves while the session lives: the file still goes where it was read.
+        QTemporaryDir elsewhere;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(elsewhere.path()));
+    }
+    QVERIFY(QFileInfo(first).isFile());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+    Session again;
+    QCOMPARE(again.getLanguage(), 1);
+}
+
+void tst_Session::unknownLanguageKept()
+{
+    {
+        Session s;
+        s.setLanguage(7);
+    }
+    Session s;
+    QCOMPARE(s.getLanguage(), 7);
+}
+
+void tst_Session::findLoadScreenConf_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<int>("expected");
+    // Stored record: 1080 x 1920 at 3.78 px/mm. Sizes match within 1 (strict), densities within 0.05 (strict).
+    QTest::newRow("same screen") << 1080.0 << 1920.0 << 3.78 << 1;
+    QTest::newRow("sizes 0.9 apart, density 0.04 apart") << 1080.9 << 1919.1 << 3.82 << 1;
+    QTest::newRow("height exactly 1 apart") << 1081.0 << 1920.0 << 3.78 << 0;
+    QTest::newRow("width exactly 1 apart") << 1080.0 << 1919.0 << 3.78 << 0;
+    QTest::newRow("density 0.06 apart") << 1080.0 << 1920.0 << 3.84 << 0;
+}
+
+void tst_Session::findLoadScreenConf()
+{
+    QFETCH(double, height);
+    QFETCH(double, width);
+    QFETCH(double, density);
+    QFETCH(int, expected);
+    Session s;
+    s.createScreenConf(0.9, 0, 768, 1366, 3.0);
+    s.createScreenConf(1.2, 1, 1080, 1920, 3.78);
+    s.createScreenConf(0.7, 0, 600, 800, 3.0);
+    QCOMPARE(s.currentScreenConf(), 2);
+    QCOMPARE(s.findLoadScreenConf(height, width, density), expected);
+    if (expected == 1) {
+        QCOMPARE(s.currentScreenConf(), 1);
+        QCOMPARE(s.getKZoom(), 1.2);
+    } else {
+        QCOMPARE(s.currentScreenConf(), 2);
+    }
+}
+
+void tst_Session::screenRecordsWrittenAtExit()
+{
+    // Ten records read from the file, and a new one for this run: the new one is written first, then the read ones
+    // from the last back to the second; the first read is dropped.
+    {
+        Session s;
+        for (int i = 1; i <= 10; ++i)
+            s.createScreenConf(i / 10.0, 0, 100 * i, 100 * i, 3.0);
+    }
+    {
+        Session s;
+        QCOMPARE(s.screenConfCount(), 10);
+        s.createScreenConf(2.0, 1, 5000, 5000, 3.0);
+    }
+    Session s;
+    QCOMPARE(s.screenConfCount(), 10);
+    const double heights[] = {5000, 1000, 900, 800, 700, 600, 500, 400, 300, 200};
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(s.findLoadScreenConf(heights[i], heights[i], 3.0), 1);
+    QCOMPARE(s.findLoadScreenConf(100, 100, 3.0), 0);
+}
+
+void tst_Session::currentScreenWithoutRecords()
+{
+    Session s;
+    s.setKZoom(2.0);
+    s.saveScreenConf(2.0, 1);
+    QCOMPARE(s.getKZoom(), 0.0);
+    QCOMPARE(s.getHighResolution(), 0);
+    QCOMPARE(s.getScreenHeight(), 0.0);
+}
+
+void tst_Session::updateRecentPathDropsVanishedFiles()
+{
+    const QString kept = makeFile("a/kept.zmsp");
+    const QString gone = makeFile("a/gone.zmsp");
+    Session s;
+    for (ProjectDB *db : {s.getSTDRPDB(), s.getFROSTPDB(), s.getAEROPDB(), s.getAEROPCRPDB()}) {
+        db->add("gone", gone, "", "");
+        db->add("kept", kept, "", "");
+        db->add("folder", m_work->filePath("a"), "", "");
+    }
+    QFile::remove(gone);
+    s.updateRecentPath();
+    for (ProjectDB *db : {s.getSTDRPDB(), s.getAEROPDB(), s.getAEROPCRPDB()}) {
+        QCOMPARE(db->getNb(), 1);
+        QCOMPARE(db->getPath(0), kept);
+    }
+    QCOMPARE(s.getFROSTPDB()->getNb(), 3);
+}
+
+void tst_Session::recentDirectoryFollowsRoadList()
+{
+    const QString road = makeFile("etudes/route.zmsp");
+    Session s;
+    s.getAEROPDB()->insert("aero", makeFile("ailleurs/piste.zasp"), "", "");
+    s.updateRecentPath();
+    QVERIFY(!s.recentPath().isEmpty());
+    QVERIFY(s.recentPath() != m_work->filePath("ailleurs"));
+
+    s.getSTDRPDB()->insert("route", road, "", "");
+    s.updateRecentPath();
+    QCOMPARE(s.recentPath(), m_work->filePath("etudes"));
+    QCOMPARE(s.getQUrlRecentPath(), QUrl::fromLocalFile(m_work->filePath("etudes")));
+    QCOMPARE(s.defaultProjectUrl("Projet 1", ".zmsp"),
+             QUrl::fromLocalFile(m_work->filePath("etudes") + "/Projet 1.zmsp"));
+}
+
+void tst_Session::recordAfterSaveAndOpen()
+{
+    Session s;
+    ProjectDB *db = s.getSTDRPDB();
+    for (int i = 0; i < 5; ++i)
+        db->add(QString("p%1").arg(i), QString("/e/p%1.zmsp").arg(i), "00:00:00", "01/01/2020");
+
+    // Saving the project at index 3: it moves to the front with the new time and date, its name unchanged.
+    s.recordAfterSave(db, "renamed", QUrl::fromLocalFile("/e/p3.zmsp"), "12:34:56", "31/12/2024");
+    QCOMPARE(db->getName(0), QString("p3"));
+    QCOMPARE(db->getHour(0), QString("12:34:56"));
+    QCOMPARE(db->getDate(0), QString("31/12/2024"));
+    QCOMPARE(db->getName(1), QString("p0"));
+    QCOMPARE(db->getName(3), QString("p2"));
+    QCOMPARE(db->getName(4), QString("p4"));
+
+    // Opening a listed file only moves it.
+    s.recordAfterOpen(db, "x", QUrl::fromLocalFile("/e/p4.zmsp"), "23:59:59", "01/01/2030");
+    QCOMPARE(db->getName(0), QString("p4"));
+    QCOMPARE(db->getHour(0), QString("00:00:00"));
+
+    // Opening an unlisted file inserts it with the time and date read from it.
+    s.recordAfterOpen(db, "nouveau", QUrl("file:///e/nouveau%20projet.zmsp"), "08:00:00", "05/05/2025");
+    QCOMPARE(db->getNb(), 6);
+    QCOMPARE(db->getName(0), QString("nouveau"));
+    QCOMPARE(db->getPath(0), QString("/e/nouveau projet.zmsp"));
+    QCOMPARE(db->getHour(0), QString("08:00:00"));
+}
+
+void tst_Session::historySeparator()
+{
+    Session s;
+    {
+        QFile f(m_work->filePath("UserLog.out"));
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("ligne du module\n");
+    }
+    QVERIFY(s.separateurDansLHistorique());
+    QVERIFY(s.separateurDansLHistorique());
+    QVERIFY(s.separateurDansLHistorique());
+    QFile f(m_work->filePath("UserLog.out"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString line = QString(80, '=');
+    QCOMPARE(QString::fromUtf8(f.readAll()), "ligne du module\n" + line + "\n" + line + "\n" + line + "\n");
+}
+
+void tst_Session::historyFileNotWritable()
+{
+    Session s;
+    s.setHistoricalFile(m_work->filePath("no/such/folder/UserLog.out"));
+    QVERIFY(!s.separateurDansLHistorique());
+}
+
+QTEST_GUILESS_MAIN(tst_Session)
+#include "tst_session.moc"

@@ -1,0 +1,111 @@
+#include "startup.h"
+#include "translator.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QTimer>
+#include <QtTest>
+
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void registeredTypesImportable_data();
+    void registeredTypesImportable();
+    void documentsSeeTheCLocale();
+    void brokenMainDocumentEndsWithMinusOne();
+    void otherDocumentFailureIgnored();
+    void resourcesPresent_data();
+    void resourcesPresent();
+};
+
+void tst_Startup::initTestCase()
+{
+    Startup::registerInterfaceTypes();
+}
+
+void tst_Startup::registeredTypesImportable_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("Session") << "import QtQuick 2.15\nimport Session 1.0\nSession {}";
+    QTest::newRow("ProjectDB") << "import QtQuick 2.15\nimport ProjectDB 1.0\nProjectDB {}";
+}
+
+void tst_Startup::registeredTypesImportable()
+{
+    QFETCH(QString, source);
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(source.toUtf8(), QUrl("qrc:/test.qml"));
+    QScopedPointer<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+}
+
+void tst_Startup::documentsSeeTheCLocale()
+{
+    // The process default is set before the application exists; here the application exists already, which does not
+    // matter for the locale.
+    QLocale::setDefault(QLocale::French);
+    QLocale::setDefault(QLocale::c());
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nQtObject { property string name: Qt.locale().name;"
+                      " property string number: Number(1234.5).toLocaleString(Qt.locale(), 'f', 1) }",
+                      QUrl());
+    QScopedPointer<QObject> object(component.create());
+    QVERIFY(object);
+    QCOMPARE(object->property("name").toString(), QString("C"));
+    QCOMPARE(object->property("number").toString(), QString("1234.5"));
+}
+
+void tst_Startup::brokenMainDocumentEndsWithMinusOne()
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    QVERIFY(app);
+    QQmlApplicationEngine engine;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*broken_main.qml.*"));
+    // Should the handler not end the loop, the guard ends it with another code.
+    QTimer::singleShot(5000, app, [] { QCoreApplication::exit(99); });
+    const int code = Startup::loadAndRun(*app, engine, QUrl::fromLocalFile(TEST_DATA_DIR "/broken_main.qml"));
+    QCOMPARE(code, -1);
+    QVERIFY(engine.rootObjects().isEmpty());
+}
+
+void tst_Startup::otherDocumentFailureIgnored()
+{
+    // A failure reported for another document, or a created main document, leaves the loop running.
+    const QUrl main("qrc:/main.qml");
+    QTimer::singleShot(0, [main] {
+        Startup::onRootObjectCreated(nullptr, QUrl("qrc:/other.qml"), main);
+        QObject created;
+        Startup::onRootObjectCreated(&created, main, main);
+    });
+    QTimer::singleShot(100, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 7);
+}
+
+void tst_Startup::resourcesPresent_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *p : {":/ihm/images/icon_Vo.ico", ":/ihm/images/fond.png", ":/ihm/images/titreVorel.png",
+                          ":/ihm/images/MM.jpg", ":/ihm/images/MA.jpg", ":/ihm/images/fwd.jpg", ":/ihm/images/MBDD.jpg",
+                          ":/ihm/images/wmenu.png", ":/ihm/images/traceContinu.png", ":/ihm/images/tracePointille.png",
+                          ":/ihm/images/wtraceContinu.png", ":/ihm/images/wtracePointille.png"})
+        QTest::newRow(p) << QString(p);
+}
+
+void tst_Startup::resourcesPresent()
+{
+    QFETCH(QString, path);
+    QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+}
+
+QTEST_MAIN(tst_Startup)
+#include "tst_startup.moc"

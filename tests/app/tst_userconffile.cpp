@@ -1,0 +1,321 @@
+#include "stringitemreader.h"
+#include "stringitemwriter.h"
+#include "userconffile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(UserConfiguration::Screen)
+
+class tst_UserConfFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip();
+    void firstItems();
+    void screensToWrite_data();
+    void screensToWrite();
+    void emptyListsWriteNoEntry();
+    void shorterOverLonger();
+    void damagedFileChangesNothing_data();
+    void damagedFileChangesNothing();
+    void unreadable();
+    void valuesThatDoNotConvert();
+    void unusableScreenRecordDropped();
+    void folderCreatedOnWrite();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+namespace {
+UserConfiguration::Screen screen(double zoom, int loaded, double height = 1080)
+{
+    UserConfiguration::Screen s;
+    s.kZoom = zoom;
+    s.highResolution = 1;
+    s.screenHeight = height;
+    s.screenWidth = 1920;
+    s.screenPixelDensity = 3.78;
+    s.loadedByQml = loaded;
+    return s;
+}
+
+QVector<RecentProjectEntry> recent(const QString &prefix, int count)
+{
+    QVector<RecentProjectEntry> list;
+    for (int i = 0; i < count; ++i)
+        list.append({QString("%1 %2").arg(prefix).arg(i), QString("/etudes/%1%2.zmsp").arg(prefix).arg(i), "10:11:12",
+                     "01/02/2024"});
+    return list;
+}
+
+bool sameEntries(const QVector<RecentProjectEntry> &a, const QVector<RecentProjectEntry> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].name != b[i].name || a[i].path != b[i].path || a[i].hour != b[i].hour || a[i].date != b[i].date)
+            return false;
+    }
+    return true;
+}
+
+// A configuration whose every field differs from the defaults, to see that a failed read changes nothing.
+UserConfiguration sentinel()
+{
+    UserConfiguration c;
+    c.language = 42;
+    c.colorTheme = 42;
+    c.screens = {screen(4.2, 1)};
+    c.stdRoadProjects = recent("sentinel", 1);
+    return c;
+}
+
+QStringList itemsOf(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    StringItemReader r(&f);
+    QStringList items;
+    QString item;
+    while (r.readItem(item))
+        items << item;
+    return items;
+}
+
+void writeBytes(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray fullFileBytes()
+{
+    QTemporaryDir tmp;
+    UserConfiguration c;
+    c.language = 1;
+    c.screens = {screen(1.2, 1)};
+    c.stdRoadProjects = recent("route", 2);
+    UserConfFile::write(tmp.filePath("user.conf"), c);
+    QFile f(tmp.filePath("user.conf"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+} // namespace
+
+void tst_UserConfFile::roundTrip()
+{
+    UserConfiguration c;
+    c.language = 1;
+    c.colorTheme = 3;
+    c.screens = {screen(1.25, 1), screen(0.8, 0, 768), screen(1.5, 0, 1440)};
+    c.stdRoadProjects = recent("route", 12);
+    c.frostProjects = recent("gel", 3);
+    c.aeroProjects = recent("aero", 1);
+    c.aeroPcrProjects = recent("pcr", 10);
+    c.userMaterialLibrary = "/home/u/materiaux.csv";
+    QCOMPARE(UserConfFile::write(path("round.conf"), c), int(UserConfFile::Done));
+
+    UserConfiguration r;
+    QCOMPARE(UserConfFile::read(path("round.conf"), r), int(UserConfFile::Done));
+    QCOMPARE(r.language, 1);
+    QCOMPARE(r.colorTheme, 3);
+    QCOMPARE(r.userMaterialLibrary, c.userMaterialLibrary);
+    // Only the first ten entries of a list are kept.
+    QVERIFY(sameEntries(r.stdRoadProjects, c.stdRoadProjects.mid(0, 10)));
+    QVERIFY(sameEntries(r.frostProjects, c.frostProjects));
+    QVERIFY(sameEntries(r.aeroProjects, c.aeroProjects));
+    QVERIFY(sameEntries(r.aeroPcrProjects, c.aeroPcrProjects));
+    // Screens: this run's first, then the ones read from the file from the last back; all read back as "from file".
+    QCOMPARE(r.screens.size(), 3);
+    const double zooms[] = {1.25, 1.5, 0.8};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(qAbs(r.screens[i].kZoom - zooms[i]) < 1e-12, qPrintable(QString::number(r.screens[i].kZoom)));
+        QCOMPARE(r.screens[i].loadedByQml, 0);
+    }
+    QCOMPARE(r.screens[2].screenHeight, 768.0);
+    QCOMPARE(r.screens[0].screenPixelDensity, 3.78);
+}
+
+void tst_UserConfFile::firstItems()
+{
+    UserConfiguration c;
+    c.language = 1;
+    c.colorTheme = 1;
+    c.screens = {screen(1.23456789, 1)};
+    QCOMPARE(UserConfFile::write(path("items.conf"), c), int(UserConfFile::Done));
+    // Numbers as text with a line feed; doubles with 6 significant digits.
+    const QStringList expected{"#Vorel2\n", "#lang\n", "1\n",    "#screen\n", "1.23457\n", "1\n",
+                               "1080\n",    "1920\n",  "3.78\n", "#theme\n",  "1\n"};
+    QCOMPARE(itemsOf(path("items.conf")), expected);
+}
+
+void tst_UserConfFile::screensToWrite_data()
+{
+    QTest::addColumn<QVector<UserConfiguration::Screen>>("screens");
+    QTest::addColumn<QVector<double>>("expectedZooms");
+
+    // Ten records read from the file (zooms 0.1 .. 1.0), then the record of this run (zoom 2).
+    QVector<UserConfiguration::Screen> tenAndOne;
+    for (int i = 1; i <= 10; ++i)
+        tenAndOne.append(screen(i / 10.0, 0));
+    tenAndOne.append(screen(2.0, 1));
+    QTest::newRow("10 read + 1 new: new first, then last read back to the second")
+        << tenAndOne << QVector<double>{2.0, 1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2};
+
+    QVector<UserConfiguration::Screen> mixed{screen(0.1, 0), screen(0.2, 1), screen(0.3, 0), screen(0.4, 1)};
+    QTest::newRow("this run's in list order, then the read ones backwards")
+        << mixed << QVector<double>{0.2, 0.4, 0.3, 0.1};
+
+    QVector<UserConfiguration::Screen> twelveNew;
+    for (int i = 1; i <= 12; ++i)
+        twelveNew.append(screen(i, 1));
+    QTest::newRow("never more than ten") << twelveNew << QVector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("none") << QVector<UserConfiguration::Screen>{} << QVector<double>{};
+}
+
+void tst_UserConfFile::screensToWrite()
+{
+    QFETCH(QVector<UserConfiguration::Screen>, screens);
+    QFETCH(QVector<double>, expectedZooms);
+    const auto chosen = UserConfFile::screensToWrite(screens);
+    QVector<double> zooms;
+    for (const auto &s : chosen)
+        zooms << s.kZoom;
+    QCOMPARE(zooms, expectedZooms);
+}
+
+void tst_UserConfFile::emptyListsWriteNoEntry()
+{
+    UserConfiguration c;
+    QCOMPARE(UserConfFile::write(path("empty.conf"), c), int(UserConfFile::Done));
+    const QStringList items = itemsOf(path("empty.conf"));
+    QVERIFY(!items.contains("#stdRP\n"));
+    QVERIFY(!items.contains("#userMaterialLibrary\n"));
+    UserConfiguration r;
+    QCOMPARE(UserConfFile::read(path("empty.conf"), r), int(UserConfFile::Done));
+    QVERIFY(r.stdRoadProjects.isEmpty());
+    QCOMPARE(r.colorTheme, 1);
+}
+
+void tst_UserConfFile::shorterOverLonger()
+{
+    UserConfiguration longer;
+    longer.stdRoadProjects = recent("route", 8);
+    longer.aeroProjects = recent("aero", 8);
+    QCOMPARE(UserConfFile::write(path("over.conf"), longer), int(UserConfFile::Done));
+    UserConfiguration shorter;
+    shorter.stdRoadProjects = recent("autre", 1);
+    QCOMPARE(UserConfFile::write(path("over.conf"), shorter), int(UserConfFile::Done));
+    UserConfiguration r;
+    QCOMPARE(UserConfFile::read(path("over.conf"), r), int(UserConfFile::Done));
+    QVERIFY(sameEntries(r.stdRoadProjects, shorter.stdRoadProjects));
+    QVERIFY(r.aeroProjects.isEmpty());
+}
+
+void tst_UserConfFile::damagedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray full = fullFileBytes();
+    QVERIFY(full.size() > 100);
+
+    QTest::newRow("truncated in an item") << full.left(full.size() - 3);
+    QTest::newRow("truncated after a keyword") << full.left(full.indexOf(QByteArray::fromHex("0023007300740064")) + 14);
+    QByteArray flipped = full;
+    flipped[4 + 16 + 0] = char(flipped[4 + 16 + 0] ^ 0x40); // high byte of the second item's length
+    QTest::newRow("bit flipped in a length") << flipped;
+    QByteArray huge = full;
+    huge.replace(20, 4, QByteArray::fromHex("7ffffffe"));
+    QTest::newRow("huge length prefix") << huge;
+    QByteArray odd = full;
+    odd.replace(20, 4, QByteArray::fromHex("0000000b"));
+    QTest::newRow("odd length") << odd;
+    QTest::newRow("a few stray bytes") << QByteArray::fromHex("0000");
+}
+
+void tst_UserConfFile::damagedFileChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    writeBytes(path("damaged.conf"), bytes);
+    UserConfiguration c = sentinel();
+    QCOMPARE(UserConfFile::read(path("damaged.conf"), c), int(UserConfFile::Damaged));
+    QCOMPARE(c.language, 42);
+    QCOMPARE(c.colorTheme, 42);
+    QCOMPARE(c.screens.size(), 1);
+    QVERIFY(sameEntries(c.stdRoadProjects, recent("sentinel", 1)));
+}
+
+void tst_UserConfFile::unreadable()
+{
+    UserConfiguration c = sentinel();
+    QCOMPARE(UserConfFile::read(path("absent.conf"), c), int(UserConfFile::CannotOpen));
+    QVERIFY(QDir(m_dir.path()).mkpath("a-folder.conf"));
+    QCOMPARE(UserConfFile::read(path("a-folder.conf"), c), int(UserConfFile::CannotOpen));
+    QCOMPARE(c.language, 42);
+}
+
+void tst_UserConfFile::valuesThatDoNotConvert()
+{
+    {
+        QFile f(path("text.conf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        StringItemWriter w(&f);
+        w << "#Vorel2\n"
+          << "#lang\n"
+          << "anglais\n"
+          << "#theme\n"
+          << "2,5\n";
+    }
+    UserConfiguration c = sentinel();
+    QCOMPARE(UserConfFile::read(path("text.conf"), c), int(UserConfFile::Done));
+    QCOMPARE(c.language, 0);
+    QCOMPARE(c.colorTheme, 0);
+}
+
+void tst_UserConfFile::unusableScreenRecordDropped()
+{
+    {
+        QFile f(path("screens.conf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        StringItemWriter w(&f);
+        w << "#Vorel2\n";
+        w << "#screen\n"
+          << "nan\n"
+          << "1\n"
+          << "1080\n"
+          << "1920\n"
+          << "3.78\n";
+        w << "#screen\n"
+          << "0\n"
+          << "1\n"
+          << "1080\n"
+          << "1920\n"
+          << "3.78\n";
+        w << "#screen\n"
+          << "1.1\n"
+          << "0\n"
+          << "1080\n"
+          << "1920\n"
+          << "3.78\n";
+    }
+    UserConfiguration c;
+    QCOMPARE(UserConfFile::read(path("screens.conf"), c), int(UserConfFile::Done));
+    QCOMPARE(c.screens.size(), 1);
+    QCOMPARE(c.screens[0].kZoom, 1.1);
+}
+
+void tst_UserConfFile::folderCreatedOnWrite()
+{
+    const QString file = path("new/folder/user.conf");
+    QCOMPARE(UserConfFile::write(file, UserConfiguration()), int(UserConfFile::Done));
+    QVERIFY(QFileInfo(file).isFile());
+}
+
+QTEST_GUILESS_MAIN(tst_UserConfFile)
+#include "tst_userconffile.moc"

@@ -1,0 +1,291 @@
+// Reading user material library files into the library: the "!" rule, the columns per type, decimals, libraries in
+// file order with and without "Aero", text encodings, and damaged files that must leave the library as it was.
+#include "frostmat.h"
+#include "material.h"
+#include "materialdb.h"
+#include "modelcodes.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+QUrl fixture(const QString &name)
+{
+    return QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + name);
+}
+
+// The library's content as text: every library name and every material name with its place.
+QStringList snapshot(const MaterialDB &db)
+{
+    QStringList lines;
+    for (int bib = 0; bib < db.get_nbBib(); ++bib)
+        lines << QStringLiteral("library %1 %2 %3").arg(bib).arg(db.get_bibName(bib), db.get_url(bib));
+    for (int type = 0; type < db.get_nbTypes(); ++type) {
+        for (int bib = 0; bib < db.get_nbBib(); ++bib) {
+            for (int voie = 0; voie < db.get_nbVoies(); ++voie) {
+                for (int i = 0; i < db.get_nbMat(type, bib, voie); ++i)
+                    lines << QStringLiteral("%1 %2 %3 %4 %5")
+                                 .arg(type)
+                                 .arg(bib)
+                                 .arg(voie)
+                                 .arg(i)
+                                 .arg(db.getMat(type, bib, voie, i)->getNom());
+            }
+        }
+    }
+    return lines;
+}
+
+const double U = UndefinedValue;
+const double NA = NotApplicableValue;
+} // namespace
+
+class TestUserMatLibFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void materialLines_data();
+    void materialLines();
+    void columnsByType_data();
+    void columnsByType();
+    void librariesInFileOrder_data();
+    void librariesInFileOrder();
+    void olderReaderReadsEveryColumn();
+    void lineEndsAndEncodings_data();
+    void lineEndsAndEncodings();
+    void nothingToLoadKeepsTheLibrary_data();
+    void nothingToLoadKeepsTheLibrary();
+    void damagedFilesChangeNothing_data();
+    void damagedFilesChangeNothing();
+    void addressForms();
+};
+
+void TestUserMatLibFile::materialLines_data()
+{
+    QTest::addColumn<QString>("locale");
+    // Numbers are read in the C conventions whatever the default locale.
+    QTest::newRow("C") << "C";
+    QTest::newRow("fr_FR") << "fr_FR";
+}
+
+// basic.csv: 9 marked lines ("!", " !", "!!", "x!y"); "Bitum" is skipped and not counted; the line naming a built-in
+// library and the duplicate "ub-bb" are counted but not filed.
+void TestUserMatLibFile::materialLines()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    MaterialDB db;
+    QSignalSpy changed(&db, &MaterialDB::librariesChanged);
+    QCOMPARE(db.loadMatFile2(fixture("basic.csv")), 8);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(db.get_nbBib(), 5);
+    QCOMPARE(db.getMatByNom("ub-cap"), QList<int>());
+    QCOMPARE(db.get_nbMat(0, 2, 1), 16);
+    QCOMPARE(db.getMatByNom("ub-bb"), (QList<int>{0, 3, 1, 0}));
+    QCOMPARE(db.getMat(0, 3, 1, 0)->getEpsi6(), 100.0);
+    QCOMPARE(db.getMat(0, 3, 1, 0)->getQDescription(), QStringLiteral("Enrobé du labo"));
+    QCOMPARE(db.getMat(0, 3, 1, 0)->getStatut(), QStringLiteral("User"));
+    // A decimal comma, text in a number column and a decimal in an integer column read as 0.
+    const Material *comma = db.getMat(0, 4, 1, 0);
+    QCOMPARE(comma->getNom(), QStringLiteral("ub-comma"));
+    QCOMPARE(comma->getNu(), 0.0);
+    QCOMPARE(comma->getEpsi6(), 100.5);
+    QCOMPARE(comma->getTm10(), 0);
+    QCOMPARE(comma->getTp0(), 0);
+    QCOMPARE(comma->getTp10(), 7000);
+    // Each user material brings its own frost material, indexed in its library's list.
+    QCOMPARE(db.getMat(3, 3, 1, 0)->getIndCatMxGel(), 2);
+    QCOMPARE(db.getFrostMat(3, 2)->getName(), QStringLiteral("ug-nt"));
+    QCOMPARE(db.getFrostMat(3, 2)->getRo(), 2200.0);
+    QCOMPARE(db.getNbFrostMat(4), 3);
+}
+
+void TestUserMatLibFile::columnsByType_data()
+{
+    QTest::addColumn<QString>("name");
+    // E at 10 degC, nu, sigma6, epsi6, -1/b, b, faibleT, fortT, SN, Sh, kc, kd, Tm10, Tp40.
+    QTest::addColumn<QList<double>>("values");
+    // A bituminous line keeps its table even with a value in the E column; Sh has no meaning for it.
+    QTest::newRow("bitum") << "ub-bb" << QList<double>{7000, 0.35, U, 100, 5, U, U, U, 0.25, NA, 1.1, U, 14000, 900};
+    QTest::newRow("trait") << "ug-c" << QList<double>{23000, 0.25, 0.75, U, 15, U, U, U, 1, 0.03, 1.4, 1, U, U};
+    QTest::newRow("beton") << "ub-be" << QList<double>{35000, 0.25, 2.15, U, 16, U, U, U, 1, NA, 1.5, U, U, U};
+    // An unbound line gets Sh undefined, not "not applicable".
+    QTest::newRow("gntSo") << "ug-nt" << QList<double>{400, 0.35, U, U, U, -0.222, 16000, 12000, U, U, U, U, U, U};
+    QTest::newRow("soTrait") << "us-t" << QList<double>{0, 0.25, 0, 0, 11, 0, 0, 0, 0.8, 0.04, 1.4, 1, 0, 0};
+}
+
+void TestUserMatLibFile::columnsByType()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<double>, values);
+    MaterialDB db;
+    QVERIFY(db.loadMatFile2(fixture("basic.csv")) > 0);
+    const QList<int> place = db.getMatByNom(name);
+    QCOMPARE(place.size(), 4);
+    const Material *m = db.getMat(place[0], place[1], place[2], place[3]);
+    const QList<double> actual{m->getE(10),
+                               m->getNu(),
+                               m->getSigma6(),
+                               m->getEpsi6(),
+                               m->getInvb(),
+                               m->getB(),
+                               double(m->getFaibleT()),
+                               double(m->getFortT()),
+                               m->getSN(),
+                               m->getSh(),
+                               m->getKc(),
+                               m->getKd(),
+                               double(m->getTm10()),
+                               double(m->getTp40())};
+    QCOMPARE(actual, values);
+}
+
+void TestUserMatLibFile::librariesInFileOrder_data()
+{
+    QTest::addColumn<bool>("aero");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("without Aero") << false
+                                  << QStringList{"Catalogue 1998", "NFP98-086 2011", "NFP98-086 2019", "Labo A",
+                                                 "Labo B"};
+    QTest::newRow("with Aero") << true << QStringList{"Catalogue 1998", "NFP98-086 2011", "NFP98-086 2019",
+                                                      "Aero",           "Labo A",         "Labo B"};
+}
+
+void TestUserMatLibFile::librariesInFileOrder()
+{
+    QFETCH(bool, aero);
+    QFETCH(QStringList, names);
+    MaterialDB db;
+    // A previous user library and "Aero" are replaced by the file's libraries (and "Aero" again when asked).
+    QVERIFY(db.loadMatFile2(fixture("crlf.csv")) > 0);
+    db.addAeroBib();
+    QCOMPARE(db.loadMatFile2(fixture("basic.csv"), aero), 8);
+    QStringList actual;
+    for (int bib = 0; bib < db.get_nbBib(); ++bib)
+        actual << db.get_bibName(bib);
+    QCOMPARE(actual, names);
+    const int laboA = aero ? 4 : 3;
+    QCOMPARE(db.get_url(laboA), QStringLiteral(TEST_DATA_DIR "/basic.csv"));
+    QCOMPARE(db.get_url(2), QString());
+    QCOMPARE(db.lastUrl(), fixture("basic.csv"));
+    QCOMPARE(db.getMat(4, laboA + 1, 1, 0)->getNom(), QStringLiteral("us-t"));
+    QCOMPARE(db.getMatByNom("ub-crlf"), QList<int>());
+}
+
+void TestUserMatLibFile::olderReaderReadsEveryColumn()
+{
+    MaterialDB db;
+    // Every marked line is counted, the capitalised type included; it files like the newer reader.
+    QCOMPARE(db.loadMatFile(fixture("basic.csv")), 9);
+    QCOMPARE(db.get_nbBib(), 5);
+    const Material *bb = db.getMat(0, 3, 1, 0);
+    QCOMPARE(bb->getNom(), QStringLiteral("ub-bb"));
+    QCOMPARE(bb->getE(10), 5000.0);
+    QCOMPARE(bb->getSh(), 0.01);
+    QCOMPARE(bb->getSigma6(), 0.0);
+    QVERIFY(!db.hasAeroBib());
+}
+
+void TestUserMatLibFile::lineEndsAndEncodings_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("count");
+    // CR LF line ends, and a last line without any.
+    QTest::newRow("crlf") << "crlf.csv"
+                          << "ug-crlf" << QStringLiteral("Dernière ligne sans fin") << 2;
+    // Saved in the Windows Western encoding (not valid UTF-8).
+    QTest::newRow("windows-1252") << "cp1252.csv"
+                                  << "ub-w" << QStringLiteral("Enrobé à chaud pour l'été") << 1;
+    QTest::newRow("utf-16 with mark") << "utf16bom.csv"
+                                      << "ub-w" << QStringLiteral("Enrobé à chaud pour l'été") << 1;
+}
+
+void TestUserMatLibFile::lineEndsAndEncodings()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(int, count);
+    MaterialDB db;
+    QCOMPARE(db.loadMatFile2(fixture(file)), count);
+    const QList<int> place = db.getMatByNom(name);
+    QCOMPARE(place.size(), 4);
+    const Material *m = db.getMat(place[0], place[1], place[2], place[3]);
+    QCOMPARE(m->getQDescription(), description);
+    // The last column is read whole (no line-end character left in it).
+    QVERIFY(db.getFrostMat(place[1], m->getIndCatMxGel())->getLdag() > 0.0);
+}
+
+void TestUserMatLibFile::nothingToLoadKeepsTheLibrary_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("empty") << "empty.csv";
+    QTest::newRow("headings only") << "nomaterial.csv";
+}
+
+// A file without any material is read and answers 0; the user library loaded before stays, and "Aero" is there when
+// asked for.
+void TestUserMatLibFile::nothingToLoadKeepsTheLibrary()
+{
+    QFETCH(QString, file);
+    MaterialDB fresh;
+    QCOMPARE(fresh.loadMatFile2(fixture(file), true), 0);
+    QCOMPARE(fresh.get_nbBib(), 4);
+    QVERIFY(fresh.hasAeroBib());
+
+    MaterialDB loaded;
+    QCOMPARE(loaded.loadMatFile2(fixture("basic.csv")), 8);
+    const QStringList before = snapshot(loaded);
+    QCOMPARE(loaded.loadMatFile2(fixture(file)), 0);
+    QCOMPARE(loaded.loadMatFile(fixture(file)), 0);
+    QCOMPARE(snapshot(loaded), before);
+}
+
+void TestUserMatLibFile::damagedFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("missing") << "no-such-file.csv";
+    QTest::newRow("last line cut short") << "truncated.csv";
+    QTest::newRow("short line in the middle") << "shortline.csv";
+    QTest::newRow("binary garbage") << "garbled.csv";
+    QTest::newRow("utf-16 without mark") << "utf16nobom.csv";
+    QTest::newRow("a folder") << "";
+}
+
+// Both readers answer -1, and the library loaded before is intact: same libraries, same materials, and the objects
+// that layers point at still alive.
+void TestUserMatLibFile::damagedFilesChangeNothing()
+{
+    QFETCH(QString, file);
+    MaterialDB db;
+    QCOMPARE(db.loadMatFile2(fixture("basic.csv"), true), 8);
+    const QStringList before = snapshot(db);
+    QPointer<Material> held = db.getMat(0, 4, 1, 0);
+    QSignalSpy changed(&db, &MaterialDB::librariesChanged);
+    QCOMPARE(db.loadMatFile2(fixture(file)), -1);
+    QCOMPARE(db.loadMatFile2(fixture(file), true), -1);
+    QCOMPARE(db.loadMatFile(fixture(file)), -1);
+    QCOMPARE(snapshot(db), before);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(held);
+    QCOMPARE(db.getMat(0, 4, 1, 0), held.data());
+    QCOMPARE(db.lastUrl(), fixture("basic.csv"));
+}
+
+void TestUserMatLibFile::addressForms()
+{
+    MaterialDB db;
+    // The bare path that the user configuration and project files keep, as well as a file URL.
+    QCOMPARE(db.loadMatFile2(QUrl(QStringLiteral(TEST_DATA_DIR "/basic.csv"))), 8);
+    QCOMPARE(db.get_url(3), QStringLiteral(TEST_DATA_DIR "/basic.csv"));
+    QCOMPARE(db.loadMatFile2(QUrl(QStringLiteral("http://example.org/basic.csv"))), -1);
+    QCOMPARE(db.loadMatFile2(QUrl()), -1);
+}
+
+QTEST_GUILESS_MAIN(TestUserMatLibFile)
+#include "tst_usermatlibfile.moc"
