@@ -1,10 +1,16 @@
 #include "session.h"
 
+#include "aviondb.h"
+#include "avroadproject.h"
+#include "exproadproject.h"
+#include "materialdb.h"
+#include "mechkernellibrary.h"
 #include "platform.h"
 #include "projectdb.h"
 #include "screenconfiguration.h"
 #include "userconffile.h"
 #include "userconfiguration.h"
+#include "usermatlibexport.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +49,12 @@ Session::Session(QObject *parent) : QObject(parent)
     m_aeropdb = new ProjectDB(this);
     m_aeropcrpdb = new ProjectDB(this);
 
+    m_materialDB = new MaterialDB(this);
+
+    m_avionDB = new AvionDB(this);
+    m_avionDB->lireFichierAvions(QStringLiteral(":/nomek2021.csv"));
+    m_avionDB->ajouterRseR();
+
     // The path is computed once here, so the file read now is the one the destructor writes.
     m_confFileName = QStringLiteral("user.conf");
     m_confPath = Platform::userDataDir() + QLatin1Char('/') + m_confFileName;
@@ -54,6 +66,8 @@ Session::Session(QObject *parent) : QObject(parent)
     m_currentScreenConf = 0;
 
     m_elasticKernelPath = locateKernel(QStringLiteral("elastcore"));
+    // Created even without a library: each calculation then only traces why it computed nothing.
+    m_mechKernelLibrary = new MechKernelLibrary(m_elasticKernelPath);
     m_frostKernelPath = locateKernel(QStringLiteral("frostcore"));
 
     m_codeErreurChargement = 0;
@@ -66,6 +80,10 @@ Session::~Session()
 {
     saveConfFile();
     clearScreenConfs();
+    if (m_avRoadProject)
+        m_avRoadProject->deleteLater();
+    delete m_mechKernelLibrary;
+    m_mechKernelLibrary = nullptr;
     delete m_stdrpdb;
     m_stdrpdb = nullptr;
     delete m_frostpdb;
@@ -90,6 +108,32 @@ QString Session::locateKernel(const QString &baseName)
     if (path.isEmpty())
         console() << "ERREUR : PAS DE DLL" << Qt::endl;
     return path;
+}
+
+// ---- projects
+
+void Session::createAVRoadProject()
+{
+    m_avRoadProject = new AVRoadProject(this);
+}
+
+void Session::removeAVRoadProject()
+{
+    if (m_avRoadProject)
+        m_avRoadProject->deleteLater();
+    m_avRoadProject = nullptr;
+}
+
+void Session::createExpRoadProject()
+{
+    m_expRoadProject = new ExpRoadProject(this);
+}
+
+void Session::removeExpRoadProject()
+{
+    if (m_expRoadProject)
+        m_expRoadProject->deleteLater();
+    m_expRoadProject = nullptr;
 }
 
 // ---- recent lists
@@ -303,6 +347,24 @@ bool Session::separateurDansLHistorique()
     return out.status() == QTextStream::Ok;
 }
 
+// ---- user materials
+
+int Session::saveUserMaterialDBInFile(const QUrl &url)
+{
+    int total = 0;
+    const QList<const Material *> users = UserMatLibExport::userMaterials(*m_materialDB, &total);
+    console() << "nb de materiaux de la bibliothèque totale: " << total << Qt::endl;
+    console() << "nb de materiaux de la bibliothèque user: " << users.size() << Qt::endl;
+    if (users.isEmpty())
+        return 0;
+    if (!UserMatLibExport::write(Platform::localPath(url), users)) {
+        QTextStream(stderr) << "ERREUR : Session::saveUserMaterialDBInFile" << Qt::endl;
+        return users.size();
+    }
+    console() << "Le fichier est fermé" << Qt::endl;
+    return users.size();
+}
+
 // ---- configuration file
 
 int Session::loadConfFile()
@@ -322,6 +384,8 @@ int Session::loadConfFile()
     m_frostpdb->setEntries(conf.frostProjects);
     m_aeropdb->setEntries(conf.aeroProjects);
     m_aeropcrpdb->setEntries(conf.aeroPcrProjects);
+    if (!conf.userMaterialLibrary.isEmpty())
+        m_materialDB->loadMatFile2(QUrl::fromLocalFile(conf.userMaterialLibrary), false);
     return result;
 }
 
@@ -342,6 +406,9 @@ UserConfiguration Session::collectConfiguration() const
         conf.aeroProjects = m_aeropdb->entries();
     if (m_aeropcrpdb)
         conf.aeroPcrProjects = m_aeropcrpdb->entries();
+    // Library 3 is the first user library unless an airfield project has put "Aero" there.
+    if (m_materialDB && m_materialDB->get_nbBib() > 3)
+        conf.userMaterialLibrary = m_materialDB->get_url(3);
     return conf;
 }
 

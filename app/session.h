@@ -8,6 +8,11 @@
 #include <QString>
 #include <QUrl>
 
+class AVRoadProject;
+class AvionDB;
+class ExpRoadProject;
+class MaterialDB;
+class MechKernelLibrary;
 class ProjectDB;
 class ScreenConfiguration;
 struct UserConfiguration;
@@ -24,6 +29,19 @@ public:
     Q_INVOKABLE int getRights();
     void setRights(int rights) { m_rights = rights; }
     void initializeRights();
+
+    // Libraries owned by the session.
+    Q_INVOKABLE MaterialDB *getMaterialDB() const { return m_materialDB; }
+    Q_INVOKABLE AvionDB *getAvionDB() const { return m_avionDB; }
+
+    // Projects: a creation makes the new project current (an earlier one stays a child of the session until it ends);
+    // a removal deletes the project once control is back in the event loop.
+    Q_INVOKABLE void createAVRoadProject();
+    Q_INVOKABLE void removeAVRoadProject();
+    Q_INVOKABLE AVRoadProject *getAVRoadProject() const { return m_avRoadProject; }
+    Q_INVOKABLE void createExpRoadProject();
+    Q_INVOKABLE void removeExpRoadProject();
+    Q_INVOKABLE ExpRoadProject *getExpRoadProject() const { return m_expRoadProject; }
 
     // Recent-project lists.
     Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_stdrpdb; }
@@ -81,6 +99,9 @@ public:
     Q_INVOKABLE int getColorTheme() const;
     Q_INVOKABLE void setColorTheme(int value);
 
+    // Tab-separated listing of the user materials; returns how many there are.
+    Q_INVOKABLE int saveUserMaterialDBInFile(const QUrl &url);
+
     // History separator in "UserLog.out".
     Q_INVOKABLE bool separateurDansLHistorique();
     Q_INVOKABLE void setHistoricalFile(const QString &path) { m_historicalFile = path; }
@@ -95,6 +116,8 @@ public:
     // Kernel library files found at construction; empty when absent.
     QString elasticKernelPath() const { return m_elasticKernelPath; }
     QString frostKernelPath() const { return m_frostKernelPath; }
+    // Binding to the elastic kernel, handed to the projects that compute; owned by the session.
+    MechKernelLibrary *mechKernelLibrary() const { return m_mechKernelLibrary; }
 
 private:
     ScreenConfiguration *currentScreen() const;
@@ -120,6 +143,11 @@ private:
     ProjectDB *m_frostpdb = nullptr;
     ProjectDB *m_aeropdb = nullptr;
     ProjectDB *m_aeropcrpdb = nullptr;
+    MaterialDB *m_materialDB = nullptr;
+    AvionDB *m_avionDB = nullptr;
+    AVRoadProject *m_avRoadProject = nullptr;
+    ExpRoadProject *m_expRoadProject = nullptr;
+    MechKernelLibrary *m_mechKernelLibrary = nullptr;
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;
     int m_colorTheme = 1;

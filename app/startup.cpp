@@ -1,8 +1,24 @@
 #include "startup.h"
 
+#include "avion2.h"
+#include "aviondb.h"
+#include "avroadproject.h"
+#include "avstdroad.h"
+#include "calculationcamrisk.h"
+#include "charge.h"
+#include "exproadproject.h"
+#include "frostmat.h"
+#include "jumelage.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
 #include "projectdb.h"
 #include "session.h"
+#include "structure.h"
+#include "trafic.h"
+#include "traficroutier.h"
 #include "translator.h"
+#include "vehicule.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -31,8 +47,24 @@ void Startup::registerInterfaceTypes()
     // TraficRoutier, ProjectDB, FrostMat, FrostProject, FrostResult, MirtDolveModel, ModelTemp, Qpf, SpecialModel,
     // IrMeteo, ProjetAero, Avion2, AvionDB, Vehicule, Trafic, Charge, CalculGrille, ExpRoadProject, ProjetTEq,
     // TrafficData, ThetaData, EpsiData, ProjetRC, StructureRC, FwdDataRC.
+    registerType<CalculationCAMRisk>("CalculationCAMRisk");
     registerType<Session>("Session");
+    registerType<AVRoadProject>("AVRoadProject");
+    registerType<Structure>("Structure");
+    registerType<Jumelage>("Jumelage");
+    registerType<MaterialDB>("MaterialDB");
+    registerType<Material>("Material");
+    registerType<AVStdRoad>("AVStdRoad");
+    registerType<Layer>("Layer");
+    registerType<TraficRoutier>("TraficRoutier");
     registerType<ProjectDB>("ProjectDB");
+    registerType<FrostMat>("FrostMat");
+    registerType<Avion2>("Avion2");
+    registerType<AvionDB>("AvionDB");
+    registerType<Vehicule>("Vehicule");
+    registerType<Trafic>("Trafic");
+    registerType<Charge>("Charge");
+    registerType<ExpRoadProject>("ExpRoadProject");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

@@ -4,13 +4,14 @@
 #ifndef LAYER_H
 #define LAYER_H
 
+#include "materialdb.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class AVStdRoad;
 class Material;
-class MaterialDB;
 
 class Layer : public QObject
 {

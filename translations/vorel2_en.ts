@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ExpRoadProject</name>
+    <message>
+        <location filename="../loads/exproadproject.cpp" line="177"/>
+        <source>Véhicule </source>
+        <translation>Vehicle </translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <location filename="../qml/ihm/Home.qml" line="84"/>
@@ -109,6 +117,14 @@
     </message>
 </context>
 <context>
+    <name>MaterialDB</name>
+    <message>
+        <location filename="../model/materialdb.cpp" line="594"/>
+        <source>Pas de biblio correspondante</source>
+        <translation>No matching library</translation>
+    </message>
+</context>
+<context>
     <name>PageToolBar</name>
     <message>
         <location filename="../qml/ihm/common/PageToolBar.qml" line="23"/>
@@ -125,19 +141,35 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <location filename="../app/usermatlibexport.cpp" line="52"/>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>Structure</name>
+    <message>
+        <location filename="../model/structure.cpp" line="66"/>
+        <source>Aucune structure disponible</source>
+        <translation>No structure available</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="536"/>
+        <location filename="../qml/main.qml" line="547"/>
         <source>Les modifications non sauvegardées seront perdues. Quitter Vorel2 ?</source>
         <translation>Unsaved changes will be lost. Quit Vorel2?</translation>
     </message>
     <message>
-        <location filename="../qml/main.qml" line="546"/>
+        <location filename="../qml/main.qml" line="557"/>
         <source>Quitter</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../qml/main.qml" line="560"/>
+        <location filename="../qml/main.qml" line="571"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>

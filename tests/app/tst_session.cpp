@@ -1,3 +1,7 @@
+#include "aviondb.h"
+#include "avroadproject.h"
+#include "exproadproject.h"
+#include "materialdb.h"
 #include "projectdb.h"
 #include "session.h"
 #include "stringitemreader.h"
@@ -32,6 +36,9 @@ private slots:
     void recordAfterSaveAndOpen();
     void historySeparator();
     void historyFileNotWritable();
+    void userLibraryRememberedAcrossRuns();
+    void projectsCreatedAndRemoved();
+    void userMaterialsExport();
 
 private:
     QString confPath() const { return m_data->path() + "/" + QCoreApplication::applicationName() + "/user.conf"; }
@@ -87,6 +94,14 @@ void tst_Session::freshSession()
         QCOMPARE(db->getNb(), 0);
     }
     QCOMPARE(s.screenConfCount(), 0);
+    // The binding exists even when no kernel library was found.
+    QVERIFY(s.mechKernelLibrary());
+    QVERIFY(!s.getAVRoadProject());
+    QVERIFY(!s.getExpRoadProject());
+    // The aircraft catalogue is read from the resources, the reference single wheel last.
+    QVERIFY(s.getAvionDB());
+    QCOMPARE(s.getAvionDB()->parent(), &s);
+    QCOMPARE(s.getAvionDB()->getNbAvions(), 321);
 }
 
 void tst_Session::historyStartsEmpty()
@@ -340,6 +355,103 @@ void tst_Session::historyFileNotWritable()
     Session s;
     s.setHistoricalFile(m_work->filePath("no/such/folder/UserLog.out"));
     QVERIFY(!s.separateurDansLHistorique());
+}
+
+void tst_Session::userLibraryRememberedAcrossRuns()
+{
+    const QString library = QFINDTESTDATA("data/userlib.csv");
+    QVERIFY(!library.isEmpty());
+    {
+        Session s;
+        QVERIFY(s.getMaterialDB());
+        QCOMPARE(s.getMaterialDB()->parent(), &s);
+        QCOMPARE(s.getMaterialDB()->get_nbBib(), 3);
+        QCOMPARE(s.getMaterialDB()->loadMatFile2(QUrl::fromLocalFile(library), false), 2);
+        QCOMPARE(s.getMaterialDB()->get_nbBib(), 4);
+    }
+    QStringList items;
+    {
+        QFile conf(confPath());
+        QVERIFY(conf.open(QIODevice::ReadOnly));
+        StringItemReader reader(&conf);
+        QString item;
+        while (reader.readItem(item))
+            items << item;
+    }
+    const int at = items.indexOf("#userMaterialLibrary\n");
+    QVERIFY(at >= 0 && at + 1 < items.size());
+    QCOMPARE(items.at(at + 1), library);
+
+    Session s;
+    QCOMPARE(s.getMaterialDB()->get_nbBib(), 4);
+    QCOMPARE(s.getMaterialDB()->get_url(3), library);
+}
+
+void tst_Session::userMaterialsExport()
+{
+    Session s;
+    const QString target = m_work->filePath("export.txt");
+    // Built-in materials only: nothing to export, no file.
+    QCOMPARE(s.saveUserMaterialDBInFile(QUrl::fromLocalFile(target)), 0);
+    QVERIFY(!QFileInfo::exists(target));
+
+    QCOMPARE(s.getMaterialDB()->loadMatFile2(QUrl::fromLocalFile(QFINDTESTDATA("data/userlib.csv")), false), 2);
+    QCOMPARE(s.saveUserMaterialDBInFile(QUrl::fromLocalFile(target)), 2);
+
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    QCOMPARE(lines.at(0), QString("Bibliothèque des matériaux utilisateur"));
+    QVERIFY(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} à \\d\\d:\\d\\d:\\d\\d$").match(lines.at(1)).hasMatch());
+    QCOMPARE(lines.at(2), QString());
+    const QStringList titles = lines.at(3).split('\t');
+    QCOMPARE(titles.size(), 20);
+    QCOMPARE(titles.at(11), QString(" -1/b"));
+    // Written type by type: the bituminous material before the cement-bound one, whatever the file's order.
+    const QStringList bitum = lines.at(4).split('\t');
+    const QStringList trait = lines.at(5).split('\t');
+    QCOMPARE(bitum.size(), 20);
+    QCOMPARE(trait.size(), 20);
+    QCOMPARE(bitum.at(0), QString("User"));
+    QCOMPARE(bitum.at(1), QString("ub-labo"));
+    QCOMPARE(trait.at(1), QString("ug-labo"));
+    // Moduli at -10 .. 40 degC fill columns 6 to 11, then -1/b.
+    QCOMPARE(bitum.mid(5, 7), QStringList({"14000", "11000", "7000", "3500", "1300", "900", "5"}));
+    QCOMPARE(bitum.at(3), QString("0.35"));
+    QCOMPARE(lines.at(6), QString());
+}
+
+void tst_Session::projectsCreatedAndRemoved()
+{
+    Session s;
+    s.createAVRoadProject();
+    QPointer<AVRoadProject> first = s.getAVRoadProject();
+    QVERIFY(first);
+    QCOMPARE(first->parent(), &s);
+    // A second creation replaces the current project; the first lives on as a child until the session ends.
+    s.createAVRoadProject();
+    QPointer<AVRoadProject> second = s.getAVRoadProject();
+    QVERIFY(second && second != first);
+    QVERIFY(first);
+
+    s.removeAVRoadProject();
+    QVERIFY(!s.getAVRoadProject());
+    // Deleted only once control is back in the event loop: the interface may still hold it until then.
+    QVERIFY(second);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!second);
+    QVERIFY(first);
+
+    s.createExpRoadProject();
+    QPointer<ExpRoadProject> expertise = s.getExpRoadProject();
+    QVERIFY(expertise);
+    s.removeExpRoadProject();
+    QVERIFY(!s.getExpRoadProject());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!expertise);
+    // Removing what does not exist is harmless.
+    s.removeExpRoadProject();
+    s.removeAVRoadProject();
 }
 
 QTEST_GUILESS_MAIN(tst_Session)

@@ -1,11 +1,9 @@
-// Captures what the code under test writes on standard output (its console diagnostics) between construction and
-// text(), by pointing file descriptor 1 at a temporary file for that time.
-#pragma once
+// Collects what the code under test writes on standard output, at the file-descriptor level.
+#ifndef STDOUTCAPTURE_H
+#define STDOUTCAPTURE_H
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryFile>
-
 #include <cstdio>
 #include <unistd.h>
 
@@ -15,35 +13,46 @@ public:
     StdoutCapture()
     {
         std::fflush(stdout);
-        if (!m_file.open())
-            return;
-        m_saved = ::dup(STDOUT_FILENO);
-        if (m_saved >= 0)
-            ::dup2(m_file.handle(), STDOUT_FILENO);
+        m_saved = dup(STDOUT_FILENO);
+        m_file = std::tmpfile();
+        if (m_file) {
+            dup2(fileno(m_file), STDOUT_FILENO);
+        }
     }
-    ~StdoutCapture() { restore(); }
+    ~StdoutCapture() { finish(); }
     StdoutCapture(const StdoutCapture &) = delete;
     StdoutCapture &operator=(const StdoutCapture &) = delete;
 
-    // Everything written since construction; stops the capture.
-    QString text()
+    // Restores standard output and returns what was written meanwhile.
+    QByteArray finish()
     {
-        restore();
-        m_file.seek(0);
-        return QString::fromUtf8(m_file.readAll());
+        if (m_saved < 0) {
+            return m_text;
+        }
+        std::fflush(stdout);
+        dup2(m_saved, STDOUT_FILENO);
+        close(m_saved);
+        m_saved = -1;
+        if (m_file) {
+            std::rewind(m_file);
+            char buffer[4096];
+            size_t n = 0;
+            while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0) {
+                m_text.append(buffer, static_cast<int>(n));
+            }
+            std::fclose(m_file);
+            m_file = nullptr;
+        }
+        return m_text;
     }
+
+    // The same, as text (the program writes its traces in UTF-8).
+    QString text() { return QString::fromUtf8(finish()); }
 
 private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stdout);
-        ::dup2(m_saved, STDOUT_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    QTemporaryFile m_file;
     int m_saved = -1;
+    std::FILE *m_file = nullptr;
+    QByteArray m_text;
 };
+
+#endif

@@ -1,0 +1,240 @@
+// The layer system for one transform parameter m: four integration constants per finite layer, two for the
+// semi-infinite one, fixed by the surface load and the conditions at every interface; and its banded solver.
+#include "elastcore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// Exponential clamped so that matrix entries stay finite for any m; the bounds are the single-precision values of
+// 1e-12 and 1e10.
+double clampedExp(double x)
+{
+    if (x <= -23.0) {
+        return static_cast<double>(1e-12f);
+    }
+    if (x >= 23.0) {
+        return 10000000000.0;
+    }
+    return std::exp(x);
+}
+
+// Coefficients of one bracket of a layer at depth lambda, as multipliers of (A, B, C, D).
+struct Bracket
+{
+    double a, b, c, d;
+};
+
+Bracket verticalStress(double m, double nu, double lambda, double e1, double e2)
+{
+    return {e2, e1, -(1.0 - 2.0 * nu - m * lambda) * e2, (1.0 - 2.0 * nu + m * lambda) * e1};
+}
+
+Bracket shearStress(double m, double nu, double lambda, double e1, double e2)
+{
+    return {e2, -e1, (2.0 * nu + m * lambda) * e2, (2.0 * nu - m * lambda) * e1};
+}
+
+Bracket radialDisplacement(double m, double lambda, double e1, double e2)
+{
+    return {e2, e1, (1.0 + m * lambda) * e2, -(1.0 - m * lambda) * e1};
+}
+
+Bracket verticalDisplacement(double m, double nu, double lambda, double e1, double e2)
+{
+    return {e2, -e1, -(2.0 - 4.0 * nu - m * lambda) * e2, -(2.0 - 4.0 * nu + m * lambda) * e1};
+}
+
+// Column-major access with 1-based row and column, as the band arithmetic below is written.
+class Matrix
+{
+public:
+    Matrix(double *data, int leadingDimension) : m_data(data), m_ld(leadingDimension) {}
+    double &operator()(int row, int column) { return m_data[(column - 1) * m_ld + (row - 1)]; }
+
+private:
+    double *m_data;
+    int m_ld;
+};
+
+// Adds factor times a bracket into one row, over the columns of a layer (its first column given). The semi-infinite
+// layer has no A and C unknowns: only its B and D terms enter.
+void addBracket(Matrix &a, int row, int firstColumn, bool semiInfinite, const Bracket &br, double factor)
+{
+    if (semiInfinite) {
+        a(row, firstColumn) += factor * br.b;
+        a(row, firstColumn + 1) += factor * br.d;
+        return;
+    }
+    a(row, firstColumn) += factor * br.a;
+    a(row, firstColumn + 1) += factor * br.b;
+    a(row, firstColumn + 2) += factor * br.c;
+    a(row, firstColumn + 3) += factor * br.d;
+}
+
+} // namespace
+
+extern "C" {
+
+ELASTCORE_EXPORT void maxpiv_(double *matrix, double *rhs, const int *order, int *error,
+                              const int *leadingDimension) noexcept
+{
+    const int n = *order;
+    Matrix a(matrix, *leadingDimension);
+    double *b = rhs - 1; // 1-based
+    for (int j = 1; j <= n - 1; ++j) {
+        const int lastRow = std::min(j + 5, n);
+        const int lastColumn = std::min(j + 7, n);
+        int pivot = j;
+        for (int i = j + 1; i <= lastRow; ++i) {
+            if (std::fabs(a(i, j)) > std::fabs(a(pivot, j))) {
+                pivot = i;
+            }
+        }
+        if (a(pivot, j) == 0.0) {
+            *error = 1;
+            return;
+        }
+        if (pivot != j) {
+            for (int k = j; k <= lastColumn; ++k) {
+                std::swap(a(j, k), a(pivot, k));
+            }
+            std::swap(b[j], b[pivot]);
+        }
+        for (int i = j + 1; i <= lastRow; ++i) {
+            if (a(i, j) == 0.0) {
+                continue;
+            }
+            const double f = a(i, j) / a(j, j);
+            for (int k = j + 1; k <= lastColumn; ++k) {
+                a(i, k) -= f * a(j, k);
+            }
+            b[i] -= f * b[j];
+        }
+    }
+    if (a(n, n) == 0.0) {
+        *error = 1;
+        return;
+    }
+    b[n] /= a(n, n);
+    for (int i = n - 1; i >= 1; --i) {
+        double sum = b[i];
+        const int lastColumn = std::min(i + 7, n);
+        for (int k = i + 1; k <= lastColumn; ++k) {
+            sum -= a(i, k) * b[k];
+        }
+        b[i] = sum / a(i, i);
+    }
+    *error = 0;
+}
+
+ELASTCORE_EXPORT void gauss_(double *matrix, double *rhs, const double *m, const int *loadKind, const int *layerCount,
+                             const int *codes, const double *poisson, const double *moduli, const double *bottoms,
+                             double *coefficients, const double *compliances, const double *thickness,
+                             const int *leadingDimension, const int *solve) noexcept
+{
+    (void)loadKind; // a vertical pressure is the only load kind
+    const int nc = *layerCount;
+    const int n = 4 * nc - 2;
+    const double mm = *m;
+    Matrix a(matrix, *leadingDimension);
+    for (int column = 1; column <= n; ++column) {
+        for (int row = 1; row <= n; ++row) {
+            a(row, column) = 0.0;
+        }
+    }
+    for (int row = 0; row < n; ++row) {
+        rhs[row] = 0.0;
+    }
+    rhs[0] = 1.0;
+
+    // Surface: unit normal pressure, no shear.
+    {
+        const double nu = poisson[0];
+        const double e2 = clampedExp(-mm * bottoms[0]);
+        a(1, 1) = e2;
+        a(1, 2) = 1.0;
+        a(1, 3) = (2.0 * nu - 1.0) * e2;
+        a(1, 4) = 1.0 - 2.0 * nu;
+        a(2, 1) = e2;
+        a(2, 2) = -1.0;
+        a(2, 3) = 2.0 * nu * e2;
+        a(2, 4) = 2.0 * nu;
+    }
+
+    for (int i = 1; i <= nc - 1; ++i) {
+        const double lambda = bottoms[i - 1];
+        const double top = (i == 1) ? 0.0 : bottoms[i - 2];
+        const double nuUp = poisson[i - 1];
+        const double nuDown = poisson[i];
+        const bool lowerIsLast = (i + 1 == nc);
+        // Upper layer at its bottom, lower layer at its top.
+        const double upE1 = clampedExp(-mm * (lambda - top));
+        const double upE2 = 1.0;
+        const double downE1 = 1.0;
+        const double downE2 = lowerIsLast ? 0.0 : clampedExp(-mm * (bottoms[i] - lambda));
+        const double ratio = moduli[i - 1] * (1.0 + nuDown) / (moduli[i] * (1.0 + nuUp));
+        const int upColumn = 4 * (i - 1) + 1;
+        const int downColumn = 4 * i + 1;
+        const int r = 4 * i - 1;
+
+        addBracket(a, r, upColumn, false, verticalStress(mm, nuUp, lambda, upE1, upE2), 1.0);
+        addBracket(a, r, downColumn, lowerIsLast, verticalStress(mm, nuDown, lambda, downE1, downE2), -1.0);
+        const Bracket wUp = verticalDisplacement(mm, nuUp, lambda, upE1, upE2);
+        const Bracket wDown = verticalDisplacement(mm, nuDown, lambda, downE1, downE2);
+        addBracket(a, r + 3, upColumn, false, wUp, 1.0);
+        addBracket(a, r + 3, downColumn, lowerIsLast, wDown, -ratio);
+        const Bracket tUp = shearStress(mm, nuUp, lambda, upE1, upE2);
+        const Bracket tDown = shearStress(mm, nuDown, lambda, downE1, downE2);
+        if (codes[i - 1] == 0) {
+            addBracket(a, r + 1, upColumn, false, tUp, 1.0);
+            addBracket(a, r + 2, downColumn, lowerIsLast, tDown, 1.0);
+        } else {
+            addBracket(a, r + 1, upColumn, false, tUp, 1.0);
+            addBracket(a, r + 1, downColumn, lowerIsLast, tDown, -1.0);
+            addBracket(a, r + 2, upColumn, false, radialDisplacement(mm, lambda, upE1, upE2), 1.0);
+            addBracket(a, r + 2, downColumn, lowerIsLast, radialDisplacement(mm, lambda, downE1, downE2), -ratio);
+        }
+    }
+
+    // Shear spring: the radial slip across the interface equals the compliance times the shear stress.
+    for (int i = 1; i <= nc - 1; ++i) {
+        if (codes[i - 1] != 3) {
+            continue;
+        }
+        const double h = *thickness;
+        const double k = moduli[i - 1] * compliances[i - 1] * mm / (1.0 + poisson[i - 1]) / (h * h * h) / 2.0;
+        const int upColumn = 4 * (i - 1) + 1;
+        const int lastColumn = std::min(4 * (i + 1), n);
+        for (int column = upColumn; column <= lastColumn; ++column) {
+            const double sign = (column < upColumn + 4) ? 1.0 : -1.0;
+            a(4 * i + 1, column) += sign * k * a(4 * i, column);
+        }
+    }
+
+    if (*solve != 1) {
+        return;
+    }
+    int error = 0;
+    maxpiv_(matrix, rhs, &n, &error, leadingDimension);
+    if (error != 0) {
+        // A singular system has no meaningful constants: poison them so that the results of this call show it
+        // instead of carrying a wrong contribution unnoticed.
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        for (int v = 0; v < 4 * nc; ++v) {
+            coefficients[v] = nan;
+        }
+        return;
+    }
+    for (int v = 0; v < 4 * (nc - 1); ++v) {
+        coefficients[v] = rhs[v];
+    }
+    coefficients[4 * (nc - 1)] = 0.0;
+    coefficients[4 * (nc - 1) + 1] = rhs[n - 2];
+    coefficients[4 * (nc - 1) + 2] = 0.0;
+    coefficients[4 * (nc - 1) + 3] = rhs[n - 1];
+}
+}

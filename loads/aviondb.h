@@ -1,0 +1,50 @@
+// The aircraft catalogue: a tree manufacturer / model / type whose leaves are complete aircraft, each linked to its
+// classification-rating table, followed by the reference single wheel. The tree order is part of the stored data:
+// airfield project files refer to aircraft by their three indices.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class Avion2;
+class TableAcr;
+
+class AvionDB : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char *CATALOGUE_RESOURCE = ":/nomek2021.csv";
+    static constexpr const char *ACR_RESOURCE = ":/liste_acr_dev.csv";
+
+    explicit AvionDB(QObject *parent = nullptr);
+    ~AvionDB() override;
+
+    Q_INVOKABLE int getNbMarques() const { return m_marques.size(); }
+    Q_INVOKABLE int getNbModeles(int i) const;
+    Q_INVOKABLE int getNbTypes(int i, int j) const;
+    Q_INVOKABLE QString getStrMarque(int i) const;
+    Q_INVOKABLE QString getStrModele(int i, int j) const;
+    Q_INVOKABLE QString getStrType(int i, int j, int k) const;
+    // Number of aircraft in the catalogue, the reference wheel included.
+    Q_INVOKABLE int getNbAvions() const { return m_nbAvions; }
+    // The catalogue aircraft itself (callers work on copies); null for indices outside the tree.
+    Q_INVOKABLE Avion2 *getAvion(int i, int j, int k) const;
+
+    // Reads a catalogue file; the rating tables are looked up in acrPath (the shipped list by default).
+    void lireFichierAvions(const QString &path, const QString &acrPath = QString::fromLatin1(ACR_RESOURCE));
+    void ajouterRseR();
+
+private:
+    void file(Avion2 *avion, const QString &marque, const QString &modele, const QString &type);
+
+    QStringList m_marques;
+    QList<QStringList> m_modeles;
+    QList<QList<QStringList>> m_types;
+    QList<QList<QList<Avion2 *>>> m_avions;
+    std::vector<std::unique_ptr<TableAcr>> m_tables;
+    int m_nbAvions = 0;
+};
