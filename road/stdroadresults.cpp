@@ -1,6 +1,8 @@
 #include "stdroadresults.h"
 
 #include "consoletrace.h"
+#include "noyau5displacements.h"
+#include "noyau5stresses.h"
 
 #include <cmath>
 
@@ -10,12 +12,6 @@ const double MICRO = 1000000.0;
 // Kernel displacements are metres per unit pressure; deflections are shown in 1/100 mm.
 const double METRE_TO_HUNDREDTH_MM = 100000.0;
 const double PI = 3.14159265358979323846;
-
-// Kernel values per calculation point.
-const int STRESS_VALUES = 4;
-const int DISPLACEMENT_VALUES = 6;
-enum KernelStress { SIGMA_R = 0, SIGMA_THETA = 1, SIGMA_Z = 2, TAU_RZ = 3 };
-enum KernelDisplacement { DEFLECTION = 1, CURVATURE_RADIUS = 2 };
 
 const int X = componentIndex(ResultComponent::X);
 const int Y = componentIndex(ResultComponent::Y);
@@ -61,12 +57,12 @@ void StdRoadResults::initResults(int obsNb, int layerNb, int radialNb, int plane
 
 double StdRoadResults::kernelStress(int plane, int radial, int value) const
 {
-    return m_kernelStresses[STRESS_VALUES * (radial * m_planeNb + plane) + value];
+    return m_kernelStresses[Noyau5Stresses::index(radial, plane, m_planeNb, value)];
 }
 
 double StdRoadResults::kernelDisplacement(int plane, int radial, int value) const
 {
-    return m_kernelDisplacements[DISPLACEMENT_VALUES * (radial * m_planeNb + plane) + value];
+    return m_kernelDisplacements[Noyau5Displacements::index(radial, plane, m_planeNb, value)];
 }
 
 int StdRoadResults::layerPointCount(int layer) const
@@ -111,10 +107,10 @@ void StdRoadResults::calculateResults()
             double *s = &m_sigma[static_cast<size_t>(tensorIndex(j, o, 0))];
             for (int k = 0; k < m_radialNb; ++k) {
                 const QList<double> &c = m_coefficients.at(o).at(k);
-                const double sr = kernelStress(j, k, SIGMA_R);
-                const double st = kernelStress(j, k, SIGMA_THETA);
-                const double sz = kernelStress(j, k, SIGMA_Z);
-                const double trz = kernelStress(j, k, TAU_RZ);
+                const double sr = kernelStress(j, k, Noyau5Stresses::SIGMA_R);
+                const double st = kernelStress(j, k, Noyau5Stresses::SIGMA_THETA);
+                const double sz = kernelStress(j, k, Noyau5Stresses::SIGMA_Z);
+                const double trz = kernelStress(j, k, Noyau5Stresses::TAU_RZ);
                 s[X] += c[0] * sr + c[1] * st;
                 s[Y] += c[1] * sr + c[0] * st;
                 s[Z] += c[2] * sz;
@@ -162,11 +158,12 @@ void StdRoadResults::calculateResults()
     for (int o = 0; o < m_obsNb; ++o) {
         double w = 0.0;
         for (int k = 0; k < m_radialNb; ++k)
-            w += m_coefficients.at(o).at(k).at(2) * kernelDisplacement(0, k, DEFLECTION) * METRE_TO_HUNDREDTH_MM;
+            w += m_coefficients.at(o).at(k).at(2) * kernelDisplacement(0, k, Noyau5Displacements::W) *
+                 METRE_TO_HUNDREDTH_MM;
         m_deflex.append(w);
     }
     for (int o = 0; o < m_obsNb && o < m_radialNb; ++o) {
-        const double value = std::fabs(kernelDisplacement(0, o, CURVATURE_RADIUS));
+        const double value = std::fabs(kernelDisplacement(0, o, Noyau5Displacements::CURVATURE_RADIUS));
         m_rdc.append(o == 0 ? 2.0 * value / m_pressure : value / m_pressure);
     }
     for (double r : qAsConst(m_rdc))

@@ -4,6 +4,7 @@
 // A twin wheel is the superposition of one wheel's response at the radial distances 0, e/2 and e.
 #pragma once
 
+#include "noyau5layertable.h"
 #include "resultcomponent.h"
 
 #include <QList>
@@ -20,7 +21,7 @@ class StdRoadResults : public QObject
 public:
     // Rows of the kernel's layer table handed to a result: thickness, modulus, Poisson's ratio, interface code,
     // point count, then the point depths.
-    static constexpr int LAYER_ROWS = 18;
+    static constexpr int LAYER_ROWS = Noyau5LayerTable::ROWS;
     static constexpr int UROW_COLUMNS = 16;
     static constexpr int DESIGN_VALUES = 12;
 
