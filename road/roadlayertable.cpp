@@ -19,9 +19,10 @@ QString RoadLayerTable::refusal(const QList<RoadLayerInput> &layers)
             return QStringLiteral("la couche %1 a une épaisseur nulle ou invalide (%2 m)").arg(number).arg(l.thickness);
         if (!(std::isfinite(l.modulus) && l.modulus > 0.0))
             return QStringLiteral("la couche %1 a un module nul ou invalide (%2 MPa)").arg(number).arg(l.modulus);
-        // Outside [0, 0.5) the elastic layer has no finite solution or no physical meaning for a pavement material.
-        if (!(std::isfinite(l.poisson) && l.poisson >= 0.0 && l.poisson < 0.5))
-            return QStringLiteral("la couche %1 a un coefficient de Poisson hors de [0 ; 0,5[ (%2)")
+        // Above 0.5 an elastic layer has no physical meaning, and no pavement material has a negative ratio: such a
+        // value is a typing error.
+        if (!(std::isfinite(l.poisson) && l.poisson >= 0.0 && l.poisson <= 0.5))
+            return QStringLiteral("la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)")
                 .arg(number)
                 .arg(l.poisson);
     }

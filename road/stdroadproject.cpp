@@ -472,6 +472,7 @@ void StdRoadProject::addAdmissibleValueSteps(CanvasData *store) const
         if (!l)
             continue;
         const double h = l->getEpaisseur();
+        // Every language keeps "VA" in the name: the curve store and the notes recognise admissible values by it.
         QString name = tr("VA") + QLatin1Char(' ') + QString::number(i + 1);
         double value = 0.0;
         if (const AVStdRoad *av = l->getAVStdRoad()) {

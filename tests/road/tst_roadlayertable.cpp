@@ -67,7 +67,8 @@ void TestRoadLayerTable::refusal_data()
     QTest::newRow("zero modulus") << with(3, 1, 0.1, 0.0, 0.35) << QStringLiteral("couche 2 a un module");
     QTest::newRow("zero platform modulus") << with(3, 2, 0.0, 0.0, 0.35) << QStringLiteral("couche 3 a un module");
     QTest::newRow("NaN modulus") << with(2, 0, 0.1, nan, 0.35) << QStringLiteral("module");
-    QTest::newRow("Poisson 0.5") << with(2, 0, 0.1, 1000, 0.5) << QStringLiteral("Poisson");
+    QTest::newRow("Poisson above 0.5") << with(2, 0, 0.1, 1000, 0.51) << QStringLiteral("Poisson");
+    QTest::newRow("Poisson 0.5, incompressible") << with(2, 0, 0.1, 1000, 0.5) << QString();
     QTest::newRow("negative Poisson") << with(2, 1, 0.1, 1000, -0.1) << QStringLiteral("Poisson");
     QTest::newRow("Poisson 0") << with(2, 1, 0.1, 1000, 0.0) << QString();
 }
