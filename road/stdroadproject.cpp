@@ -407,8 +407,8 @@ StdRoadResults *StdRoadProject::calculate(int iStruct, int iJumelage, int points
     }
     delete[] flat;
 
-    // Without a kernel the result is built from the zeroed arrays and shows zeros, as it always has. A problem the
-    // kernel refused or could not solve gives no result: its zeros would read as a computed structure.
+    // Without a kernel the result is built from the zeroed arrays: every value is 0 and the console says why. A
+    // problem the kernel refused or could not solve gives no result: its zeros would read as a computed structure.
     if (outcome == MechKernelLibrary::CallResult::Refused || outcome == MechKernelLibrary::CallResult::Singular) {
         ConsoleTrace::line(QStringLiteral("Calcul refusé : le noyau n'a pas pu calculer cette structure"));
         RoadLayerTable::deleteRows(rows);

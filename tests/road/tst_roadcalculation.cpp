@@ -70,6 +70,7 @@ private slots:
     void planeLayout_data();
     void planeLayout();
     void curvesFromTheKernel();
+    void singularKernelGivesNoResult();
 
 private:
     std::unique_ptr<StdRoadProject> project(const QList<LayerSpec> &layers, int option, double a, double p,
@@ -284,6 +285,22 @@ void TestRoadCalculation::curvesFromTheKernel()
     QCOMPARE(store->getNomFct(20), QStringLiteral("SigmaZ roue"));
     for (int j = 0; j < 16; ++j)
         QCOMPARE(store->getY(20, j), pr->getHeavySigma(0, j, 0, Z));
+}
+
+void TestRoadCalculation::singularKernelGivesNoResult()
+{
+    // A kernel whose layer system is singular answers NaN everywhere; the binding clears it and says so, and the
+    // project keeps no result rather than showing zeros or NaN as the structure's response.
+    std::unique_ptr<MechKernelLibrary> nanKernel(new MechKernelLibrary(QStringLiteral(FAKE_NAN_KERNEL_PATH)));
+    std::unique_ptr<StdRoadProject> pr = project(PUBLISHED, 0, 0.125, 0.662, 0.375);
+    pr->setMechKernelLibrary(nanKernel.get());
+    QVERIFY(!pr->calculateFast(0, 0));
+    QVERIFY(!pr->calculateHeavy(0, 0));
+    QCOMPARE(pr->getFastResultNb(), 0);
+    QCOMPARE(pr->getHeavyResultNb(), 0);
+    QCOMPARE(pr->getFastUResults(0, 1, 6), 0.0);
+    pr->update2DData();
+    QCOMPARE(pr->get2DData()->getNbFct(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestRoadCalculation)

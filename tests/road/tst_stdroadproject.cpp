@@ -477,6 +477,20 @@ void TestStdRoadProject::unknownLoadOption()
     QCOMPARE(p.getFastObsNb(0), 0);
     QCOMPARE(p.getFastResult(0)->getNbPlan(), 0);
     QCOMPARE(p.getFastResult(0)->getUResultNb(), 0);
+
+    // The curves of such a result: the admissible-value steps only; each of the 28 profiles of a load treated as a
+    // twin is refused by the store.
+    p.getStruct(0)->getLayer(0)->getAVStdRoad()->setCritere(1);
+    p.getStruct(0)->getLayer(0)->getAVStdRoad()->setEpsiT(-80.0);
+    QVERIFY(!p.calculateHeavy(0, 0));
+    QCOMPARE(p.getHeavyResultNb(), 1);
+    StdoutCapture curves;
+    p.update2DData();
+    QCOMPARE(curves.text().count(QStringLiteral(
+                 "CanvasData::ajouterFonction : Les listes n'ont pas la même taille, insertions annulées\n")),
+             28);
+    QCOMPARE(p.get2DData()->getNbFct(), 1);
+    QCOMPARE(p.get2DData()->getNomFct(0), QStringLiteral("VA 1 EpsiT"));
 }
 
 void TestStdRoadProject::kernelAbsent_data()
