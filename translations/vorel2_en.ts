@@ -149,6 +149,29 @@
     </message>
 </context>
 <context>
+    <name>StdRoadProject</name>
+    <message>
+        <location filename="../road/stdroadproject.cpp" line="260"/>
+        <source>Projet %1</source>
+        <translation>Project %1</translation>
+    </message>
+    <message>
+        <location filename="../road/stdroadproject.cpp" line="476"/>
+        <source>VA</source>
+        <translation>VA</translation>
+    </message>
+    <message>
+        <location filename="../road/stdroadproject.cpp" line="536"/>
+        <source>roue</source>
+        <translation>wheel</translation>
+    </message>
+    <message>
+        <location filename="../road/stdroadproject.cpp" line="537"/>
+        <source>jumelage</source>
+        <translation>twin</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <location filename="../model/structure.cpp" line="66"/>

@@ -3,6 +3,7 @@
 #define STDOUTCAPTURE_H
 
 #include <QByteArray>
+#include <QString>
 #include <cstdio>
 #include <unistd.h>
 
@@ -44,6 +45,9 @@ public:
         }
         return m_text;
     }
+
+    // The same, as text (the program writes its traces in UTF-8).
+    QString text() { return QString::fromUtf8(finish()); }
 
 private:
     int m_saved = -1;

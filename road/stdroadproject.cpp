@@ -1,0 +1,548 @@
+#include "stdroadproject.h"
+
+#include "consoletrace.h"
+#include "layer.h"
+#include "mechkernellibrary.h"
+#include "roadlayertable.h"
+#include "stdroadresults.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QTime>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+const QString HISTORY_LOG = QStringLiteral("historique.log");
+const QString PROJECT_SUFFIX = QStringLiteral(".zmsp");
+
+template <typename T> T *itemAt(const QList<T *> &list, int i)
+{
+    return (i >= 0 && i < list.size()) ? list.at(i) : nullptr;
+}
+
+} // namespace
+
+StdRoadProject::StdRoadProject(QObject *parent) : QObject(parent)
+{
+    m_trafic = new TraficRoutier(this);
+    m_canvasData = new CanvasData(this);
+    m_avStdRoad = new AVStdRoad(this);
+    // Until the project has a file, its history goes to the working directory, never above it.
+    m_historyLogPath = QDir::current().absoluteFilePath(HISTORY_LOG);
+    m_projectWarning.clear();
+    m_isShAutomatic = true;
+    m_isNewProject = true;
+}
+
+StdRoadProject::~StdRoadProject()
+{
+    // Listed structures stay with their owners; the ones this project made go with it as its children.
+    m_structures.clear();
+    qDeleteAll(m_jumelages);
+    m_jumelages.clear();
+    qDeleteAll(m_fastResults);
+    m_fastResults.clear();
+    delete m_trafic;
+    delete m_avStdRoad;
+    delete m_canvasData;
+}
+
+// --- History log -------------------------------------------------------------------------------------------------
+
+QString StdRoadProject::historyLogLocalPath() const
+{
+    // "/C:/dir/historique.log" is the URL-path form of a Windows path; a Unix path keeps its leading "/".
+    static const QRegularExpression driveForm(QStringLiteral("^/+(?=[A-Za-z]:)"));
+    QString path = m_historyLogPath;
+    path.remove(driveForm);
+    return path;
+}
+
+void StdRoadProject::writeHeaderInHF()
+{
+    ConsoleTrace::line(m_historyLogPath);
+    QFile file(historyLogLocalPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::writeHeaderInHF"));
+        return;
+    }
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    const QString dashes(29, QLatin1Char('-'));
+    out << dashes << '\n' << QStringLiteral("Dimensionnement standard") << '\n' << dashes << '\n';
+}
+
+// --- Structures --------------------------------------------------------------------------------------------------
+
+Structure *StdRoadProject::getStruct(int i) const
+{
+    if (m_structures.isEmpty()) {
+        ConsoleTrace::line(QStringLiteral("aucune structure"));
+        return nullptr;
+    }
+    if (i < 0 || i >= m_structures.size())
+        return nullptr;
+    return m_structures.at(i).data();
+}
+
+void StdRoadProject::setStructure(Structure *structure)
+{
+    if (structure)
+        m_structures.append(structure);
+}
+
+void StdRoadProject::addNewStructure()
+{
+    m_structures.append(new Structure(this));
+}
+
+void StdRoadProject::clearStructureList()
+{
+    // A structure listed here but owned elsewhere (the frost project's, a catalogue entry) is only unlisted: deleting
+    // it would leave its owner with a dangling pointer.
+    const QList<QPointer<Structure>> listed = m_structures;
+    m_structures.clear();
+    for (const QPointer<Structure> &s : listed) {
+        if (s && s->parent() == this)
+            delete s.data();
+    }
+    m_structureTitle.clear();
+    m_variantNb = 0;
+    m_variantCode = 0;
+}
+
+void StdRoadProject::copyLayer(int noStructOrigin, int noCoucheOrigin, int noStructDest)
+{
+    Structure *origin = getStruct(noStructOrigin);
+    Structure *dest = getStruct(noStructDest);
+    if (!origin || !dest || noCoucheOrigin < 0 || noCoucheOrigin >= origin->getLayerNb())
+        return;
+    const Layer *l = origin->getLayer(noCoucheOrigin);
+    if (!l)
+        return;
+    const AVStdRoad *av = l->getAVStdRoad();
+    dest->addLayer(l->getEpaisseur(), l->getModule(), l->getNu(), l->getBibNum(), l->getBibName(), l->getMatNum(),
+                   l->getMateriau(), l->getMatType(), l->getTemperature(), l->getFrequence(), l->getInterface(),
+                   av ? av->getCritere() : 0);
+}
+
+int StdRoadProject::getNbPlan(int iStruct) const
+{
+    const Structure *s = (iStruct >= 0 && iStruct < m_structures.size()) ? m_structures.at(iStruct).data() : nullptr;
+    if (!s || s->getLayerNb() <= 0)
+        return 0;
+    return 2 * s->getLayerNb() - 1;
+}
+
+// --- Loads -------------------------------------------------------------------------------------------------------
+
+Jumelage *StdRoadProject::getJumelage(int i) const
+{
+    return itemAt(m_jumelages, i);
+}
+
+void StdRoadProject::addNewJumelage()
+{
+    m_jumelages.append(new Jumelage(this));
+}
+
+void StdRoadProject::clearJumelageList()
+{
+    qDeleteAll(m_jumelages);
+    m_jumelages.clear();
+}
+
+// --- Results -----------------------------------------------------------------------------------------------------
+
+void StdRoadProject::addNewStdRoadResults()
+{
+    m_fastResults.append(new StdRoadResults(this));
+}
+
+void StdRoadProject::clearStdRoadResultsList()
+{
+    qDeleteAll(m_fastResults);
+    m_fastResults.clear();
+}
+
+StdRoadResults *StdRoadProject::getFastResult(int iResult) const
+{
+    return itemAt(m_fastResults, iResult);
+}
+
+StdRoadResults *StdRoadProject::getHeavyResult(int iResult) const
+{
+    return itemAt(m_heavyResults, iResult);
+}
+
+int StdRoadProject::getFastObsNb(int iResult) const
+{
+    const StdRoadResults *r = getFastResult(iResult);
+    return r ? r->getObsNb() : 0;
+}
+
+int StdRoadProject::getHeavyObsNb(int iResult) const
+{
+    const StdRoadResults *r = getHeavyResult(iResult);
+    return r ? r->getObsNb() : 0;
+}
+
+double StdRoadProject::getDeflex(int iResult, int obs) const
+{
+    const StdRoadResults *r = getFastResult(iResult);
+    return r ? r->getDeflex(obs) : 0.0;
+}
+
+double StdRoadProject::getRdc(int iResult, int obs) const
+{
+    const StdRoadResults *r = getFastResult(iResult);
+    return r ? r->getRdc(obs) : 0.0;
+}
+
+double StdRoadProject::getFastUResults(int iResult, int row, int col) const
+{
+    const StdRoadResults *r = getFastResult(iResult);
+    return r ? r->getUResult(row, col) : 0.0;
+}
+
+double StdRoadProject::getHeavyUResults(int iResult, int row, int col) const
+{
+    const StdRoadResults *r = getHeavyResult(iResult);
+    return r ? r->getUResult(row, col) : 0.0;
+}
+
+double StdRoadProject::getFastSigma(int iResult, int plane, int obs, int comp) const
+{
+    const StdRoadResults *r = getFastResult(iResult);
+    return r ? r->getSigma(plane, obs, comp) : 0.0;
+}
+
+double StdRoadProject::getHeavySigma(int iResult, int plane, int obs, int comp) const
+{
+    const StdRoadResults *r = getHeavyResult(iResult);
+    return r ? r->getSigma(plane, obs, comp) : 0.0;
+}
+
+double StdRoadProject::getFastEpsi(int iResult, int plane, int obs, int comp) const
+{
+    const StdRoadResults *r = getFastResult(iResult);
+    return r ? r->getEpsi(plane, obs, comp) : 0.0;
+}
+
+double StdRoadProject::getHeavyEpsi(int iResult, int plane, int obs, int comp) const
+{
+    const StdRoadResults *r = getHeavyResult(iResult);
+    return r ? r->getEpsi(plane, obs, comp) : 0.0;
+}
+
+// --- Identity ----------------------------------------------------------------------------------------------------
+
+void StdRoadProject::setProjectName(const QString &name)
+{
+    QString stripped = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    const int suffix = stripped.indexOf(PROJECT_SUFFIX);
+    if (suffix >= 0)
+        stripped.remove(suffix, PROJECT_SUFFIX.size());
+    m_projectName = stripped;
+}
+
+QString StdRoadProject::getProjectNb() const
+{
+    return tr("Projet %1").arg(m_projectNumber);
+}
+
+QString StdRoadProject::getCurrentDate() const
+{
+    return QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+QString StdRoadProject::getCurrentHour() const
+{
+    return QTime::currentTime().toString(QStringLiteral("hh-mm-ss"));
+}
+
+// --- Project file address ----------------------------------------------------------------------------------------
+
+void StdRoadProject::setProjectUrl(const QUrl &url)
+{
+    m_projectUrl = url;
+    const QString path = url.path(QUrl::FullyDecoded);
+    m_projectDir = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    m_historyLogPath = m_projectDir + HISTORY_LOG;
+}
+
+void StdRoadProject::setProjectUrlPath(const QString &path)
+{
+    setProjectUrl(QUrl::fromLocalFile(path));
+}
+
+int StdRoadProject::recentProjectCount() const
+{
+    int count = 0;
+    if (m_recentList)
+        QMetaObject::invokeMethod(m_recentList.data(), "getNb", Qt::DirectConnection, Q_RETURN_ARG(int, count));
+    return count;
+}
+
+void StdRoadProject::initProjectUrl()
+{
+    const QDir dir = QDir::current();
+    QString path = dir.absoluteFilePath(QStringLiteral("projet") + PROJECT_SUFFIX);
+    int number = 0;
+    // The first project of a session is "projet.zmsp"; later ones, or a first one whose default name is taken, get
+    // the first free numbered name, so that saving a never-saved project cannot overwrite an existing file.
+    if (recentProjectCount() > 0 || QFileInfo::exists(path)) {
+        for (int k = 1; k < std::numeric_limits<int>::max(); ++k) {
+            const QString candidate =
+                dir.absoluteFilePath(QStringLiteral("projet%1").arg(k, 4, 10, QLatin1Char('0')) + PROJECT_SUFFIX);
+            if (!QFileInfo::exists(candidate)) {
+                path = candidate;
+                number = k;
+                break;
+            }
+        }
+    }
+    m_projectNumber = number;
+    setProjectUrl(QUrl::fromLocalFile(path));
+}
+
+// --- Calculation -------------------------------------------------------------------------------------------------
+
+QString StdRoadProject::structureRefusal(int iStruct, QList<RoadLayerInput> &layers) const
+{
+    const Structure *s = getStruct(iStruct);
+    if (!s)
+        return QStringLiteral("pas de structure d'indice %1").arg(iStruct);
+    layers.clear();
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        const Layer *l = s->getLayer(i);
+        if (!l)
+            return QStringLiteral("la couche %1 n'existe pas").arg(i + 1);
+        layers.append(RoadLayerInput{l->getEpaisseur(), l->getModule(), l->getNu(), l->getInterface()});
+    }
+    return RoadLayerTable::refusal(layers);
+}
+
+StdRoadResults *StdRoadProject::calculate(int iStruct, int iJumelage, int pointsPerLayer)
+{
+    const Jumelage *load = getJumelage(iJumelage);
+    if (!load) {
+        ConsoleTrace::line(QStringLiteral("Calcul refusé : pas de chargement d'indice %1").arg(iJumelage));
+        return nullptr;
+    }
+    int radialNb = 0;
+    int obsNb = 0;
+    switch (load->getOptionJum()) {
+    case 0: // standard twin axle
+    case 1: // other twin wheels
+        radialNb = 3;
+        obsNb = 2;
+        break;
+    case 2: // single wheel
+        radialNb = 1;
+        obsNb = 1;
+        break;
+    default:
+        // A load option that no page offers (read from a file): an empty result, as the screens expect one.
+        ConsoleTrace::line(QStringLiteral("Calcul : erreur"));
+        auto *empty = new StdRoadResults(this);
+        empty->coeffaJumelage();
+        empty->calculateResults();
+        empty->fillUResults();
+        return empty;
+    }
+
+    QList<RoadLayerInput> layers;
+    QString refusal = structureRefusal(iStruct, layers);
+    const double a = load->getRayon();
+    const double p = load->getPression();
+    const double e = (radialNb == 3) ? load->getEntreAxe() : 0.0;
+    if (refusal.isEmpty() && !(std::isfinite(a) && a > 0.0))
+        refusal = QStringLiteral("le rayon de charge doit être positif (%1 m)").arg(a);
+    if (refusal.isEmpty() && !(std::isfinite(p) && p > 0.0))
+        refusal = QStringLiteral("la pression de contact doit être positive (%1 MPa)").arg(p);
+    if (refusal.isEmpty() && !(std::isfinite(e) && e >= 0.0))
+        refusal = QStringLiteral("l'entraxe du jumelage doit être positif ou nul (%1 m)").arg(e);
+    if (!refusal.isEmpty()) {
+        ConsoleTrace::line(QStringLiteral("Calcul refusé : ") + refusal);
+        return nullptr;
+    }
+
+    const RoadLayerTable table(layers, pointsPerLayer);
+    const int layerNb = table.layerCount();
+    const int planeNb = table.planeCount();
+    const int columns = table.columnCount();
+    // P points in every layer, the platform included: more than the kernel fills, and enough for the extra point
+    // it uses when it splits a one-layer structure in two.
+    const size_t stressSize = static_cast<size_t>(4 * pointsPerLayer * layerNb * radialNb);
+    const size_t displacementSize = static_cast<size_t>(6 * pointsPerLayer * layerNb * radialNb);
+    auto *stresses = new double[stressSize]();
+    auto *displacements = new double[displacementSize]();
+    std::vector<double> stressWork(stressSize, 0.0);
+    std::vector<double> displacementWork(displacementSize, 0.0);
+    std::vector<double> radial = (radialNb == 3) ? std::vector<double>{0.0, e * 0.5, e} : std::vector<double>{0.0};
+
+    // The result keeps the table as built: the kernel rewrites the rows of a one-layer structure in its own copy,
+    // and the result rows must show the platform as it is.
+    double **rows = table.newRows();
+    double *flat = MechKernelLibrary::rowsToFlat(rows, RoadLayerTable::ROWS, columns);
+    double radius = a;
+    int nc = layerNb;
+    int nr = radialNb;
+    MechKernelLibrary::CallResult outcome = MechKernelLibrary::CallResult::NotLoaded;
+    if (m_kernel) {
+        outcome = m_kernel->callNoyau5(stresses, stressWork.data(), displacements, displacementWork.data(), flat,
+                                       radial.data(), &radius, &nc, &nr);
+    } else {
+        ConsoleTrace::line(QStringLiteral("Problem : subroutine NOYAU5 not loaded"));
+    }
+    delete[] flat;
+
+    // Without a kernel the result is built from the zeroed arrays: every value is 0 and the console says why. A
+    // problem the kernel refused or could not solve gives no result: its zeros would read as a computed structure.
+    if (outcome == MechKernelLibrary::CallResult::Refused || outcome == MechKernelLibrary::CallResult::Singular) {
+        ConsoleTrace::line(QStringLiteral("Calcul refusé : le noyau n'a pas pu calculer cette structure"));
+        RoadLayerTable::deleteRows(rows);
+        delete[] stresses;
+        delete[] displacements;
+        return nullptr;
+    }
+
+    auto *result = new StdRoadResults(this);
+    result->initResults(obsNb, layerNb, radialNb, planeNb, p, rows, stresses, displacements);
+    result->coeffaJumelage();
+    result->calculateResults();
+    result->fillUResults();
+    return result;
+}
+
+bool StdRoadProject::calculateFast(int iStruct, int iJumelage)
+{
+    StdRoadResults *result = calculate(iStruct, iJumelage, RoadLayerTable::FAST_POINTS);
+    if (!result)
+        return false;
+    m_fastResults.append(result);
+    return result->getNbPlan() > 0;
+}
+
+bool StdRoadProject::calculateHeavy(int iStruct, int iJumelage)
+{
+    // The previous result goes first: a refused calculation must not leave an older structure's curves behind.
+    qDeleteAll(m_heavyResults);
+    m_heavyResults.clear();
+    StdRoadResults *result = calculate(iStruct, iJumelage, RoadLayerTable::HEAVY_POINTS);
+    if (!result)
+        return false;
+    m_heavyResults.append(result);
+    return result->getNbPlan() > 0;
+}
+
+// --- Curves ------------------------------------------------------------------------------------------------------
+
+void StdRoadProject::update2DData()
+{
+    delete m_canvasData;
+    m_canvasData = new CanvasData(this);
+    const StdRoadResults *result = getHeavyResult(0);
+    if (!result)
+        return;
+    const Jumelage *load = getJumelage(0);
+    const bool twin = load ? load->getOptionJum() != 2 : result->getObsNb() == 2;
+    addAdmissibleValueSteps(m_canvasData);
+    addProfiles(m_canvasData, result, twin);
+}
+
+void StdRoadProject::addAdmissibleValueSteps(CanvasData *store) const
+{
+    const Structure *s = m_structures.isEmpty() ? nullptr : m_structures.first().data();
+    if (!s)
+        return;
+    double z = 0.0;
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        const Layer *l = s->getLayer(i);
+        if (!l)
+            continue;
+        const double h = l->getEpaisseur();
+        // Every language keeps "VA" in the name: the curve store and the notes recognise admissible values by it.
+        QString name = tr("VA") + QLatin1Char(' ') + QString::number(i + 1);
+        double value = 0.0;
+        if (const AVStdRoad *av = l->getAVStdRoad()) {
+            switch (av->getCritere()) {
+            case 1:
+                value = av->getEpsiT();
+                name += QStringLiteral(" EpsiT");
+                break;
+            case 2:
+                value = av->getSigmaT();
+                name += QStringLiteral(" SigmaT");
+                break;
+            case 3:
+                value = av->getEpsiZ();
+                name += QStringLiteral(" EpsiZ");
+                break;
+            default:
+                break;
+            }
+        }
+        // To three decimals, halves away from zero.
+        value = std::round(value * 1000.0) / 1000.0;
+        if (!(value == 0.0))
+            store->ajouterFonction(name, {z, z + h}, {value, value});
+        z += h;
+    }
+}
+
+void StdRoadProject::addProfiles(CanvasData *store, const StdRoadResults *result, bool twin) const
+{
+    const int planes = result->getNbPlan();
+    QList<double> depths;
+    for (int j = 0; j < planes; ++j)
+        depths.append(getHeavyUResults(0, j, 3));
+
+    const struct
+    {
+        const char *name;
+        int column;
+    } designProfiles[] = {{"EpsiT", 12}, {"SigmaT", 6}, {"EpsiZ", 15}, {"SigmaZ", 9}};
+    for (const auto &d : designProfiles) {
+        QList<double> values;
+        for (int j = 0; j < planes; ++j)
+            values.append(getHeavyUResults(0, j, d.column));
+        store->ajouterFonction(QString::fromLatin1(d.name), depths, values);
+    }
+
+    const struct
+    {
+        const char *prefix;
+        bool strain;
+        ResultComponent component;
+    } componentProfiles[] = {
+        {"EpsiX ", true, ResultComponent::X},     {"EpsiY ", true, ResultComponent::Y},
+        {"EpsiZ ", true, ResultComponent::Z},     {"EpsiXY ", true, ResultComponent::XY},
+        {"EpsiYZ ", true, ResultComponent::YZ},   {"EpsiZX ", true, ResultComponent::ZX},
+        {"SigmaX ", false, ResultComponent::X},   {"SigmaY ", false, ResultComponent::Y},
+        {"SigmaZ ", false, ResultComponent::Z},   {"SigmaXY ", false, ResultComponent::XY},
+        {"SigmaYZ ", false, ResultComponent::YZ}, {"SigmaZX ", false, ResultComponent::ZX},
+    };
+    const QString wheel = tr("roue");
+    const QString middle = tr("jumelage");
+    for (const auto &c : componentProfiles) {
+        for (int obs = 0; obs < (twin ? 2 : 1); ++obs) {
+            QList<double> values;
+            for (int j = 0; j < planes; ++j) {
+                const int comp = componentIndex(c.component);
+                values.append(c.strain ? getHeavyEpsi(0, j, obs, comp) : getHeavySigma(0, j, obs, comp));
+            }
+            store->ajouterFonction(QString::fromLatin1(c.prefix) + (obs == 0 ? wheel : middle), depths, values);
+        }
+    }
+}

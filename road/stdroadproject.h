@@ -1,0 +1,163 @@
+// The standard road design project: the structure under design and its variants, the reference load, the road
+// traffic, the project admissible values, the results of the multilayer calculations and the curves drawn from them,
+// the project identity, the project file address with its folder, and the history log kept in that folder.
+#pragma once
+
+#include "avstdroad.h"
+#include "canvasdata.h"
+#include "jumelage.h"
+#include "structure.h"
+#include "traficroutier.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class MaterialDB;
+class MechKernelLibrary;
+class StdRoadResults;
+struct RoadLayerInput;
+
+class StdRoadProject : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StdRoadProject(QObject *parent = nullptr);
+    ~StdRoadProject() override;
+
+    // Set by the session when it creates the project.
+    void setWorkingDir(const QString &dir) { m_workingDir = dir; }
+    void setMechKernelLibrary(MechKernelLibrary *library) { m_kernel = library; }
+    void setMaterialDB(MaterialDB *db) { m_materialDB = db; }
+    void writeHeaderInHF();
+    QString getSaveDate() const { return m_saveDate; }
+    QString getSaveHour() const { return m_saveHour; }
+    QString getCreationDate() const { return m_creationDate; }
+    QString getCreationHour() const { return m_creationHour; }
+    QString getWorkingDir() const { return m_workingDir; }
+    MaterialDB *getMaterialDB() const { return m_materialDB; }
+
+    // The folder of the project file (URL-path form, ending with "/") and the history log inside it.
+    QString getProjectDir() const { return m_projectDir; }
+    QString getHistoryLogPath() const { return m_historyLogPath; }
+    // The history log as a local file path: the leading "/" that a URL path puts before a drive letter removed.
+    QString historyLogLocalPath() const;
+
+    // Structures.
+    Q_INVOKABLE Structure *getStruct(int i) const;
+    Q_INVOKABLE int getStructNb() const { return m_structures.size(); }
+    Q_INVOKABLE void setStructure(Structure *structure);
+    Q_INVOKABLE void addNewStructure();
+    Q_INVOKABLE void clearStructureList();
+    Q_INVOKABLE void copyLayer(int noStructOrigin, int noCoucheOrigin, int noStructDest);
+    Q_INVOKABLE QString getStructureTitle() const { return m_structureTitle; }
+    Q_INVOKABLE int getVariantNb() const { return m_variantNb; }
+    Q_INVOKABLE int getVariantCode() const { return m_variantCode; }
+    Q_INVOKABLE int getNbPlan(int iStruct) const;
+
+    // Loads, traffic, project admissible values, curves.
+    Q_INVOKABLE Jumelage *getJumelage(int i) const;
+    Q_INVOKABLE void addNewJumelage();
+    Q_INVOKABLE void clearJumelageList();
+    Q_INVOKABLE TraficRoutier *getTraficRoutier() const { return m_trafic; }
+    Q_INVOKABLE AVStdRoad *getAVStdRoad() const { return m_avStdRoad; }
+    Q_INVOKABLE CanvasData *get2DData() const { return m_canvasData; }
+
+    // Results. Indices outside the lists and tables read 0.
+    Q_INVOKABLE void addNewStdRoadResults();
+    Q_INVOKABLE void clearStdRoadResultsList();
+    Q_INVOKABLE int getFastObsNb(int iResult) const;
+    Q_INVOKABLE int getHeavyObsNb(int iResult) const;
+    Q_INVOKABLE double getDeflex(int iResult, int obs) const;
+    Q_INVOKABLE double getRdc(int iResult, int obs) const;
+    Q_INVOKABLE double getFastUResults(int iResult, int row, int col) const;
+    Q_INVOKABLE double getHeavyUResults(int iResult, int row, int col) const;
+    Q_INVOKABLE double getFastSigma(int iResult, int plane, int obs, int comp) const;
+    Q_INVOKABLE double getHeavySigma(int iResult, int plane, int obs, int comp) const;
+    Q_INVOKABLE double getFastEpsi(int iResult, int plane, int obs, int comp) const;
+    Q_INVOKABLE double getHeavyEpsi(int iResult, int plane, int obs, int comp) const;
+    int getFastResultNb() const { return m_fastResults.size(); }
+    int getHeavyResultNb() const { return m_heavyResults.size(); }
+    StdRoadResults *getFastResult(int iResult) const;
+    StdRoadResults *getHeavyResult(int iResult) const;
+
+    // Identity.
+    Q_INVOKABLE QString getProjectName() const { return m_projectName; }
+    Q_INVOKABLE void setProjectName(const QString &name);
+    Q_INVOKABLE QString getProjectAuthor() const { return m_projectAuthor; }
+    Q_INVOKABLE void setProjectAuthor(const QString &author) { m_projectAuthor = author; }
+    Q_INVOKABLE QString getProjectDescriptive() const { return m_projectDescriptive; }
+    Q_INVOKABLE void setProjectDescriptive(const QString &text) { m_projectDescriptive = text; }
+    Q_INVOKABLE QString getProjectWarning() const { return m_projectWarning; }
+    Q_INVOKABLE void setProjectWarning(const QString &text) { m_projectWarning = text; }
+    Q_INVOKABLE QString getProjectVersion() const { return m_projectVersion; }
+    Q_INVOKABLE void setProjectVersion(const QString &version) { m_projectVersion = version; }
+    Q_INVOKABLE QString getProjectNb() const;
+    Q_INVOKABLE void setProjectNumber(int number) { m_projectNumber = number; }
+    Q_INVOKABLE bool getIsNewProject() const { return m_isNewProject; }
+    Q_INVOKABLE void setIsNewProject(bool isNew) { m_isNewProject = isNew; }
+    Q_INVOKABLE bool getIsShAutomatic() const { return m_isShAutomatic; }
+    Q_INVOKABLE void setIsShAutomatic(bool automatic) { m_isShAutomatic = automatic; }
+    Q_INVOKABLE void setSaveDate(const QString &date) { m_saveDate = date; }
+    Q_INVOKABLE void setSaveHour(const QString &hour) { m_saveHour = hour; }
+    Q_INVOKABLE void setCreationDate(const QString &date) { m_creationDate = date; }
+    Q_INVOKABLE void setCreationHour(const QString &hour) { m_creationHour = hour; }
+    Q_INVOKABLE QString getCurrentDate() const;
+    Q_INVOKABLE QString getCurrentHour() const;
+    int getProjectNumber() const { return m_projectNumber; }
+
+    // Project file address.
+    Q_INVOKABLE QUrl getProjectUrl() const { return m_projectUrl; }
+    Q_INVOKABLE void setProjectUrl(const QUrl &url);
+    Q_INVOKABLE void setProjectUrlPath(const QString &path);
+    Q_INVOKABLE void initProjectUrl();
+    // The session's recent road-project list (a ProjectDB, read through its invokable getNb).
+    Q_INVOKABLE void setSTDRPDB(QObject *recentList) { m_recentList = recentList; }
+
+    // One multilayer calculation of structure iStruct under load iJumelage; true when a result was computed.
+    Q_INVOKABLE bool calculateFast(int iStruct, int iJumelage);
+    Q_INVOKABLE bool calculateHeavy(int iStruct, int iJumelage);
+    // Rebuilds the curve store from the heavy result; get2DData gives the new store afterwards.
+    Q_INVOKABLE void update2DData();
+
+private:
+    StdRoadResults *calculate(int iStruct, int iJumelage, int pointsPerLayer);
+    QString structureRefusal(int iStruct, QList<RoadLayerInput> &layers) const;
+    int recentProjectCount() const;
+    void addAdmissibleValueSteps(CanvasData *store) const;
+    void addProfiles(CanvasData *store, const StdRoadResults *result, bool twin) const;
+
+    QPointer<QObject> m_recentList;
+    // Listed structures; a structure another object owns may go away, which QPointer notices.
+    QList<QPointer<Structure>> m_structures;
+    QList<Jumelage *> m_jumelages;
+    TraficRoutier *m_trafic = nullptr;
+    QString m_workingDir;
+    MechKernelLibrary *m_kernel = nullptr;
+    QList<StdRoadResults *> m_fastResults;
+    QList<StdRoadResults *> m_heavyResults;
+    CanvasData *m_canvasData = nullptr;
+    QString m_structureTitle;
+    int m_variantNb = 0;
+    int m_variantCode = 0;
+    MaterialDB *m_materialDB = nullptr;
+    QString m_projectName;
+    QString m_projectAuthor;
+    QString m_projectDescriptive;
+    QUrl m_projectUrl;
+    QString m_historyLogPath;
+    QString m_projectDir;
+    QString m_saveDate;
+    QString m_saveHour;
+    QString m_creationDate;
+    QString m_creationHour;
+    bool m_isNewProject = true;
+    AVStdRoad *m_avStdRoad = nullptr;
+    QString m_projectWarning;
+    int m_projectNumber = 0;
+    QString m_projectVersion;
+    bool m_isShAutomatic = true;
+};
