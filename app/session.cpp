@@ -8,6 +8,7 @@
 #include "platform.h"
 #include "projectdb.h"
 #include "screenconfiguration.h"
+#include "stdroadproject.h"
 #include "userconffile.h"
 #include "userconfiguration.h"
 #include "usermatlibexport.h"
@@ -80,6 +81,8 @@ Session::~Session()
 {
     saveConfFile();
     clearScreenConfs();
+    if (m_stdRoadProject)
+        m_stdRoadProject->deleteLater();
     if (m_avRoadProject)
         m_avRoadProject->deleteLater();
     delete m_mechKernelLibrary;
@@ -111,6 +114,24 @@ QString Session::locateKernel(const QString &baseName)
 }
 
 // ---- projects
+
+void Session::createStdRoadProject()
+{
+    m_stdRoadProject = new StdRoadProject(this);
+    m_stdRoadProject->setWorkingDir(m_workingDir);
+    m_stdRoadProject->setMechKernelLibrary(m_mechKernelLibrary);
+    m_stdRoadProject->writeHeaderInHF();
+    m_stdRoadProject->setMaterialDB(m_materialDB);
+    m_stdRoadProject->setSTDRPDB(m_stdrpdb);
+    m_stdRoadProject->initProjectUrl();
+}
+
+void Session::removeStdRoadProject()
+{
+    if (m_stdRoadProject)
+        m_stdRoadProject->deleteLater();
+    m_stdRoadProject = nullptr;
+}
 
 void Session::createAVRoadProject()
 {
@@ -203,6 +224,15 @@ void Session::recordAfterOpen(ProjectDB *list, const QString &name, const QUrl &
 void Session::setMdrProjectUrl(const QUrl &url)
 {
     m_mdrProjectUrl = url;
+    if (m_stdRoadProject)
+        m_stdRoadProject->setProjectUrl(url);
+}
+
+void Session::initMdrProjectUrl()
+{
+    if (!m_stdRoadProject)
+        return;
+    setMdrProjectUrl(defaultProjectUrl(m_stdRoadProject->getProjectName(), QStringLiteral(".zmsp")));
 }
 
 void Session::setAeroProjectUrl(const QUrl &url)

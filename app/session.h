@@ -13,6 +13,7 @@ class AvionDB;
 class ExpRoadProject;
 class MaterialDB;
 class MechKernelLibrary;
+class StdRoadProject;
 class ProjectDB;
 class ScreenConfiguration;
 struct UserConfiguration;
@@ -36,6 +37,9 @@ public:
 
     // Projects: a creation makes the new project current (an earlier one stays a child of the session until it ends);
     // a removal deletes the project once control is back in the event loop.
+    Q_INVOKABLE void createStdRoadProject();
+    Q_INVOKABLE void removeStdRoadProject();
+    Q_INVOKABLE StdRoadProject *getStdRoadProject() const { return m_stdRoadProject; }
     Q_INVOKABLE void createAVRoadProject();
     Q_INVOKABLE void removeAVRoadProject();
     Q_INVOKABLE AVRoadProject *getAVRoadProject() const { return m_avRoadProject; }
@@ -66,6 +70,8 @@ public:
     // Project addresses, the road/frost coupling flag, the airfield module and load error code.
     Q_INVOKABLE QUrl getMdrProjectUrl() const { return m_mdrProjectUrl; }
     Q_INVOKABLE void setMdrProjectUrl(const QUrl &url);
+    // The road project's default address: recent directory + "/" + project name + ".zmsp".
+    Q_INVOKABLE void initMdrProjectUrl();
     Q_INVOKABLE QUrl getAeroProjectUrl() const { return m_aeroProjectUrl; }
     Q_INVOKABLE void setAeroProjectUrl(const QUrl &url);
     Q_INVOKABLE int getCouplingMG() const { return m_couplingMG; }
@@ -145,6 +151,7 @@ private:
     ProjectDB *m_aeropcrpdb = nullptr;
     MaterialDB *m_materialDB = nullptr;
     AvionDB *m_avionDB = nullptr;
+    StdRoadProject *m_stdRoadProject = nullptr;
     AVRoadProject *m_avRoadProject = nullptr;
     ExpRoadProject *m_expRoadProject = nullptr;
     MechKernelLibrary *m_mechKernelLibrary = nullptr;

@@ -5,6 +5,7 @@
 #include "avroadproject.h"
 #include "avstdroad.h"
 #include "calculationcamrisk.h"
+#include "canvasdata.h"
 #include "charge.h"
 #include "exproadproject.h"
 #include "frostmat.h"
@@ -14,6 +15,7 @@
 #include "materialdb.h"
 #include "projectdb.h"
 #include "session.h"
+#include "stdroadproject.h"
 #include "structure.h"
 #include "trafic.h"
 #include "traficroutier.h"
@@ -49,12 +51,14 @@ void Startup::registerInterfaceTypes()
     // TrafficData, ThetaData, EpsiData, ProjetRC, StructureRC, FwdDataRC.
     registerType<CalculationCAMRisk>("CalculationCAMRisk");
     registerType<Session>("Session");
+    registerType<StdRoadProject>("StdRoadProject");
     registerType<AVRoadProject>("AVRoadProject");
     registerType<Structure>("Structure");
     registerType<Jumelage>("Jumelage");
     registerType<MaterialDB>("MaterialDB");
     registerType<Material>("Material");
     registerType<AVStdRoad>("AVStdRoad");
+    registerType<CanvasData>("CanvasData");
     registerType<Layer>("Layer");
     registerType<TraficRoutier>("TraficRoutier");
     registerType<ProjectDB>("ProjectDB");

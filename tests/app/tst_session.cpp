@@ -4,6 +4,7 @@
 #include "materialdb.h"
 #include "projectdb.h"
 #include "session.h"
+#include "stdroadproject.h"
 #include "stringitemreader.h"
 
 #include <QFile>
@@ -38,6 +39,7 @@ private slots:
     void historyFileNotWritable();
     void userLibraryRememberedAcrossRuns();
     void projectsCreatedAndRemoved();
+    void roadProjectAddress();
     void userMaterialsExport();
 
 private:
@@ -96,6 +98,7 @@ void tst_Session::freshSession()
     QCOMPARE(s.screenConfCount(), 0);
     // The binding exists even when no kernel library was found.
     QVERIFY(s.mechKernelLibrary());
+    QVERIFY(!s.getStdRoadProject());
     QVERIFY(!s.getAVRoadProject());
     QVERIFY(!s.getExpRoadProject());
     // The aircraft catalogue is read from the resources, the reference single wheel last.
@@ -452,6 +455,33 @@ void tst_Session::projectsCreatedAndRemoved()
     // Removing what does not exist is harmless.
     s.removeExpRoadProject();
     s.removeAVRoadProject();
+}
+
+void tst_Session::roadProjectAddress()
+{
+    Session s;
+    s.createStdRoadProject();
+    QPointer<StdRoadProject> road = s.getStdRoadProject();
+    QVERIFY(road);
+    QCOMPARE(road->parent(), &s);
+    // The history banner of a project without an address goes to the working directory.
+    QVERIFY(QFileInfo(m_work->filePath("historique.log")).size() > 0);
+    // With no recent road project, the default file name is the plain one.
+    QCOMPARE(road->getProjectUrl().fileName(), QString("projet.zmsp"));
+
+    road->setProjectName("route");
+    s.initMdrProjectUrl();
+    const QUrl expected = QUrl::fromLocalFile(s.recentPath() + "/route.zmsp");
+    QCOMPARE(s.getMdrProjectUrl(), expected);
+    QCOMPARE(road->getProjectUrl(), expected);
+
+    s.removeStdRoadProject();
+    QVERIFY(!s.getStdRoadProject());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!road);
+    // Without a road project, the default address has nothing to name.
+    s.initMdrProjectUrl();
+    QCOMPARE(s.getMdrProjectUrl(), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_Session)
