@@ -54,27 +54,8 @@ struct ClipBox
         return q;
     }
 
-    // Where the segment enters the box, walking from p0 towards p1 (computed from the p1 end).
-    Point entryPoint(const Point &p0, const Point &p1) const
-    {
-        const double s = (p1.y - p0.y) / (p1.x - p0.x);
-        Point q{p0.x, p0.y, 0.0};
-        if (p0.x > xmax) {
-            q.x = xmax;
-            q.y = p1.y + (xmax - p1.x) * s;
-        } else if (p0.x < xmin) {
-            q.x = xmin;
-            q.y = p1.y + (xmin - p1.x) * s;
-        }
-        if (q.y > ymax) {
-            q.y = ymax;
-            q.x = p1.x + (ymax - p1.y) / s;
-        } else if (q.y < ymin) {
-            q.y = ymin;
-            q.x = p1.x + (ymin - p1.y) / s;
-        }
-        return q;
-    }
+    // Where the segment enters the box, walking from p0 towards p1: where the reversed segment leaves it.
+    Point entryPoint(const Point &p0, const Point &p1) const { return exitPoint(p1, p0); }
 };
 
 void append(CanvasFunction &copy, const Point &p)

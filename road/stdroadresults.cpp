@@ -133,20 +133,13 @@ void StdRoadResults::calculateResults()
     }
 
     // Principal strains from the principal stresses of the same plane.
-    for (int o = 0; o < m_obsNb; ++o) {
-        int plane = 0;
-        for (int i = 0; i < m_layerNb; ++i) {
-            const double e = m_layerRows[i][1];
-            const double nu = m_layerRows[i][2];
-            for (int n = layerPointCount(i); n > 0 && plane < m_planeNb; --n, ++plane) {
-                const double *s = &m_sigma[static_cast<size_t>(tensorIndex(plane, o, 0))];
-                double *eps = &m_epsi[static_cast<size_t>(tensorIndex(plane, o, 0))];
-                eps[MAJOR] = (s[MAJOR] - (s[Z] + s[MINOR]) * nu) * MICRO / e;
-                eps[MINOR] = (s[MINOR] - (s[Z] + s[MAJOR]) * nu) * MICRO / e;
-                eps[ANGLE] = s[ANGLE];
-            }
-        }
-    }
+    forEachPlane([this](int plane, int o, double e, double nu) {
+        const double *s = &m_sigma[static_cast<size_t>(tensorIndex(plane, o, 0))];
+        double *eps = &m_epsi[static_cast<size_t>(tensorIndex(plane, o, 0))];
+        eps[MAJOR] = (s[MAJOR] - (s[Z] + s[MINOR]) * nu) * MICRO / e;
+        eps[MINOR] = (s[MINOR] - (s[Z] + s[MAJOR]) * nu) * MICRO / e;
+        eps[ANGLE] = s[ANGLE];
+    });
 
     if (m_obsNb == 1)
         findDesignValuesRoue();
@@ -173,20 +166,27 @@ void StdRoadResults::calculateResults()
 void StdRoadResults::computeStrains(Tensor &strains) const
 {
     strains.assign(static_cast<size_t>(m_planeNb * m_obsNb * RESULT_COMPONENT_COUNT), 0.0);
+    forEachPlane([this, &strains](int plane, int o, double e, double nu) {
+        const double *s = &m_sigma[static_cast<size_t>(tensorIndex(plane, o, 0))];
+        double *eps = &strains[static_cast<size_t>(tensorIndex(plane, o, 0))];
+        eps[X] = (s[X] - (s[Y] + s[Z]) * nu) * MICRO / e;
+        eps[Y] = (s[Y] - (s[X] + s[Z]) * nu) * MICRO / e;
+        eps[Z] = (s[Z] - (s[X] + s[Y]) * nu) * MICRO / e;
+        for (int c : {XY, YZ, ZX})
+            eps[c] = (nu + 1.0) * s[c] * MICRO / e;
+    });
+}
+
+template <typename Visit> void StdRoadResults::forEachPlane(Visit visit) const
+{
+    // Planes are numbered layer by layer; each plane takes the modulus and Poisson ratio of its layer.
     for (int o = 0; o < m_obsNb; ++o) {
         int plane = 0;
         for (int i = 0; i < m_layerNb; ++i) {
             const double e = m_layerRows[i][1];
             const double nu = m_layerRows[i][2];
-            for (int n = layerPointCount(i); n > 0 && plane < m_planeNb; --n, ++plane) {
-                const double *s = &m_sigma[static_cast<size_t>(tensorIndex(plane, o, 0))];
-                double *eps = &strains[static_cast<size_t>(tensorIndex(plane, o, 0))];
-                eps[X] = (s[X] - (s[Y] + s[Z]) * nu) * MICRO / e;
-                eps[Y] = (s[Y] - (s[X] + s[Z]) * nu) * MICRO / e;
-                eps[Z] = (s[Z] - (s[X] + s[Y]) * nu) * MICRO / e;
-                for (int c : {XY, YZ, ZX})
-                    eps[c] = (nu + 1.0) * s[c] * MICRO / e;
-            }
+            for (int n = layerPointCount(i); n > 0 && plane < m_planeNb; --n, ++plane)
+                visit(plane, o, e, nu);
         }
     }
 }

@@ -84,6 +84,7 @@ private:
     double kernelDisplacement(int plane, int radial, int value) const;
     int layerPointCount(int layer) const;
     void computeStrains(Tensor &strains) const;
+    template <typename Visit> void forEachPlane(Visit visit) const;
     void findGoverningObs(const Tensor &table, QList<QList<int>> &governing, const char *warning) const;
     QList<double> horizontalTripleRoue(const Tensor &table, int plane) const;
     QList<double> horizontalTripleJumelage(const Tensor &table, int plane) const;
