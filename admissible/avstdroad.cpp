@@ -189,15 +189,25 @@ double AVStdRoad::testCalcNE() const
     return mask;
 }
 
-double AVStdRoad::testCalcEpsiT() const
+// The inputs each law needs, as bits of the test mask; each test below combines the groups its calculation uses.
+int AVStdRoad::trafficMask() const
 {
     int mask = 0;
     if (notPositive(m_dblCAM))
         mask |= TestCalcMask::CAM;
-    if (notAFraction(m_dblR))
-        mask |= TestCalcMask::Risk;
     if (notPositive(m_dblNE))
         mask |= TestCalcMask::NE;
+    return mask;
+}
+
+int AVStdRoad::riskMask() const
+{
+    return notAFraction(m_dblR) ? TestCalcMask::Risk : 0;
+}
+
+int AVStdRoad::strainLawMask() const
+{
+    int mask = 0;
     if (zeroOrNotFinite(m_dblEpsi6))
         mask |= TestCalcMask::Epsi6;
     if (zeroOrNotFinite(m_dblMUnB))
@@ -213,15 +223,9 @@ double AVStdRoad::testCalcEpsiT() const
     return mask;
 }
 
-double AVStdRoad::testCalcSigmaT() const
+int AVStdRoad::stressLawMask() const
 {
     int mask = 0;
-    if (notPositive(m_dblCAM))
-        mask |= TestCalcMask::CAM;
-    if (notAFraction(m_dblR))
-        mask |= TestCalcMask::Risk;
-    if (notPositive(m_dblNE))
-        mask |= TestCalcMask::NE;
     if (zeroOrNotFinite(m_dblSigma6))
         mask |= TestCalcMask::Sigma6;
     if (zeroOrNotFinite(m_dblMUnB))
@@ -235,13 +239,9 @@ double AVStdRoad::testCalcSigmaT() const
     return mask;
 }
 
-double AVStdRoad::testCalcEpsiZ() const
+int AVStdRoad::verticalLawMask() const
 {
     int mask = 0;
-    if (notPositive(m_dblCAM))
-        mask |= TestCalcMask::CAM;
-    if (notPositive(m_dblNE))
-        mask |= TestCalcMask::NE;
     if (notPositive(m_dblA))
         mask |= TestCalcMask::A;
     if (zeroOrNotFinite(m_dblb))
@@ -249,96 +249,45 @@ double AVStdRoad::testCalcEpsiZ() const
     return mask;
 }
 
+double AVStdRoad::testCalcEpsiT() const
+{
+    return trafficMask() | riskMask() | strainLawMask();
+}
+
+double AVStdRoad::testCalcSigmaT() const
+{
+    return trafficMask() | riskMask() | stressLawMask();
+}
+
+double AVStdRoad::testCalcEpsiZ() const
+{
+    return trafficMask() | verticalLawMask();
+}
+
 double AVStdRoad::testCalcInvNE() const
 {
-    int mask = 0;
     switch (static_cast<CritereCode>(m_critere)) {
     case CritereCode::TensileStrain:
-        if (notAFraction(m_dblR))
-            mask |= TestCalcMask::Risk;
-        if (zeroOrNotFinite(m_dblEpsi6))
-            mask |= TestCalcMask::Epsi6;
-        if (zeroOrNotFinite(m_dblMUnB))
-            mask |= TestCalcMask::MUnB;
-        if (notPositive(m_dblEDD))
-            mask |= TestCalcMask::EDD;
-        if (notPositive(m_dblETF))
-            mask |= TestCalcMask::ETF;
-        if (notPositive(m_dblKc))
-            mask |= TestCalcMask::Kc;
-        if (notPositive(m_dblKs))
-            mask |= TestCalcMask::Ks;
-        break;
+        return riskMask() | strainLawMask();
     case CritereCode::TensileStress:
-        if (notAFraction(m_dblR))
-            mask |= TestCalcMask::Risk;
-        if (zeroOrNotFinite(m_dblSigma6))
-            mask |= TestCalcMask::Sigma6;
-        if (zeroOrNotFinite(m_dblMUnB))
-            mask |= TestCalcMask::MUnB;
-        if (notPositive(m_dblKc))
-            mask |= TestCalcMask::Kc;
-        if (notPositive(m_dblKs))
-            mask |= TestCalcMask::Ks;
-        if (notPositive(m_dblKd))
-            mask |= TestCalcMask::Kd;
-        break;
+        return riskMask() | stressLawMask();
     case CritereCode::VerticalStrain:
-        if (notPositive(m_dblA))
-            mask |= TestCalcMask::A;
-        if (zeroOrNotFinite(m_dblb))
-            mask |= TestCalcMask::SlopeOrPl;
-        break;
+        return verticalLawMask();
     default:
-        mask = TestCalcMask::Criterion;
-        break;
+        return TestCalcMask::Criterion;
     }
-    return mask;
 }
 
 double AVStdRoad::testCalcInvR() const
 {
-    int mask = 0;
     switch (static_cast<CritereCode>(m_critere)) {
     case CritereCode::TensileStrain:
-        if (notPositive(m_dblCAM))
-            mask |= TestCalcMask::CAM;
-        if (notPositive(m_dblNE))
-            mask |= TestCalcMask::NE;
-        if (zeroOrNotFinite(m_dblEpsi6))
-            mask |= TestCalcMask::Epsi6;
-        if (zeroOrNotFinite(m_dblMUnB))
-            mask |= TestCalcMask::MUnB;
-        if (notPositive(m_dblEDD))
-            mask |= TestCalcMask::EDD;
-        if (notPositive(m_dblETF))
-            mask |= TestCalcMask::ETF;
-        if (notPositive(m_dblKc))
-            mask |= TestCalcMask::Kc;
-        if (notPositive(m_dblKs))
-            mask |= TestCalcMask::Ks;
-        break;
+        return trafficMask() | strainLawMask();
     case CritereCode::TensileStress:
-        if (notPositive(m_dblCAM))
-            mask |= TestCalcMask::CAM;
-        if (notPositive(m_dblNE))
-            mask |= TestCalcMask::NE;
-        if (zeroOrNotFinite(m_dblSigma6))
-            mask |= TestCalcMask::Sigma6;
-        if (zeroOrNotFinite(m_dblMUnB))
-            mask |= TestCalcMask::MUnB;
-        if (notPositive(m_dblKc))
-            mask |= TestCalcMask::Kc;
-        if (notPositive(m_dblKs))
-            mask |= TestCalcMask::Ks;
-        if (notPositive(m_dblKd))
-            mask |= TestCalcMask::Kd;
-        break;
+        return trafficMask() | stressLawMask();
     default:
-        mask = TestCalcMask::Criterion;
-        break;
+        return TestCalcMask::Criterion;
     }
-    return mask;
 }
 
 void AVStdRoad::setToDefaultValues()

@@ -81,6 +81,11 @@ public:
     Q_INVOKABLE void setToDefaultValues();
 
 private:
+    int trafficMask() const;
+    int riskMask() const;
+    int strainLawMask() const;
+    int stressLawMask() const;
+    int verticalLawMask() const;
     double thetaFactor() const;
     double delta() const;
 
