@@ -6,6 +6,7 @@
 #include "jumelage.h"
 #include "layer.h"
 #include "mechkernellibrary.h"
+#include "recentprojectlist.h"
 #include "stdoutcapture.h"
 #include "stdroadproject.h"
 #include "stdroadresults.h"
@@ -19,12 +20,13 @@
 namespace {
 
 // Stands for the session's recent road-project list, which the project reads through its invokable getNb.
-class FakeRecentList : public QObject
+class FakeRecentList : public QObject, public RecentProjectList
 {
     Q_OBJECT
+    Q_INTERFACES(RecentProjectList)
 public:
     explicit FakeRecentList(int n) : m_n(n) {}
-    Q_INVOKABLE int getNb() const { return m_n; }
+    int recentCount() const override { return m_n; }
 
 private:
     int m_n;
