@@ -17,6 +17,7 @@
 #include "session.h"
 #include "stdroadproject.h"
 #include "structure.h"
+#include "structuredb.h"
 #include "trafic.h"
 #include "traficroutier.h"
 #include "translator.h"
@@ -55,6 +56,7 @@ void Startup::registerInterfaceTypes()
     registerType<Material>("Material");
     registerType<AVStdRoad>("AVStdRoad");
     registerType<CanvasData>("CanvasData");
+    registerType<StructureDB>("StructureDB");
     registerType<Layer>("Layer");
     registerType<TraficRoutier>("TraficRoutier");
     registerType<ProjectDB>("ProjectDB");
