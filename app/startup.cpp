@@ -18,6 +18,7 @@
 #include "stdroadproject.h"
 #include "structure.h"
 #include "structuredb.h"
+#include "structureschema.h"
 #include "trafic.h"
 #include "traficroutier.h"
 #include "translator.h"
@@ -67,6 +68,8 @@ void Startup::registerInterfaceTypes()
     registerType<Trafic>("Trafic");
     registerType<Charge>("Charge");
     registerType<ExpRoadProject>("ExpRoadProject");
+    // The rows of the catalogue window's schema, made by its own instance.
+    registerType<StructureSchema>("StructureSchema");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

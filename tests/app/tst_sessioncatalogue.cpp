@@ -76,6 +76,7 @@ void tst_SessionCatalogue::reachedFromDocuments()
         import Session 1.0
         import StructureDB 1.0
         import Structure 1.0
+        import StructureSchema 1.0
         QtObject {
             property Session session: Session {}
             property string sheet: session.getStructureDB().getNomStruct(1, 25)
@@ -84,6 +85,8 @@ void tst_SessionCatalogue::reachedFromDocuments()
             property int classes: session.getStructureDB().getNbClassesTraf(1)
             property string title: session.getStructureDB().getStruct(0, 0, 0, 0).getTitle()
             property int layers: session.getStructureDB().getStruct(1, 27, 7, 2).getLayerNb()
+            property StructureSchema schema: StructureSchema {}
+            property string platformText: schema.rows(session.getStructureDB().getStruct(1, 27, 7, 2), 0.1, 0)[3].texte
             property string outside: session.getStructureDB().getStruct(0, 0, 0, 3).getSurfaceLayerText()
             function structureAt(r, f, c, p) { return session.getStructureDB().getStruct(r, f, c, p) }
         }
@@ -98,6 +101,7 @@ void tst_SessionCatalogue::reachedFromDocuments()
     QCOMPARE(root->property("classes").toInt(), 8);
     QCOMPARE(root->property("title").toString(), QStringLiteral("1 : gb2/gb2"));
     QCOMPARE(root->property("layers").toInt(), 4);
+    QCOMPARE(root->property("platformText").toString(), QStringLiteral("pf4 : infini"));
     QCOMPARE(root->property("outside").toString(), QStringLiteral("Aucune structure disponible"));
 
     QVariant result;
