@@ -9,6 +9,7 @@
 #include "platform.h"
 #include "projectdb.h"
 #include "stdroadproject.h"
+#include "structuredb.h"
 #include "userconffile.h"
 #include "userconfiguration.h"
 #include "usermatlibexport.h"
@@ -30,6 +31,11 @@ Session::Session(QObject *parent) : QObject(parent)
     }
 
     m_materialDB = new MaterialDB(this);
+
+    // Filled while the materials library holds its built-in libraries only, before the user's are read.
+    m_structureDB = new StructureDB(this);
+    m_structureDB->setMaterialDB(m_materialDB);
+    m_structureDB->initStructDB();
 
     m_avionDB = new AvionDB(this);
     m_avionDB->lireFichierAvions(QStringLiteral(":/nomek2021.csv"));

@@ -17,6 +17,7 @@ class ExpRoadProject;
 class MaterialDB;
 class MechKernelLibrary;
 class StdRoadProject;
+class StructureDB;
 class ProjectDB;
 
 class Session : public QObject
@@ -35,6 +36,7 @@ public:
     // Libraries owned by the session.
     Q_INVOKABLE MaterialDB *getMaterialDB() const { return m_materialDB; }
     Q_INVOKABLE AvionDB *getAvionDB() const { return m_avionDB; }
+    Q_INVOKABLE StructureDB *getStructureDB() const { return m_structureDB; }
 
     // Projects: a creation makes the new project current (an earlier one stays a child of the session until it ends);
     // a removal deletes the project once control is back in the event loop.
@@ -159,6 +161,7 @@ private:
     RecentProjects m_recent{this};
     MaterialDB *m_materialDB = nullptr;
     AvionDB *m_avionDB = nullptr;
+    StructureDB *m_structureDB = nullptr;
     StdRoadProject *m_stdRoadProject = nullptr;
     AVRoadProject *m_avRoadProject = nullptr;
     ExpRoadProject *m_expRoadProject = nullptr;

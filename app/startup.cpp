@@ -17,6 +17,8 @@
 #include "session.h"
 #include "stdroadproject.h"
 #include "structure.h"
+#include "structuredb.h"
+#include "structureschema.h"
 #include "trafic.h"
 #include "traficroutier.h"
 #include "translator.h"
@@ -55,6 +57,7 @@ void Startup::registerInterfaceTypes()
     registerType<Material>("Material");
     registerType<AVStdRoad>("AVStdRoad");
     registerType<CanvasData>("CanvasData");
+    registerType<StructureDB>("StructureDB");
     registerType<Layer>("Layer");
     registerType<TraficRoutier>("TraficRoutier");
     registerType<ProjectDB>("ProjectDB");
@@ -65,6 +68,8 @@ void Startup::registerInterfaceTypes()
     registerType<Trafic>("Trafic");
     registerType<Charge>("Charge");
     registerType<ExpRoadProject>("ExpRoadProject");
+    // The rows of the catalogue window's schema, made by its own instance.
+    registerType<StructureSchema>("StructureSchema");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)
