@@ -29,8 +29,10 @@ constexpr double SURFACE_RATIO = static_cast<double>(0.15f);
 constexpr double FLAT_RADIUS = 100000000.0;
 
 // The rest of an integral beyond m is of order exp(-m d) for a point whose integrand decays with depth d: past
-// m d = 30 it is below 1e-13 of the value.
-constexpr double NEGLIGIBLE_DECAY = 30.0;
+// m d = 23 it is below 1e-10 of the value; past m d = 16, below 1e-7, and cutting the intervals for the oscillation
+// no longer changes the ninth digit.
+constexpr double NEGLIGIBLE_DECAY = 23.0;
+constexpr double RESOLVED_DECAY = 16.0;
 // Largest phase (m times the sum of load radius and radial distance) over half an interval that the 16- and 12-point
 // rules integrate to 1e-9; longer intervals are cut into equal pieces.
 constexpr double PHASE_16 = 10.0;
@@ -210,7 +212,7 @@ ELASTCORE_EXPORT void take_(const int *layerCount, const int *radialCount, const
         // While the integrands still count, an interval over which the Bessel functions of the farthest radial
         // distance turn through more than the rule follows is cut into equal pieces.
         int pieces = 1;
-        if (split && previous * smallestDecay < NEGLIGIBLE_DECAY) {
+        if (split && previous * smallestDecay < RESOLVED_DECAY) {
             const double phase = 0.5 * (upper - previous) * (farthest + aNorm);
             const double limit = (order == 16) ? PHASE_16 : PHASE_12;
             if (phase > limit) {

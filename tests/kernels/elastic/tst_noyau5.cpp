@@ -397,13 +397,14 @@ void TestNoyau5::earlyEnd()
     Noyau5Call deep({{0.1, 5000, 0.35, 1, {0.0}}, {0.9, 500, 0.35, 1, {}}, {0, 50, 0.35, 0, {1.0}}}, radii, 0.2);
     shallow.run(m_api);
     deep.run(m_api);
+    // Both run until the rest is below some 1e-9; they end at different intervals.
     const char *why = "both integrations run until the rest is negligible";
     for (int k = 0; k < radii.size(); ++k) {
         for (int v = 0; v < 4; ++v) {
-            QCOMPARE_NEAR(shallow.stress(k, 0, v), deep.stress(k, 0, v), 1e-10, why);
+            QCOMPARE_NEAR(shallow.stress(k, 0, v), deep.stress(k, 0, v), 1e-8, why);
         }
-        QCOMPARE_NEAR_REL(shallow.displacement(k, 0, 1), deep.displacement(k, 0, 1), 1e-10, why);
-        QCOMPARE_NEAR_REL(shallow.displacement(k, 0, 2), deep.displacement(k, 0, 2), 1e-10, why);
+        QCOMPARE_NEAR_REL(shallow.displacement(k, 0, 1), deep.displacement(k, 0, 1), 1e-8, why);
+        QCOMPARE_NEAR_REL(shallow.displacement(k, 0, 2), deep.displacement(k, 0, 2), 1e-8, why);
     }
     QCOMPARE_NEAR(shallow.stress(0, 0, 2), 1.0, 1e-12, "the load itself, at the surface under the centre");
 }
