@@ -210,7 +210,7 @@ int Session::loadConfFile()
 {
     UserConfiguration conf;
     const int result = UserConfFile::read(m_confPath, conf);
-    if (result != UserConfFile::Done)
+    if (result == UserConfFile::CannotOpen)
         return result;
 
     m_language = conf.language;
