@@ -8,6 +8,7 @@
 #include "mechkernellibrary.h"
 #include "platform.h"
 #include "projectdb.h"
+#include "projectfiles.h"
 #include "stdroadproject.h"
 #include "userconffile.h"
 #include "userconfiguration.h"
@@ -129,6 +130,26 @@ void Session::removeExpRoadProject()
     if (m_expRoadProject)
         m_expRoadProject->deleteLater();
     m_expRoadProject = nullptr;
+}
+
+// ---- road project file
+
+int Session::saveSTDRIF()
+{
+    return ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad());
+}
+
+int Session::createSTDRF()
+{
+    return ProjectFiles::createSTDRF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad());
+}
+
+int Session::openSTDRFF(const QUrl &url, int userLibOption)
+{
+    const int result = ProjectFiles::openSTDRFF(m_stdRoadProject, url, userLibOption, m_couplingMG, m_recent.stdRoad());
+    if (result == 0)
+        setMdrProjectUrl(url);
+    return result;
 }
 
 // ---- recent lists

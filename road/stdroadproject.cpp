@@ -295,9 +295,14 @@ void StdRoadProject::setSTDRPDB(QObject *recentList)
         ConsoleTrace::line(QStringLiteral("setSTDRPDB : cet objet n'est pas une liste de projets récents"));
 }
 
+RecentProjectList *StdRoadProject::recentList() const
+{
+    return qobject_cast<RecentProjectList *>(m_recentList.data());
+}
+
 int StdRoadProject::recentProjectCount() const
 {
-    const RecentProjectList *list = qobject_cast<RecentProjectList *>(m_recentList.data());
+    const RecentProjectList *list = recentList();
     return list ? list->recentCount() : 0;
 }
 
