@@ -105,7 +105,8 @@ void StdRoadProject::setStructure(Structure *structure)
 
 void StdRoadProject::addNewStructure()
 {
-    m_structures.append(new Structure(this));
+    // With the materials library, so that library layers find their material (modulus tables, fatigue data).
+    m_structures.append(new Structure(this, m_materialDB));
 }
 
 void StdRoadProject::clearStructureList()
