@@ -8,6 +8,7 @@
 #include "mechkernellibrary.h"
 #include "platform.h"
 #include "projectdb.h"
+#include "projectfiles.h"
 #include "stdroadproject.h"
 #include "structuredb.h"
 #include "userconffile.h"
@@ -137,6 +138,26 @@ void Session::removeExpRoadProject()
     m_expRoadProject = nullptr;
 }
 
+// ---- road project file
+
+int Session::saveSTDRIF()
+{
+    return ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad());
+}
+
+int Session::createSTDRF()
+{
+    return ProjectFiles::createSTDRF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad());
+}
+
+int Session::openSTDRFF(const QUrl &url, int userLibOption)
+{
+    const int result = ProjectFiles::openSTDRFF(m_stdRoadProject, url, userLibOption, m_couplingMG, m_recent.stdRoad());
+    if (result == 0)
+        setMdrProjectUrl(url);
+    return result;
+}
+
 // ---- recent lists
 
 QUrl Session::getQUrlRecentPath() const
@@ -216,7 +237,7 @@ int Session::loadConfFile()
 {
     UserConfiguration conf;
     const int result = UserConfFile::read(m_confPath, conf);
-    if (result != UserConfFile::Done)
+    if (result == UserConfFile::CannotOpen)
         return result;
 
     m_language = conf.language;

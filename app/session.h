@@ -50,6 +50,12 @@ public:
     Q_INVOKABLE void removeExpRoadProject();
     Q_INVOKABLE ExpRoadProject *getExpRoadProject() const { return m_expRoadProject; }
 
+    // The road project file at the road project address (saveSTDRIF, createSTDRF) or at url (openSTDRFF); the codes
+    // are those of ProjectFiles. Road project required.
+    Q_INVOKABLE int saveSTDRIF();
+    Q_INVOKABLE int createSTDRF();
+    Q_INVOKABLE int openSTDRFF(const QUrl &url, int userLibOption);
+
     // Recent-project lists.
     Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_recent.stdRoad(); }
     Q_INVOKABLE ProjectDB *getFROSTPDB() const { return m_recent.frost(); }

@@ -7,6 +7,7 @@
 #include "calculationcamrisk.h"
 #include "canvasdata.h"
 #include "charge.h"
+#include "curveplot.h"
 #include "exproadproject.h"
 #include "frostmat.h"
 #include "jumelage.h"
@@ -14,6 +15,11 @@
 #include "material.h"
 #include "materialdb.h"
 #include "projectdb.h"
+#include "roadloadform.h"
+#include "roadnumbers.h"
+#include "roadresultsmodels.h"
+#include "roadstructuremodel.h"
+#include "roadtrafficform.h"
 #include "session.h"
 #include "stdroadproject.h"
 #include "structure.h"
@@ -70,6 +76,13 @@ void Startup::registerInterfaceTypes()
     registerType<ExpRoadProject>("ExpRoadProject");
     // The rows of the catalogue window's schema, made by its own instance.
     registerType<StructureSchema>("StructureSchema");
+    // The road design pages' own models.
+    registerType<RoadStructureModel>("RoadStructureModel");
+    registerType<RoadResultsModels>("RoadResultsModels");
+    registerType<RoadTrafficForm>("RoadTrafficForm");
+    registerType<RoadLoadForm>("RoadLoadForm");
+    registerType<RoadNumbers>("RoadNumbers");
+    registerType<CurvePlot>("CurvePlot");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

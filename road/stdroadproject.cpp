@@ -105,7 +105,8 @@ void StdRoadProject::setStructure(Structure *structure)
 
 void StdRoadProject::addNewStructure()
 {
-    m_structures.append(new Structure(this));
+    // With the materials library, so that library layers find their material (modulus tables, fatigue data).
+    m_structures.append(new Structure(this, m_materialDB));
 }
 
 void StdRoadProject::clearStructureList()
@@ -295,9 +296,14 @@ void StdRoadProject::setSTDRPDB(QObject *recentList)
         ConsoleTrace::line(QStringLiteral("setSTDRPDB : cet objet n'est pas une liste de projets récents"));
 }
 
+RecentProjectList *StdRoadProject::recentList() const
+{
+    return qobject_cast<RecentProjectList *>(m_recentList.data());
+}
+
 int StdRoadProject::recentProjectCount() const
 {
-    const RecentProjectList *list = qobject_cast<RecentProjectList *>(m_recentList.data());
+    const RecentProjectList *list = recentList();
     return list ? list->recentCount() : 0;
 }
 
