@@ -26,4 +26,16 @@ render wmenu.svg wmenu.png 64 64
 for name in traceContinu tracePointille wtraceContinu wtracePointille; do
     render "$name.svg" "$name.png" 120 12
 done
+# Pictures of the calculation notes: footer logos and title, wheel plans, material textures of the curve pages.
+render logoTolvane.svg logoTolvane.png 400 200
+render logoPaluEtTolvane.svg logoPaluEtTolvane.png 400 400
+render titreNoir.svg titreNoir.png 400 200
+for name in jumStand jumAutre roueIsolee; do
+    render "$name.svg" "$name.png" 400 400
+done
+mkdir -p "$out/Mat"
+for name in bitum trait beton gntSo autre; do
+    render "Mat/$name.svg" "Mat/$name.png" 190 60
+done
+render Mat/plateForme.svg Mat/plateForme.png 196 219
 echo "Pictures written to $out"
