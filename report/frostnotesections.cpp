@@ -296,12 +296,13 @@ int FrostNoteSections::writeFrostResults(const Result &result, const QString &st
     p.setPen(Qt::black);
     p.setFont(times(12));
     // The verdict closes the text: a box cut at its bottom would lose it, so the text is never clipped and the
-    // cursor goes below what it took.
+    // cursor goes below what it took. Tabs indent by four spaces: the printer's tab stops are far too wide.
+    const QString text = resultsText(m_h.getPlatformConfig(), result, stationName, ir)
+                             .replace(QLatin1Char('\t'), QStringLiteral("    "));
     QRectF used;
+    p.setFont(times(12));
     p.drawText(QRectF(m_h.cursorX(), m_h.cursorY(), m_h.usableWidth(), 0.33 * m_h.usableHeight() + 3 * h),
-               Qt::AlignLeft | Qt::AlignJustify | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs |
-                   Qt::TextDontClip,
-               resultsText(m_h.getPlatformConfig(), result, stationName, ir), &used);
+               Qt::AlignLeft | Qt::AlignJustify | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, text, &used);
     m_h.setCursorY(static_cast<int>(used.bottom()) + h);
     return 1;
 }
