@@ -5,6 +5,7 @@
 #include "mechkernellibrary.h"
 #include "platform.h"
 #include "recentprojectlist.h"
+#include "roadcalculationnote.h"
 #include "roadlayertable.h"
 #include "stdroadresults.h"
 
@@ -556,4 +557,15 @@ void StdRoadProject::addProfiles(CanvasData *store, const StdRoadResults *result
             store->ajouterFonction(QString::fromLatin1(c.prefix) + (obs == 0 ? wheel : middle), depths, values);
         }
     }
+}
+
+// --- Calculation note --------------------------------------------------------------------------------------------
+
+QString StdRoadProject::generateCalculationNote(const QString &name, const QString &conclusion, bool structure,
+                                                bool chargement, bool trafic, bool valeursAdmissibles, bool courbes,
+                                                bool dimensionnement, bool contraintes, bool deformations)
+{
+    return RoadCalculationNote::generate(
+        *this, name, conclusion,
+        {structure, chargement, trafic, valeursAdmissibles, courbes, dimensionnement, contraintes, deformations});
 }

@@ -145,6 +145,13 @@ public:
     Q_INVOKABLE int saveProjectFile();
     Q_INVOKABLE int openProjectFile();
 
+    // Writes the road calculation note "<name>.pdf" in the project's folder and opens it; the booleans follow the
+    // boxes of the report dialog (structure, load, traffic, admissible values, curves, design values, stresses,
+    // strains). Returns the path written, empty when the note could not be written.
+    Q_INVOKABLE QString generateCalculationNote(const QString &name, const QString &conclusion, bool structure,
+                                                bool chargement, bool trafic, bool valeursAdmissibles, bool courbes,
+                                                bool dimensionnement, bool contraintes, bool deformations);
+
 private:
     StdRoadResults *calculate(int iStruct, int iJumelage, int pointsPerLayer);
     QString structureRefusal(int iStruct, QList<RoadLayerInput> &layers) const;
