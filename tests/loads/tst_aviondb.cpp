@@ -242,8 +242,14 @@ void TestAvionDB::fixtureRules()
     QCOMPARE(countLocalisation(pair, 3), 4);
     QCOMPARE(pair->getGroupe(), 3); // S = 1 x 1.0 + 2 x 1.5 = 4.0
     QCOMPARE(pair->getTableAcr()->getMasses().size(), 21);
+    // The key the list was searched under, which the rating generator writes its blocks under: model from the body
+    // line, type and variant from the wing line.
+    QCOMPARE(db.getAcrKey(pair), (QStringList{"Lin", "L1", "M1", "-"}));
+    QCOMPARE(db.getAcrKey(light), (QStringList{"Maker", "Light", "A", ""}));
 
     QCOMPARE(db.getStrMarque(2), QString("RseR"));
+    QVERIFY(db.getAcrKey(db.getAvion(2, 0, 0)).isEmpty()); // the reference wheel has no block
+    QVERIFY(db.getAcrKey(nullptr).isEmpty());
 }
 
 void TestAvionDB::missingFile()
