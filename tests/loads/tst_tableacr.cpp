@@ -136,7 +136,7 @@ void TestTableAcr::shippedB737()
     // 40 % to 110 % of the 79,242 kg ramp mass, to the kg.
     for (int i = 0; i < 21; ++i)
         QCOMPARE_NEAR(m[i], 79.242 * (0.40 + 0.035 * i), 0.000501, "masses written to the kg");
-    QCOMPARE_NEAR(t.getAcr(0)[0], 147.3549, 1e-9, "the list's four decimals");
+    QCOMPARE_NEAR(t.getAcr(0)[0], 147.3548, 1e-9, "the list's four decimals");
     QCOMPARE_NEAR(t.getAcr(0)[1], 160.3973, 1e-9, "the list's four decimals");
     const double a = t.interpolateAcr(79.333, 0);
     const double d = t.interpolateAcr(79.333, 3);

@@ -12,13 +12,13 @@
 #include <string>
 
 namespace {
-constexpr double DEFAULT_START = 0.30; // m of base, where a search without a guess begins
-constexpr double UPWARD_FACTOR = 1.25; // bracketing steps on the base thickness
-constexpr double DOWNWARD_FACTOR = 0.6;
+constexpr double DEFAULT_START = 0.30;       // m of base, where a search without a guess begins
+constexpr double FIRST_STEP = 0.08;          // m, the first bracketing step from there
+constexpr double FIRST_STEP_GUESSED = 0.01;  // m, from a guess, which is usually close
 constexpr double THICKNESS_TOLERANCE = 1e-5; // m: a rating moves by about 1e-5 of itself
-constexpr double LOAD_FACTOR = 1.3;          // bracketing steps on the derived single wheel load
+constexpr double FIRST_LOAD_STEP = 0.1;      // in the logarithm of the derived single wheel load
 constexpr double LOG_LOAD_TOLERANCE = 1e-8;
-constexpr int MAX_BRACKET_STEPS = 200;
+constexpr int MAX_BRACKET_STEPS = 100;
 
 double footprintRadius(double loadN, double pressure)
 {
@@ -91,6 +91,37 @@ double brent(const std::function<double(double)> &f, double a, double b, double 
     return b;
 }
 
+struct Bracket
+{
+    double a, fa, b, fb;
+    bool found; // f(a) and f(b) of opposite signs (or f(b) zero); otherwise a is the bound reached
+};
+
+// Walks from x0 (f(x0) = f0) towards the root of a monotone f within [lo, hi]: each step the secant's estimate of the
+// distance left plus a little, so that the root is usually bracketed on the next step, and never less than the last
+// step nor more than four times it.
+Bracket bracket(const std::function<double(double)> &f, double x0, double f0, bool increasing, double step, double lo,
+                double hi)
+{
+    const double direction = ((f0 > 0.0) == increasing) ? -1.0 : 1.0;
+    double a = x0;
+    double fa = f0;
+    for (int i = 0; i < MAX_BRACKET_STEPS; ++i) {
+        const double b = std::clamp(a + direction * step, lo, hi);
+        if (b == a)
+            return {a, fa, a, fa, false};
+        const double fb = f(b);
+        if (fb == 0.0 || (fb > 0.0) != (fa > 0.0))
+            return {a, fa, b, fb, true};
+        const double slope = (fb - fa) / (b - a);
+        const double left = slope != 0.0 ? std::fabs(fb / slope) : HUGE_VAL;
+        step = std::clamp(1.05 * left + 0.1 * step, step, 4.0 * step);
+        a = b;
+        fa = fb;
+    }
+    return {a, fa, a, fa, false};
+}
+
 struct Evaluation
 {
     double equivalentStrain;
@@ -127,36 +158,14 @@ AcrCalculator::Result AcrCalculator::rate(const MainGear &gear, double massKg, i
 
     const double minBase = ReferenceStructure::MIN_BASE;
     const double maxBase = ReferenceStructure::MAX_BASE;
-    double x = baseGuess > 0.0 ? std::clamp(baseGuess, minBase, maxBase) : DEFAULT_START;
-    double fx = excess(x);
-    double base;
-    if (fx > 0.0) {
-        double lo = x;
-        double flo = fx;
-        double hi = x;
-        double fhi = fx;
-        for (int i = 0; fhi > 0.0; ++i) {
-            if (hi >= maxBase || i > MAX_BRACKET_STEPS)
-                throw std::runtime_error("needs a base thicker than " + std::to_string(maxBase) + " m");
-            lo = hi;
-            flo = fhi;
-            hi = std::min(hi * UPWARD_FACTOR, maxBase);
-            fhi = excess(hi);
-        }
-        base = brent(excess, lo, hi, flo, fhi, THICKNESS_TOLERANCE);
-    } else {
-        double hi = x;
-        double fhi = fx;
-        double lo = x;
-        double flo = fx;
-        while (flo <= 0.0 && lo > minBase) {
-            hi = lo;
-            fhi = flo;
-            lo = std::max(lo * DOWNWARD_FACTOR, minBase);
-            flo = excess(lo);
-        }
-        base = flo <= 0.0 ? minBase : brent(excess, lo, hi, flo, fhi, THICKNESS_TOLERANCE);
-    }
+    const double start = baseGuess > 0.0 ? std::clamp(baseGuess, minBase, maxBase) : DEFAULT_START;
+    const Bracket thickness = bracket(excess, start, excess(start), false,
+                                      baseGuess > 0.0 ? FIRST_STEP_GUESSED : FIRST_STEP, minBase, maxBase);
+    double base = minBase; // a walk down that found no root ends there: the thinnest base is enough
+    if (thickness.found)
+        base = brent(excess, thickness.a, thickness.b, thickness.fa, thickness.fb, THICKNESS_TOLERANCE);
+    else if (thickness.a > minBase)
+        throw std::runtime_error("needs a base thicker than " + std::to_string(maxBase) + " m");
 
     Result result;
     result.baseThickness = base;
@@ -176,20 +185,11 @@ AcrCalculator::Result AcrCalculator::rate(const MainGear &gear, double massKg, i
             throw std::runtime_error("the elastic kernel gave no finite strain");
         return STANDARD_PRESSURE * axis[0] - target;
     };
-    double u = std::log(wheelLoad / GRAVITY);
-    double fu = shortfall(u);
-    const double step = std::log(LOAD_FACTOR) * (fu < 0.0 ? 1.0 : -1.0);
-    double v = u;
-    double fv = fu;
-    for (int i = 0; (fv < 0.0) == (fu < 0.0) && fv != 0.0; ++i) {
-        if (i > MAX_BRACKET_STEPS)
-            throw std::runtime_error("no single wheel load matches the gear");
-        u = v;
-        fu = fv;
-        v += step;
-        fv = shortfall(v);
-    }
-    const double logLoad = brent(shortfall, u, v, fu, fv, LOG_LOAD_TOLERANCE);
+    const double u = std::log(wheelLoad / GRAVITY);
+    const Bracket load = bracket(shortfall, u, shortfall(u), true, FIRST_LOAD_STEP, u - 50.0, u + 50.0);
+    if (!load.found)
+        throw std::runtime_error("no single wheel load matches the gear");
+    const double logLoad = brent(shortfall, load.a, load.b, load.fa, load.fb, LOG_LOAD_TOLERANCE);
     result.dswl = std::exp(logLoad);
     result.acr = result.dswl / 50.0;
     return result;

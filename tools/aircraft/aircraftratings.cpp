@@ -10,6 +10,15 @@
 
 bool AircraftRatings::compute(const Avion2 &aircraft, const QStringList &key, AcrList::Block *block, QString *why)
 {
+    QString reason;
+    const bool rated = computeBlock(aircraft, key, block, &reason);
+    if (!rated && why)
+        *why = reason;
+    return rated;
+}
+
+bool AircraftRatings::computeBlock(const Avion2 &aircraft, const QStringList &key, AcrList::Block *block, QString *why)
+{
     const std::vector<MainGear> gears = CatalogueGears::gears(aircraft, why);
     if (gears.empty())
         return false;

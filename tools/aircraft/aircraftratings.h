@@ -16,4 +16,7 @@ public:
     // rate the aircraft or its ratings do not increase with the mass (the program pairs masses and ratings by
     // sorting each list on its own).
     static bool compute(const Avion2 &aircraft, const QStringList &key, AcrList::Block *block, QString *why);
+
+private:
+    static bool computeBlock(const Avion2 &aircraft, const QStringList &key, AcrList::Block *block, QString *why);
 };

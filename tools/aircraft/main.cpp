@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMap>
 #include <QProcess>
 #include <QTextStream>
@@ -117,21 +118,43 @@ int main(int argc, char *argv[])
         for (int i = 0; i < static_cast<int>(aircraft.size()); ++i)
             lines << rate(aircraft[i], i);
     } else {
+        // Every worker's output is drained as it comes: a worker whose pipe filled up would wait for the reader.
         std::vector<std::unique_ptr<QProcess>> workers;
+        std::vector<QByteArray> outputs(jobs);
+        int running = jobs;
+        bool failed = false;
+        QEventLoop loop;
         for (int k = 0; k < jobs; ++k) {
             workers.push_back(std::make_unique<QProcess>());
-            workers.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            workers.back()->start(QCoreApplication::applicationFilePath(),
-                                  {QStringLiteral("--worker"), QStringLiteral("%1/%2").arg(k).arg(jobs),
-                                   QStringLiteral("--catalogue"), parser.value(catalogueOption)});
+            QProcess *w = workers.back().get();
+            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QObject::connect(w, &QProcess::readyReadStandardOutput,
+                             [w, &outputs, k] { outputs[k] += w->readAllStandardOutput(); });
+            QObject::connect(w, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                             [w, &outputs, k, &running, &failed, &loop](int code, QProcess::ExitStatus status) {
+                                 outputs[k] += w->readAllStandardOutput();
+                                 failed = failed || code != 0 || status != QProcess::NormalExit;
+                                 if (--running == 0)
+                                     loop.quit();
+                             });
+            QObject::connect(w, &QProcess::errorOccurred, [&running, &failed, &loop](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return; // the other errors end in finished()
+                failed = true;
+                if (--running == 0)
+                    loop.quit();
+            });
+            w->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--worker"), QStringLiteral("%1/%2").arg(k).arg(jobs),
+                      QStringLiteral("--catalogue"), parser.value(catalogueOption)});
         }
-        for (auto &w : workers) {
-            if (!w->waitForFinished(-1) || w->exitStatus() != QProcess::NormalExit || w->exitCode() != 0) {
-                std::fprintf(stderr, "a worker failed: %s\n", qPrintable(w->errorString()));
-                return 1;
-            }
-            lines << QString::fromLatin1(w->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        loop.exec();
+        if (failed) {
+            std::fprintf(stderr, "a worker failed\n");
+            return 1;
         }
+        for (const QByteArray &output : outputs)
+            lines << QString::fromLatin1(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     // Blocks in catalogue order; the reasons of the aircraft left out for the summary.
