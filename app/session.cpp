@@ -8,6 +8,7 @@
 #include "mechkernellibrary.h"
 #include "platform.h"
 #include "projectdb.h"
+#include "projetaero.h"
 #include "stdroadproject.h"
 #include "userconffile.h"
 #include "userconfiguration.h"
@@ -63,6 +64,9 @@ Session::~Session()
         m_stdRoadProject->deleteLater();
     if (m_avRoadProject)
         m_avRoadProject->deleteLater();
+    // Airfield projects go before the libraries and the kernel binding that their calculations use.
+    qDeleteAll(findChildren<ProjetAero *>(QString(), Qt::FindDirectChildrenOnly));
+    m_projetAero = nullptr;
     delete m_mechKernelLibrary;
     m_mechKernelLibrary = nullptr;
 }
@@ -131,6 +135,21 @@ void Session::removeExpRoadProject()
     m_expRoadProject = nullptr;
 }
 
+void Session::createProjetAero()
+{
+    // The project it replaces stays a child of the session, but no longer computes.
+    if (m_projetAero)
+        m_projetAero->stopWorker();
+    m_projetAero = new ProjetAero(this, m_avionDB, m_materialDB, m_mechKernelLibrary);
+}
+
+void Session::removeProjetAero()
+{
+    if (m_projetAero)
+        m_projetAero->deleteLater();
+    m_projetAero = nullptr;
+}
+
 // ---- recent lists
 
 QUrl Session::getQUrlRecentPath() const
@@ -157,6 +176,8 @@ void Session::initMdrProjectUrl()
 void Session::setAeroProjectUrl(const QUrl &url)
 {
     m_aeroProjectUrl = url;
+    if (m_projetAero)
+        m_projetAero->setProjectUrl(url);
 }
 
 // ---- language and theme

@@ -16,6 +16,7 @@ class AvionDB;
 class ExpRoadProject;
 class MaterialDB;
 class MechKernelLibrary;
+class ProjetAero;
 class StdRoadProject;
 class ProjectDB;
 
@@ -47,6 +48,9 @@ public:
     Q_INVOKABLE void createExpRoadProject();
     Q_INVOKABLE void removeExpRoadProject();
     Q_INVOKABLE ExpRoadProject *getExpRoadProject() const { return m_expRoadProject; }
+    Q_INVOKABLE void createProjetAero();
+    Q_INVOKABLE void removeProjetAero();
+    Q_INVOKABLE ProjetAero *getProjetAero() const { return m_projetAero; }
 
     // Recent-project lists.
     Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_recent.stdRoad(); }
@@ -162,6 +166,7 @@ private:
     StdRoadProject *m_stdRoadProject = nullptr;
     AVRoadProject *m_avRoadProject = nullptr;
     ExpRoadProject *m_expRoadProject = nullptr;
+    ProjetAero *m_projetAero = nullptr;
     MechKernelLibrary *m_mechKernelLibrary = nullptr;
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;

@@ -5,15 +5,18 @@
 #include "avroadproject.h"
 #include "avstdroad.h"
 #include "calculationcamrisk.h"
+#include "calculgrille.h"
 #include "canvasdata.h"
 #include "charge.h"
 #include "exproadproject.h"
 #include "frostmat.h"
+#include "grid2ddata.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
 #include "projectdb.h"
+#include "projetaero.h"
 #include "session.h"
 #include "stdroadproject.h"
 #include "structure.h"
@@ -55,15 +58,18 @@ void Startup::registerInterfaceTypes()
     registerType<Material>("Material");
     registerType<AVStdRoad>("AVStdRoad");
     registerType<CanvasData>("CanvasData");
+    registerType<Grid2DData>("Grid2DData");
     registerType<Layer>("Layer");
     registerType<TraficRoutier>("TraficRoutier");
     registerType<ProjectDB>("ProjectDB");
     registerType<FrostMat>("FrostMat");
+    registerType<ProjetAero>("ProjetAero");
     registerType<Avion2>("Avion2");
     registerType<AvionDB>("AvionDB");
     registerType<Vehicule>("Vehicule");
     registerType<Trafic>("Trafic");
     registerType<Charge>("Charge");
+    registerType<CalculGrille>("CalculGrille");
     registerType<ExpRoadProject>("ExpRoadProject");
 }
 
