@@ -9,12 +9,14 @@
 #include "structure.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace AirfieldKernel {
 
 namespace {
 
 std::atomic<long long> g_runs{0};
+std::atomic<long long> g_runNanoseconds{0};
 
 constexpr int COLUMNS = Noyau5LayerTable::columns(2);
 // The kernel takes no finite layer without thickness, and the granular pre-step of the optimisation empties layers
@@ -64,9 +66,12 @@ bool run(MechKernelLibrary *kernel, std::vector<double> &table, int nc, std::vec
     if (!kernel || radialCount < 1)
         return false;
     ++g_runs;
+    const auto start = std::chrono::steady_clock::now();
     const auto result =
         kernel->callNoyau5(stresses.data(), stressScratch.data(), displacements.data(), displacementScratch.data(),
                            table.data(), distances.data(), &radius, &layerCount, &radialCount);
+    g_runNanoseconds +=
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     if (result != MechKernelLibrary::CallResult::Done) {
         std::fill(stresses.begin(), stresses.end(), 0.0);
         return false;
@@ -136,6 +141,11 @@ bool singlePoint(MechKernelLibrary *kernel, const Structure *structure, const QL
 long long runCount()
 {
     return g_runs.load();
+}
+
+double runSeconds()
+{
+    return g_runNanoseconds.load() * 1e-9;
 }
 
 } // namespace AirfieldKernel

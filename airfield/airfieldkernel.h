@@ -26,7 +26,9 @@ bool radialTable(MechKernelLibrary *kernel, const Structure *structure, const QL
 bool singlePoint(MechKernelLibrary *kernel, const Structure *structure, const QList<double> &modules, double radius,
                  double r, double z, int noCouche, double *out);
 
-// Kernel runs made by the airfield calculation since the program started (for the benchmarks).
+// Kernel runs made by the airfield calculation since the program started, and the time spent in them (s), for the
+// benchmarks.
 long long runCount();
+double runSeconds();
 
 } // namespace AirfieldKernel

@@ -13,6 +13,8 @@
 #include "structure.h"
 #include "trafic.h"
 
+#include <QVector>
+
 #include <algorithm>
 #include <cmath>
 
@@ -167,16 +169,24 @@ void CalculAvion::initResultats()
     if (m_nX == 0)
         return;
     const size_t cells = static_cast<size_t>(m_nX) * m_nY * m_calculatedPlans.size();
-    m_contraintes.assign(cells * 6, 0.0);
-    m_deformations.assign(cells * 6, 0.0);
-    m_contraintesP.assign(cells * 2, 0.0);
-    m_deformationsP.assign(cells * 2, 0.0);
+    collectWheels();
+    // Criterion values computed for the same structure, wheels and mesh are still right: keep them.
+    if (!m_keepDetail && m_critere.size() == cells && !m_critereKey.empty() && m_critereKey == responseKey())
+        return;
+    m_critereKey.clear();
+    m_critere.assign(cells, 0.0);
+    if (m_keepDetail) {
+        m_contraintes.assign(cells * 6, 0.0);
+        m_deformations.assign(cells * 6, 0.0);
+        m_contraintesP.assign(cells * 2, 0.0);
+        m_deformationsP.assign(cells * 2, 0.0);
+    }
 }
 
 void CalculAvion::libererResultats()
 {
-    // The radial tables stay: they are small, and the next count on an unchanged structure and aircraft reuses them
-    // instead of running the kernel again.
+    // The radial tables and the criterion values stay (a few values per mesh point): the next count on an unchanged
+    // structure and aircraft reuses them instead of running the kernel and the superposition again.
     for (std::vector<double> *array : {&m_contraintes, &m_deformations, &m_contraintesP, &m_deformationsP}) {
         array->clear();
         array->shrink_to_fit();
@@ -231,12 +241,14 @@ void CalculAvion::calculateReponses()
 {
     collectWheels();
     const int planes = m_calculatedPlans.size();
-    if (m_contraintes.empty() || planes == 0)
+    if (m_critere.empty() || planes == 0)
         return;
+    if (!m_critereKey.empty())
+        return; // kept by initResultats: computed for this very structure, aircraft and mesh
     std::vector<double> key = tableKey();
     if (key == m_tableKey && !m_tableNoyau.empty()) {
         ajouterRoues();
-        deriveStrains();
+        m_critereKey = responseKey();
         return;
     }
     m_tableKey.clear();
@@ -271,38 +283,71 @@ void CalculAvion::calculateReponses()
     }
     if (stopped())
         return;
-    if (complete)
-        m_tableKey = std::move(key);
     ajouterRoues();
-    deriveStrains();
+    if (complete) {
+        m_tableKey = std::move(key);
+        m_critereKey = responseKey();
+    }
+}
+
+std::vector<double> CalculAvion::responseKey() const
+{
+    std::vector<double> key = tableKey();
+    for (int w = 0; m_avion && w < m_avion->getNbCharges(); ++w) {
+        const Charge *wheel = m_avion->getCharge(w);
+        key.insert(key.end(), {wheel->getX(), wheel->getY(), wheel->getRx(), wheel->getP()});
+    }
+    key.insert(key.end(), {static_cast<double>(m_nX), static_cast<double>(m_nY), m_usedWheelMaxDistance});
+    return key;
 }
 
 void CalculAvion::ajouterRoues()
 {
+    struct Wheel
+    {
+        double x, y, pressure;
+        const double *table;
+    };
     const int planes = m_calculatedPlans.size();
     const int last = m_nbPasRadiaux - 1;
-    std::vector<double> interpolated(static_cast<size_t>(planes) * 4);
+    QVector<Wheel> wheels;
     for (int w = 0; w < m_avion->getNbCharges(); ++w) {
         const Charge *wheel = m_avion->getCharge(w);
-        const double wx = wheel->getX();
-        const double wy = wheel->getY();
-        const double pressure = wheel->getP();
         const int ir = m_rayons.indexOf(wheel->getRx());
         if (ir < 0) {
             ConsoleTrace::line(QStringLiteral("PROBLEME rayon"));
             continue;
         }
-        const double *table = m_tableNoyau.data() + static_cast<size_t>(ir) * m_nbPasRadiaux * planes * 4;
-        for (int ix = 0; ix < m_nX; ++ix) {
-            const double x = m_grille->getX(ix);
-            for (int iy = 0; iy < m_nY; ++iy) {
-                const double y = m_grille->getY(ix, iy);
-                const double d = std::sqrt((wx - x) * (wx - x) + (wy - y) * (wy - y));
+        wheels.append({wheel->getX(), wheel->getY(), wheel->getP(),
+                       m_tableNoyau.data() + static_cast<size_t>(ir) * m_nbPasRadiaux * planes * 4});
+    }
+    // The law of each plane's layer, for the strains.
+    QVector<double> moduli(planes);
+    QVector<double> poisson(planes);
+    QVector<bool> tensile(planes);
+    for (int p = 0; p < planes; ++p) {
+        const int layer = layerOfPlane(p);
+        moduli[p] = layer < m_modules.size() ? m_modules.at(layer) : 0.0;
+        poisson[p] = layerPoisson(layer);
+        tensile[p] = m_criterePlan.value(p, -1) == 0;
+    }
+    std::vector<double> interpolated(static_cast<size_t>(planes) * 4);
+    std::vector<double> stress(static_cast<size_t>(planes) * 6);
+    const QList<double> ys = m_grille->getListY();
+    // Point by point, every wheel added into a small buffer: the response of a point is complete before the next,
+    // so only the criterion values need be kept over the mesh.
+    for (int ix = 0; ix < m_nX; ++ix) {
+        const double x = m_grille->getX(ix);
+        for (int iy = 0; iy < m_nY; ++iy) {
+            const double y = ys.at(iy);
+            std::fill(stress.begin(), stress.end(), 0.0);
+            for (const Wheel &wheel : wheels) {
+                const double d = std::sqrt((wheel.x - x) * (wheel.x - x) + (wheel.y - y) * (wheel.y - y));
                 if (d > m_usedWheelMaxDistance)
                     continue;
                 double c = 1.0;
                 double s = 0.0;
-                PointFormulas::directionCosines(wx, wy, x, y, d, c, s);
+                PointFormulas::directionCosines(wheel.x, wheel.y, x, y, d, c, s);
                 const int k = static_cast<int>(std::floor(d / m_pasRadial));
                 const double *values;
                 if (k < last) {
@@ -310,44 +355,39 @@ void CalculAvion::ajouterRoues()
                     const double r1 = (k + 1) * m_pasRadial;
                     const double a = (r1 - d) / (r1 - r0);
                     const double b = (d - r0) / (r1 - r0);
-                    const double *t0 = table + static_cast<size_t>(k) * planes * 4;
+                    const double *t0 = wheel.table + static_cast<size_t>(k) * planes * 4;
                     const double *t1 = t0 + static_cast<size_t>(planes) * 4;
                     for (int i = 0; i < planes * 4; ++i)
                         interpolated[i] = t0[i] * a + t1[i] * b;
                     values = interpolated.data();
                 } else {
-                    values = table + static_cast<size_t>(last) * planes * 4;
+                    values = wheel.table + static_cast<size_t>(last) * planes * 4;
                 }
-                double *stress = m_contraintes.data() + offset(ix, iy, 0) * 6;
                 for (int p = 0; p < planes; ++p) {
                     const double *v = values + p * 4;
-                    PointFormulas::addWheel(stress + p * 6, v[0] * pressure, v[1] * pressure, v[2] * pressure,
-                                            v[3] * pressure, c, s);
+                    PointFormulas::addWheel(stress.data() + p * 6, v[0] * wheel.pressure, v[1] * wheel.pressure,
+                                            v[2] * wheel.pressure, v[3] * wheel.pressure, c, s);
                 }
             }
-        }
-    }
-}
-
-void CalculAvion::deriveStrains()
-{
-    const int planes = m_calculatedPlans.size();
-    for (int p = 0; p < planes; ++p) {
-        const int layer = layerOfPlane(p);
-        const double e = layer < m_modules.size() ? m_modules.at(layer) : 0.0;
-        const double nu = layerPoisson(layer);
-        if (!(e > 0.0))
-            continue; // no modulus, no strain: the plane stays at zero
-        for (int ix = 0; ix < m_nX; ++ix) {
-            for (int iy = 0; iy < m_nY; ++iy) {
+            for (int p = 0; p < planes; ++p) {
                 const size_t o = offset(ix, iy, p);
-                const double *stress = m_contraintes.data() + o * 6;
-                double *strain = m_deformations.data() + o * 6;
-                PointFormulas::strains(stress, e, nu, strain);
-                PointFormulas::horizontalPrincipal(stress[0], stress[1], stress[3], m_contraintesP[o * 2],
-                                                   m_contraintesP[o * 2 + 1]);
-                PointFormulas::horizontalPrincipal(strain[0], strain[1], strain[3], m_deformationsP[o * 2],
-                                                   m_deformationsP[o * 2 + 1]);
+                const double *sp = stress.data() + p * 6;
+                if (!(moduli[p] > 0.0))
+                    continue; // no modulus, no strain: the point stays at zero
+                double strain[6];
+                PointFormulas::strains(sp, moduli[p], poisson[p], strain);
+                double larger = 0.0;
+                double smaller = 0.0;
+                PointFormulas::horizontalPrincipal(strain[0], strain[1], strain[3], larger, smaller);
+                m_critere[o] = tensile[p] ? -smaller : strain[PointFormulas::ZZ];
+                if (m_keepDetail) {
+                    std::copy(sp, sp + 6, m_contraintes.begin() + o * 6);
+                    std::copy(strain, strain + 6, m_deformations.begin() + o * 6);
+                    PointFormulas::horizontalPrincipal(sp[0], sp[1], sp[3], m_contraintesP[o * 2],
+                                                       m_contraintesP[o * 2 + 1]);
+                    m_deformationsP[o * 2] = larger;
+                    m_deformationsP[o * 2 + 1] = smaller;
+                }
             }
         }
     }

@@ -111,7 +111,9 @@ public:
     QList<int> getCalculatedPlans() const { return m_calculatedPlans; }
     // Unit-pressure stress v (sr, st, sz, trz) of radius ir at radial step k on calculated plane p.
     double getTableNoyau(int ir, int k, int p, int v) const;
-    // Response arrays: 6 stresses (MPa), 6 strains (micro-strain), 2 horizontal principal stresses and strains.
+    // The full response arrays are kept only when asked for (the damage needs the criterion values alone):
+    // 6 stresses (MPa), 6 strains (micro-strain), 2 horizontal principal stresses and strains; 0 when not kept.
+    void setKeepDetail(bool keep) { m_keepDetail = keep; }
     double getContrainte(int ix, int iy, int p, int c) const { return value(m_contraintes, 6, ix, iy, p, c); }
     double getDeformation(int ix, int iy, int p, int c) const { return value(m_deformations, 6, ix, iy, p, c); }
     double getContraintePrincipale(int ix, int iy, int p, int c) const
@@ -146,10 +148,12 @@ private:
         return (static_cast<size_t>(ix) * m_nY + iy) * m_calculatedPlans.size() + p;
     }
     double value(const std::vector<double> &array, int width, int ix, int iy, int p, int c) const;
+    // Superposes every wheel at every mesh point and derives the strains and the criterion values.
     void ajouterRoues();
-    void deriveStrains();
     double layerPoisson(int layer) const;
     std::vector<double> tableKey() const;
+    // The table key with the wheels' places and pressures and the mesh size: what the criterion values depend on.
+    std::vector<double> responseKey() const;
     int layerOfPlane(int p) const;
 
     int m_balayageMethod = 0;
@@ -177,8 +181,11 @@ private:
     double m_nbMvt = 0.0;
     int m_nX = 0;
     int m_nY = 0;
-    std::vector<double> m_tableNoyau;    // [radius][step][plane][4]
-    std::vector<double> m_tableKey;      // what the radial tables were computed for
+    std::vector<double> m_tableNoyau; // [radius][step][plane][4]
+    std::vector<double> m_tableKey;   // what the radial tables were computed for
+    std::vector<double> m_critere;    // [ix][iy][plane]: the strain of the plane's criterion
+    std::vector<double> m_critereKey; // what m_critere was computed for; empty when it is not complete
+    bool m_keepDetail = false;
     std::vector<double> m_contraintes;   // [ix][iy][plane][6]
     std::vector<double> m_deformations;  // [ix][iy][plane][6]
     std::vector<double> m_contraintesP;  // [ix][iy][plane][2]

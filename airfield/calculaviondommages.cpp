@@ -119,9 +119,8 @@ double CalculAvion::getCoefLoi(int p, double rser)
 
 double CalculAvion::getValeurCritere(int ix, int iy, int p) const
 {
-    if (m_criterePlan.value(p, -1) == TENSILE_STRAIN)
-        return -getDeformationPrincipale(ix, iy, p, 1);
-    return getDeformation(ix, iy, p, 2);
+    const size_t o = offset(ix, iy, p);
+    return o < m_critere.size() ? m_critere[o] : 0.0;
 }
 
 double CalculAvion::sumClassique(const QVector<double> &values, double c)

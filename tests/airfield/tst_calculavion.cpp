@@ -107,6 +107,7 @@ void TestCalculAvion::meshInterpolatesAndStopsAtTheLastStep()
     QCOMPARE(mesh.getNbX(), 4);
     QCOMPARE(mesh.getNbY(0), 1);
     CalculAvion response(&owner, nullptr, s, a, &mesh, fixture::kernel(), {1, 4}, {0, 1}, 0, 0, 0.01, 10.0, 1);
+    response.setKeepDetail(true);
     response.initResultats();
     response.calculateReponses();
     for (int plane = 0; plane < 2; ++plane) {
@@ -150,11 +151,15 @@ void TestCalculAvion::wheelOnItsAxis()
                   "Hooke");
     QVERIFY(point.at(CalculAvion::E3) <= point.at(CalculAvion::E2));
     QVERIFY(point.at(CalculAvion::E2) <= point.at(CalculAvion::E1));
-    // The mesh point on the axis takes the table's first distance.
+    // The mesh point on the axis takes the table's first distance; its criterion value is the tensile strain.
+    response.setKeepDetail(true);
     response.initResultats();
     response.calculateReponses();
     QCOMPARE_NEAR(response.getContrainte(0, 0, 0, 0), kernel.at(0), SAME_KERNEL, "mesh on the axis");
     QCOMPARE_NEAR(response.getContrainte(0, 0, 0, 1), kernel.at(1), SAME_KERNEL, "mesh on the axis");
+    QCOMPARE_NEAR(response.getValeurCritere(0, 0, 0), -response.getDeformationPrincipale(0, 0, 0, 1), 1e-12,
+                  "minus the smaller horizontal principal strain");
+    QCOMPARE_NEAR(response.getValeurCritere(0, 0, 1), response.getDeformation(0, 0, 1, 2), 1e-12, "ezz");
 }
 
 void TestCalculAvion::equalRadiiShareOneTable()
