@@ -5,8 +5,10 @@
 #include "airfieldkernel.h"
 #include "calculavion.h"
 #include "calculgrille.h"
+#include "charge.h"
 #include "closeenough.h"
 #include "grille.h"
+#include "stdoutcapture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -40,6 +42,8 @@ private slots:
     void referenceWheelWithoutSearch();
     void depthsAndProfiles();
     void granularGrowthStopsAtEighteenLayers();
+    void ratingWithoutTrafficOrPlanes();
+    void ratingIsBoundedAndRestoresTheTraffic();
 };
 
 void TestCalculGrille::planesAndCriteria()
@@ -244,6 +248,60 @@ void TestCalculGrille::granularGrowthStopsAtEighteenLayers()
     for (const QList<QVariant> &step : steps)
         refused = refused || step.at(0).toString().contains(QStringLiteral("18"));
     QVERIFY(refused);
+}
+
+void TestCalculGrille::ratingWithoutTrafficOrPlanes()
+{
+    QObject owner;
+    Structure *s = fixture::threeLayers(&owner);
+    CalculGrille empty(nullptr, s, {}, fixture::kernel(), 0.25, 0.25, 0, 0, 0.01, 1.0, true, true, 1, 10.0, 1, 1);
+    QSignalSpy done(&empty, &CalculGrille::calculPCRFini);
+    empty.calculatePCR(1);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).toDouble(), -1.0); // no rating, shown as an empty field
+    QCOMPARE(done.at(0).at(2).toDouble(), -1.0); // no damage, no remaining life
+
+    Structure *none = fixture::structure(&owner, {{0.1, 5000, 0, 0, "bitum"}, {0, 50, 0, 0, "pf"}});
+    Avion2 *a = fixture::aircraft(&owner, {{0, 0, 0.2, 1.0}}, 100, 0.5);
+    CalculGrille noPlane(nullptr, none, {a}, fixture::kernel(), 0.25, 0.25, 0, 0, 0.01, 1.0, true, true, 1, 10.0, 1, 1);
+    QSignalSpy done2(&noPlane, &CalculGrille::calculPCRFini);
+    noPlane.calculatePCR(1);
+    QCOMPARE(done2.at(0).at(0).toDouble(), -1.0);
+}
+
+void TestCalculGrille::ratingIsBoundedAndRestoresTheTraffic()
+{
+    // Two aircraft without rating tables (ACR 0 for both, so aircraft 0 has the "largest" ACR) where aircraft 1 does
+    // most of the damage: the identification removes 1, then 0, and ends. Aircraft 1 carries a damage far above 1,
+    // so its downward mass bracket would reach zero: it stops above it.
+    QObject owner;
+    Structure *s = fixture::threeLayers(&owner);
+    Avion2 *light = fixture::aircraft(&owner, {{0, 0, 0.15, 0.5}}, 10, 0.5);
+    Avion2 *heavy = fixture::aircraft(&owner, {{0, 0, 0.2, 1.2}}, 1000000000, 0.5);
+    light->setMasse(5000.0);
+    heavy->setMasse(20000.0);
+    // One main-gear wheel carrying the whole mass at 1.2 MPa: its radius follows the mass.
+    heavy->setNbRouesAtt1(1);
+    heavy->setCentrageAtt1(1.0);
+    heavy->setPRoueAtt1(1.2);
+    heavy->updateChargesRouesPressionConst();
+    const double radius = heavy->getCharge(0)->getRx();
+    QCOMPARE_NEAR(radius, std::sqrt(9.80665 * 20000.0 / (M_PI * 1.2)) / 1000.0, 1e-12, "constant pressure");
+    CalculGrille g(nullptr, s, {light, heavy}, fixture::kernel(), 0.25, 0.25, 1, 0, 0.01, 1.0, true, true, 1, 10.0, 1,
+                   1);
+    QSignalSpy done(&g, &CalculGrille::calculPCRFini);
+    StdoutCapture capture;
+    g.calculatePCR(2);
+    const QString trace = QString::fromUtf8(capture.finish());
+    QCOMPARE(done.size(), 1);
+    QVERIFY(std::isfinite(done.at(0).at(0).toDouble()));
+    QVERIFY(std::isfinite(done.at(0).at(2).toDouble()));
+    QVERIFY(trace.contains(QStringLiteral("Dommage masse min")));  // the downward bracket ran
+    QVERIFY(!trace.contains(QStringLiteral("NOYAU5 not called"))); // never a mass, hence a radius, of zero
+    QCOMPARE(heavy->getMasse(), 20000.0);
+    QCOMPARE(heavy->getTrafic()->getNbMvtT(), 1000000000);
+    QCOMPARE(light->getMasse(), 5000.0);
+    QCOMPARE_NEAR(heavy->getCharge(0)->getRx(), radius, 1e-12, "radius restored with the mass");
 }
 
 QTEST_GUILESS_MAIN(TestCalculGrille)
