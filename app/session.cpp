@@ -9,6 +9,7 @@
 #include "platform.h"
 #include "projectdb.h"
 #include "projectfiles.h"
+#include "projetaero.h"
 #include "stdroadproject.h"
 #include "structuredb.h"
 #include "userconffile.h"
@@ -70,6 +71,9 @@ Session::~Session()
         m_stdRoadProject->deleteLater();
     if (m_avRoadProject)
         m_avRoadProject->deleteLater();
+    // Airfield projects go before the libraries and the kernel binding that their calculations use.
+    qDeleteAll(findChildren<ProjetAero *>(QString(), Qt::FindDirectChildrenOnly));
+    m_projetAero = nullptr;
     delete m_mechKernelLibrary;
     m_mechKernelLibrary = nullptr;
 }
@@ -138,6 +142,21 @@ void Session::removeExpRoadProject()
     m_expRoadProject = nullptr;
 }
 
+void Session::createProjetAero()
+{
+    // The project it replaces stays a child of the session, but no longer computes.
+    if (m_projetAero)
+        m_projetAero->stopWorker();
+    m_projetAero = new ProjetAero(this, m_avionDB, m_materialDB, m_mechKernelLibrary);
+}
+
+void Session::removeProjetAero()
+{
+    if (m_projetAero)
+        m_projetAero->deleteLater();
+    m_projetAero = nullptr;
+}
+
 // ---- road project file
 
 int Session::saveSTDRIF()
@@ -184,6 +203,8 @@ void Session::initMdrProjectUrl()
 void Session::setAeroProjectUrl(const QUrl &url)
 {
     m_aeroProjectUrl = url;
+    if (m_projetAero)
+        m_projetAero->setProjectUrl(url);
 }
 
 // ---- language and theme

@@ -16,6 +16,7 @@ class AvionDB;
 class ExpRoadProject;
 class MaterialDB;
 class MechKernelLibrary;
+class ProjetAero;
 class StdRoadProject;
 class StructureDB;
 class ProjectDB;
@@ -49,6 +50,9 @@ public:
     Q_INVOKABLE void createExpRoadProject();
     Q_INVOKABLE void removeExpRoadProject();
     Q_INVOKABLE ExpRoadProject *getExpRoadProject() const { return m_expRoadProject; }
+    Q_INVOKABLE void createProjetAero();
+    Q_INVOKABLE void removeProjetAero();
+    Q_INVOKABLE ProjetAero *getProjetAero() const { return m_projetAero; }
 
     // The road project file at the road project address (saveSTDRIF, createSTDRF) or at url (openSTDRFF); the codes
     // are those of ProjectFiles. Road project required.
@@ -171,6 +175,7 @@ private:
     StdRoadProject *m_stdRoadProject = nullptr;
     AVRoadProject *m_avRoadProject = nullptr;
     ExpRoadProject *m_expRoadProject = nullptr;
+    ProjetAero *m_projetAero = nullptr;
     MechKernelLibrary *m_mechKernelLibrary = nullptr;
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;

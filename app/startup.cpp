@@ -5,16 +5,19 @@
 #include "avroadproject.h"
 #include "avstdroad.h"
 #include "calculationcamrisk.h"
+#include "calculgrille.h"
 #include "canvasdata.h"
 #include "charge.h"
 #include "curveplot.h"
 #include "exproadproject.h"
 #include "frostmat.h"
+#include "grid2ddata.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
 #include "projectdb.h"
+#include "projetaero.h"
 #include "roadloadform.h"
 #include "roadnumbers.h"
 #include "roadresultsmodels.h"
@@ -63,16 +66,19 @@ void Startup::registerInterfaceTypes()
     registerType<Material>("Material");
     registerType<AVStdRoad>("AVStdRoad");
     registerType<CanvasData>("CanvasData");
+    registerType<Grid2DData>("Grid2DData");
     registerType<StructureDB>("StructureDB");
     registerType<Layer>("Layer");
     registerType<TraficRoutier>("TraficRoutier");
     registerType<ProjectDB>("ProjectDB");
     registerType<FrostMat>("FrostMat");
+    registerType<ProjetAero>("ProjetAero");
     registerType<Avion2>("Avion2");
     registerType<AvionDB>("AvionDB");
     registerType<Vehicule>("Vehicule");
     registerType<Trafic>("Trafic");
     registerType<Charge>("Charge");
+    registerType<CalculGrille>("CalculGrille");
     registerType<ExpRoadProject>("ExpRoadProject");
     // The rows of the catalogue window's schema, made by its own instance.
     registerType<StructureSchema>("StructureSchema");
