@@ -11,9 +11,10 @@
 #include <memory>
 
 namespace {
-// Two runs of the same kernel on the same layer table, one with a single distance and one with all of them: they
-// differ only by the rounding of the kernel's scaling of the distances.
-const double SAME_KERNEL = 1e-9;
+// Two runs of the same kernel on the same layer table, one with a single distance and one with all of them. The kernel
+// cuts its integration by the farthest radial distance of the call: a distance computed within a table
+// that runs to 10 m and the same distance computed alone agree to about 1e-8 relative, not to the last digit.
+const double SAME_KERNEL = 1e-7;
 } // namespace
 
 class TestCalculAvion : public QObject
