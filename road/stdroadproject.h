@@ -139,6 +139,18 @@ public:
     // The section at the device's position, for the session's project file; false when a write failed.
     bool writeMechSection(QIODevice *device) const;
 
+    // Structure text file. saveStructureInFile writes structure i and its variants i+1 .. variantNb-1 (intFormat 2 the
+    // long form, any other the short form) to the file, or appends them to the history log with an empty url; true
+    // when written. loadStructureFromFile returns the numbered messages, "fin" last; the project takes the structures
+    // only when no error arose.
+    Q_INVOKABLE bool saveStructureInFile(int i, const QString &structureTitle, const QUrl &fichierSauveStructure,
+                                         int variantNb, int variantCode, int intFormat);
+    Q_INVOKABLE void writeStructureInHF(int iStruct);
+    Q_INVOKABLE QStringList loadStructureFromFile(const QUrl &fichierLireStructure);
+    QString structureFileMessage(int code, int n, const QString &p, const QString &q) const;
+    int findMaterialInLibraries(double module, double nu, const QString &name, QString &matType, QString &bibName,
+                                int &bibNum, int &matNum, double &temperature, double &frequence) const;
+
     // Stand-alone project file of version 1.0 at the project address: 0 done, 1 the file cannot be opened or
     // written, 4 (openProjectFile) a damaged file that changed nothing.
     Q_INVOKABLE int createProjectFile();

@@ -10,6 +10,10 @@
 #include "platform.h"
 #include "recentprojectlist.h"
 #include "regularfile.h"
+#include "structurefilemessage.h"
+#include "structurefilereader.h"
+#include "structuretextfile.h"
+#include "texttarget.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -206,4 +210,72 @@ int StdRoadProject::openProjectFile()
     if (RecentProjectList *list = recentList())
         list->recordOpen(m_projectName, m_projectUrl, m_saveHour, m_saveDate);
     return 0;
+}
+
+// --- Structure text file -----------------------------------------------------------------------------------------
+
+bool StdRoadProject::saveStructureInFile(int i, const QString &structureTitle, const QUrl &fichierSauveStructure,
+                                         int variantNb, int variantCode, int intFormat)
+{
+    const QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    const QString path = fichierSauveStructure.isEmpty() ? QString() : Platform::localPath(fichierSauveStructure);
+    QList<Structure *> structures;
+    for (const QPointer<Structure> &s : m_structures)
+        structures << s.data();
+    TextTarget target(path, historyLogLocalPath());
+    if ((!fichierSauveStructure.isEmpty() && path.isEmpty()) || !target.open()) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
+        return false;
+    }
+    if (!StructureTextFile::write(target.out(), structures, i, structureTitle, variantNb, variantCode, intFormat == 2,
+                                  date, time)) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile : structure ou variante absente"));
+        target.out().setStatus(QTextStream::WriteFailed);
+        target.finish();
+        return false;
+    }
+    return target.finish();
+}
+
+void StdRoadProject::writeStructureInHF(int iStruct)
+{
+    const Structure *s = getStruct(iStruct);
+    TextTarget target(QString(), historyLogLocalPath());
+    if (!s || !target.open()) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::writeStructureInHF"));
+        return;
+    }
+    StructureTextFile::writeHistoryBlock(target.out(), *s);
+    target.finish();
+}
+
+QStringList StdRoadProject::loadStructureFromFile(const QUrl &fichierLireStructure)
+{
+    StructureFileReader reader(m_materialDB);
+    const QStringList messages = reader.read(Platform::localPath(fichierLireStructure));
+    if (!reader.succeeded())
+        return messages;
+    clearStructureList();
+    for (Structure *s : reader.takeStructures()) {
+        s->setParent(this);
+        setStructure(s);
+    }
+    m_structureTitle = reader.title();
+    m_variantNb = reader.variantNb();
+    m_variantCode = reader.variantCode();
+    return messages;
+}
+
+QString StdRoadProject::structureFileMessage(int code, int n, const QString &p, const QString &q) const
+{
+    return StructureFileMessage::text(code, n, p, q);
+}
+
+int StdRoadProject::findMaterialInLibraries(double module, double nu, const QString &name, QString &matType,
+                                            QString &bibName, int &bibNum, int &matNum, double &temperature,
+                                            double &frequence) const
+{
+    return StructureFileReader::findMaterialInLibraries(m_materialDB, module, nu, name, matType, bibName, bibNum,
+                                                        matNum, temperature, frequence);
 }
