@@ -12,7 +12,11 @@ class UserConfFile
 public:
     enum Result { Done = 0, CannotOpen = 1, Damaged = 2 };
 
-    // Reads the file into a fresh configuration; into is replaced only when the result is Done. A file whose items
+    // The file holds a few kilobytes: ten screens and forty recent entries at most.
+    static constexpr qint64 MAX_FILE_BYTES = 256 * 1024;
+
+    // Reads the file into a fresh configuration (a path that is not a regular file of at most MAX_FILE_BYTES is
+    // CannotOpen); into is replaced only when the result is Done. A file whose items
     // cannot all be decoded (cut short, a damaged length) is Damaged and changes nothing.
     static int read(const QString &path, UserConfiguration &into);
 
