@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <algorithm>
+
 QString ProjectFileHeader::currentSaveDate()
 {
     return QDate::currentDate().toString(QCoreApplication::translate("ProjectFileHeader", "dd/MM/yyyy"));
@@ -76,7 +78,7 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
     };
 
     // Read once into memory (the size is bounded): a buffer knows its size without asking the file system per item.
-    QByteArray bytes = file.read(MAX_FILE_BYTES);
+    QByteArray bytes = file.read(std::min(file.size(), MAX_FILE_BYTES));
     file.close();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

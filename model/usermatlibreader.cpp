@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -84,7 +85,8 @@ UserMatLibReader::Status UserMatLibReader::read(const QString &path, Columns col
         return m_status = Status::TooLarge;
     if (!RegularFile::open(file, MAX_FILE_SIZE))
         return m_status = Status::NotOpened;
-    const QByteArray data = file.read(MAX_FILE_SIZE + 1);
+    // The size was checked: read what the file holds, not a buffer of the largest size allowed.
+    const QByteArray data = file.read(std::min(file.size(), MAX_FILE_SIZE) + 1);
     if (data.size() > MAX_FILE_SIZE)
         return m_status = Status::TooLarge;
     return readData(data, columns);

@@ -16,6 +16,7 @@
 #include <QIODevice>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -443,7 +444,7 @@ int MechSectionReader::parseFile(const QString &path, Dialect dialect, int curre
     if (!RegularFile::open(file, MAX_FILE_BYTES))
         return CannotOpen;
     // Read once into memory (the size is bounded): a buffer knows its size without asking the file system per item.
-    QByteArray bytes = file.read(MAX_FILE_BYTES);
+    QByteArray bytes = file.read(std::min(file.size(), MAX_FILE_BYTES));
     file.close();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
