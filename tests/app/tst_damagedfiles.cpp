@@ -303,8 +303,12 @@ void tst_DamagedFiles::damagedUserConf()
         into.language = 9;
         const int code = UserConfFile::read(damaged, into);
         QVERIFY2(code == UserConfFile::Done || code == UserConfFile::Damaged, qPrintable(variant.first));
-        if (code != UserConfFile::Done)
-            QVERIFY2(into.language == 9, qPrintable(variant.first));
+        if (code != UserConfFile::Damaged)
+            continue;
+        // A damaged file keeps what was read before the damage and nothing more: the saved language or the default,
+        // at most the one recent entry saved.
+        QVERIFY2(into.language == 1 || into.language == 0, qPrintable(variant.first));
+        QVERIFY2(into.stdRoadProjects.size() <= 1, qPrintable(variant.first));
     }
 }
 
