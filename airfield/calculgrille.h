@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 class Avion2;
 class CalculAvion;
@@ -77,8 +78,14 @@ public:
     void setPeriodeCalcul(int years) { m_periodeCalcul = years; }
     int getPeriodeCalcul() const { return m_periodeCalcul; }
 
-    // Reference single wheel.
+    // Reference single wheel: the inversion the screens use, the other searches and the damage-versus-mass table.
     Q_INVOKABLE void calculateRserElem6();
+    Q_INVOKABLE void calculateRserElem5();
+    Q_INVOKABLE void calculateRserElem(int rserLayer);
+    Q_INVOKABLE void calculateDommages2(int rserLayer);
+    Q_INVOKABLE void calculateDommages3();
+    Q_INVOKABLE void calculateRserElem3();
+    Q_INVOKABLE void calculateRserElem4();
 
     // Worker operations.
     Q_INVOKABLE void optimiserUneCUnC();
@@ -118,6 +125,47 @@ signals:
     void optiIncrement(double ep, double domm, double optRser);
 
 private:
+    // The reference wheel with its line mesh and its response on the first calculated plane.
+    struct ReferenceWheel;
+    struct ReferenceSettings
+    {
+        int balayageMethod;
+        int optiGrille;
+        double picThreshold;
+        double usedWheelMaxDistance; // m
+        int symetrie;
+    };
+    // The calculated layer of the first plane, its depth (m) and the kc the fatigue law carries for RseR 1.
+    struct ReferencePlane
+    {
+        int layer;
+        double depth;
+        double kcInit;
+    };
+    std::unique_ptr<ReferenceWheel> makeReferenceWheel(double tetaEq, double speed, double xMin, double xMax,
+                                                       int nbElem, const ReferenceSettings &settings);
+    ReferenceSettings gridSettings() const;
+    ReferencePlane referencePlane() const;
+    // Sets rseR to userRser (0 for a value that is not a number) and tells whether a search may run: the value is
+    // to be calculated and there is a traffic and a calculated plane (otherwise rseR is 0).
+    bool startReferenceSearch();
+    // The inversion of the power law: every aircraft counted at RseR 1, then the most damaging one (mostDamaging)
+    // or the proportions of the traffic's conditions; with verticalOtherwise, a first plane that is not tensile
+    // takes the vertical strain of the reference wheel instead of none.
+    void invertReferenceWheel(const char *name, double xMin, double xMax, int nbElem, double wheelDistance,
+                              bool mostDamaging, bool verticalOtherwise);
+    // The reference wheel's factor at one temperature and speed: its strain at the depth of the first plane.
+    double unitWheelFactor(ReferenceWheel &reference, double tetaEq, double speed, const ReferencePlane &plane,
+                           bool verticalOtherwise);
+    // The largest traffic damage on the first calculated plane, every aircraft counted at rser.
+    double firstPlaneTrafficDamage(double rser, bool avecBalayage);
+    // The reference damage at a mass, counted at rser, traced against the traffic damage c.
+    double referenceDamage(ReferenceWheel &reference, double tonnes, double rser, double c);
+    // The bisection searches between masses; the traffic at 15 degC and the given speed on the given line mesh.
+    void searchReferenceWheel(bool decideAt10And25, double speed, double xMin, double xMax, int nbElem,
+                              const ReferenceSettings &settings, double tolerance);
+    // Every aircraft's damages at the current rseR, with wander, and their sum.
+    void countAtRser();
     void construct(MaterialDB *materialDB, Structure *structure, const QList<Avion2 *> &trafic,
                    MechKernelLibrary *kernel, double xMeshSize, double yMeshSize, int balayageMethod, int optiGrille,
                    double picThreshold, double usedWheelMaxDistance, bool isNoseCalculated, bool isRserCalculated,

@@ -40,6 +40,12 @@ private slots:
     void referenceWheelFoundBack_data();
     void referenceWheelFoundBack();
     void referenceWheelWithoutSearch();
+    void searchesFindTheTrafficsWheel_data();
+    void searchesFindTheTrafficsWheel();
+    void searchesThenCount();
+    void mostDamagingInversionsAgree();
+    void firstPlaneNotBituminous();
+    void damageVersusMassTable();
     void depthsAndProfiles();
     void granularGrowthStopsAtEighteenLayers();
     void ratingWithoutTrafficOrPlanes();
@@ -183,6 +189,146 @@ void TestCalculGrille::referenceWheelWithoutSearch()
     QCOMPARE(empty->getRseR(), 0.0);
     empty->calculateDomCumElem();
     QCOMPARE(empty->calculateDdVR(), -1.0);
+}
+
+void TestCalculGrille::searchesFindTheTrafficsWheel_data()
+{
+    // A traffic of one 0.2 m wheel of M tonnes and N movements, practically without wander, counted by peaks: its
+    // damage is that of the 10000 passes of a reference wheel of M (N / 10000)^(1/5) tonnes (linear elasticity, law
+    // exponent 5), the mass every search must find.
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<double>("tonnes");
+    QTest::addColumn<int>("movements");
+    QTest::addColumn<double>("expected"); // t; -1 for M (N / 10000)^(1/5)
+    QTest::newRow("10 to 25 t, between") << "layer 1" << 20.0 << 3000 << -1.0;
+    QTest::newRow("10 to 25 t, lighter than 10 t") << "layer 1" << 8.0 << 10000 << 0.0;
+    QTest::newRow("10 to 25 t, heavier than 25 t") << "layer 1" << 30.0 << 10000 << 100.0;
+    QTest::newRow("upward by 10 t") << "layer 2" << 40.0 << 6000 << -1.0;
+    QTest::newRow("upward, under 10 t") << "layer 2" << 8.0 << 10000 << -1.0;
+    QTest::newRow("no layer") << "layer 0" << 20.0 << 3000 << 0.0;
+    QTest::newRow("fine tolerance") << "fine" << 20.0 << 3000 << -1.0;
+    QTest::newRow("fixed point") << "fixed point" << 20.0 << 3000 << -1.0;
+}
+
+void TestCalculGrille::searchesFindTheTrafficsWheel()
+{
+    QFETCH(QString, search);
+    QFETCH(double, tonnes);
+    QFETCH(int, movements);
+    QFETCH(double, expected);
+    QObject owner;
+    Structure *s = fixture::threeLayers(&owner);
+    Avion2 *a = fixture::aircraft(&owner, {{0, 0, 0.2, tonnes * PRESSURE_PER_TONNE}}, movements, 0.001);
+    a->getTrafic()->setVitesse(search.startsWith(QLatin1String("layer")) ? 30.0 : 100.0);
+    auto g = grid(&owner, s, {a}, 0.05, 1, true, 1, 99.0);
+    if (search == QLatin1String("layer 1"))
+        g->calculateRserElem(1);
+    else if (search == QLatin1String("layer 2"))
+        g->calculateRserElem(2);
+    else if (search == QLatin1String("layer 0"))
+        g->calculateRserElem(0);
+    else if (search == QLatin1String("fine"))
+        g->calculateDommages3();
+    else
+        g->calculateRserElem4();
+    if (expected >= 0.0) {
+        QCOMPARE(g->getRseR(), expected);
+        return;
+    }
+    expected = tonnes * std::pow(movements / 10000.0, 0.2);
+    QCOMPARE_NEAR_REL(g->getRseR(), expected, 2e-3, "the searches' damage tolerance, and two meshes");
+}
+
+void TestCalculGrille::searchesThenCount()
+{
+    // Searching then counting gives the damages of a grid told that reference wheel, whether found at 10 to 25 t
+    // or upward.
+    QObject owner;
+    Structure *s = fixture::threeLayers(&owner);
+    Avion2 *a = fixture::aircraft(&owner, {{0, -0.6, 0.2, 1.2}, {0, 0.6, 0.2, 1.2}}, 3000, 0.5);
+    a->getTrafic()->setVitesse(30.0);
+    for (int layer : {1, 2}) {
+        auto searched = grid(&owner, s, {a}, 0.1, 1, true, 1, 99.0);
+        searched->calculateDommages2(layer);
+        const double rser = searched->getRseR();
+        QVERIFY(rser > 0.0);
+        auto told = grid(&owner, s, {a}, 0.1, 1, false, 1, rser);
+        told->calculateDommages3();
+        QCOMPARE(told->getRseR(), rser);
+        for (int p = 0; p < 2; ++p) {
+            const QList<double> ab = searched->getDommCumAB(p);
+            QCOMPARE(ab.size(), told->getDommCumAB(p).size());
+            QVERIFY(searched->getDommCumMax(true, p) > 0.0);
+            for (int iy = 0; iy < ab.size(); ++iy) {
+                const double expected = told->getDommCumAB(p).at(iy);
+                QCOMPARE_NEAR(ab.at(iy), expected, 1e-12 * (1.0 + expected), "the same counts at the same RseR");
+            }
+        }
+    }
+}
+
+void TestCalculGrille::mostDamagingInversionsAgree()
+{
+    // The inversion on the long line and the one of the screens find the same wheel back.
+    QObject owner;
+    Structure *s = fixture::threeLayers(&owner);
+    Avion2 *a = fixture::aircraft(&owner, {{0, 0, 0.2, 8.0 * PRESSURE_PER_TONNE}}, 10000, 0.001);
+    auto g = grid(&owner, s, {a}, 0.05, 1, true, 0, 99.0);
+    g->calculateRserElem5();
+    QCOMPARE_NEAR_REL(g->getRseR(), 8.0, 1e-3, "one kernel, runs at one and at many distances");
+    auto off = grid(&owner, s, {a}, 0.05, 1, false, 0, 12.5);
+    off->calculateRserElem5();
+    QCOMPARE(off->getRseR(), 12.5);
+}
+
+void TestCalculGrille::firstPlaneNotBituminous()
+{
+    // A granular base on the platform: the first calculated plane carries the vertical strain, the reference wheel
+    // no tensile strain. No division by that zero damage may show as an infinite or undefined mass.
+    QObject owner;
+    Structure *s = fixture::structure(&owner, {{0.30, 200.0, 0, 0, "gntSo"}, {0.0, 50.0, 3, 0, "pf"}});
+    Avion2 *a = fixture::aircraft(&owner, {{0, 0, 0.2, 1.0}}, 10000, 0.3);
+    for (int algo : {0, 1}) {
+        auto g = grid(&owner, s, {a}, 0.05, 1, true, algo, 99.0);
+        QCOMPARE(g->getCriterePlan(0), 1);
+        g->calculateRserElem6();
+        QCOMPARE(g->getRseR(), 0.0);
+        g->calculateRserElem5();
+        QVERIFY(std::isfinite(g->getRseR()) && g->getRseR() >= 0.0);
+    }
+}
+
+void TestCalculGrille::damageVersusMassTable()
+{
+    QObject owner;
+    Structure *s = fixture::threeLayers(&owner);
+    Avion2 *a = fixture::aircraft(&owner, {{0, 0, 0.2, 1.0}}, 10000, 0.3);
+    auto g = grid(&owner, s, {a}, 0.1, 1, true, 1, 15.0);
+    StdoutCapture capture;
+    g->calculateRserElem3();
+    const QStringList lines = QString::fromUtf8(capture.finish()).split(QLatin1Char('\n'));
+    QCOMPARE(g->getRseR(), 0.0);
+    QMap<int, double> table;
+    int rows = 0;
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char(';'));
+        bool massOk = false;
+        bool damageOk = false;
+        const int mass = fields.value(0).toInt(&massOk);
+        const double damage = fields.value(1).toDouble(&damageOk);
+        if (fields.size() != 2 || !massOk || !damageOk)
+            continue;
+        ++rows;
+        table.insert(mass, damage);
+    }
+    QCOMPARE(rows, 500);
+    QCOMPARE(table.size(), 50);
+    QCOMPARE(table.value(0), 0.0);
+    // Above 25 t kc no longer changes, and the damage grows as the mass to the fifth (linear elasticity).
+    QCOMPARE_NEAR_REL(table.value(40) / table.value(30), std::pow(40.0 / 30.0, 5.0), 1e-6, "same kc, linear");
+    auto off = grid(&owner, s, {a}, 0.1, 1, false, 1, 15.0);
+    off->calculateRserElem3();
+    QCOMPARE(off->getRseR(), 15.0);
 }
 
 void TestCalculGrille::depthsAndProfiles()
