@@ -1,10 +1,11 @@
 #include "avstdroad.h"
 
+#include "consoletrace.h"
+
 #include "admissiblecodes.h"
 #include "normallaw.h"
 
 #include <cmath>
-#include <iostream>
 
 namespace {
 constexpr double LN_10 = 2.302585092994046;
@@ -107,7 +108,7 @@ double AVStdRoad::calcSigmaT()
     }
     calcKr();
     const double trafficFactor = std::pow(m_dblNE / MILLION, m_fatigueSlope);
-    std::cout << trafficFactor << std::endl;
+    ConsoleTrace::Line() << trafficFactor;
     const double value = m_dblSigma6 * trafficFactor * m_dblKd * m_dblKr * m_dblKc * m_dblKs;
     m_sigmaT = finiteOrZero(value);
     return m_sigmaT;

@@ -1,8 +1,8 @@
 #include "projectdb.h"
 
-#include "platform.h"
+#include "consoletrace.h"
 
-#include <QTextStream>
+#include "platform.h"
 
 ProjectDB::ProjectDB(QObject *parent) : QObject(parent) {}
 
@@ -80,10 +80,10 @@ int ProjectDB::findPath(const QString &path) const
 {
     const QString p = Platform::withoutDriveSlash(path);
 
-    QTextStream out(stdout);
-    out << "findPath" << Qt::endl << p << Qt::endl;
+    ConsoleTrace::line(QStringLiteral("findPath"));
+    ConsoleTrace::line(p);
     for (const QString &stored : m_paths)
-        out << stored << Qt::endl;
+        ConsoleTrace::line(stored);
     return m_paths.indexOf(p);
 }
 

@@ -3,19 +3,22 @@
 #pragma once
 
 #include "recentprojectentry.h"
+#include "recentprojectlist.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QVector>
 
-class ProjectDB : public QObject
+class ProjectDB : public QObject, public RecentProjectList
 {
     Q_OBJECT
+    Q_INTERFACES(RecentProjectList)
 
 public:
     explicit ProjectDB(QObject *parent = nullptr);
 
     Q_INVOKABLE int getNb() const { return m_names.size(); }
+    int recentCount() const override { return getNb(); }
     Q_INVOKABLE QString getName(int index) const;
     Q_INVOKABLE QString getPath(int index) const;
     Q_INVOKABLE QString getHour(int index) const;

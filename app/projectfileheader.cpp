@@ -1,12 +1,13 @@
 #include "projectfileheader.h"
 
+#include "consoletrace.h"
+
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QTextStream>
 
 QString ProjectFileHeader::currentSaveDate()
 {
@@ -100,7 +101,7 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
             coupling = value.trimmed().toInt();
             seen |= Coupling;
             if (traceCoupling)
-                QTextStream(stdout) << "Couplage : " << value << "  " << coupling << Qt::endl;
+                ConsoleTrace::line(QStringLiteral("Couplage : %1  %2").arg(value).arg(coupling));
         }
     }
     if (found)

@@ -1,9 +1,12 @@
-// The one central object of the program: the interface creates it once and reaches everything through it. It owns the
-// recent-project lists, the screen configurations and the user's settings, reads the per-user configuration when it
-// is created and writes it when it is destroyed, and finds the computation kernels.
+// The one central object of the program: the interface creates it once and reaches everything through it. A registry
+// of projects and services: it owns them and hands them to the pages, and leaves the work to classes of their own
+// (recent lists, screen settings, the configuration file). It reads the per-user configuration when it is created and
+// writes it when it is destroyed, and finds the computation kernels.
 #pragma once
 
-#include <QList>
+#include "recentprojects.h"
+#include "screensettings.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -15,8 +18,6 @@ class MaterialDB;
 class MechKernelLibrary;
 class StdRoadProject;
 class ProjectDB;
-class ScreenConfiguration;
-struct UserConfiguration;
 
 class Session : public QObject
 {
@@ -48,24 +49,32 @@ public:
     Q_INVOKABLE ExpRoadProject *getExpRoadProject() const { return m_expRoadProject; }
 
     // Recent-project lists.
-    Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_stdrpdb; }
-    Q_INVOKABLE ProjectDB *getFROSTPDB() const { return m_frostpdb; }
-    Q_INVOKABLE ProjectDB *getAEROPDB() const { return m_aeropdb; }
-    Q_INVOKABLE ProjectDB *getAEROPCRPDB() const { return m_aeropcrpdb; }
+    Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_recent.stdRoad(); }
+    Q_INVOKABLE ProjectDB *getFROSTPDB() const { return m_recent.frost(); }
+    Q_INVOKABLE ProjectDB *getAEROPDB() const { return m_recent.aero(); }
+    Q_INVOKABLE ProjectDB *getAEROPCRPDB() const { return m_recent.aeroPcr(); }
 
     // Drops road and airfield entries whose files are gone and recomputes the recent directory.
-    Q_INVOKABLE void updateRecentPath();
+    Q_INVOKABLE void updateRecentPath() { m_recent.updateRecentPath(); }
     Q_INVOKABLE QUrl getQUrlRecentPath() const;
-    QString recentPath() const { return m_recentPath; }
-    // The default address of a new project: recent directory + "/" + name + suffix (".zmsp", ".zasp", ".pasp").
-    QUrl defaultProjectUrl(const QString &projectName, const QString &suffix) const;
+    QString recentPath() const { return m_recent.recentPath(); }
+    QUrl defaultProjectUrl(const QString &projectName, const QString &suffix) const
+    {
+        return m_recent.defaultProjectUrl(projectName, suffix);
+    }
+    RecentProjects &recentProjects() { return m_recent; }
 
-    // Recent-list bookkeeping of the project-file saves and opens. After a save, a listed file moves to the front with
-    // the new time and date; after an open it only moves to the front. An unlisted file is inserted at the front.
+    // Recent-list bookkeeping of the project-file saves and opens (see RecentProjects).
     void recordAfterSave(ProjectDB *list, const QString &name, const QUrl &file, const QString &hour,
-                         const QString &date);
+                         const QString &date)
+    {
+        RecentProjects::recordAfterSave(list, name, file, hour, date);
+    }
     void recordAfterOpen(ProjectDB *list, const QString &name, const QUrl &file, const QString &hour,
-                         const QString &date);
+                         const QString &date)
+    {
+        RecentProjects::recordAfterOpen(list, name, file, hour, date);
+    }
 
     // Project addresses, the road/frost coupling flag, the airfield module and load error code.
     Q_INVOKABLE QUrl getMdrProjectUrl() const { return m_mdrProjectUrl; }
@@ -83,21 +92,27 @@ public:
 
     // Screen configurations: the record of the current screen holds the zoom and the high-resolution mode.
     Q_INVOKABLE void createScreenConf(double kZoom, int highResolution, double screenHeight, double screenWidth,
-                                      double screenPixelDensity);
-    Q_INVOKABLE int findLoadScreenConf(double screenHeight, double screenWidth, double screenPixelDensity);
-    Q_INVOKABLE void saveScreenConf(double kZoom, int highResolution);
-    Q_INVOKABLE double getKZoom() const;
-    Q_INVOKABLE int getHighResolution() const;
-    Q_INVOKABLE double getScreenHeight() const;
-    Q_INVOKABLE double getScreenWidth() const;
-    Q_INVOKABLE double getScreenPixelDensity() const;
-    Q_INVOKABLE void setKZoom(double value);
-    Q_INVOKABLE void setHighResolution(int value);
-    Q_INVOKABLE void setScreenHeight(double value);
-    Q_INVOKABLE void setScreenWidth(double value);
-    Q_INVOKABLE void setScreenPixelDensity(double value);
-    int screenConfCount() const { return m_screenConfs.size(); }
-    int currentScreenConf() const { return m_currentScreenConf; }
+                                      double screenPixelDensity)
+    {
+        m_screens.create(kZoom, highResolution, screenHeight, screenWidth, screenPixelDensity);
+    }
+    Q_INVOKABLE int findLoadScreenConf(double screenHeight, double screenWidth, double screenPixelDensity)
+    {
+        return m_screens.findLoad(screenHeight, screenWidth, screenPixelDensity);
+    }
+    Q_INVOKABLE void saveScreenConf(double kZoom, int highResolution) { m_screens.save(kZoom, highResolution); }
+    Q_INVOKABLE double getKZoom() const { return m_screens.kZoom(); }
+    Q_INVOKABLE int getHighResolution() const { return m_screens.highResolution(); }
+    Q_INVOKABLE double getScreenHeight() const { return m_screens.screenHeight(); }
+    Q_INVOKABLE double getScreenWidth() const { return m_screens.screenWidth(); }
+    Q_INVOKABLE double getScreenPixelDensity() const { return m_screens.screenPixelDensity(); }
+    Q_INVOKABLE void setKZoom(double value) { m_screens.setKZoom(value); }
+    Q_INVOKABLE void setHighResolution(int value) { m_screens.setHighResolution(value); }
+    Q_INVOKABLE void setScreenHeight(double value) { m_screens.setScreenHeight(value); }
+    Q_INVOKABLE void setScreenWidth(double value) { m_screens.setScreenWidth(value); }
+    Q_INVOKABLE void setScreenPixelDensity(double value) { m_screens.setScreenPixelDensity(value); }
+    int screenConfCount() const { return m_screens.count(); }
+    int currentScreenConf() const { return m_screens.currentIndex(); }
 
     // Language code (0 French, 1 English) and colour theme number, stored in the configuration.
     Q_INVOKABLE int getLanguage() const { return m_language; }
@@ -126,11 +141,8 @@ public:
     MechKernelLibrary *mechKernelLibrary() const { return m_mechKernelLibrary; }
 
 private:
-    ScreenConfiguration *currentScreen() const;
-    void clearScreenConfs();
     UserConfiguration collectConfiguration() const;
     static QString locateKernel(const QString &baseName);
-    static void dropVanishedFiles(ProjectDB *list);
 
     int m_rights = 1;
     QString m_elasticKernelPath;
@@ -143,12 +155,8 @@ private:
     QUrl m_mdrProjectUrl;
     QUrl m_aeroProjectUrl;
     int m_couplingMG = 1;
-    QList<ScreenConfiguration *> m_screenConfs;
-    int m_currentScreenConf = 0;
-    ProjectDB *m_stdrpdb = nullptr;
-    ProjectDB *m_frostpdb = nullptr;
-    ProjectDB *m_aeropdb = nullptr;
-    ProjectDB *m_aeropcrpdb = nullptr;
+    ScreenSettings m_screens{this};
+    RecentProjects m_recent{this};
     MaterialDB *m_materialDB = nullptr;
     AvionDB *m_avionDB = nullptr;
     StdRoadProject *m_stdRoadProject = nullptr;
@@ -158,5 +166,4 @@ private:
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;
     int m_colorTheme = 1;
-    QString m_recentPath;
 };

@@ -44,11 +44,7 @@ void Startup::prepareProcess()
 
 void Startup::registerInterfaceTypes()
 {
-    // Table order, each module joining at its place as it is built: CalculationCAMRisk, Session, StdRoadProject,
-    // AVRoadProject, Structure, Jumelage, MaterialDB, Material, AVStdRoad, CanvasData, Grid2DData, StructureDB, Layer,
-    // TraficRoutier, ProjectDB, FrostMat, FrostProject, FrostResult, MirtDolveModel, ModelTemp, Qpf, SpecialModel,
-    // IrMeteo, ProjetAero, Avion2, AvionDB, Vehicule, Trafic, Charge, CalculGrille, ExpRoadProject, ProjetTEq,
-    // TrafficData, ThetaData, EpsiData, ProjetRC, StructureRC, FwdDataRC.
+    // In the order of the interface types table.
     registerType<CalculationCAMRisk>("CalculationCAMRisk");
     registerType<Session>("Session");
     registerType<StdRoadProject>("StdRoadProject");

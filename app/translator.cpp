@@ -1,9 +1,10 @@
 #include "translator.h"
 
+#include "consoletrace.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTextStream>
 #include <QTranslator>
 
 Translator::Translator(QObject *parent) : QObject(parent), m_catalogue(new QTranslator(this))
@@ -30,7 +31,7 @@ Translator::~Translator()
 void Translator::selectLanguage(const QString &language)
 {
     if (language == QLatin1String("en")) {
-        QTextStream(stdout) << "en" << Qt::endl;
+        ConsoleTrace::line(QStringLiteral("en"));
         // A catalogue that cannot be loaded is installed empty: the interface simply stays in French.
         m_catalogue->load(QLatin1String(CATALOGUE_BASE_NAME), m_directory);
         // Installing twice would list the catalogue twice, and one removal would then leave it in force.

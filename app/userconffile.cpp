@@ -1,5 +1,7 @@
 #include "userconffile.h"
 
+#include "consoletrace.h"
+
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
 
@@ -7,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTextStream>
 #include <cmath>
 
 namespace {
@@ -68,10 +69,9 @@ void writeRecent(StringItemWriter &writer, const QString &keyword, const QVector
 
 int UserConfFile::read(const QString &path, UserConfiguration &into)
 {
-    QTextStream out(stdout);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        out << "Erreur ouverture fichier" << Qt::endl;
+        ConsoleTrace::line(QStringLiteral("Erreur ouverture fichier"));
         return CannotOpen;
     }
 
@@ -112,17 +112,17 @@ int UserConfFile::read(const QString &path, UserConfiguration &into)
             complete = reader.readItem(value);
             fresh.userMaterialLibrary = value;
             if (complete)
-                out << "User material library at " << value << Qt::endl;
+                ConsoleTrace::line(QStringLiteral("User material library at ") + value);
         } else if (item.contains(KEY_THEME)) {
             complete = reader.readItem(value);
             fresh.colorTheme = intValue(value);
             if (complete)
-                out << "colorTheme = " << fresh.colorTheme << Qt::endl;
+                ConsoleTrace::Line() << "colorTheme =" << fresh.colorTheme;
         }
     }
 
     if (!complete || reader.status() == StringItemReader::Status::Corrupt) {
-        out << "user.conf endommagé : configuration par défaut" << Qt::endl;
+        ConsoleTrace::line(QStringLiteral("user.conf endommagé : configuration par défaut"));
         return Damaged;
     }
     into = fresh;
@@ -147,14 +147,13 @@ QVector<UserConfiguration::Screen> UserConfFile::screensToWrite(const QVector<Us
 
 int UserConfFile::write(const QString &path, const UserConfiguration &conf)
 {
-    QTextStream out(stdout);
-    out << "saveConfFile" << Qt::endl;
+    ConsoleTrace::line(QStringLiteral("saveConfFile"));
 
     // The per-user folder may not exist yet on a first run: create it rather than lose the configuration.
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        out << "Erreur ouverture fichier" << Qt::endl;
+        ConsoleTrace::line(QStringLiteral("Erreur ouverture fichier"));
         return CannotOpen;
     }
 
@@ -173,13 +172,13 @@ int UserConfFile::write(const QString &path, const UserConfiguration &conf)
     writeRecent(writer, KEY_AERO_PCR, conf.aeroPcrProjects);
     if (!conf.userMaterialLibrary.isEmpty()) {
         writer << KEY_USER_LIBRARY + lf << conf.userMaterialLibrary;
-        out << " at " << conf.userMaterialLibrary << Qt::endl;
+        ConsoleTrace::line(QStringLiteral(" at ") + conf.userMaterialLibrary);
     }
     writer << KEY_THEME + lf << QString::number(conf.colorTheme) + lf;
-    out << "colorTheme = " << conf.colorTheme << Qt::endl;
+    ConsoleTrace::Line() << "colorTheme =" << conf.colorTheme;
 
     if (!writer.ok() || !file.commit()) {
-        out << "Erreur écriture fichier " << path << Qt::endl;
+        ConsoleTrace::line(QStringLiteral("Erreur écriture fichier ") + path);
         return CannotOpen;
     }
     return Done;

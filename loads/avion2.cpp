@@ -1,14 +1,13 @@
 #include "avion2.h"
 
+#include "consoletrace.h"
+
 #include "charge.h"
 #include "tableacr.h"
 #include "trafic.h"
 
-#include <QDebug>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 constexpr double G = 9.80665;
@@ -63,15 +62,15 @@ void Avion2::setMasseAutre(double value)
 
 double Avion2::calculateAcr(int iTypeSol)
 {
-    qDebug() << "CALCUL DE L ACR";
+    ConsoleTrace::line(QStringLiteral("CALCUL DE L ACR"));
     if (!m_tableAcr) {
-        qDebug() << "pas de table ACR";
+        ConsoleTrace::line(QStringLiteral("pas de table ACR"));
         m_acr = 0.0;
         return m_acr;
     }
-    qDebug() << m_tableAcr->getMasses();
+    ConsoleTrace::Line() << m_tableAcr->getMasses();
     m_acr = m_tableAcr->interpolateAcr(getMasse() / 1000.0, iTypeSol);
-    qDebug() << "CALCUL FINI";
+    ConsoleTrace::line(QStringLiteral("CALCUL FINI"));
     return m_acr;
 }
 
@@ -118,7 +117,8 @@ void Avion2::updateChargesRouesPressionConst()
 
 void Avion2::updateChargesRouesRayonConst()
 {
-    std::printf("----------------------------------\nupdateChargesRouesRayonConst\n");
+    ConsoleTrace::line(QString(34, QLatin1Char('-')));
+    ConsoleTrace::line(QStringLiteral("updateChargesRouesRayonConst"));
     std::fflush(stdout);
     const QList<Charge *> &wheels = charges();
     for (const Part &part : loadParts()) {

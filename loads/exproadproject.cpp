@@ -1,11 +1,11 @@
 #include "exproadproject.h"
 
+#include "consoletrace.h"
+
 #include "layer.h"
 #include "materialdb.h"
 #include "structure.h"
 #include "vehicule.h"
-
-#include <cstdio>
 
 ExpRoadProject::ExpRoadProject(QObject *parent) : QObject(parent)
 {
@@ -25,10 +25,9 @@ ExpRoadProject::~ExpRoadProject()
 Vehicule *ExpRoadProject::getVehicule(int index) const
 {
     if (index < 0 || index >= m_vehicules.size()) {
-        std::printf("ExpRoadProject::getVehicule(%d) : Erreur pas de v\xc3\xa9hicule \xc3\xa0 l'indice pass\xc3\xa9 en "
-                    "param\xc3\xa8tre \n",
-                    index);
-        std::fflush(stdout);
+        ConsoleTrace::line(
+            QStringLiteral("ExpRoadProject::getVehicule(%1) : Erreur pas de véhicule à l'indice passé en paramètre ")
+                .arg(index));
         return nullptr;
     }
     return m_vehicules.at(index);

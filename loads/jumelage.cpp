@@ -1,7 +1,8 @@
 #include "jumelage.h"
 
+#include "consoletrace.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace {
 constexpr double PI = 3.141592653589793;
@@ -11,7 +12,7 @@ Jumelage::Jumelage(QObject *parent) : QObject(parent) {}
 
 Jumelage::~Jumelage()
 {
-    std::printf("~Jumelage\n");
+    ConsoleTrace::line(QStringLiteral("~Jumelage"));
     std::fflush(stdout);
 }
 

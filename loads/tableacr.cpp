@@ -1,6 +1,7 @@
 #include "tableacr.h"
 
-#include <QDebug>
+#include "consoletrace.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
@@ -97,11 +98,11 @@ void TableAcr::readAcrTable(const QStringList &lines, const QString &constructeu
 
 double TableAcr::interpolateAcr(double masseT, int iTypeSol) const
 {
-    qDebug() << "Cacul de l'acr par interpolation";
-    qDebug() << m_masses;
+    ConsoleTrace::line(QStringLiteral("Cacul de l'acr par interpolation"));
+    ConsoleTrace::Line() << m_masses;
     for (const auto &list : m_acr)
-        qDebug() << list;
-    qDebug() << masseT;
+        ConsoleTrace::Line() << list;
+    ConsoleTrace::Line() << masseT;
 
     if (iTypeSol < 0 || iTypeSol >= NB_CLASSES)
         return 0.0;

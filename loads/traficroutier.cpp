@@ -1,8 +1,9 @@
 #include "traficroutier.h"
 
+#include "consoletrace.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -154,7 +155,7 @@ void TraficRoutier::calcOthers()
         m_configCode += 2;
     if (m_configPl == 1)
         m_configCode += 1;
-    std::printf("TraficRoutier::calcOthers() : this->configCode = %d\n", int(m_configCode));
+    ConsoleTrace::Line() << "TraficRoutier::calcOthers() : this->configCode =" << int(m_configCode);
     std::fflush(stdout);
 
     switch (m_configCode) {

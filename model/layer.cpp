@@ -1,11 +1,11 @@
 #include "layer.h"
 
+#include "consoletrace.h"
+
 #include "avstdroad.h"
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
-
-#include <iostream>
 
 Layer::Layer(QObject *parent) : QObject(parent) {}
 
@@ -92,8 +92,7 @@ void Layer::setBibMat(int type, int bib, int voie, int i)
 {
     Material *material = m_materialDB ? m_materialDB->getMat(type, bib, voie, i) : nullptr;
     if (!material) {
-        std::cout << "Layer::setBibMat : pas de materiau " << type << " " << bib << " " << voie << " " << i
-                  << std::endl;
+        ConsoleTrace::Line() << "Layer::setBibMat : pas de materiau" << type << bib << voie << i;
         return;
     }
     m_bibMat = material;

@@ -77,22 +77,7 @@ double Material::getE(int t) const
         return m_E;
     if (t < TABLE_T_MIN || t > TABLE_T_MAX)
         return static_cast<double>(UndefinedValue);
-    // Same law as interpolE, with the table differences taken in integers (wide, so that no user table overflows).
-    using Wide = long long;
-    const Wide tm10 = m_Tm10, tp0 = m_Tp0, tp10 = m_Tp10, tp20 = m_Tp20, tp30 = m_Tp30, tp40 = m_Tp40;
-    if (t <= 0)
-        return tp0 + t * 0.1 * (tp0 - tm10);
-    if (t <= 10)
-        return tp0 + t * 0.1 * (tp10 - tp0);
-    if (t <= 20)
-        return tp10 + (t - 10) * 0.1 * (tp20 - tp10);
-    if (t <= 30)
-        return tp20 + (t - 20) * 0.1 * (tp30 - tp20);
-    if (t <= 40)
-        return tp30 + (t - 30) * 0.1 * (tp40 - tp30);
-    if (tp40 <= HOT_FLOOR_MODULUS)
-        return tp40;
-    return tp40 - (t - 40) * (0.1 * (tp40 - HOT_FLOOR_MODULUS) / 3.0);
+    return interpolE(t);
 }
 
 int Material::getE(int t, int f) const

@@ -5,12 +5,13 @@
 #include "frostmat.h"
 #include "material.h"
 #include "modelcodes.h"
+#include "platform.h"
 #include "usermatlibreader.h"
 
-#include <QDebug>
+#include "consoletrace.h"
+
 #include <QStringList>
 #include <cmath>
-#include <iostream>
 
 namespace {
 const char *const BUILT_IN_NAMES[] = {"Catalogue 1998", "NFP98-086 2011", "NFP98-086 2019"};
@@ -28,16 +29,6 @@ QString toQ(const std::string &s)
     return QString::fromStdString(s);
 }
 
-// File name of a user-library address: a local file URL, or the bare path that project files and the user
-// configuration keep.
-QString localPath(const QUrl &url)
-{
-    if (url.isLocalFile())
-        return url.toLocalFile();
-    if (url.scheme().isEmpty())
-        return url.path();
-    return QString();
-}
 } // namespace
 
 // Collects the change notices of a compound operation (a reset followed by reloading) into one.
@@ -178,7 +169,7 @@ QList<int> MaterialDB::getMatByNom(const QString &name) const
         }
     }
     if (places.isEmpty())
-        std::cout << "getMatByNom : Erreur" << std::endl;
+        ConsoleTrace::line(QStringLiteral("getMatByNom : Erreur"));
     return places;
 }
 
@@ -197,7 +188,7 @@ int MaterialDB::getIndiceCatMatGel(const QString &name) const
         }
     }
     if (found == -1)
-        std::cout << "getIndiceCatMatGel : Erreur" << std::endl;
+        ConsoleTrace::line(QStringLiteral("getIndiceCatMatGel : Erreur"));
     return found;
 }
 
@@ -327,8 +318,8 @@ void MaterialDB::fileUserEntry(const QString &name, int typeIndex, int bibIndex,
     list.append(new Material(this, toStd(name), m_typeNames.at(typeIndex), "User", m_voieNames.at(voieIndex),
                              m_bibNames.at(bibIndex), E, nu, sigma6, epsi6, invb, b, faibleT, fortT, SN, Sh, kc, kd,
                              Tm10, Tp0, Tp10, Tp20, Tp30, Tp40, toStd(description), frostIndex));
-    std::cout << typeIndex << " " << bibIndex << " " << voieIndex << " " << list.size() - 1 << std::endl;
-    std::cout << m_typeNames.at(typeIndex) << std::endl;
+    ConsoleTrace::Line() << typeIndex << bibIndex << voieIndex << list.size() - 1;
+    ConsoleTrace::line(toQ(m_typeNames.at(typeIndex)));
 }
 
 void MaterialDB::addUserBibMat(const QString &name, const QString &type, const QString &voie, const QString &library,
@@ -337,7 +328,7 @@ void MaterialDB::addUserBibMat(const QString &name, const QString &type, const Q
                                int Tp0, int Tp10, int Tp20, int Tp30, int Tp40, const QString &description, double ro,
                                double w, double ldang, double ldag)
 {
-    std::cout << "addUserMat" << std::endl;
+    ConsoleTrace::line(QStringLiteral("addUserMat"));
     const int typeIndex = m_typeNames.indexOf(toStd(type));
     if (typeIndex < 0)
         return;
@@ -374,7 +365,7 @@ void MaterialDB::addUserMat(const QString &name, const QString &type, const QStr
                             int Tp20, int Tp30, int Tp40, const QString &description, double ro, double w, double ldang,
                             double ldag)
 {
-    std::cout << "addUserMat" << std::endl;
+    ConsoleTrace::line(QStringLiteral("addUserMat"));
     const int typeIndex = m_typeNames.indexOf(toStd(type));
     const std::string libraryName = toStd(library);
     int bibIndex = -1;
@@ -431,7 +422,7 @@ int MaterialDB::indexOfBib(const QString &name) const
 
 void MaterialDB::addAeroBib()
 {
-    qDebug() << ">>> MaterialDB::addAeroBib";
+    ConsoleTrace::line(QStringLiteral(">>> MaterialDB::addAeroBib"));
     ChangeBatch batch(this);
     const int at = BUILT_IN_COUNT;
     ++m_nbBib;
@@ -458,7 +449,7 @@ void MaterialDB::addAeroBib()
                   row.Tp30, row.Tp40, description, row.indCatMxGel);
     }
     notifyLibrariesChanged();
-    qDebug() << "MaterialDB::addAeroBib >>>";
+    ConsoleTrace::line(QStringLiteral("MaterialDB::addAeroBib >>>"));
 }
 
 // Removes "Aero" only: after a user-library load without the airfield flag the library at index 3 is the first user
@@ -502,14 +493,14 @@ int MaterialDB::readUserFile(const QUrl &url, bool allColumns, bool aeroMatDb)
     for (const std::string &t : m_typeNames)
         typeNames << toQ(t);
     UserMatLibReader reader(typeNames);
-    const auto status =
-        reader.read(localPath(url), allColumns ? UserMatLibReader::Columns::All : UserMatLibReader::Columns::ByType);
+    const auto status = reader.read(Platform::localPath(url),
+                                    allColumns ? UserMatLibReader::Columns::All : UserMatLibReader::Columns::ByType);
     if (status == UserMatLibReader::Status::NotOpened) {
-        std::cout << "loadMatFile: file not found" << std::endl;
+        ConsoleTrace::line(QStringLiteral("loadMatFile: file not found"));
         return -1;
     }
     if (status != UserMatLibReader::Status::Ok) {
-        std::cout << "loadMatFile: " << reader.errorText().toStdString() << std::endl;
+        ConsoleTrace::line(QStringLiteral("loadMatFile: ") + reader.errorText());
         return -1;
     }
     m_url = url;
@@ -521,7 +512,7 @@ int MaterialDB::readUserFile(const QUrl &url, bool allColumns, bool aeroMatDb)
         return 0;
     }
     initDB();
-    const QString libraryPath = url.path();
+    const QString libraryPath = Platform::localPath(url);
     for (const UserMatLibReader::Entry &e : entries) {
         addUserBibMat(e.nom, e.type, QStringLiteral("route"), e.bib, libraryPath, e.E, e.nu, e.sigma6, e.epsi6, e.invb,
                       e.b, e.faibleT, e.fortT, e.SN, e.Sh, e.kc, e.kd, e.Tm10, e.Tp0, e.Tp10, e.Tp20, e.Tp30, e.Tp40,
@@ -557,9 +548,19 @@ int MaterialDB::findFrostMat(int *bib, QString *bibName, const QString &name, in
                 *index = k;
             flags[j] = 1;
             matchIndex[j] = k;
-            std::cout << "type mat : " << name.toStdString() << ", i=" << j << ", j=" << k << ", roDB=" << f->getRo()
-                      << ", ro=" << ro << ", WDB=" << f->getW() << ", W=" << w << ", LdangDB=" << f->getLdang()
-                      << ", Ldang=" << ldang << ", LdagDB=" << f->getLdag() << ", Ldag=" << ldag << std::endl;
+            ConsoleTrace::line(QStringLiteral("type mat : %1, i=%2, j=%3, roDB=%4, ro=%5, WDB=%6, W=%7, LdangDB=%8, "
+                                              "Ldang=%9, LdagDB=%10, Ldag=%11")
+                                   .arg(name)
+                                   .arg(j)
+                                   .arg(k)
+                                   .arg(f->getRo())
+                                   .arg(ro)
+                                   .arg(f->getW())
+                                   .arg(w)
+                                   .arg(f->getLdang())
+                                   .arg(ldang)
+                                   .arg(f->getLdag())
+                                   .arg(ldag));
             if (std::fabs(f->getRo() - ro) < 2 && std::fabs(f->getW() - w) < 0.1 &&
                 std::fabs(f->getLdang() - ldang) < 0.1 && std::fabs(f->getLdag() - ldag) < 0.1) {
                 result = 2;

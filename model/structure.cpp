@@ -1,14 +1,14 @@
 #include "structure.h"
 
+#include "consoletrace.h"
+
 #include "avstdroad.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
 
-#include <QDebug>
 #include <algorithm>
-#include <iostream>
 
 namespace {
 const QString FREE_LIBRARY = QStringLiteral("Autre");
@@ -173,7 +173,7 @@ void Structure::insertFrostLayer(int index, double epaisseur, int bibNum, const 
                            ldag, bibNumMatType, 0, m_materialDB, this));
     if (m_indexLayerZpf >= at) {
         ++m_indexLayerZpf;
-        std::cout << " indexzpf+1 : " << m_indexLayerZpf << std::endl;
+        ConsoleTrace::Line() << " indexzpf+1 :" << m_indexLayerZpf;
     }
     affichStruct();
 }
@@ -400,21 +400,21 @@ void Structure::copyMStructStatique(Structure *source)
 
 void Structure::affichStruct() const
 {
-    std::cout << "zpf : " << m_indexLayerZpf << std::endl;
+    ConsoleTrace::Line() << "zpf :" << m_indexLayerZpf;
     for (const Layer *l : m_layers) {
-        std::cout << "epaisseur : " << l->getEpaisseur() << " biblio : " << l->getBibName().toStdString()
-                  << " mat : " << l->getMateriau().toStdString() << std::endl;
+        ConsoleTrace::Line() << "epaisseur :" << l->getEpaisseur() << "biblio :" << l->getBibName()
+                             << "mat :" << l->getMateriau();
     }
 }
 
 void Structure::printStruct() const
 {
-    qDebug() << "------------------------------------------------------------";
+    ConsoleTrace::line(QString(60, QLatin1Char('-')));
     for (const Layer *l : m_layers) {
         const AVStdRoad *av = l->getAVStdRoad();
         if (!av)
             continue;
-        qDebug().noquote()
+        ConsoleTrace::Line()
             << l->getBibNum() << l->getEpaisseur() << l->getMateriau() << l->getModule() << l->getNu()
             << av->getCritere() << av->getDblR() << av->getDblKc() << "  ||  "
             << QStringLiteral("%1/%2/%3").arg(av->getDblEpsi6()).arg(av->getDblSigma6()).arg(av->getDblA()) << "  ||  "
@@ -520,7 +520,7 @@ void Structure::initTEqStruct(int codeStructIni)
 {
     const int murva = fileMurvaLibrary();
     if (murva < 0)
-        std::cout << "Structure::initTEqStruct : pas de bibliotheque de materiaux" << std::endl;
+        ConsoleTrace::line(QStringLiteral("Structure::initTEqStruct : pas de bibliotheque de materiaux"));
     detachLayers();
 
     struct TEqLayer

@@ -43,6 +43,11 @@ public:
     // The rows as new[] arrays (ROWS arrays of columnCount doubles), as the kernel binding and the results take them.
     double **newRows() const;
     static void deleteRows(double **rows);
+    // Owner of a table made by newRows.
+    struct RowsDeleter
+    {
+        void operator()(double **rows) const { deleteRows(rows); }
+    };
 
 private:
     std::vector<double> m_cells;

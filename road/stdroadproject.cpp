@@ -3,6 +3,8 @@
 #include "consoletrace.h"
 #include "layer.h"
 #include "mechkernellibrary.h"
+#include "platform.h"
+#include "recentprojectlist.h"
 #include "roadlayertable.h"
 #include "stdroadresults.h"
 
@@ -17,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -275,7 +278,7 @@ QString StdRoadProject::getCurrentHour() const
 void StdRoadProject::setProjectUrl(const QUrl &url)
 {
     m_projectUrl = url;
-    const QString path = url.path(QUrl::FullyDecoded);
+    const QString path = Platform::localPath(url);
     m_projectDir = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
     m_historyLogPath = m_projectDir + HISTORY_LOG;
 }
@@ -285,12 +288,17 @@ void StdRoadProject::setProjectUrlPath(const QString &path)
     setProjectUrl(QUrl::fromLocalFile(path));
 }
 
+void StdRoadProject::setSTDRPDB(QObject *recentList)
+{
+    m_recentList = recentList;
+    if (recentList && !qobject_cast<RecentProjectList *>(recentList))
+        ConsoleTrace::line(QStringLiteral("setSTDRPDB : cet objet n'est pas une liste de projets récents"));
+}
+
 int StdRoadProject::recentProjectCount() const
 {
-    int count = 0;
-    if (m_recentList)
-        QMetaObject::invokeMethod(m_recentList.data(), "getNb", Qt::DirectConnection, Q_RETURN_ARG(int, count));
-    return count;
+    const RecentProjectList *list = qobject_cast<RecentProjectList *>(m_recentList.data());
+    return list ? list->recentCount() : 0;
 }
 
 void StdRoadProject::initProjectUrl()
@@ -385,40 +393,37 @@ StdRoadResults *StdRoadProject::calculate(int iStruct, int iJumelage, int points
     // it uses when it splits a one-layer structure in two.
     const size_t stressSize = static_cast<size_t>(4 * pointsPerLayer * layerNb * radialNb);
     const size_t displacementSize = static_cast<size_t>(6 * pointsPerLayer * layerNb * radialNb);
-    auto *stresses = new double[stressSize]();
-    auto *displacements = new double[displacementSize]();
+    std::unique_ptr<double[]> stresses(new double[stressSize]());
+    std::unique_ptr<double[]> displacements(new double[displacementSize]());
     std::vector<double> stressWork(stressSize, 0.0);
     std::vector<double> displacementWork(displacementSize, 0.0);
     std::vector<double> radial = (radialNb == 3) ? std::vector<double>{0.0, e * 0.5, e} : std::vector<double>{0.0};
 
     // The result keeps the table as built: the kernel rewrites the rows of a one-layer structure in its own copy,
     // and the result rows must show the platform as it is.
-    double **rows = table.newRows();
-    double *flat = MechKernelLibrary::rowsToFlat(rows, RoadLayerTable::ROWS, columns);
+    std::unique_ptr<double *[], RoadLayerTable::RowsDeleter> rows(table.newRows());
+    const std::unique_ptr<double[]> flat(MechKernelLibrary::rowsToFlat(rows.get(), RoadLayerTable::ROWS, columns));
     double radius = a;
     int nc = layerNb;
     int nr = radialNb;
     MechKernelLibrary::CallResult outcome = MechKernelLibrary::CallResult::NotLoaded;
     if (m_kernel) {
-        outcome = m_kernel->callNoyau5(stresses, stressWork.data(), displacements, displacementWork.data(), flat,
-                                       radial.data(), &radius, &nc, &nr);
+        outcome = m_kernel->callNoyau5(stresses.get(), stressWork.data(), displacements.get(), displacementWork.data(),
+                                       flat.get(), radial.data(), &radius, &nc, &nr);
     } else {
         ConsoleTrace::line(QStringLiteral("Problem : subroutine NOYAU5 not loaded"));
     }
-    delete[] flat;
 
     // Without a kernel the result is built from the zeroed arrays: every value is 0 and the console says why. A
     // problem the kernel refused or could not solve gives no result: its zeros would read as a computed structure.
     if (outcome == MechKernelLibrary::CallResult::Refused || outcome == MechKernelLibrary::CallResult::Singular) {
         ConsoleTrace::line(QStringLiteral("Calcul refusé : le noyau n'a pas pu calculer cette structure"));
-        RoadLayerTable::deleteRows(rows);
-        delete[] stresses;
-        delete[] displacements;
         return nullptr;
     }
 
     auto *result = new StdRoadResults(this);
-    result->initResults(obsNb, layerNb, radialNb, planeNb, p, rows, stresses, displacements);
+    result->initResults(obsNb, layerNb, radialNb, planeNb, p, rows.release(), stresses.release(),
+                        displacements.release());
     result->coeffaJumelage();
     result->calculateResults();
     result->fillUResults();

@@ -114,8 +114,9 @@ public:
     Q_INVOKABLE void setProjectUrl(const QUrl &url);
     Q_INVOKABLE void setProjectUrlPath(const QString &path);
     Q_INVOKABLE void initProjectUrl();
-    // The session's recent road-project list (a ProjectDB, read through its invokable getNb).
-    Q_INVOKABLE void setSTDRPDB(QObject *recentList) { m_recentList = recentList; }
+    // The session's recent road-project list: an object that implements RecentProjectList. Its count decides whether
+    // a new project's default file name is numbered.
+    Q_INVOKABLE void setSTDRPDB(QObject *recentList);
 
     // One multilayer calculation of structure iStruct under load iJumelage; true when a result was computed.
     Q_INVOKABLE bool calculateFast(int iStruct, int iJumelage);

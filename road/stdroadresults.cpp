@@ -2,6 +2,7 @@
 
 #include "consoletrace.h"
 #include "noyau5displacements.h"
+#include "noyau5layertable.h"
 #include "noyau5stresses.h"
 
 #include <cmath>
@@ -27,13 +28,6 @@ const int WHEEL = 0;
 const int MIDDLE = 1;
 
 } // namespace
-
-void StdRoadResults::RowsDeleter::operator()(double **rows) const
-{
-    for (int i = 0; i < LAYER_ROWS; ++i)
-        delete[] rows[i];
-    delete[] rows;
-}
 
 StdRoadResults::StdRoadResults(QObject *parent) : QObject(parent) {}
 
@@ -67,7 +61,7 @@ double StdRoadResults::kernelDisplacement(int plane, int radial, int value) cons
 
 int StdRoadResults::layerPointCount(int layer) const
 {
-    return static_cast<int>(std::lround(m_layerRows[layer][4]));
+    return static_cast<int>(std::lround(m_layerRows[layer][Noyau5LayerTable::POINT_COUNT]));
 }
 
 void StdRoadResults::coeffaJumelage()
@@ -183,8 +177,8 @@ template <typename Visit> void StdRoadResults::forEachPlane(Visit visit) const
     for (int o = 0; o < m_obsNb; ++o) {
         int plane = 0;
         for (int i = 0; i < m_layerNb; ++i) {
-            const double e = m_layerRows[i][1];
-            const double nu = m_layerRows[i][2];
+            const double e = m_layerRows[i][Noyau5LayerTable::MODULUS];
+            const double nu = m_layerRows[i][Noyau5LayerTable::POISSON];
             for (int n = layerPointCount(i); n > 0 && plane < m_planeNb; --n, ++plane)
                 visit(plane, o, e, nu);
         }
@@ -339,7 +333,8 @@ void StdRoadResults::fillUResults()
         const double *row = m_layerRows[i];
         const int points = layerPointCount(i);
         for (int j = 0; j < points; ++j, ++plane) {
-            QList<double> u{row[0], row[1], row[2], row[5 + j]};
+            QList<double> u{row[Noyau5LayerTable::THICKNESS], row[Noyau5LayerTable::MODULUS],
+                            row[Noyau5LayerTable::POISSON], row[Noyau5LayerTable::FIRST_DEPTH + j]};
             if (plane < m_designValues.size())
                 u << m_designValues.at(plane);
             while (u.size() < UROW_COLUMNS)

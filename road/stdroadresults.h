@@ -6,6 +6,7 @@
 
 #include "noyau5layertable.h"
 #include "resultcomponent.h"
+#include "roadlayertable.h"
 
 #include <QList>
 #include <QObject>
@@ -68,11 +69,6 @@ public:
     static std::array<double, 3> principalHorizontal(double x, double y, double xy);
 
 private:
-    struct RowsDeleter
-    {
-        void operator()(double **rows) const;
-    };
-
     using Tensor = std::vector<double>; // [plane][obs][component]
 
     int tensorIndex(int plane, int obs, int comp) const
@@ -99,7 +95,7 @@ private:
     QList<QList<double>> m_designValues; // [plane][12]
     QList<double> m_deflex;              // 1/100 mm
     QList<double> m_rdc;                 // m
-    std::unique_ptr<double *[], RowsDeleter> m_layerRows;
+    std::unique_ptr<double *[], RoadLayerTable::RowsDeleter> m_layerRows;
     std::unique_ptr<double[]> m_kernelStresses;
     std::unique_ptr<double[]> m_kernelDisplacements;
     int m_layerNb = 0;

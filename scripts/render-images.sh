@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # Renders the drawings of resources/images/src/*.svg to the pictures the interface loads (resources/images/).
-# The rendered pictures are committed; run this after changing a drawing. Needs the Qt SVG module (libqt5svg5-dev).
+# The rendered pictures are committed; run this after changing a drawing. Builds the optional render_images target
+# (the Qt SVG module, libqt5svg5-dev, comes with the other packages).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 src="$top/resources/images/src"
 out="$top/resources/images"
-tool=$(mktemp -d)/render_images
-trap 'rm -rf "$(dirname "$tool")"' EXIT
+"$top/scripts/deps.sh"
+build="$top/build"
+cmake -S "$top" -B "$build" -G Ninja -DVOREL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target render_images
+tool="$build/tools/render_images"
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
 
-if ! pkg-config --exists Qt5Svg; then
-    echo "The Qt SVG module is missing: apt-get install libqt5svg5-dev" >&2
-    exit 1
-fi
-g++ -std=c++17 -fPIC -O1 -o "$tool" "$top/scripts/render_images.cpp" $(pkg-config --cflags --libs Qt5Svg Qt5Gui)
-
-render() { XDG_RUNTIME_DIR="$(dirname "$tool")" QT_QPA_PLATFORM=offscreen "$tool" "$src/$1" "$out/$2" "$3" "$4"; }
+render() { XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen "$tool" "$src/$1" "$out/$2" "$3" "$4"; }
 render MM.svg MM.jpg 800 400
 render MA.svg MA.jpg 800 400
 render fwd.svg fwd.jpg 800 400

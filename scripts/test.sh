@@ -1,9 +1,30 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test headless,
-# then checks the formatting of the C++ sources and lints the interface documents.
+# Installs what is missing, checks the formatting of the C++ sources and the interface documents and lints the
+# documents (fast, so first), then builds everything with warnings as errors and runs every test headless.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
+
+cd "$top"
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c')
+if [ ${#sources[@]} -gt 0 ]; then
+    clang-format --dry-run -Werror "${sources[@]}"
+fi
+
+mapfile -t documents < <(git ls-files '*.qml')
+if [ ${#documents[@]} -gt 0 ]; then
+    unformatted=()
+    for doc in "${documents[@]}"; do
+        if ! /usr/lib/qt5/bin/qmlformat "$doc" | cmp -s - "$doc"; then
+            unformatted+=("$doc")
+        fi
+    done
+    if [ ${#unformatted[@]} -gt 0 ]; then
+        echo "Not formatted by qmlformat (run qmlformat -i on them): ${unformatted[*]}" >&2
+        exit 1
+    fi
+    /usr/lib/qt5/bin/qmllint "${documents[@]}"
+fi
 
 build="$top/build-tests"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -17,25 +38,10 @@ export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 if [ "${VOREL_SANITIZE:-${CI:-}}" = "1" ] || [ "${VOREL_SANITIZE:-${CI:-}}" = "true" ]; then
     asan="$top/build-asan"
     cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOREL_BUILD_BENCHMARKS=OFF \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVOREL_BUILD_TESTS=ON \
-        -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
-        -DCMAKE_C_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
-        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-        -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVOREL_BUILD_TESTS=ON -DVOREL_SANITIZE=ON
     cmake --build "$asan" -j"$(nproc)"
     # Qt's own allocations outlive the tests; leaks are not checked until they are suppressed.
     (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --output-on-failure -j"$(nproc)" --no-tests=error)
-fi
-
-cd "$top"
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c')
-if [ ${#sources[@]} -gt 0 ]; then
-    clang-format --dry-run -Werror "${sources[@]}"
-fi
-
-mapfile -t documents < <(git ls-files '*.qml')
-if [ ${#documents[@]} -gt 0 ]; then
-    /usr/lib/qt5/bin/qmllint "${documents[@]}"
 fi
 echo "All tests passed."

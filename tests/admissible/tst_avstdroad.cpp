@@ -2,6 +2,7 @@
 // guards that keep an admissible value finite.
 #include "admissiblecodes.h"
 #include "avstdroad.h"
+#include "closeenough.h"
 
 #include <QtTest>
 #include <cmath>
@@ -11,16 +12,6 @@ namespace {
 // Kr depends on the method's quantile, published to four decimals (u +/- 5e-5): over |b.delta| < 0.1 that moves Kr,
 // and every value proportional to it, by less than 1.2e-5 relatively.
 constexpr double KR_RELATIVE = 3e-5;
-
-bool closeRelative(double value, double expected, double relative)
-{
-    return std::fabs(value - expected) <= relative * std::fabs(expected);
-}
-
-QString both(double value, double expected)
-{
-    return QStringLiteral("got %1, expected %2").arg(value, 0, 'g', 12).arg(expected, 0, 'g', 12);
-}
 
 // A bituminous layer (eb-gb3 on a 0.26 m base course) under 4 million standard axles at 5 % risk.
 void fillStrain(AVStdRoad &av)
@@ -136,8 +127,7 @@ void TestAVStdRoad::calcSh()
     av.setHs(hs);
     av.setRF(rf);
     av.calcSh();
-    // Sums of two decimals: a few ulps.
-    QVERIFY2(std::fabs(av.getDblSh() - expected) < 1e-12, qPrintable(both(av.getDblSh(), expected)));
+    QCOMPARE_NEAR(av.getDblSh(), expected, 1e-12, "sums of two decimals: a few ulps");
 }
 
 void TestAVStdRoad::calcKr_data()
@@ -169,7 +159,7 @@ void TestAVStdRoad::calcKr()
     av.setDblSh(sh);
     av.setDblSn(sn);
     av.calcKr();
-    QVERIFY2(closeRelative(av.getDblKr(), expected, relative), qPrintable(both(av.getDblKr(), expected)));
+    QCOMPARE_NEAR_REL(av.getDblKr(), expected, relative, "the method's quantile published to four decimals");
     QCOMPARE(av.getDblR(), risk);
 }
 
@@ -197,7 +187,7 @@ void TestAVStdRoad::direct()
     case 1:
         fillStrain(av);
         QCOMPARE(av.testCalcEpsiT(), 0.0);
-        QVERIFY2(closeRelative(av.getDblNE(), 4e6, 1e-15), qPrintable(both(av.getDblNE(), 4e6)));
+        QCOMPARE_NEAR_REL(av.getDblNE(), 4e6, 1e-15, "exact arithmetic up to rounding");
         QCOMPARE(av.getDblSh(), 0.025);
         value = av.calcEpsiT();
         QCOMPARE(av.getEpsiT(), value);
@@ -215,7 +205,7 @@ void TestAVStdRoad::direct()
         QCOMPARE(av.getEpsiZ(), value);
         break;
     }
-    QVERIFY2(closeRelative(value, expected, relative), qPrintable(both(value, expected)));
+    QCOMPARE_NEAR_REL(value, expected, relative, "Kr through the quantile published to four decimals, else rounding");
 }
 
 void TestAVStdRoad::otherCriterion_data()
@@ -273,13 +263,13 @@ void TestAVStdRoad::inverses()
         x = av.calcEpsiZ();
     }
     const double ne = av.calcInvNE(x);
-    QVERIFY2(closeRelative(ne, av.getDblNE(), 1e-9), qPrintable(both(ne, av.getDblNE())));
+    QCOMPARE_NEAR_REL(ne, av.getDblNE(), 1e-9, "inverse power law: rounding through pow and log");
     if (critere == 3)
         return;
     const double kr = av.getDblKr();
     const double risk = av.calcInvR(x);
-    QVERIFY2(std::fabs(risk - 0.05) < 5e-4, qPrintable(both(risk, 0.05)));
-    QVERIFY2(closeRelative(av.getDblKr(), kr, 1e-12), qPrintable(both(av.getDblKr(), kr)));
+    QCOMPARE_NEAR(risk, 0.05, 5e-4, "1000-step quantile integral against the 100000-step one");
+    QCOMPARE_NEAR_REL(av.getDblKr(), kr, 1e-12, "the inverse leaves Kr as computed, up to rounding");
     QCOMPARE(av.getDblR(), 0.05);
 }
 
@@ -440,7 +430,7 @@ void TestAVStdRoad::slopeAndDefaults()
     const double at1 = av.calcEpsiT();
     av.setDblNE(32e6);
     const double at32 = av.calcEpsiT();
-    QVERIFY2(closeRelative(at1 / at32, 2.0, 1e-12), qPrintable(both(at1 / at32, 2.0)));
+    QCOMPARE_NEAR_REL(at1 / at32, 2.0, 1e-12, "exact arithmetic up to rounding");
     QCOMPARE(av.getDblb(), 0.0); // the vertical-strain exponent is a field of its own
 
     av.setRF(1);

@@ -1,4 +1,5 @@
 // The normal law of the design method: the coarse trapezoidal integral and the bisection quantile.
+#include "closeenough.h"
 #include "normallaw.h"
 
 #include <QtTest>
@@ -40,11 +41,7 @@ void TestNormalLaw::cdf()
     QFETCH(double, expected);
     QFETCH(double, tolerance);
     const double value = NormalLaw::cdf(x, n);
-    QVERIFY2(std::fabs(value - expected) <= tolerance, qPrintable(QStringLiteral("cdf(%1, %2) = %3, expected %4")
-                                                                      .arg(x)
-                                                                      .arg(n)
-                                                                      .arg(value, 0, 'g', 17)
-                                                                      .arg(expected, 0, 'g', 17)));
+    QCOMPARE_NEAR(value, expected, tolerance, "error of the trapezoids and their extra step; exact at the centre");
 }
 
 void TestNormalLaw::quantile_data()
@@ -68,15 +65,17 @@ void TestNormalLaw::quantile()
     QFETCH(double, expected);
     QFETCH(double, tolerance);
     const double u = NormalLaw::quantile(risk);
-    QVERIFY2(std::fabs(u - expected) <= tolerance,
-             qPrintable(QStringLiteral("quantile(%1) = %2, expected %3").arg(risk).arg(u, 0, 'g', 17).arg(expected)));
+    QCOMPARE_NEAR(u, expected, tolerance, "published quantiles rounded to four decimals; the bounds are exact");
 }
 
 // The results of the method depend on its inexact quantile: at 5 % it must not drift to the exact -1.6449.
 void TestNormalLaw::quantileIsNotTheExactOne()
 {
     const double u = NormalLaw::quantile(0.05);
-    QVERIFY2(std::fabs(u - (-1.6448536269514729)) > 5e-4, qPrintable(QString::number(u, 'g', 17)));
+    const double exact = -1.6448536269514729;
+    QVERIFY2(std::fabs(u - exact) > 5e-4,
+             qPrintable(
+                 QStringLiteral("quantile %1 within 5e-4 of the exact %2").arg(u, 0, 'g', 17).arg(exact, 0, 'g', 17)));
 }
 
 QTEST_GUILESS_MAIN(TestNormalLaw)

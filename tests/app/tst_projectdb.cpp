@@ -1,6 +1,9 @@
 #include "projectdb.h"
+#include "stdroadproject.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class tst_ProjectDB : public QObject
@@ -15,6 +18,8 @@ private slots:
     void findPath();
     void outOfRangeIsHarmless();
     void removeEntry();
+    void roadProjectSeesTheRecentCount_data();
+    void roadProjectSeesTheRecentCount();
 };
 
 namespace {
@@ -136,4 +141,38 @@ void tst_ProjectDB::removeEntry()
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectDB)
+// The road project reads the list it is given through its typed interface: with an empty list the first project is
+// "projet.zmsp", once the list holds a project the default name is numbered, and an object that is not a recent
+// list counts as an empty one.
+void tst_ProjectDB::roadProjectSeesTheRecentCount_data()
+{
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<bool>("realList");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty list") << 0 << true << QStringLiteral("projet.zmsp");
+    QTest::newRow("one recent project") << 1 << true << QStringLiteral("projet0001.zmsp");
+    QTest::newRow("three recent projects") << 3 << true << QStringLiteral("projet0001.zmsp");
+    QTest::newRow("not a recent list") << 0 << false << QStringLiteral("projet.zmsp");
+}
+
+void tst_ProjectDB::roadProjectSeesTheRecentCount()
+{
+    QFETCH(int, listed);
+    QFETCH(bool, realList);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    ProjectDB db;
+    fill(db, listed);
+    QObject other;
+    StdRoadProject project;
+    project.setSTDRPDB(realList ? static_cast<QObject *>(&db) : &other);
+    project.initProjectUrl();
+    const QString name = project.getProjectUrl().fileName();
+    QDir::setCurrent(previous);
+    QCOMPARE(name, expected);
+}
+
 #include "tst_projectdb.moc"

@@ -1,3 +1,4 @@
+#include "closeenough.h"
 #include "projectfileheader.h"
 #include "stringitemwriter.h"
 
@@ -141,8 +142,7 @@ void tst_ProjectFileHeader::readBack()
     QCOMPARE(read.saveDate, written.saveDate);
     QCOMPARE(read.saveHour, written.saveHour);
     if (k == ProjectFileHeader::Kind::AeroPcr) {
-        // Stored with 6 significant digits.
-        QVERIFY2(qAbs(read.valuePCR - 612.346) < 1e-9, qPrintable(QString::number(read.valuePCR, 'g', 17)));
+        QCOMPARE_NEAR(read.valuePCR, 612.346, 1e-9, "stored with 6 significant digits, read back as text");
         QCOMPARE(read.coupling, 7);
     } else {
         QCOMPARE(read.coupling, 0);

@@ -1,3 +1,4 @@
+#include "closeenough.h"
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
 #include "userconffile.h"
@@ -136,7 +137,7 @@ void tst_UserConfFile::roundTrip()
     QCOMPARE(r.screens.size(), 3);
     const double zooms[] = {1.25, 1.5, 0.8};
     for (int i = 0; i < 3; ++i) {
-        QVERIFY2(qAbs(r.screens[i].kZoom - zooms[i]) < 1e-12, qPrintable(QString::number(r.screens[i].kZoom)));
+        QCOMPARE_NEAR(r.screens[i].kZoom, zooms[i], 1e-12, "written and read back as text: rounding only");
         QCOMPARE(r.screens[i].loadedByQml, 0);
     }
     QCOMPARE(r.screens[2].screenHeight, 768.0);

@@ -1,5 +1,6 @@
 #include "avion2.h"
 #include "charge.h"
+#include "closeenough.h"
 #include "tableacr.h"
 #include "trafic.h"
 
@@ -9,11 +10,6 @@
 
 namespace {
 constexpr double G = 9.80665;
-
-bool near(double a, double b, double tol)
-{
-    return std::fabs(a - b) <= tol;
-}
 
 // Radius under the constant-pressure rule: W / p gives mm2.
 double radius(double f, double m, int n, double p)
@@ -78,7 +74,7 @@ void TestAvion2::massSetters()
     a.setTypeMasse(2);
     QCOMPARE(a.getMasse(), 300000.0);
     const double r = a.getCharge(0)->getRx();
-    QVERIFY2(near(r, radius(1.0, 300000, 1, 1.0), 1e-12), qPrintable(QString::number(r)));
+    QCOMPARE_NEAR(r, radius(1.0, 300000, 1, 1.0), 1e-12, "same formula, rounding only");
     a.setMasseMtow(250000); // current mass follows, wheels wait for a recomputation
     QCOMPARE(a.getMasse(), 250000.0);
     QCOMPARE(a.getCharge(0)->getRx(), r);
@@ -86,13 +82,13 @@ void TestAvion2::massSetters()
     QCOMPARE(a.getMasse(), 250000.0);
     a.setTypeMasse(0); // keeps the mass, recomputes
     QCOMPARE(a.getMasse(), 250000.0);
-    QVERIFY(near(a.getCharge(0)->getRx(), radius(1.0, 250000, 1, 1.0), 1e-12));
+    QCOMPARE_NEAR(a.getCharge(0)->getRx(), radius(1.0, 250000, 1, 1.0), 1e-12, "same formula, rounding only");
     a.setTypeMasse(3);
     QCOMPARE(a.getMasse(), 100000.0);
     a.setMasseAutre(120000);
     QCOMPARE(a.getTypeMasse(), 3);
     QCOMPARE(a.getMasse(), 120000.0);
-    QVERIFY(near(a.getCharge(0)->getRx(), radius(1.0, 120000, 1, 1.0), 1e-12));
+    QCOMPARE_NEAR(a.getCharge(0)->getRx(), radius(1.0, 120000, 1, 1.0), 1e-12, "same formula, rounding only");
 }
 
 void TestAvion2::pressionConst()
@@ -106,14 +102,14 @@ void TestAvion2::pressionConst()
     a.setMasseAutre(134900);
     for (int i = 2; i < 10; ++i) {
         const Charge *w = a.getCharge(i);
-        QVERIFY2(near(w->getRx(), 0.2047, 5e-5), qPrintable(QString::number(w->getRx(), 'f', 6)));
+        QCOMPARE_NEAR(w->getRx(), 0.2047, 5e-5, "radius given to four decimals");
         QCOMPARE(w->getRy(), w->getRx());
         QCOMPARE(w->getP(), 1.24);
-        QVERIFY2(near(w->getF(), G * 0.493573017 * 134900 / 4, 1e-6), qPrintable(QString::number(w->getF())));
+        QCOMPARE_NEAR(w->getF(), G * 0.493573017 * 134900 / 4, 1e-6, "same product, rounding only");
     }
     const double rn = radius(0.1, 134900, 2, 0.9);
-    QVERIFY(near(a.getCharge(0)->getRx(), rn, 1e-12));
-    QVERIFY(near(a.getCharge(1)->getRx(), rn, 1e-12));
+    QCOMPARE_NEAR(a.getCharge(0)->getRx(), rn, 1e-12, "same formula, rounding only");
+    QCOMPARE_NEAR(a.getCharge(1)->getRx(), rn, 1e-12, "same formula, rounding only");
 }
 
 void TestAvion2::twoGroups()
@@ -132,9 +128,11 @@ void TestAvion2::twoGroups()
     const double r1 = radius(0.07, 257900, 2, 1.09);
     const double r2 = radius(0.405, 257900, 4, 1.42);
     for (int i = 2; i < 6; ++i)
-        QVERIFY2(near(a.getCharge(i)->getRx(), r1, 1e-12), qPrintable(QString("wheel %1").arg(i)));
+        QCOMPARE_NEAR(a.getCharge(i)->getRx(), r1, 1e-12,
+                      qPrintable(QString("wheel %1: same formula, rounding only").arg(i)));
     for (int i = 6; i < 14; ++i)
-        QVERIFY2(near(a.getCharge(i)->getRx(), r2, 1e-12), qPrintable(QString("wheel %1").arg(i)));
+        QCOMPARE_NEAR(a.getCharge(i)->getRx(), r2, 1e-12,
+                      qPrintable(QString("wheel %1: same formula, rounding only").arg(i)));
 }
 
 void TestAvion2::copySansNez()
@@ -158,7 +156,8 @@ void TestAvion2::copySansNez()
     const double r = radius(0.45, 70000, 4, 1.24);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(c->getCharge(i)->getLocalisation(), 2);
-        QVERIFY2(near(c->getCharge(i)->getRx(), r, 1e-12), qPrintable(QString("wheel %1").arg(i)));
+        QCOMPARE_NEAR(c->getCharge(i)->getRx(), r, 1e-12,
+                      qPrintable(QString("wheel %1: same formula, rounding only").arg(i)));
     }
     // The source is untouched.
     QCOMPARE(a.getCharge(2)->getRx(), 0.2);
@@ -240,11 +239,11 @@ void TestAvion2::rayonConst()
     a.setTypeEvolution(1);
     QCOMPARE(a.getCharge(0)->getP(), 0.780388411);
     a.setMasseAutre(20000);
-    QVERIFY2(near(a.getCharge(0)->getP(), 1.5607768226721352, 1e-15),
-             qPrintable(QString::number(a.getCharge(0)->getP(), 'g', 17)));
+    QCOMPARE_NEAR(a.getCharge(0)->getP(), 1.5607768226721352, 1e-15, "exact arithmetic up to rounding");
     QCOMPARE(a.getCharge(0)->getRx(), 0.2);
     a.setMasseAutre(10000);
-    QVERIFY(near(a.getCharge(0)->getP(), 0.780388411, 1e-9));
+    QCOMPARE_NEAR(a.getCharge(0)->getP(), 0.780388411, 1e-9,
+                  "back to the first pressure through a mass ratio, rounding only");
 }
 
 void TestAvion2::calculateAcr()

@@ -1,4 +1,5 @@
 #include "charge.h"
+#include "closeenough.h"
 #include "vehicule.h"
 
 #include <QSignalSpy>
@@ -21,11 +22,6 @@ private slots:
     void interfaceConstructorFollowsVehicle();
 };
 
-static bool near(double a, double b, double tol)
-{
-    return std::fabs(a - b) <= tol;
-}
-
 void TestCharge::forceFollowsShape_data()
 {
     QTest::addColumn<int>("type");
@@ -47,14 +43,14 @@ void TestCharge::forceFollowsShape()
     QFETCH(double, P);
     QFETCH(double, F);
     Charge c(nullptr, type, 1.0, 2.0, rx, ry, 30.0, P);
-    QVERIFY2(near(c.getF(), F, 1e-5), qPrintable(QString("F %1 expected %2").arg(c.getF(), 0, 'f', 6).arg(F)));
+    QCOMPARE_NEAR(c.getF(), F, 1e-5, "worked forces given to five decimals");
     QCOMPARE(c.getLocalisation(), 0);
 
     // setP and setF keep F = P A 1e6 both ways.
     c.setP(2.0 * P);
-    QVERIFY2(near(c.getF(), 2.0 * F, 1e-5), qPrintable(QString::number(c.getF(), 'f', 6)));
+    QCOMPARE_NEAR(c.getF(), 2.0 * F, 1e-5, "worked forces given to five decimals");
     c.setF(F / 2.0);
-    QVERIFY2(near(c.getP(), P / 2.0, 1e-9), qPrintable(QString::number(c.getP(), 'f', 9)));
+    QCOMPARE_NEAR(c.getP(), P / 2.0, 1e-9, "pressure back from its own force: rounding only");
 }
 
 void TestCharge::setRx_data()
@@ -85,15 +81,15 @@ void TestCharge::setRx()
     c.setRx(value, keep);
     QCOMPARE(c.getRx(), value);
     QCOMPARE(c.getRy(), expRy);
-    QVERIFY2(near(c.getP(), expP, 1e-7), qPrintable(QString::number(c.getP(), 'f', 9)));
-    QVERIFY2(near(c.getF(), expF, 1e-5), qPrintable(QString::number(c.getF(), 'f', 6)));
+    QCOMPARE_NEAR(c.getP(), expP, 1e-7, "worked pressures given to seven decimals");
+    QCOMPARE_NEAR(c.getF(), expF, 1e-5, "worked forces given to five decimals");
 
     // setRy is the mirror image.
     Charge d(nullptr, type, 0, 0, 0.2, 0.2, 0, 0.780388411);
     d.setRy(value, keep);
     QCOMPARE(d.getRy(), value);
     QCOMPARE(d.getRx(), expRy);
-    QVERIFY2(near(d.getF(), expF, 1e-5), qPrintable(QString::number(d.getF(), 'f', 6)));
+    QCOMPARE_NEAR(d.getF(), expF, 1e-5, "worked forces given to five decimals");
 }
 
 void TestCharge::zeroArea()
@@ -104,7 +100,7 @@ void TestCharge::zeroArea()
     QCOMPARE(c.getF(), 20000.0);
     Charge r(nullptr, 2, 0, 0, 0.1, 0.2, 0, 0.5);
     r.setF(20000.0);
-    QVERIFY2(near(r.getP(), 0.25, 1e-12), qPrintable(QString::number(r.getP())));
+    QCOMPARE_NEAR(r.getP(), 0.25, 1e-12, "exact arithmetic up to rounding");
 }
 
 void TestCharge::setTypeKeepsLoad()
@@ -147,8 +143,8 @@ void TestCharge::interfaceConstructorFollowsVehicle()
     QCOMPARE(c->getF(), 0.0);
     QCOMPARE(c->getLocalisation(), 0);
     c->setX(5.0);
-    QVERIFY2(near(v.getMinX(), 0.8, 1e-12), qPrintable(QString::number(v.getMinX(), 'g', 17)));
-    QVERIFY2(near(v.getMaxX(), 1.2, 1e-12), qPrintable(QString::number(v.getMaxX(), 'g', 17)));
+    QCOMPARE_NEAR(v.getMinX(), 0.8, 1e-12, "rotation by a right angle: rounding of the cosine only");
+    QCOMPARE_NEAR(v.getMaxX(), 1.2, 1e-12, "rotation by a right angle: rounding of the cosine only");
 
     // A parent without the slot gets no connection, and the footprint still signals.
     QObject plain;

@@ -1,3 +1,4 @@
+#include "closeenough.h"
 #include "exproadproject.h"
 #include "layer.h"
 #include "materialdb.h"
@@ -7,14 +8,10 @@
 #include <QPointer>
 #include <QtTest>
 
-#include <cmath>
-
 namespace {
 // Values built by a few multiplications and additions: 1e-12 covers their rounding.
-bool near(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-12;
-}
+constexpr double TOL = 1e-12;
+constexpr const char *ROUNDING = "a few multiplications and additions: rounding only";
 
 void flushDeletions()
 {
@@ -59,7 +56,7 @@ void TestExpRoadProject::newProject()
     QVERIFY(p.getStruct(0));
     QCOMPARE(p.getStruct(1), nullptr);
     QCOMPARE(p.getStruct(0)->getLayerNb(), 4);
-    QVERIFY(near(thickness(p, 0, 0), 0.08));
+    QCOMPARE_NEAR(thickness(p, 0, 0), 0.08, TOL, ROUNDING);
 }
 
 void TestExpRoadProject::vehicles()
@@ -97,8 +94,8 @@ void TestExpRoadProject::variants()
     p.addVariante();
     p.addVariante();
     QCOMPARE(p.getVariantNb(), 3);
-    QVERIFY(near(thickness(p, 1, 0), 0.08)); // as the reference was when it was added
-    QVERIFY(near(thickness(p, 2, 0), 0.09));
+    QCOMPARE_NEAR(thickness(p, 1, 0), 0.08, TOL, ROUNDING); // as the reference was when it was added
+    QCOMPARE_NEAR(thickness(p, 2, 0), 0.09, TOL, ROUNDING);
     QCOMPARE(p.getStruct(3)->getLayerNb(), 4);
     QCOMPARE(p.getStruct(3)->parent(), &p);
 
@@ -132,14 +129,14 @@ void TestExpRoadProject::progression()
     for (int i = 0; i < 3; ++i)
         p.addVariante();
     p.majVarianteProgression(0, 1.0, 0.01, decalage, periode);
-    QVERIFY(near(thickness(p, 0, 0), 0.08));
+    QCOMPARE_NEAR(thickness(p, 0, 0), 0.08, TOL, ROUNDING);
     for (int s = 1; s <= 3; ++s)
-        QVERIFY2(near(thickness(p, s, 0), expected[s - 1]),
-                 qPrintable(QString("variant %1: %2").arg(s).arg(thickness(p, s, 0), 0, 'g', 17)));
+        QCOMPARE_NEAR(thickness(p, s, 0), expected[s - 1], TOL,
+                      qPrintable(QString("variant %1: %2").arg(s).arg(ROUNDING)));
 
     p.majVarianteAucune(0);
     for (int s = 1; s <= 3; ++s)
-        QVERIFY(near(thickness(p, s, 0), 0.08));
+        QCOMPARE_NEAR(thickness(p, s, 0), 0.08, TOL, qPrintable(QString("variant %1: %2").arg(s).arg(ROUNDING)));
     // A layer that does not exist changes nothing and does not crash.
     p.majVarianteProgression(9, 2.0, 0.0, 0, 1);
     p.majVarianteAucune(9);
@@ -168,7 +165,7 @@ void TestExpRoadProject::changeOfKind()
     p.setVariantCode(ExpRoadProject::Module);
     QCOMPARE(p.getVariantCode(), 1);
     for (int s = 1; s <= 3; ++s)
-        QVERIFY(near(thickness(p, s, 0), 0.08));
+        QCOMPARE_NEAR(thickness(p, s, 0), 0.08, TOL, qPrintable(QString("variant %1: %2").arg(s).arg(ROUNDING)));
     QCOMPARE(p.getStruct(2)->getLayer(3)->getTemperature(), 30.0);
 
     p.majVarianteProgression(0, 2.0, 0.0, 0, 1);
@@ -190,7 +187,7 @@ void TestExpRoadProject::otherKindCode()
     p.setVariantCode(7);
     p.majVarianteProgression(0, 2.0, 1.0, 0, 1);
     p.majVarianteProportion(0, 1, 3.0);
-    QVERIFY(near(thickness(p, 1, 0), 0.08));
+    QCOMPARE_NEAR(thickness(p, 1, 0), 0.08, TOL, ROUNDING);
     QCOMPARE(p.getStruct(1)->getLayer(0)->getModule(), 7000.0);
     QCOMPARE(p.getStruct(1)->getLayer(0)->getTemperature(), p.getStruct(0)->getLayer(0)->getTemperature());
 }

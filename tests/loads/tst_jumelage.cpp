@@ -1,3 +1,4 @@
+#include "closeenough.h"
 #include "jumelage.h"
 
 #include <QtTest>
@@ -120,12 +121,12 @@ void TestJumelage::majCharge()
     j.setPoidsRoue(w);
     j.setEntreAxe(entreAxe);
     QCOMPARE(j.majCharge(), code);
-    // Seven figures, as the worked values are given.
     const double got[] = {j.getRayon(), j.getPression(), j.getPoidsRoue()};
     const double exp[] = {expR, expP, expW};
+    const char *names[] = {"radius", "pressure", "wheel load"};
     for (int i = 0; i < 3; ++i)
-        QVERIFY2(std::fabs(got[i] - exp[i]) <= 5e-8,
-                 qPrintable(QString("value %1: %2 expected %3").arg(i).arg(got[i], 0, 'g', 12).arg(exp[i])));
+        QCOMPARE_NEAR(got[i], exp[i], 5e-8,
+                      qPrintable(QString("%1: worked values given to seven decimals").arg(names[i])));
     QCOMPARE(j.getOptionJum(), option);
     QCOMPARE(j.getEntreAxe(), entreAxe);
 }

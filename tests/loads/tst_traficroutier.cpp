@@ -1,3 +1,4 @@
+#include "closeenough.h"
 #include "traficroutier.h"
 
 #include <QtTest>
@@ -36,11 +37,10 @@ void set(TraficRoutier &t, int code, double mja, double geom, double arit, doubl
     t.setConfigPl(code & PL ? 1 : 0);
 }
 
-bool matches(double got, double exp, double tol)
+// The tolerance of a row is relative to the expected value, or absolute where that value is below 1.
+double scaled(double tol, double expected)
 {
-    if (std::isnan(exp))
-        return std::isnan(got);
-    return std::fabs(got - exp) <= tol * std::max(1.0, std::fabs(exp));
+    return tol * std::max(1.0, std::fabs(expected));
 }
 } // namespace
 
@@ -96,9 +96,9 @@ void TestTraficRoutier::calcOthers()
     const double got[] = {t.getMJA(), t.getAccGeom(), t.getAccArit(), t.getService(), t.getPl()};
     const char *names[] = {"MJA", "accGeom", "accArit", "service", "pl"};
     for (int i = 0; i < 5; ++i)
-        QVERIFY2(
-            matches(got[i], out[i], tol),
-            qPrintable(QString("%1 = %2 expected %3").arg(names[i]).arg(got[i], 0, 'g', 12).arg(out[i], 0, 'g', 12)));
+        QCOMPARE_NEAR(
+            got[i], out[i], scaled(tol, out[i]),
+            qPrintable(QString("%1: worked values to about seven figures, else rounding only").arg(names[i])));
 }
 
 void TestTraficRoutier::calcNGeomNoGrowth_data()
@@ -153,8 +153,7 @@ void TestTraficRoutier::degenerateInputs()
     QVERIFY(QMetaObject::invokeMethod(&t, op.toLatin1().constData()));
     const double got[] = {t.getMJA(), t.getAccGeom(), t.getAccArit(), t.getService(), t.getPl()};
     QVERIFY2(!std::isinf(got[field]), "infinite result");
-    QVERIFY2(matches(got[field], expected, 1e-12),
-             qPrintable(QString("%1 expected %2").arg(got[field], 0, 'g', 12).arg(expected)));
+    QCOMPARE_NEAR(got[field], expected, scaled(1e-12, expected), "closed-form limits: rounding only");
 }
 
 void TestTraficRoutier::initTrafic()

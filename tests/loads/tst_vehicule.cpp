@@ -1,4 +1,5 @@
 #include "charge.h"
+#include "closeenough.h"
 #include "trafic.h"
 #include "vehicule.h"
 
@@ -8,6 +9,7 @@
 
 // Boxes are exact geometry on doubles: 1e-9 m absorbs the trigonometric rounding.
 static const double TOL = 1e-9;
+static const char *const TRIG = "exact geometry up to trigonometric rounding";
 
 class TestVehicule : public QObject
 {
@@ -29,9 +31,9 @@ static void checkBox(const Vehicule &v, double x0, double x1, double y0, double 
 {
     const double got[] = {v.getMinX(), v.getMaxX(), v.getMinY(), v.getMaxY()};
     const double exp[] = {x0, x1, y0, y1};
+    const char *names[] = {"min x", "max x", "min y", "max y"};
     for (int i = 0; i < 4; ++i)
-        QVERIFY2(std::fabs(got[i] - exp[i]) <= TOL,
-                 qPrintable(QString("extent %1: %2 expected %3").arg(i).arg(got[i], 0, 'g', 17).arg(exp[i])));
+        QCOMPARE_NEAR(got[i], exp[i], TOL, qPrintable(QString("%1: %2").arg(names[i]).arg(TRIG)));
 }
 
 static void checkBox0(const Vehicule &v, double x0, double x1, double y0, double y1)
@@ -159,9 +161,9 @@ void TestVehicule::getLoadMaxMin()
     const QList<double> b = v.getLoadMaxMin(type, 2.0, -1.0, rx, ry, alpha);
     QCOMPARE(b.size(), 4);
     const double exp[] = {2.0 - hx, 2.0 + hx, -1.0 - hy, -1.0 + hy};
+    const char *names[] = {"min x", "max x", "min y", "max y"};
     for (int i = 0; i < 4; ++i)
-        QVERIFY2(std::fabs(b[i] - exp[i]) <= TOL,
-                 qPrintable(QString("%1: %2 expected %3").arg(i).arg(b[i], 0, 'g', 17).arg(exp[i], 0, 'g', 17)));
+        QCOMPARE_NEAR(b[i], exp[i], TOL, qPrintable(QString("%1: %2").arg(names[i]).arg(TRIG)));
 }
 
 void TestVehicule::getPressionPoid_data()
@@ -188,9 +190,7 @@ void TestVehicule::getPressionPoid()
     QFETCH(double, expected);
     Vehicule v;
     const double got = v.getPressionPoid(type, rx, ry, value, toPressure);
-    // Seven figures, as the worked values are given.
-    QVERIFY2(std::fabs(got - expected) <= 1e-7,
-             qPrintable(QString("%1 expected %2").arg(got, 0, 'g', 12).arg(expected)));
+    QCOMPARE_NEAR(got, expected, 1e-7, "worked values given to seven decimals");
 }
 
 void TestVehicule::setTrafic()

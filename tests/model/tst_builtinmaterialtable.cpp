@@ -250,7 +250,10 @@ void TestBuiltInMaterialTable::everyRowIsConsistent()
                     const Material *m = m_db.getMat(type, bib, voie, i);
                     const QString where = QStringLiteral("%1 in %2").arg(m->getNom(), m_db.get_bibName(bib));
                     QVERIFY2(m->getIndCatMxGel() >= 0 && m->getIndCatMxGel() < m_db.getNbFrostMat(bib),
-                             qPrintable(where));
+                             qPrintable(QStringLiteral("%1: frost category %2 of %3")
+                                            .arg(where)
+                                            .arg(m->getIndCatMxGel())
+                                            .arg(m_db.getNbFrostMat(bib))));
                     const double nu = (type == 0 || type == 3) ? 0.35 : 0.25;
                     QVERIFY2(m->getNu() == nu, qPrintable(where));
                     QVERIFY2(!m->getQDescription().isEmpty(), qPrintable(where));

@@ -1,6 +1,7 @@
 // A layer: construction, the material family code, the modulus at a temperature and frequency, binding a library
 // material, copying admissible-value inputs, and keeping its library number when libraries move.
 #include "avstdroad.h"
+#include "closeenough.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
@@ -116,8 +117,8 @@ void TestLayer::modulusAtTemperature()
     layer->setModule(1234);
     QCOMPARE(layer->getModule(25, 10), expected);
     QCOMPARE(layer->getModule(), 1234.0);
-    QVERIFY2(std::fabs(layer->getdModule(25, 10) - expected) < 0.5,
-             qPrintable(QString::number(layer->getdModule(25, 10))));
+    QCOMPARE_NEAR(layer->getdModule(25, 10), expected, 0.5,
+                  "the expected modulus is the unrounded one rounded to 1 MPa");
 }
 
 void TestLayer::bindLibraryMaterial()

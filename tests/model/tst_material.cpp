@@ -1,10 +1,10 @@
 // The modulus law of a material: E(T) table at 10 Hz, frequency factor, the integer and real overloads and rounding.
+#include "closeenough.h"
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
 
 #include <QtTest>
-#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -22,11 +22,6 @@ Material *constantMaterial(MaterialDB *db, int e)
     const int u = UndefinedValue;
     return new Material(db, "constant", "trait", "system", "route", "test", e, 0.25, 0.75, u, 15, u, u, u, 1, 0.03, 1.4,
                         1, u, u, u, u, u, u, "constant", 0);
-}
-
-QString both(double value, double expected)
-{
-    return QStringLiteral("got %1, expected %2").arg(value, 0, 'g', 12).arg(expected, 0, 'g', 12);
 }
 } // namespace
 
@@ -108,8 +103,7 @@ void TestMaterial::tableAt10Hz()
     QFETCH(double, expected);
     const Material *m = tableMaterial(m_db.get(), tp40);
     const double value = integerOverload ? m->getE(static_cast<int>(t)) : m->getE(t);
-    // Linear interpolation between whole numbers with factors of 0.1: well within 1e-9 MPa.
-    QVERIFY2(std::fabs(value - expected) < 1e-9, qPrintable(both(value, expected)));
+    QCOMPARE_NEAR(value, expected, 1e-9, "linear interpolation between whole numbers with factors of 0.1");
 }
 
 void TestMaterial::unroundedModulus()
@@ -117,8 +111,8 @@ void TestMaterial::unroundedModulus()
     const Material *m = tableMaterial(m_db.get());
     // F(10, 10) = 1.0000013 (to 8 digits): 7315 times it, to the precision of the quoted factor.
     const double value = m->getdETF(10, 10);
-    QVERIFY2(std::fabs(value - 7315 * 1.0000013) < 7315 * 1e-7, qPrintable(both(value, 7315 * 1.0000013)));
-    QVERIFY(value != 7315.0);
+    QCOMPARE_NEAR(value, 7315 * 1.0000013, 7315 * 1e-7, "frequency factor quoted to 8 digits");
+    QVERIFY2(value != 7315.0, qPrintable(QString::number(value, 'g', 17)));
     // The integer overload asked below -15 degC multiplies the undefined value: just above 999999999.
     const int outside = m->getE(-20, 10);
     QVERIFY2(outside > UndefinedValue && outside < 1000010000, qPrintable(QString::number(outside)));

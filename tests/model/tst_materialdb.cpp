@@ -81,7 +81,10 @@ void TestMaterialDB::builtInFrostLists()
     for (int bib = 0; bib < 3; ++bib) {
         for (int i = 0; i < db.getNbFrostMat(bib); ++i) {
             const FrostMat *f = db.getFrostMat(bib, i);
-            QVERIFY2(f->getLdag() >= f->getLdang(), qPrintable(f->getName()));
+            QVERIFY2(f->getLdag() >= f->getLdang(), qPrintable(QStringLiteral("%1: Ldag %2 below Ldang %3")
+                                                                   .arg(f->getName())
+                                                                   .arg(f->getLdag())
+                                                                   .arg(f->getLdang())));
             QCOMPARE(f->getStatut(), false);
         }
     }

@@ -1,6 +1,7 @@
 // A structure: the base-course edit operations and their clamping, layer insertion and removal, rigid bedrock, frost
 // operations, copies, and the default structures of the modules.
 #include "avstdroad.h"
+#include "closeenough.h"
 #include "frostmat.h"
 #include "layer.h"
 #include "material.h"
@@ -8,7 +9,6 @@
 #include "structure.h"
 
 #include <QtTest>
-#include <cmath>
 
 namespace {
 // n free layers of thicknesses 0.1, 0.2, 0.3, ... m, the last one the platform.
@@ -35,11 +35,6 @@ QString names(const Structure *s)
     for (int i = 0; i < s->getLayerNb(); ++i)
         list << s->getLayer(i)->getMateriau();
     return list.join(' ');
-}
-
-QString both(double value, double expected)
-{
-    return QStringLiteral("got %1, expected %2").arg(value, 0, 'g', 12).arg(expected, 0, 'g', 12);
 }
 
 enum Op { Insert, Delete, Erase, Add, AddAssise, RemoveAssise, RemoveToAssise, SetTop, SetBottom, SetTopBottom, None };
@@ -193,10 +188,9 @@ void TestStructure::baseCourse()
     QCOMPARE(s->getTopAssise(), expectedTop);
     QCOMPARE(s->getBottomAssise(), expectedBottom);
     QCOMPARE(flags(s), expectedFlags);
-    // Sums of at most five tenths.
-    QVERIFY2(std::fabs(s->getHAssise() - expectedH) < 1e-12, qPrintable(both(s->getHAssise(), expectedH)));
+    QCOMPARE_NEAR(s->getHAssise(), expectedH, 1e-12, "sums of at most five tenths: rounding only");
     s->updateHAssise();
-    QVERIFY2(std::fabs(s->getHAssise() - expectedH) < 1e-12, qPrintable(both(s->getHAssise(), expectedH)));
+    QCOMPARE_NEAR(s->getHAssise(), expectedH, 1e-12, "sums of at most five tenths: rounding only");
 }
 
 void TestStructure::insertAndRemovePositions()
@@ -277,10 +271,9 @@ void TestStructure::frostOperations()
     QCOMPARE(s->getLayer(0)->getModule(), 0.0);
     QCOMPARE(s->getLayer(0)->getAVStdRoad()->getCritere(), 0);
     s->setIndexLayerZpf(2);
-    QVERIFY2(std::fabs(s->getDepthZpf() - 0.34) < 1e-12, qPrintable(both(s->getDepthZpf(), 0.34)));
+    QCOMPARE_NEAR(s->getDepthZpf(), 0.34, 1e-12, "sums of a few decimals: rounding only");
     s->setLastLayerThickness();
-    QVERIFY2(std::fabs(s->getLayer(5)->getEpaisseur() - 39.2) < 1e-12,
-             qPrintable(both(s->getLayer(5)->getEpaisseur(), 39.2)));
+    QCOMPARE_NEAR(s->getLayer(5)->getEpaisseur(), 39.2, 1e-12, "sums of a few decimals: rounding only");
     s->insertFrostLayer(3, 0.1, 3, "NFP98-086 2019", 0, "gnt cg1", "gntSo", 2200, 4, 1.8, 2.0, 12);
     QCOMPARE(s->getIndexLayerZpf(), 2);
     s->insertFrostLayer(2, 0.1, 3, "NFP98-086 2019", 0, "gnt cg1", "gntSo", 2200, 4, 1.8, 2.0, 12);
@@ -359,7 +352,7 @@ void TestStructure::roadDefault()
     QCOMPARE(flags(s), QStringLiteral("0120"));
     QCOMPARE(s->getTopAssise(), 1);
     QCOMPARE(s->getBottomAssise(), 2);
-    QVERIFY2(std::fabs(s->getHAssise() - 0.26) < 1e-12, qPrintable(both(s->getHAssise(), 0.26)));
+    QCOMPARE_NEAR(s->getHAssise(), 0.26, 1e-12, "sums of a few decimals: rounding only");
     QCOMPARE(s->getTitleText(), QString());
     QCOMPARE(s->getIndexLayerZpf(), 0);
     const Layer *top = s->getLayer(0);

@@ -218,7 +218,8 @@ void TestUserMatLibFile::lineEndsAndEncodings()
     const Material *m = db.getMat(place[0], place[1], place[2], place[3]);
     QCOMPARE(m->getQDescription(), description);
     // The last column is read whole (no line-end character left in it).
-    QVERIFY(db.getFrostMat(place[1], m->getIndCatMxGel())->getLdag() > 0.0);
+    const double ldag = db.getFrostMat(place[1], m->getIndCatMxGel())->getLdag();
+    QVERIFY2(ldag > 0.0, qPrintable(QString::number(ldag, 'g', 17)));
 }
 
 void TestUserMatLibFile::nothingToLoadKeepsTheLibrary_data()

@@ -2,6 +2,7 @@
 // wheel on a three-layer structure against a published case, the plane layout of the quick and detailed
 // calculations, and the curves built from a detailed result.
 #include "canvasdata.h"
+#include "closeenough.h"
 #include "jumelage.h"
 #include "mechkernellibrary.h"
 #include "noyau5displacements.h"
@@ -30,18 +31,6 @@ struct LayerSpec
 const int X = componentIndex(ResultComponent::X);
 const int Y = componentIndex(ResultComponent::Y);
 const int Z = componentIndex(ResultComponent::Z);
-
-#define CHECK_CLOSE(actual, expected, tolerance, why)                                                                  \
-    do {                                                                                                               \
-        const double a_ = (actual);                                                                                    \
-        const double e_ = (expected);                                                                                  \
-        QVERIFY2(std::fabs(a_ - e_) <= (tolerance), qPrintable(QStringLiteral("%1 = %2, expected %3 within %4 (%5)")   \
-                                                                   .arg(QLatin1String(#actual))                        \
-                                                                   .arg(a_, 0, 'g', 10)                                \
-                                                                   .arg(e_, 0, 'g', 10)                                \
-                                                                   .arg(tolerance)                                     \
-                                                                   .arg(QLatin1String(why))));                         \
-    } while (0)
 
 // Published three-layer twin case: 0.150 m over 0.600 m over the half-space, E = 3000 / 200 / 40 MPa,
 // nu = 0.30 / 0.35 / 0.40, bonded; two wheels a = 0.150 m at 1.1 MPa, centres 0.300 m apart.
@@ -143,18 +132,18 @@ void TestRoadCalculation::homogeneousHalfSpace()
 
     // Surface deflection 2(1 - nu^2) a / E = 0.00026325 m per MPa, times 0.662 MPa: 17.427 hundredths of a mm,
     // the figure being given to three decimals.
-    CHECK_CLOSE(pr->getDeflex(0, 0), 17.427, 0.0005, "closed form to three decimals");
+    QCOMPARE_NEAR(pr->getDeflex(0, 0), 17.427, 0.0005, "closed form to three decimals");
     // At the surface under the centre: sigma z = p and sigma r = sigma theta = (1 + 2 nu) / 2 p.
-    CHECK_CLOSE(pr->getFastSigma(0, 0, 0, Z), p, 1e-6, "the kernel's surface condition");
-    CHECK_CLOSE(pr->getFastSigma(0, 0, 0, X), (1 + 2 * nu) / 2 * p, 1e-5, "closed form, kernel to five digits");
+    QCOMPARE_NEAR(pr->getFastSigma(0, 0, 0, Z), p, 1e-6, "the kernel's surface condition");
+    QCOMPARE_NEAR(pr->getFastSigma(0, 0, 0, X), (1 + 2 * nu) / 2 * p, 1e-5, "closed form, kernel to five digits");
     // The last row shows the platform as semi-infinite, also for a one-layer structure.
     QCOMPARE(pr->getFastUResults(0, fastPlanes - 1, 0), SEMI_INFINITE_THICKNESS);
 
     for (int plane = 0; plane < heavyPlanes; ++plane) {
         const double z = pr->getHeavyUResults(0, plane, 3);
         // On the axis: sigma z = p (1 - z^3 / (a^2 + z^2)^1.5); the kernel's quadrature gives about 1e-7.
-        CHECK_CLOSE(pr->getHeavySigma(0, plane, 0, Z), p * (1 - z * z * z / std::pow(a * a + z * z, 1.5)), 1e-5,
-                    "closed form on the axis");
+        QCOMPARE_NEAR(pr->getHeavySigma(0, plane, 0, Z), p * (1 - z * z * z / std::pow(a * a + z * z, 1.5)), 1e-5,
+                      "closed form on the axis");
         // Under one wheel X and Y are the two equal horizontal stresses of the axis: the triple says so.
         QCOMPARE(pr->getHeavySigma(0, plane, 0, X), pr->getHeavySigma(0, plane, 0, Y));
         QCOMPARE(pr->getHeavyUResults(0, plane, 5), 3.0);
@@ -178,7 +167,7 @@ void TestRoadCalculation::publishedTwinCase()
     } cases[] = {{X, -2.2806}, {Y, -1.4829}, {Z, 0.3726}};
     for (const auto &c : cases) {
         const double v = pr->getFastSigma(0, 1, mid, c.component);
-        CHECK_CLOSE(v, c.published, FOUR_DIGITS * std::fabs(c.published), "published to four digits");
+        QCOMPARE_NEAR_REL(v, c.published, FOUR_DIGITS, "published to four digits");
     }
     for (ResultComponent shear : {ResultComponent::XY, ResultComponent::YZ, ResultComponent::ZX})
         QCOMPARE(pr->getFastSigma(0, 1, mid, componentIndex(shear)), 0.0);
@@ -194,7 +183,7 @@ void TestRoadCalculation::publishedTwinCase()
     QCOMPARE(pr->getFastUResults(0, 1, 9), pr->getFastSigma(0, 1, mid, Z));
     // Strains at the same place: Hooke's law with the first layer's E and nu.
     const double ex = (xMid - 0.30 * (pr->getFastSigma(0, 1, mid, Y) + pr->getFastSigma(0, 1, mid, Z))) / 3000 * 1e6;
-    CHECK_CLOSE(pr->getFastEpsi(0, 1, mid, X), ex, 1e-9 * std::fabs(ex), "same arithmetic");
+    QCOMPARE_NEAR_REL(pr->getFastEpsi(0, 1, mid, X), ex, 1e-9, "same arithmetic");
     QCOMPARE(pr->getFastUResults(0, 1, 12), pr->getFastEpsi(0, 1, mid, X));
 
     // The published deflection is at z = 0.150 in the middle: twice one wheel's w at e/2, which the result does
@@ -215,14 +204,14 @@ void TestRoadCalculation::publishedTwinCase()
     QCOMPARE(m_kernel->callNoyau5(s.data(), sw.data(), d.data(), dw.data(), flat.get(), &r, &a, &nc, &nr),
              MechKernelLibrary::CallResult::Done);
     const double wMm = 2 * PUBLISHED_P * d[Noyau5Displacements::index(0, 1, points, Noyau5Displacements::W)] * 1000;
-    CHECK_CLOSE(wMm, 1.8936, FOUR_DIGITS * 1.8936, "published to four digits");
+    QCOMPARE_NEAR_REL(wMm, 1.8936, FOUR_DIGITS, "published to four digits");
     // Midpoint stresses are that same single-wheel call, doubled.
     const double zMid = 2 * PUBLISHED_P * s[Noyau5Stresses::index(0, 1, points, Noyau5Stresses::SIGMA_Z)];
-    CHECK_CLOSE(pr->getFastSigma(0, 1, mid, Z), zMid, 2e-5 * zMid, "same problem, another set of radial distances");
+    QCOMPARE_NEAR_REL(pr->getFastSigma(0, 1, mid, Z), zMid, 2e-5, "same problem, another set of radial distances");
     // Surface deflection in the middle: 2 p w(e/2) at the surface, in 1/100 mm. The kernel decides when to end its
     // integration from all the radial distances of a call, so a call with e/2 alone differs in the sixth digit.
     const double w0 = 2 * PUBLISHED_P * d[Noyau5Displacements::W] * 1e5;
-    CHECK_CLOSE(pr->getDeflex(0, mid), w0, 2e-5 * w0, "same problem, another set of radial distances");
+    QCOMPARE_NEAR_REL(pr->getDeflex(0, mid), w0, 2e-5, "same problem, another set of radial distances");
 }
 
 void TestRoadCalculation::planeLayout_data()
@@ -248,18 +237,23 @@ void TestRoadCalculation::planeLayout()
     const double depths[] = {0.0, 0.06, 0.06, 0.14, 0.14, 0.24, 0.24};
     const double thickness[] = {0.06, 0.06, 0.08, 0.08, 0.10, 0.10, SEMI_INFINITE_THICKNESS};
     for (int j = 0; j < 7; ++j) {
-        CHECK_CLOSE(pr->getFastUResults(0, j, 3), depths[j], 1e-15, "sums of the thicknesses");
+        QCOMPARE_NEAR(pr->getFastUResults(0, j, 3), depths[j], 1e-15, "sums of the thicknesses");
         QCOMPARE(pr->getFastUResults(0, j, 0), thickness[j]);
     }
     // Heavy planes: fifteen per layer, increasing, the last one the platform's top.
     for (int j = 1; j < 46; ++j)
-        QVERIFY(pr->getHeavyUResults(0, j, 3) >= pr->getHeavyUResults(0, j - 1, 3));
-    CHECK_CLOSE(pr->getHeavyUResults(0, 45, 3), 0.24, 1e-12, "accumulated steps");
+        QVERIFY2(pr->getHeavyUResults(0, j, 3) >= pr->getHeavyUResults(0, j - 1, 3),
+                 qPrintable(QStringLiteral("plane %1 at %2 above plane %3 at %4")
+                                .arg(j)
+                                .arg(pr->getHeavyUResults(0, j, 3), 0, 'g', 17)
+                                .arg(j - 1)
+                                .arg(pr->getHeavyUResults(0, j - 1, 3), 0, 'g', 17)));
+    QCOMPARE_NEAR(pr->getHeavyUResults(0, 45, 3), 0.24, 1e-12, "accumulated steps");
     // Both densities compute the same state at a shared depth: the bottom of the second layer.
     for (int obs = 0; obs < pr->getFastObsNb(0); ++obs) {
         for (int comp : {X, Y, Z}) {
-            CHECK_CLOSE(pr->getHeavySigma(0, 29, obs, comp), pr->getFastSigma(0, 3, obs, comp), 1e-9,
-                        "same depth, same kernel");
+            QCOMPARE_NEAR(pr->getHeavySigma(0, 29, obs, comp), pr->getFastSigma(0, 3, obs, comp), 1e-9,
+                          "same depth, same kernel");
         }
     }
 }

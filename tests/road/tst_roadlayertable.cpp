@@ -1,5 +1,6 @@
 // The kernel's layer table of a road structure: which structures are refused, and the rows, codes and depths of the
 // quick (two points per layer) and detailed (fifteen points per layer) calculations.
+#include "closeenough.h"
 #include "roadlayertable.h"
 
 #include <QtTest>
@@ -141,7 +142,7 @@ void TestRoadLayerTable::twoLayersHeavy()
     QCOMPARE(t.value(1, 5), depth);
     for (int c = 6; c < 20; ++c)
         QCOMPARE(t.value(1, c), 0.0);
-    QVERIFY2(std::fabs(depth - h0) < 1e-15, qPrintable(QString::number(depth - h0)));
+    QCOMPARE_NEAR(depth, h0, 1e-15, "fourteen additions of h0 / 14: a few ulps");
 }
 
 void TestRoadLayerTable::interfaceCodes_data()

@@ -3,9 +3,11 @@
 // and the curves built from the detailed result (admissible-value steps and their rounding, profile counts).
 #include "avstdroad.h"
 #include "canvasdata.h"
+#include "closeenough.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "mechkernellibrary.h"
+#include "recentprojectlist.h"
 #include "stdoutcapture.h"
 #include "stdroadproject.h"
 #include "stdroadresults.h"
@@ -19,12 +21,13 @@
 namespace {
 
 // Stands for the session's recent road-project list, which the project reads through its invokable getNb.
-class FakeRecentList : public QObject
+class FakeRecentList : public QObject, public RecentProjectList
 {
     Q_OBJECT
+    Q_INTERFACES(RecentProjectList)
 public:
     explicit FakeRecentList(int n) : m_n(n) {}
-    Q_INVOKABLE int getNb() const { return m_n; }
+    int recentCount() const override { return m_n; }
 
 private:
     int m_n;
@@ -660,11 +663,14 @@ void TestStdRoadProject::admissibleSteps()
         QVERIFY(store->isAVFunct(k));
         const int layer = names.at(k).section(QLatin1Char(' '), 1, 1).toInt() - 1;
         QCOMPARE(store->getNbP(k), 2);
-        QVERIFY(std::fabs(store->getX(k, 0) - tops[layer]) < 1e-12);
-        QVERIFY(std::fabs(store->getX(k, 1) - tops[layer + 1]) < 1e-12);
-        // Three decimals: the stored value is the rounded one to the last bit of a double.
-        QVERIFY2(std::fabs(store->getY(k, 0) - steps.at(k)) < 1e-12 && store->getY(k, 1) == store->getY(k, 0),
-                 qPrintable(QStringLiteral("%1 expected %2").arg(store->getY(k, 0), 0, 'g', 17).arg(steps.at(k))));
+        const QString curve = names.at(k) + QStringLiteral(": ");
+        QCOMPARE_NEAR(store->getX(k, 0), tops[layer], 1e-12, qPrintable(curve + "sums of the thicknesses"));
+        QCOMPARE_NEAR(store->getX(k, 1), tops[layer + 1], 1e-12, qPrintable(curve + "sums of the thicknesses"));
+        QCOMPARE_NEAR(store->getY(k, 0), steps.at(k), 1e-12,
+                      qPrintable(curve + "rounded to three decimals, so equal to the last bit of a double"));
+        QVERIFY2(store->getY(k, 1) == store->getY(k, 0), qPrintable(curve + QStringLiteral("a step: %1 then %2")
+                                                                                .arg(store->getY(k, 0), 0, 'g', 17)
+                                                                                .arg(store->getY(k, 1), 0, 'g', 17)));
     }
 }
 

@@ -1,5 +1,6 @@
 // Road calculation results from kernel arrays made by hand: wheel superposition, strains, horizontal principal
 // values, design triples, deflections and radii of curvature, result rows and the console trace.
+#include "closeenough.h"
 #include "stdoutcapture.h"
 #include "stdroadresults.h"
 
@@ -25,21 +26,15 @@ using Displacement = std::array<double, 6>; // kernel layout, unit pressure
 
 const double SEMI_INFINITE = 99999999.0;
 
-// Values come from a few products and sums of short decimals: 1e-9 relative is far below any real fault.
-bool near(double a, double b, double rel = 1e-9)
+// Values come from a few products and sums of short decimals: 1e-9 relative (absolute below 1) is far below any real
+// fault.
+double tolerance(double expected)
 {
-    return std::fabs(a - b) <= rel * std::max(1.0, std::fabs(b));
+    return 1e-9 * std::max(1.0, std::fabs(expected));
 }
+const char *const ROUNDING = "products and sums of short decimals: rounding only";
 
-#define CHECK_NEAR(actual, expected)                                                                                   \
-    do {                                                                                                               \
-        const double a_ = (actual);                                                                                    \
-        const double e_ = (expected);                                                                                  \
-        QVERIFY2(near(a_, e_), qPrintable(QStringLiteral("%1 = %2, expected %3")                                       \
-                                              .arg(QLatin1String(#actual))                                             \
-                                              .arg(a_, 0, 'g', 12)                                                     \
-                                              .arg(e_, 0, 'g', 12)));                                                  \
-    } while (0)
+#define CHECK_NEAR(actual, expected) QCOMPARE_NEAR(actual, expected, tolerance(expected), ROUNDING)
 
 // A result filled with kernel arrays given per plane and radial distance, post-processed as the calculation does.
 StdRoadResults *makeResult(int obsNb, const QList<LayerSpec> &layers, int radialNb, double p,
@@ -241,7 +236,8 @@ void TestStdRoadResults::principalValues()
 namespace {
 
 // The horizontal design value is the smallest X or Y over the observation points, the vertical one the largest Z,
-// and each triple names where and in which direction its value sits.
+// and each triple names where and in which direction its value sits. A void helper so that its checks may return:
+// callers ask QTest::currentTestFailed() after it.
 void checkTripleIsExtreme(const StdRoadResults &r, int plane, bool strains)
 {
     auto value = [&](int obs, int comp) {
@@ -257,20 +253,24 @@ void checkTripleIsExtreme(const StdRoadResults &r, int plane, bool strains)
     const int hLoc = int(r.getUResult(plane, first));
     const int hDir = int(r.getUResult(plane, first + 1));
     const double h = r.getUResult(plane, first + 2);
-    QVERIFY2(near(h, smallest), qPrintable(QStringLiteral("horizontal %1, smallest %2").arg(h).arg(smallest)));
-    QVERIFY(hDir >= 0 && hDir <= 3);
-    QVERIFY2(near(value(hLoc, hDir == 3 ? 1 : hDir), h), "the triple names the point and direction of its value");
+    const QString where = QStringLiteral("plane %1, %2: ").arg(plane).arg(strains ? "strains" : "stresses");
+    QCOMPARE_NEAR(h, smallest, tolerance(smallest), qPrintable(where + "the smallest horizontal value; " + ROUNDING));
+    QVERIFY2(hDir >= 0 && hDir <= 3, qPrintable(where + QStringLiteral("direction %1").arg(hDir)));
+    // The triple names the point and direction of its value.
+    QCOMPARE_NEAR(value(hLoc, hDir == 3 ? 1 : hDir), h, tolerance(h),
+                  qPrintable(where + QStringLiteral("point %1 direction %2; ").arg(hLoc).arg(hDir) + ROUNDING));
     if (hDir == 3) { // the smallest X equals the smallest Y, wherever each sits
         double smallestX = value(0, 0);
         for (int o = 1; o < r.getObsNb(); ++o)
             smallestX = std::min(smallestX, value(o, 0));
-        QVERIFY(near(smallestX, h));
+        QCOMPARE_NEAR(smallestX, h, tolerance(h), qPrintable(where + "the smallest X; " + ROUNDING));
     }
     const int vLoc = int(r.getUResult(plane, first + 3));
     QCOMPARE(r.getUResult(plane, first + 4), 2.0);
     const double v = r.getUResult(plane, first + 5);
-    QVERIFY2(near(v, largest), qPrintable(QStringLiteral("vertical %1, largest %2").arg(v).arg(largest)));
-    QVERIFY(near(value(vLoc, 2), v));
+    QCOMPARE_NEAR(v, largest, tolerance(largest), qPrintable(where + "the largest vertical value; " + ROUNDING));
+    QCOMPARE_NEAR(value(vLoc, 2), v, tolerance(v),
+                  qPrintable(where + QStringLiteral("point %1 vertically; ").arg(vLoc) + ROUNDING));
 }
 
 } // namespace
@@ -307,7 +307,11 @@ void TestStdRoadResults::designTriplesSingleWheel()
         CHECK_NEAR(r->getUResult(j, 9), p * 0.7);
         QCOMPARE(r->getUResult(j, 11), direction);
         checkTripleIsExtreme(*r, j, false);
+        if (QTest::currentTestFailed())
+            return;
         checkTripleIsExtreme(*r, j, true);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -358,7 +362,11 @@ void TestStdRoadResults::designTriplesTwin()
             CHECK_NEAR(r->getUResult(j, 7 + col), vertical.at(col));
         }
         checkTripleIsExtreme(*r, j, false);
+        if (QTest::currentTestFailed())
+            return;
         checkTripleIsExtreme(*r, j, true);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -374,8 +382,8 @@ void TestStdRoadResults::deflectionsAndRadii()
         StdRoadResults *r = makeResult(
             1, TWO_LAYERS, 1, p, [](int, int) { return Stress{}; }, disp, &owner);
         const double w = r->getDeflex(0);
-        // 0.00026325 m x 0.662 MPa = 17.42715 (1/100 mm); the published figure has three decimals.
-        QVERIFY2(std::fabs(w - 17.427) < 0.0005, qPrintable(QString::number(w, 'g', 10)));
+        // 0.00026325 m x 0.662 MPa = 17.42715 (1/100 mm).
+        QCOMPARE_NEAR(w, 17.427, 0.0005, "the published figure has three decimals");
         CHECK_NEAR(r->getRdc(0), 2 * 0.3 / p);
         QCOMPARE(r->getDeflex(1), 0.0);
     }
@@ -415,7 +423,11 @@ void TestStdRoadResults::resultRows()
         QCOMPARE(r->getUResult(j, 2), nu[j]);
         QCOMPARE(r->getUResult(j, 3), depth[j]);
         checkTripleIsExtreme(*r, j, false);
+        if (QTest::currentTestFailed())
+            return;
         checkTripleIsExtreme(*r, j, true);
+        if (QTest::currentTestFailed())
+            return;
     }
     QCOMPARE(r->getUResult(5, 0), 0.0);
     QCOMPARE(r->getUResult(0, 16), 0.0);

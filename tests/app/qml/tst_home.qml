@@ -6,10 +6,6 @@ TestCase {
 
     property MainWindowHarness h
 
-    h: MainWindowHarness {
-        test: tc
-    }
-
     function tileText(name) {
         return findChild(h.findInPage(name), "tileLabel").text;
     }
@@ -138,4 +134,9 @@ TestCase {
 
     name: "Home"
     when: windowShown
+
+    h: MainWindowHarness {
+        test: tc
+    }
+
 }

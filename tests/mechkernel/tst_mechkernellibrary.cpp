@@ -1,5 +1,6 @@
 // The elastic kernel binding: loading and its traces, forwarding, the refusal of invalid problems, the handling of
 // a kernel that cannot solve, serialised calls, and the table conversions.
+#include "closeenough.h"
 #include "mechkernellibrary.h"
 #include "noyau5displacements.h"
 #include "noyau5layertable.h"
@@ -224,7 +225,7 @@ void TestMechKernelLibrary::forwardsToKernel()
     QCOMPARE(through.radii, (std::vector<double>{0.0, 0.15}));
     // The surface under the centre carries the pressure.
     const double surface = through.stresses[Noyau5Stresses::index(0, 0, through.points, Noyau5Stresses::SIGMA_Z)];
-    QVERIFY2(std::fabs(surface - 1.0) <= 1e-6, QByteArray::number(surface, 'g', 12).constData());
+    QCOMPARE_NEAR(surface, 1.0, 1e-6, "the kernel meets its surface condition to about six digits");
 
     // A one-layer call: the caller reads the rewritten table back through the row conversion.
     Problem single;

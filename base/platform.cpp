@@ -1,12 +1,13 @@
 #include "platform.h"
 
+#include "consoletrace.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTextStream>
 
 #ifndef VOREL_INSTALL_PREFIX
 #define VOREL_INSTALL_PREFIX "/usr/local"
@@ -52,7 +53,12 @@ QString Platform::withoutDriveSlash(const QString &path)
 
 QString Platform::localPath(const QUrl &address)
 {
-    return address.toLocalFile();
+    if (address.isLocalFile())
+        return address.toLocalFile();
+    // Project files and the user configuration keep bare paths, which read back as addresses without a scheme.
+    if (address.scheme().isEmpty())
+        return address.path(QUrl::FullyDecoded);
+    return QString();
 }
 
 QUrl Platform::fileAddress(const QString &path)
@@ -69,6 +75,7 @@ bool Platform::openInViewer(const QString &path)
 {
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (!opened)
-        QTextStream(stdout) << "Impossible d'ouvrir " << path << " dans le visualiseur du système" << Qt::endl;
+        ConsoleTrace::line(QStringLiteral("Impossible d'ouvrir ") + path +
+                           QStringLiteral(" dans le visualiseur du système"));
     return opened;
 }

@@ -1,11 +1,11 @@
 // Curve store: insertion and refusals, displayed set and bounding box, clipping to a rectangle, names and units,
 // and the per-criterion maxima read by the airfield summary.
 #include "canvasdata.h"
+#include "closeenough.h"
 #include "stdoutcapture.h"
 
 #include <QtTest>
 
-#include <cmath>
 #include <limits>
 
 using Points = QList<double>;
@@ -18,11 +18,7 @@ const QString REFUSED =
 // Coordinates are copied or come from one subtraction and one product of short decimals: 1e-12 separates a right
 // value from a wrong one by many orders of magnitude.
 const double TOL = 1e-12;
-
-bool near(double a, double b)
-{
-    return std::fabs(a - b) <= TOL;
-}
+const char *const ROUNDING = "copies, or one subtraction and one product of short decimals: rounding only";
 
 QString describe(const Points &p)
 {
@@ -32,15 +28,15 @@ QString describe(const Points &p)
     return QLatin1Char('[') + s.join(QLatin1String(", ")) + QLatin1Char(']');
 }
 
-bool samePoints(const Points &a, const Points &b)
+// A void helper so that the checks may return on failure: the caller asks QTest::currentTestFailed() afterwards.
+void checkPoints(const char *axis, const Points &got, const Points &expected)
 {
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (!near(a.at(i), b.at(i)))
-            return false;
-    }
-    return true;
+    QVERIFY2(got.size() == expected.size(),
+             qPrintable(QStringLiteral("%1: %2 expected %3").arg(axis, describe(got), describe(expected))));
+    for (int i = 0; i < got.size(); ++i)
+        QCOMPARE_NEAR(
+            got.at(i), expected.at(i), TOL,
+            qPrintable(QStringLiteral("%1 of point %2 in %3; %4").arg(axis).arg(i).arg(describe(got), ROUNDING)));
 }
 
 } // namespace
@@ -183,7 +179,7 @@ void TestCanvasData::boxFollowsDisplayedCurves()
     for (double v : {store.getMinX(), store.getMinY(), store.getMinZ()})
         QCOMPARE(v, 0.0);
     for (double v : {store.getMaxX(), store.getMaxY(), store.getMaxZ(), store.getDX(), store.getDY(), store.getDZ()})
-        QVERIFY2(near(v, 0.1), qPrintable(QString::number(v)));
+        QCOMPARE_NEAR(v, 0.1, TOL, "the empty-display box 0 .. 0.1; its widths one subtraction");
 }
 
 void TestCanvasData::displayRefusals()
@@ -235,10 +231,10 @@ void TestCanvasData::updateMinMaxOnEmptyStore()
 {
     CanvasData store;
     store.updateMinMax(0, false);
-    QVERIFY(near(store.getMaxX(), 0.1));
-    QVERIFY(near(store.getDY(), 0.1));
+    QCOMPARE_NEAR(store.getMaxX(), 0.1, TOL, "the empty-display box 0 .. 0.1; its widths one subtraction");
+    QCOMPARE_NEAR(store.getDY(), 0.1, TOL, "the empty-display box 0 .. 0.1; its widths one subtraction");
     store.updateMinMax(3, true); // no such curve: the box stays
-    QVERIFY(near(store.getMaxZ(), 0.1));
+    QCOMPARE_NEAR(store.getMaxZ(), 0.1, TOL, "the empty-display box 0 .. 0.1; its widths one subtraction");
 }
 
 void TestCanvasData::clipping_data()
@@ -305,9 +301,13 @@ void TestCanvasData::clipping()
         gy << store.getYP(0, j);
         gz << store.getZP(0, j);
     }
-    QVERIFY2(samePoints(gx, cx), qPrintable(describe(gx) + QLatin1String(" expected ") + describe(cx)));
-    QVERIFY2(samePoints(gy, cy), qPrintable(describe(gy) + QLatin1String(" expected ") + describe(cy)));
-    QVERIFY2(samePoints(gz, cz), qPrintable(describe(gz) + QLatin1String(" expected ") + describe(cz)));
+    checkPoints("x", gx, cx);
+    if (QTest::currentTestFailed())
+        return;
+    checkPoints("y", gy, cy);
+    if (QTest::currentTestFailed())
+        return;
+    checkPoints("z", gz, cz);
 }
 
 void TestCanvasData::clippedCopiesFollowDisplayRank()
@@ -458,15 +458,10 @@ void TestCanvasData::criterionMaxima()
     for (const Expected &e : expected) {
         const QList<double> &pair = r.at(e.item).at(e.criterion).at(e.curve);
         QCOMPARE(pair.size(), 2);
-        QVERIFY2(near(pair.at(0), e.value) && near(pair.at(1), e.ratio),
-                 qPrintable(QStringLiteral("item %1 criterion %2 curve %3: (%4, %5), expected (%6, %7)")
-                                .arg(e.item)
-                                .arg(e.criterion)
-                                .arg(e.curve)
-                                .arg(pair.at(0))
-                                .arg(pair.at(1))
-                                .arg(e.value)
-                                .arg(e.ratio)));
+        const QString where =
+            QStringLiteral("item %1 criterion %2 curve %3; ").arg(e.item).arg(e.criterion).arg(e.curve) + ROUNDING;
+        QCOMPARE_NEAR(pair.at(0), e.value, TOL, qPrintable(where));
+        QCOMPARE_NEAR(pair.at(1), e.ratio, TOL, qPrintable(where));
     }
     for (int item = 2; item < 4; ++item) {
         for (const auto &criterion : r.at(item)) {

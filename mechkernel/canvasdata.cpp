@@ -2,8 +2,6 @@
 
 #include "consoletrace.h"
 
-#include <QDebug>
-
 namespace {
 
 const QString REFUSED_LISTS =
@@ -353,7 +351,7 @@ CanvasData::CriterionMaxima CanvasData::tabulateCriterionMaxima(int k) const
     CriterionMaxima result;
     if (k < 0) {
         // A group needs its two reference curves at least; a negative item count has no group size.
-        qDebug() << "CanvasData::tabulateCriterionMaxima : nombre d'elements negatif" << k;
+        ConsoleTrace::Line() << "CanvasData::tabulateCriterionMaxima : nombre d'elements negatif" << k;
         return result;
     }
     const int n = m_functions.size();
@@ -366,7 +364,7 @@ CanvasData::CriterionMaxima CanvasData::tabulateCriterionMaxima(int k) const
     for (int e = 0; e < 2 + 2 * k; ++e)
         result.append(zeroEntry);
 
-    qDebug() << "NB de FONCTIONS " << n;
+    ConsoleTrace::Line() << "NB de FONCTIONS" << n;
     // Largest strictly positive X of a curve and its point index; 0.0 at index 0 when none is positive.
     auto largest = [](const QList<double> &x, double &value, int &index) {
         value = 0.0;
@@ -383,7 +381,7 @@ CanvasData::CriterionMaxima CanvasData::tabulateCriterionMaxima(int k) const
 
     for (int c = 0; c < m; ++c) {
         const int f0 = c * 2 * (k + 1);
-        qDebug() << "CRITERE " << c << " : " << f0;
+        ConsoleTrace::Line() << "CRITERE" << c << ":" << f0;
         double max0 = 0.0;
         double max1 = 0.0;
         int j0 = 0;

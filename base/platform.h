@@ -24,7 +24,8 @@ public:
     // that form only. Absolute paths of this system ("/home/...") keep theirs.
     static QString withoutDriveSlash(const QString &path);
 
-    // File address <-> local path.
+    // File address <-> local path: the one conversion of the program. An address without a scheme is a bare path (as
+    // project files and the configuration keep them); any other non-file address has no local path.
     static QString localPath(const QUrl &address);
     static QUrl fileAddress(const QString &path);
 

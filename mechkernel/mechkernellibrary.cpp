@@ -1,5 +1,7 @@
 #include "mechkernellibrary.h"
 
+#include "consoletrace.h"
+
 #include "noyau5displacements.h"
 #include "noyau5interfacecode.h"
 #include "noyau5layertable.h"
@@ -12,7 +14,6 @@
 #include <QMutexLocker>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -24,13 +25,6 @@ QMutex &kernelMutex()
 {
     static QMutex mutex;
     return mutex;
-}
-
-void trace(const QByteArray &line)
-{
-    std::fputs(line.constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
 }
 
 // A point may sit on its layer's top or bottom; callers compute those depths by their own sums of thicknesses, so
@@ -126,15 +120,15 @@ void MechKernelLibrary::loadKernel(const QString &libraryPath)
     // Deleting a QLibrary object does not unload its library: the kernel stays loaded for the process's life.
     m_library = std::make_unique<QLibrary>(libraryPath);
     if (m_library->load()) {
-        trace("elastcore.dll loaded");
-        trace("path :" + libraryPath.toUtf8());
-        trace("FileName : " + m_library->fileName().toLocal8Bit());
+        ConsoleTrace::line(QStringLiteral("elastcore.dll loaded"));
+        ConsoleTrace::line(QStringLiteral("path :") + libraryPath);
+        ConsoleTrace::line(QStringLiteral("FileName : ") + m_library->fileName());
         if (traced) {
             stream << QStringLiteral("elastcore.dll loaded\n");
         }
     } else {
-        trace("elastcore.dll not loaded");
-        trace("FileName : " + m_library->fileName().toLocal8Bit());
+        ConsoleTrace::line(QStringLiteral("elastcore.dll not loaded"));
+        ConsoleTrace::line(QStringLiteral("FileName : ") + m_library->fileName());
         if (traced) {
             stream << QStringLiteral("elastcore.dll not loaded\n") << libraryPath << "\n";
         }
@@ -192,13 +186,13 @@ MechKernelLibrary::CallResult MechKernelLibrary::callNoyau5(double *stresses, do
         problem = QStringLiteral("an argument is missing");
     }
     if (!problem.isEmpty()) {
-        trace("Problem : NOYAU5 not called, " + problem.toUtf8());
+        ConsoleTrace::line(QStringLiteral("Problem : NOYAU5 not called, ") + problem);
         return CallResult::Refused;
     }
 
     const auto entry = m_library ? reinterpret_cast<Noyau5Entry>(m_library->resolve("NOYAU5")) : nullptr;
     if (!entry) {
-        trace("Problem : subroutine NOYAU5 not loaded");
+        ConsoleTrace::line(QStringLiteral("Problem : subroutine NOYAU5 not loaded"));
         return CallResult::NotLoaded;
     }
 
@@ -231,7 +225,7 @@ MechKernelLibrary::CallResult MechKernelLibrary::callNoyau5(double *stresses, do
         const int written = nr * (points + (nc == 1 ? 1 : 0));
         std::fill(stresses, stresses + Noyau5Stresses::PER_POINT * written, 0.0);
         std::fill(displacements, displacements + Noyau5Displacements::PER_POINT * written, 0.0);
-        trace("Problem : NOYAU5 could not solve the layer system, results cleared");
+        ConsoleTrace::line(QStringLiteral("Problem : NOYAU5 could not solve the layer system, results cleared"));
         return CallResult::Singular;
     }
     return CallResult::Done;
