@@ -337,23 +337,18 @@ int FrostProject::calculateFrost()
     if (status != CalculationDone)
         return status;
     ConsoleTrace::line(QStringLiteral("recuperationFrostResult"));
-    if (!recuperationFrostResult(rows, data.constData(), written, in.nodes, zpf + 1))
+    // Profiles the kernel wrote: the leading profile days whose steps rise within the run.
+    if (!recuperationFrostResult(rows, data.constData(), written, in.nodes, in.profilesWritten(), zpf + 1))
         return m_calculationMessage.isEmpty() ? fail(LayerProblem, QStringLiteral("Probleme couche")) : KernelError;
     return CalculationDone;
 }
 
 bool FrostProject::recuperationFrostResult(const QList<QVector<double>> &rows, const double *output, long long written,
-                                           int nodes, int platformInterface)
+                                           int nodes, int profiles, int platformInterface)
 {
     ConsoleTrace::line(QStringLiteral("recuperationFrostResult 0"));
-    // Profiles the kernel wrote: the leading profile days whose steps rise within the run.
-    FrostKernelInput in;
-    in.length = m_frostResult->getLenghtObsv();
-    in.dt = m_frostResult->getTempStep();
-    for (int day : m_frostResult->getDayProfilesZ())
-        in.profileDays << day;
     FrostKernelOutput out;
-    if (!out.read(output, written, nodes, in.profilesWritten())) {
+    if (!out.read(output, written, nodes, profiles)) {
         fail(KernelError, tr("La sortie du noyau gel est incohérente"));
         return false;
     }

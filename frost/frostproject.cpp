@@ -195,16 +195,16 @@ void FrostProject::prepareForRoad(int keepInterfaces, bool firstMaterial)
             continue;
         const int type = m_materialDB->getTypeByName(layer->getMatType());
         const Material *m = m_materialDB->getMat(type, bib - 1, 1, firstMaterial ? 0 : layer->getMatNum());
-        if (m) {
+        if (m)
             layer->setNu(m->getNu());
-            if (layer->getTemperature() == 0.0)
-                layer->setTemperature(15.0);
-            if (layer->getFrequence() == 0.0)
-                layer->setFrequence(10.0);
+        if (layer->getTemperature() == 0.0)
+            layer->setTemperature(15.0);
+        if (layer->getFrequence() == 0.0)
+            layer->setFrequence(10.0);
+        if (m)
             layer->setModule(m->getE(layer->getTemperature(), layer->getFrequence()));
-        } else {
+        else
             ConsoleTrace::line(QStringLiteral("updateToStdRoad : pas de matériau pour la couche %1").arg(i));
-        }
         if (keepInterfaces == 0)
             layer->setInterface(1);
         if (i == n - 1)

@@ -143,10 +143,10 @@ public:
     void gelCoeff();
     QVector<double> depla(double lengthDays, double storageDays) const;
     int calculateParamSize(double lengthDays, double storageDays, double nodes) const;
-    // Reads the kernel's output of `written` values; false (and "Probleme couche") when its heights do not match
-    // the split structure.
+    // Reads the kernel's output of `written` values holding `profiles` profiles; false (and "Probleme couche") when
+    // its heights do not match the split structure.
     bool recuperationFrostResult(const QList<QVector<double>> &rows, const double *output, long long written, int nodes,
-                                 int platformInterface);
+                                 int profiles, int platformInterface);
     // Design value under the standard twin wheel (criterion 0 stress, MPa; 1 strain, micro-strain) at the bottom of
     // layer `layer` of a layer list (thickness m, modulus MPa, Poisson ratio, interface code); false when the elastic
     // kernel computed nothing.
