@@ -1,5 +1,7 @@
 #include "projectdb.h"
 
+#include "recentprojects.h"
+
 #include "consoletrace.h"
 
 #include "platform.h"
@@ -135,4 +137,14 @@ void ProjectDB::setEntries(const QVector<RecentProjectEntry> &entries)
         m_dates.append(e.date);
     }
     emit changed();
+}
+
+void ProjectDB::recordSave(const QString &name, const QUrl &file, const QString &hour, const QString &date)
+{
+    RecentProjects::recordAfterSave(this, name, file, hour, date);
+}
+
+void ProjectDB::recordOpen(const QString &name, const QUrl &file, const QString &hour, const QString &date)
+{
+    RecentProjects::recordAfterOpen(this, name, file, hour, date);
 }

@@ -19,6 +19,8 @@ public:
 
     Q_INVOKABLE int getNb() const { return m_names.size(); }
     int recentCount() const override { return getNb(); }
+    void recordSave(const QString &name, const QUrl &file, const QString &hour, const QString &date) override;
+    void recordOpen(const QString &name, const QUrl &file, const QString &hour, const QString &date) override;
     Q_INVOKABLE QString getName(int index) const;
     Q_INVOKABLE QString getPath(int index) const;
     Q_INVOKABLE QString getHour(int index) const;

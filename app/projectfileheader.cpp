@@ -1,6 +1,7 @@
 #include "projectfileheader.h"
 
 #include "consoletrace.h"
+#include "regularfile.h"
 
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
@@ -53,7 +54,7 @@ int ProjectFileHeader::writeFile(const QString &path) const
 int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool traceCoupling)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!RegularFile::open(file, MAX_FILE_BYTES))
         return CannotOpen;
 
     struct Target

@@ -29,6 +29,9 @@ public:
 
     enum Result { Done = 0, CannotOpen = 1 };
 
+    // Largest project file read: a project holds a few kilobytes.
+    static constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
+
     explicit ProjectFileHeader(Kind kind = Kind::Road) : m_kind(kind) {}
 
     Kind kind() const { return m_kind; }
@@ -59,7 +62,7 @@ public:
     // Scans every item of the file, body included, for the header keywords; each keyword found takes the next item as
     // its value, so a later match overrides an earlier one. Unknown items are skipped; an item that cannot be decoded
     // ends the scan and what was read stays. found receives the fields read. With traceCoupling each coupling value
-    // read is printed.
+    // read is printed. Only a regular file of at most MAX_FILE_BYTES is read: a FIFO or a device is CannotOpen.
     int readFile(const QString &path, unsigned *found = nullptr, bool traceCoupling = false);
 
 private:

@@ -8,7 +8,10 @@
 #include "mechkernellibrary.h"
 #include "platform.h"
 #include "projectdb.h"
+#include "projectfiles.h"
+#include "projetaero.h"
 #include "stdroadproject.h"
+#include "structuredb.h"
 #include "userconffile.h"
 #include "userconfiguration.h"
 #include "usermatlibexport.h"
@@ -30,6 +33,11 @@ Session::Session(QObject *parent) : QObject(parent)
     }
 
     m_materialDB = new MaterialDB(this);
+
+    // Filled while the materials library holds its built-in libraries only, before the user's are read.
+    m_structureDB = new StructureDB(this);
+    m_structureDB->setMaterialDB(m_materialDB);
+    m_structureDB->initStructDB();
 
     m_avionDB = new AvionDB(this);
     m_avionDB->lireFichierAvions(QStringLiteral(":/nomek2021.csv"));
@@ -63,6 +71,9 @@ Session::~Session()
         m_stdRoadProject->deleteLater();
     if (m_avRoadProject)
         m_avRoadProject->deleteLater();
+    // Airfield projects go before the libraries and the kernel binding that their calculations use.
+    qDeleteAll(findChildren<ProjetAero *>(QString(), Qt::FindDirectChildrenOnly));
+    m_projetAero = nullptr;
     delete m_mechKernelLibrary;
     m_mechKernelLibrary = nullptr;
 }
@@ -131,6 +142,41 @@ void Session::removeExpRoadProject()
     m_expRoadProject = nullptr;
 }
 
+void Session::createProjetAero()
+{
+    // The project it replaces stays a child of the session, but no longer computes.
+    if (m_projetAero)
+        m_projetAero->stopWorker();
+    m_projetAero = new ProjetAero(this, m_avionDB, m_materialDB, m_mechKernelLibrary);
+}
+
+void Session::removeProjetAero()
+{
+    if (m_projetAero)
+        m_projetAero->deleteLater();
+    m_projetAero = nullptr;
+}
+
+// ---- road project file
+
+int Session::saveSTDRIF()
+{
+    return ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad());
+}
+
+int Session::createSTDRF()
+{
+    return ProjectFiles::createSTDRF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad());
+}
+
+int Session::openSTDRFF(const QUrl &url, int userLibOption)
+{
+    const int result = ProjectFiles::openSTDRFF(m_stdRoadProject, url, userLibOption, m_couplingMG, m_recent.stdRoad());
+    if (result == 0)
+        setMdrProjectUrl(url);
+    return result;
+}
+
 // ---- recent lists
 
 QUrl Session::getQUrlRecentPath() const
@@ -157,6 +203,8 @@ void Session::initMdrProjectUrl()
 void Session::setAeroProjectUrl(const QUrl &url)
 {
     m_aeroProjectUrl = url;
+    if (m_projetAero)
+        m_projetAero->setProjectUrl(url);
 }
 
 // ---- language and theme
@@ -210,7 +258,7 @@ int Session::loadConfFile()
 {
     UserConfiguration conf;
     const int result = UserConfFile::read(m_confPath, conf);
-    if (result != UserConfFile::Done)
+    if (result == UserConfFile::CannotOpen)
         return result;
 
     m_language = conf.language;

@@ -16,7 +16,9 @@ class AvionDB;
 class ExpRoadProject;
 class MaterialDB;
 class MechKernelLibrary;
+class ProjetAero;
 class StdRoadProject;
+class StructureDB;
 class ProjectDB;
 
 class Session : public QObject
@@ -35,6 +37,7 @@ public:
     // Libraries owned by the session.
     Q_INVOKABLE MaterialDB *getMaterialDB() const { return m_materialDB; }
     Q_INVOKABLE AvionDB *getAvionDB() const { return m_avionDB; }
+    Q_INVOKABLE StructureDB *getStructureDB() const { return m_structureDB; }
 
     // Projects: a creation makes the new project current (an earlier one stays a child of the session until it ends);
     // a removal deletes the project once control is back in the event loop.
@@ -47,6 +50,15 @@ public:
     Q_INVOKABLE void createExpRoadProject();
     Q_INVOKABLE void removeExpRoadProject();
     Q_INVOKABLE ExpRoadProject *getExpRoadProject() const { return m_expRoadProject; }
+    Q_INVOKABLE void createProjetAero();
+    Q_INVOKABLE void removeProjetAero();
+    Q_INVOKABLE ProjetAero *getProjetAero() const { return m_projetAero; }
+
+    // The road project file at the road project address (saveSTDRIF, createSTDRF) or at url (openSTDRFF); the codes
+    // are those of ProjectFiles. Road project required.
+    Q_INVOKABLE int saveSTDRIF();
+    Q_INVOKABLE int createSTDRF();
+    Q_INVOKABLE int openSTDRFF(const QUrl &url, int userLibOption);
 
     // Recent-project lists.
     Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_recent.stdRoad(); }
@@ -159,9 +171,11 @@ private:
     RecentProjects m_recent{this};
     MaterialDB *m_materialDB = nullptr;
     AvionDB *m_avionDB = nullptr;
+    StructureDB *m_structureDB = nullptr;
     StdRoadProject *m_stdRoadProject = nullptr;
     AVRoadProject *m_avRoadProject = nullptr;
     ExpRoadProject *m_expRoadProject = nullptr;
+    ProjetAero *m_projetAero = nullptr;
     MechKernelLibrary *m_mechKernelLibrary = nullptr;
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;

@@ -5,18 +5,29 @@
 #include "avroadproject.h"
 #include "avstdroad.h"
 #include "calculationcamrisk.h"
+#include "calculgrille.h"
 #include "canvasdata.h"
 #include "charge.h"
+#include "curveplot.h"
 #include "exproadproject.h"
 #include "frostmat.h"
+#include "grid2ddata.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
 #include "projectdb.h"
+#include "projetaero.h"
+#include "roadloadform.h"
+#include "roadnumbers.h"
+#include "roadresultsmodels.h"
+#include "roadstructuremodel.h"
+#include "roadtrafficform.h"
 #include "session.h"
 #include "stdroadproject.h"
 #include "structure.h"
+#include "structuredb.h"
+#include "structureschema.h"
 #include "trafic.h"
 #include "traficroutier.h"
 #include "translator.h"
@@ -55,16 +66,29 @@ void Startup::registerInterfaceTypes()
     registerType<Material>("Material");
     registerType<AVStdRoad>("AVStdRoad");
     registerType<CanvasData>("CanvasData");
+    registerType<Grid2DData>("Grid2DData");
+    registerType<StructureDB>("StructureDB");
     registerType<Layer>("Layer");
     registerType<TraficRoutier>("TraficRoutier");
     registerType<ProjectDB>("ProjectDB");
     registerType<FrostMat>("FrostMat");
+    registerType<ProjetAero>("ProjetAero");
     registerType<Avion2>("Avion2");
     registerType<AvionDB>("AvionDB");
     registerType<Vehicule>("Vehicule");
     registerType<Trafic>("Trafic");
     registerType<Charge>("Charge");
+    registerType<CalculGrille>("CalculGrille");
     registerType<ExpRoadProject>("ExpRoadProject");
+    // The rows of the catalogue window's schema, made by its own instance.
+    registerType<StructureSchema>("StructureSchema");
+    // The road design pages' own models.
+    registerType<RoadStructureModel>("RoadStructureModel");
+    registerType<RoadResultsModels>("RoadResultsModels");
+    registerType<RoadTrafficForm>("RoadTrafficForm");
+    registerType<RoadLoadForm>("RoadLoadForm");
+    registerType<RoadNumbers>("RoadNumbers");
+    registerType<CurvePlot>("CurvePlot");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

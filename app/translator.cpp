@@ -5,10 +5,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
-Translator::Translator(QObject *parent) : QObject(parent), m_catalogue(new QTranslator(this))
+Translator::Translator(QObject *parent)
+    : QObject(parent), m_catalogue(new QTranslator(this)), m_qtCatalogue(new QTranslator(this))
 {
+    // Qt's own texts (the standard Yes/No/Cancel buttons of the dialogs) come in English unless Qt's French
+    // catalogue is installed beside ours. Without the file the buttons simply stay in English.
+    if (!m_qtCatalogue->load(QStringLiteral("qt_fr"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        ConsoleTrace::line(QStringLiteral("Catalogue Qt français absent"));
     const QString fileName = QLatin1String(CATALOGUE_BASE_NAME) + QLatin1String(".qm");
     const QString cwd = QDir::currentPath();
     m_directory = QLatin1String(EMBEDDED_DIRECTORY);
@@ -26,6 +32,7 @@ Translator::Translator(QObject *parent) : QObject(parent), m_catalogue(new QTran
 Translator::~Translator()
 {
     delete m_catalogue;
+    delete m_qtCatalogue;
 }
 
 void Translator::selectLanguage(const QString &language)
@@ -37,8 +44,13 @@ void Translator::selectLanguage(const QString &language)
         // Installing twice would list the catalogue twice, and one removal would then leave it in force.
         QCoreApplication::removeTranslator(m_catalogue);
         QCoreApplication::installTranslator(m_catalogue);
+        QCoreApplication::removeTranslator(m_qtCatalogue);
     } else {
         QCoreApplication::removeTranslator(m_catalogue);
+        if (!m_qtCatalogue->isEmpty()) {
+            QCoreApplication::removeTranslator(m_qtCatalogue);
+            QCoreApplication::installTranslator(m_qtCatalogue);
+        }
     }
     emit languageChanged();
 }

@@ -33,5 +33,7 @@ signals:
 
 private:
     QTranslator *m_catalogue;
+    // Qt's French catalogue, in force while the interface is in French.
+    QTranslator *m_qtCatalogue;
     QString m_directory;
 };

@@ -86,7 +86,8 @@ int UserConfFile::read(const QString &path, UserConfiguration &into)
         QString value;
         if (item.contains(KEY_LANG)) {
             complete = reader.readItem(value);
-            fresh.language = intValue(value);
+            if (complete)
+                fresh.language = intValue(value);
         } else if (item.contains(KEY_SCREEN)) {
             QString v[5];
             for (QString &field : v)
@@ -110,22 +111,25 @@ int UserConfFile::read(const QString &path, UserConfiguration &into)
             complete = readRecent(reader, fresh.aeroPcrProjects);
         } else if (item.contains(KEY_USER_LIBRARY)) {
             complete = reader.readItem(value);
-            fresh.userMaterialLibrary = value;
-            if (complete)
+            if (complete) {
+                fresh.userMaterialLibrary = value;
                 ConsoleTrace::line(QStringLiteral("User material library at ") + value);
+            }
         } else if (item.contains(KEY_THEME)) {
             complete = reader.readItem(value);
-            fresh.colorTheme = intValue(value);
-            if (complete)
+            if (complete) {
+                fresh.colorTheme = intValue(value);
                 ConsoleTrace::Line() << "colorTheme =" << fresh.colorTheme;
+            }
         }
     }
 
+    // What was read before the damage is kept (the recent lists above all); the entry cut short is not.
+    into = fresh;
     if (!complete || reader.status() == StringItemReader::Status::Corrupt) {
-        ConsoleTrace::line(QStringLiteral("user.conf endommagé : configuration par défaut"));
+        ConsoleTrace::line(QStringLiteral("user.conf endommagé : lecture arrêtée à l'endroit du dommage"));
         return Damaged;
     }
-    into = fresh;
     return Done;
 }
 

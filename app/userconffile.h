@@ -12,8 +12,9 @@ class UserConfFile
 public:
     enum Result { Done = 0, CannotOpen = 1, Damaged = 2 };
 
-    // Reads the file into a fresh configuration; into is replaced only when the result is Done. A file whose items
-    // cannot all be decoded (cut short, a damaged length) is Damaged and changes nothing.
+    // Reads the file into a fresh configuration that then replaces into (not when the file cannot be opened). A file
+    // whose items cannot all be decoded (cut short, a damaged length) is Damaged: reading stops there and what was
+    // read before the damage is kept, the entry it cut short dropped.
     static int read(const QString &path, UserConfiguration &into);
 
     // Replaces the file with the configuration. The folder is created when missing.

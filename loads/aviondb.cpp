@@ -200,7 +200,9 @@ void AvionDB::lireFichierAvions(const QString &path, const QString &acrPath)
             addWheels(a, wing, nbNose, nbNose, 3);
         }
 
-        table->readAcrTable(acrLines, marque, first[F_MODELE], last[F_TYPE], last[F_VARIANT]);
+        const QStringList acrKey{marque, first[F_MODELE], last[F_TYPE], last[F_VARIANT]};
+        table->readAcrTable(acrLines, acrKey[0], acrKey[1], acrKey[2], acrKey[3]);
+        m_acrKeys.insert(a, acrKey);
         file(a, marque, first[F_MODELE], first[F_TYPE]);
         a->setTableAcr(table);
     }

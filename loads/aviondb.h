@@ -3,6 +3,7 @@
 // airfield project files refer to aircraft by their three indices.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -33,6 +34,10 @@ public:
     Q_INVOKABLE int getNbAvions() const { return m_nbAvions; }
     // The catalogue aircraft itself (callers work on copies); null for indices outside the tree.
     Q_INVOKABLE Avion2 *getAvion(int i, int j, int k) const;
+    // The four key fields (manufacturer, model, type, weight variant) under which the rating list was searched for
+    // this catalogue aircraft; empty for the reference wheel and for aircraft of no catalogue. The rating generator
+    // writes its blocks under these keys, so they must be the reader's own.
+    QStringList getAcrKey(const Avion2 *avion) const { return m_acrKeys.value(avion); }
 
     // Reads a catalogue file; the rating tables are looked up in acrPath (the shipped list by default).
     void lireFichierAvions(const QString &path, const QString &acrPath = QString::fromLatin1(ACR_RESOURCE));
@@ -46,5 +51,6 @@ private:
     QList<QList<QStringList>> m_types;
     QList<QList<QList<Avion2 *>>> m_avions;
     std::vector<std::unique_ptr<TableAcr>> m_tables;
+    QHash<const Avion2 *, QStringList> m_acrKeys;
     int m_nbAvions = 0;
 };

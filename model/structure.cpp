@@ -365,6 +365,11 @@ void Structure::copyMStructBP1(Structure *source)
 {
     if (!source)
         return;
+    // A catalogue entry with a title only has no layers: copying it would leave the project without a structure.
+    if (source->getLayerNb() == 0) {
+        ConsoleTrace::line(QStringLiteral("copyMStructBP1 : la structure source n'a pas de couche, rien n'est copié"));
+        return;
+    }
     const QList<LayerValues> values = snapshot(source);
     clearLayers();
     m_topAssise = m_bottomAssise = -1;

@@ -150,10 +150,11 @@ ApplicationWindow {
     objectName: "window"
     visible: true
     title: "VOREL-MIRT " + myVersion.version_windowTitle
-    width: styleGraphique.reaWdwLrg * styleGraphique.k
-    height: styleGraphique.reaWdwHtr * styleGraphique.k
-    minimumWidth: styleGraphique.intMinWdwLrg * styleGraphique.k
-    minimumHeight: styleGraphique.intMinWdwHtr * styleGraphique.k / 4
+    // Never larger than the screen can show, whatever the zoom: a window past the screen hides its own footer.
+    width: Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, Screen.desktopAvailableWidth)
+    height: Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, Screen.desktopAvailableHeight)
+    minimumWidth: Math.min(styleGraphique.intMinWdwLrg * styleGraphique.k, Screen.desktopAvailableWidth)
+    minimumHeight: Math.min(styleGraphique.intMinWdwHtr * styleGraphique.k / 4, Screen.desktopAvailableHeight)
     onK1Changed: {
         if (Math.abs(k1 - k2) > 0.5) {
             chgmtResol = true;
@@ -405,15 +406,22 @@ ApplicationWindow {
         property bool isMultipleScreen: false
         property string handledScreen: ""
 
-        // A stored zoom far outside what the shortcuts and the configuration page can give (a damaged file) is
-        // brought back into that range rather than shrinking or blowing up the whole interface.
+        // A stored zoom outside what the shortcuts and the configuration page can give (a damaged file, an older
+        // 40 %) is brought back into that range rather than shrinking or blowing up the whole interface.
         function loadConfig() {
             var z = mySession.getKZoom();
             if (!isFinite(z) || z <= 0)
                 z = 1;
 
-            zoomRatio = Math.max(0.4, Math.min(z, Math.max(maxDuMin, 1.5) + 0.1));
+            zoomRatio = clampedZoom(z);
             booUHD = mySession.getHighResolution() !== 0;
+        }
+
+        // Zoom steps are tenths: rounding keeps 1.0 - 5 x 0.1 at 0.5 exactly, so the limits below are reached and
+        // never passed.
+        function clampedZoom(z) {
+            var top = Math.max(0.5, maxDuMin);
+            return Math.max(0.5, Math.min(Math.round(z * 1000) / 1000, top));
         }
 
         function saveConfig() {
@@ -450,11 +458,11 @@ ApplicationWindow {
         }
 
         function zoomIn() {
-            if (zoomRatio < maxDuMin)
-                zoomRatio += 0.1;
+            if (zoomRatio < maxDuMin - 1e-09)
+                zoomRatio = clampedZoom(zoomRatio + 0.1);
 
-            var minH = styleGraphique.intMinWdwHtr * styleGraphique.k;
-            var minW = styleGraphique.intMinWdwLrg * styleGraphique.k;
+            var minH = Math.min(styleGraphique.intMinWdwHtr * styleGraphique.k, Screen.desktopAvailableHeight);
+            var minW = Math.min(styleGraphique.intMinWdwLrg * styleGraphique.k, Screen.desktopAvailableWidth);
             if (window.visibility !== Window.Maximized && window.height < minH && window.width < minW) {
                 window.height = minH;
                 window.width = minW;
@@ -466,8 +474,8 @@ ApplicationWindow {
         }
 
         function zoomOut() {
-            if (zoomRatio > 0.5)
-                zoomRatio -= 0.1;
+            if (zoomRatio > 0.5 + 1e-09)
+                zoomRatio = clampedZoom(zoomRatio - 0.1);
 
             if (zoomRatio <= 1.5)
                 booUHD = false;
@@ -487,8 +495,8 @@ ApplicationWindow {
         repeat: true
         onTriggered: {
             if (chgmtResol) {
-                window.height = Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, Screen.height);
-                window.width = Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, Screen.width);
+                window.height = Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, Screen.desktopAvailableHeight);
+                window.width = Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, Screen.desktopAvailableWidth);
                 chgmtResol = false;
             } else {
                 timer.stop();

@@ -5,6 +5,7 @@
 #include "mechkernellibrary.h"
 #include "platform.h"
 #include "recentprojectlist.h"
+#include "roadcalculationnote.h"
 #include "roadlayertable.h"
 #include "stdroadresults.h"
 
@@ -105,7 +106,8 @@ void StdRoadProject::setStructure(Structure *structure)
 
 void StdRoadProject::addNewStructure()
 {
-    m_structures.append(new Structure(this));
+    // With the materials library, so that library layers find their material (modulus tables, fatigue data).
+    m_structures.append(new Structure(this, m_materialDB));
 }
 
 void StdRoadProject::clearStructureList()
@@ -295,9 +297,14 @@ void StdRoadProject::setSTDRPDB(QObject *recentList)
         ConsoleTrace::line(QStringLiteral("setSTDRPDB : cet objet n'est pas une liste de projets récents"));
 }
 
+RecentProjectList *StdRoadProject::recentList() const
+{
+    return qobject_cast<RecentProjectList *>(m_recentList.data());
+}
+
 int StdRoadProject::recentProjectCount() const
 {
-    const RecentProjectList *list = qobject_cast<RecentProjectList *>(m_recentList.data());
+    const RecentProjectList *list = recentList();
     return list ? list->recentCount() : 0;
 }
 
@@ -550,4 +557,15 @@ void StdRoadProject::addProfiles(CanvasData *store, const StdRoadResults *result
             store->ajouterFonction(QString::fromLatin1(c.prefix) + (obs == 0 ? wheel : middle), depths, values);
         }
     }
+}
+
+// --- Calculation note --------------------------------------------------------------------------------------------
+
+QString StdRoadProject::generateCalculationNote(const QString &name, const QString &conclusion, bool structure,
+                                                bool chargement, bool trafic, bool valeursAdmissibles, bool courbes,
+                                                bool dimensionnement, bool contraintes, bool deformations)
+{
+    return RoadCalculationNote::generate(
+        *this, name, conclusion,
+        {structure, chargement, trafic, valeursAdmissibles, courbes, dimensionnement, contraintes, deformations});
 }

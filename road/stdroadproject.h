@@ -16,7 +16,9 @@
 #include <QUrl>
 
 class MaterialDB;
+class QIODevice;
 class MechKernelLibrary;
+class RecentProjectList;
 class StdRoadResults;
 struct RoadLayerInput;
 
@@ -124,10 +126,37 @@ public:
     // Rebuilds the curve store from the heavy result; get2DData gives the new store afterwards.
     Q_INVOKABLE void update2DData();
 
+    // Mechanical section of the road project file. saveMechIF appends the section to the file (0 written, 1 not
+    // written: the file is left as it was). The readers return 0 read, 1 the file cannot be opened, 4 a damaged file;
+    // openMechFFWithUserLib also 2 (the file cannot be read for its library link) and 3 (the library it names cannot
+    // be loaded). On any failure the project keeps its data.
+    Q_INVOKABLE int saveMechIF(const QUrl &url);
+    Q_INVOKABLE int openMechFF(const QUrl &url, bool userLibLoaded);
+    // The user-library path the file names, "noNecessaryUserLibrary" when it names none, "invalidURL" when the file
+    // cannot be read.
+    Q_INVOKABLE QString readUserLibIF(const QUrl &url);
+    Q_INVOKABLE int openMechFFWithUserLib(const QUrl &url);
+    // The section at the device's position, for the session's project file; false when a write failed.
+    bool writeMechSection(QIODevice *device) const;
+
+    // Stand-alone project file of version 1.0 at the project address: 0 done, 1 the file cannot be opened or
+    // written, 4 (openProjectFile) a damaged file that changed nothing.
+    Q_INVOKABLE int createProjectFile();
+    Q_INVOKABLE int saveProjectFile();
+    Q_INVOKABLE int openProjectFile();
+
+    // Writes the road calculation note "<name>.pdf" in the project's folder and opens it; the booleans follow the
+    // boxes of the report dialog (structure, load, traffic, admissible values, curves, design values, stresses,
+    // strains). Returns the path written, empty when the note could not be written.
+    Q_INVOKABLE QString generateCalculationNote(const QString &name, const QString &conclusion, bool structure,
+                                                bool chargement, bool trafic, bool valeursAdmissibles, bool courbes,
+                                                bool dimensionnement, bool contraintes, bool deformations);
+
 private:
     StdRoadResults *calculate(int iStruct, int iJumelage, int pointsPerLayer);
     QString structureRefusal(int iStruct, QList<RoadLayerInput> &layers) const;
     int recentProjectCount() const;
+    RecentProjectList *recentList() const;
     void addAdmissibleValueSteps(CanvasData *store) const;
     void addProfiles(CanvasData *store, const StdRoadResults *result, bool twin) const;
 

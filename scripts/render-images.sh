@@ -26,4 +26,29 @@ render wmenu.svg wmenu.png 64 64
 for name in traceContinu tracePointille wtraceContinu wtracePointille; do
     render "$name.svg" "$name.png" 120 12
 done
+render construction.svg construction.png 800 400
+render fatigue.svg fatigue.jpg 800 400
+render manege1.svg manege1.jpg 800 400
+for name in bitum trait beton gntSo soTrait plateForme autre; do
+    render "$name.svg" "$name.png" 200 100
+done
+render roue.svg roue.png 200 200
+render glow.svg glow.png 64 64
+for name in charge_jum wcharge_jum charge_roue wcharge_roue; do
+    render "$name.svg" "$name.png" 300 240
+done
+render jumStand.svg jumStand.png 400 300
+render wjumStand.svg wjumStand.png 400 300
+# Pictures of the calculation notes: footer logos and title, wheel plans, material textures of the curve pages.
+render logoTolvane.svg logoTolvane.png 400 200
+render logoPaluEtTolvane.svg logoPaluEtTolvane.png 400 400
+render titreNoir.svg titreNoir.png 400 200
+for name in jumAutre roueIsolee; do
+    render "$name.svg" "$name.png" 400 400
+done
+mkdir -p "$out/Mat"
+for name in bitum trait beton gntSo autre; do
+    render "Mat/$name.svg" "Mat/$name.png" 190 60
+done
+render Mat/plateForme.svg Mat/plateForme.png 196 219
 echo "Pictures written to $out"

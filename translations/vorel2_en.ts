@@ -2,9 +2,234 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Courbe2D</name>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/Courbe2D.qml" line="76"/>
+        <source>Choix des courbes</source>
+        <translation>Curve selection</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/Courbe2D.qml" line="162"/>
+        <source>Profondeur (m)</source>
+        <translation>Depth (m)</translation>
+    </message>
+</context>
+<context>
+    <name>DR_win</name>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="63"/>
+        <source>Charger</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="65"/>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="67"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="151"/>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="69"/>
+        <source>Paramétrer</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="71"/>
+        <source>Rapport mécanique</source>
+        <translation>Mechanical report</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="84"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="88"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="90"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="92"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="94"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="96"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="98"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="100"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="102"/>
+        <source>Attention</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="84"/>
+        <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="86"/>
+        <source>Les paramètres mécaniques des matériaux proviennent du catalogue 1998.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="86"/>
+        <source>Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="88"/>
+        <source>Load : au moins deux paramètres doivent être configurés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="90"/>
+        <source>Load : longueur de l&apos;entraxe nulle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="92"/>
+        <source>Load : rayon nul.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="94"/>
+        <source>Load : pression nulle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="96"/>
+        <source>Load : poids/roue nul.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="98"/>
+        <source>Load : la charge est invalide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="100"/>
+        <source>L&apos;enregistrement du projet a échoué.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="102"/>
+        <source>Le fichier projet n&apos;a pas pu être lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="104"/>
+        <source>Message vide</source>
+        <translation>Empty message</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="153"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="188"/>
+        <source>Fichiers (*.zmsp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="153"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="188"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="493"/>
+        <source>Tous les fichiers (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="186"/>
+        <source>Sélection du fichier projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="310"/>
+        <source>Mécanique</source>
+        <translation>Mechanics</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="323"/>
+        <source>Gel</source>
+        <translation>Frost</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="336"/>
+        <source>Accueil</source>
+        <translation type="unfinished">Home</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="369"/>
+        <source>Projet</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="420"/>
+        <source>Calcul automatique de Sh (assise) : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="430"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="592"/>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="430"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="584"/>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="442"/>
+        <source>Annuler</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="449"/>
+        <source>Valider</source>
+        <translation type="unfinished">Confirm</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="480"/>
+        <source>La bibliothèque de matériaux utilisateurs n&apos;a pas été trouvée au chemin : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="487"/>
+        <source>Autre chemin</source>
+        <translation>Other path</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="491"/>
+        <source>Sélection d&apos;un autre chemin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="493"/>
+        <source>Fichiers (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="509"/>
+        <source>Sans bibliothèque</source>
+        <translation>Without library</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="522"/>
+        <source>Avec une bibliothèque utilisateur déjà chargée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="522"/>
+        <source>Attention : peut être différente de l&apos;originale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="534"/>
+        <source>Retour</source>
+        <translation type="unfinished">Back</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="584"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>ExpRoadProject</name>
     <message>
-        <location filename="../loads/exproadproject.cpp" line="177"/>
+        <location filename="../loads/exproadproject.cpp" line="176"/>
         <source>Véhicule </source>
         <translation>Vehicle </translation>
     </message>
@@ -70,56 +295,520 @@
 <context>
     <name>MConf_win</name>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="83"/>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="283"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="82"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="281"/>
         <source>Valider</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="86"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="85"/>
         <source>Etes-vous sûr(e) de vouloir conserver la configuration actuelle ?</source>
         <translation>Do you want to keep the current settings?</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="86"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="85"/>
         <source>Si aucune action n&apos;est effectuée, les paramètres seront reconfigurés dans </source>
         <translation>Without an answer, the previous settings come back in </translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="150"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="148"/>
         <source>Configuration</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="166"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="164"/>
         <source>Langue</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="197"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="195"/>
         <source>Couleurs</source>
         <translation>Colours</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="215"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="213"/>
         <source>Taille de l&apos;affichage</source>
         <translation>Display size</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="257"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="255"/>
         <source>Ecran haute résolution</source>
         <translation>High-resolution screen</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MConf/MConf_win.qml" line="274"/>
+        <location filename="../qml/ihm/MConf/MConf_win.qml" line="272"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
 </context>
 <context>
+    <name>MM_calcul</name>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="53"/>
+        <source>Calcul</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="63"/>
+        <source>Inclure dans
+l&apos;historique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="71"/>
+        <source>Courbes 2D</source>
+        <translation>2D curves</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="106"/>
+        <source>Résultats du calcul</source>
+        <translation>Calculation results</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="106"/>
+        <source>Option</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="114"/>
+        <source>Valeurs de dimensionnement</source>
+        <translation>Design values</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="114"/>
+        <source>Contraintes</source>
+        <translation>Stresses</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="114"/>
+        <source>Déformations</source>
+        <translation>Strains</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="122"/>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="132"/>
+        <source>centre de la roue</source>
+        <translation>wheel centre</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="132"/>
+        <source>milieu du jumelage</source>
+        <translation>between the twin wheels</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="142"/>
+        <source>Déflexion = </source>
+        <translation>Deflection = </translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="142"/>
+        <source>Rayon de courbure = </source>
+        <translation>Radius of curvature = </translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="164"/>
+        <source>Ep. (m)</source>
+        <translation>Th. (m)</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="164"/>
+        <source>Mod. (MPa)</source>
+        <translation>Mod. (MPa)</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="164"/>
+        <source>Nu (-)</source>
+        <translation>Nu (-)</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="164"/>
+        <source>Zcalc (m)</source>
+        <translation>Zcalc (m)</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="259"/>
+        <source>Attention : la hauteur de l&apos;assise a pu être modifiée pour le calcul de valeurs admissibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MM_charge</name>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="38"/>
+        <source>Charge</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="48"/>
+        <source>Charger</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="56"/>
+        <source>Sauvegarder</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="64"/>
+        <source>Inclure dans
+l&apos;historique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="88"/>
+        <source>Charge de référence</source>
+        <translation>Reference load</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="99"/>
+        <source>Option</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="107"/>
+        <source>Jumelage standard français</source>
+        <translation>French standard twin wheel</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="107"/>
+        <source>Autre jumelage</source>
+        <translation>Other twin wheel</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="107"/>
+        <source>Roue isolée</source>
+        <translation>Single wheel</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="133"/>
+        <source>rayon R (m) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="155"/>
+        <source>pression (MPa) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="177"/>
+        <source>poids/roue (kN) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="198"/>
+        <source>entraxe d (m) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MM_starter</name>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="103"/>
+        <source>Dimensionnement routier</source>
+        <translation type="unfinished">Road design</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="127"/>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="128"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="128"/>
+        <source>Dimensionnement d&apos;une chaussée en 3 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="139"/>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="140"/>
+        <source>Calcul de valeurs admissibles</source>
+        <translation>Admissible values calculation</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="140"/>
+        <source>Calcul des déformations et contraintes admissibles dans un matériau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="155"/>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="156"/>
+        <source>Expert
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="156"/>
+        <source>Fonctionnalités étendues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="172"/>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="173"/>
+        <source>Température équivalente</source>
+        <translation>Equivalent temperature</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="173"/>
+        <source>Recherche</source>
+        <translation>Research</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="202"/>
+        <source>Nouveau projet</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="215"/>
+        <source>Ouvrir projet</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="221"/>
+        <source>Sélection du fichier projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="224"/>
+        <source>Fichiers (*.zmsp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="224"/>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="328"/>
+        <source>Tous les fichiers (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="241"/>
+        <source>Récents</source>
+        <translation>Recent</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="313"/>
+        <source>La bibliothèque de matériaux utilisateurs n&apos;a pas été trouvée au chemin : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="321"/>
+        <source>Autre chemin</source>
+        <translation>Other path</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="325"/>
+        <source>Sélection d&apos;un autre chemin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="328"/>
+        <source>Fichiers (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="341"/>
+        <source>Sans bibliothèque</source>
+        <translation>Without library</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="349"/>
+        <source>Avec une bibliothèque utilisateur déjà chargée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="349"/>
+        <source>Attention : peut être différente de l&apos;originale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="356"/>
+        <source>Retour</source>
+        <translation type="unfinished">Back</translation>
+    </message>
+</context>
+<context>
+    <name>MM_struct</name>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="43"/>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="52"/>
+        <source>Nouvelle</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="56"/>
+        <source>Charger</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="60"/>
+        <source>Sauvegarder</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="64"/>
+        <source>Inclure dans
+l&apos;historique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="68"/>
+        <source>Bibliothèque
+structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="72"/>
+        <source>Bibliothèque
+matériaux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="76"/>
+        <source>Interfaces</source>
+        <translation>Interfaces</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="123"/>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="138"/>
+        <source>Nombre de couches</source>
+        <translation>Number of layers</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <source>Epaisseur</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <source>Module</source>
+        <translation>Modulus</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <source>Nu</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <source>Bibliothèque</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <source>Matériau</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <source>Température</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <source>Fréquence</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <source>Assise</source>
+        <translation>Base course</translation>
+    </message>
+</context>
+<context>
+    <name>MM_trafic</name>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/trafic/MM_trafic.qml" line="36"/>
+        <source>Trafic</source>
+        <translation>Traffic</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/trafic/MM_trafic.qml" line="46"/>
+        <source>Inclure dans l&apos;historique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/trafic/MM_trafic.qml" line="64"/>
+        <source>Trafic cumulé PL :</source>
+        <translation>Cumulated HV traffic:</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/trafic/MM_trafic.qml" line="83"/>
+        <source>Calculer PL</source>
+        <translation>Calculate HV</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/trafic/MM_trafic.qml" line="98"/>
+        <source>Moyenne journalière annuelle (MJA) :</source>
+        <translation>Annual average daily traffic (AADT):</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/trafic/MM_trafic.qml" line="119"/>
+        <source>Taux d&apos;accroissement (%) :</source>
+        <translation>Growth rate (%):</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/trafic/MM_trafic.qml" line="137"/>
+        <source>géométrique</source>
+        <translation>geometric</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/trafic/MM_trafic.qml" line="137"/>
+        <source>arithmétique</source>
+        <translation>arithmetic</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/trafic/MM_trafic.qml" line="145"/>
+        <source>Durée de service (années) :</source>
+        <translation>Service life (years):</translation>
+    </message>
+</context>
+<context>
+    <name>MM_win</name>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/MM_win.qml" line="17"/>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/MM_win.qml" line="19"/>
+        <source>Charge</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/MM_win.qml" line="21"/>
+        <source>Trafic</source>
+        <translation>Traffic</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/MM_win.qml" line="23"/>
+        <source>Valeurs admissibles</source>
+        <translation>Admissible values</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/MM_win.qml" line="25"/>
+        <source>Résultats</source>
+        <translation>Results</translation>
+    </message>
+</context>
+<context>
     <name>MaterialDB</name>
     <message>
-        <location filename="../model/materialdb.cpp" line="594"/>
+        <location filename="../model/materialdb.cpp" line="595"/>
         <source>Pas de biblio correspondante</source>
         <translation>No matching library</translation>
     </message>
@@ -135,9 +824,236 @@
 <context>
     <name>ProjectFileHeader</name>
     <message>
-        <location filename="../app/projectfileheader.cpp" line="13"/>
+        <location filename="../app/projectfileheader.cpp" line="15"/>
         <source>dd/MM/yyyy</source>
         <translation>dd/MM/yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>RoadLoadForm</name>
+    <message>
+        <location filename="../road/roadloadform.cpp" line="92"/>
+        <source>Deux paramètres sont déjà donnés : décochez-en un avant d&apos;en choisir un autre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadloadform.cpp" line="145"/>
+        <source>Valeur refusée : un nombre positif est attendu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoadMaterialLists</name>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="13"/>
+        <source>NFP98-086 2011</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="15"/>
+        <source>Catalogue 1998</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="17"/>
+        <source>NFP98-086 2019</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="24"/>
+        <location filename="../road/roadmateriallists.cpp" line="44"/>
+        <source>autre</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="80"/>
+        <source>Bitum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="82"/>
+        <source>MTLH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="84"/>
+        <location filename="../road/roadmateriallists.cpp" line="102"/>
+        <source>Bétons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="86"/>
+        <source>Gnt/Sols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="88"/>
+        <source>STLH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="98"/>
+        <source>Matériaux bitumineux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="100"/>
+        <source>Matériaux traités aux liants hydrauliques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="104"/>
+        <source>Graves non traitées et sols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadmateriallists.cpp" line="106"/>
+        <source>Sols traités aux liants hydrauliques</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoadResultsModels</name>
+    <message>
+        <location filename="../road/roadresultsmodels.cpp" line="55"/>
+        <source>Erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoadStructureModel</name>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="124"/>
+        <source>base</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="126"/>
+        <source>glissant</source>
+        <translation>sliding</translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="128"/>
+        <source>collé</source>
+        <translation>bonded</translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="130"/>
+        <source>1/2 collé</source>
+        <translation>semi-bonded</translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="132"/>
+        <source>erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="281"/>
+        <source>Norme française</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="281"/>
+        <source> : NF P98-086</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="283"/>
+        <source>Température standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="283"/>
+        <source> : 15°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="285"/>
+        <source>Fréquence standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="285"/>
+        <source> : 10Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="343"/>
+        <source>La plate-forme est semi-infinie : son épaisseur ne se modifie pas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="347"/>
+        <source>Épaisseur refusée : un nombre de mètres strictement positif est attendu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="362"/>
+        <source>Module refusé : un nombre de MPa strictement positif est attendu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="378"/>
+        <source>Coefficient de Poisson refusé : une valeur de 0 à 0,5 est attendue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="393"/>
+        <source>Température refusée : un nombre entier de -15 à 60 °C est attendu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="396"/>
+        <source>Température refusée : hors de la table des modules du matériau.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="414"/>
+        <source>Fréquence refusée : un nombre entier de 2 à 30 Hz est attendu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="417"/>
+        <source>Fréquence refusée : hors de la table des modules du matériau.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="433"/>
+        <source> mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadstructuremodel.cpp" line="548"/>
+        <source>autre</source>
+        <translation>other</translation>
+    </message>
+</context>
+<context>
+    <name>RoadTrafficForm</name>
+    <message>
+        <location filename="../road/roadtrafficform.cpp" line="127"/>
+        <source>Trafic cumulé PL : un nombre strictement positif est attendu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadtrafficform.cpp" line="152"/>
+        <source>Moyenne journalière annuelle : un nombre strictement positif est attendu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadtrafficform.cpp" line="154"/>
+        <source>Taux d&apos;accroissement : un nombre supérieur à -100 % est attendu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadtrafficform.cpp" line="156"/>
+        <source>Durée de service : au moins un an est attendu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../road/roadtrafficform.cpp" line="158"/>
+        <source>Avec ce taux arithmétique négatif, le trafic cumulé deviendrait négatif avant la fin de la durée de service.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -151,24 +1067,36 @@
 <context>
     <name>StdRoadProject</name>
     <message>
-        <location filename="../road/stdroadproject.cpp" line="260"/>
+        <location filename="../road/stdroadproject.cpp" line="264"/>
         <source>Projet %1</source>
         <translation>Project %1</translation>
     </message>
     <message>
-        <location filename="../road/stdroadproject.cpp" line="476"/>
+        <location filename="../road/stdroadproject.cpp" line="487"/>
         <source>VA</source>
         <translation>VA</translation>
     </message>
     <message>
-        <location filename="../road/stdroadproject.cpp" line="536"/>
+        <location filename="../road/stdroadproject.cpp" line="547"/>
         <source>roue</source>
         <translation>wheel</translation>
     </message>
     <message>
-        <location filename="../road/stdroadproject.cpp" line="537"/>
+        <location filename="../road/stdroadproject.cpp" line="548"/>
         <source>jumelage</source>
         <translation>twin</translation>
+    </message>
+    <message>
+        <location filename="../road/stdroadprojectfiles.cpp" line="149"/>
+        <location filename="../road/stdroadprojectfiles.cpp" line="179"/>
+        <source>dd/MM/yyyy</source>
+        <translation type="unfinished">dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location filename="../road/stdroadprojectfiles.cpp" line="150"/>
+        <location filename="../road/stdroadprojectfiles.cpp" line="180"/>
+        <source>hh:mm:ss</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -180,21 +1108,97 @@
     </message>
 </context>
 <context>
+    <name>StructureSchema</name>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/StructureSchema.qml" line="24"/>
+        <source>Schéma de structure</source>
+        <translation>Structure schema</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/StructureSchema.qml" line="87"/>
+        <source>infini</source>
+        <translation>infinite</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/StructureSchema.qml" line="121"/>
+        <source>Hauteur d&apos;assise</source>
+        <translation>Base course height</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="547"/>
+        <location filename="../qml/main.qml" line="555"/>
         <source>Les modifications non sauvegardées seront perdues. Quitter Vorel2 ?</source>
         <translation>Unsaved changes will be lost. Quit Vorel2?</translation>
     </message>
     <message>
-        <location filename="../qml/main.qml" line="557"/>
+        <location filename="../qml/main.qml" line="565"/>
         <source>Quitter</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../qml/main.qml" line="571"/>
+        <location filename="../qml/main.qml" line="579"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>newProject</name>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/newProject.qml" line="73"/>
+        <source>Dimensionnement routier</source>
+        <translation type="unfinished">Road design</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/newProject.qml" line="96"/>
+        <source>Nom du projet</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/newProject.qml" line="111"/>
+        <source>Auteur</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/newProject.qml" line="125"/>
+        <source>Descriptif</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/newProject.qml" line="147"/>
+        <source>Avertissement</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/newProject.qml" line="169"/>
+        <source>Répertoire</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/newProject.qml" line="191"/>
+        <source>Parcourir</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/newProject.qml" line="195"/>
+        <source>Sauvegarde du fichier projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/newProject.qml" line="197"/>
+        <source>Fichiers (*.zmsp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/newProject.qml" line="197"/>
+        <source>Tous les fichiers (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/starter/newProject.qml" line="211"/>
+        <source>Suivant</source>
+        <translation>Next</translation>
     </message>
 </context>
 </TS>

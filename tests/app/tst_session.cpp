@@ -152,27 +152,32 @@ void tst_Session::configurationRoundTrip()
 void tst_Session::damagedConfigurationLeavesDefaults_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("stray bytes") << QByteArray::fromHex("00000010ab");
+    QTest::addColumn<int>("language");
+    QTest::newRow("stray bytes") << QByteArray::fromHex("00000010ab") << 0;
     QTest::newRow("huge length prefix") << QByteArray::fromHex("0000001000230056006f00720065006c0032000a"
-                                                               "7ffffffe0023");
+                                                               "7ffffffe0023")
+                                        << 0;
     // "#Vorel2\n", "#lang\n", "1\n", then a length that runs past the end.
     QTest::newRow("cut short") << QByteArray::fromHex("0000001000230056006f00720065006c0032000a"
                                                       "0000000c0023006c0061006e0067000a"
                                                       "000000040031000a"
-                                                      "000000200023");
+                                                      "000000200023")
+                               << 1;
 }
 
 void tst_Session::damagedConfigurationLeavesDefaults()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, language);
     QDir().mkpath(QFileInfo(confPath()).absolutePath());
     QFile f(confPath());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
 
+    // What was read before the damage is kept, the rest keeps its default.
     Session s;
-    QCOMPARE(s.getLanguage(), 0);
+    QCOMPARE(s.getLanguage(), language);
     QCOMPARE(s.getColorTheme(), 1);
     QCOMPARE(s.screenConfCount(), 0);
     QCOMPARE(s.getSTDRPDB()->getNb(), 0);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +22,7 @@ private slots:
     void switchLanguage();
     void selectingEnglishTwice();
     void frenchAtStartOnlyNotifies();
+    void qtButtonsFollowTheLanguage();
 
 private:
     static QString tr_(const char *source) { return QCoreApplication::translate("Home", source); }
@@ -102,6 +105,21 @@ void tst_Translator::frenchAtStartOnlyNotifies()
     t.selectLanguage("fr");
     QCOMPARE(spy.count(), 1);
     QCOMPARE(tr_("Dimensionnement routier"), QString("Dimensionnement routier"));
+}
+
+// The standard dialog buttons take their texts from Qt's own catalogue: French with the French interface.
+void tst_Translator::qtButtonsFollowTheLanguage()
+{
+    if (!QFileInfo::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + "/qt_fr.qm"))
+        QSKIP("Qt's French catalogue (qttranslations5-l10n) is not installed");
+    Translator t;
+    t.selectLanguage("fr");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Oui"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QString("&Non"));
+    t.selectLanguage("en");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Yes"));
+    t.selectLanguage("fr");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QString("&Non"));
 }
 
 QTEST_GUILESS_MAIN(tst_Translator)

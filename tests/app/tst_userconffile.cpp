@@ -20,8 +20,8 @@ private slots:
     void screensToWrite();
     void emptyListsWriteNoEntry();
     void shorterOverLonger();
-    void damagedFileChangesNothing_data();
-    void damagedFileChangesNothing();
+    void damagedFileKeepsWhatCameBefore_data();
+    void damagedFileKeepsWhatCameBefore();
     void unreadable();
     void valuesThatDoNotConvert();
     void unusableScreenRecordDropped();
@@ -220,36 +220,49 @@ void tst_UserConfFile::shorterOverLonger()
     QVERIFY(r.aeroProjects.isEmpty());
 }
 
-void tst_UserConfFile::damagedFileChangesNothing_data()
+void tst_UserConfFile::damagedFileKeepsWhatCameBefore_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("screens");
+    QTest::addColumn<int>("roadProjects");
     const QByteArray full = fullFileBytes();
     QVERIFY(full.size() > 100);
 
-    QTest::newRow("truncated in an item") << full.left(full.size() - 3);
-    QTest::newRow("truncated after a keyword") << full.left(full.indexOf(QByteArray::fromHex("0023007300740064")) + 14);
+    // Cut in the theme value, the last item: everything before it stays, the theme keeps its default.
+    QTest::newRow("truncated in an item") << full.left(full.size() - 3) << 1 << 1 << 2;
+    QTest::newRow("truncated after a keyword")
+        << full.left(full.indexOf(QByteArray::fromHex("0023007300740064")) + 14) << 1 << 1 << 0;
+    QByteArray lastRecent = full;
+    lastRecent.truncate(full.lastIndexOf(QByteArray::fromHex("0023007300740064")) + 30);
+    QTest::newRow("cut in the second recent entry") << lastRecent << 1 << 1 << 1;
     QByteArray flipped = full;
     flipped[4 + 16 + 0] = char(flipped[4 + 16 + 0] ^ 0x40); // high byte of the second item's length
-    QTest::newRow("bit flipped in a length") << flipped;
+    QTest::newRow("bit flipped in a length") << flipped << 0 << 0 << 0;
     QByteArray huge = full;
     huge.replace(20, 4, QByteArray::fromHex("7ffffffe"));
-    QTest::newRow("huge length prefix") << huge;
+    QTest::newRow("huge length prefix") << huge << 0 << 0 << 0;
     QByteArray odd = full;
     odd.replace(20, 4, QByteArray::fromHex("0000000b"));
-    QTest::newRow("odd length") << odd;
-    QTest::newRow("a few stray bytes") << QByteArray::fromHex("0000");
+    QTest::newRow("odd length") << odd << 0 << 0 << 0;
+    QTest::newRow("a few stray bytes") << QByteArray::fromHex("0000") << 0 << 0 << 0;
 }
 
-void tst_UserConfFile::damagedFileChangesNothing()
+void tst_UserConfFile::damagedFileKeepsWhatCameBefore()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, language);
+    QFETCH(int, screens);
+    QFETCH(int, roadProjects);
     writeBytes(path("damaged.conf"), bytes);
     UserConfiguration c = sentinel();
     QCOMPARE(UserConfFile::read(path("damaged.conf"), c), int(UserConfFile::Damaged));
-    QCOMPARE(c.language, 42);
-    QCOMPARE(c.colorTheme, 42);
-    QCOMPARE(c.screens.size(), 1);
-    QVERIFY(sameEntries(c.stdRoadProjects, recent("sentinel", 1)));
+    QCOMPARE(c.language, language);
+    QCOMPARE(c.colorTheme, 1);
+    QCOMPARE(c.screens.size(), screens);
+    QCOMPARE(c.stdRoadProjects.size(), roadProjects);
+    if (roadProjects > 0)
+        QVERIFY(sameEntries(c.stdRoadProjects, recent("route", 2).mid(0, roadProjects)));
 }
 
 void tst_UserConfFile::unreadable()

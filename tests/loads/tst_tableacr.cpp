@@ -1,6 +1,8 @@
 #include "aviondb.h"
 #include "tableacr.h"
 
+#include "closeenough.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -131,15 +133,15 @@ void TestTableAcr::shippedB737()
     t.readAcrTable(AvionDB::ACR_RESOURCE, "Boeing", "B737", "800", "-");
     const QList<double> &m = t.getMasses();
     QCOMPARE(m.size(), 21);
+    // 40 % to 110 % of the 79,242 kg ramp mass, to the kg.
     for (int i = 0; i < 21; ++i)
-        QVERIFY2(near(m[i], 66.0 + 8.55 * i, 1e-9), qPrintable(QString::number(m[i], 'g', 12)));
-    QVERIFY2(near(t.getAcr(0)[0], 313.3733, 1e-9), qPrintable(QString::number(t.getAcr(0)[0], 'g', 12)));
-    QVERIFY2(near(t.getAcr(0)[1], 357.3271, 1e-9), qPrintable(QString::number(t.getAcr(0)[1], 'g', 12)));
-    // "About 382.53 and 513.26": two decimals.
+        QCOMPARE_NEAR(m[i], 79.242 * (0.40 + 0.035 * i), 0.000501, "masses written to the kg");
+    QCOMPARE_NEAR(t.getAcr(0)[0], 147.3548, 1e-9, "the list's four decimals");
+    QCOMPARE_NEAR(t.getAcr(0)[1], 160.3973, 1e-9, "the list's four decimals");
     const double a = t.interpolateAcr(79.333, 0);
     const double d = t.interpolateAcr(79.333, 3);
-    QVERIFY2(near(a, 382.53, 0.005), qPrintable(QString::number(a, 'f', 4)));
-    QVERIFY2(near(d, 513.26, 0.005), qPrintable(QString::number(d, 'f', 4)));
+    QCOMPARE_NEAR(a, 384.46, 0.005, "computed rating, two decimals");
+    QCOMPARE_NEAR(d, 517.90, 0.005, "computed rating, two decimals");
 }
 
 void TestTableAcr::shippedListWellFormed()
@@ -148,7 +150,7 @@ void TestTableAcr::shippedListWellFormed()
     AvionDB registersResources;
     Q_UNUSED(registersResources);
     const QStringList lines = TableAcr::readLines(AvionDB::ACR_RESOURCE);
-    QCOMPARE(lines.size(), 441);
+    QCOMPARE(lines.size(), 1 + 4 * 320);
     int blocks = 0;
     for (int at = 1; at < lines.size(); at += 4) {
         const QStringList f = lines[at].split(';');
@@ -163,7 +165,7 @@ void TestTableAcr::shippedListWellFormed()
         }
         ++blocks;
     }
-    QCOMPARE(blocks, 110);
+    QCOMPARE(blocks, 320);
 }
 
 QTEST_GUILESS_MAIN(TestTableAcr)

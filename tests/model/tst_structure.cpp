@@ -328,6 +328,12 @@ void TestStructure::copies()
     QCOMPARE(variant->getIndexLayerZpf(), 2);
     variant->copyMStruct(nullptr);
     QCOMPARE(variant->getLayerNb(), 4);
+
+    // A title-only catalogue entry has no layers: the project's structure keeps its own.
+    Structure *titleOnly = new Structure(&owner);
+    taken->copyMStructBP1(titleOnly);
+    QCOMPARE(taken->getLayerNb(), 4);
+    QCOMPARE(names(taken), names(catalogue));
 }
 
 // Copying a structure onto itself keeps its layers (the copy reads the source before emptying the target).

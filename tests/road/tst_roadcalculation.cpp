@@ -12,6 +12,8 @@
 #include "stdroadresults.h"
 #include "structure.h"
 
+#include "closeenough.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -60,6 +62,8 @@ private slots:
     void planeLayout();
     void curvesFromTheKernel();
     void singularKernelGivesNoResult();
+    void surfaceStrainOfUnboundLayers_data();
+    void surfaceStrainOfUnboundLayers();
 
 private:
     std::unique_ptr<StdRoadProject> project(const QList<LayerSpec> &layers, int option, double a, double p,
@@ -295,6 +299,32 @@ void TestRoadCalculation::singularKernelGivesNoResult()
     QCOMPARE(pr->getFastUResults(0, 1, 6), 0.0);
     pr->update2DData();
     QCOMPARE(pr->get2DData()->getNbFct(), 0);
+}
+
+void TestRoadCalculation::surfaceStrainOfUnboundLayers_data()
+{
+    QTest::addColumn<QList<LayerSpec>>("layers");
+    QTest::addColumn<double>("epsilonZ"); // micro-strain
+    // Independent layered solution (tests/kernels/elastic/data/reference.txt, case "unsurfaced granular, standard
+    // twin"): under a wheel its own stresses plus those of the other wheel 0.375 m away, Hooke's law with
+    // E = 200 MPa and nu = 0.35, times 0.662 MPa.
+    QTest::newRow("unsurfaced granular layer on a platform")
+        << QList<LayerSpec>{{0.35, 200.0, 0.35, 1}, {0.0, 50.0, 0.35, 1}} << 1036.4273918;
+    // Half-space in closed form: under a wheel sigma z = p, sigma r = sigma theta = (1 + 2 nu) / 2 p, the other
+    // wheel at three load radii adding -/+ (1 - 2 nu) p / 18 radially and around;
+    // (1 - 0.35 * 1.7) / 50 * 0.662e6.
+    QTest::newRow("bare platform") << QList<LayerSpec>{{0.0, 50.0, 0.35, 1}} << 5362.2;
+}
+
+// The vertical strain at the surface of an unbound layer under the standard twin, the design value of such a layer.
+void TestRoadCalculation::surfaceStrainOfUnboundLayers()
+{
+    QFETCH(QList<LayerSpec>, layers);
+    QFETCH(double, epsilonZ);
+    std::unique_ptr<StdRoadProject> pr = project(layers, 0, 0.125, 0.662, 0.375);
+    QVERIFY(pr->calculateFast(0, 0));
+    // Column 15: the vertical strain's design value at the plane.
+    QCOMPARE_NEAR_REL(pr->getFastUResults(0, 0, 15), epsilonZ, 2e-4, "independent solution");
 }
 
 QTEST_GUILESS_MAIN(TestRoadCalculation)

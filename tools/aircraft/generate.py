@@ -1,15 +1,12 @@
 #!/usr/bin/env python3
-"""Builds the aircraft catalogue (nomek2021.csv) and the ACR list (liste_acr_dev.csv).
+"""Builds the aircraft catalogue (nomek2021.csv).
 
 Sources: the FAA aircraft library (main-gear share, tyre pressure, main-gear layout and design mass, U.S. government
 data, see ../shared/data/aircraft/README.md) and our own additions beside this script: additions.csv (nose gear,
-gear positions along the aircraft, take-off and landing masses, aircraft the library lacks) and acr-list.csv (the
-catalogue aircraft that get a rating block).
+gear positions along the aircraft, take-off and landing masses, aircraft the library lacks).
 
-Ratings are our own estimates: a derived single wheel load by the CBR method with an equivalent single wheel load at
-the design depth (Boussinesq stresses of the wheels of the gear), expressed as twice that load in hundreds of
-kilograms at 1.50 MPa, for the subgrade categories A to D (200, 120, 80, 50 MPa, taken as CBR 20, 12, 8, 5), scaled
-per category to the B737-800 figures that the program's checks rely on. They are not certified ratings.
+The rating list (liste_acr_dev.csv) is computed from this catalogue by the acrgen program built with the project
+(see README.md).
 
 Usage: generate.py [--faa PATH] [--out DIR]   (standard library only)
 """
@@ -39,21 +36,6 @@ PINNED_LINE1 = {
     'main': [(17.9015, 4.3555), (17.9015, 5.2445), (19.2985, 4.3555), (19.2985, 5.2445),
              (17.9015, -4.3555), (17.9015, -5.2445), (19.2985, -4.3555), (19.2985, -5.2445)],
 }
-
-# B737-800 rating figures the program's checks rely on (class A at 66 t and 74.55 t, A and D at 79.333 t).
-B737_KEY = ('Boeing', 'B737', '800', '-')
-B737_MASSES = [66.0 + 8.55 * i for i in range(21)]
-B737_A0, B737_A1 = 313.3733, 357.3271
-B737_AT = 79.333
-B737_A_AT, B737_D_AT = 382.53, 513.26
-
-# Subgrade categories A, B, C, D: moduli 200, 120, 80 and 50 MPa, taken as CBR = E / 10.
-CBR = [20.0, 12.0, 8.0, 5.0]
-LB_PER_KG = 2.2046226218
-IN_PER_M = 1.0 / 0.0254
-PSI_PER_MPA = 145.0377377
-STD_PRESSURE_PSI = 1.5 * PSI_PER_MPA
-
 
 def num(text, default=0.0):
     text = (text or '').strip()
@@ -308,149 +290,6 @@ def catalogue_lines(a, first_number):
                            a.groups)]
 
 
-# ---------------------------------------------------------------------------------------------------------------
-# Ratings
-
-
-def rating_wheels(a):
-    """Every main wheel as (x, y, share of the mass, pressure)."""
-    out = []
-    for group in a.groups:
-        _, gear, per_leg, where = group
-        for x, y, _, p in wheel_groups(a, group):
-            share = gear.share if not isinstance(where, list) else where[0][0].share
-            out.append((x, y, share / per_leg, p))
-    return out
-
-
-def raw_rating(wheels, mass_t, category):
-    """Twice the derived single wheel load (hundreds of kg) at 1.50 MPa, CBR method with Boussinesq ESWL."""
-    cbr_term = 8.1 * CBR[category]
-    mass_lb = mass_t * 1000.0 * LB_PER_KG
-    loads = [(x * IN_PER_M, y * IN_PER_M, s * mass_lb, p * PSI_PER_MPA) for x, y, s, p in wheels]
-    points = [(x, y) for x, y, _, _ in loads]
-    for i in range(len(loads)):
-        for j in range(i + 1, len(loads)):
-            dx, dy = loads[i][0] - loads[j][0], loads[i][1] - loads[j][1]
-            if dx * dx + dy * dy < (2.0 * IN_PER_M) ** 2:
-                points.append(((loads[i][0] + loads[j][0]) / 2.0, (loads[i][1] + loads[j][1]) / 2.0))
-    heaviest = max(loads, key=lambda w: w[2])
-    area = heaviest[2] / heaviest[3]
-    t2 = max(heaviest[2] / cbr_term - area / math.pi, 1.0)
-    for _ in range(200):
-        eswl = 0.0
-        for px, py in points:
-            total = 0.0
-            for x, y, w, _ in loads:
-                r2 = (px - x) ** 2 + (py - y) ** 2
-                total += w * (t2 / (r2 + t2)) ** 2.5
-            eswl = max(eswl, total)
-        new_t2 = max(eswl / cbr_term - area / math.pi, 1.0)
-        if abs(new_t2 - t2) < 1e-9 * t2:
-            break
-        t2 = new_t2
-    dswl_lb = t2 / (1.0 / cbr_term - 1.0 / (math.pi * STD_PRESSURE_PSI))
-    return dswl_lb / LB_PER_KG / 50.0
-
-
-def interp(masses, values, m):
-    for i in range(1, len(masses)):
-        if masses[i] > m:
-            break
-    i = max(1, min(i, len(masses) - 1))
-    return values[i - 1] + (m - masses[i - 1]) * (values[i] - values[i - 1]) / (masses[i] - masses[i - 1])
-
-
-def category_scales(b737):
-    wheels = rating_wheels(b737)
-    raw_a = [raw_rating(wheels, m, 0) for m in B737_MASSES]
-    raw_d = [raw_rating(wheels, m, 3) for m in B737_MASSES]
-    # Class A: the two pinned figures, then the third point that puts 382.53 at 79.333 t.
-    a2 = B737_A1 + (B737_A_AT - B737_A1) * (B737_MASSES[2] - B737_MASSES[1]) / (B737_AT - B737_MASSES[1])
-    s_a = a2 / raw_a[2]
-    s_d = B737_D_AT / interp(B737_MASSES, raw_d, B737_AT)
-    return [s_a + (s_d - s_a) * c / 3.0 for c in range(4)]
-
-
-def polyfit(xs, ys, degree):
-    """Least-squares polynomial, highest power first, and its coefficient of determination."""
-    scale = max(abs(x) for x in xs) or 1.0
-    us = [x / scale for x in xs]
-    n = degree + 1
-    m = [[sum(u ** (i + j) for u in us) for j in range(n)] for i in range(n)]
-    v = [sum(y * u ** i for u, y in zip(us, ys)) for i in range(n)]
-    for col in range(n):  # Gauss-Jordan with partial pivoting
-        piv = max(range(col, n), key=lambda r: abs(m[r][col]))
-        m[col], m[piv] = m[piv], m[col]
-        v[col], v[piv] = v[piv], v[col]
-        for r in range(n):
-            if r != col and m[col][col] != 0.0:
-                k = m[r][col] / m[col][col]
-                m[r] = [a - k * b for a, b in zip(m[r], m[col])]
-                v[r] -= k * v[col]
-    coef = [v[i] / m[i][i] / scale ** i for i in range(n)]  # lowest power first
-    mean = sum(ys) / len(ys)
-    fit = [sum(c * x ** i for i, c in enumerate(coef)) for x in xs]
-    ss_res = sum((y - f) ** 2 for y, f in zip(ys, fit))
-    ss_tot = sum((y - mean) ** 2 for y in ys) or 1.0
-    return list(reversed(coef)), 1.0 - ss_res / ss_tot
-
-
-def acr_rows(key, a, masses, values_by_cat):
-    wheels = rating_wheels(a)
-    main_p = max(w[3] for w in wheels)
-    main_share = sum(w[2] for w in wheels)
-    rows = []
-    for cat in (3, 2, 1, 0):
-        values = values_by_cat[cat]
-        if any(values[i] >= values[i + 1] for i in range(len(values) - 1)):
-            raise SystemExit('ratings of %s class %d do not increase with the mass' % (key, cat))
-        f = [''] * 70
-        f[0:4] = list(key)
-        f[4] = fmt(main_p, 6)
-        f[5] = fmt(100.0 * main_share, 3)
-        f[6] = str(len(wheels))
-        f[8:29] = [fmt(m, 3) for m in masses]
-        f[30] = 'ABCD'[cat]
-        f[31:52] = ['%.4f' % v for v in values]
-        for at, degree in ((53, 2), (58, 3), (64, 4)):
-            coef, r2 = polyfit(masses, values, degree)
-            f[at:at + degree + 2] = ['%.6g' % c for c in coef] + ['%.6f' % r2]
-        rows.append(';'.join(f))
-    return rows
-
-
-def acr_header():
-    h = ['Constructeur', 'Type', 'Modele', 'Version', 'Pression atterrisseur', 'Pourcentage masse atterrisseur',
-         'Nombre de roues atterrisseur', '']
-    h += ['Masse %d' % (i + 1) for i in range(21)] + ['', 'Classe sol'] + ['ACR %d' % (i + 1) for i in range(21)]
-    h += ['', 'C', 'B', 'A', 'R\u00b2', '', 'D', 'C', 'B', 'A', 'R2', '', 'E', 'D', 'C', 'B', 'A', 'R2']
-    return ';'.join(h)
-
-
-def rating_block(key, a, scales):
-    wheels = rating_wheels(a)
-    if key == B737_KEY:
-        masses = B737_MASSES
-    else:
-        top = a.mrw / 1000.0
-        masses = [round(top * (0.5 + 0.025 * i), 3) for i in range(21)]
-    values = [[scales[c] * raw_rating(wheels, m, c) for m in masses] for c in range(4)]
-    if key == B737_KEY:
-        values[0][0], values[0][1] = B737_A0, B737_A1
-    return acr_rows(key, a, masses, values)
-
-
-def library_aircraft(name, faa):
-    """An aircraft built from a library row alone, for rating blocks of aircraft outside the catalogue."""
-    lib = faa[name]
-    key = (lib['manufacturer'], name, '', '')
-    row = list(key[:2]) + ['', '', 'faa:' + name, '', '', '0', '0', '0', '', '']
-    if name + ' Belly' in faa:
-        row[-1] = 'body_dx=0|split=1' if faa[name + ' Belly']['gear_code'] == 'HB' else 'body_dx=0|btrack=6.0'
-    return key, build(row, faa)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--faa', default=DEFAULT_FAA)
@@ -464,41 +303,15 @@ def main():
     for a in aircraft:
         lines += catalogue_lines(a, len(lines) + 1)
 
-    by_key = {a.key: a for a in aircraft}
-    scales = category_scales(by_key[B737_KEY])
-    rows = []
-    matched = [tuple((r + [''] * 4)[:4]) for r in read_rows(os.path.join(HERE, 'acr-list.csv'))]
-    for key in matched:
-        if key not in by_key or by_key[key].kind != 'integral':
-            raise SystemExit('rating key not in the catalogue: %s' % (key,))
-        rows += rating_block(key, by_key[key], scales)
-    # The rest of the list: library aircraft in library order, under the library's names (they link to no
-    # catalogue line), airliners and military transports first.
-    used = {by_key[k].source[4:] for k in matched}
-    wanted = 110 - len(matched)
-    for name, lib in faa.items():
-        if wanted == 0:
-            break
-        if (lib['deprecated'] == 'true' or name in used or lib['gear_group'] == 'body'
-                or lib['manufacturer'] in ('Generic', 'General Aviation', 'Non-Airplane Vehicles')
-                or float(lib['gross_weight_kg']) < 15000 or lib['manufacturer'] == 'Military' and 'B-52' in name):
-            continue
-        key, a = library_aircraft(name, faa)
-        rows += rating_block(key, a, scales)
-        wanted -= 1
-
-    check(lines, rows, aircraft)
+    check(lines, aircraft)
     os.makedirs(args.out, exist_ok=True)
     with open(os.path.join(args.out, 'nomek2021.csv'), 'wb') as f:
         f.write(('\r\n'.join(lines) + '\r\n').encode('ascii'))
-    with open(os.path.join(args.out, 'liste_acr_dev.csv'), 'wb') as f:
-        f.write(('\r\n'.join([acr_header()] + rows) + '\r\n').encode('latin-1'))
     estimates = sum(1 for a in aircraft if a.estimates)
-    print('%d catalogue lines, %d aircraft (%d with estimated values), %d rating rows'
-          % (len(lines), len(aircraft), estimates, len(rows)))
+    print('%d catalogue lines, %d aircraft (%d with estimated values)' % (len(lines), len(aircraft), estimates))
 
 
-def check(lines, rows, aircraft):
+def check(lines, aircraft):
     """The facts that the program's checks rely on."""
     kinds = [line.split(';')[1] for line in lines]
     assert len(lines) == 331, len(lines)
@@ -510,11 +323,6 @@ def check(lines, rows, aircraft):
             marques.append(a.key[0])
     assert marques == ['Airbus', 'Antonov', 'ATR', 'Boeing', 'Bombardier', 'Embraer', 'Fokker', 'Gulfstream',
                        'Helico', 'Ilyushin', 'Mc Donnel Douglas', 'Militaires', 'Saab', 'Tupolev', 'Autres'], marques
-    assert len(rows) == 440 and all(len(r.split(';')) == 70 for r in rows)
-    keys = {tuple(r.split(';')[:4]) for r in rows}
-    found = sum(1 for a in aircraft if (a.key[0], a.key[1], a.key[2], a.key[3]) in keys)
-    assert found == 31, found
-    assert len(keys) == 110
 
 
 if __name__ == '__main__':

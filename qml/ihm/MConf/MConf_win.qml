@@ -8,7 +8,8 @@ import QtQuick.Layouts 1.15
 Item {
     id: root
 
-    property real k: styleGraphique.k
+    // Always the window's scale: the page never holds a size of its own, so it follows every later zoom.
+    readonly property real k: styleGraphique.k
     property real zoom: 1
     property real zoomGlob: config.zoomRatio
     property int seconde: 15
@@ -40,8 +41,8 @@ Item {
     }
 
     function resizeWindow() {
-        window.height = styleGraphique.intMinWdwHtr * k;
-        window.width = styleGraphique.intMinWdwLrg * k;
+        window.height = Math.min(styleGraphique.intMinWdwHtr * k, window.screen.desktopAvailableHeight);
+        window.width = Math.min(styleGraphique.intMinWdwLrg * k, window.screen.desktopAvailableWidth);
     }
 
     function goHome() {
@@ -66,14 +67,12 @@ Item {
         config.loadConfig();
         zoom = config.zoomRatio;
         reparameter(hrBox.checked);
-        k = styleGraphique.k;
         resizeWindow();
         endCountdown();
         closeDialog();
     }
 
     function validate() {
-        var newK = styleGraphique.k / config.zoomRatio * zoom;
         if (Math.abs(zoom - config.zoomRatio) < 1e-09) {
             goHome();
             return ;
@@ -99,9 +98,8 @@ Item {
         });
         confirmDialog.open();
         timerValide.start();
-        k = newK;
-        resizeWindow();
         config.zoomRatio = zoom;
+        resizeWindow();
     }
 
     objectName: "configurationPage"

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 
 TestCase {
@@ -108,7 +109,7 @@ TestCase {
         fuzzyCompare(config.zoomRatio, 1.2, 1e-09);
         // The window takes the minimum size at the new scale.
         var style = h.find("styleGraphique");
-        fuzzyCompare(h.win.width, style.intMinWdwLrg * style.k, 1);
+        fuzzyCompare(h.win.width, Math.min(style.intMinWdwLrg * style.k, Screen.desktopAvailableWidth), 1);
         page.confirmDialog.accept();
         tryCompare(h.find("principalLoader"), "status", Loader.Ready);
         compare(h.page().objectName, "homePage");
@@ -127,6 +128,9 @@ TestCase {
         verify(page.confirmDialog === null);
         compare(h.page().objectName, "configurationPage");
         compare(page.seconde, 15);
+        // The page keeps following the window's scale after the answer.
+        config.zoomRatio = 1.3;
+        fuzzyCompare(page.k, h.find("styleGraphique").k, 1e-09);
     }
 
     function test_countdownRunsOut() {
@@ -155,7 +159,7 @@ TestCase {
         fuzzyCompare(config.zoomRatio, 1, 1e-09);
         compare(page.seconde, 15);
         var style = h.find("styleGraphique");
-        fuzzyCompare(h.win.height, style.intMinWdwHtr * style.k, 1);
+        fuzzyCompare(h.win.height, Math.min(style.intMinWdwHtr * style.k, Screen.desktopAvailableHeight), 1);
         compare(h.page().objectName, "configurationPage");
     }
 

@@ -79,9 +79,6 @@ TestCase {
 
     function test_moduleTileWithoutItsPageStaysHome_data() {
         return [{
-            "tag": "road",
-            "tile": "tileRoad"
-        }, {
             "tag": "airfield",
             "tile": "tileAirfield"
         }, {

@@ -200,19 +200,28 @@ TestCase {
         var config = h.find("config");
         var session = h.find("mySession");
         config.maxDuMin = 2.2;
+        config.zoomRatio = 1;
+        // Five steps down from 100 % land on 50 % exactly, and a sixth changes nothing.
+        for (var s = 0; s < 6; ++s) {
+            config.zoomOut();
+        }
+        fuzzyCompare(config.zoomRatio, 0.5, 1e-09);
         config.zoomRatio = 1.2;
         config.booUHD = false;
         for (var i = 0; i < 30; ++i) {
             config.zoomIn();
         }
-        verify(config.zoomRatio >= 2.2 && config.zoomRatio < 2.3, "zoom in stops at the largest zoom: " + config.zoomRatio);
+        fuzzyCompare(config.zoomRatio, 2.2, 1e-09);
+        // The window never grows past what the screen shows.
+        verify(h.win.width <= Screen.desktopAvailableWidth && h.win.height <= Screen.desktopAvailableHeight);
         verify(config.booUHD);
         fuzzyCompare(session.getKZoom(), config.zoomRatio, 1e-09);
         compare(session.getHighResolution(), 1);
         for (var j = 0; j < 30; ++j) {
             config.zoomOut();
         }
-        verify(config.zoomRatio <= 0.5 + 1e-09 && config.zoomRatio > 0.39, "zoom out stops at 0.5: " + config.zoomRatio);
+        fuzzyCompare(config.zoomRatio, 0.5, 1e-09);
+        fuzzyCompare(session.getKZoom(), 0.5, 1e-09);
         verify(!config.booUHD);
         compare(session.getHighResolution(), 0);
     }
@@ -233,7 +242,15 @@ TestCase {
         }, {
             "tag": "tiny",
             "stored": 0.001,
-            "expected": 0.4
+            "expected": 0.5
+        }, {
+            "tag": "the 40 % an older build saved",
+            "stored": 0.4,
+            "expected": 0.5
+        }, {
+            "tag": "past the screen",
+            "stored": 3.5,
+            "expected": 2
         }];
     }
 

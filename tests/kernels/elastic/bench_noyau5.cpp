@@ -1,4 +1,5 @@
-// Time of one kernel call for the three shapes of calculation the program makes most.
+// Time of one kernel call for the shapes of calculation the program makes most: the road calculations and an
+// airfield radial table.
 #include "elastcore.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@ struct Case
     std::vector<double> radii;
     int layers;
     int points;
+    double loadRadius = 0.125; // m
 };
 
 constexpr int ROWS = 18;
@@ -62,6 +64,28 @@ Case eighteenLayers()
     return c;
 }
 
+// An airfield radial table: four layers, seven points, 400 radial distances from 0 to 10 m under one wheel.
+Case airfieldTable()
+{
+    Case c{std::vector<double>(ROWS * 20, 0.0), {}, 4, 7};
+    const double rows[4][5] = {
+        {0.08, 5400, 0.35, 1, 2}, {0.16, 9300, 0.35, 1, 2}, {0.30, 200, 0.35, 1, 2}, {99999999.0, 50, 0.35, 0, 1}};
+    const double depths[4][2] = {{0.0, 0.08}, {0.08, 0.24}, {0.24, 0.54}, {0.54, 0}};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            c.table[j * ROWS + i] = rows[i][j];
+        }
+        for (int j = 0; j < rows[i][4]; ++j) {
+            c.table[(5 + j) * ROWS + i] = depths[i][j];
+        }
+    }
+    for (int k = 0; k < 400; ++k) {
+        c.radii.push_back(10.0 * k / 399.0);
+    }
+    c.loadRadius = 0.25; // a heavy aircraft wheel
+    return c;
+}
+
 void runCase(benchmark::State &state, const Case &base)
 {
     const int nr = static_cast<int>(base.radii.size());
@@ -70,7 +94,7 @@ void runCase(benchmark::State &state, const Case &base)
     for (auto _ : state) {
         std::vector<double> table = base.table;
         std::vector<double> radii = base.radii;
-        double a = 0.125;
+        double a = base.loadRadius;
         int nc = base.layers;
         int count = nr;
         NOYAU5(stresses.data(), stressScratch.data(), displacements.data(), displacementScratch.data(), table.data(),
@@ -95,10 +119,16 @@ void eighteenLayerHeavy(benchmark::State &state)
     runCase(state, eighteenLayers());
 }
 
+void airfieldRadialTable(benchmark::State &state)
+{
+    runCase(state, airfieldTable());
+}
+
 } // namespace
 
 BENCHMARK(threeLayerOneRadius)->Unit(benchmark::kMicrosecond);
 BENCHMARK(threeLayerTwinWheels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(eighteenLayerHeavy)->Unit(benchmark::kMillisecond);
+BENCHMARK(airfieldRadialTable)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

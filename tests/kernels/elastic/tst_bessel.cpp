@@ -1,4 +1,5 @@
 // The kernel's Bessel functions against the C++ library's, and their behaviour at the series/asymptotic switch.
+#include "closeenough.h"
 #include "elastcoreapi.h"
 
 #include <QtTest>
@@ -8,12 +9,6 @@ namespace {
 
 // Where the asymptotic expansion takes over: the single-precision value of 9.6.
 constexpr double SWITCH = 9.600000381469727;
-
-QByteArray both(double actual, double expected)
-{
-    return QByteArray("actual ") + QByteArray::number(actual, 'g', 17) + " expected " +
-           QByteArray::number(expected, 'g', 17);
-}
 
 } // namespace
 
@@ -71,10 +66,10 @@ void TestBessel::values()
         const double e0 = std::cyl_bessel_j(0.0, x);
         const double e1 = std::cyl_bessel_j(1.0, x);
         const double e2 = std::cyl_bessel_j(2.0, x);
-        QVERIFY2(std::fabs(j0 - e0) <= tolerance, both(j0, e0).constData());
-        QVERIFY2(std::fabs(j1 - e1) <= tolerance, both(j1, e1).constData());
+        QCOMPARE_NEAR(j0, e0, tolerance, "the approximation's accuracy on this range");
+        QCOMPARE_NEAR(j1, e1, tolerance, "the approximation's accuracy on this range");
         // J2 = 2 J1 / x - J0 carries the J1 error magnified by 2/x.
-        QVERIFY2(std::fabs(j2 - e2) <= tolerance * (1.0 + 2.0 / x), both(j2, e2).constData());
+        QCOMPARE_NEAR(j2, e2, tolerance * (1.0 + 2.0 / x), "the J1 error magnified by 2/x");
     }
 }
 
@@ -86,8 +81,8 @@ void TestBessel::switchJump()
     const double below = std::nextafter(SWITCH, 0.0);
     const double jumpJ1 = m_api.bj1(&at) - m_api.bj1(&below);
     const double jumpJ0 = m_api.bj0(&at) - m_api.bj0(&below);
-    QVERIFY2(std::fabs(jumpJ1 - 2.1e-7) <= 0.1e-7, both(jumpJ1, 2.1e-7).constData());
-    QVERIFY2(std::fabs(jumpJ0) <= 1e-7, both(jumpJ0, 0.0).constData());
+    QCOMPARE_NEAR(jumpJ1, 2.1e-7, 0.1e-7, "the two forms of J1 disagree by 2.1e-7 at the switch");
+    QCOMPARE_NEAR(jumpJ0, 0.0, 1e-7, "the two forms of J0 agree to a few 1e-8");
     const double seriesErrorJ1 = std::fabs(m_api.bj1(&below) - std::cyl_bessel_j(1.0, below));
     const double asymptoticErrorJ1 = std::fabs(m_api.bj1(&at) - std::cyl_bessel_j(1.0, at));
     QVERIFY(seriesErrorJ1 > asymptoticErrorJ1);

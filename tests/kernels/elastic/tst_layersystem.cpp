@@ -1,5 +1,7 @@
 // The layer system, its banded solver and the quadrature tables, called directly through their exported names.
+#include "closeenough.h"
 #include "elastcoreapi.h"
+#include "layeredreference.h"
 
 #include <QtTest>
 #include <cmath>
@@ -39,42 +41,12 @@ void callGauss(const ElastcoreApi &api, const System &s, double m, int solve, QV
               &solve);
 }
 
-// Plain dense elimination with full row pivoting, for comparison.
-QVector<double> denseSolve(QVector<double> a, QVector<double> b, int n)
+// The reference's dense elimination with partial pivoting, on the column-major work matrix.
+QVector<double> denseSolve(const QVector<double> &a, const QVector<double> &b, int n)
 {
-    for (int j = 0; j < n; ++j) {
-        int p = j;
-        for (int i = j + 1; i < n; ++i) {
-            if (std::fabs(a[j * LD + i]) > std::fabs(a[j * LD + p])) {
-                p = i;
-            }
-        }
-        for (int k = 0; k < n; ++k) {
-            std::swap(a[k * LD + j], a[k * LD + p]);
-        }
-        std::swap(b[j], b[p]);
-        for (int i = j + 1; i < n; ++i) {
-            const double f = a[j * LD + i] / a[j * LD + j];
-            for (int k = j; k < n; ++k) {
-                a[k * LD + i] -= f * a[k * LD + j];
-            }
-            b[i] -= f * b[j];
-        }
-    }
-    for (int i = n - 1; i >= 0; --i) {
-        double s = b[i];
-        for (int k = i + 1; k < n; ++k) {
-            s -= a[k * LD + i] * b[k];
-        }
-        b[i] = s / a[i * LD + i];
-    }
-    return b;
-}
-
-QByteArray both(double actual, double expected)
-{
-    return QByteArray("actual ") + QByteArray::number(actual, 'g', 17) + " expected " +
-           QByteArray::number(expected, 'g', 17);
+    const std::vector<double> x =
+        ::denseSolve(std::vector<double>(a.begin(), a.end()), std::vector<double>(b.begin(), b.end()), n, 1, LD);
+    return QVector<double>(x.begin(), x.end());
 }
 
 } // namespace
@@ -135,7 +107,7 @@ void TestLayerSystem::bandedSolveMatchesDense()
         scale = std::max(scale, std::fabs(expected[i]));
     }
     for (int i = 0; i < n; ++i) {
-        QVERIFY2(std::fabs(rhs[i] - expected[i]) <= 1e-12 * scale, both(rhs[i], expected[i]).constData());
+        QCOMPARE_NEAR(rhs[i], expected[i], 1e-12 * scale, "two eliminations of one system, rounding apart");
     }
 }
 
@@ -188,8 +160,8 @@ void TestLayerSystem::homogeneousHalfSpace()
         callGauss(m_api, s, m, 1, matrix, rhs, coefficients);
         // Nothing grows with depth in a half-space: A and C of the upper layer vanish to rounding.
         const double scale = std::fabs(coefficients[1]) + std::fabs(coefficients[3]);
-        QVERIFY2(std::fabs(coefficients[0]) <= 1e-13 * scale, both(coefficients[0], 0.0).constData());
-        QVERIFY2(std::fabs(coefficients[2]) <= 1e-13 * scale, both(coefficients[2], 0.0).constData());
+        QCOMPARE_NEAR(coefficients[0], 0.0, 1e-13 * scale, "zero to rounding");
+        QCOMPARE_NEAR(coefficients[2], 0.0, 1e-13 * scale, "zero to rounding");
         QCOMPARE(coefficients[4], 0.0);
         QCOMPARE(coefficients[6], 0.0);
     }
@@ -211,8 +183,8 @@ void TestLayerSystem::eighteenLayersFillTheMatrix()
     const QVector<double> expected = denseSolve(matrix, rhs, 70);
     callGauss(m_api, s, 1.5, 1, matrix, rhs, coefficients);
     for (int v = 0; v < 4 * 17; ++v) {
-        QVERIFY2(std::fabs(coefficients[v] - expected[v]) <= 1e-10 * (1 + std::fabs(expected[v])),
-                 both(coefficients[v], expected[v]).constData());
+        QCOMPARE_NEAR(coefficients[v], expected[v], 1e-10 * (1 + std::fabs(expected[v])),
+                      "banded and dense elimination of eighteen layers, rounding apart");
     }
     QCOMPARE(coefficients[4 * 17 + 1], expected[68]);
     QCOMPARE(coefficients[4 * 17 + 3], expected[69]);
@@ -246,7 +218,7 @@ void TestLayerSystem::quadratureTables()
                 sum += w[g] * std::pow(x[g], degree);
             }
             const double exact = 2.0 / (degree + 1);
-            QVERIFY2(std::fabs(sum - exact) <= 1e-6 * exact, both(sum, exact).constData());
+            QCOMPARE_NEAR_REL(sum, exact, 1e-6, "exact but for the single-precision table");
         }
     }
     for (int k = 1; k < 42; ++k) {

@@ -1,6 +1,9 @@
 // The kernel entry against closed-form half-space solutions, its own identities, interface conditions, a published
-// three-layer case and an independent dense solution.
-#include "denselayeredsolution.h"
+// three-layer case, an independent high-precision solution of layered cases, and the values pinned before the
+// kernel last changed.
+#include "closeenough.h"
+#include "kernelcases.h"
+#include "layeredreference.h"
 #include "noyau5call.h"
 
 #include <QtTest>
@@ -14,13 +17,11 @@ constexpr double E = 1000.0; // MPa
 constexpr double NU = 0.35;
 
 // A homogeneous half-space as two identical bonded layers. The point at the top of the lower layer, at the depth
-// that normalises to 1, keeps the deep-point convergence measure alive, so all 42 intervals are integrated.
+// that normalises to 1, keeps the deep-point convergence measure alive.
 const QVector<double> HALF_SPACE_DEPTHS = {0.0, 0.05, 0.15, 0.3, 0.5};
 const QVector<double> HALF_SPACE_LOWER_DEPTHS = {0.5, 0.8};
-// Surface points inside and outside the loaded circle, kept within 2.5 load radii: further out the fixed 12-point
-// rule no longer follows the oscillation of the surface integrand (at 3 to 6 load radii the surface deflection is
-// off by 0.2 to 9 %); below the surface the decay with depth removes that part of the range.
-const QVector<double> HALF_SPACE_RADII = {0.0, 0.075, 0.12, 0.225, 0.3, 0.375};
+// Surface points inside the loaded circle, on its edge and outside it out to 12 load radii.
+const QVector<double> HALF_SPACE_RADII = {0.0, 0.075, 0.12, 0.15, 0.225, 0.3, 0.375, 0.6, 0.9, 1.2, 1.8};
 
 Noyau5Call halfSpace(const ElastcoreApi &api)
 {
@@ -28,15 +29,6 @@ Noyau5Call halfSpace(const ElastcoreApi &api)
     call.run(api);
     return call;
 }
-
-QByteArray both(double actual, double expected)
-{
-    return QByteArray("actual ") + QByteArray::number(actual, 'g', 12) + " expected " +
-           QByteArray::number(expected, 'g', 12);
-}
-
-#define CHECK_CLOSE(actual, expected, tolerance)                                                                       \
-    QVERIFY2(std::fabs((actual) - (expected)) <= (tolerance), both((actual), (expected)).constData())
 
 // The published layered case: 0.150 m / 0.600 m / half-space, all bonded, 1.1 MPa on a radius of 0.150 m.
 QVector<TestLayer> threeLayers(const QVector<double> &top, const QVector<double> &middle, const QVector<double> &bottom)
@@ -81,10 +73,15 @@ private slots:
     void sizesBeyondTheArraysComputeNothing();
     void publishedThreeLayer_data();
     void publishedThreeLayer();
-    void denseSolution_data();
-    void denseSolution();
+    void referenceSolution_data();
+    void referenceSolution();
+    void referenceDataIsTheSolution();
+    void pinnedValues_data();
+    void pinnedValues();
 
 private:
+    static QVector<KernelCase> cases(const char *file);
+
     ElastcoreApi m_api;
 };
 
@@ -121,14 +118,15 @@ void TestNoyau5::halfSpaceOnAxis()
     const double sigmaR = 0.5 * ((1 + 2 * NU) - 2 * (1 + NU) * depth / rr + z3 / r3);
     const double w = (1 + NU) * A / E * (A / rr + (1 - 2 * NU) * (rr - depth) / A);
 
-    // The quadrature integrates the stresses to about 1e-6 of the pressure.
-    CHECK_CLOSE(call.stress(0, point, 2), sigmaZ, 5e-6);
-    CHECK_CLOSE(call.stress(0, point, 0), sigmaR, 5e-6);
+    // The upper layer's points take the half-space exactly; the lower layer's integrate it with rules whose weights
+    // are single-precision numbers, good to some 1e-8.
+    QCOMPARE_NEAR(call.stress(0, point, 2), sigmaZ, 1e-7, "closed form; single-precision quadrature weights");
+    QCOMPARE_NEAR(call.stress(0, point, 0), sigmaR, 1e-7, "closed form; single-precision quadrature weights");
     // On the axis the radial and tangential stresses are one quantity: equal exactly.
     QCOMPARE(call.stress(0, point, 1), call.stress(0, point, 0));
-    CHECK_CLOSE(call.stress(0, point, 3), 0.0, 1e-12);
-    // Five significant digits on the deflection: under the centre at the surface 2(1 - nu^2) a / E = 0.00026325.
-    CHECK_CLOSE(call.displacement(0, point, 1), w, 1e-5 * w);
+    QCOMPARE_NEAR(call.stress(0, point, 3), 0.0, 1e-12, "no shear on the axis");
+    // Under the centre at the surface 2(1 - nu^2) a / E = 0.00026325.
+    QCOMPARE_NEAR_REL(call.displacement(0, point, 1), w, 1e-7, "closed form; single-precision quadrature weights");
     QCOMPARE(call.displacement(0, point, 5), 0.0);
 }
 
@@ -141,9 +139,10 @@ void TestNoyau5::halfSpaceSurface_data()
 }
 
 // Surface of the half-space off the axis. Deflection from the elliptic integrals (modulus k):
-// inside w = 4 (1 - nu^2) a E(r/a) / (pi E); outside w = 4 (1 - nu^2) r (E(a/r) - (1 - a^2/r^2) K(a/r)) / (pi E).
-// Outside the load: sigma z = 0, sigma r = -sigma theta = -(1 - 2 nu) a^2 / (2 r^2) (tension),
-// u = -(1 - 2 nu)(1 + nu) a^2 / (2 E r); inside: sigma z = 1, u = -(1 - 2 nu)(1 + nu) r / (2 E).
+// inside w = 4 (1 - nu^2) a E(r/a) / (pi E); outside w = 4 (1 - nu^2) r (E(a/r) - (1 - a^2/r^2) K(a/r)) / (pi E);
+// on the edge E(1) = 1. Inside the load: sigma z = 1, sigma r = sigma theta = (1 + 2 nu) / 2,
+// u = -(1 - 2 nu)(1 + nu) r / (2 E). Outside: sigma z = 0, sigma r = -sigma theta = -(1 - 2 nu) a^2 / (2 r^2)
+// (tension), u = -(1 - 2 nu)(1 + nu) a^2 / (2 E r). On the edge the stresses jump: the means of both sides.
 void TestNoyau5::halfSpaceSurface()
 {
     QFETCH(int, radius);
@@ -151,26 +150,28 @@ void TestNoyau5::halfSpaceSurface()
     const double r = HALF_SPACE_RADII[radius];
     const double factor = 4 * (1 - NU * NU) / (M_PI * E);
     const bool inside = r < A;
-    const double w = inside
-                         ? factor * A * std::comp_ellint_2(r / A)
-                         : factor * r * (std::comp_ellint_2(A / r) - (1 - A * A / (r * r)) * std::comp_ellint_1(A / r));
-    const double u = inside ? -(1 - 2 * NU) * (1 + NU) * r / (2 * E) : -(1 - 2 * NU) * (1 + NU) * A * A / (2 * E * r);
-
-    // Off the axis the surface integrands decay slowly (deflection as 1/m^2, stresses as 1/m) while oscillating
-    // at the frequency r + a: the integration cut at m a = 137.4 leaves up to 1e-4 of the central deflection, a few
-    // 1e-4 of the radial displacement and up to 1 % of the pressure on the stresses. The shear stress vanishes at
-    // the surface term by term.
-    const double centre = 2 * (1 - NU * NU) * A / E;
-    CHECK_CLOSE(call.displacement(radius, 0, 1), w, 1e-4 * centre);
-    CHECK_CLOSE(call.displacement(radius, 0, 0), u, 3e-4 * std::fabs(u));
-    CHECK_CLOSE(call.stress(radius, 0, 3), 0.0, 1e-12);
+    const bool edge = r == A;
+    double w = factor * A;
     if (inside) {
-        CHECK_CLOSE(call.stress(radius, 0, 2), 1.0, 1e-2);
-    } else {
-        const double tension = (1 - 2 * NU) * A * A / (2 * r * r);
-        CHECK_CLOSE(call.stress(radius, 0, 2), 0.0, 1e-2);
-        CHECK_CLOSE(call.stress(radius, 0, 0), -tension, 1e-2);
-        CHECK_CLOSE(call.stress(radius, 0, 1), tension, 1e-2);
+        w = factor * A * std::comp_ellint_2(r / A);
+    } else if (!edge) {
+        w = factor * r * (std::comp_ellint_2(A / r) - (1 - A * A / (r * r)) * std::comp_ellint_1(A / r));
+    }
+    const double u = inside ? -(1 - 2 * NU) * (1 + NU) * r / (2 * E) : -(1 - 2 * NU) * (1 + NU) * A * A / (2 * E * r);
+    const double tension = (1 - 2 * NU) * A * A / (2 * r * r);
+    const double sigmaZ = inside ? 1.0 : (edge ? 0.5 : 0.0);
+    const double sigmaR = inside ? (1 + 2 * NU) / 2 : (edge ? NU : -tension);
+    const double sigmaTheta = inside ? (1 + 2 * NU) / 2 : (edge ? 0.5 : tension);
+
+    // The surface point takes the half-space whole; what the layers add is zero here to rounding.
+    const char *why = "closed form, to rounding";
+    QCOMPARE_NEAR_REL(call.displacement(radius, 0, 1), w, 1e-12, why);
+    QCOMPARE_NEAR_REL(call.displacement(radius, 0, 0), u, 1e-12, why);
+    QCOMPARE_NEAR(call.stress(radius, 0, 3), 0.0, 1e-12, why);
+    QCOMPARE_NEAR(call.stress(radius, 0, 2), sigmaZ, 1e-12, why);
+    QCOMPARE_NEAR(call.stress(radius, 0, 0), sigmaR, 1e-12, why);
+    QCOMPARE_NEAR(call.stress(radius, 0, 1), sigmaTheta, 1e-12, why);
+    if (!inside && !edge) {
         // Outside the load the surface is stretched radially, compressed around and pulled towards the axis.
         QVERIFY(call.stress(radius, 0, 0) < 0.0);
         QVERIFY(call.stress(radius, 0, 1) > 0.0);
@@ -230,9 +231,9 @@ void TestNoyau5::oneLayerRewrite()
     }
     // And it is the half-space's response on the axis.
     const double rr = std::sqrt(A * A + depth * depth);
-    CHECK_CLOSE(single.stresses[2], 1.0 - std::pow(depth / rr, 3), 5e-6);
+    QCOMPARE_NEAR(single.stresses[2], 1.0 - std::pow(depth / rr, 3), 1e-7, "closed form; quadrature");
     const double w = (1 + NU) * A / E * (A / rr + (1 - 2 * NU) * (rr - depth) / A);
-    CHECK_CLOSE(single.displacements[1], w, 1e-5 * w);
+    QCOMPARE_NEAR_REL(single.displacements[1], w, 1e-7, "closed form; quadrature");
 }
 
 void TestNoyau5::zeroLoadRadius()
@@ -270,11 +271,11 @@ void TestNoyau5::semiBondedIsAverage()
     // scaling and averaging differs, hence a tolerance of a few rounding units.
     for (int v = 0; v < semi.stresses.size(); ++v) {
         const double mean = 0.5 * (sliding.stresses[v] + bonded.stresses[v]);
-        CHECK_CLOSE(semi.stresses[v], mean, 1e-13 * (1 + std::fabs(mean)));
+        QCOMPARE_NEAR(semi.stresses[v], mean, 1e-13 * (1 + std::fabs(mean)), "order of scaling and averaging");
     }
     for (int v = 0; v < semi.displacements.size(); ++v) {
         const double mean = 0.5 * (sliding.displacements[v] + bonded.displacements[v]);
-        CHECK_CLOSE(semi.displacements[v], mean, 1e-13 * std::fabs(mean));
+        QCOMPARE_NEAR_REL(semi.displacements[v], mean, 1e-13, "order of scaling and averaging");
     }
     // The two interfaces really differ, so the average is not trivially equal to either.
     QVERIFY(std::fabs(sliding.stress(0, 1, 0) - bonded.stress(0, 1, 0)) > 0.1);
@@ -294,12 +295,14 @@ void TestNoyau5::lengthScaling()
     scaled.run(m_api);
     // Normalised by the structure's thickness both problems are one; only rounding of the divisions differs.
     for (int v = 0; v < base.stresses.size(); ++v) {
-        CHECK_CLOSE(scaled.stresses[v], base.stresses[v], 1e-9 * (1 + std::fabs(base.stresses[v])));
+        QCOMPARE_NEAR(scaled.stresses[v], base.stresses[v], 1e-9 * (1 + std::fabs(base.stresses[v])),
+                      "rounding of the normalisation");
     }
     for (int p = 0; p < base.displacements.size() / 6; ++p) {
         for (int v = 0; v < 6; ++v) {
             const double expected = base.displacements[6 * p + v] * (v <= 2 ? factor : 1.0);
-            CHECK_CLOSE(scaled.displacements[6 * p + v], expected, 1e-9 * std::fabs(expected) + 1e-300);
+            QCOMPARE_NEAR(scaled.displacements[6 * p + v], expected, 1e-9 * std::fabs(expected) + 1e-300,
+                          "rounding of the normalisation");
         }
     }
 }
@@ -325,17 +328,21 @@ void TestNoyau5::interfaceConditions()
         for (int interface = 0; interface < 3; ++interface) {
             const int above = 2 * interface;
             const int below = above + 1;
-            // Stresses of order 1 per unit pressure; the kernel's brackets meet the conditions of its layer system
-            // to the clamp of its exponentials, far below these tolerances.
-            CHECK_CLOSE(call.stress(k, above, 2), call.stress(k, below, 2), 1e-9);
+            // The kernel's brackets meet the conditions of its layer system to the clamp of its exponentials. Below
+            // the first interface both faces integrate alike, to 1e-9; across it the top layer's face takes the
+            // half-space part whole and the other integrates it with rules whose weights are single-precision
+            // numbers, good to some 1e-8.
+            const double tolerance = interface == 0 ? 3e-8 : 1e-9;
+            const char *why = "interface condition; quadrature";
+            QCOMPARE_NEAR(call.stress(k, above, 2), call.stress(k, below, 2), tolerance, why);
             const double wScale = std::fabs(call.displacement(k, above, 1));
-            CHECK_CLOSE(call.displacement(k, above, 1), call.displacement(k, below, 1), 1e-9 * wScale);
+            QCOMPARE_NEAR(call.displacement(k, above, 1), call.displacement(k, below, 1), tolerance * wScale, why);
             if (code == 1.0) {
-                CHECK_CLOSE(call.stress(k, above, 3), call.stress(k, below, 3), 1e-9);
-                CHECK_CLOSE(call.displacement(k, above, 0), call.displacement(k, below, 0), 1e-9 * wScale);
+                QCOMPARE_NEAR(call.stress(k, above, 3), call.stress(k, below, 3), tolerance, why);
+                QCOMPARE_NEAR(call.displacement(k, above, 0), call.displacement(k, below, 0), tolerance * wScale, why);
             } else {
-                CHECK_CLOSE(call.stress(k, above, 3), 0.0, 1e-9);
-                CHECK_CLOSE(call.stress(k, below, 3), 0.0, 1e-9);
+                QCOMPARE_NEAR(call.stress(k, above, 3), 0.0, tolerance, why);
+                QCOMPARE_NEAR(call.stress(k, below, 3), 0.0, tolerance, why);
             }
         }
     }
@@ -371,28 +378,35 @@ void TestNoyau5::springInterface()
         for (int p = 0; p < bonded.points; ++p) {
             for (int v = 0; v < 3; ++v) {
                 const double expected = sliding.stress(k, p, v);
-                CHECK_CLOSE(softSpring.stress(k, p, v), expected, 0.01 * std::fabs(expected) + 1e-3);
+                QCOMPARE_NEAR(softSpring.stress(k, p, v), expected, 0.01 * std::fabs(expected) + 1e-3,
+                              "a soft spring transfers almost no shear");
             }
             const double w = sliding.displacement(k, p, 1);
-            CHECK_CLOSE(softSpring.displacement(k, p, 1), w, 0.01 * std::fabs(w));
+            QCOMPARE_NEAR_REL(softSpring.displacement(k, p, 1), w, 0.01, "a soft spring transfers almost no shear");
         }
     }
 }
 
-// The integration ends early once the deep points (at least 0.4 H down) no longer move and the first point's
-// vertical stress is within 15 % of the pressure. Without any deep point only the second test counts: under the
-// centre at the surface it holds first after the 16th interval (m a = 2.2), where the surface stress is
-// 1 - J0(2.2). With a deep point the integration runs on until those points have converged.
+// The integration ends early only once every point of the call has converged: the deep points (at least 0.4 H
+// down) by their increments, the others by the decay of what is left of their integrands. A call with surface
+// points only therefore gives what the same call with a deep point added gives.
 void TestNoyau5::earlyEnd()
 {
-    const double bound16 = double(2.2f);
-    Noyau5Call shallow({{0.1, 5000, 0.35, 1, {0.0}}, {0.9, 500, 0.35, 1, {}}, {0, 50, 0.35, 0, {}}}, {0.0}, 0.2);
+    const QVector<double> radii = {0.0, 0.3, 0.9};
+    Noyau5Call shallow({{0.1, 5000, 0.35, 1, {0.0}}, {0.9, 500, 0.35, 1, {}}, {0, 50, 0.35, 0, {}}}, radii, 0.2);
+    Noyau5Call deep({{0.1, 5000, 0.35, 1, {0.0}}, {0.9, 500, 0.35, 1, {}}, {0, 50, 0.35, 0, {1.0}}}, radii, 0.2);
     shallow.run(m_api);
-    CHECK_CLOSE(shallow.stress(0, 0, 2), 1.0 - std::cyl_bessel_j(0.0, bound16), 1e-6);
-
-    Noyau5Call deep({{0.1, 5000, 0.35, 1, {0.0}}, {0.9, 500, 0.35, 1, {}}, {0, 50, 0.35, 0, {1.0}}}, {0.0}, 0.2);
     deep.run(m_api);
-    CHECK_CLOSE(deep.stress(0, 0, 2), 1.0, 1e-6);
+    // Both run until the rest is below some 1e-9; they end at different intervals.
+    const char *why = "both integrations run until the rest is negligible";
+    for (int k = 0; k < radii.size(); ++k) {
+        for (int v = 0; v < 4; ++v) {
+            QCOMPARE_NEAR(shallow.stress(k, 0, v), deep.stress(k, 0, v), 1e-8, why);
+        }
+        QCOMPARE_NEAR_REL(shallow.displacement(k, 0, 1), deep.displacement(k, 0, 1), 1e-8, why);
+        QCOMPARE_NEAR_REL(shallow.displacement(k, 0, 2), deep.displacement(k, 0, 2), 1e-8, why);
+    }
+    QCOMPARE_NEAR(shallow.stress(0, 0, 2), 1.0, 1e-12, "the load itself, at the surface under the centre");
 }
 
 // A top layer without thickness over a sliding interface makes every layer system singular: the results must not
@@ -521,59 +535,237 @@ void TestNoyau5::publishedThreeLayer()
     // stiff layer sit up to 4e-4 MPa from the dense solution (see denseSolution). Hence 5e-4 MPa on stresses,
     // 2e-4 MPa on the near-zero ones and 1e-4 mm on deflections.
     const double tolerance = quantity == 3 ? 1e-4 : (std::fabs(published) < 0.01 ? 2e-4 : 5e-4);
-    CHECK_CLOSE(value, published, tolerance);
+    QCOMPARE_NEAR(value, published, tolerance, "published to four decimals by another integration");
 }
 
-void TestNoyau5::denseSolution_data()
+QVector<KernelCase> TestNoyau5::cases(const char *file)
 {
-    QTest::addColumn<QVector<TestLayer>>("layers");
-    QTest::addColumn<double>("radius");
-    QTest::newRow("three layers bonded") << threeLayers({0.0, 0.1, 0.15}, {0.15, 0.5, 0.75}, {0.75, 1.0}) << 0.15;
-    QTest::newRow("four layers, sliding under the base") << QVector<TestLayer>{{0.06, 7000, 0.35, 1, {0.0, 0.06}},
-                                                                               {0.10, 11000, 0.35, 0, {0.06, 0.16}},
-                                                                               {0.20, 3000, 0.25, 1, {0.16, 0.36}},
-                                                                               {0, 50, 0.35, 0, {0.36, 0.7}}}
-                                                         << 0.125;
+    QString error;
+    const QVector<KernelCase> read = readKernelCases(QStringLiteral(TEST_DATA_DIR "/") + file, &error);
+    if (read.isEmpty()) {
+        qWarning("%s", qPrintable(error));
+    }
+    return read;
 }
 
-// The kernel against a dense, unclamped solution of the same problem cut at the same end of the range: every stress
-// within 2e-6 of the pressure and every displacement within 3e-5 of the deflection, the kernel's early end of the
-// integration included. Surface points off the axis are left to the closed-form surface test: there the kernel's
-// 12-point rule cannot follow the integrand's oscillation, whatever the structure.
-void TestNoyau5::denseSolution()
+void TestNoyau5::referenceSolution_data()
 {
-    QFETCH(QVector<TestLayer>, layers);
-    QFETCH(double, radius);
-    const QVector<double> radii = {0.0, radius, 2 * radius};
-    Noyau5Call call(layers, radii, radius);
+    QTest::addColumn<KernelCase>("kase");
+    const QVector<KernelCase> all = cases("reference.txt");
+    QVERIFY(!all.isEmpty());
+    for (const KernelCase &c : all) {
+        QTest::newRow(qPrintable(c.name)) << c;
+    }
+}
+
+// The kernel against the independent solution (data/reference.txt, written by makereference): half-spaces and
+// layered structures, calls of surface points only and calls mixing depths, near the surface and far out. The
+// solution is good to 1e-11; the kernel's tables are single-precision numbers (its quadrature weights to 3e-8) and
+// the rest is its quadrature. 1e-6 of the pressure and of the deflection leaves it room and is still 200 times
+// tighter than design needs.
+void TestNoyau5::referenceSolution()
+{
+    QFETCH(KernelCase, kase);
+    Noyau5Call call(kase.layers, kase.radii, kase.loadRadius);
     call.run(m_api);
-
-    QVector<DenseLayeredSolution::Layer> dense;
-    QVector<DenseLayeredSolution::Point> points;
-    for (int i = 0; i < layers.size(); ++i) {
-        dense.append({layers[i].thickness, layers[i].modulus, layers[i].poisson, int(layers[i].code)});
-        for (double depth : layers[i].depths) {
-            points.append({i, depth});
+    bool semiBonded = false;
+    for (const TestLayer &l : kase.layers) {
+        semiBonded = semiBonded || l.code == 2.0;
+    }
+    for (int k = 0; k < kase.radii.size(); ++k) {
+        for (int p = 0; p < kase.points; ++p) {
+            const KernelCase::Values &expected = kase.referenceAt(k, p);
+            const QByteArray where = QByteArray("r ") + QByteArray::number(kase.radii[k]) + " z " +
+                                     QByteArray::number(kase.depth(p)) + ": independent solution";
+            for (int v = 0; v < 4; ++v) {
+                QCOMPARE_NEAR(call.stress(k, p, v), expected.v[v], 1e-6, where.constData());
+            }
+            const double w = expected.v[5];
+            QCOMPARE_NEAR_REL(call.displacement(k, p, 1), w, 1e-6, where.constData());
+            QCOMPARE_NEAR(call.displacement(k, p, 0), expected.v[4], 1e-6 * std::fabs(w), where.constData());
+            // The curvature radius, where it is finite (not on the edge of the load at the surface). The kernel
+            // averages the radii of the two runs of a semi-bonded interface, not the curvatures.
+            if (std::isfinite(expected.v[6]) && !semiBonded) {
+                QCOMPARE_NEAR_REL(call.displacement(k, p, 2), kase.referenceCurvatureRadius(k, p), 1e-5,
+                                  where.constData());
+            }
         }
     }
-    const QVector<DenseLayeredSolution::Response> reference = DenseLayeredSolution(dense, radius).at(points, radii);
-    for (int k = 0; k < radii.size(); ++k) {
-        for (int p = 0; p < points.size(); ++p) {
-            if (points[p].depth == 0.0 && radii[k] > 0.0) {
-                continue;
+}
+
+// The stored solution is what layeredreference.h computes: one case recomputed.
+void TestNoyau5::referenceDataIsTheSolution()
+{
+    const QVector<KernelCase> all = cases("reference.txt");
+    const KernelCase *granular = nullptr;
+    for (const KernelCase &c : all) {
+        if (c.name == QLatin1String("unsurfaced granular, standard twin")) {
+            granular = &c;
+        }
+    }
+    QVERIFY(granular);
+    std::vector<LayeredReference::Layer> layers;
+    for (const TestLayer &l : granular->layers) {
+        layers.push_back({l.thickness, l.modulus, l.poisson, int(l.code)});
+    }
+    const LayeredReference reference(layers, granular->loadRadius);
+    const std::vector<double> radii(granular->radii.begin(), granular->radii.end());
+    int p = 0;
+    for (int i = 0; i < granular->layers.size(); ++i) {
+        for (double depth : granular->layers[i].depths) {
+            const std::vector<LayeredReference::Response> responses = reference.at({i, depth}, radii);
+            for (int k = 0; k < granular->radii.size(); ++k) {
+                const double *stored = granular->referenceAt(k, p).v;
+                QCOMPARE_NEAR(responses[k].sigmaZ, stored[2], 1e-14, "same computation");
+                QCOMPARE_NEAR(responses[k].sigmaR, stored[0], 1e-14, "same computation");
+                QCOMPARE_NEAR_REL(responses[k].w, stored[5], 1e-13, "same computation");
             }
-            const DenseLayeredSolution::Response &expected = reference[k * points.size() + p];
-            const QByteArray where =
-                QByteArray("r ") + QByteArray::number(radii[k]) + " z " + QByteArray::number(points[p].depth) + ": ";
-            const double stresses[] = {expected.sigmaR, expected.sigmaTheta, expected.sigmaZ, expected.tauRZ};
-            for (int v = 0; v < 4; ++v) {
-                QVERIFY2(std::fabs(call.stress(k, p, v) - stresses[v]) <= 2e-6,
-                         (where + both(call.stress(k, p, v), stresses[v])).constData());
+            ++p;
+        }
+    }
+}
+
+namespace {
+
+// Nothing the kernel got right may get worse: a value stays within 1e-6 of its pinned one (stresses relative to
+// the larger of the value and 1e-6 of the pressure, so that values that are zero but for rounding count as zero), or
+// it is now closer to the independent solution.
+bool keptOrCloser(double now, double pinned, double reference, double floor)
+{
+    if (std::fabs(now - pinned) <= 1e-6 * std::max(std::fabs(pinned), floor)) {
+        return true;
+    }
+    return std::fabs(now - reference) < std::fabs(pinned - reference);
+}
+
+QByteArray movedMessage(const char *what, double now, double pinned, double reference)
+{
+    return QByteArray(what) + ": now " + QByteArray::number(now, 'g', 12) + ", pinned " +
+           QByteArray::number(pinned, 'g', 12) + ", independent " + QByteArray::number(reference, 'g', 12);
+}
+
+// Design values of a standard twin at one plane, from the responses of one wheel at 0, e/2 and e (compression
+// positive): under a wheel the other's tangential stress acts across the twin and its radial stress along it;
+// midway both wheels add alike. The smallest horizontal strain and stress, the largest vertical strain.
+struct DesignValues
+{
+    double epsilonT, sigmaT, epsilonZ, deflection;
+};
+
+DesignValues design(const double *atCentre, const double *midway, const double *atOther, double e, double nu)
+{
+    const double under[3] = {atCentre[1] + atOther[1], atCentre[0] + atOther[0], atCentre[2] + atOther[2]};
+    const double middle[3] = {2 * midway[1], 2 * midway[0], 2 * midway[2]};
+    DesignValues d{HUGE_VAL, HUGE_VAL, -HUGE_VAL, 0.0};
+    for (const double *s : {under, middle}) {
+        const double ex = (s[0] - nu * (s[1] + s[2])) / e;
+        const double ey = (s[1] - nu * (s[0] + s[2])) / e;
+        const double ez = (s[2] - nu * (s[0] + s[1])) / e;
+        d.epsilonT = std::min({d.epsilonT, ex, ey});
+        d.sigmaT = std::min({d.sigmaT, s[0], s[1]});
+        d.epsilonZ = std::max(d.epsilonZ, ez);
+    }
+    d.deflection = std::max(atCentre[5] + atOther[5], 2 * midway[5]);
+    return d;
+}
+
+} // namespace
+
+void TestNoyau5::pinnedValues_data()
+{
+    QTest::addColumn<KernelCase>("kase");
+    const QVector<KernelCase> all = cases("pinned.txt");
+    QVERIFY(!all.isEmpty());
+    for (const KernelCase &c : all) {
+        QTest::newRow(qPrintable(c.name)) << c;
+    }
+}
+
+// The published cases, the worked values and typical road structures under the standard twin, as the kernel gave
+// them before its integration last changed (data/pinned.txt): each value, and each design value of the standard
+// twin cases, is kept or has moved closer to the independent solution.
+void TestNoyau5::pinnedValues()
+{
+    QFETCH(KernelCase, kase);
+    Noyau5Call call(kase.layers, kase.radii, kase.loadRadius);
+    call.run(m_api);
+    bool semiBonded = false;
+    for (const TestLayer &l : kase.layers) {
+        semiBonded = semiBonded || l.code == 2.0;
+    }
+    double deflection = 0.0;
+    for (const KernelCase::Values &v : kase.reference) {
+        deflection = std::max(deflection, std::fabs(v.v[5]));
+    }
+    for (int k = 0; k < kase.radii.size(); ++k) {
+        for (int p = 0; p < kase.points; ++p) {
+            const KernelCase::Values &expected = kase.referenceAt(k, p);
+            const KernelCase::Values &pinned = kase.pinnedAt(k, p);
+            const double now[7] = {call.stress(k, p, 0),      call.stress(k, p, 1),       call.stress(k, p, 2),
+                                   call.stress(k, p, 3),      call.displacement(k, p, 0), call.displacement(k, p, 1),
+                                   call.displacement(k, p, 2)};
+            const double reference[7] = {expected.v[0],
+                                         expected.v[1],
+                                         expected.v[2],
+                                         expected.v[3],
+                                         expected.v[4],
+                                         expected.v[5],
+                                         kase.referenceCurvatureRadius(k, p)};
+            const double floors[7] = {1e-6, 1e-6, 1e-6, 1e-6, 1e-6 * deflection, 1e-6 * deflection, 0.0};
+            for (int v = 0; v < 7; ++v) {
+                // The curvature radius of a semi-bonded structure is the mean of two runs' radii, and on the edge
+                // of the load at the surface the true one is zero: no independent value to move towards.
+                if (v == 6 && (semiBonded || !std::isfinite(expected.v[6]))) {
+                    continue;
+                }
+                const QByteArray what = QByteArray("r ") + QByteArray::number(kase.radii[k]) + " z " +
+                                        QByteArray::number(kase.depth(p)) + " value " + QByteArray::number(v);
+                QVERIFY2(keptOrCloser(now[v], pinned.v[v], reference[v], floors[v]),
+                         movedMessage(what.constData(), now[v], pinned.v[v], reference[v]).constData());
             }
-            QVERIFY2(std::fabs(call.displacement(k, p, 1) - expected.w) <= 3e-5 * std::fabs(expected.w),
-                     (where + both(call.displacement(k, p, 1), expected.w)).constData());
-            QVERIFY2(std::fabs(call.displacement(k, p, 0) - expected.u) <= 3e-5 * std::fabs(expected.w),
-                     (where + both(call.displacement(k, p, 0), expected.u)).constData());
+        }
+    }
+
+    // Standard twin cases: radial distances 0, e/2 and e.
+    if (kase.radii.size() != 3 || kase.radii[1] * 2 != kase.radii[2]) {
+        return;
+    }
+    int p = 0;
+    for (const TestLayer &layer : kase.layers) {
+        for (int j = 0; j < layer.depths.size(); ++j, ++p) {
+            double nowValues[3][6];
+            double pinnedValues[3][6];
+            double referenceValues[3][6];
+            for (int k = 0; k < 3; ++k) {
+                for (int v = 0; v < 4; ++v) {
+                    nowValues[k][v] = call.stress(k, p, v);
+                }
+                nowValues[k][4] = call.displacement(k, p, 0);
+                nowValues[k][5] = call.displacement(k, p, 1);
+                for (int v = 0; v < 6; ++v) {
+                    pinnedValues[k][v] = kase.pinnedAt(k, p).v[v];
+                    referenceValues[k][v] = kase.referenceAt(k, p).v[v];
+                }
+            }
+            const double e = layer.modulus;
+            const double nu = layer.poisson;
+            const DesignValues now = design(nowValues[0], nowValues[1], nowValues[2], e, nu);
+            const DesignValues pinned = design(pinnedValues[0], pinnedValues[1], pinnedValues[2], e, nu);
+            const DesignValues reference = design(referenceValues[0], referenceValues[1], referenceValues[2], e, nu);
+            const QByteArray at = QByteArray(" at z ") + QByteArray::number(kase.depth(p));
+            QVERIFY2(keptOrCloser(now.epsilonT, pinned.epsilonT, reference.epsilonT, 1e-6 / e),
+                     movedMessage(("epsilon t" + at).constData(), now.epsilonT, pinned.epsilonT, reference.epsilonT)
+                         .constData());
+            QVERIFY2(
+                keptOrCloser(now.sigmaT, pinned.sigmaT, reference.sigmaT, 1e-6),
+                movedMessage(("sigma t" + at).constData(), now.sigmaT, pinned.sigmaT, reference.sigmaT).constData());
+            QVERIFY2(keptOrCloser(now.epsilonZ, pinned.epsilonZ, reference.epsilonZ, 1e-6 / e),
+                     movedMessage(("epsilon z" + at).constData(), now.epsilonZ, pinned.epsilonZ, reference.epsilonZ)
+                         .constData());
+            QVERIFY2(
+                keptOrCloser(now.deflection, pinned.deflection, reference.deflection, 0.0),
+                movedMessage(("deflection" + at).constData(), now.deflection, pinned.deflection, reference.deflection)
+                    .constData());
         }
     }
 }

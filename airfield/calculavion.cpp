@@ -1,0 +1,441 @@
+#include "calculavion.h"
+
+#include "airfieldkernel.h"
+#include "avion2.h"
+#include "avstdroad.h"
+#include "charge.h"
+#include "consoletrace.h"
+#include "grille.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "pointformulas.h"
+#include "structure.h"
+#include "trafic.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString BITUM = QStringLiteral("bitum");
+// Loading frequency (Hz) of a speed (km/h).
+constexpr double SPEED_TO_FREQUENCY = 0.1;
+} // namespace
+
+CalculAvion::CalculAvion(QObject *parent, MaterialDB *materialDB, Structure *structure, Avion2 *avion, Grille *grille,
+                         MechKernelLibrary *kernel, const QList<int> &calculatedPlans, const QList<int> &criterePlan,
+                         int balayageMethod, int optiGrille, double picThreshold, double usedWheelMaxDistance,
+                         int symetrie)
+    : QObject(parent), m_balayageMethod(balayageMethod), m_symetrie(symetrie), m_calculatedPlans(calculatedPlans),
+      m_optiGrille(optiGrille), m_picThreshold(picThreshold), m_criterePlan(criterePlan),
+      m_usedWheelMaxDistance(usedWheelMaxDistance), m_kernel(kernel), m_structure(structure), m_avion(avion),
+      m_grille(grille), m_materialDB(materialDB)
+{
+    // A table needs at least one tabulated distance: a distance that is not positive keeps one step of 0.025 m.
+    if (!(m_usedWheelMaxDistance > 0.0) || !std::isfinite(m_usedWheelMaxDistance))
+        m_usedWheelMaxDistance = RADIAL_STEP;
+    m_nbPasRadiaux = static_cast<int>(std::ceil(m_usedWheelMaxDistance / RADIAL_STEP));
+    for (int p = 0; p < m_calculatedPlans.size(); ++p) {
+        m_coefLoi.append(0.0);
+        m_exposantLoi.append(0.0);
+    }
+    collectWheels();
+    if (m_optiGrille == 3) {
+        auto *ownMesh = new Grille(this);
+        ownMesh->maillerRoues(grille, m_xRoues);
+        m_grille = ownMesh;
+    }
+    m_pasRadial = m_usedWheelMaxDistance / m_nbPasRadiaux;
+    m_nbCouches = m_structure ? m_structure->getLayerNb() : 0;
+    m_nbPlansTotal = 2 * m_nbCouches - 1;
+    m_nbMvt = m_avion ? static_cast<double>(m_avion->getTrafic()->getNbMvtT()) : 0.0;
+    for (int i = 0; i < m_nbCouches; ++i) {
+        const EffectiveModulus e = effectiveModulus(i);
+        m_modules.append(e.modulus);
+        m_kTheta.append(e.kTheta);
+    }
+    printParameters();
+}
+
+void CalculAvion::collectWheels()
+{
+    m_rayons.clear();
+    m_xRoues.clear();
+    if (!m_avion)
+        return;
+    for (int i = 0; i < m_avion->getNbCharges(); ++i) {
+        const Charge *wheel = m_avion->getCharge(i);
+        if (!m_rayons.contains(wheel->getRx()))
+            m_rayons.append(wheel->getRx());
+        if (!m_xRoues.contains(wheel->getX()))
+            m_xRoues.append(wheel->getX());
+    }
+    std::sort(m_xRoues.begin(), m_xRoues.end());
+}
+
+CalculAvion::EffectiveModulus CalculAvion::effectiveModulus(int i) const
+{
+    const Layer *layer = m_structure->getLayer(i);
+    if (!layer)
+        return {0.0, 1.0};
+    if (layer->getBibNum() == 0 || layer->getMatType() != BITUM || !m_avion)
+        return {layer->getModule(), 1.0};
+    const Material *material =
+        m_materialDB ? m_materialDB->getMat(0, layer->getBibNum() - 1, layer->getMateriau()) : nullptr;
+    const double theta = m_avion->getTetaEq();
+    const double f = m_avion->getTrafic()->getVitesse() * SPEED_TO_FREQUENCY;
+    const double modulus = material ? material->getdETF(theta, f) : 0.0;
+    const double reference = material ? material->getdETF(10.0, 10.0) : 0.0;
+    if (!(modulus > 0.0) || !(reference > 0.0) || !std::isfinite(modulus) || !std::isfinite(reference)) {
+        // The material is not in its library (or has no modulus law): the layer keeps its stored modulus.
+        ConsoleTrace::Line() << "CalculAvion : materiau" << layer->getMateriau()
+                             << "introuvable, module de la couche utilise";
+        return {layer->getModule(), 1.0};
+    }
+    return {modulus, std::sqrt(reference / modulus)};
+}
+
+void CalculAvion::updateModules()
+{
+    m_modules.clear();
+    m_kTheta.clear();
+    // Every layer the structure has now: the optimisation may have inserted granular sub-layers since construction.
+    for (int i = 0; m_structure && i < m_structure->getLayerNb(); ++i) {
+        const EffectiveModulus e = effectiveModulus(i);
+        m_modules.append(e.modulus);
+        m_kTheta.append(e.kTheta);
+    }
+}
+
+void CalculAvion::updateCouchesGnt(int noCouche, int sens)
+{
+    for (int &plan : m_calculatedPlans) {
+        if (plan > m_nbPlansParCouches * noCouche)
+            plan += m_nbPlansParCouches * sens;
+    }
+    if (sens == 1) {
+        if (noCouche < 0 || noCouche > m_modules.size() || !m_structure->getLayer(noCouche))
+            return;
+        const EffectiveModulus e = effectiveModulus(noCouche);
+        m_modules.insert(noCouche, e.modulus);
+        m_kTheta.insert(noCouche, e.kTheta);
+        // The pre-optimisation changes the stored moduli of the granular sub-layers; the last layer keeps its own.
+        for (int i = m_modules.size() - 2; i >= noCouche; --i) {
+            if (const Layer *layer = m_structure->getLayer(i))
+                m_modules[i] = layer->getModule();
+        }
+    } else if (sens == -1) {
+        if (noCouche >= 0 && noCouche < m_modules.size()) {
+            m_modules.removeAt(noCouche);
+            m_kTheta.removeAt(noCouche);
+        }
+    } else {
+        updateModules();
+    }
+}
+
+void CalculAvion::printParameters() const
+{
+    ConsoleTrace::line(QStringLiteral("------------------------printParameters--------------------------"));
+    if (!m_structure)
+        return;
+    for (int i = 0; i < m_structure->getLayerNb(); ++i) {
+        const Layer *l = m_structure->getLayer(i);
+        const AVStdRoad *av = l->getAVStdRoad();
+        QStringList f;
+        f << QString::number(l->getEpaisseur()) << QString::number(l->getModule()) << QString::number(l->getNu())
+          << QString::number(l->getBibNum()) << l->getBibName() << QString::number(l->getMatNum()) << l->getMateriau()
+          << l->getMatType() << QString::number(l->getTemperature()) << QString::number(l->getFrequence())
+          << QString::number(l->getInterface()) << QString::number(l->getCritKcRseR());
+        if (av) {
+            for (double v :
+                 {av->getDblCAM(), av->getDblR(), av->getDblNE(), av->getDblEpsi6(), av->getDblSigma6(),
+                  av->getDblMUnB(), av->getDblb(), av->getDblEDD(), av->getDblETF(), static_cast<double>(av->getRF()),
+                  av->getDblSh(), av->getDblSn(), av->getDblKr(), av->getDblKc(), av->getDblKs(), av->getDblKd(),
+                  av->getDblA(), av->getDblb(), av->getDblPl()})
+                f << QString::number(v);
+        }
+        ConsoleTrace::line(f.join(QStringLiteral(" ; ")));
+    }
+}
+
+void CalculAvion::initResultats()
+{
+    libererResultats();
+    m_nX = m_grille ? m_grille->getNbX() : 0;
+    m_nY = m_grille ? m_grille->getNbY(0) : 0;
+    if (m_nX == 0)
+        return;
+    const size_t cells = static_cast<size_t>(m_nX) * m_nY * m_calculatedPlans.size();
+    collectWheels();
+    // Criterion values computed for the same structure, wheels and mesh are still right: keep them.
+    if (!m_keepDetail && m_critere.size() == cells && !m_critereKey.empty() && m_critereKey == responseKey())
+        return;
+    m_critereKey.clear();
+    m_critere.assign(cells, 0.0);
+    if (m_keepDetail) {
+        m_contraintes.assign(cells * 6, 0.0);
+        m_deformations.assign(cells * 6, 0.0);
+        m_contraintesP.assign(cells * 2, 0.0);
+        m_deformationsP.assign(cells * 2, 0.0);
+    }
+}
+
+void CalculAvion::libererResultats()
+{
+    // The radial tables and the criterion values stay (a few values per mesh point): the next count on an unchanged
+    // structure and aircraft reuses them instead of running the kernel and the superposition again.
+    for (std::vector<double> *array : {&m_contraintes, &m_deformations, &m_contraintesP, &m_deformationsP}) {
+        array->clear();
+        array->shrink_to_fit();
+    }
+}
+
+double CalculAvion::value(const std::vector<double> &array, int width, int ix, int iy, int p, int c) const
+{
+    const size_t i = offset(ix, iy, p) * width + c;
+    return i < array.size() ? array[i] : 0.0;
+}
+
+double CalculAvion::getTableNoyau(int ir, int k, int p, int v) const
+{
+    const size_t i = ((static_cast<size_t>(ir) * m_nbPasRadiaux + k) * m_calculatedPlans.size() + p) * 4 + v;
+    return i < m_tableNoyau.size() ? m_tableNoyau[i] : 0.0;
+}
+
+int CalculAvion::layerOfPlane(int p) const
+{
+    return m_calculatedPlans.at(p) / m_nbPlansParCouches;
+}
+
+double CalculAvion::layerPoisson(int layer) const
+{
+    const Layer *l = m_structure ? m_structure->getLayer(layer) : nullptr;
+    return l ? l->getNu() : 0.0;
+}
+
+// Everything the radial tables depend on: the layers as the kernel sees them, the radii, the steps and the planes.
+std::vector<double> CalculAvion::tableKey() const
+{
+    std::vector<double> key;
+    const int nc = m_structure ? m_structure->getLayerNb() : 0;
+    key.push_back(nc);
+    for (int i = 0; i < nc; ++i) {
+        const Layer *layer = m_structure->getLayer(i);
+        key.insert(key.end(), {layer->getEpaisseur(), m_modules.value(i), layer->getNu(),
+                               static_cast<double>(layer->getInterface())});
+    }
+    key.push_back(m_rayons.size());
+    for (double r : m_rayons)
+        key.push_back(r);
+    key.push_back(m_nbPasRadiaux);
+    key.push_back(m_pasRadial);
+    for (int plan : m_calculatedPlans)
+        key.push_back(plan);
+    return key;
+}
+
+void CalculAvion::calculateReponses()
+{
+    collectWheels();
+    const int planes = m_calculatedPlans.size();
+    if (m_critere.empty() || planes == 0)
+        return;
+    if (!m_critereKey.empty())
+        return; // kept by initResultats: computed for this very structure, aircraft and mesh
+    std::vector<double> key = tableKey();
+    if (key == m_tableKey && !m_tableNoyau.empty()) {
+        ajouterRoues();
+        m_critereKey = responseKey();
+        return;
+    }
+    m_tableKey.clear();
+    m_tableNoyau.assign(static_cast<size_t>(m_rayons.size()) * m_nbPasRadiaux * planes * 4, 0.0);
+
+    // One kernel run per radius, every radial distance at once; the kernel gives every structure plane and the
+    // table keeps the calculated ones.
+    std::vector<double> distances(m_nbPasRadiaux);
+    for (int k = 0; k < m_nbPasRadiaux; ++k)
+        distances[k] = k * m_pasRadial;
+    const int structurePlanes = std::max(0, 2 * (m_structure ? m_structure->getLayerNb() : 0) - 1);
+    std::vector<double> run;
+    bool complete = true;
+    for (int ir = 0; ir < m_rayons.size(); ++ir) {
+        if (stopped())
+            return;
+        if (!AirfieldKernel::radialTable(m_kernel, m_structure, m_modules, m_rayons.at(ir), distances, run)) {
+            complete = false;
+            continue;
+        }
+        for (int k = 0; k < m_nbPasRadiaux; ++k) {
+            for (int p = 0; p < planes; ++p) {
+                const int n = m_calculatedPlans.at(p);
+                if (n < 0 || n >= structurePlanes)
+                    continue;
+                for (int v = 0; v < 4; ++v) {
+                    m_tableNoyau[((static_cast<size_t>(ir) * m_nbPasRadiaux + k) * planes + p) * 4 + v] =
+                        run[(static_cast<size_t>(k) * structurePlanes + n) * 4 + v];
+                }
+            }
+        }
+    }
+    if (stopped())
+        return;
+    ajouterRoues();
+    if (complete) {
+        m_tableKey = std::move(key);
+        m_critereKey = responseKey();
+    }
+}
+
+std::vector<double> CalculAvion::responseKey() const
+{
+    std::vector<double> key = tableKey();
+    for (int w = 0; m_avion && w < m_avion->getNbCharges(); ++w) {
+        const Charge *wheel = m_avion->getCharge(w);
+        key.insert(key.end(), {wheel->getX(), wheel->getY(), wheel->getRx(), wheel->getP()});
+    }
+    key.insert(key.end(), {static_cast<double>(m_nX), static_cast<double>(m_nY), m_usedWheelMaxDistance});
+    return key;
+}
+
+void CalculAvion::ajouterRoues()
+{
+    struct Wheel
+    {
+        double x, y, pressure;
+        const double *table;
+    };
+    const int planes = m_calculatedPlans.size();
+    const int last = m_nbPasRadiaux - 1;
+    QVector<Wheel> wheels;
+    for (int w = 0; w < m_avion->getNbCharges(); ++w) {
+        const Charge *wheel = m_avion->getCharge(w);
+        const int ir = m_rayons.indexOf(wheel->getRx());
+        if (ir < 0) {
+            ConsoleTrace::line(QStringLiteral("PROBLEME rayon"));
+            continue;
+        }
+        wheels.append({wheel->getX(), wheel->getY(), wheel->getP(),
+                       m_tableNoyau.data() + static_cast<size_t>(ir) * m_nbPasRadiaux * planes * 4});
+    }
+    // The law of each plane's layer, for the strains.
+    QVector<double> moduli(planes);
+    QVector<double> poisson(planes);
+    QVector<bool> tensile(planes);
+    for (int p = 0; p < planes; ++p) {
+        const int layer = layerOfPlane(p);
+        moduli[p] = layer < m_modules.size() ? m_modules.at(layer) : 0.0;
+        poisson[p] = layerPoisson(layer);
+        tensile[p] = m_criterePlan.value(p, -1) == 0;
+    }
+    std::vector<double> interpolated(static_cast<size_t>(planes) * 4);
+    std::vector<double> stress(static_cast<size_t>(planes) * 6);
+    const QList<double> ys = m_grille->getListY();
+    // Point by point, every wheel added into a small buffer: the response of a point is complete before the next,
+    // so only the criterion values need be kept over the mesh.
+    for (int ix = 0; ix < m_nX; ++ix) {
+        const double x = m_grille->getX(ix);
+        for (int iy = 0; iy < m_nY; ++iy) {
+            const double y = ys.at(iy);
+            std::fill(stress.begin(), stress.end(), 0.0);
+            for (const Wheel &wheel : wheels) {
+                const double d = std::sqrt((wheel.x - x) * (wheel.x - x) + (wheel.y - y) * (wheel.y - y));
+                if (d > m_usedWheelMaxDistance)
+                    continue;
+                double c = 1.0;
+                double s = 0.0;
+                PointFormulas::directionCosines(wheel.x, wheel.y, x, y, d, c, s);
+                const int k = static_cast<int>(std::floor(d / m_pasRadial));
+                const double *values;
+                if (k < last) {
+                    const double r0 = k * m_pasRadial;
+                    const double r1 = (k + 1) * m_pasRadial;
+                    const double a = (r1 - d) / (r1 - r0);
+                    const double b = (d - r0) / (r1 - r0);
+                    const double *t0 = wheel.table + static_cast<size_t>(k) * planes * 4;
+                    const double *t1 = t0 + static_cast<size_t>(planes) * 4;
+                    for (int i = 0; i < planes * 4; ++i)
+                        interpolated[i] = t0[i] * a + t1[i] * b;
+                    values = interpolated.data();
+                } else {
+                    values = wheel.table + static_cast<size_t>(last) * planes * 4;
+                }
+                for (int p = 0; p < planes; ++p) {
+                    const double *v = values + p * 4;
+                    PointFormulas::addWheel(stress.data() + p * 6, v[0] * wheel.pressure, v[1] * wheel.pressure,
+                                            v[2] * wheel.pressure, v[3] * wheel.pressure, c, s);
+                }
+            }
+            for (int p = 0; p < planes; ++p) {
+                const size_t o = offset(ix, iy, p);
+                const double *sp = stress.data() + p * 6;
+                if (!(moduli[p] > 0.0))
+                    continue; // no modulus, no strain: the point stays at zero
+                double strain[6];
+                PointFormulas::strains(sp, moduli[p], poisson[p], strain);
+                double larger = 0.0;
+                double smaller = 0.0;
+                PointFormulas::horizontalPrincipal(strain[0], strain[1], strain[3], larger, smaller);
+                m_critere[o] = tensile[p] ? -smaller : strain[PointFormulas::ZZ];
+                if (m_keepDetail) {
+                    std::copy(sp, sp + 6, m_contraintes.begin() + o * 6);
+                    std::copy(strain, strain + 6, m_deformations.begin() + o * 6);
+                    PointFormulas::horizontalPrincipal(sp[0], sp[1], sp[3], m_contraintesP[o * 2],
+                                                       m_contraintesP[o * 2 + 1]);
+                    m_deformationsP[o * 2] = larger;
+                    m_deformationsP[o * 2 + 1] = smaller;
+                }
+            }
+        }
+    }
+}
+
+QList<double> CalculAvion::calculateReponseRoue(double rayon, double pression, double r, double z, int noCouche) const
+{
+    double unit[4];
+    AirfieldKernel::singlePoint(m_kernel, m_structure, m_modules, rayon, r, z, noCouche, unit);
+    return {unit[0] * pression, unit[1] * pression, unit[2] * pression, unit[3] * pression};
+}
+
+QList<double> CalculAvion::calculatePoint(double x, double y, double z, int noCouche) const
+{
+    double stress[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int w = 0; m_avion && w < m_avion->getNbCharges(); ++w) {
+        const Charge *wheel = m_avion->getCharge(w);
+        const double d = std::hypot(wheel->getX() - x, wheel->getY() - y);
+        double c = 1.0;
+        double s = 0.0;
+        PointFormulas::directionCosines(wheel->getX(), wheel->getY(), x, y, d, c, s);
+        const QList<double> r = calculateReponseRoue(wheel->getRx(), wheel->getP(), d, z, noCouche);
+        PointFormulas::addWheel(stress, r.at(0), r.at(1), r.at(2), r.at(3), c, s);
+    }
+    QList<double> result;
+    for (double v : stress)
+        result.append(v);
+    const double e = noCouche >= 0 && noCouche < m_modules.size() ? m_modules.at(noCouche) : 0.0;
+    const double nu = layerPoisson(noCouche);
+    double strain[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    if (e > 0.0)
+        PointFormulas::strains(stress, e, nu, strain);
+    for (double v : strain)
+        result.append(v);
+    double principal[3];
+    PointFormulas::principalStresses(stress, principal);
+    double principalStrains[3] = {0.0, 0.0, 0.0};
+    if (e > 0.0) {
+        for (int i = 0; i < 3; ++i) {
+            principalStrains[i] =
+                PointFormulas::principalStrain(principal[i], principal[(i + 1) % 3], principal[(i + 2) % 3], e, nu);
+        }
+    }
+    int order[3] = {0, 1, 2};
+    std::stable_sort(order, order + 3, [&principal](int a, int b) { return principal[a] > principal[b]; });
+    for (int i : order)
+        result.append(principal[i]);
+    for (int i : order)
+        result.append(principalStrains[i]);
+    return result;
+}

@@ -1,0 +1,298 @@
+// Fatigue damages of one aircraft: counts along the longitudinal lines of the mesh, the lateral wander spread and
+// the conversion of bituminous damages to another reference wheel mass.
+#include "calculavion.h"
+
+#include "avion2.h"
+#include "avstdroad.h"
+#include "consoletrace.h"
+#include "grille.h"
+#include "layer.h"
+#include "structure.h"
+#include "trafic.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Criterion codes of a calculated plane.
+constexpr int TENSILE_STRAIN = 0;
+constexpr int VERTICAL_STRAIN = 1;
+// Vertical strain law of unbound layers and the platform: coefficient (micro-strain) when the layer gives none, and
+// exponent 1 / 0.222.
+constexpr double DEFAULT_A = 16000.0;
+constexpr double VERTICAL_EXPONENT = 4.504504504504505;
+constexpr double ROOT_TWO = 1.4142135623730951;
+
+double phi(double z)
+{
+    return 0.5 + 0.5 * std::erf(z / ROOT_TWO);
+}
+
+// A law whose coefficient or exponent is not a positive number counts nothing: the plane carries no damage rather
+// than an infinite one.
+bool usableLaw(double coefficient, double exponent)
+{
+    return coefficient > 0.0 && exponent > 0.0 && std::isfinite(coefficient) && std::isfinite(exponent);
+}
+} // namespace
+
+double CalculAvion::kc(double rser, int critKcRseR)
+{
+    if (critKcRseR == 3 || critKcRseR == 4) {
+        if (rser < 10.0)
+            return 1.0;
+        if (rser <= 25.0)
+            return rser * 0.03333333333333333 + 0.6666666666666666;
+        return 1.5;
+    }
+    if (rser < 10.0)
+        return 1.3;
+    if (rser <= 25.0)
+        return rser * 0.04666666666666667 + 0.8333333333333334;
+    return 2.0;
+}
+
+void CalculAvion::initDommages()
+{
+    m_dommSB.clear();
+    m_dommAB.clear();
+    const int n = m_grille ? m_grille->getNbY(0) : 0;
+    const QList<double> zeros = QVector<double>(std::max(n, 0), 0.0).toList();
+    for (int p = 0; p < m_calculatedPlans.size(); ++p) {
+        m_dommSB.append(zeros);
+        m_dommAB.append(zeros);
+    }
+}
+
+void CalculAvion::calculateDommages(double rser, bool avecBalayage)
+{
+    initResultats();
+    calculateReponses();
+    recalculateDommages(rser, avecBalayage);
+    libererResultats();
+}
+
+void CalculAvion::recalculateDommages(double rser, bool avecBalayage)
+{
+    initDommages();
+    for (int p = 0; p < m_calculatedPlans.size(); ++p) {
+        if (m_balayageMethod == 0)
+            calculateDommagePlanClassique(p, rser);
+        else
+            calculateDommagePlanPics(p, rser);
+        if (avecBalayage)
+            appliquerBalayage(p);
+    }
+}
+
+void CalculAvion::updateLoiFatigue(int p, double rser)
+{
+    if (p < 0 || p >= m_coefLoi.size())
+        return;
+    m_coefLoi[p] = 0.0;
+    m_exposantLoi[p] = 0.0;
+    const int layerIndex = layerOfPlane(p);
+    const Layer *layer = m_structure ? m_structure->getLayer(layerIndex) : nullptr;
+    const AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
+    if (!av)
+        return;
+    const int code = m_criterePlan.value(p, -1);
+    if (code == TENSILE_STRAIN) {
+        const double mUnB = av->getDblMUnB();
+        const double kTheta = m_kTheta.value(layerIndex, 1.0);
+        m_coefLoi[p] = av->getDblEpsi6() * std::pow(10.0, 6.0 / mUnB) *
+                       (kTheta * av->getDblKr() * kc(rser, layer->getCritKcRseR()));
+        m_exposantLoi[p] = mUnB;
+    } else if (code == VERTICAL_STRAIN) {
+        m_coefLoi[p] = av->getDblA() != 0.0 ? av->getDblA() : DEFAULT_A;
+        m_exposantLoi[p] = VERTICAL_EXPONENT;
+    }
+}
+
+double CalculAvion::getCoefLoi(int p, double rser)
+{
+    updateLoiFatigue(p, rser);
+    return p >= 0 && p < m_coefLoi.size() ? m_coefLoi.at(p) : 0.0;
+}
+
+double CalculAvion::getValeurCritere(int ix, int iy, int p) const
+{
+    const size_t o = offset(ix, iy, p);
+    return o < m_critere.size() ? m_critere[o] : 0.0;
+}
+
+double CalculAvion::sumClassique(const QVector<double> &values, double c)
+{
+    double sum = 0.0;
+    for (int j = 0; j + 2 < values.size(); ++j) {
+        const double f = values.at(j + 1);
+        const double rise = (values.at(j + 2) - values.at(j)) / 2.0;
+        if (f > 0.0 && rise > 0.0)
+            sum += rise * std::pow(f, c - 1.0);
+    }
+    return sum;
+}
+
+double CalculAvion::sumPics(const QVector<double> &values, double c)
+{
+    enum class State { Flat, Rising, Falling };
+    if (values.isEmpty())
+        return 0.0;
+    double extremum = values.first();
+    State state = State::Flat;
+    double sum = 0.0;
+    for (int k = 1; k < values.size(); ++k) {
+        const double v = values.at(k);
+        if (v == extremum)
+            continue;
+        if (state == State::Rising && v < extremum) {
+            if (extremum > 0.0)
+                sum += std::pow(extremum, c); // a peak, once the values fall after it
+            state = State::Falling;
+        } else if (state == State::Falling && v > extremum) {
+            if (extremum > 0.0)
+                sum -= std::pow(extremum, c); // a trough, once the values rise after it
+            state = State::Rising;
+        } else if (state == State::Flat) {
+            state = v > extremum ? State::Rising : State::Falling;
+        }
+        extremum = v;
+    }
+    return sum;
+}
+
+void CalculAvion::calculateDommagePlanClassique(int p, double rser)
+{
+    updateLoiFatigue(p, rser);
+    const double a = m_coefLoi.value(p);
+    const double c = m_exposantLoi.value(p);
+    if (!usableLaw(a, c) || p >= m_dommSB.size())
+        return;
+    const int nX = m_grille->getNbX();
+    const int nY = std::min(m_grille->getNbY(0), m_dommSB.at(p).size());
+    const double scale = c / std::pow(a, c) * m_nbMvt;
+    QVector<double> line(nX);
+    for (int iy = 0; iy < nY; ++iy) {
+        for (int ix = 0; ix < nX; ++ix)
+            line[ix] = getValeurCritere(ix, iy, p);
+        m_dommSB[p][iy] += sumClassique(line, c) * scale;
+    }
+}
+
+void CalculAvion::calculateDommagePlanPics(int p, double rser)
+{
+    updateLoiFatigue(p, rser);
+    const double a = m_coefLoi.value(p);
+    const double c = m_exposantLoi.value(p);
+    if (!usableLaw(a, c) || p >= m_dommSB.size())
+        return;
+    const int nX = m_grille->getNbX();
+    const int nY = std::min(m_grille->getNbY(0), m_dommSB.at(p).size());
+    const double scale = m_nbMvt / std::pow(a, c);
+    QVector<double> line(nX);
+    for (int iy = 0; iy < nY; ++iy) {
+        for (int ix = 0; ix < nX; ++ix)
+            line[ix] = getValeurCritere(ix, iy, p);
+        m_dommSB[p][iy] += sumPics(line, c) * scale;
+    }
+}
+
+QList<double> CalculAvion::wanderSpread(const QList<double> &ys, const QList<double> &dSB, double sigma, bool symmetric)
+{
+    const int n = std::min(ys.size(), dSB.size());
+    if (n < 2 || !(sigma > 0.0) || !std::isfinite(sigma)) {
+        // No spread can be laid (one lateral position, or no wander): the aircraft keeps to its path.
+        return dSB.mid(0, n);
+    }
+    const double h = (ys.at(1) - ys.at(0)) / 2.0;
+    QVector<double> y;
+    QVector<double> d;
+    int firstResult = 0;
+    if (symmetric) {
+        for (int k = n - 1; k >= 1; --k) {
+            y.append(-ys.at(k));
+            d.append(dSB.at(k));
+        }
+        firstResult = y.size();
+    }
+    for (int k = 0; k < n; ++k) {
+        y.append(symmetric && k == 0 ? -ys.at(0) : ys.at(k));
+        d.append(dSB.at(k));
+    }
+    QList<double> result;
+    for (int t = firstResult; t < y.size(); ++t) {
+        const double yc = y.at(t);
+        double sum = 0.0;
+        for (int r = 0; r < y.size(); ++r) {
+            if (d.at(r) == 0.0)
+                continue;
+            sum += d.at(r) * (phi((y.at(r) - yc + h) / sigma) - phi((y.at(r) - yc - h) / sigma));
+        }
+        result.append(sum);
+    }
+    return result;
+}
+
+void CalculAvion::appliquerBalayage(int p)
+{
+    if (p < 0 || p >= m_dommSB.size())
+        return;
+    const int n = std::min(m_grille->getNbY(0), m_dommSB.at(p).size());
+    QList<double> ys;
+    for (int k = 0; k < n; ++k)
+        ys.append(m_grille->getY(0, k));
+    const double sigma = m_avion ? m_avion->getTrafic()->getBalayage() : 0.0;
+    const QList<double> spread = wanderSpread(ys, m_dommSB.at(p).mid(0, n), sigma, m_symetrie == 1);
+    for (int iy = 0; iy < spread.size(); ++iy)
+        m_dommAB[p][iy] += spread.at(iy);
+}
+
+double CalculAvion::getDommSB(int p, int iy) const
+{
+    return p >= 0 && p < m_dommSB.size() && iy >= 0 && iy < m_dommSB.at(p).size() ? m_dommSB.at(p).at(iy) : 0.0;
+}
+
+double CalculAvion::getDommAB(int p, int iy) const
+{
+    return p >= 0 && p < m_dommAB.size() && iy >= 0 && iy < m_dommAB.at(p).size() ? m_dommAB.at(p).at(iy) : 0.0;
+}
+
+double CalculAvion::getDommMax(bool avecBalayage, int p) const
+{
+    const QList<QList<double>> &damages = avecBalayage ? m_dommAB : m_dommSB;
+    if (p < 0 || p >= damages.size() || damages.at(p).isEmpty())
+        return 0.0;
+    return *std::max_element(damages.at(p).begin(), damages.at(p).end());
+}
+
+void CalculAvion::updateDommageRser(double rser)
+{
+    if (!(rser > 10.0))
+        return;
+    for (int p = 0; p < m_calculatedPlans.size(); ++p) {
+        if (m_criterePlan.value(p, -1) != TENSILE_STRAIN)
+            continue;
+        const double atOne = getCoefLoi(p, 1.0);
+        const double atRser = getCoefLoi(p, rser);
+        if (!usableLaw(atOne, m_exposantLoi.at(p)) || !(atRser > 0.0))
+            continue;
+        const double factor = std::pow(atOne / atRser, m_exposantLoi.at(p));
+        for (int iy = 0; iy < m_dommSB.value(p).size(); ++iy)
+            m_dommSB[p][iy] *= factor;
+        for (int iy = 0; iy < m_dommAB.value(p).size(); ++iy)
+            m_dommAB[p][iy] *= factor;
+    }
+}
+
+double CalculAvion::calculateFacteurRser(int noCouche, double epsilon) const
+{
+    const Layer *layer = m_structure ? m_structure->getLayer(noCouche) : nullptr;
+    const AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
+    if (!av)
+        return 0.0;
+    const double denominator = av->getDblKr() * m_kTheta.value(noCouche, 1.0) * av->getDblEpsi6();
+    const double value = std::pow(epsilon / denominator, m_exposantLoi.value(0)) / 100.0;
+    return std::isfinite(value) ? value : 0.0;
+}

@@ -1,0 +1,187 @@
+// The damage that a whole aircraft traffic does to one airfield structure: one aircraft response per aircraft over
+// a mesh of calculation points, summed plane by plane and lateral position by lateral position, with and without
+// lateral wander. It also searches the reference single wheel, optimises a layer thickness and computes the
+// pavement classification rating (those two on the project's worker thread), and answers point and profile queries.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+class Avion2;
+class CalculAvion;
+class Grille;
+class MaterialDB;
+class MechKernelLibrary;
+class Structure;
+
+class CalculGrille : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The registered type's constructor: empty lists only, not used for calculations.
+    explicit CalculGrille(QObject *parent = nullptr);
+    // The synchronous instance, driven step by step by the screens.
+    CalculGrille(QObject *parent, MaterialDB *materialDB, Structure *structure, const QList<Avion2 *> &trafic,
+                 MechKernelLibrary *kernel, double xMeshSize, double yMeshSize, int balayageMethod, int optiGrille,
+                 double picThreshold, double usedWheelMaxDistance, bool isNoseCalculated, bool isRserCalculated,
+                 int algoRser, double userRser, int symetrie);
+    // The worker instance, without parent.
+    CalculGrille(MaterialDB *materialDB, Structure *structure, const QList<Avion2 *> &trafic, MechKernelLibrary *kernel,
+                 double xMeshSize, double yMeshSize, int balayageMethod, int optiGrille, double picThreshold,
+                 double usedWheelMaxDistance, bool isNoseCalculated, bool isRserCalculated, int algoRser,
+                 double userRser, int symetrie, int typeFondGNT);
+    ~CalculGrille() override;
+
+    // Damage chain.
+    Q_INVOKABLE void calculateDomAvionElem(int iAvion);
+    Q_INVOKABLE void updateDommageAvionRser(int i);
+    Q_INVOKABLE void calculateDomCumElem();
+    Q_INVOKABLE double calculateDdVR();
+    Q_INVOKABLE double getDommCumMax(bool balayage, int iPlan) const;
+    Q_INVOKABLE QList<double> getDommCumSB(int iPlan) const { return m_dommCumSB.value(iPlan); }
+    Q_INVOKABLE QList<double> getDommCumAB(int iPlan) const { return m_dommCumAB.value(iPlan); }
+    Q_INVOKABLE QList<double> getYDomm() const { return m_yDomm; }
+    Q_INVOKABLE QList<int> getCalculatedPlans() const { return m_calculatedPlans; }
+    Q_INVOKABLE int getCriterePlan(int idxLstCalcPlan) const;
+    Q_INVOKABLE int getNbCouches() const { return m_nbCouches; }
+    Q_INVOKABLE int getNbPlansParCouches() const { return m_nbPlansParCouches; }
+    Q_INVOKABLE int getNbPlansTotal() const { return m_nbPlansTotal; }
+    Q_INVOKABLE double getRseR() const { return m_rseR; }
+    Q_INVOKABLE void setRseR(double rser) { m_rseR = rser; }
+    CalculAvion *getCalculAvion(int i) const { return m_calculAvions.value(i); }
+    int getNbAvions() const { return m_nbAvions; }
+    Q_INVOKABLE double getXMin() const { return m_xMin; }
+    Q_INVOKABLE double getXMax() const { return m_xMax; }
+    Q_INVOKABLE double getYMin() const { return m_yMin; }
+    Q_INVOKABLE double getYMax() const { return m_yMax; }
+    int getNbElemX() const { return m_nbElemX; }
+    int getNbElemY() const { return m_nbElemY; }
+    Grille *getGrille() const { return m_grille; }
+    Grille *getGrilleAvion(int i) const { return m_grilles.value(i); }
+    QList<Avion2 *> getTrafic() const { return m_trafic; }
+
+    // Optimisation settings.
+    Q_INVOKABLE void setCoucheOpt(int value) { m_coucheOpt = value; }
+    Q_INVOKABLE void setPlanCritere(int value) { m_planCritere = value; }
+    Q_INVOKABLE void setMinEpaisseur(double value) { m_minEpaisseur = value; }
+    Q_INVOKABLE void setMaxEpaisseur(double value) { m_maxEpaisseur = value; }
+    Q_INVOKABLE void setValeurCible(double value) { m_valeurCible = value; }
+    double getMinEpaisseur() const { return m_minEpaisseur; }
+    double getMaxEpaisseur() const { return m_maxEpaisseur; }
+    // Calculation period (years) over which the traffic's movements are counted: the remaining life is expressed in
+    // it.
+    void setPeriodeCalcul(int years) { m_periodeCalcul = years; }
+    int getPeriodeCalcul() const { return m_periodeCalcul; }
+
+    // Reference single wheel.
+    Q_INVOKABLE void calculateRserElem6();
+
+    // Worker operations.
+    Q_INVOKABLE void optimiserUneCUnC();
+    Q_INVOKABLE int preOptimisationGnt();
+    Q_INVOKABLE void calculatePCR(int iTypeSol);
+
+    // Asks a running worker operation to stop at its next step; safe from any thread. The operation then ends
+    // without its result signal and leaves the traffic as it found it.
+    void requestStop();
+    bool stopRequested() const { return stopped(); }
+    // A flag of the owner that stops the operations as requestStop does; it must outlive every operation.
+    void setStopFlag(const std::atomic<bool> *flag);
+
+    // Points and profiles.
+    Q_INVOKABLE QList<double> calculatePoint2(int rgTrafic, double x, double y, double z, int noCouche) const;
+    Q_INVOKABLE QList<QList<double>> calculateVecteur2(int rgTrafic, int codeProfil, double coord1, double coord2,
+                                                       int noCouche = 0) const;
+    Q_INVOKABLE QList<QList<double>> calculateVecteur3(int rgTrafic, int codeProfil, double coord1, double coord2,
+                                                       int noCouche, double limiteInf, double limiteSup,
+                                                       int quantPoints) const;
+    QList<QList<QList<double>>> calculatePlanProfiles(int rgTrafic, int codePlan, double coord, int column,
+                                                      int noCouche) const;
+    Q_INVOKABLE double calculateProfTot(double z, int layerNb) const;
+    Q_INVOKABLE double calculateProfTotP(int plan, int layerNb) const;
+    Q_INVOKABLE QList<double> calculatePoint(int rgTrafic, double x, double y, double z, int noCouche) const;
+    Q_INVOKABLE QList<QList<double>> calculateVecteur(int rgTrafic, int codeProfil, double coord1, double coord2,
+                                                      int noCouche) const;
+    Q_INVOKABLE QList<QList<double>> calculatePlan(int rgTrafic, int codePlan, double pas, double param1, double param2,
+                                                   int noCritere, int nbPlansParCouche) const;
+
+signals:
+    void optimisationFinie(double);
+    void calculPCRFini(double, int, double, int);
+    void sendLayerDlt(int);
+    void sendLayerAdd(int, double, double, double, int, QString, int, QString, QString, double, double, int, int);
+    void progressionDOptimisation(QString etape, double prog, double epaisseur);
+    void optiIncrement(double ep, double domm, double optRser);
+
+private:
+    void construct(MaterialDB *materialDB, Structure *structure, const QList<Avion2 *> &trafic,
+                   MechKernelLibrary *kernel, double xMeshSize, double yMeshSize, int balayageMethod, int optiGrille,
+                   double picThreshold, double usedWheelMaxDistance, bool isNoseCalculated, bool isRserCalculated,
+                   int algoRser, double userRser, int symetrie, bool worker);
+    void definePlans();
+    void defineExtremaGrille();
+    void roundExtrema(double yStart);
+    void createGrilleCommune(int mode);
+    void createMultipleGrille(int mode);
+    int defineParamGrille(Grille *g, int i);
+    void initDommCum();
+    // Largest value of a cumulative row and its position (0 when none is positive); 0 for an empty row.
+    static double rowMax(const QList<double> &row, int *position);
+    bool stopped() const { return m_stop.load() || (m_externalStop && m_externalStop->load()); }
+    // E(t) of the optimisation: the traffic's largest damage with wander on the target plane at thickness t of the
+    // optimised layer.
+    double damageAtThickness(double t, int hsLayer);
+    void reportStep(const QString &etape);
+    // Damage of the critical aircraft at mass m (kg) on plane k.
+    double criticalDamage(int critical, int k, double mass);
+    // The remaining life (years) for a largest damage; -1 when it cannot be computed (no damage at all).
+    double remainingLife(double damage) const;
+
+    int m_symetrie = 1;
+    double m_xMeshSize = 0.05; // m
+    double m_yMeshSize = 0.05; // m
+    int m_nbCouches = 0;
+    int m_nbPlansParCouches = 2;
+    int m_nbPlansTotal = 0;
+    QList<int> m_calculatedPlans;
+    QList<int> m_criterePlan;
+    double m_rseR = 0.0; // t
+    MechKernelLibrary *m_kernel = nullptr;
+    int m_nbElemX = 1;
+    int m_nbElemY = 1;
+    double m_xMin = 0.0;
+    double m_xMax = 0.0;
+    double m_yMin = 0.0;
+    double m_yMax = 0.0;
+    Grille *m_grille = nullptr;
+    QList<Grille *> m_grilles;
+    Structure *m_structure = nullptr;
+    QList<Avion2 *> m_trafic;
+    int m_nbAvions = 0;
+    QList<CalculAvion *> m_calculAvions;
+    QList<double> m_yDomm;
+    QList<QList<double>> m_dommCumSB;
+    QList<QList<double>> m_dommCumAB;
+    MaterialDB *m_materialDB = nullptr;
+    int m_balayageMethod = 0;
+    int m_optiGrille = 0;
+    double m_picThreshold = 0.01;
+    double m_usedWheelMaxDistance = 10.0; // m
+    bool m_isNoseCalculated = true;
+    bool m_isRserCalculated = true;
+    int m_algoRser = 1;
+    double m_userRser = 15.86; // t
+    int m_coucheOpt = 0;
+    int m_planCritere = 0;
+    double m_minEpaisseur = 0.0; // m
+    double m_maxEpaisseur = 0.0; // m
+    double m_valeurCible = 1.0;
+    int m_typeFondGNT = 0;
+    int m_periodeCalcul = 10; // years
+    std::atomic<bool> m_stop{false};
+    const std::atomic<bool> *m_externalStop = nullptr;
+};

@@ -1,0 +1,33 @@
+// The formulas that turn single-wheel kernel results into the state of a point under a whole aircraft: superposition
+// of a wheel in the aircraft's frame, Hooke's law in micro-strain, horizontal principal values and principal values
+// in space. Plain functions on doubles, shared by the mesh calculation and the point query.
+#pragma once
+
+namespace PointFormulas {
+
+// Components of the Cartesian stress and strain sextuples, in this order.
+enum Component { XX = 0, YY = 1, ZZ = 2, XY = 3, YZ = 4, XZ = 5 };
+
+// Within this distance (m) a point counts as lying on the wheel axis: the radial direction is taken along x.
+constexpr double AXIS_DISTANCE = 0.001;
+
+// Direction cosines of the radial direction from the wheel centre (wx, wy) to the point (x, y) at distance d.
+void directionCosines(double wx, double wy, double x, double y, double d, double &c, double &s);
+
+// Adds one wheel's radial, tangential, vertical and shear stresses (MPa) to the point's sextuple.
+void addWheel(double *stress, double sr, double st, double sz, double trz, double c, double s);
+
+// Strains (micro-strain) of a stress sextuple (MPa) for modulus e (MPa) and Poisson's ratio nu; shears are tensor
+// components (half the engineering shear).
+void strains(const double *stress, double e, double nu, double *strain);
+
+// Larger and smaller principal values of the symmetric pair (a, b, c) = (xx, yy, xy).
+void horizontalPrincipal(double a, double b, double c, double &larger, double &smaller);
+
+// The three principal stresses of a sextuple, in the order of the trigonometric solution (not sorted).
+void principalStresses(const double *stress, double *principal);
+
+// Principal strain (micro-strain) along s1 when the other two principal stresses are s2 and s3.
+double principalStrain(double s1, double s2, double s3, double e, double nu);
+
+} // namespace PointFormulas

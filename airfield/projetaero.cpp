@@ -1,0 +1,487 @@
+#include "projetaero.h"
+
+#include "avion2.h"
+#include "aviondb.h"
+#include "calculavion.h"
+#include "calculgrille.h"
+#include "canvasdata.h"
+#include "consoletrace.h"
+#include "grid2ddata.h"
+#include "grille.h"
+#include "materialdb.h"
+#include "structure.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+
+#include <cmath>
+
+namespace {
+// Airfield projects alive per materials library: the "Aero" library enters with the first and leaves with the last,
+// however many projects the session has created.
+QHash<MaterialDB *, int> &aeroLibraryUsers()
+{
+    static QHash<MaterialDB *, int> users;
+    return users;
+}
+
+int g_projectCount = 0;
+
+// Within this (m) a thickness counts as the bound it is compared with.
+constexpr double BOUND_TOLERANCE = 1e-4;
+
+QString shortest(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+} // namespace
+
+ProjetAero::ProjetAero(QObject *parent) : QObject(parent) {}
+
+ProjetAero::ProjetAero(QObject *parent, AvionDB *avionDB, MaterialDB *materialDB, MechKernelLibrary *mechKernel)
+    : QObject(parent), m_mechKernel(mechKernel), m_avionDB(avionDB), m_materialDB(materialDB)
+{
+    if (materialDB) {
+        QHash<MaterialDB *, int> &users = aeroLibraryUsers();
+        if (!users.contains(materialDB)) {
+            if (!materialDB->hasAeroBib())
+                materialDB->addAeroBib();
+            // A library that goes first takes its count with it.
+            connect(materialDB, &QObject::destroyed, [materialDB]() { aeroLibraryUsers().remove(materialDB); });
+        }
+        ++users[materialDB];
+        m_holdsAeroLibrary = true;
+    }
+    m_dataLine = new CanvasData(this);
+    m_dataPlan = new Grid2DData(this);
+    m_dataDamage = new CanvasData(this);
+    m_projectNb = ++g_projectCount;
+    const QString dir = QCoreApplication::applicationDirPath();
+    m_urlTraficGuide = QUrl::fromLocalFile(dir + QStringLiteral("/note_trafic.pdf"));
+    m_urlStructureGuide = QUrl::fromLocalFile(dir + QStringLiteral("/note_structure.pdf"));
+    m_urlRserGuide = QUrl::fromLocalFile(dir + QStringLiteral("/note_rser.pdf"));
+    m_urlRserResearchGuide = QUrl::fromLocalFile(dir + QStringLiteral("/note_rser_recherche.pdf"));
+}
+
+ProjetAero::~ProjetAero()
+{
+    ConsoleTrace::line(QStringLiteral("~ProjetAero DESTRUCTION"));
+    // A worker operation may still run on the project's aircraft and structure: stop it before anything goes.
+    stopWorker();
+    delete m_syncGrid;
+    m_syncGrid = nullptr;
+    m_calculGrille = nullptr;
+    m_avions.clear();
+    m_avionsAdm.clear();
+    m_structures.clear();
+    delete m_dataLine;
+    m_dataLine = nullptr;
+    delete m_dataPlan;
+    m_dataPlan = nullptr;
+    delete m_dataDamage;
+    m_dataDamage = nullptr;
+    if (m_holdsAeroLibrary) {
+        MaterialDB *db = m_materialDB.data();
+        QHash<MaterialDB *, int> &users = aeroLibraryUsers();
+        if (db && users.contains(db) && --users[db] <= 0) {
+            users.remove(db);
+            db->removeAeroBib();
+        }
+    }
+    m_workerThread.quit();
+    m_workerThread.wait();
+}
+
+// ---- traffic
+
+Avion2 *ProjetAero::catalogueCopy(int marque, int modele, int type)
+{
+    const Avion2 *source = m_avionDB ? m_avionDB->getAvion(marque, modele, type) : nullptr;
+    if (!source) {
+        ConsoleTrace::Line() << "ProjetAero : avion" << marque << modele << type << "absent du catalogue";
+        return nullptr;
+    }
+    return source->copyAvion(this);
+}
+
+void ProjetAero::insertClamped(QList<Avion2 *> &list, int index, Avion2 *avion)
+{
+    if (!avion)
+        return;
+    if (index < 0)
+        list.prepend(avion);
+    else if (index >= list.size())
+        list.append(avion);
+    else
+        list.insert(index, avion);
+}
+
+void ProjetAero::initAvionList()
+{
+    m_avions.clear();
+    addAvion(0, 0, 0);
+}
+
+void ProjetAero::addAvion()
+{
+    addAvion(0, 0, 0);
+}
+
+void ProjetAero::addAvion(int marque, int modele, int type)
+{
+    if (Avion2 *copy = catalogueCopy(marque, modele, type))
+        m_avions.append(copy);
+}
+
+void ProjetAero::addAvion(int index)
+{
+    insertClamped(m_avions, index, catalogueCopy(0, 0, 0));
+}
+
+void ProjetAero::addAvion(int index, int marque, int modele, int type)
+{
+    insertClamped(m_avions, index, catalogueCopy(marque, modele, type));
+}
+
+void ProjetAero::addLastIn(QList<Avion2 *> &list, int index)
+{
+    ConsoleTrace::line(QStringLiteral("addLastAvion"));
+    if (index < 1) {
+        insertClamped(list, -1, catalogueCopy(0, 0, 0));
+        return;
+    }
+    const Avion2 *previous = list.value(std::min(index, list.size()) - 1);
+    if (previous)
+        insertClamped(list, index, previous->copyAvion(this));
+}
+
+void ProjetAero::addLastAvion(int index)
+{
+    addLastIn(m_avions, index);
+}
+
+void ProjetAero::eraseAvion(int index)
+{
+    if (index >= 0 && index < m_avions.size())
+        m_avions.removeAt(index);
+}
+
+void ProjetAero::changerIn(QList<Avion2 *> &list, int index, int marque, int modele, int type)
+{
+    ConsoleTrace::line(QStringLiteral("changerAvion"));
+    Avion2 *copy = catalogueCopy(marque, modele, type);
+    if (!copy)
+        return;
+    if (index >= 0 && index < list.size()) {
+        list.removeAt(index);
+        list.insert(index, copy);
+    } else {
+        insertClamped(list, index, copy);
+    }
+}
+
+void ProjetAero::changerAvion(int index, int marque, int modele, int type)
+{
+    changerIn(m_avions, index, marque, modele, type);
+}
+
+void ProjetAero::initAvionAdmList()
+{
+    m_avionsAdm.clear();
+    addAvionAdm(0, 0, 0);
+}
+
+void ProjetAero::addAvionAdm(int marque, int modele, int type)
+{
+    if (Avion2 *copy = catalogueCopy(marque, modele, type))
+        m_avionsAdm.append(copy);
+}
+
+void ProjetAero::addAvionAdm(int index, int marque, int modele, int type)
+{
+    insertClamped(m_avionsAdm, index, catalogueCopy(marque, modele, type));
+}
+
+void ProjetAero::addLastAvionAdm(int index)
+{
+    addLastIn(m_avionsAdm, index);
+}
+
+void ProjetAero::eraseAvionAdm(int index)
+{
+    if (index >= 0 && index < m_avionsAdm.size())
+        m_avionsAdm.removeAt(index);
+}
+
+void ProjetAero::changerAvionAdm(int index, int marque, int modele, int type)
+{
+    changerIn(m_avionsAdm, index, marque, modele, type);
+}
+
+void ProjetAero::copyTraficAdmToTrafic()
+{
+    for (const Avion2 *avion : qAsConst(m_avionsAdm))
+        m_avions.append(avion->copyAvion(this));
+}
+
+void ProjetAero::removeTraficAdmOfTrafic()
+{
+    for (int i = 0; i < m_avionsAdm.size() && !m_avions.isEmpty(); ++i)
+        m_avions.removeLast();
+}
+
+// ---- structures
+
+void ProjetAero::initStructureList()
+{
+    m_structures.clear();
+    auto *structure = new Structure(this, m_materialDB.data());
+    m_structures.append(structure);
+    structure->initAStruct();
+}
+
+void ProjetAero::ajouterStructureStatique()
+{
+    m_verifStatique = true;
+    Structure *design = m_structures.value(0);
+    auto *copy = new Structure(this, m_materialDB.data());
+    m_structures.prepend(copy);
+    if (design)
+        copy->copyMStructStatique(design);
+}
+
+void ProjetAero::supprimerStructureStatique()
+{
+    if (!m_structures.isEmpty())
+        m_structures.removeFirst();
+    m_verifStatique = false;
+}
+
+// ---- settings
+
+void ProjetAero::setPicThreshold(double value)
+{
+    // Always within [0, 1]; a value that is not a number keeps the threshold as it was.
+    if (std::isnan(value))
+        return;
+    m_picThreshold = value < 0.0 ? 0.0 : std::min(value, 1.0);
+}
+
+void ProjetAero::setOptimisationCalcul()
+{
+    if (!m_calculGrille) {
+        ConsoleTrace::line(QStringLiteral("ProjetAero::setOptimisationCalcul : pas de calcul de grille"));
+        return;
+    }
+    m_calculGrille->setCoucheOpt(m_coucheOpt);
+    m_calculGrille->setPlanCritere(m_planCritere);
+    m_calculGrille->setMinEpaisseur(m_minEpaisseur);
+    m_calculGrille->setMaxEpaisseur(m_maxEpaisseur);
+    m_calculGrille->setValeurCible(m_valeurCible);
+}
+
+void ProjetAero::initPlanCurves(int rgTrafic, int codePlan, double coord, int resultat, int noCouche,
+                                const QString &strResult)
+{
+    if (!m_calculGrille || !m_dataPlan) {
+        ConsoleTrace::line(QStringLiteral("ProjetAero::initPlanCurves : pas de calcul de grille"));
+        return;
+    }
+    m_dataPlan->setPlanCurves(m_calculGrille->calculatePlanProfiles(rgTrafic, codePlan, coord, resultat + 4, noCouche));
+    m_dataPlan->setPlanKey(QString::number(rgTrafic) + QLatin1Char('/') + QString::number(codePlan) + QLatin1Char('/') +
+                           shortest(coord) + QLatin1Char('/') + QString::number(noCouche) + QLatin1Char('/') +
+                           strResult);
+}
+
+// ---- identity
+
+void ProjetAero::setProjectName(const QString &value)
+{
+    QString name = value.mid(value.lastIndexOf(QLatin1Char('/')) + 1);
+    for (const QString &extension : {QStringLiteral(".zasp"), QStringLiteral(".pasp")}) {
+        const int at = name.indexOf(extension);
+        if (at >= 0) {
+            name.remove(at, extension.size());
+            break;
+        }
+    }
+    m_projectName = name;
+}
+
+void ProjetAero::setProjectUrl(const QUrl &url)
+{
+    m_projectUrl = url;
+    const QString path = url.path(QUrl::FullyDecoded);
+    m_projectDirectory = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    m_historyLogPath = m_projectDirectory + QStringLiteral("historique.log");
+}
+
+QString ProjetAero::getProjectNb() const
+{
+    return tr("Projet %1").arg(m_projectNb);
+}
+
+QString ProjetAero::getCurrentDate()
+{
+    m_currentDate = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    return m_currentDate;
+}
+
+QString ProjetAero::getCurrentHour()
+{
+    m_currentHour = QTime::currentTime().toString(QStringLiteral("hh-mm-ss"));
+    return m_currentHour;
+}
+
+// ---- calculation control
+
+void ProjetAero::createCalculsGrille()
+{
+    ConsoleTrace::line(QStringLiteral("ProjetAero::createCalculsGrille"));
+    if (m_calculGrille && m_calculGrille == m_syncGrid) {
+        delete m_syncGrid;
+        m_syncGrid = nullptr;
+        m_calculGrille = nullptr;
+    }
+    auto *grid = new CalculGrille(this, m_materialDB.data(), m_structures.value(0), m_avions, m_mechKernel, m_xMeshSize,
+                                  m_yMeshSize, m_balayageMethod, m_optiGrille, m_picThreshold, m_usedWheelMaxDistance,
+                                  m_isNoseCalculated, m_isRserCalculated, m_algoRser, m_userRser, 1);
+    grid->setPeriodeCalcul(m_periodeCalcul);
+    // A synchronous grid replaced by a worker one earlier is freed now rather than with the project.
+    if (m_syncGrid && m_syncGrid != m_calculGrille)
+        delete m_syncGrid;
+    m_syncGrid = grid;
+    m_calculGrille = grid;
+}
+
+void ProjetAero::createCalculsGrille2()
+{
+    ConsoleTrace::line(QStringLiteral("ProjetAero::createCalculsGrille2"));
+    // The thread of the previous operation may still be winding down after its result: end it first, so that its
+    // finishing deletes only its own grid and the new operation gets a running thread.
+    stopWorker();
+    auto *grid = new CalculGrille(m_materialDB.data(), m_structures.value(0), m_avions, m_mechKernel, m_xMeshSize,
+                                  m_yMeshSize, m_balayageMethod, m_optiGrille, m_picThreshold, m_usedWheelMaxDistance,
+                                  m_isNoseCalculated, m_isRserCalculated, m_algoRser, m_userRser, 1, m_typeFondGNT);
+    grid->setPeriodeCalcul(m_periodeCalcul);
+    grid->setStopFlag(&m_workerStop);
+    m_calculGrille = grid;
+    grid->moveToThread(&m_workerThread);
+    connect(&m_workerThread, &QThread::finished, grid, &QObject::deleteLater);
+    connect(this, &ProjetAero::lancerOptimisation, grid, [grid](const QString &) { grid->optimiserUneCUnC(); });
+    connect(this, &ProjetAero::lancerCalculPcr, grid, &CalculGrille::calculatePCR);
+    connect(grid, &CalculGrille::sendLayerDlt, this, &ProjetAero::deleteDifThrLayer, Qt::BlockingQueuedConnection);
+    connect(grid, &CalculGrille::sendLayerAdd, this, &ProjetAero::insertDifThrLayer, Qt::BlockingQueuedConnection);
+    connect(grid, &CalculGrille::progressionDOptimisation, this, &ProjetAero::calculateProg);
+    connect(grid, &CalculGrille::optimisationFinie, this, &ProjetAero::handleResults);
+    connect(grid, &CalculGrille::calculPCRFini, this, &ProjetAero::handleResultsPCR);
+    connect(grid, &CalculGrille::optiIncrement, this, &ProjetAero::updateTerm);
+    m_workerThread.start(QThread::InheritPriority);
+}
+
+void ProjetAero::stopWorker()
+{
+    if (!m_workerThread.isRunning())
+        return;
+    m_stopping = true;
+    m_workerStop.store(true);
+    m_workerThread.quit();
+    // The worker may be waiting for a layer change that only this thread can make: serve those requests while
+    // waiting, so that the worker reaches its next step, sees the stop and returns.
+    while (!m_workerThread.wait(10))
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // Results posted before the stop are dropped with the operation.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_workerStop.store(false);
+    m_stopping = false;
+    if (m_calculGrille && m_calculGrille != m_syncGrid)
+        m_calculGrille = nullptr;
+}
+
+void ProjetAero::deleteCalculsGrille()
+{
+    if (!m_calculGrille)
+        return;
+    if (m_calculGrille == m_syncGrid) {
+        delete m_syncGrid;
+        m_syncGrid = nullptr;
+    } else {
+        stopWorker();
+    }
+    m_calculGrille = nullptr;
+}
+
+void ProjetAero::testerCalculAvion()
+{
+    auto *mesh = new Grille(this);
+    mesh->maillerRegulier(-5.0, 0.0, 25.0, 6.0, 1200, 120);
+    Avion2 *avion = m_avions.value(0);
+    Structure *structure = m_structures.value(0);
+    if (!avion || !structure)
+        return;
+    auto *response = new CalculAvion(this, m_materialDB.data(), structure, avion, mesh, m_mechKernel, {3, 0}, {},
+                                     m_balayageMethod, m_optiGrille, m_picThreshold, m_usedWheelMaxDistance, 1);
+    delete response;
+}
+
+void ProjetAero::endWorkerOperation()
+{
+    m_workerThread.quit();
+    m_calculGrille = nullptr;
+    emit finDOperation();
+}
+
+void ProjetAero::handleResults(double epaisseur)
+{
+    if (m_stopping)
+        return;
+    QString message;
+    if (std::fabs(epaisseur - m_maxEpaisseur) < BOUND_TOLERANCE)
+        message = tr("Valeur maximale atteinte : ");
+    else if (std::fabs(epaisseur - m_minEpaisseur) < BOUND_TOLERANCE)
+        message = tr("Valeur minimale atteinte : ");
+    else
+        message = tr("Optimisation réussie. Valeur trouvée : ");
+    emit finDOptimisation(message + shortest(epaisseur));
+    emit finDeMaJ(shortest(epaisseur * 100.0));
+    endWorkerOperation();
+}
+
+void ProjetAero::handleResultsPCR(double pcr, int pcrTotalTime, double ddvr, int ddvrTime)
+{
+    if (m_stopping)
+        return;
+    m_valuePCR = pcr;
+    m_ddvr = ddvr;
+    emit finDeCalculPcr(tr("Fin du calcul PCR. Valeur trouvée : ") + shortest(pcr), pcr, pcrTotalTime, ddvr, ddvrTime);
+    endWorkerOperation();
+}
+
+void ProjetAero::calculateProg(const QString &etape, double newDist, double epaisseur)
+{
+    const double range = m_maxEpaisseur - m_minEpaisseur;
+    // Equal bounds leave no bracket to narrow: the search is as far as it goes.
+    const double progress = range > 0.0 ? 0.3 + 0.6 * (1.0 - newDist / range) : 0.9;
+    emit updateProg(etape, progress, epaisseur);
+}
+
+void ProjetAero::deleteDifThrLayer(int index)
+{
+    if (Structure *structure = m_structures.value(0))
+        structure->deleteLayer(index);
+}
+
+void ProjetAero::insertDifThrLayer(int index, double epaisseur, double module, double nu, int bibNum,
+                                   const QString &bibName, int matNum, const QString &materiau, const QString &matType,
+                                   double temperature, double frequence, int interface, int critere)
+{
+    if (Structure *structure = m_structures.value(0))
+        structure->insertLayer(index, epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature,
+                               frequence, interface, critere);
+}
+
+void ProjetAero::updateTerm(double ep, double dom, double optRser)
+{
+    emit lastOptiCalc(ep, dom, optRser);
+}

@@ -1,0 +1,271 @@
+// One open airfield project, a pavement design (".zasp") or a rating (".pasp"): the aircraft traffic and the
+// admissible traffic, the structures, the settings of the grid calculation, the optimisation targets, the results
+// that outlive a calculation, the report identity and export settings, the graph holders, and the calculation
+// control: a grid calculation driven step by step on the GUI thread, or one run on the project's worker thread for
+// the thickness optimisation and the classification rating.
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+#include <QUrl>
+
+#include <atomic>
+
+class Avion2;
+class AvionDB;
+class CalculGrille;
+class CanvasData;
+class Grid2DData;
+class MaterialDB;
+class MechKernelLibrary;
+class Structure;
+
+class ProjetAero : public QObject
+{
+    Q_OBJECT
+
+public:
+    // For the type registration only: no catalogue, no library, no kernel.
+    explicit ProjetAero(QObject *parent = nullptr);
+    ProjetAero(QObject *parent, AvionDB *avionDB, MaterialDB *materialDB, MechKernelLibrary *mechKernel);
+    ~ProjetAero() override;
+
+    // Traffic.
+    Q_INVOKABLE Avion2 *getAvion(int i) const { return m_avions.value(i); }
+    Q_INVOKABLE int getNbAvions() const { return m_avions.size(); }
+    Q_INVOKABLE void initAvionList();
+    Q_INVOKABLE void addAvion();
+    Q_INVOKABLE void addAvion(int marque, int modele, int type);
+    Q_INVOKABLE void addAvion(int index);
+    Q_INVOKABLE void addAvion(int index, int marque, int modele, int type);
+    Q_INVOKABLE void addLastAvion(int index);
+    Q_INVOKABLE void eraseAvion(int index);
+    Q_INVOKABLE void changerAvion(int index, int marque, int modele, int type);
+
+    // Admissible traffic.
+    Q_INVOKABLE Avion2 *getAvionAdm(int i) const { return m_avionsAdm.value(i); }
+    Q_INVOKABLE int getNbAvionsAdm() const { return m_avionsAdm.size(); }
+    Q_INVOKABLE void initAvionAdmList();
+    Q_INVOKABLE void addAvionAdm(int marque, int modele, int type);
+    Q_INVOKABLE void addAvionAdm(int index, int marque, int modele, int type);
+    Q_INVOKABLE void addLastAvionAdm(int index);
+    Q_INVOKABLE void eraseAvionAdm(int index);
+    Q_INVOKABLE void changerAvionAdm(int index, int marque, int modele, int type);
+    Q_INVOKABLE void copyTraficAdmToTrafic();
+    Q_INVOKABLE void removeTraficAdmOfTrafic();
+
+    // Structures.
+    Q_INVOKABLE Structure *getStructure(int i) const { return m_structures.value(i); }
+    Q_INVOKABLE int getNbStructure() const { return m_structures.size(); }
+    Q_INVOKABLE void initStructureList();
+    Q_INVOKABLE void ajouterStructureStatique();
+    Q_INVOKABLE void supprimerStructureStatique();
+    Q_INVOKABLE bool getVerifStatique() const { return m_verifStatique; }
+    Q_INVOKABLE void setVerifStatique(bool value) { m_verifStatique = value; }
+
+    // Grid settings.
+    Q_INVOKABLE int getBalayageMethod() const { return m_balayageMethod; }
+    Q_INVOKABLE void setBalayageMethod(int value) { m_balayageMethod = value; }
+    Q_INVOKABLE int getOptiGrille() const { return m_optiGrille; }
+    Q_INVOKABLE void setOptiGrille(int value) { m_optiGrille = value; }
+    Q_INVOKABLE double getPicThreshold() const { return m_picThreshold; }
+    Q_INVOKABLE void setPicThreshold(double value);
+    Q_INVOKABLE double getUsedWheelMaxDistance() const { return m_usedWheelMaxDistance; }
+    Q_INVOKABLE void setUsedWheelMaxDistance(double value) { m_usedWheelMaxDistance = value; }
+    Q_INVOKABLE bool getIsNoseCalculated() const { return m_isNoseCalculated; }
+    Q_INVOKABLE void setIsNoseCalculated(bool value) { m_isNoseCalculated = value; }
+    Q_INVOKABLE double getXMeshSize() const { return m_xMeshSize; }
+    Q_INVOKABLE void setXMeshSize(double value) { m_xMeshSize = value; }
+    Q_INVOKABLE double getYMeshSize() const { return m_yMeshSize; }
+    Q_INVOKABLE void setYMeshSize(double value) { m_yMeshSize = value; }
+    Q_INVOKABLE bool getIsRserCalculated() const { return m_isRserCalculated; }
+    Q_INVOKABLE void setIsRserCalculated(bool value) { m_isRserCalculated = value; }
+    Q_INVOKABLE int getAlgoRser() const { return m_algoRser; }
+    Q_INVOKABLE void setAlgoRser(int value) { m_algoRser = value != 0 ? 1 : 0; }
+    Q_INVOKABLE double getUserRser() const { return m_userRser; }
+    Q_INVOKABLE void setUserRser(double value) { m_userRser = value; }
+    Q_INVOKABLE int getTypeFondGNT() const { return m_typeFondGNT; }
+    Q_INVOKABLE void setTypeFondGNT(int value) { m_typeFondGNT = value; }
+    Q_INVOKABLE int getPeriodeCalcul() const { return m_periodeCalcul; }
+    Q_INVOKABLE void setPeriodeCalcul(int value) { m_periodeCalcul = value; }
+
+    // Optimisation targets.
+    Q_INVOKABLE void setCoucheOpt(int value) { m_coucheOpt = value; }
+    Q_INVOKABLE void setPlanCritere(int value) { m_planCritere = value; }
+    Q_INVOKABLE void setMinEpaisseur(double value) { m_minEpaisseur = value; }
+    Q_INVOKABLE void setMaxEpaisseur(double value) { m_maxEpaisseur = value; }
+    Q_INVOKABLE void setValeurCible(double value) { m_valeurCible = value; }
+    Q_INVOKABLE void setOptimisationCalcul();
+
+    // Results.
+    Q_INVOKABLE double getDdvr() const { return m_ddvr; }
+    Q_INVOKABLE void setDdvr(double value) { m_ddvr = value; }
+    Q_INVOKABLE double getDdvrAdm() const { return m_ddvrAdm; }
+    Q_INVOKABLE void setDdvrAdm(double value) { m_ddvrAdm = value; }
+    Q_INVOKABLE double getValuePCR() const { return m_valuePCR; }
+    Q_INVOKABLE void setValuePCR(double value) { m_valuePCR = value; }
+
+    // Graphs.
+    Q_INVOKABLE CanvasData *get2DDataLine() const { return m_dataLine; }
+    Q_INVOKABLE CanvasData *get2DDataDamage() const { return m_dataDamage; }
+    Q_INVOKABLE Grid2DData *get2DDataPlan() const { return m_dataPlan; }
+    Q_INVOKABLE void initPlanCurves(int rgTrafic, int codePlan, double coord, int resultat, int noCouche,
+                                    const QString &strResult);
+
+    // Identity.
+    Q_INVOKABLE QString getProjectName() const { return m_projectName; }
+    Q_INVOKABLE void setProjectName(const QString &value);
+    Q_INVOKABLE QString getProjectAuthor() const { return m_projectAuthor; }
+    Q_INVOKABLE void setProjectAuthor(const QString &value) { m_projectAuthor = value; }
+    Q_INVOKABLE QString getProjectDescriptive() const { return m_projectDescriptive; }
+    Q_INVOKABLE void setProjectDescriptive(const QString &value) { m_projectDescriptive = value; }
+    Q_INVOKABLE QString getProjectWarning() const { return m_projectWarning; }
+    Q_INVOKABLE void setProjectWarning(const QString &value) { m_projectWarning = value; }
+    Q_INVOKABLE QString getMyVersion() const { return m_myVersion; }
+    Q_INVOKABLE void setMyVersion(const QString &value) { m_myVersion = value; }
+    Q_INVOKABLE bool getModeDim() const { return m_modeDim; }
+    Q_INVOKABLE void setModeDim(bool value) { m_modeDim = value; }
+    Q_INVOKABLE QUrl getProjectUrl() const { return m_projectUrl; }
+    Q_INVOKABLE void setProjectUrl(const QUrl &url);
+    Q_INVOKABLE QString getProjectNb() const;
+    Q_INVOKABLE QString getCurrentDate();
+    Q_INVOKABLE QString getCurrentHour();
+    Q_INVOKABLE bool getIsNewProject() const { return m_isNewProject; }
+    Q_INVOKABLE bool getModeResearch() const { return m_modeResearch; }
+    QString getProjectDirectory() const { return m_projectDirectory; }
+    QString getHistoryLogPath() const { return m_historyLogPath; }
+
+    // Export settings.
+    Q_INVOKABLE QString getExportFile() const { return m_exportFile; }
+    Q_INVOKABLE void setExportFile(const QString &value) { m_exportFile = value; }
+    Q_INVOKABLE QChar getSepColonnes() const { return m_sepColonnes; }
+    Q_INVOKABLE void setSepColonnes(QChar value) { m_sepColonnes = value; }
+    Q_INVOKABLE QChar getSepDecimals() const { return m_sepDecimals; }
+    Q_INVOKABLE void setSepDecimals(QChar value) { m_sepDecimals = value; }
+    Q_INVOKABLE QChar getSepMilliers() const { return m_sepMilliers; }
+    Q_INVOKABLE void setSepMilliers(QChar value) { m_sepMilliers = value; }
+    Q_INVOKABLE int getNbDecimals() const { return m_nbDecimals; }
+    Q_INVOKABLE void setNbDecimals(int value) { m_nbDecimals = value; }
+
+    // Calculation control.
+    Q_INVOKABLE void createCalculsGrille();
+    Q_INVOKABLE void createCalculsGrille2();
+    Q_INVOKABLE void deleteCalculsGrille();
+    Q_INVOKABLE CalculGrille *getCalculGrille() const { return m_calculGrille; }
+    Q_INVOKABLE void testerCalculAvion();
+    // Stops a worker operation in progress and waits for the worker thread to end, serving meanwhile the layer
+    // changes the worker may be waiting for; returns at once when the thread does not run.
+    void stopWorker();
+    bool isWorkerRunning() const { return m_workerThread.isRunning(); }
+
+    // For the session and the project file.
+    void setIsNewProject(bool value) { m_isNewProject = value; }
+    QString getCreationDate() const { return m_creationDate; }
+    QString getCreationHour() const { return m_creationHour; }
+    QString getSaveDate() const { return m_saveDate; }
+    QString getSaveHour() const { return m_saveHour; }
+    void setCreationDate(const QString &value) { m_creationDate = value; }
+    void setCreationHour(const QString &value) { m_creationHour = value; }
+    void setSaveDate(const QString &value) { m_saveDate = value; }
+    void setSaveHour(const QString &value) { m_saveHour = value; }
+    double getMinEpaisseur() const { return m_minEpaisseur; }
+    double getMaxEpaisseur() const { return m_maxEpaisseur; }
+
+signals:
+    void lancerOptimisation(QString);
+    void lancerCalculPcr(int iTypeSol);
+    void finDOptimisation(QString result);
+    void finDeCalculPcr(QString result, double pcr, int pcrTotalTime, double ddvr, int ddvrTime);
+    void finDOperation();
+    void updateProg(QString etape, double prog, double epaisseur);
+    void finDeMaJ(QString epaisseur);
+    void lastOptiCalc(double ep, double dom, double optRser);
+
+public slots:
+    void handleResults(double epaisseur);
+    void handleResultsPCR(double pcr, int pcrTotalTime, double ddvr, int ddvrTime);
+    void calculateProg(const QString &etape, double newDist, double epaisseur);
+    void deleteDifThrLayer(int index);
+    void insertDifThrLayer(int index, double epaisseur, double module, double nu, int bibNum, const QString &bibName,
+                           int matNum, const QString &materiau, const QString &matType, double temperature,
+                           double frequence, int interface, int critere);
+    void updateTerm(double ep, double dom, double optRser);
+
+private:
+    Avion2 *catalogueCopy(int marque, int modele, int type);
+    static void insertClamped(QList<Avion2 *> &list, int index, Avion2 *avion);
+    void addLastIn(QList<Avion2 *> &list, int index);
+    void changerIn(QList<Avion2 *> &list, int index, int marque, int modele, int type);
+    // Ends the worker operation after its result: the thread winds down and the worker grid goes with it.
+    void endWorkerOperation();
+
+    QThread m_workerThread;
+    MechKernelLibrary *m_mechKernel = nullptr;
+    AvionDB *m_avionDB = nullptr;
+    QPointer<MaterialDB> m_materialDB;
+    QList<Avion2 *> m_avions;
+    QList<Avion2 *> m_avionsAdm;
+    QList<Structure *> m_structures;
+    CanvasData *m_dataLine = nullptr;
+    CanvasData *m_dataDamage = nullptr;
+    Grid2DData *m_dataPlan = nullptr;
+    CalculGrille *m_calculGrille = nullptr;
+    CalculGrille *m_syncGrid = nullptr;
+    QString m_projectName;
+    QString m_projectAuthor;
+    QString m_projectDescriptive;
+    QString m_projectWarning;
+    QUrl m_projectUrl;
+    QString m_historyLogPath;
+    QString m_projectDirectory;
+    QString m_currentDate;
+    QString m_currentHour;
+    QString m_saveDate;
+    QString m_saveHour;
+    QString m_creationDate;
+    QString m_creationHour;
+    bool m_verifStatique = false;
+    bool m_isNewProject = true;
+    bool m_modeResearch = false;
+    bool m_modeDim = true;
+    int m_projectNb = 0;
+    int m_typeFondGNT = 0;
+    int m_periodeCalcul = 10; // years
+    QString m_myVersion;
+    int m_balayageMethod = 0;
+    int m_optiGrille = 0;
+    double m_picThreshold = 0.01;
+    double m_usedWheelMaxDistance = 10.0; // m
+    bool m_isNoseCalculated = true;
+    double m_xMeshSize = 0.05; // m
+    double m_yMeshSize = 0.05; // m
+    bool m_isRserCalculated = true;
+    int m_algoRser = 1;
+    double m_userRser = 15.86; // t
+    double m_ddvr = 0.0;
+    double m_ddvrAdm = 0.0;
+    double m_valuePCR = 0.0;
+    int m_coucheOpt = 0;
+    int m_planCritere = 0;
+    double m_minEpaisseur = 0.10; // m
+    double m_maxEpaisseur = 0.30; // m
+    double m_valeurCible = 1.0;
+    QString m_exportFile = QStringLiteral("../results.txt");
+    QChar m_sepColonnes = QLatin1Char(';');
+    QChar m_sepDecimals = QLatin1Char(',');
+    QChar m_sepMilliers = QLatin1Char('.');
+    int m_nbDecimals = 3;
+    QUrl m_urlTraficGuide;
+    QUrl m_urlStructureGuide;
+    QUrl m_urlRserGuide;
+    QUrl m_urlRserResearchGuide;
+    // Set while a worker operation is being stopped: the worker sees it at its next step, and the result slots
+    // ignore what arrives meanwhile.
+    std::atomic<bool> m_workerStop{false};
+    bool m_stopping = false;
+    bool m_holdsAeroLibrary = false;
+};

@@ -1,0 +1,122 @@
+#include "projectfiles.h"
+
+#include "consoletrace.h"
+#include "platform.h"
+#include "projectdb.h"
+#include "projectfileheader.h"
+#include "regularfile.h"
+#include "stdroadproject.h"
+
+#include <QSaveFile>
+
+int ProjectFiles::writeRoadFile(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent,
+                                bool withSections)
+{
+    const QString trace = withSections ? QStringLiteral("saveSTDRIF") : QStringLiteral("createSTDRF");
+    ConsoleTrace::line(trace);
+    const QString path = Platform::localPath(url);
+    QSaveFile out(path);
+    if (!project || path.isEmpty() || !out.open(QIODevice::WriteOnly)) {
+        ConsoleTrace::line(trace + QStringLiteral(": file not found"));
+        return 1;
+    }
+
+    ProjectFileHeader header(ProjectFileHeader::Kind::Road);
+    header.name = project->getProjectName();
+    header.author = project->getProjectAuthor();
+    header.descriptive = project->getProjectDescriptive();
+    header.warning = project->getProjectWarning();
+    header.creationDate = project->getCreationDate();
+    header.creationHour = project->getCreationHour();
+    header.saveDate = ProjectFileHeader::currentSaveDate();
+    header.saveHour = ProjectFileHeader::currentSaveHour();
+    header.coupling = coupling;
+    if (withSections)
+        ConsoleTrace::Line() << "Couplage : " << coupling;
+
+    // The project's save stamp is the one written; it is restored if the file is not written.
+    const QString oldDate = project->getSaveDate();
+    const QString oldHour = project->getSaveHour();
+    project->setSaveDate(header.saveDate);
+    project->setSaveHour(header.saveHour);
+    bool written = header.write(&out);
+    if (withSections)
+        written = written && project->writeMechSection(&out);
+    if (!written || !out.commit()) {
+        project->setSaveDate(oldDate);
+        project->setSaveHour(oldHour);
+        ConsoleTrace::line(trace + QStringLiteral(": écriture impossible, fichier inchangé"));
+        return 1;
+    }
+
+    if (recent)
+        recent->recordSave(project->getProjectName(), url, header.saveHour, header.saveDate);
+    if (withSections)
+        project->setIsNewProject(false);
+    return 0;
+}
+
+int ProjectFiles::saveSTDRIF(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent)
+{
+    return writeRoadFile(project, url, coupling, recent, true);
+}
+
+int ProjectFiles::createSTDRF(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent)
+{
+    return writeRoadFile(project, url, coupling, recent, false);
+}
+
+int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userLibOption, int &coupling,
+                             ProjectDB *recent)
+{
+    ConsoleTrace::line(QStringLiteral("openSTDRFF"));
+    const QString path = Platform::localPath(url);
+    if (!project || !RegularFile::isReadable(path, ProjectFileHeader::MAX_FILE_BYTES)) {
+        ConsoleTrace::line(QStringLiteral("openSTDRFF: file not found"));
+        return userLibOption == 1 ? 2 : 1;
+    }
+
+    // The header is read first into a record of its own and applied only once the mechanical section was read.
+    ProjectFileHeader header(ProjectFileHeader::Kind::Road);
+    unsigned found = ProjectFileHeader::NoField;
+    if (header.readFile(path, &found, true) != ProjectFileHeader::Done) {
+        ConsoleTrace::line(QStringLiteral("openSTDRFF: file not found"));
+        return 1;
+    }
+
+    int result = 0;
+    if (userLibOption == 1)
+        result = project->openMechFFWithUserLib(url);
+    else
+        result = project->openMechFF(url, userLibOption != 0);
+    if (result != 0)
+        return result;
+
+    project->setIsNewProject(false);
+    if (found & ProjectFileHeader::Name)
+        project->setProjectName(header.name);
+    if (found & ProjectFileHeader::Author)
+        project->setProjectAuthor(header.author);
+    if (found & ProjectFileHeader::Descriptive)
+        project->setProjectDescriptive(header.descriptive);
+    if (found & ProjectFileHeader::Warning)
+        project->setProjectWarning(header.warning);
+    if (found & ProjectFileHeader::CreationDate)
+        project->setCreationDate(header.creationDate);
+    if (found & ProjectFileHeader::CreationHour)
+        project->setCreationHour(header.creationHour);
+    if (found & ProjectFileHeader::SaveDate)
+        project->setSaveDate(header.saveDate);
+    if (found & ProjectFileHeader::SaveHour)
+        project->setSaveHour(header.saveHour);
+    if (found & ProjectFileHeader::Coupling)
+        coupling = header.coupling;
+
+    if (recent) {
+        recent->recordOpen(project->getProjectName(), url, project->getSaveHour(), project->getSaveDate());
+        ConsoleTrace::line(path);
+        ConsoleTrace::Line() << "path : " << recent->findPath(path);
+    }
+    ConsoleTrace::line(QStringLiteral("openSTDRFF end"));
+    return 0;
+}

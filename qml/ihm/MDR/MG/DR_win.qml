@@ -1,0 +1,616 @@
+import "../../common"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import RoadLoadForm 1.0
+import RoadNumbers 1.0
+import RoadResultsModels 1.0
+import RoadStructureModel 1.0
+import RoadTrafficForm 1.0
+
+// The road design window: tool bar, the mechanical design window (the frost side comes with the frost module), the
+// project drawer, the message strip shared by every page, and the calculation settings panel. It holds the models
+// that all its pages read and edit.
+Item {
+    id: root
+
+    property bool mmWinLoading: false
+    property string titreStructure: ""
+    property bool ctrlKey: false
+    property real htrTotStruct: structModelM.htrTotStruct
+    property bool inMResults: false
+    property bool inGVerif: false
+    property real hs: structModelM.hs
+    property bool isShAutomatic: false
+    property string userLibURL: ""
+    property string userProjectURL: ""
+    property int messageCase: 0
+    property bool isMessageBox: false
+    property int messageType: messageCase === 0 ? 0 : 1
+    property int couplingMG: 1
+    property bool settingsShown: false
+    property int drawerState: 0
+    readonly property var project: mySession.getStdRoadProject()
+    // The window itself, for the pages that listen to its signals.
+    readonly property Item drWinRoot: root
+
+    signal nouveauProjetCharge()
+
+    function initDrawerList(state) {
+        drawerState = state;
+        drawerModel.clear();
+        drawerModel.append({
+            "key": "load"
+        });
+        drawerModel.append({
+            "key": "save"
+        });
+        drawerModel.append({
+            "key": "saveAs"
+        });
+        if (state === 0)
+            drawerModel.append({
+            "key": "settings"
+        });
+        else if (state === 1)
+            drawerModel.append({
+            "key": "report"
+        });
+    }
+
+    function drawerText(key) {
+        switch (key) {
+        case "load":
+            return qsTr("Charger");
+        case "save":
+            return qsTr("Enregistrer");
+        case "saveAs":
+            return qsTr("Enregistrer sous");
+        case "settings":
+            return qsTr("Paramétrer");
+        case "report":
+            return qsTr("Rapport mécanique");
+        }
+        return "";
+    }
+
+    function showMessage(code) {
+        messageCase = code;
+        isMessageBox = true;
+    }
+
+    function messageText(code) {
+        switch (code) {
+        case 0:
+            return qsTr("Attention") + "\n" + qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
+        case 1:
+            return qsTr("Les paramètres mécaniques des matériaux proviennent du catalogue 1998.") + "\n" + qsTr("Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.");
+        case 9:
+            return qsTr("Attention") + "\n" + qsTr("Load : au moins deux paramètres doivent être configurés.");
+        case 10:
+            return qsTr("Attention") + "\n" + qsTr("Load : longueur de l'entraxe nulle.");
+        case 11:
+            return qsTr("Attention") + "\n" + qsTr("Load : rayon nul.");
+        case 12:
+            return qsTr("Attention") + "\n" + qsTr("Load : pression nulle.");
+        case 13:
+            return qsTr("Attention") + "\n" + qsTr("Load : poids/roue nul.");
+        case 14:
+            return qsTr("Attention") + "\n" + qsTr("Load : la charge est invalide.");
+        case 20:
+            return qsTr("Attention") + "\n" + qsTr("L'enregistrement du projet a échoué.");
+        case 21:
+            return qsTr("Attention") + "\n" + qsTr("Le fichier projet n'a pas pu être lu.");
+        }
+        return qsTr("Message vide");
+    }
+
+    function messageYes() {
+        isMessageBox = false;
+        if (messageCase === 0) {
+            mySession.removeStdRoadProject();
+            if (typeof mySession.removeFrostProject === "function")
+                mySession.removeFrostProject();
+
+            principalLoader.source = Qt.resolvedUrl("../../Home.qml");
+        }
+    }
+
+    function chargementMd_pbCharge(code) {
+        var map = {
+            "1": 9,
+            "2": 10,
+            "3": 11,
+            "4": 12,
+            "5": 13
+        };
+        showMessage(map[code] !== undefined ? map[code] : 14);
+    }
+
+    function updateMStruct() {
+        structModelM.reload();
+        titreStructure = structModelM.title;
+    }
+
+    function updateHAssise() {
+        structModelM.calculateAutoSh();
+    }
+
+    // A project never saved has no file of its own yet: it asks for a name rather than write the default address.
+    function save() {
+        if (!project.getProjectUrl().toString() || !project.getSaveDate()) {
+            saveAs();
+            return ;
+        }
+        if (mySession.saveSTDRIF() !== 0)
+            showMessage(20);
+
+    }
+
+    function saveAs() {
+        var d = chooserTemplate.createObject(root, {
+            "title": qsTr("Enregistrer sous") + traducteur.emptyString,
+            "selectExisting": false,
+            "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
+        });
+        d.folder = folderOf(mySession.getMdrProjectUrl());
+        d.chosen.connect(function(address) {
+            var text = address.toString();
+            if (text.slice(-5) !== ".zmsp")
+                text += ".zmsp";
+
+            mySession.setMdrProjectUrl(text);
+            if (mySession.saveSTDRIF() !== 0)
+                showMessage(20);
+
+        });
+        d.open();
+    }
+
+    function folderOf(address) {
+        var text = address.toString();
+        return text.substring(0, text.lastIndexOf("/") + 1);
+    }
+
+    function afterOpen() {
+        isShAutomatic = project.getIsShAutomatic();
+        initDrawerList(0);
+        structModelM.reloadLibraries();
+        updateMStruct();
+        couplingMG = mySession.getCouplingMG();
+        root.forceActiveFocus();
+        window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
+    }
+
+    function openProject() {
+        var d = chooserTemplate.createObject(root, {
+            "title": qsTr("Sélection du fichier projet") + traducteur.emptyString,
+            "selectExisting": true,
+            "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
+        });
+        d.folder = folderOf(project.getProjectUrl());
+        d.chosen.connect(function(address) {
+            userProjectURL = address;
+            busy.running = true;
+            var result = mySession.openSTDRFF(address, 1);
+            busy.running = false;
+            if (result === 0) {
+                afterOpen();
+            } else if (result === 3) {
+                userLibURL = project.readUserLibIF(address);
+                libraryPanel.visible = true;
+            } else {
+                console.log("Erreur dans le chargement");
+                showMessage(21);
+            }
+            root.nouveauProjetCharge();
+        });
+        d.open();
+    }
+
+    objectName: "drWin"
+    focus: true
+    Keys.onPressed: function(event) {
+        if (event.key === Qt.Key_Control)
+            ctrlKey = true;
+        else if (event.key === Qt.Key_S && (ctrlKey || (event.modifiers & Qt.ControlModifier)))
+            save();
+    }
+    Keys.onReleased: function(event) {
+        if (event.key === Qt.Key_Control)
+            ctrlKey = false;
+
+    }
+    Component.onCompleted: {
+        isShAutomatic = project.getIsShAutomatic();
+        initDrawerList(0);
+        couplingMG = mySession.getCouplingMG();
+        root.forceActiveFocus();
+        window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
+    }
+
+    RoadStructureModel {
+        id: structModelM
+
+        objectName: "structModelM"
+        materialDB: mySession.getMaterialDB()
+        project: root.project
+    }
+
+    RoadResultsModels {
+        id: resultsModels
+
+        objectName: "resultsModels"
+        project: root.project
+    }
+
+    RoadLoadForm {
+        id: loadForm
+
+        objectName: "loadForm"
+        jumelage: root.project.getJumelage(0)
+    }
+
+    RoadTrafficForm {
+        id: trafficForm
+
+        objectName: "trafficForm"
+        trafic: root.project.getTraficRoutier()
+    }
+
+    RoadNumbers {
+        id: numbers
+
+        objectName: "numbersHelper"
+    }
+
+    ListModel {
+        id: drawerModel
+    }
+
+    Component {
+        id: chooserTemplate
+
+        FileChooser {
+        }
+
+    }
+
+    Shortcut {
+        sequence: StandardKey.Save
+        onActivated: root.save()
+    }
+
+    ToolBar {
+        id: toolBar
+
+        objectName: "drToolBar"
+        visible: !root.settingsShown
+        enabled: !root.isMessageBox
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: styleGraphique.intTolBarHtr
+
+        Row {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            spacing: 2 * styleGraphique.k
+
+            ToolButton {
+                objectName: "menuButton"
+                height: parent.height
+                width: height
+                icon.source: "../../images/wmenu.png"
+                onClicked: drawer.open()
+            }
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Mécanique") + traducteur.emptyString
+                color: myColor.colTitre1F
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Switch {
+                objectName: "mechFrostSwitch"
+                anchors.verticalCenter: parent.verticalCenter
+                enabled: false
+            }
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Gel") + traducteur.emptyString
+                color: myColor.colTitre1F
+                opacity: 0.5
+                font.pixelSize: styleGraphique.textSize
+            }
+
+        }
+
+        ToolButton {
+            objectName: "homeButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            text: qsTr("Accueil") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.showMessage(0)
+        }
+
+    }
+
+    Loader {
+        id: mechLoader
+
+        objectName: "mechLoader"
+        visible: !root.settingsShown
+        enabled: !root.isMessageBox
+        anchors.top: toolBar.bottom
+        anchors.bottom: messageStrip.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        source: "mech/MM_win.qml"
+    }
+
+    Drawer {
+        id: drawer
+
+        objectName: "drawer"
+        width: Math.min(60 * styleGraphique.k, root.width * 0.6)
+        height: root.height
+
+        Column {
+            anchors.fill: parent
+            spacing: styleGraphique.k
+
+            Label {
+                padding: 2 * styleGraphique.k
+                text: qsTr("Projet") + traducteur.emptyString
+                font.bold: true
+                font.pixelSize: styleGraphique.title3Size
+            }
+
+            Repeater {
+                model: drawerModel
+
+                ItemDelegate {
+                    objectName: "drawer_" + model.key
+                    width: drawer.width
+                    text: root.drawerText(model.key) + traducteur.emptyString
+                    font.pixelSize: styleGraphique.textSize
+                    // The calculation note arrives with the notes module.
+                    enabled: model.key !== "report"
+                    onClicked: {
+                        drawer.close();
+                        if (model.key === "save")
+                            root.save();
+                        else if (model.key === "saveAs")
+                            root.saveAs();
+                        else if (model.key === "load")
+                            root.openProject();
+                        else if (model.key === "settings")
+                            root.settingsShown = true;
+                    }
+                }
+
+            }
+
+        }
+
+    }
+
+    Rectangle {
+        id: settingsPanel
+
+        objectName: "settingsPanel"
+        visible: root.settingsShown
+        anchors.fill: parent
+        color: myColor.colBackground
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 4 * styleGraphique.k
+
+            Row {
+                spacing: 3 * styleGraphique.k
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Calcul automatique de Sh (assise) : ") + traducteur.emptyString
+                    color: myColor.colForeground
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                ComboBox {
+                    id: shCombo
+
+                    objectName: "shCombo"
+                    width: 30 * styleGraphique.k
+                    model: [qsTr("Non") + traducteur.emptyString, qsTr("Oui") + traducteur.emptyString]
+                    currentIndex: root.isShAutomatic ? 1 : 0
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 4 * styleGraphique.k
+
+                Button {
+                    text: qsTr("Annuler") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.textSize
+                    onClicked: root.settingsShown = false
+                }
+
+                Button {
+                    objectName: "settingsValidate"
+                    text: qsTr("Valider") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.textSize
+                    onClicked: {
+                        root.isShAutomatic = shCombo.currentIndex === 1;
+                        structModelM.setShAutomatic(root.isShAutomatic);
+                        root.settingsShown = false;
+                    }
+                }
+
+            }
+
+        }
+
+    }
+
+    Rectangle {
+        id: libraryPanel
+
+        objectName: "libraryPanel"
+        visible: false
+        anchors.fill: parent
+        color: myColor.colBackground
+
+        Column {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 10 * styleGraphique.k, 160 * styleGraphique.k)
+            spacing: 3 * styleGraphique.k
+
+            Label {
+                width: parent.width
+                wrapMode: Text.WrapAnywhere
+                text: qsTr("La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : ") + "\n" + root.userLibURL + "\n" + traducteur.emptyString
+                color: myColor.colForeground
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Button {
+                width: parent.width
+                text: qsTr("Autre chemin") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: {
+                    var d = chooserTemplate.createObject(root, {
+                        "title": qsTr("Sélection d'un autre chemin") + traducteur.emptyString,
+                        "selectExisting": true,
+                        "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
+                    });
+                    d.folder = d.shortcuts.home;
+                    d.chosen.connect(function(address) {
+                        if (mySession.getMaterialDB().loadMatFile2(address) > 0) {
+                            mySession.openSTDRFF(root.userProjectURL, 2);
+                            root.afterOpen();
+                            libraryPanel.visible = false;
+                        }
+                    });
+                    d.open();
+                }
+            }
+
+            Button {
+                width: parent.width
+                text: qsTr("Sans bibliothèque") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: {
+                    mySession.openSTDRFF(root.userProjectURL, 0);
+                    root.afterOpen();
+                    root.nouveauProjetCharge();
+                    libraryPanel.visible = false;
+                }
+            }
+
+            Button {
+                width: parent.width
+                height: 2 * styleGraphique.intObjHtr
+                text: qsTr("Avec une bibliothèque utilisateur déjà chargée") + "\n" + qsTr("Attention : peut être différente de l'originale.") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: {
+                    mySession.openSTDRFF(root.userProjectURL, 2);
+                    root.afterOpen();
+                    root.nouveauProjetCharge();
+                    libraryPanel.visible = false;
+                }
+            }
+
+            Button {
+                width: parent.width
+                text: qsTr("Retour") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: libraryPanel.visible = false
+            }
+
+        }
+
+    }
+
+    // While a message is open nothing else reacts to the mouse.
+    MouseArea {
+        anchors.fill: parent
+        visible: root.isMessageBox
+    }
+
+    Rectangle {
+        id: messageStrip
+
+        objectName: "messageStrip"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: root.isMessageBox ? 3 * styleGraphique.intObjHtr : 0
+        visible: height > 0
+        clip: true
+        color: "white"
+        border.color: "black"
+
+        Label {
+            objectName: "messageText"
+            anchors.left: parent.left
+            anchors.right: buttons.left
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.margins: 3 * styleGraphique.k
+            wrapMode: Text.WordWrap
+            text: root.messageText(root.messageCase) + traducteur.emptyString
+            color: "black"
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        Row {
+            id: buttons
+
+            anchors.right: parent.right
+            anchors.rightMargin: 3 * styleGraphique.k
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2 * styleGraphique.k
+
+            Button {
+                objectName: "messageYes"
+                text: (root.messageType === 0 ? qsTr("Oui") : qsTr("Ok")) + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: root.messageYes()
+            }
+
+            Button {
+                objectName: "messageNo"
+                visible: root.messageType === 0
+                text: qsTr("Non") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: root.isMessageBox = false
+            }
+
+        }
+
+        Behavior on height {
+            NumberAnimation {
+                duration: 200
+            }
+
+        }
+
+    }
+
+    BusyIndicator {
+        id: busy
+
+        objectName: "busy"
+        anchors.centerIn: parent
+        running: false
+    }
+
+}

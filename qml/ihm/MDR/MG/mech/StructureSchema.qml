@@ -1,0 +1,126 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The schema of the current structure: a wheel over the road surface, one band per layer filled with the picture of
+// its material type, the interfaces between them, and the base-course height.
+Rectangle {
+    id: root
+
+    property bool open: true
+
+    signal toggled()
+
+    color: myColor.colBackground
+    clip: true
+
+    Button {
+        id: handle
+
+        objectName: "schemaButton"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: styleGraphique.intObjHtr
+        text: root.open ? qsTr("Schéma de structure") + traducteur.emptyString : ""
+        font.pixelSize: styleGraphique.intBodyTxtSize
+        icon.source: "../../../images/glow.png"
+        icon.color: "transparent"
+        onClicked: root.toggled()
+    }
+
+    Column {
+        id: drawing
+
+        visible: root.open
+        anchors.top: handle.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.top
+        anchors.margins: styleGraphique.k
+
+        Item {
+            width: parent.width
+            height: 14 * styleGraphique.k
+
+            Image {
+                anchors.centerIn: parent
+                height: parent.height
+                fillMode: Image.PreserveAspectFit
+                source: "../../../images/roue.png"
+            }
+
+            Label {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                text: loadForm.totalLoadText
+                color: myColor.colForeground
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+        }
+
+        Repeater {
+            model: structModelM
+
+            Column {
+                readonly property real bandHeight: (drawing.height - 14 * styleGraphique.k - 1.5 * styleGraphique.k * (structModelM.count - 1)) * Math.max(model.epaisseur * 100, 5) / Math.max(structModelM.htrTotStruct, 1)
+
+                width: drawing.width
+
+                Rectangle {
+                    width: parent.width
+                    height: Math.max(bandHeight, 0)
+                    color: "grey"
+                    border.color: "black"
+
+                    Image {
+                        anchors.fill: parent
+                        fillMode: Image.Tile
+                        source: "../../../images/" + (["beton", "bitum", "gntSo", "plateForme", "trait", "soTrait"].indexOf(model.typeMat) >= 0 ? model.typeMat : "autre") + ".png"
+                    }
+
+                    Label {
+                        anchors.centerIn: parent
+                        width: parent.width - styleGraphique.k
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: model.materiau + " : " + (index === structModelM.count - 1 ? qsTr("infini") + traducteur.emptyString : (model.epaisseur * 100).toFixed(1) + "cm")
+                        color: "white"
+                        style: Text.Outline
+                        styleColor: "black"
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                }
+
+                Label {
+                    visible: model.interf !== 0
+                    width: parent.width
+                    height: visible ? 1.5 * styleGraphique.k + font.pixelSize : 0
+                    horizontalAlignment: Text.AlignHCenter
+                    text: model.interfTxt + traducteur.emptyString
+                    color: myColor.colForeground
+                    font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
+                }
+
+            }
+
+        }
+
+    }
+
+    Label {
+        id: footer
+
+        visible: root.open
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: styleGraphique.k
+        wrapMode: Text.WordWrap
+        text: qsTr("Hauteur d'assise") + " (m) : " + structModelM.hs.toFixed(3) + traducteur.emptyString
+        color: myColor.colForeground
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+}

@@ -1,0 +1,271 @@
+import "../structure"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The results page: design values, stresses or strains of the quick calculation, with the thickness of a layer
+// editable on the spot (which recalculates), and the curve window.
+Item {
+    id: root
+
+    property int option: 0
+    property int obs: 0
+    property bool shWarning: false
+    readonly property real cell: styleGraphique.intTableCelLrg * 0.62
+    readonly property real rowH: styleGraphique.intTableCelHtr * 0.7
+
+    function fixed(v, d) {
+        return numbers.fixed(v, d);
+    }
+
+    function changeThickness(plane, text) {
+        var layer = structModelM.layerOfPlane(plane);
+        var value = Number(text.replace(",", "."));
+        if (!isFinite(value) || value <= 0)
+            return ;
+
+        if (!isShAutomatic)
+            shWarning = true;
+
+        busy.running = true;
+        if (resultsModels.changeThickness(layer, value))
+            structModelM.reload();
+
+        busy.running = false;
+    }
+
+    objectName: "calculPage"
+
+    Rectangle {
+        id: side
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: styleGraphique.intLeftTbLrg
+        color: myColor.colPrimary
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: styleGraphique.k
+            spacing: styleGraphique.k
+
+            Label {
+                text: qsTr("Calcul") + traducteur.emptyString
+                color: myColor.colTitre1F
+                font.bold: true
+                font.pixelSize: styleGraphique.intSubTtleTxtSize
+            }
+
+            Button {
+                width: side.width - 2 * styleGraphique.k
+                height: styleGraphique.intLeftTbBtnH
+                enabled: typeof project.saveFastResultsInFile === "function"
+                text: qsTr("Inclure dans\nl'historique") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            Button {
+                objectName: "curvesButton"
+                width: side.width - 2 * styleGraphique.k
+                height: styleGraphique.intLeftTbBtnH
+                text: qsTr("Courbes 2D") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: {
+                    busy.running = true;
+                    var ok = resultsModels.prepareCurves();
+                    busy.running = false;
+                    if (ok) {
+                        var component = Qt.createComponent("Courbe2D.qml");
+                        var w = component.createObject(root);
+                        if (w)
+                            w.show();
+                        else
+                            console.log(component.errorString());
+                    }
+                }
+            }
+
+        }
+
+    }
+
+    Column {
+        id: head
+
+        anchors.top: parent.top
+        anchors.left: side.right
+        anchors.right: parent.right
+        anchors.margins: 2 * styleGraphique.k
+        spacing: styleGraphique.k
+
+        Row {
+            spacing: 2 * styleGraphique.k
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Résultats du calcul") + "   " + qsTr("Option") + traducteur.emptyString
+                color: myColor.colForeground
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            ComboBox {
+                objectName: "resultOption"
+                width: 55 * styleGraphique.k
+                model: [qsTr("Valeurs de dimensionnement") + traducteur.emptyString, qsTr("Contraintes") + traducteur.emptyString, qsTr("Déformations") + traducteur.emptyString]
+                font.pixelSize: styleGraphique.textSize
+                onActivated: root.option = index
+            }
+
+            Label {
+                visible: root.option !== 0
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Profil") + traducteur.emptyString
+                color: myColor.colForeground
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            ComboBox {
+                objectName: "profile"
+                visible: root.option !== 0
+                width: 45 * styleGraphique.k
+                enabled: resultsModels.obsCount === 2
+                model: [qsTr("centre de la roue") + traducteur.emptyString, qsTr("milieu du jumelage") + traducteur.emptyString]
+                font.pixelSize: styleGraphique.textSize
+                onActivated: root.obs = index
+            }
+
+        }
+
+        Label {
+            objectName: "deflection"
+            visible: root.option !== 0 && resultsModels.obsCount > root.obs
+            text: visible ? qsTr("Déflexion = ") + numbers.deflectionMm100(resultsModels.deflex[root.obs].deflexion) + " mm/100 = " + numbers.deflectionMicrons(resultsModels.deflex[root.obs].deflexion) + " µm" + "     " + qsTr("Rayon de courbure = ") + root.fixed(resultsModels.rdc[root.obs].rdc, 0) + " m" + traducteur.emptyString : ""
+            color: myColor.colForeground
+            font.pixelSize: styleGraphique.textSize
+        }
+
+    }
+
+    Flickable {
+        anchors.top: head.bottom
+        anchors.bottom: warning.top
+        anchors.left: side.right
+        anchors.right: parent.right
+        anchors.margins: 2 * styleGraphique.k
+        contentWidth: table.width
+        contentHeight: table.height
+        clip: true
+
+        Column {
+            id: table
+
+            Row {
+                Repeater {
+                    model: root.option === 0 ? [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "εT val. (µ)", "dir-loc", "σT val. (MPa)", "dir-loc", "εZ val. (µ)", "dir-loc", "σZ val. (MPa)", "dir-loc", ""] : root.option === 1 ? [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "σX (MPa)", "σY (MPa)", "σZ (MPa)", "σXY (MPa)", "σYZ (MPa)", "σZX (MPa)"] : [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "εX (µ)", "εY (µ)", "εZ (µ)", "εXY (µ)", "εYZ (µ)", "εZX (µ)"]
+
+                    Label {
+                        width: root.cell
+                        height: root.rowH
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr(modelData) + traducteur.emptyString
+                        font.bold: true
+                        elide: Text.ElideRight
+                        color: myColor.colForeground
+                        font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                    }
+
+                }
+
+            }
+
+            Repeater {
+                objectName: "resultRows"
+                model: root.option === 0 ? resultsModels.uResults : (resultsModels.sigEpsi.length > root.obs ? resultsModels.sigEpsi[root.obs].plans : [])
+
+                Column {
+                    readonly property var r: modelData
+
+                    Row {
+                        CellField {
+                            objectName: "planThickness" + index
+                            width: root.cell
+                            height: root.rowH
+                            enabled: r.editable
+                            text: r.editable ? root.fixed(r.epaisseur, 3) : ""
+                            onCommitted: root.changeThickness(index, value)
+                        }
+
+                        Repeater {
+                            model: root.option === 0 ? [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiT_v, 1), r.epsiT_dl, root.fixed(r.sigmaT_v, 3), r.sigmaT_dl, root.fixed(r.epsiZ_v, 1), r.epsiZ_dl, root.fixed(r.sigmaZ_v, 3), r.sigmaZ_dl] : root.option === 1 ? [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.sigX, 3), root.fixed(r.sigY, 3), root.fixed(r.sigZ, 3), root.fixed(r.sigXY, 3), root.fixed(r.sigYZ, 3), root.fixed(r.sigZX, 3)] : [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiX, 1), root.fixed(r.epsiY, 1), root.fixed(r.epsiZ, 1), root.fixed(r.epsiXY, 1), root.fixed(r.epsiYZ, 1), root.fixed(r.epsiZX, 1)]
+
+                            Label {
+                                width: root.cell
+                                height: root.rowH
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                text: modelData
+                                color: myColor.colForeground
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                        }
+
+                        Label {
+                            readonly property int layerNo: structModelM.layerOfPlane(index)
+
+                            objectName: "admissible" + index
+                            visible: root.option === 0 && index % 2 === 0
+                            width: root.cell
+                            height: root.rowH
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            text: visible && resultsModels.hasResult ? structModelM.admissibleOfLayer(layerNo) : ""
+                            color: myColor.colTabV
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                    Rectangle {
+                        width: table.width
+                        height: r.pcou !== 0 ? 2 : 1
+                        color: r.pcou !== 0 ? myColor.colForeground : myColor.colGray3
+                    }
+
+                }
+
+            }
+
+        }
+
+        ScrollBar.vertical: ScrollBar {
+        }
+
+        ScrollBar.horizontal: ScrollBar {
+        }
+
+    }
+
+    Label {
+        id: warning
+
+        objectName: "shWarning"
+        anchors.bottom: parent.bottom
+        anchors.left: side.right
+        anchors.margins: styleGraphique.k
+        visible: root.shWarning
+        height: visible ? implicitHeight : 0
+        text: qsTr("Attention : la hauteur de l'assise a pu être modifiée pour le calcul de valeurs admissibles") + traducteur.emptyString
+        color: myColor.colAttB
+        font.pixelSize: styleGraphique.textSize
+    }
+
+    BusyIndicator {
+        id: busy
+
+        anchors.centerIn: parent
+        running: false
+    }
+
+}

@@ -1,0 +1,373 @@
+import "../../common"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The road start page: the road modules as tiles, then for the standard road design the choice between a new
+// project, an existing one and the recent ones.
+Item {
+    id: root
+
+    property string userLibURL: ""
+    property string userProjectURL: ""
+    property url pathFile: ""
+    property bool choiceShown: false
+    property bool libraryPanelShown: false
+
+    // Shows a page of the loader when its document exists; a module that is not built yet leaves this page as it is.
+    function openPage(page) {
+        var url = Qt.resolvedUrl(page);
+        var component = Qt.createComponent(url);
+        var ready = component.status === Component.Ready;
+        component.destroy();
+        if (ready)
+            principalLoader.source = url;
+
+        return ready;
+    }
+
+    function startStandard() {
+        mySession.updateRecentPath();
+        mySession.createStdRoadProject();
+        mySession.getStdRoadProject().addNewJumelage();
+        if (typeof mySession.createFrostProject === "function")
+            mySession.createFrostProject();
+
+        pathFile = mySession.getQUrlRecentPath();
+        var list = mySession.getSTDRPDB();
+        recentModel.clear();
+        for (var i = 0; i < list.getNb(); ++i) {
+            recentModel.append({
+                "name": list.getName(i),
+                "path": list.getPath(i),
+                "hour": list.getHour(i),
+                "date": list.getDate(i)
+            });
+        }
+        choiceShown = true;
+    }
+
+    function openProject(address) {
+        userProjectURL = address;
+        console.log(address);
+        if (typeof mySession.openSTDRFF !== "function") {
+            console.log("Erreur dans le chargement");
+            return ;
+        }
+        busy.running = true;
+        var result = mySession.openSTDRFF(address, 1);
+        busy.running = false;
+        if (result === 0) {
+            principalLoader.source = Qt.resolvedUrl("../MG/DR_win.qml");
+        } else if (result === 3) {
+            userLibURL = mySession.getStdRoadProject().readUserLibIF(address);
+            libraryPanelShown = true;
+        } else {
+            console.log("Erreur dans le chargement");
+        }
+    }
+
+    function reopen(option) {
+        mySession.openSTDRFF(userProjectURL, option);
+        libraryPanelShown = false;
+        principalLoader.source = Qt.resolvedUrl("../MG/DR_win.qml");
+    }
+
+    objectName: "roadStarter"
+
+    ListModel {
+        id: recentModel
+
+        objectName: "recentModel"
+    }
+
+    Component {
+        id: chooserTemplate
+
+        FileChooser {
+        }
+
+    }
+
+    Image {
+        anchors.fill: parent
+        source: "../../images/fond.png"
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    PageToolBar {
+        id: toolBar
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: qsTr("Dimensionnement routier") + traducteur.emptyString
+        onHomeClicked: principalLoader.source = Qt.resolvedUrl("../../Home.qml")
+    }
+
+    Item {
+        id: tiles
+
+        readonly property real gap: 3 * styleGraphique.k
+
+        objectName: "tiles"
+        visible: !root.choiceShown
+        anchors.top: toolBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 5 * styleGraphique.k
+
+        HomeTile {
+            objectName: "btnStandard"
+            x: 0
+            y: 0
+            width: (tiles.width - tiles.gap) / 2
+            height: tiles.height
+            source: "../../images/construction.png"
+            text: qsTr("Standard") + traducteur.emptyString
+            hoverText: qsTr("Standard") + "\n\n" + qsTr("Dimensionnement d'une chaussée en 3 minutes") + "\n" + traducteur.emptyString
+            onClicked: root.startStandard()
+        }
+
+        HomeTile {
+            objectName: "btnCalcValAdm"
+            x: (tiles.width + tiles.gap) / 2
+            y: 0
+            width: (tiles.width - tiles.gap) / 2
+            height: (tiles.height - 2 * tiles.gap) / 3
+            source: "../../images/fatigue.jpg"
+            text: qsTr("Calcul de valeurs admissibles") + traducteur.emptyString
+            hoverText: qsTr("Calcul de valeurs admissibles") + "\n\n" + qsTr("Calcul des déformations et contraintes admissibles dans un matériau") + traducteur.emptyString
+            onClicked: {
+                if (root.openPage("../va/va_ext.qml"))
+                    mySession.createAVRoadProject();
+
+            }
+        }
+
+        HomeTile {
+            objectName: "btnExpert"
+            x: (tiles.width + tiles.gap) / 2
+            y: (tiles.height + tiles.gap) / 3
+            width: (tiles.width - tiles.gap) / 2
+            height: (tiles.height - 2 * tiles.gap) / 3
+            source: "../../images/manege1.jpg"
+            text: qsTr("Expert") + traducteur.emptyString
+            hoverText: qsTr("Expert\n\n") + qsTr("Fonctionnalités étendues") + traducteur.emptyString
+            onClicked: {
+                mySession.updateRecentPath();
+                if (root.openPage("../MRExp/DRExp_win.qml"))
+                    mySession.createExpRoadProject();
+
+            }
+        }
+
+        HomeTile {
+            objectName: "btnTEq"
+            x: (tiles.width + tiles.gap) / 2
+            y: 2 * (tiles.height + tiles.gap) / 3
+            width: (tiles.width - tiles.gap) / 2
+            height: (tiles.height - 2 * tiles.gap) / 3
+            source: "../../images/manege1.jpg"
+            text: qsTr("Température équivalente") + traducteur.emptyString
+            hoverText: qsTr("Température équivalente") + "\n\n" + qsTr("Recherche") + traducteur.emptyString
+            onClicked: {
+                mySession.updateRecentPath();
+                root.openPage("../TEq/TEq_win.qml");
+            }
+        }
+
+    }
+
+    Row {
+        id: choice
+
+        objectName: "choice"
+        visible: root.choiceShown && !root.libraryPanelShown
+        anchors.top: toolBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 8 * styleGraphique.k
+        spacing: 8 * styleGraphique.k
+
+        Column {
+            width: styleGraphique.intObjLrg
+            spacing: 4 * styleGraphique.k
+
+            Button {
+                objectName: "btnNewProject"
+                width: parent.width
+                height: styleGraphique.intObjHtr
+                text: qsTr("Nouveau projet") + traducteur.emptyString
+                font.family: myFont.family
+                font.pixelSize: styleGraphique.textSize
+                onClicked: {
+                    root.choiceShown = false;
+                    principalLoader.source = Qt.resolvedUrl("newProject.qml");
+                }
+            }
+
+            Button {
+                objectName: "btnOpenProject"
+                width: parent.width
+                height: styleGraphique.intObjHtr
+                text: qsTr("Ouvrir projet") + traducteur.emptyString
+                font.family: myFont.family
+                font.pixelSize: styleGraphique.textSize
+                enabled: typeof mySession.openSTDRFF === "function"
+                onClicked: {
+                    var d = chooserTemplate.createObject(root, {
+                        "title": qsTr("Sélection du fichier projet") + traducteur.emptyString,
+                        "folder": root.pathFile,
+                        "selectExisting": true,
+                        "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
+                    });
+                    d.chosen.connect(function(address) {
+                        root.openProject(address);
+                    });
+                    d.open();
+                }
+            }
+
+        }
+
+        Column {
+            width: choice.width - styleGraphique.intObjLrg - choice.spacing
+            height: parent.height
+            spacing: 2 * styleGraphique.k
+
+            Label {
+                text: qsTr("Récents") + traducteur.emptyString
+                color: myColor.colForeground
+                font.family: myFont.family
+                font.pixelSize: styleGraphique.title3Size
+                font.bold: true
+            }
+
+            ListView {
+                id: recents
+
+                objectName: "recentList"
+                width: parent.width
+                height: parent.height - 8 * styleGraphique.k
+                clip: true
+                model: recentModel
+                spacing: styleGraphique.k
+
+                delegate: ItemDelegate {
+                    objectName: "recent" + index
+                    width: recents.width
+                    height: 11 * styleGraphique.k
+                    onClicked: root.openProject("file:///" + model.path)
+
+                    Column {
+                        anchors.fill: parent
+                        anchors.leftMargin: 2 * styleGraphique.k
+
+                        Label {
+                            width: parent.width
+                            elide: Text.ElideRight
+                            text: model.name + "   " + model.hour + " " + model.date
+                            color: parent.parent.hovered ? myColor.colAccent : myColor.colForeground
+                            font.family: myFont.family
+                            font.pixelSize: styleGraphique.textSize
+                        }
+
+                        Label {
+                            width: parent.width
+                            elide: Text.ElideMiddle
+                            text: model.path
+                            color: parent.parent.hovered ? myColor.colAccent : myColor.colForeground
+                            font.family: myFont.family
+                            font.pixelSize: styleGraphique.intBodyTxtSize * 0.85
+                        }
+
+                    }
+
+                }
+
+            }
+
+        }
+
+    }
+
+    Rectangle {
+        objectName: "libraryPanel"
+        visible: root.libraryPanelShown
+        anchors.top: toolBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        color: myColor.colBackground
+
+        Column {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 10 * styleGraphique.k, 160 * styleGraphique.k)
+            spacing: 3 * styleGraphique.k
+
+            Label {
+                width: parent.width
+                wrapMode: Text.WrapAnywhere
+                text: qsTr("La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : ") + "\n" + root.userLibURL + "\n" + traducteur.emptyString
+                color: myColor.colForeground
+                font.family: myFont.family
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Button {
+                width: parent.width
+                text: qsTr("Autre chemin") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: {
+                    var d = chooserTemplate.createObject(root, {
+                        "title": qsTr("Sélection d'un autre chemin") + traducteur.emptyString,
+                        "folder": root.pathFile,
+                        "selectExisting": true,
+                        "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
+                    });
+                    d.chosen.connect(function(address) {
+                        if (mySession.getMaterialDB().loadMatFile2(address) > 0)
+                            root.reopen(2);
+
+                    });
+                    d.open();
+                }
+            }
+
+            Button {
+                width: parent.width
+                text: qsTr("Sans bibliothèque") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: root.reopen(0)
+            }
+
+            Button {
+                width: parent.width
+                height: 2 * styleGraphique.intObjHtr
+                text: qsTr("Avec une bibliothèque utilisateur déjà chargée") + "\n" + qsTr("Attention : peut être différente de l'originale.") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: root.reopen(2)
+            }
+
+            Button {
+                width: parent.width
+                text: qsTr("Retour") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: root.libraryPanelShown = false
+            }
+
+        }
+
+    }
+
+    BusyIndicator {
+        id: busy
+
+        objectName: "busy"
+        anchors.centerIn: parent
+        running: false
+    }
+
+}

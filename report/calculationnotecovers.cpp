@@ -1,0 +1,201 @@
+// The cover pages of the calculation notes: the first sheet with the title block, the author and the date, and a
+// second sheet for the project's description and warning when it has any.
+#include "calculationnotehandler.h"
+
+#include <QDate>
+#include <QPainter>
+
+namespace {
+
+QFont times(int points, bool bold = false)
+{
+    QFont font(QStringLiteral("Times"), points);
+    font.setBold(bold);
+    return font;
+}
+
+QColor titleColour()
+{
+    return QColor(CalculationNoteHandler::TITLE_RED, CalculationNoteHandler::TITLE_GREEN,
+                  CalculationNoteHandler::TITLE_BLUE);
+}
+
+QPen coverPen(const QColor &colour, int width)
+{
+    return QPen(QBrush(colour, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+const int LEFT = Qt::AlignLeft | Qt::AlignVCenter;
+const int BLOCK = Qt::AlignLeft | Qt::AlignTop | Qt::AlignJustify | Qt::TextWordWrap;
+
+} // namespace
+
+void CalculationNoteHandler::writeCoverPage(const QString &name, const QString &author, const QString &date,
+                                            const QString &time, const QString &description, const QString &warning)
+{
+    const QString subtitle = m_noteKind <= 9 ? tr("Vérification mécanique") : tr("Vérification au gel");
+    m_headerText = name;
+    const int x = m_cursorX;
+    const int t = m_topMargin;
+    const int l = m_lineHeight;
+    const int w = m_usableWidth;
+    QPainter &p = *m_painter;
+
+    p.setFont(times(18, true));
+    p.setPen(titleColour());
+    p.drawText(QRect(x, m_cursorY + t / 2, w, l), LEFT, tr("Rapport de calcul"));
+    p.drawText(QRect(x, m_cursorY + t / 2 + l, w, l), LEFT, subtitle);
+    p.setFont(times(25, true));
+    p.drawText(QRect(x, m_cursorY + t / 2 + 4 * l, w, l), LEFT, name);
+    p.setPen(coverPen(titleColour(), 40));
+    p.drawLine(x, m_cursorY + t / 2 + 6 * l, m_pageRectWidth / 2, m_cursorY + t / 2 + 6 * l);
+
+    p.setFont(times(12));
+    p.setPen(coverPen(Qt::black, 2));
+    m_cursorY += t + 6 * l;
+    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Auteur : ") + author);
+    m_cursorY += 12 * l;
+    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Édité le : ") + date + tr(" à ") + time);
+    m_cursorY += 2 * l;
+    writeFooter();
+    writeSecondSheet(description, warning);
+}
+
+void CalculationNoteHandler::writeSecondSheet(const QString &description, const QString &warning)
+{
+    if (description.isEmpty() && warning.isEmpty())
+        return;
+    nextPage();
+    const int x = m_cursorX;
+    const int l = m_lineHeight;
+    const int w = m_usableWidth;
+    const int hu = m_usableHeight;
+    QPainter &p = *m_painter;
+    if (!description.isEmpty() && !warning.isEmpty()) {
+        p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Description de l'étude : \n"));
+        p.drawText(QRectF(x, m_cursorY + l, w, 0.45 * hu), BLOCK, description);
+        m_cursorY += hu / 2;
+        p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Avertissement : \n"));
+        p.drawText(QRectF(x, m_cursorY + l, w, 0.45 * hu), BLOCK, warning);
+    } else if (!description.isEmpty()) {
+        p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Description de l'étude : \n"));
+        p.drawText(QRect(x, m_cursorY + l, w, hu), BLOCK, description);
+    } else {
+        p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Avertissement : \n"));
+        p.drawText(QRect(x, m_cursorY + l, w, hu), BLOCK, warning);
+    }
+}
+
+namespace {
+
+// Title block shared by the two airfield covers; returns nothing, moves nothing.
+void airfieldTitle(QPainter &p, int x, int y, int t, int l, int w, int pageWidth, const QString &name,
+                   const QString &title)
+{
+    p.setFont(times(25, true));
+    p.setPen(titleColour());
+    p.drawText(QRect(x, y + t / 2, w, l), LEFT, title);
+    p.setFont(times(14, true));
+    p.drawText(QRect(x, y + t / 2 + l, w, l), LEFT, name);
+    p.setPen(coverPen(titleColour(), 40));
+    p.drawLine(x, y + t / 2 + 2 * l, pageWidth / 2, y + t / 2 + 2 * l);
+}
+
+} // namespace
+
+void CalculationNoteHandler::writeCoverPageAero(const QString &name, const QString &author, const QString &date,
+                                                const QString &time, const QString &description, const QString &warning,
+                                                bool damageOk, bool userMaterials)
+{
+    m_headerText = name;
+    const int x = m_cursorX;
+    const int t = m_topMargin;
+    const int l = m_lineHeight;
+    const int w = m_usableWidth;
+    QPainter &p = *m_painter;
+    airfieldTitle(p, x, m_cursorY, t, l, w, m_pageRectWidth, name, tr("Rapport de calcul"));
+    p.setFont(times(12));
+    p.setPen(coverPen(Qt::black, 2));
+    m_cursorY += t / 2 + 3 * l;
+    p.drawText(QRect(x, m_cursorY, w, 3 * l), Qt::AlignLeft | Qt::TextWordWrap,
+               tr("Rapport généré par le logiciel Vorel-Mirt 2.0.8 Module Aéronautique. Calcul réalisé selon la "
+                  "méthode rationnelle de dimensionnement des chaussées aéronautiques souples développée par le "
+                  "Palurane (Palu)."));
+    m_cursorY += t + 2 * l;
+    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Auteur : ") + author);
+    m_cursorY += 2 * l;
+    // The design cover spells the date out; a text that is not a dd/MM/yyyy date is printed as it came.
+    const QDate parsed = QDate::fromString(date, QStringLiteral("dd/MM/yyyy"));
+    p.drawText(QRect(x, m_cursorY, w, l), LEFT,
+               tr("Date : ") + (parsed.isValid() ? parsed.toString(Qt::TextDate) : date));
+    m_cursorY += l;
+    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Heure : ") + time);
+    m_cursorY += 2 * l;
+    writeFooterAero();
+
+    const bool notices = !damageOk || userMaterials;
+    if (!notices) {
+        writeSecondSheet(description, warning);
+        return;
+    }
+    nextPage();
+    const int hu = m_usableHeight;
+    const bool both = !description.isEmpty();
+    if (both) {
+        p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Description de l'étude : \n"));
+        p.drawText(QRectF(x, m_cursorY + l, w, 0.45 * hu), BLOCK, description);
+        m_cursorY += static_cast<int>(0.5 * hu);
+    }
+    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Avertissement : \n"));
+    p.setPen(coverPen(Qt::red, 2));
+    p.drawText(QRect(x, m_cursorY + l, w, l), BLOCK, tr("Attention!!"));
+    m_cursorY += static_cast<int>(1.5 * l);
+    if (!damageOk) {
+        p.setPen(coverPen(Qt::black, 2));
+        p.drawText(QRect(x, m_cursorY + l, w, l), BLOCK,
+                   tr("Dommage supérieur à 1 pour au moins une couche. Le dimensionnement n’est pas conforme au "
+                      "guide technique ") +
+                       QLatin1Char('"') +
+                       tr("Méthode rationnelle de dimensionnement des chaussées aéronautiques souples") +
+                       QLatin1Char('"') + QStringLiteral(".\n"));
+        m_cursorY += l;
+    }
+    if (userMaterials) {
+        p.setPen(coverPen(Qt::black, 2));
+        p.drawText(QRect(x, m_cursorY + l, w, l), BLOCK,
+                   both ? tr("Ce projet utilise des matériaux saisis par l'utilisateur.\n")
+                        : tr("Cette structure utilise des matériaux saisis par l'utilisateur.\n"));
+        m_cursorY += l;
+    }
+    p.setPen(coverPen(Qt::black, 2));
+    const double height = both ? 0.45 * hu - l : 0.85 * hu - l;
+    p.drawText(QRectF(x, m_cursorY + l, w, height), BLOCK, warning);
+}
+
+void CalculationNoteHandler::writeCoverPagePCR(const QString &name, const QString &author, const QString &date,
+                                               const QString &time, const QString &description, const QString &warning)
+{
+    m_headerText = name;
+    const int x = m_cursorX;
+    const int t = m_topMargin;
+    const int l = m_lineHeight;
+    const int w = m_usableWidth;
+    QPainter &p = *m_painter;
+    airfieldTitle(p, x, m_cursorY, t, l, w, m_pageRectWidth, name, tr("Rapport de calcul"));
+    p.setFont(times(12));
+    p.setPen(coverPen(Qt::black, 2));
+    m_cursorY += t / 2 + 3 * l;
+    p.drawText(QRect(x, m_cursorY, w, 3 * l), Qt::AlignLeft | Qt::TextWordWrap,
+               tr("Rapport généré par le logiciel Vorel-Mirt 2.0.8 Module ACR/PCR. Calcul réalisé selon la méthode "
+                  "rationnelle de dimensionnement des chaussées aéronautiques souples développée par le Palurane "
+                  "(Palu)."));
+    m_cursorY += t + 2 * l;
+    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Auteur : ") + author);
+    m_cursorY += 2 * l;
+    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Date : ") + date);
+    m_cursorY += l;
+    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Heure : ") + time);
+    m_cursorY += 2 * l;
+    writeFooterAero();
+    writeSecondSheet(description, warning);
+}

@@ -1,0 +1,43 @@
+#include "calculationnoterun.h"
+
+#include "calculationnotehandler.h"
+#include "consoletrace.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+bool CalculationNoteRun::generate(const QString &outputPath, const QString &label, int kind, QObject *parent,
+                                  const Draw &draw)
+{
+    // The counting pass draws the same pages as the real one; its file goes to a folder removed on return, so that
+    // nothing of it is left beside the note.
+    QTemporaryDir countingDir;
+    if (!countingDir.isValid()) {
+        ConsoleTrace::line(QStringLiteral("Note de calcul : pas de dossier temporaire pour compter les pages"));
+        return false;
+    }
+    int pageCount = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const QString path = pass == 0 ? countingDir.filePath(QStringLiteral("pages.pdf")) : outputPath;
+        std::unique_ptr<CalculationNoteHandler> handler(new CalculationNoteHandler(path, label, kind, parent));
+        handler->setPortrait();
+        pageCount += 1;
+        handler->setTotalPages(pageCount);
+        if (!handler->beginPainting())
+            return false;
+        draw(*handler);
+        if (pass == 0) {
+            handler->abortPrinting();
+            handler->endPainting();
+            pageCount = handler->getPageIndex();
+        } else {
+            if (!handler->endPainting()) {
+                ConsoleTrace::line(QStringLiteral("La note de calcul n'a pas pu être écrite : ") + outputPath);
+                return false;
+            }
+            handler->openReport();
+        }
+    }
+    return true;
+}

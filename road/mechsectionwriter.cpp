@@ -1,0 +1,161 @@
+#include "mechsectionwriter.h"
+
+#include "avstdroad.h"
+#include "jumelage.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "stdroadproject.h"
+#include "stringitemwriter.h"
+#include "structure.h"
+#include "traficroutier.h"
+
+namespace {
+
+// Six significant digits, as the readers of every version expect.
+QString real(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+QString integer(int v)
+{
+    return QString::number(v);
+}
+
+// Returns true when the layer comes from a user library (number 4 and above).
+bool writeLayerBlock(StringItemWriter &w, const Layer *l, bool withAssise)
+{
+    w << "EpaisseurStructure\n" << real(l->getEpaisseur());
+    w << "ModuleStructure\n" << real(l->getModule());
+    w << "NuStructure\n" << real(l->getNu());
+    w << "BibNumStructure\n" << integer(l->getBibNum());
+    w << "BibNameStructure\n" << l->getBibName();
+    w << "MatNumStructure\n" << integer(l->getMatNum());
+    w << "MateriauStructure\n" << l->getMateriau();
+    w << "MatTypeStructure\n" << l->getMatType();
+    w << "TempStructure\n" << real(l->getTemperature());
+    w << "FreqStructure\n" << real(l->getFrequence());
+    w << "InterfStructure\n" << integer(l->getInterface());
+    if (withAssise)
+        w << "AssiseLayer\n" << integer(l->getAssise());
+    w << "EndStructure\n";
+    return l->getBibNum() >= 4;
+}
+
+bool writeLayers(StringItemWriter &w, const Structure *s, bool withAssise)
+{
+    const int n = s ? s->getLayerNb() : 0;
+    w << "NbCoucheStructure\n" << integer(n);
+    bool userLibrary = false;
+    for (int i = 0; i < n; ++i)
+        userLibrary = writeLayerBlock(w, s->getLayer(i), withAssise) || userLibrary;
+    return userLibrary;
+}
+
+void writeLoad(StringItemWriter &w, const Jumelage *j)
+{
+    const int option = j ? j->getOptionJum() : 0;
+    w << "OptionCharge\n" << integer(option);
+    if (option == 0)
+        return;
+    w << "EntreAxeCharge\n" << real(j->getEntreAxe());
+    w << "RayonCharge\n" << real(j->getRayon());
+    w << "PressionCharge\n" << real(j->getPression());
+    w << "RoueCharge\n" << real(j->getPoidsRoue());
+    w << "ConfigRaCharge\n" << integer(j->getConfigRayon());
+    w << "ConfigPCharge\n" << integer(j->getConfigPression());
+    w << "ConfigRCharge\n" << integer(j->getConfigPoidsRoue());
+}
+
+void writeTraffic(StringItemWriter &w, const TraficRoutier *t)
+{
+    w << "TraficMJA\n" << real(t->getMJA());
+    w << "TraficAccGeom\n" << real(t->getAccGeom());
+    w << "TraficAccArit\n" << real(t->getAccArit());
+    w << "TraficService\n" << real(t->getService());
+    w << "TraficPl\n" << real(t->getPl());
+    w << "TraficConfigAccGeom\n" << integer(t->getConfigAccGeom());
+    w << "TraficConfigAccArit\n" << integer(t->getConfigAccArit());
+    w << "TraficConfigPl\n" << integer(t->getConfigPl());
+}
+
+void writeAdmissible(StringItemWriter &w, const Structure *s)
+{
+    const int n = s ? s->getLayerNb() : 0;
+    w << "VABegin\n" << integer(n);
+    for (int i = 0; i < n; ++i) {
+        const AVStdRoad *av = s->getLayer(i)->getAVStdRoad();
+        AVStdRoad none;
+        if (!av)
+            av = &none;
+        w << "\nVACritere\n" << integer(av->getCritere());
+        w << "VACAM\n" << real(av->getDblCAM());
+        w << "VAR\n" << real(av->getDblR());
+        w << "VANE\n" << real(av->getDblNE());
+        w << "VAEpsi6\n" << real(av->getDblEpsi6());
+        w << "VASigma6\n" << real(av->getDblSigma6());
+        w << "VAMUnB\n" << real(av->getDblMUnB());
+        w << "VAEDD\n" << real(av->getDblEDD());
+        w << "VAETF\n" << real(av->getDblETF());
+        w << "VAHS\n" << real(av->getHs());
+        w << "VArf\n" << integer(av->getRF());
+        w << "VASh\n" << real(av->getDblSh());
+        w << "VASn\n" << real(av->getDblSn());
+        w << "VAKr\n" << real(av->getDblKr());
+        w << "VAKc\n" << real(av->getDblKc());
+        w << "VAKs\n" << real(av->getDblKs());
+        // The discontinuity coefficient keeps every digit: the stress criterion divides by it.
+        w << "VAKd\n" << QString::number(av->getDblKd(), 'e', 16);
+        w << "VAA\n" << real(av->getDblA());
+        w << "VAb\n" << real(av->getDblb());
+        w << "VABoxChecked\n" << integer(av->getBoxChecked() ? 1 : 0);
+        w << "EndVA\n";
+    }
+}
+
+} // namespace
+
+bool MechSectionWriter::writeMech(QIODevice *device, const StdRoadProject &project)
+{
+    StringItemWriter w(device);
+    const Structure *s = project.getStructNb() > 0 ? project.getStruct(0) : nullptr;
+    w << "Mech\n";
+    w << "TitreStructure\n" << (s ? s->getTitleText() : QString());
+    const bool userLibrary = writeLayers(w, s, true);
+    if (userLibrary) {
+        const MaterialDB *db = project.getMaterialDB();
+        w << "BibliothequeUtilisateur\n" << (db ? db->get_url(3) : QString());
+    }
+    w << "AssiseStructure\n"
+      << integer(s ? s->getTopAssise() : -1) << integer(s ? s->getBottomAssise() : -1)
+      << real(s ? s->getHAssise() : 0.0);
+    writeLoad(w, project.getJumelage(0));
+    writeTraffic(w, project.getTraficRoutier());
+    w << "ShAutomatique\n" << integer(project.getIsShAutomatic() ? 1 : 0);
+    writeAdmissible(w, s);
+    return w.ok();
+}
+
+bool MechSectionWriter::writeV1(QIODevice *device, const StdRoadProject &project, bool headerOnly)
+{
+    StringItemWriter w(device);
+    w << "Vorel2\n"
+      << "Version 1.0\n";
+    w << "NameProject\n" << project.getProjectName();
+    w << "NameAuthor\n" << project.getProjectAuthor();
+    w << "DescriptiveProject\n" << project.getProjectDescriptive();
+    if (!headerOnly)
+        w << "WarningProject\n" << project.getProjectWarning();
+    w << "DateCreation\n" << project.getCreationDate();
+    w << "HeureCreation\n" << project.getCreationHour();
+    w << "DateSauvegarde\n" << project.getSaveDate();
+    w << "HeureSauvegarde\n" << project.getSaveHour();
+    if (headerOnly)
+        return w.ok();
+    const Structure *s = project.getStructNb() > 0 ? project.getStruct(0) : nullptr;
+    writeLayers(w, s, false);
+    writeLoad(w, project.getJumelage(0));
+    writeTraffic(w, project.getTraficRoutier());
+    writeAdmissible(w, s);
+    return w.ok();
+}

@@ -1,0 +1,171 @@
+#include "roadloadform.h"
+
+#include "jumelage.h"
+#include "roadnumbers.h"
+
+RoadLoadForm::RoadLoadForm(QObject *parent) : QObject(parent) {}
+
+void RoadLoadForm::setJumelage(Jumelage *load)
+{
+    if (m_load == load)
+        return;
+    m_load = load;
+    emit jumelageChanged();
+    this->load();
+}
+
+int RoadLoadForm::option() const
+{
+    return m_load ? m_load->getOptionJum() : 0;
+}
+
+QString RoadLoadForm::valueText(int field) const
+{
+    switch (field) {
+    case Radius:
+        return RoadNumbers::fixed(m_load->getRayon(), 4);
+    case Pressure:
+        return RoadNumbers::fixed(m_load->getPression(), 4);
+    case Weight:
+        return RoadNumbers::fixed(m_load->getPoidsRoue() * 1000, 4);
+    default:
+        return RoadNumbers::fixed(m_load->getEntreAxe(), 4);
+    }
+}
+
+QString RoadLoadForm::totalLoadText() const
+{
+    if (!m_load)
+        return QString();
+    const double perWheel = m_load->getPoidsRoue() * 1000; // kN
+    const double total = option() == 2 ? perWheel : 2 * perWheel;
+    return RoadNumbers::fixed(total, 2) + QStringLiteral(" kN");
+}
+
+int RoadLoadForm::checkedCount() const
+{
+    return int(m_checked[0]) + int(m_checked[1]) + int(m_checked[2]);
+}
+
+void RoadLoadForm::load()
+{
+    m_message.clear();
+    if (!m_load) {
+        emit formChanged();
+        return;
+    }
+    for (int f = Radius; f <= Entraxe; ++f)
+        m_text[f] = valueText(f);
+    if (m_load->getNbItems() == 3 || option() == 0) {
+        for (bool &c : m_checked)
+            c = option() != 0 && m_load->getNbItems() == 3;
+    } else {
+        m_checked[Radius] = m_load->getConfigRayon() == 1;
+        m_checked[Pressure] = m_load->getConfigPression() == 1;
+        m_checked[Weight] = m_load->getConfigPoidsRoue() == 1;
+        derive();
+    }
+    emit formChanged();
+}
+
+void RoadLoadForm::setOption(int option)
+{
+    if (!m_load)
+        return;
+    const int o = (option == 1 || option == 2) ? option : 0;
+    if (o == 0) {
+        m_load->setOptionJum(0);
+        m_load->majCharge();
+    } else if (m_load->getOptionJum() != o) {
+        m_load->setOptionJum(o);
+    }
+    load();
+}
+
+bool RoadLoadForm::setChecked(int field, bool checked)
+{
+    if (!m_load || field < Radius || field > Weight)
+        return false;
+    if (checked == m_checked[field])
+        return true;
+    if (checked && checkedCount() >= 2) {
+        m_message = tr("Deux paramètres sont déjà donnés : décochez-en un avant d'en choisir un autre.");
+        emit formChanged();
+        return false;
+    }
+    m_checked[field] = checked;
+    m_message.clear();
+    switch (field) {
+    case Radius:
+        m_load->setConfRayon(checked ? 1 : 0);
+        break;
+    case Pressure:
+        m_load->setConfPression(checked ? 1 : 0);
+        break;
+    default:
+        m_load->setConfPoidsRoue(checked ? 1 : 0);
+        break;
+    }
+    if (checked) {
+        bool ok = false;
+        const double v = RoadNumbers::parse(m_text[field], &ok);
+        write(field, ok && v >= 0 ? v : 0);
+    }
+    derive();
+    emit formChanged();
+    return true;
+}
+
+void RoadLoadForm::write(int field, double value)
+{
+    switch (field) {
+    case Radius:
+        m_load->setRayon(value);
+        break;
+    case Pressure:
+        m_load->setPression(value);
+        break;
+    case Weight:
+        m_load->setPoidsRoue(value / 1000);
+        break;
+    default:
+        m_load->setEntreAxe(value);
+        break;
+    }
+}
+
+bool RoadLoadForm::setFieldText(int field, const QString &text)
+{
+    if (!m_load || field < Radius || field > Entraxe)
+        return false;
+    m_text[field] = text;
+    bool ok = true;
+    const double v = text.trimmed().isEmpty() ? 0.0 : RoadNumbers::parse(text, &ok);
+    if (!ok || v < 0) {
+        m_message = tr("Valeur refusée : un nombre positif est attendu.");
+        emit formChanged();
+        return false;
+    }
+    m_message.clear();
+    write(field, v);
+    if (field == Entraxe || m_checked[field])
+        derive();
+    emit formChanged();
+    return true;
+}
+
+void RoadLoadForm::derive()
+{
+    if (!m_load || checkedCount() != 2 || option() == 0)
+        return;
+    const int code = m_load->majCharge();
+    for (int f = Radius; f <= Weight; ++f) {
+        if (!m_checked[f])
+            m_text[f] = (code == 0 || code == 2) ? valueText(f) : QString();
+    }
+}
+
+int RoadLoadForm::check()
+{
+    return m_load ? m_load->majCharge() : 1;
+}

@@ -1,0 +1,72 @@
+// The load page's logic for the reference load (load 0): the option (standard twin, other twin, single wheel) and the
+// two-of-three rule between radius, pressure and wheel load, the third derived from the other two. Inputs are checked
+// here; the wheel load is typed in kN and held by the load in MN.
+#pragma once
+
+#include "jumelage.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class RoadLoadForm : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Jumelage *jumelage READ jumelage WRITE setJumelage NOTIFY jumelageChanged)
+    Q_PROPERTY(int option READ option NOTIFY formChanged)
+    Q_PROPERTY(QString radiusText READ radiusText NOTIFY formChanged)
+    Q_PROPERTY(QString pressureText READ pressureText NOTIFY formChanged)
+    Q_PROPERTY(QString weightText READ weightText NOTIFY formChanged)
+    Q_PROPERTY(QString entraxeText READ entraxeText NOTIFY formChanged)
+    Q_PROPERTY(bool radiusChecked READ radiusChecked NOTIFY formChanged)
+    Q_PROPERTY(bool pressureChecked READ pressureChecked NOTIFY formChanged)
+    Q_PROPERTY(bool weightChecked READ weightChecked NOTIFY formChanged)
+    Q_PROPERTY(QString totalLoadText READ totalLoadText NOTIFY formChanged)
+    Q_PROPERTY(QString message READ message NOTIFY formChanged)
+
+public:
+    enum Field { Radius = 0, Pressure = 1, Weight = 2, Entraxe = 3 };
+    Q_ENUM(Field)
+
+    explicit RoadLoadForm(QObject *parent = nullptr);
+
+    Jumelage *jumelage() const { return m_load; }
+    void setJumelage(Jumelage *load);
+    int option() const;
+    QString radiusText() const { return m_text[Radius]; }
+    QString pressureText() const { return m_text[Pressure]; }
+    QString weightText() const { return m_text[Weight]; }
+    QString entraxeText() const { return m_text[Entraxe]; }
+    bool radiusChecked() const { return m_checked[Radius]; }
+    bool pressureChecked() const { return m_checked[Pressure]; }
+    bool weightChecked() const { return m_checked[Weight]; }
+    QString totalLoadText() const;
+    QString message() const { return m_message; }
+
+    // Fills the fields from the load.
+    Q_INVOKABLE void load();
+    // 0 standard twin, 1 other twin, 2 single wheel; any other value is the standard twin.
+    Q_INVOKABLE void setOption(int option);
+    // Checks or unchecks a box; false when a third box was refused.
+    Q_INVOKABLE bool setChecked(int field, bool checked);
+    // Writes a field; an empty text writes 0. A text that is not a number, or a negative value, is refused with a
+    // message and the load keeps its value.
+    Q_INVOKABLE bool setFieldText(int field, const QString &text);
+    // The load check before a calculation: the code of Jumelage::majCharge.
+    Q_INVOKABLE int check();
+
+signals:
+    void jumelageChanged();
+    void formChanged();
+
+private:
+    int checkedCount() const;
+    void derive();
+    void write(int field, double value);
+    QString valueText(int field) const;
+
+    QPointer<Jumelage> m_load;
+    QString m_text[4];
+    bool m_checked[3] = {false, false, false};
+    QString m_message;
+};

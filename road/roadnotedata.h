@@ -1,0 +1,32 @@
+// The data sections of the road calculation note, drawn on a note handler: the structure table, the wheel load, the
+// heavy traffic and the admissible values of the verified layers. Each draws only when its section bit is set.
+#pragma once
+
+#include <QString>
+
+class AVStdRoad;
+class CalculationNoteHandler;
+class Jumelage;
+class Structure;
+class TraficRoutier;
+
+class RoadNoteData
+{
+public:
+    explicit RoadNoteData(CalculationNoteHandler &handler) : m_h(handler) {}
+
+    void writeStructure(const Structure *structure);          // bit 0
+    void writeChargement(const Jumelage *load);               // bit 1
+    void writeTrafic(const TraficRoutier *trafic);            // bit 2
+    void writeValeursAdmissibles(const Structure *structure); // bit 3
+
+    static QString g6(double value) { return QString::number(value, 'g', 6); }
+    static QString f(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
+private:
+    void structureHeader(int y);
+    void admissibleHeader(int y);
+    void admissibleParameters(int index, int critere, const AVStdRoad *av);
+
+    CalculationNoteHandler &m_h;
+};

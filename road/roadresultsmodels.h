@@ -1,0 +1,59 @@
+// The rows that the results pages show, built from the project's first fast result: the design values per
+// calculation plane, the stresses and strains per observation point and plane, the deflection and the radius of
+// curvature per point. Also runs the calculations the results pages ask for.
+#pragma once
+
+#include "stdroadproject.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+class RoadResultsModels : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(StdRoadProject *project READ project WRITE setProject NOTIFY projectChanged)
+    Q_PROPERTY(QVariantList uResults READ uResults NOTIFY resultsChanged)
+    Q_PROPERTY(QVariantList sigEpsi READ sigEpsi NOTIFY resultsChanged)
+    Q_PROPERTY(QVariantList deflex READ deflex NOTIFY resultsChanged)
+    Q_PROPERTY(QVariantList rdc READ rdc NOTIFY resultsChanged)
+    Q_PROPERTY(int obsCount READ obsCount NOTIFY resultsChanged)
+    Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultsChanged)
+
+public:
+    explicit RoadResultsModels(QObject *parent = nullptr);
+
+    StdRoadProject *project() const { return m_project; }
+    void setProject(StdRoadProject *project);
+    QVariantList uResults() const { return m_uResults; }
+    QVariantList sigEpsi() const { return m_sigEpsi; }
+    QVariantList deflex() const { return m_deflex; }
+    QVariantList rdc() const { return m_rdc; }
+    int obsCount() const { return m_deflex.size(); }
+    bool hasResult() const { return !m_uResults.isEmpty(); }
+
+    // Clears the results, runs the quick calculation of structure 0 under load 0 and rebuilds the rows; false when no
+    // result could be computed (the rows are then empty).
+    Q_INVOKABLE bool calculate();
+    // A new thickness (m) for a layer from a results table: nothing when it is the same or not usable, else the layer
+    // is changed and the calculation run again. True when it recalculated.
+    Q_INVOKABLE bool changeThickness(int layer, double thickness);
+    // The dense calculation and the curve store for the curve window; false when nothing could be computed.
+    Q_INVOKABLE bool prepareCurves();
+    Q_INVOKABLE void rebuild();
+
+    // Location 0 under a wheel "R", any other between the wheels "J"; direction 0..3 "X", "Y", "Z", "X/Y".
+    Q_INVOKABLE static QString locationText(int code);
+    Q_INVOKABLE static QString directionText(int code);
+
+signals:
+    void projectChanged();
+    void resultsChanged();
+
+private:
+    QPointer<StdRoadProject> m_project;
+    QVariantList m_uResults;
+    QVariantList m_sigEpsi;
+    QVariantList m_deflex;
+    QVariantList m_rdc;
+};

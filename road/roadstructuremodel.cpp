@@ -1,0 +1,673 @@
+#include "roadstructuremodel.h"
+
+#include "avstdroad.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "modelcodes.h"
+#include "roadmateriallists.h"
+#include "roadnumbers.h"
+#include "stdroadproject.h"
+#include "structure.h"
+
+#include <cmath>
+
+namespace {
+constexpr double NEW_THICKNESS = 0.1; // m
+constexpr double NEW_MODULUS = 500;   // MPa
+constexpr double NEW_NU = 0.35;
+constexpr double STANDARD_TEMPERATURE = 15; // °C
+constexpr double STANDARD_FREQUENCY = 10;   // Hz
+constexpr int TEMPERATURE_MIN = -15;        // the modulus tables of the materials cover -15 to 60 °C
+constexpr int TEMPERATURE_MAX = 60;
+constexpr int FREQUENCY_MIN = 2;
+constexpr int FREQUENCY_MAX = 30;
+constexpr int LIST_BONDED = 2;
+constexpr int LAST_BUILT_IN_LIBRARY = 3;
+constexpr int HIGH_TRAFFIC_NE = 250000;
+} // namespace
+
+RoadStructureModel::RoadStructureModel(QObject *parent) : QAbstractListModel(parent) {}
+
+void RoadStructureModel::setProject(StdRoadProject *project)
+{
+    if (m_project == project)
+        return;
+    m_project = project;
+    emit projectChanged();
+    reload();
+}
+
+void RoadStructureModel::setMaterialDB(MaterialDB *db)
+{
+    if (m_db == db)
+        return;
+    m_db = db;
+    emit materialDBChanged();
+    reloadLibraries();
+    reload();
+}
+
+Structure *RoadStructureModel::structure() const
+{
+    return m_project ? m_project->getStruct(0) : nullptr;
+}
+
+Layer *RoadStructureModel::layer(int row) const
+{
+    Structure *s = structure();
+    return s ? s->getLayer(row) : nullptr;
+}
+
+int RoadStructureModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    Structure *s = structure();
+    return s ? s->getLayerNb() : 0;
+}
+
+QHash<int, QByteArray> RoadStructureModel::roleNames() const
+{
+    return {{EpaisseurRole, "epaisseur"},
+            {ModuleRole, "module"},
+            {NuRole, "nu"},
+            {MateriauRole, "materiau"},
+            {TypeMatRole, "typeMat"},
+            {BibIndexRole, "bibIndex"},
+            {MatIndexRole, "matIndex"},
+            {TempRole, "temp"},
+            {FreqRole, "freq"},
+            {InterfRole, "interf"},
+            {InterfTxtRole, "interfTxt"},
+            {LayerIndexRole, "layerIndex"},
+            {ValAdmCritRole, "valAdmCrit"},
+            {ValAdmSelRole, "valAdmSel"},
+            {ValAdmRole, "valAdm"},
+            {AssiseRole, "assise"},
+            {ModuleEditableRole, "moduleEditable"},
+            {NuEditableRole, "nuEditable"},
+            {ThermalRole, "thermal"}};
+}
+
+QVariant RoadStructureModel::data(const QModelIndex &index, int role) const
+{
+    const Layer *l = layer(index.row());
+    if (!l)
+        return {};
+    const bool last = index.row() == rowCount() - 1;
+    const int interf = last ? 0 : l->getInterface() + 1;
+    switch (role) {
+    case EpaisseurRole:
+        return l->getEpaisseur();
+    case ModuleRole:
+        return l->getModule();
+    case NuRole:
+        return l->getNu();
+    case MateriauRole:
+        return l->getMateriau();
+    case TypeMatRole:
+        return l->getMatType();
+    case BibIndexRole:
+        return l->getBibNum();
+    case MatIndexRole:
+        return matIndexOf(l);
+    case TempRole:
+        return l->getTemperature();
+    case FreqRole:
+        return l->getFrequence();
+    case InterfRole:
+        return interf;
+    case InterfTxtRole:
+        switch (interf) {
+        case 0:
+            return tr("base");
+        case 1:
+            return tr("glissant");
+        case 2:
+            return tr("collé");
+        case 3:
+            return tr("1/2 collé");
+        default:
+            return tr("erreur");
+        }
+    case LayerIndexRole:
+        return index.row();
+    case ValAdmCritRole:
+        return critOf(l);
+    case ValAdmSelRole:
+        return l->getAVStdRoad() && l->getAVStdRoad()->getBoxChecked() ? 1 : 0;
+    case ValAdmRole:
+        return valAdmText(l);
+    case AssiseRole:
+        return l->getAssise();
+    case ModuleEditableRole:
+        return modulusEditable(l);
+    case NuEditableRole:
+        return nuEditable(l);
+    case ThermalRole:
+        return thermal(l);
+    default:
+        return {};
+    }
+}
+
+int RoadStructureModel::matIndexOf(const Layer *l) const
+{
+    const int bib = l->getBibNum();
+    if (bib <= 0 || bib >= m_matBibs.size())
+        return -1;
+    const QVariantList mats = m_matBibs.at(bib).toMap().value("mat").toList();
+    for (int p = 0; p < mats.size(); ++p) {
+        const QVariantMap m = mats.at(p).toMap();
+        if (m.value("l").toInt() == l->getMatNum() && m.value("name").toString() == l->getMateriau())
+            return p;
+    }
+    return -1;
+}
+
+int RoadStructureModel::critOf(const Layer *l) const
+{
+    if (l->getBibNum() > 0)
+        return RoadMaterialLists::findCrit(l->getMatType());
+    return l->getAVStdRoad() ? l->getAVStdRoad()->getCritere() : 0;
+}
+
+QString RoadStructureModel::valAdmText(const Layer *l) const
+{
+    const AVStdRoad *av = l->getAVStdRoad();
+    if (!av || !av->getBoxChecked())
+        return QString();
+    double v = 0;
+    switch (critOf(l)) {
+    case 1:
+        v = av->getEpsiT();
+        break;
+    case 2:
+        v = av->getSigmaT();
+        break;
+    case 3:
+        v = av->getEpsiZ();
+        break;
+    default:
+        return QString();
+    }
+    // An admissible value that could not be computed is stored as 0 or a marker: nothing is shown for it.
+    if (!std::isfinite(v) || v <= 0 || v >= UndefinedValue)
+        return QString();
+    return QString::number(v, 'f', 3);
+}
+
+const Material *RoadStructureModel::materialOf(const Layer *l) const
+{
+    if (!l || l->getBibNum() <= 0)
+        return nullptr;
+    if (l->getBibMat())
+        return l->getBibMat();
+    if (!m_db)
+        return nullptr;
+    for (int type = 0; type < m_db->get_nbTypes(); ++type) {
+        const int n = m_db->get_nbMat(type, l->getBibNum() - 1, RoadMaterialLists::ROAD_VOIE);
+        if (l->getMatNum() >= 0 && l->getMatNum() < n) {
+            const Material *m = m_db->getMat(type, l->getBibNum() - 1, RoadMaterialLists::ROAD_VOIE, l->getMatNum());
+            if (m && m->getNom() == l->getMateriau())
+                return m;
+        }
+    }
+    return nullptr;
+}
+
+bool RoadStructureModel::modulusEditable(const Layer *l) const
+{
+    const int bib = l->getBibNum();
+    return bib == 0 || (bib > LAST_BUILT_IN_LIBRARY && l->getMatType() != QLatin1String("bitum")) ||
+           l->getMatType() == QLatin1String("soTrait");
+}
+
+bool RoadStructureModel::nuEditable(const Layer *l) const
+{
+    return l->getBibNum() == 0 || l->getBibNum() > LAST_BUILT_IN_LIBRARY;
+}
+
+bool RoadStructureModel::thermal(const Layer *l) const
+{
+    return l->getBibNum() > 0 && l->getMatType() == QLatin1String("bitum");
+}
+
+QString RoadStructureModel::title() const
+{
+    Structure *s = structure();
+    return s ? s->getTitleText() : QString();
+}
+
+void RoadStructureModel::setTitle(const QString &title)
+{
+    Structure *s = structure();
+    if (!s || s->getTitleText() == title)
+        return;
+    s->setTitleText(title);
+    emit structureChanged();
+}
+
+double RoadStructureModel::hs() const
+{
+    Structure *s = structure();
+    return s ? s->getHAssise() : 0.0;
+}
+
+double RoadStructureModel::htrTotStruct() const
+{
+    double total = 0;
+    for (int i = 0; i < rowCount(); ++i)
+        total += std::max(layer(i)->getEpaisseur() * 100.0, 5.0);
+    return total;
+}
+
+QStringList RoadStructureModel::notes() const
+{
+    bool norm = false;
+    bool temperature = false;
+    bool frequency = false;
+    for (int i = 0; i < rowCount(); ++i) {
+        const Layer *l = layer(i);
+        norm = norm || l->getBibNum() != LAST_BUILT_IN_LIBRARY;
+        if (l->getMatType() == QLatin1String("bitum")) {
+            temperature = temperature || l->getTemperature() != STANDARD_TEMPERATURE;
+            frequency = frequency || l->getFrequence() != STANDARD_FREQUENCY;
+        }
+    }
+    QStringList out;
+    if (norm)
+        out << tr("Norme française") + tr(" : NF P98-086");
+    if (temperature)
+        out << tr("Température standard") + tr(" : 15°C");
+    if (frequency)
+        out << tr("Fréquence standard") + tr(" : 10Hz");
+    return out;
+}
+
+void RoadStructureModel::setEdited(bool edited)
+{
+    if (m_edited == edited)
+        return;
+    m_edited = edited;
+    emit editedChanged();
+}
+
+void RoadStructureModel::reload()
+{
+    beginResetModel();
+    endResetModel();
+    Structure *s = structure();
+    if (s) {
+        s->updateAssise();
+        s->updateHAssise();
+    }
+    setEdited(false);
+    emit structureChanged();
+}
+
+void RoadStructureModel::reloadLibraries()
+{
+    m_matBibs = RoadMaterialLists::matBibs(m_db);
+    m_mMatByType = RoadMaterialLists::mMatByType(m_db);
+    emit librariesChanged();
+}
+
+void RoadStructureModel::afterEdit()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1));
+    emit structureChanged();
+}
+
+void RoadStructureModel::updateHAssise()
+{
+    if (Structure *s = structure())
+        s->updateHAssise();
+    calculateAutoSh();
+}
+
+void RoadStructureModel::afterBaseCourseChange()
+{
+    if (Structure *s = structure())
+        s->updateAssise();
+    updateHAssise();
+    afterEdit();
+}
+
+QString RoadStructureModel::setThickness(int row, const QString &metres)
+{
+    Layer *l = layer(row);
+    if (!l || row == rowCount() - 1)
+        return tr("La plate-forme est semi-infinie : son épaisseur ne se modifie pas.");
+    bool ok = false;
+    const double value = RoadNumbers::parse(metres, &ok);
+    if (!ok || value <= 0)
+        return tr("Épaisseur refusée : un nombre de mètres strictement positif est attendu.");
+    l->setEpaisseur(value);
+    updateHAssise();
+    afterEdit();
+    return QString();
+}
+
+QString RoadStructureModel::setModulus(int row, const QString &mpa)
+{
+    Layer *l = layer(row);
+    if (!l)
+        return QString();
+    bool ok = false;
+    const double value = RoadNumbers::parse(mpa, &ok);
+    if (!ok || value <= 0)
+        return tr("Module refusé : un nombre de MPa strictement positif est attendu.");
+    l->setModule(value);
+    if (l->getAVStdRoad())
+        l->getAVStdRoad()->setDblETF(value);
+    afterEdit();
+    return QString();
+}
+
+QString RoadStructureModel::setNu(int row, const QString &nu)
+{
+    Layer *l = layer(row);
+    if (!l)
+        return QString();
+    bool ok = false;
+    const double value = RoadNumbers::parse(nu, &ok);
+    if (!ok || value < 0 || value > 0.5)
+        return tr("Coefficient de Poisson refusé : une valeur de 0 à 0,5 est attendue.");
+    l->setNu(value);
+    afterEdit();
+    return QString();
+}
+
+QString RoadStructureModel::setTemperature(int row, const QString &celsius)
+{
+    Layer *l = layer(row);
+    const Material *m = materialOf(l);
+    if (!m)
+        return QString();
+    bool ok = false;
+    const double t = RoadNumbers::parse(celsius, &ok);
+    if (!ok || t < TEMPERATURE_MIN || t > TEMPERATURE_MAX || t != std::floor(t))
+        return tr("Température refusée : un nombre entier de -15 à 60 °C est attendu.");
+    const int modulus = m->getE(int(t), int(l->getFrequence()));
+    if (modulus <= 0 || modulus >= UndefinedValue)
+        return tr("Température refusée : hors de la table des modules du matériau.");
+    l->setTemperature(t);
+    l->setModule(modulus);
+    if (l->getAVStdRoad())
+        l->getAVStdRoad()->setDblETF(modulus);
+    afterEdit();
+    return QString();
+}
+
+QString RoadStructureModel::setFrequency(int row, const QString &hertz)
+{
+    Layer *l = layer(row);
+    const Material *m = materialOf(l);
+    if (!m)
+        return QString();
+    bool ok = false;
+    const double f = RoadNumbers::parse(hertz, &ok);
+    if (!ok || f < FREQUENCY_MIN || f > FREQUENCY_MAX || f != std::floor(f))
+        return tr("Fréquence refusée : un nombre entier de 2 à 30 Hz est attendu.");
+    const int modulus = m->getE(int(l->getTemperature()), int(f));
+    if (modulus <= 0 || modulus >= UndefinedValue)
+        return tr("Fréquence refusée : hors de la table des modules du matériau.");
+    l->setFrequence(f);
+    l->setModule(modulus);
+    if (l->getAVStdRoad())
+        l->getAVStdRoad()->setDblETF(modulus);
+    afterEdit();
+    return QString();
+}
+
+void RoadStructureModel::setLibrary(int row, int bibIndex)
+{
+    Layer *l = layer(row);
+    if (!l || bibIndex == l->getBibNum() || bibIndex < 0 || bibIndex >= m_matBibs.size())
+        return;
+    if (bibIndex == 0) {
+        const int crit = critOf(l);
+        l->setMateriau(l->getMateriau() + tr(" mod"));
+        l->setMatType(QString());
+        l->setBibNum(0);
+        l->setBibName(m_matBibs.at(0).toMap().value("name").toString());
+        l->setMatNum(0);
+        l->initBibMat();
+        if (l->getAVStdRoad()) {
+            l->getAVStdRoad()->setBoxChecked(false);
+            l->getAVStdRoad()->setCritere(crit);
+        }
+        updateHAssise();
+        fromLibToCppVaI(row);
+        afterEdit();
+        return;
+    }
+    if (m_matBibs.at(bibIndex).toMap().value("mat").toList().isEmpty())
+        return;
+    l->setBibNum(bibIndex);
+    setMaterial(row, 0);
+}
+
+void RoadStructureModel::setMaterial(int row, int matIndex)
+{
+    Layer *l = layer(row);
+    if (!l || !m_db)
+        return;
+    const int bib = l->getBibNum();
+    if (bib <= 0 || bib >= m_matBibs.size())
+        return;
+    const QVariantList mats = m_matBibs.at(bib).toMap().value("mat").toList();
+    if (matIndex < 0 || matIndex >= mats.size())
+        return;
+    const QVariantMap entry = mats.at(matIndex).toMap();
+    const int i = entry.value("i").toInt();
+    const int j = entry.value("j").toInt();
+    const int k = entry.value("k").toInt();
+    const int n = entry.value("l").toInt();
+    const Material *m = m_db->getMat(i, j, k, n);
+    if (!m)
+        return;
+    QString type = m->getType();
+    double t = l->getTemperature();
+    double f = l->getFrequence();
+    if (type != QLatin1String("bitum")) {
+        t = STANDARD_TEMPERATURE;
+        f = STANDARD_FREQUENCY;
+    }
+    if (m->getNom().contains(QLatin1String("pf")))
+        type = QStringLiteral("plateForme");
+    int modulus = m->getE(int(t), int(f));
+    if (modulus <= 0 || modulus >= UndefinedValue) {
+        t = STANDARD_TEMPERATURE;
+        f = STANDARD_FREQUENCY;
+        modulus = m->getE(int(t), int(f));
+    }
+    if (AVStdRoad *av = l->getAVStdRoad()) {
+        av->setToDefaultValues();
+        av->setCritere(RoadMaterialLists::findCrit(type));
+    }
+    l->setBibMat(i, j, k, n);
+    l->setMateriau(m->getNom());
+    l->setMatType(type);
+    l->setNu(m->getNu());
+    l->setModule(modulus);
+    l->setTemperature(t);
+    l->setFrequence(f);
+    l->setBibNum(j + 1);
+    l->setBibName(m_db->get_bibName(j));
+    l->setMatNum(n);
+    updateHAssise();
+    fromLibToCppVaI(row);
+    afterEdit();
+}
+
+void RoadStructureModel::setMaterialText(int row, const QString &text)
+{
+    Layer *l = layer(row);
+    if (!l || l->getBibNum() != 0 || l->getMateriau() == text)
+        return;
+    l->setMateriau(text);
+    afterEdit();
+}
+
+void RoadStructureModel::cycleInterface(int row)
+{
+    Layer *l = layer(row);
+    if (!l || row >= rowCount() - 1)
+        return;
+    const int code = l->getInterface() + 1;
+    const int next = (code == 1 || code == 2) ? code + 1 : (code == 3 ? 1 : LIST_BONDED);
+    l->setInterface(next - 1);
+    afterEdit();
+}
+
+void RoadStructureModel::toggleAssise(int row)
+{
+    Structure *s = structure();
+    Layer *l = layer(row);
+    if (!s || !l || row >= rowCount() - 1)
+        return;
+    if (l->getAssise() == 0)
+        s->addLayerAssise(row);
+    else
+        s->removeToLayerAssise(row);
+    afterBaseCourseChange();
+}
+
+bool RoadStructureModel::insertLayer(int index)
+{
+    Structure *s = structure();
+    if (!s || !canAdd())
+        return false;
+    const int at = std::clamp(index, 0, rowCount());
+    beginInsertRows(QModelIndex(), at, at);
+    s->insertLayer(at, NEW_THICKNESS, NEW_MODULUS, NEW_NU, 0, m_matBibs.value(0).toMap().value("name").toString(), 0,
+                   tr("autre"), QString(), STANDARD_TEMPERATURE, STANDARD_FREQUENCY, LIST_BONDED - 1, 0);
+    endInsertRows();
+    fromLibToCppVaI(at);
+    afterBaseCourseChange();
+    return true;
+}
+
+bool RoadStructureModel::removeLayer(int row)
+{
+    Structure *s = structure();
+    if (!s || !canRemove() || row < 0 || row >= rowCount())
+        return false;
+    beginRemoveRows(QModelIndex(), row, row);
+    s->deleteLayer(row);
+    endRemoveRows();
+    afterBaseCourseChange();
+    return true;
+}
+
+void RoadStructureModel::newStructure()
+{
+    if (!m_project)
+        return;
+    beginResetModel();
+    m_project->clearStructureList();
+    m_project->addNewStructure();
+    m_project->getStruct(0)->initMStruct();
+    endResetModel();
+    fromLibToCppVaAll();
+    reload();
+}
+
+void RoadStructureModel::setShAutomatic(bool automatic)
+{
+    if (!m_project)
+        return;
+    m_project->setIsShAutomatic(automatic);
+    if (automatic)
+        updateHAssise();
+    afterEdit();
+}
+
+void RoadStructureModel::fromLibToCppVaI(int row)
+{
+    Layer *l = layer(row);
+    AVStdRoad *av = l ? l->getAVStdRoad() : nullptr;
+    if (!av)
+        return;
+    const Material *m = materialOf(l);
+    if (!m) {
+        av->setDblETF(l->getModule());
+        return;
+    }
+    const QString type = m->getType();
+    if (type == QLatin1String("gntSo")) {
+        const int a = av->getDblNE() >= HIGH_TRAFFIC_NE ? m->getFortT() : m->getFaibleT();
+        if (a != UndefinedValue)
+            av->setDblA(a);
+        if (m->getB() < 0)
+            av->setDblb(m->getB());
+        return;
+    }
+    if (type == QLatin1String("bitum")) {
+        if (m->getEpsi6() < UndefinedValue)
+            av->setDblEpsi6(m->getEpsi6());
+        av->setDblEDD(m->getTp10());
+        av->setDblETF(l->getModule());
+    } else {
+        if (m->getSigma6() < UndefinedValue)
+            av->setDblSigma6(m->getSigma6());
+        const double kd = m->getKd();
+        av->setDblKd(kd > 0 && kd < 999999 ? kd : 1);
+    }
+    if (m->getInvb() < UndefinedValue)
+        av->setDblMUnB(m->getInvb());
+    if (m->getSh() > 0 && m->getSh() < NotApplicableValue)
+        av->setDblSh(m->getSh());
+    if (m->getSN() != UndefinedValue)
+        av->setDblSn(m->getSN());
+    if (m->getKc() >= 0.1 && m->getKc() <= 3.5)
+        av->setDblKc(m->getKc());
+}
+
+void RoadStructureModel::fromLibToCppVaAll()
+{
+    for (int i = 0; i < rowCount(); ++i)
+        fromLibToCppVaI(i);
+    afterEdit();
+}
+
+void RoadStructureModel::calculateAutoSh()
+{
+    if (!m_project || !m_project->getIsShAutomatic())
+        return;
+    const double h = hs();
+    for (int i = 0; i < rowCount(); ++i) {
+        Layer *l = layer(i);
+        AVStdRoad *av = l->getAVStdRoad();
+        if (!av)
+            continue;
+        if (std::fabs(av->getHs() - h) > 1e-6)
+            av->setHs(h);
+        if (critOf(l) != 1)
+            continue;
+        const double old = av->getDblSh();
+        av->calcSh();
+        if (std::fabs(old - av->getDblSh()) > 1e-9 && av->getBoxChecked()) {
+            av->calcKr();
+            if (av->testCalcEpsiT() == 0)
+                av->calcEpsiT();
+            else
+                av->setEpsiT(0);
+        }
+    }
+}
+
+int RoadStructureModel::layerOfPlane(int plane)
+{
+    return plane <= 0 ? 0 : plane / 2;
+}
+
+QString RoadStructureModel::admissibleOfLayer(int row) const
+{
+    const Layer *l = layer(row);
+    return l ? RoadNumbers::admissibleText(critOf(l), valAdmText(l)) : QString();
+}

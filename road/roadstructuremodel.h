@@ -1,0 +1,141 @@
+// The mechanical structure of the road design project as the structure page and the other road pages see it: one row
+// per layer of structure 0, top first. Every edit is checked, written at once into the layer and its admissible-value
+// data, and reported by a message when refused, so that no value the kernel cannot use ever reaches it.
+#pragma once
+
+#include "materialdb.h"
+#include "stdroadproject.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class Layer;
+class Material;
+class Structure;
+
+class RoadStructureModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(StdRoadProject *project READ project WRITE setProject NOTIFY projectChanged)
+    Q_PROPERTY(MaterialDB *materialDB READ materialDB WRITE setMaterialDB NOTIFY materialDBChanged)
+    Q_PROPERTY(int count READ rowCount NOTIFY structureChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY structureChanged)
+    Q_PROPERTY(double hs READ hs NOTIFY structureChanged)
+    Q_PROPERTY(double htrTotStruct READ htrTotStruct NOTIFY structureChanged)
+    Q_PROPERTY(bool canAdd READ canAdd NOTIFY structureChanged)
+    Q_PROPERTY(bool canRemove READ canRemove NOTIFY structureChanged)
+    Q_PROPERTY(QStringList notes READ notes NOTIFY structureChanged)
+    Q_PROPERTY(bool edited READ edited WRITE setEdited NOTIFY editedChanged)
+    Q_PROPERTY(QVariantList matBibs READ matBibs NOTIFY librariesChanged)
+    Q_PROPERTY(QVariantList mMatByType READ mMatByType NOTIFY librariesChanged)
+
+public:
+    enum Role {
+        EpaisseurRole = Qt::UserRole + 1,
+        ModuleRole,
+        NuRole,
+        MateriauRole,
+        TypeMatRole,
+        BibIndexRole,
+        MatIndexRole,
+        TempRole,
+        FreqRole,
+        InterfRole,
+        InterfTxtRole,
+        LayerIndexRole,
+        ValAdmCritRole,
+        ValAdmSelRole,
+        ValAdmRole,
+        AssiseRole,
+        ModuleEditableRole,
+        NuEditableRole,
+        ThermalRole,
+    };
+    Q_ENUM(Role)
+
+    static constexpr int MAX_LAYERS = 18;
+
+    explicit RoadStructureModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    StdRoadProject *project() const { return m_project; }
+    void setProject(StdRoadProject *project);
+    MaterialDB *materialDB() const { return m_db; }
+    void setMaterialDB(MaterialDB *db);
+
+    QString title() const;
+    void setTitle(const QString &title);
+    double hs() const;
+    double htrTotStruct() const;
+    bool canAdd() const { return rowCount() < MAX_LAYERS; }
+    bool canRemove() const { return rowCount() > 2; }
+    QStringList notes() const;
+    bool edited() const { return m_edited; }
+    void setEdited(bool edited);
+    QVariantList matBibs() const { return m_matBibs; }
+    QVariantList mMatByType() const { return m_mMatByType; }
+
+    // Rebuilds the rows and the library lists from the project.
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void reloadLibraries();
+    // One value of a row; an empty string when stored, else the reason of the refusal (the layer is unchanged).
+    Q_INVOKABLE QString setThickness(int row, const QString &metres);
+    Q_INVOKABLE QString setModulus(int row, const QString &mpa);
+    Q_INVOKABLE QString setNu(int row, const QString &nu);
+    Q_INVOKABLE QString setTemperature(int row, const QString &celsius);
+    Q_INVOKABLE QString setFrequency(int row, const QString &hertz);
+    Q_INVOKABLE void setLibrary(int row, int bibIndex);
+    // The material at position matIndex of the library's flat material list.
+    Q_INVOKABLE void setMaterial(int row, int matIndex);
+    Q_INVOKABLE void setMaterialText(int row, const QString &text);
+    Q_INVOKABLE void cycleInterface(int row);
+    Q_INVOKABLE void toggleAssise(int row);
+    // A default layer (0.1 m, 500 MPa, 0.35, no library, bonded) at index; false at the layer limit.
+    Q_INVOKABLE bool insertLayer(int index);
+    Q_INVOKABLE bool removeLayer(int row);
+    // The default road structure in place of the current one.
+    Q_INVOKABLE void newStructure();
+    Q_INVOKABLE void setShAutomatic(bool automatic);
+    // Admissible-value data of one layer (of every layer) from its library material; automatic Sh.
+    Q_INVOKABLE void fromLibToCppVaI(int row);
+    Q_INVOKABLE void fromLibToCppVaAll();
+    Q_INVOKABLE void calculateAutoSh();
+    // Position of a plane's layer: round((plane - 1) / 2), the layer of the two planes of each layer.
+    Q_INVOKABLE static int layerOfPlane(int plane);
+    // The admissible value of a layer as the results table shows it; empty when there is none.
+    Q_INVOKABLE QString admissibleOfLayer(int row) const;
+
+signals:
+    void projectChanged();
+    void materialDBChanged();
+    void structureChanged();
+    void editedChanged();
+    void librariesChanged();
+
+private:
+    Structure *structure() const;
+    Layer *layer(int row) const;
+    int matIndexOf(const Layer *layer) const;
+    // The library material of a layer (found by library, number and name when the layer holds no link to it).
+    const Material *materialOf(const Layer *layer) const;
+    int critOf(const Layer *layer) const;
+    QString valAdmText(const Layer *layer) const;
+    bool modulusEditable(const Layer *layer) const;
+    bool nuEditable(const Layer *layer) const;
+    bool thermal(const Layer *layer) const;
+    void afterEdit();
+    void afterBaseCourseChange();
+    void updateHAssise();
+
+    QPointer<StdRoadProject> m_project;
+    QPointer<MaterialDB> m_db;
+    QVariantList m_matBibs;
+    QVariantList m_mMatByType;
+    bool m_edited = false;
+};

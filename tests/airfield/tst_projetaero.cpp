@@ -1,0 +1,355 @@
+// The airfield project: settings and identity, traffic and structure lists, the "Aero" library, the result slots
+// and their messages, and the worker thread: optimisation and rating twice in a row, then the project destroyed in
+// the middle of a run, with and without the granular sub-layers that the worker asks the GUI thread to insert.
+#include "airfieldfixture.h"
+#include "avion2.h"
+#include "aviondb.h"
+#include "calculgrille.h"
+#include "closeenough.h"
+#include "materialdb.h"
+#include "projetaero.h"
+#include "structure.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+AvionDB *catalogue()
+{
+    static std::unique_ptr<AvionDB> db;
+    if (!db) {
+        db = std::make_unique<AvionDB>();
+        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
+    }
+    return db.get();
+}
+
+int aeroLibraries(const MaterialDB &db)
+{
+    int n = 0;
+    for (int i = 0; i < db.get_nbBib(); ++i)
+        n += db.get_bibName(i) == QLatin1String("Aero") ? 1 : 0;
+    return n;
+}
+
+// A project cheap enough to compute many times: one aircraft without its nose gear, a coarse mesh, wheels counted
+// within 1 m, and fatigue data on the default structure.
+ProjetAero *smallProject(MaterialDB *materials)
+{
+    auto *p = new ProjetAero(nullptr, catalogue(), materials, fixture::kernel());
+    p->initStructureList();
+    p->initAvionList();
+    p->setIsNoseCalculated(false);
+    p->setXMeshSize(0.5);
+    p->setYMeshSize(0.5);
+    p->setUsedWheelMaxDistance(1.0);
+    p->getAvion(0)->getTrafic()->setNbMvtT(20000);
+    Structure *s = p->getStructure(0);
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        AVStdRoad *av = s->getLayer(i)->getAVStdRoad();
+        av->setDblEpsi6(100.0);
+        av->setDblMUnB(5.0);
+        av->setDblKr(1.0);
+        av->setDblA(12000.0);
+    }
+    return p;
+}
+} // namespace
+
+class TestProjetAero : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settings();
+    void identity_data();
+    void identity();
+    void trafficLists();
+    void structures();
+    void aeroLibraryOnce();
+    void optimisationMessages_data();
+    void optimisationMessages();
+    void ratingResult();
+    void progress();
+    void synchronousGrids();
+    void workerRunsTwiceInARow();
+    void destroyedMidRun_data();
+    void destroyedMidRun();
+};
+
+void TestProjetAero::settings()
+{
+    ProjetAero p(nullptr, nullptr, nullptr, nullptr);
+    p.setPicThreshold(-0.5);
+    QCOMPARE(p.getPicThreshold(), 0.0);
+    p.setPicThreshold(2.0);
+    QCOMPARE(p.getPicThreshold(), 1.0);
+    p.setPicThreshold(0.3);
+    QCOMPARE(p.getPicThreshold(), 0.3);
+    p.setAlgoRser(7);
+    QCOMPARE(p.getAlgoRser(), 1);
+    p.setAlgoRser(0);
+    QCOMPARE(p.getAlgoRser(), 0);
+    QCOMPARE(p.getPeriodeCalcul(), 10);
+    QCOMPARE(p.getUserRser(), 15.86);
+    QCOMPARE(p.getExportFile(), QStringLiteral("../results.txt"));
+    QVERIFY(p.getStructure(-1) == nullptr);
+    QVERIFY(p.getAvion(p.getNbAvions()) == nullptr);
+    p.setOptimisationCalcul(); // no grid calculation: nothing happens
+    p.deleteCalculsGrille();   // likewise
+    QVERIFY(p.getCalculGrille() == nullptr);
+}
+
+void TestProjetAero::identity_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("drive path") << "C:/dossier/piste.zasp"
+                                << "piste";
+    QTest::newRow("no extension") << "a/b"
+                                  << "b";
+    QTest::newRow("rating file") << "piste.pasp"
+                                 << "piste";
+}
+
+void TestProjetAero::identity()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, stored);
+    ProjetAero p(nullptr, nullptr, nullptr, nullptr);
+    p.setProjectName(given);
+    QCOMPARE(p.getProjectName(), stored);
+    p.setProjectUrl(QUrl(QStringLiteral("file:///C:/etudes/piste.zasp")));
+    QCOMPARE(p.getProjectDirectory(), QStringLiteral("/C:/etudes/"));
+    QCOMPARE(p.getHistoryLogPath(), QStringLiteral("/C:/etudes/historique.log"));
+    QVERIFY(p.getProjectNb().startsWith(QStringLiteral("Projet ")));
+}
+
+void TestProjetAero::trafficLists()
+{
+    MaterialDB materials;
+    ProjetAero p(nullptr, catalogue(), &materials, fixture::kernel());
+    p.initAvionList();
+    QCOMPARE(p.getNbAvions(), 1);
+    QVERIFY(p.getAvion(0) != catalogue()->getAvion(0, 0, 0)); // a copy, owned by the project
+    QCOMPARE(p.getAvion(0)->parent(), &p);
+    p.addAvion(0, 1, 0);
+    p.addLastAvion(3); // past the end: a copy of the last one is appended
+    QCOMPARE(p.getNbAvions(), 3);
+    QCOMPARE(p.getAvion(2)->getModele(), 1);
+    p.addLastAvion(0); // in front: the catalogue's first aircraft
+    QCOMPARE(p.getNbAvions(), 4);
+    QCOMPARE(p.getAvion(0)->getModele(), 0);
+    p.changerAvion(9, 0, 1, 0); // out of the list: appended, the others kept
+    QCOMPARE(p.getNbAvions(), 5);
+    p.eraseAvion(7);
+    QCOMPARE(p.getNbAvions(), 5);
+    Avion2 *kept = p.getAvion(0);
+    p.eraseAvion(0);
+    QCOMPARE(p.getNbAvions(), 4);
+    QCOMPARE(kept->parent(), &p); // taken out, not deleted
+    p.addAvion(99, 99, 99);       // not in the catalogue: nothing added
+    QCOMPARE(p.getNbAvions(), 4);
+    p.initAvionAdmList();
+    p.addAvionAdm(0, 1, 0);
+    p.copyTraficAdmToTrafic();
+    QCOMPARE(p.getNbAvions(), 6);
+    p.removeTraficAdmOfTrafic();
+    QCOMPARE(p.getNbAvions(), 4);
+}
+
+void TestProjetAero::structures()
+{
+    MaterialDB materials;
+    ProjetAero p(nullptr, catalogue(), &materials, fixture::kernel());
+    p.initStructureList();
+    QCOMPARE(p.getNbStructure(), 1);
+    Structure *design = p.getStructure(0);
+    QCOMPARE(design->getLayerNb(), 5);
+    p.ajouterStructureStatique();
+    QVERIFY(p.getVerifStatique());
+    QCOMPARE(p.getNbStructure(), 2);
+    QCOMPARE(p.getStructure(1), design);
+    p.supprimerStructureStatique();
+    QCOMPARE(p.getStructure(0), design);
+    QVERIFY(!p.getVerifStatique());
+}
+
+void TestProjetAero::aeroLibraryOnce()
+{
+    MaterialDB materials;
+    QCOMPARE(aeroLibraries(materials), 0);
+    auto *first = new ProjetAero(nullptr, catalogue(), &materials, fixture::kernel());
+    auto *second = new ProjetAero(nullptr, catalogue(), &materials, fixture::kernel());
+    QCOMPARE(aeroLibraries(materials), 1);
+    delete first;
+    QCOMPARE(aeroLibraries(materials), 1); // the second project still uses it
+    delete second;
+    QCOMPARE(aeroLibraries(materials), 0);
+}
+
+void TestProjetAero::optimisationMessages_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("result");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("centimetres");
+    QTest::newRow("maximum") << 0.10 << 0.30 << 0.30 << "Valeur maximale atteinte : 0.3"
+                             << "30";
+    QTest::newRow("found") << 0.10 << 0.50 << 0.2345 << "Optimisation réussie. Valeur trouvée : 0.2345"
+                           << "23.45";
+    QTest::newRow("minimum") << 0.10 << 0.50 << 0.10 << "Valeur minimale atteinte : 0.1"
+                             << "10";
+    QTest::newRow("equal bounds: maximum first") << 0.2 << 0.2 << 0.2 << "Valeur maximale atteinte : 0.2"
+                                                 << "20";
+}
+
+void TestProjetAero::optimisationMessages()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, result);
+    QFETCH(QString, message);
+    QFETCH(QString, centimetres);
+    ProjetAero p(nullptr, nullptr, nullptr, nullptr);
+    p.setMinEpaisseur(low);
+    p.setMaxEpaisseur(high);
+    QSignalSpy done(&p, &ProjetAero::finDOptimisation);
+    QSignalSpy update(&p, &ProjetAero::finDeMaJ);
+    QSignalSpy end(&p, &ProjetAero::finDOperation);
+    p.handleResults(result);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).toString(), message);
+    QCOMPARE(update.at(0).at(0).toString(), centimetres);
+    QCOMPARE(end.size(), 1);
+}
+
+void TestProjetAero::ratingResult()
+{
+    ProjetAero p(nullptr, nullptr, nullptr, nullptr);
+    QSignalSpy done(&p, &ProjetAero::finDeCalculPcr);
+    p.handleResultsPCR(62.5, 12, 18.3, 3);
+    QCOMPARE(p.getValuePCR(), 62.5);
+    QCOMPARE(p.getDdvr(), 18.3);
+    QVERIFY(p.getCalculGrille() == nullptr);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("Fin du calcul PCR. Valeur trouvée : 62.5"));
+    QCOMPARE(done.at(0).at(2).toInt(), 12);
+}
+
+void TestProjetAero::progress()
+{
+    ProjetAero p(nullptr, nullptr, nullptr, nullptr);
+    p.setMinEpaisseur(0.10);
+    p.setMaxEpaisseur(0.30);
+    QSignalSpy spy(&p, &ProjetAero::updateProg);
+    p.calculateProg(QStringLiteral("opti"), 0.20, 0.25);
+    p.calculateProg(QStringLiteral("opti"), 0.0, 0.25);
+    p.setMinEpaisseur(0.30);
+    p.calculateProg(QStringLiteral("opti"), 0.0, 0.30);
+    QCOMPARE_NEAR(spy.at(0).at(1).toDouble(), 0.3, 1e-12, "the whole bracket left");
+    QCOMPARE_NEAR(spy.at(1).at(1).toDouble(), 0.9, 1e-12, "no bracket left");
+    QCOMPARE_NEAR(spy.at(2).at(1).toDouble(), 0.9, 1e-12, "equal bounds: no division by zero");
+    QCOMPARE(spy.at(0).at(2).toDouble(), 0.25);
+}
+
+void TestProjetAero::synchronousGrids()
+{
+    MaterialDB materials;
+    std::unique_ptr<ProjetAero> p(smallProject(&materials));
+    p->createCalculsGrille();
+    p->createCalculsGrille();
+    QCOMPARE(p->findChildren<CalculGrille *>().size(), 1);
+    QCOMPARE(p->getCalculGrille()->parent(), p.get());
+    p->deleteCalculsGrille();
+    QVERIFY(p->getCalculGrille() == nullptr);
+    QCOMPARE(p->findChildren<CalculGrille *>().size(), 0);
+}
+
+void TestProjetAero::workerRunsTwiceInARow()
+{
+    MaterialDB materials;
+    std::unique_ptr<ProjetAero> p(smallProject(&materials));
+    p->setCoucheOpt(1);
+    p->setPlanCritere(0);
+    p->setMinEpaisseur(0.10);
+    p->setMaxEpaisseur(0.30);
+    p->setValeurCible(3e-7); // between the damages at the two bounds: the bisection runs
+    const double mass = p->getAvion(0)->getMasse();
+    const int movements = p->getAvion(0)->getTrafic()->getNbMvtT();
+
+    // Each operation is started from the handler of the previous one's end, while its thread is still finishing.
+    QStringList order{QStringLiteral("opti"), QStringLiteral("pcr"), QStringLiteral("opti"), QStringLiteral("pcr")};
+    int started = 0;
+    auto startNext = [&]() {
+        if (started == order.size())
+            return;
+        const QString next = order.at(started++);
+        p->createCalculsGrille2();
+        if (next == QLatin1String("opti")) {
+            p->setOptimisationCalcul();
+            emit p->lancerOptimisation(QString());
+        } else {
+            emit p->lancerCalculPcr(1);
+        }
+    };
+    QSignalSpy optimised(p.get(), &ProjetAero::finDOptimisation);
+    QSignalSpy rated(p.get(), &ProjetAero::finDeCalculPcr);
+    QSignalSpy ended(p.get(), &ProjetAero::finDOperation);
+    connect(p.get(), &ProjetAero::finDOperation, this, startNext);
+    startNext();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 4, 300000);
+    QCOMPARE(optimised.size(), 2);
+    QCOMPARE(rated.size(), 2);
+    for (const QList<QVariant> &r : rated) {
+        QVERIFY(std::isfinite(r.at(1).toDouble()));
+        QVERIFY(std::isfinite(r.at(3).toDouble()));
+    }
+    QVERIFY(optimised.at(0).at(0).toString().contains(QStringLiteral(" : ")));
+    // The rating leaves the project's aircraft as it found them.
+    QCOMPARE(p->getAvion(0)->getMasse(), mass);
+    QCOMPARE(p->getAvion(0)->getTrafic()->getNbMvtT(), movements);
+    QVERIFY(p->getCalculGrille() == nullptr);
+}
+
+void TestProjetAero::destroyedMidRun_data()
+{
+    QTest::addColumn<int>("layer");
+    QTest::newRow("asphalt layer") << 1;
+    QTest::newRow("granular base, sub-layers inserted") << 3;
+}
+
+void TestProjetAero::destroyedMidRun()
+{
+    QFETCH(int, layer);
+    MaterialDB materials;
+    ProjetAero *p = smallProject(&materials);
+    p->setCoucheOpt(layer);
+    p->setPlanCritere(0);
+    p->setMinEpaisseur(0.10);
+    p->setMaxEpaisseur(0.80);
+    p->setValeurCible(1e-9);
+    p->setMaxEpaisseur(3.0);
+    p->setUsedWheelMaxDistance(2.0);
+    Structure *s = p->getStructure(0);
+    QSignalSpy tried(p, &ProjetAero::lastOptiCalc);
+    QSignalSpy progress(p, &ProjetAero::updateProg);
+    p->createCalculsGrille2();
+    p->setOptimisationCalcul();
+    emit p->lancerOptimisation(QString());
+    // Mid-run: after the first thickness was evaluated, or once the worker has had sub-layers inserted.
+    QTRY_VERIFY_WITH_TIMEOUT(!tried.isEmpty() || s->getLayerNb() > 6, 120000);
+    QVERIFY(p->isWorkerRunning());
+    QElapsedTimer timer;
+    timer.start();
+    delete p; // stops the worker, serving its pending layer requests, then frees aircraft and structures
+    qInfo("project destroyed %lld ms after the stop request", static_cast<long long>(timer.elapsed()));
+    QCOMPARE(aeroLibraries(materials), 0);
+}
+
+QTEST_GUILESS_MAIN(TestProjetAero)
+#include "tst_projetaero.moc"

@@ -1,0 +1,169 @@
+// The frost note's text sections: the urban coefficient, the soil classification, the Qng line of a single
+// susceptible platform and the verdict texts, then the sections drawn in a note and read back.
+#include "calculationnotehandler.h"
+#include "calculationnoterun.h"
+#include "frostnotesections.h"
+#include "notepdf.h"
+#include "structure.h"
+
+#include <QtTest>
+
+class TestFrostNoteSections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void urbanText_data();
+    void urbanText();
+    void classification_data();
+    void classification();
+    void noQngLine();
+    void verdict_data();
+    void verdict();
+    void sectionsInTheNote();
+};
+
+void TestFrostNoteSections::urbanText_data()
+{
+    QTest::addColumn<double>("ki");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("outside towns") << 1.0 << "Hors agglomération ou agglomération de moins de 100 000 habitants.";
+    QTest::newRow("mid-size town") << 0.9 << "Agglomération comprenant entre 100 000 et 1 000 000 d'habitants.";
+    QTest::newRow("any other") << 0.95 << "Agglomération de plus de 1 000 000 d'habitants.";
+}
+
+void TestFrostNoteSections::urbanText()
+{
+    QFETCH(double, ki);
+    QFETCH(QString, text);
+    QCOMPARE(FrostNoteSections::urbanText(ki), text);
+}
+
+void TestFrostNoteSections::classification_data()
+{
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("mtlh");
+    QTest::newRow("treated C1/A1") << "mtlh/C1/A1"
+                                   << "(C1)A1" << true;
+    QTest::newRow("single class") << "D2"
+                                  << "D2" << false;
+    QTest::newRow("entered") << "Saisie"
+                             << "Saisie" << false;
+    QTest::newRow("only treatment") << "mtlh"
+                                    << "" << true;
+    QTest::newRow("empty") << ""
+                           << "" << false;
+}
+
+void TestFrostNoteSections::classification()
+{
+    QFETCH(QString, material);
+    QFETCH(QString, text);
+    QFETCH(bool, mtlh);
+    bool treated = !mtlh;
+    QCOMPARE(FrostNoteSections::classification(material, &treated), text);
+    QCOMPARE(treated, mtlh);
+}
+
+void TestFrostNoteSections::noQngLine()
+{
+    const QString three = FrostNoteSections::noQngLine(3);
+    const QString five = FrostNoteSections::noQngLine(5);
+    QVERIFY(three.contains(QString(22, ' ') + "Qng = 0.000 (°C.j)^(1/2)"));
+    QVERIFY(!three.contains(QString(23, ' ')));
+    QVERIFY(five.contains(QString(20, ' ') + "Qng = 0.000"));
+    QVERIFY(!five.contains(QString(21, ' ')));
+}
+
+void TestFrostNoteSections::verdict_data()
+{
+    QTest::addColumn<int>("config");
+    QTest::addColumn<double>("ia");
+    QTest::addColumn<double>("ir");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("non-susceptible platform") << 2 << 80.0 << 300.0 << "la structure est automatiquement validée"
+                                              << "Ia = 80.00";
+    QTest::newRow("satisfied") << 10 << 310.0 << 270.0 << "Vérification satisfaite."
+                               << "rejetée";
+    QTest::newRow("Ia equal to Ir") << 10 << 270.0 << 270.0 << "Ia = 270.00 °C.j   ≥   Ir = 270 °C.j"
+                                    << "rejetée";
+    QTest::newRow("rejected") << 10 << 120.0 << 270.0 << "Vérification rejetée."
+                              << "Vérification satisfaite";
+    QTest::newRow("no frost at the reference") << 10 << 5.0 << 0.0 << "ne gèle pratiquement pas"
+                                               << "Vérification";
+    QTest::newRow("nothing to compare") << 10 << 0.0 << 0.0 << "impossible de conclure"
+                                        << "Vérification";
+    QTest::newRow("Ia not computable") << 10 << -1.0 << 300.0 << "impossible de conclure"
+                                       << "Zgel";
+}
+
+void TestFrostNoteSections::verdict()
+{
+    QFETCH(int, config);
+    QFETCH(double, ia);
+    QFETCH(double, ir);
+    QFETCH(QString, expected);
+    QFETCH(QString, absent);
+    FrostNoteSections::Result r;
+    r.qpf = 6.5;
+    r.time = 31.25;
+    r.depth = 0.42;
+    r.ia = ia;
+    const QString text = FrostNoteSections::resultsText(config, r, "Ambérieu", ir);
+    QVERIFY2(text.contains(expected), qPrintable(text));
+    QVERIFY2(!text.contains(absent), qPrintable(text));
+    QVERIFY(text.contains("Station météorologique correspondante : Ambérieu"));
+}
+
+void TestFrostNoteSections::sectionsInTheNote()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ViewerStub viewer;
+    Structure structure;
+    structure.addFrostLayer(0.08, 1, "NFP98-086 2019", 0, "BBSG", "bitum", 2350, 2, 2.0, 2.1, 0);
+    structure.addFrostLayer(0.26, 1, "NFP98-086 2019", 0, "GNT", "gntSo", 2200, 4, 1.8, 2.2, 0);
+    structure.addFrostLayer(40.0, 1, "NFP98-086 2019", 0, "plateForme", "plateForme", 1900, 15, 1.5, 2.0, 0);
+    structure.setIndexLayerZpf(1);
+    QObject parent;
+    const QString pdf = dir.filePath("gel.pdf");
+    const bool written = CalculationNoteRun::generate(
+        pdf, "2.0", CalculationNoteHandler::KIND_FROST, &parent, [&](CalculationNoteHandler &h) {
+            h.setSectionFlags(true, true, false, true, false, false, false, false);
+            h.setPlatformConfig(10);
+            h.writeCoverPage("Gel RD12", "", "", "", "", "");
+            h.setPortrait();
+            h.nextPage();
+            FrostNoteSections s(h);
+            s.writeStructureFrost(&structure);
+            s.writeModelTemp(0);
+            s.writeMeteo(0.7, 0.95, "Ambérieu", 1, 270.0);
+            s.writeFrostResults({6.5, 31.25, 0.42, 310.0}, "Ambérieu", 270.0);
+            h.setPortrait();
+            h.nextPage();
+            h.writeConclusion("Vérifié.");
+        });
+    QVERIFY(written);
+    const QString text = notepdf::text(pdf).simplified();
+    QVERIFY(text.contains("Vérification au gel"));
+    QVERIFY(text.contains("1 Structure"));
+    QVERIFY(text.contains("Sommet de la plateforme Zpf"));
+    QVERIFY(text.contains(" pf "));
+    QVERIFY(text.contains("2 Modèle de température"));
+    QVERIFY(text.contains("Températures : Modèle Mirt-Dolve"));
+    QVERIFY(text.contains("3 Conditions météorologiques"));
+    QVERIFY(text.contains("Kcr : 0.7"));
+    QVERIFY(text.contains("Agglomération de plus de 1 000 000 d'habitants."));
+    QVERIFY(text.contains("Hiver de type rigoureux non exceptionnel"));
+    QVERIFY(text.contains("Ir : 270 °C.j"));
+    QVERIFY(text.contains("4 Résultats"));
+    QVERIFY(text.contains("Qpf = 6.50"));
+    QVERIFY2(text.contains("Vérification satisfaite."), qPrintable(text));
+}
+
+QTEST_MAIN(TestFrostNoteSections)
+#include "tst_frostnotesections.moc"

@@ -1,0 +1,489 @@
+// The mechanical section of the road project file: what saveMechIF writes, what openMechFF, readUserLibIF and
+// openMechFFWithUserLib read back, and that a file that cannot be read changes nothing.
+#include "avstdroad.h"
+#include "closeenough.h"
+#include "jumelage.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "stdroadproject.h"
+#include "stringitemreader.h"
+#include "stringitemwriter.h"
+#include "structure.h"
+#include "traficroutier.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList itemsOf(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    StringItemReader r(&f);
+    QStringList items;
+    QString item;
+    while (r.readItem(item))
+        items << item;
+    return items;
+}
+
+void writeItems(const QString &path, const QStringList &items)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    StringItemWriter w(&f);
+    for (const QString &i : items)
+        w << i;
+}
+
+// Value item after the n-th occurrence of a keyword item.
+QString valueAfter(const QStringList &items, const QString &key, int occurrence = 0)
+{
+    int seen = 0;
+    for (int i = 0; i + 1 < items.size(); ++i) {
+        if (items.at(i) == key && seen++ == occurrence)
+            return items.at(i + 1);
+    }
+    return QStringLiteral("<absent>");
+}
+
+} // namespace
+
+class tst_MechSection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void roundTripKeepsEveryField();
+    void numberFormats_data();
+    void numberFormats();
+    void shRecomputedOnlyWhenAutomatic_data();
+    void shRecomputedOnlyWhenAutomatic();
+    void flagsReadFromHandMadeFile();
+    void freeTextsHoldingKeywordsRoundTrip();
+    void userLibraryLinkAndLoading();
+    void userLibraryMustBeLocal_data();
+    void userLibraryMustBeLocal();
+    void fileWithoutSectionGivesEmptyStructure();
+    void unreadableFileChangesNothing_data();
+    void unreadableFileChangesNothing();
+    void saveAppendsAndFailureKeepsFile();
+
+private:
+    StdRoadProject *makeProject();
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QUrl url(const QString &name) const { return QUrl::fromLocalFile(path(name)); }
+
+    QTemporaryDir *m_dir = nullptr;
+    MaterialDB *m_db = nullptr;
+};
+
+void tst_MechSection::init()
+{
+    m_dir = new QTemporaryDir;
+    m_db = new MaterialDB;
+}
+
+void tst_MechSection::cleanup()
+{
+    delete m_db;
+    delete m_dir;
+}
+
+// Three layers (one bituminous with admissible values of criterion 1, a treated one of criterion 2, the platform of
+// criterion 3), other twin wheels and a traffic whose values all differ.
+StdRoadProject *tst_MechSection::makeProject()
+{
+    auto *p = new StdRoadProject(this);
+    p->setMaterialDB(m_db);
+    p->addNewJumelage();
+    p->addNewStructure();
+    Structure *s = p->getStruct(0);
+    s->setTitleText(QStringLiteral("Chaussée test"));
+    s->addLayer(0.08, 7315, 0.35, 2, QStringLiteral("NFP98-086 2011"), 3, QStringLiteral("eb-gb3"),
+                QStringLiteral("bitum"), 15, 10, 1, 1);
+    s->addLayer(0.25, 23000, 0.25, 0, QStringLiteral("autre"), 0, QStringLiteral("gc"), QStringLiteral("trait"), 15, 10,
+                2, 2);
+    s->addLayer(99999999, 50, 0.35, 0, QString(), 0, QStringLiteral("pf2"), QStringLiteral("gntSo"), 15, 10, 0, 3);
+    s->getLayer(0)->setAssise(1);
+    s->restoreTopAssise(0);
+    s->restoreBottomAssise(1);
+    s->restoreHAssise(0.33);
+    for (int i = 0; i < 3; ++i) {
+        AVStdRoad *av = s->getLayer(i)->getAVStdRoad();
+        av->setDblCAM(0.8 + i);
+        av->setDblR(5 + i);
+        av->setDblNE(1.5e6 + 1e5 * i);
+        av->setDblEpsi6(100 + i);
+        av->setDblSigma6(1.4 + i);
+        av->setDblMUnB(5 + i);
+        av->setDblEDD(9300 + i);
+        av->setDblETF(7200 + i);
+        av->setHs(0.2 + i);
+        av->setRF(i % 2);
+        av->setDblSh(0.02 + i);
+        av->setDblSn(0.25 + i);
+        av->setDblKr(0.7 + i);
+        av->setDblKc(1.3 + i);
+        av->setDblKs(0.83 + i);
+        av->setDblKd(1.0 / 3.0 + i);
+        av->setDblA(12000 + i);
+        av->setDblb(-0.222 + i);
+        av->setBoxChecked(false);
+    }
+    Jumelage *j = p->getJumelage(0);
+    j->setOptionJum(1);
+    j->setConfRayon(1);
+    j->setConfPression(1);
+    j->setRayon(0.15);
+    j->setPression(0.7);
+    j->setEntreAxe(0.4);
+    j->majCharge();
+    TraficRoutier *t = p->getTraficRoutier();
+    t->setMJA(150);
+    t->setAccGeom(0.02);
+    t->setAccArit(0.025);
+    t->setService(20);
+    t->setPl(1.3e6);
+    t->setConfigAccGeom(1);
+    t->setConfigAccArit(0);
+    t->setConfigPl(1);
+    p->setIsShAutomatic(false);
+    return p;
+}
+
+void tst_MechSection::roundTripKeepsEveryField()
+{
+    StdRoadProject *a = makeProject();
+    QCOMPARE(a->saveMechIF(url("a.zmsp")), 0);
+    const QStringList items = itemsOf(path("a.zmsp"));
+    QCOMPARE(items.first(), QStringLiteral("Mech\n"));
+    QVERIFY(!items.contains(QStringLiteral("BibliothequeUtilisateur\n")));
+
+    StdRoadProject b(this);
+    b.setMaterialDB(m_db);
+    b.addNewJumelage();
+    b.addNewStructure();
+    b.addNewStructure();
+    QCOMPARE(b.openMechFF(url("a.zmsp"), false), 0);
+    QCOMPARE(b.getStructNb(), 1);
+    QVERIFY(!b.getIsNewProject());
+    const Structure *sa = a->getStruct(0);
+    const Structure *sb = b.getStruct(0);
+    QCOMPARE(sb->getTitleText(), sa->getTitleText());
+    QCOMPARE(sb->getLayerNb(), 3);
+    QCOMPARE(sb->getTopAssise(), 0);
+    QCOMPARE(sb->getBottomAssise(), 1);
+    QCOMPARE_NEAR(sb->getHAssise(), 0.33, 1e-12, "six significant digits hold 0.33 exactly");
+    const char *why = "written with six significant digits, every value here has at most six";
+    for (int i = 0; i < 3; ++i) {
+        const Layer *la = sa->getLayer(i);
+        const Layer *lb = sb->getLayer(i);
+        QCOMPARE_NEAR(lb->getEpaisseur(), i == 2 ? 1e8 : la->getEpaisseur(), 1e-9, why);
+        QCOMPARE_NEAR(lb->getModule(), la->getModule(), 1e-9, why);
+        QCOMPARE_NEAR(lb->getNu(), la->getNu(), 1e-12, why);
+        QCOMPARE(lb->getBibNum(), la->getBibNum());
+        QCOMPARE(lb->getBibName(), la->getBibName());
+        QCOMPARE(lb->getMatNum(), la->getMatNum());
+        QCOMPARE(lb->getMateriau(), la->getMateriau());
+        QCOMPARE(lb->getMatType(), la->getMatType());
+        QCOMPARE_NEAR(lb->getTemperature(), la->getTemperature(), 1e-12, why);
+        QCOMPARE_NEAR(lb->getFrequence(), la->getFrequence(), 1e-12, why);
+        QCOMPARE(lb->getInterface(), la->getInterface());
+        QCOMPARE(lb->getAssise(), la->getAssise());
+        const AVStdRoad *va = la->getAVStdRoad();
+        const AVStdRoad *vb = lb->getAVStdRoad();
+        QCOMPARE(vb->getCritere(), va->getCritere());
+        QCOMPARE_NEAR(vb->getDblCAM(), va->getDblCAM(), 1e-12, why);
+        QCOMPARE_NEAR(vb->getDblR(), va->getDblR(), 1e-12, why);
+        QCOMPARE_NEAR(vb->getDblNE(), va->getDblNE(), 1, why);
+        QCOMPARE_NEAR(vb->getDblEpsi6(), va->getDblEpsi6(), 1e-12, why);
+        QCOMPARE_NEAR(vb->getDblSigma6(), va->getDblSigma6(), 1e-12, why);
+        QCOMPARE_NEAR(vb->getDblMUnB(), va->getDblMUnB(), 1e-12, why);
+        QCOMPARE_NEAR(vb->getDblEDD(), va->getDblEDD(), 1e-9, why);
+        QCOMPARE_NEAR(vb->getDblETF(), va->getDblETF(), 1e-9, why);
+        QCOMPARE_NEAR(vb->getHs(), va->getHs(), 1e-12, why);
+        QCOMPARE(vb->getRF(), va->getRF());
+        QCOMPARE_NEAR(vb->getDblSh(), va->getDblSh(), 1e-12, why);
+        QCOMPARE_NEAR(vb->getDblSn(), va->getDblSn(), 1e-12, why);
+        QCOMPARE_NEAR(vb->getDblKr(), va->getDblKr(), 1e-12, why);
+        QCOMPARE_NEAR(vb->getDblKc(), va->getDblKc(), 1e-12, why);
+        QCOMPARE_NEAR(vb->getDblKs(), va->getDblKs(), 1e-12, why);
+        QCOMPARE_NEAR(vb->getDblKd(), va->getDblKd(), 1e-15, "Kd is written with 16 digits after the point");
+        QCOMPARE_NEAR(vb->getDblA(), va->getDblA(), 1e-9, why);
+        QCOMPARE_NEAR(vb->getDblb(), va->getDblb(), 1e-12, why);
+        QCOMPARE(vb->getBoxChecked(), va->getBoxChecked());
+    }
+    const Jumelage *ja = a->getJumelage(0);
+    const Jumelage *jb = b.getJumelage(0);
+    QCOMPARE(jb->getOptionJum(), 1);
+    QCOMPARE(jb->getConfigRayon(), 1);
+    QCOMPARE(jb->getConfigPression(), 1);
+    QCOMPARE(jb->getConfigPoidsRoue(), 0);
+    QCOMPARE_NEAR(jb->getEntreAxe(), 0.4, 1e-12, why);
+    QCOMPARE_NEAR(jb->getRayon(), 0.15, 1e-12, why);
+    QCOMPARE_NEAR(jb->getPression(), 0.7, 1e-12, why);
+    QCOMPARE_NEAR(jb->getPoidsRoue(), ja->getPoidsRoue(), 1e-6 * ja->getPoidsRoue(),
+                  "the load is recomputed from radius and pressure");
+    const TraficRoutier *tb = b.getTraficRoutier();
+    QCOMPARE_NEAR(tb->getMJA(), 150, 1e-12, why);
+    QCOMPARE_NEAR(tb->getAccGeom(), 0.02, 1e-12, why);
+    QCOMPARE_NEAR(tb->getAccArit(), 0.025, 1e-12, why);
+    QCOMPARE_NEAR(tb->getService(), 20, 1e-12, why);
+    QCOMPARE_NEAR(tb->getPl(), 1.3e6, 1e-6, why);
+    QCOMPARE(tb->getConfigAccGeom(), 1);
+    QCOMPARE(tb->getConfigAccArit(), 0);
+    QCOMPARE(tb->getConfigPl(), 1);
+    QCOMPARE(b.getIsShAutomatic(), false);
+}
+
+void tst_MechSection::numberFormats_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("0.0625") << 0.0625 << "0.0625";
+    QTest::newRow("7315") << 7315.0 << "7315";
+    QTest::newRow("1234567") << 1234567.0 << "1.23457e+06";
+    QTest::newRow("999999999") << 999999999.0 << "1e+09";
+}
+
+void tst_MechSection::numberFormats()
+{
+    QFETCH(double, value);
+    QFETCH(QString, written);
+    StdRoadProject *p = makeProject();
+    p->getStruct(0)->getLayer(0)->setModule(value);
+    p->getStruct(0)->getLayer(0)->getAVStdRoad()->setDblKd(1.0);
+    QCOMPARE(p->saveMechIF(url("n.zmsp")), 0);
+    const QStringList items = itemsOf(path("n.zmsp"));
+    QCOMPARE(valueAfter(items, QStringLiteral("ModuleStructure\n")), written);
+    QCOMPARE(valueAfter(items, QStringLiteral("VAKd\n")), QStringLiteral("1.0000000000000000e+00"));
+}
+
+void tst_MechSection::shRecomputedOnlyWhenAutomatic_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<double>("sh");
+    QTest::newRow("automatic: Sh from Hs 0.20 and RF 0") << true << 0.025;
+    QTest::newRow("given: Sh as saved") << false << 0.02;
+}
+
+void tst_MechSection::shRecomputedOnlyWhenAutomatic()
+{
+    QFETCH(bool, automatic);
+    QFETCH(double, sh);
+    StdRoadProject *p = makeProject();
+    AVStdRoad *av = p->getStruct(0)->getLayer(0)->getAVStdRoad();
+    av->setDblSh(0.02);
+    av->setHs(0.20);
+    av->setRF(0);
+    av->setBoxChecked(true);
+    p->setIsShAutomatic(automatic);
+    QCOMPARE(p->saveMechIF(url("sh.zmsp")), 0);
+    StdRoadProject q(this);
+    q.setMaterialDB(m_db);
+    q.addNewJumelage();
+    QCOMPARE(q.openMechFF(url("sh.zmsp"), false), 0);
+    QCOMPARE_NEAR(q.getStruct(0)->getLayer(0)->getAVStdRoad()->getDblSh(), sh, 1e-12,
+                  "0.025 is the thick-layer value of the rule, 0.02 the value saved");
+}
+
+void tst_MechSection::flagsReadFromHandMadeFile()
+{
+    // A box flag other than 1 leaves the box unchecked; an automatic-Sh flag other than 0 sets it. A block without
+    // "InterfStructure" takes the interface of the block before it.
+    writeItems(path("flags.zmsp"), {"Mech\n",
+                                    "NbCoucheStructure\n",
+                                    "2",
+                                    "EpaisseurStructure\n",
+                                    "0.1",
+                                    "InterfStructure\n",
+                                    "2",
+                                    "EndStructure\n",
+                                    "EpaisseurStructure\n",
+                                    "0.2",
+                                    "EndStructure\n",
+                                    "ShAutomatique\n",
+                                    "2",
+                                    "VABegin\n",
+                                    "2",
+                                    "\nVACritere\n",
+                                    "1",
+                                    "VABoxChecked\n",
+                                    "2",
+                                    "EndVA\n",
+                                    "VABoxChecked\n",
+                                    "1",
+                                    "EndVA\n"});
+    StdRoadProject p(this);
+    p.setMaterialDB(m_db);
+    p.addNewJumelage();
+    p.setIsShAutomatic(false);
+    QCOMPARE(p.openMechFF(url("flags.zmsp"), false), 0);
+    QVERIFY(p.getIsShAutomatic());
+    const Structure *s = p.getStruct(0);
+    QCOMPARE(s->getLayerNb(), 2);
+    QCOMPARE(s->getLayer(1)->getInterface(), 2);
+    QVERIFY(!s->getLayer(0)->getAVStdRoad()->getBoxChecked());
+    QVERIFY(s->getLayer(1)->getAVStdRoad()->getBoxChecked());
+    // With load option 0 no load key is written after the option.
+    StdRoadProject *q = makeProject();
+    q->getJumelage(0)->setOptionJum(0);
+    QCOMPARE(q->saveMechIF(url("opt0.zmsp")), 0);
+    const QStringList items = itemsOf(path("opt0.zmsp"));
+    QCOMPARE(items.at(items.indexOf(QStringLiteral("OptionCharge\n")) + 2), QStringLiteral("TraficMJA\n"));
+}
+
+void tst_MechSection::freeTextsHoldingKeywordsRoundTrip()
+{
+    StdRoadProject *a = makeProject();
+    const QString title = QStringLiteral("Frost\nEndStructure VABegin");
+    a->getStruct(0)->setTitleText(title);
+    a->getStruct(0)->getLayer(1)->setMateriau(QStringLiteral("EndStructure\n"));
+    QCOMPARE(a->saveMechIF(url("t.zmsp")), 0);
+    StdRoadProject b(this);
+    b.setMaterialDB(m_db);
+    b.addNewJumelage();
+    QCOMPARE(b.openMechFF(url("t.zmsp"), false), 0);
+    QCOMPARE(b.getStruct(0)->getTitleText(), title);
+    QCOMPARE(b.getStruct(0)->getLayerNb(), 3);
+    QCOMPARE(b.getStruct(0)->getLayer(1)->getMateriau(), QStringLiteral("EndStructure\n"));
+}
+
+void tst_MechSection::userLibraryLinkAndLoading()
+{
+    // The library's path holds "Frost": it is a value, never the end of the section.
+    QDir(m_dir->path()).mkpath(QStringLiteral("Frost lib"));
+    const QString library = path(QStringLiteral("Frost lib/userlib.csv"));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/userlib.csv"), library));
+    QVERIFY(m_db->loadMatFile2(QUrl::fromLocalFile(library), false) > 0);
+    const QString bibName = m_db->get_bibName(3);
+
+    StdRoadProject *a = makeProject();
+    Layer *l = a->getStruct(0)->getLayer(0);
+    l->setBibNum(4);
+    l->setBibName(bibName);
+    QCOMPARE(a->saveMechIF(url("u.zmsp")), 0);
+    QCOMPARE(a->readUserLibIF(url("u.zmsp")), library);
+
+    // A fresh database without the user library: loading it through the file keeps the layer's reference.
+    MaterialDB fresh;
+    StdRoadProject b(this);
+    b.setMaterialDB(&fresh);
+    b.addNewJumelage();
+    QCOMPARE(b.openMechFF(url("u.zmsp"), false), 0);
+    QCOMPARE(b.getStruct(0)->getLayer(0)->getBibNum(), 0);
+    QCOMPARE(b.getStruct(0)->getLayer(0)->getBibName(), QStringLiteral("autre"));
+    QCOMPARE(b.openMechFFWithUserLib(url("u.zmsp")), 0);
+    QCOMPARE(fresh.get_nbBib(), m_db->get_nbBib());
+    QCOMPARE(b.getStruct(0)->getLayer(0)->getBibNum(), 4);
+    QCOMPARE(b.getStruct(0)->getLayer(0)->getBibName(), bibName);
+
+    // Without any link: "noNecessaryUserLibrary", and the section reads without the library.
+    StdRoadProject *c = makeProject();
+    QCOMPARE(c->saveMechIF(url("nolib.zmsp")), 0);
+    QCOMPARE(c->readUserLibIF(url("nolib.zmsp")), QStringLiteral("noNecessaryUserLibrary"));
+    QCOMPARE(c->openMechFFWithUserLib(url("nolib.zmsp")), 0);
+    QCOMPARE(c->readUserLibIF(url("absent.zmsp")), QStringLiteral("invalidURL"));
+    QCOMPARE(c->openMechFFWithUserLib(url("absent.zmsp")), 2);
+}
+
+void tst_MechSection::userLibraryMustBeLocal_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("web address") << "http://example.org/lib.csv";
+    QTest::newRow("remote share") << "smb://server/share/lib.csv";
+    QTest::newRow("relative path") << "lib.csv";
+    QTest::newRow("missing local file") << "/nonexistent/lib.csv";
+}
+
+void tst_MechSection::userLibraryMustBeLocal()
+{
+    QFETCH(QString, link);
+    writeItems(path("remote.zmsp"),
+               {"Mech\n", "NbCoucheStructure\n", "0", "BibliothequeUtilisateur\n", link, "VABegin\n", "0"});
+    StdRoadProject *p = makeProject();
+    QCOMPARE(p->readUserLibIF(url("remote.zmsp")), link);
+    QCOMPARE(p->openMechFFWithUserLib(url("remote.zmsp")), 3);
+    QCOMPARE(m_db->get_nbBib(), 3);
+    QCOMPARE(p->getStruct(0)->getLayerNb(), 3);
+}
+
+void tst_MechSection::fileWithoutSectionGivesEmptyStructure()
+{
+    // A header followed by the frost section: the header items pass, the reading stops at "Frost".
+    writeItems(path("h.zmsp"), {"Vorel2\n", "Version 2.0\n", "NameProject\n", "OptionCharge\n", "Couplage\n", "1",
+                                "Frost\n", "NbCoucheStructure\n", "5"});
+    StdRoadProject *p = makeProject();
+    QCOMPARE(p->openMechFF(url("h.zmsp"), false), 0);
+    QCOMPARE(p->getStructNb(), 1);
+    QCOMPARE(p->getStruct(0)->getLayerNb(), 0);
+    QCOMPARE(p->getJumelage(0)->getOptionJum(), 1);
+    QCOMPARE_NEAR(p->getTraficRoutier()->getMJA(), 150, 0, "the traffic keeps its value");
+}
+
+void tst_MechSection::unreadableFileChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("code");
+    QTest::newRow("absent") << QStringList() << 1;
+    QTest::newRow("ends inside a layer block")
+        << QStringList{"Mech\n", "NbCoucheStructure\n", "2", "EpaisseurStructure\n", "0.1", "EndStructure\n"} << 4;
+    QTest::newRow("ends before the admissible values")
+        << QStringList{"Mech\n", "NbCoucheStructure\n", "0", "OptionCharge\n", "0"} << 4;
+    QTest::newRow("ends inside the admissible values")
+        << QStringList{"Mech\n", "NbCoucheStructure\n", "0", "VABegin\n", "3", "EndVA\n"} << 4;
+    QTest::newRow("keyword without its value") << QStringList{"Mech\n", "TitreStructure\n"} << 4;
+    QTest::newRow("layer count beyond the data")
+        << QStringList{"Mech\n", "NbCoucheStructure\n", "2000000000", "EndStructure\n"} << 4;
+    QTest::newRow("negative count") << QStringList{"Mech\n", "NbCoucheStructure\n", "-1", "VABegin\n", "0"} << 4;
+}
+
+void tst_MechSection::unreadableFileChangesNothing()
+{
+    QFETCH(QStringList, items);
+    QFETCH(int, code);
+    if (!items.isEmpty())
+        writeItems(path("bad.zmsp"), items);
+    StdRoadProject *p = makeProject();
+    const Structure *before = p->getStruct(0);
+    QCOMPARE(p->openMechFF(url("bad.zmsp"), true), code);
+    QCOMPARE(p->getStructNb(), 1);
+    QCOMPARE(p->getStruct(0), before);
+    QCOMPARE(before->getLayerNb(), 3);
+    QCOMPARE(p->getJumelage(0)->getOptionJum(), 1);
+    QVERIFY(p->getIsNewProject());
+}
+
+void tst_MechSection::saveAppendsAndFailureKeepsFile()
+{
+    writeItems(path("s.zmsp"), {"Vorel2\n", "NameProject\n", "nom"});
+    const qint64 headerSize = QFileInfo(path("s.zmsp")).size();
+    StdRoadProject *p = makeProject();
+    QCOMPARE(p->saveMechIF(url("s.zmsp")), 0);
+    const QStringList items = itemsOf(path("s.zmsp"));
+    QCOMPARE(items.mid(0, 4), (QStringList{"Vorel2\n", "NameProject\n", "nom", "Mech\n"}));
+    QVERIFY(QFileInfo(path("s.zmsp")).size() > headerSize);
+
+    // A target that is a folder cannot be written: the failure is reported.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("dir.zmsp")));
+    QCOMPARE(p->saveMechIF(url("dir.zmsp")), 1);
+    QVERIFY(QFileInfo(path("dir.zmsp")).isDir());
+
+    // A folder that cannot be written: nothing changes and the failure is reported.
+    QDir(m_dir->path()).mkdir(QStringLiteral("ro"));
+    writeItems(path("ro/s.zmsp"), {"Vorel2\n"});
+    QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(path("ro")).isWritable())
+        QSKIP("running with rights that ignore folder permissions");
+    QCOMPARE(p->saveMechIF(url("ro/s.zmsp")), 1);
+    QCOMPARE(itemsOf(path("ro/s.zmsp")), QStringList{"Vorel2\n"});
+    QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_GUILESS_MAIN(tst_MechSection)
+#include "tst_mechsection.moc"
