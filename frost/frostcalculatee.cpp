@@ -1,0 +1,153 @@
+// The automatic thickness e for Qm: the design value of the road structure under the standard twin wheel, with and
+// without a soft layer on the platform, through the elastic kernel.
+#include "frostproject.h"
+
+#include "consoletrace.h"
+#include "layer.h"
+#include "mechkernellibrary.h"
+#include "noyau5layertable.h"
+#include "noyau5stresses.h"
+#include "softlayersearch.h"
+#include "structure.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The standard axle: twin wheels 0.375 m apart, each a 0.125 m disc at 0.662 MPa.
+constexpr double LOAD_RADIUS = 0.125;   // m
+constexpr double PRESSURE = 0.662;      // MPa
+constexpr double WHEEL_SPACING = 0.375; // m, centre to centre
+constexpr double MICRO = 1000000.0;
+// The soft layer: a tenth of the modulus of the layer it lies on, bonded to it.
+constexpr double SOFT_MODULUS_RATIO = 0.1;
+constexpr int BONDED = 1;
+
+enum LayerColumn { THICKNESS = 0, MODULUS = 1, POISSON = 2, INTERFACE = 3 };
+
+} // namespace
+
+// Each wheel's stresses at the radial distances 0, half the spacing and the spacing; under a wheel the two wheels
+// add, tangential stresses across the axle line, radial ones along it; midway both wheels give the same. The design
+// value is the most tensile (smallest, compression positive) horizontal value of the two points and directions.
+bool FrostProject::computeStdAxleResponse(const QList<QVector<double>> &layers, int layer, int criterion,
+                                          double &value) const
+{
+    const int n = layers.size();
+    if (!m_mechKernelLibrary || n < 2 || n > Noyau5LayerTable::ROWS || layer < 0 || layer > n - 2 ||
+        (criterion != 0 && criterion != 1))
+        return false;
+    const int columns = Noyau5LayerTable::columns(2);
+    std::vector<double> table(static_cast<size_t>(Noyau5LayerTable::ROWS) * columns, 0.0);
+    auto cell = [&table](int row, int column) -> double & {
+        return table[static_cast<size_t>(Noyau5LayerTable::index(row, column))];
+    };
+    double top = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const QVector<double> &l = layers.at(i);
+        const bool last = i == n - 1;
+        const int code = static_cast<int>(l[INTERFACE]);
+        cell(i, Noyau5LayerTable::THICKNESS) = last ? SEMI_INFINITE_THICKNESS : l[THICKNESS];
+        cell(i, Noyau5LayerTable::MODULUS) = l[MODULUS];
+        cell(i, Noyau5LayerTable::POISSON) = l[POISSON];
+        cell(i, Noyau5LayerTable::INTERFACE) = last ? 0 : ((code == 1 || code == 2) ? code : 0);
+        cell(i, Noyau5LayerTable::POINT_COUNT) = last ? 1 : 2;
+        cell(i, Noyau5LayerTable::FIRST_DEPTH) = top;
+        if (!last) {
+            top += l[THICKNESS];
+            cell(i, Noyau5LayerTable::FIRST_DEPTH + 1) = top;
+        }
+    }
+    const int planes = 2 * n - 1;
+    double radii[3] = {0.0, WHEEL_SPACING / 2.0, WHEEL_SPACING};
+    int radialCount = 3;
+    int layerCount = n;
+    double loadRadius = LOAD_RADIUS;
+    // One point more than the planes: the kernel's own working point of a one-layer call.
+    const size_t points = static_cast<size_t>(3 * (planes + 1));
+    std::vector<double> stresses(points * Noyau5Stresses::PER_POINT, 0.0);
+    std::vector<double> stressScratch(stresses.size(), 0.0);
+    std::vector<double> displacements(points * 6, 0.0);
+    std::vector<double> displacementScratch(displacements.size(), 0.0);
+    const MechKernelLibrary::CallResult result = m_mechKernelLibrary->callNoyau5(
+        stresses.data(), stressScratch.data(), displacements.data(), displacementScratch.data(), table.data(), radii,
+        &loadRadius, &layerCount, &radialCount);
+    if (result != MechKernelLibrary::CallResult::Done)
+        return false;
+
+    const int plane = 2 * layer + 1; // bottom of the layer
+    auto stress = [&](int radial, int component) {
+        return stresses[static_cast<size_t>(Noyau5Stresses::index(radial, plane, planes, component))];
+    };
+    const double p = PRESSURE;
+    const double wheel[3] = {p * (stress(0, Noyau5Stresses::SIGMA_THETA) + stress(2, Noyau5Stresses::SIGMA_THETA)),
+                             p * (stress(0, Noyau5Stresses::SIGMA_R) + stress(2, Noyau5Stresses::SIGMA_R)),
+                             p * (stress(0, Noyau5Stresses::SIGMA_Z) + stress(2, Noyau5Stresses::SIGMA_Z))};
+    const double middle[3] = {2.0 * p * stress(1, Noyau5Stresses::SIGMA_THETA),
+                              2.0 * p * stress(1, Noyau5Stresses::SIGMA_R),
+                              2.0 * p * stress(1, Noyau5Stresses::SIGMA_Z)};
+    if (criterion == 0) {
+        value = std::min({wheel[0], wheel[1], middle[0], middle[1]});
+        return true;
+    }
+    const double e = layers.at(layer)[MODULUS];
+    const double nu = layers.at(layer)[POISSON];
+    auto strain = [e, nu](const double *s, int along) {
+        const int other = 1 - along;
+        return (s[along] - (s[other] + s[2]) * nu) * MICRO / e;
+    };
+    value = std::min({strain(wheel, 0), strain(wheel, 1), strain(middle, 0), strain(middle, 1)});
+    return true;
+}
+
+void FrostProject::calculateE(Structure *structure, int layer, int criterion)
+{
+    m_en = 0;
+    m_elValues.clear();
+    m_slValues.clear();
+    if (!structure || !m_structure) {
+        ConsoleTrace::line(QStringLiteral("calculateE : pas de structure"));
+        return;
+    }
+    QList<QVector<double>> copy;
+    for (int i = 0; i < structure->getLayerNb(); ++i) {
+        const Layer *l = structure->getLayer(i);
+        copy.append({l->getEpaisseur(), l->getModule(), l->getNu(), static_cast<double>(l->getInterface())});
+    }
+    // The soft layer goes under the last layer above the frost structure's platform; the kernel takes 18 layers.
+    const int at = m_structure->getIndexLayerZpf() + 1;
+    if (at < 1 || at >= copy.size() || copy.size() + 1 > Noyau5LayerTable::ROWS || layer < 0 ||
+        layer > copy.size() - 2) {
+        ConsoleTrace::line(QStringLiteral("calculateE : couche %1 ou plate-forme %2 hors de la structure de %3 couches "
+                                          "(18 au plus avec la couche ajoutée)")
+                               .arg(layer)
+                               .arg(at - 1)
+                               .arg(copy.size()));
+        return;
+    }
+    double unchanged = 0.0;
+    if (!computeStdAxleResponse(copy, layer, criterion, unchanged)) {
+        ConsoleTrace::line(QStringLiteral("calculateE : le noyau élastique n'a rien calculé"));
+        return;
+    }
+    QVector<double> soft = copy.at(at);
+    soft[MODULUS] *= SOFT_MODULUS_RATIO;
+    soft[INTERFACE] = BONDED;
+    QList<QVector<double>> withSoft = copy;
+    withSoft.insert(at, soft);
+    const auto evaluate = [&](double thickness, double &value) {
+        withSoft[at][THICKNESS] = thickness;
+        return computeStdAxleResponse(withSoft, layer, criterion, value);
+    };
+    QList<double> el, sl;
+    if (!SoftLayerSearch::run(unchanged, evaluate, el, sl)) {
+        ConsoleTrace::line(QStringLiteral("calculateE : le noyau élastique n'a rien calculé"));
+        return;
+    }
+    m_elValues = el;
+    m_slValues = sl;
+    m_en = el.size();
+    for (int i = 0; i < m_en; ++i)
+        ConsoleTrace::line(QString::number(el.at(i)) + QStringLiteral("  ") + QString::number(sl.at(i)));
+}

@@ -1,0 +1,266 @@
+#include "frostproject.h"
+
+#include "canvasdata.h"
+#include "consoletrace.h"
+#include "frostloadmessages.h"
+#include "frostresult.h"
+#include "irmeteo.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "mirtdolvemodel.h"
+#include "qpf.h"
+#include "recentprojectlist.h"
+#include "specialmodel.h"
+#include "structure.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <limits>
+
+namespace {
+
+const QString PROJECT_SUFFIX = QStringLiteral(".zmgp");
+const QString HISTORY_FILE = QStringLiteral("historiqueGel.log");
+const QString DEFAULT_LIBRARY = QStringLiteral("NF P98-086 v2019");
+constexpr int DEFAULT_LIBRARY_NUMBER = 3;
+
+} // namespace
+
+FrostProject::FrostProject(QObject *parent) : QObject(parent)
+{
+    m_mirtDolveModel = new MirtDolveModel(this);
+    m_qpf = new Qpf(this);
+    m_structure = new Structure(this);
+    m_frostResult = new FrostResult(this, m_structure->getIndexLayerZpf());
+    m_graphData = new CanvasData(this);
+    m_noteGraphData = new CanvasData(this);
+    m_irMeteo = new IrMeteo(this);
+}
+
+FrostProject::~FrostProject() = default;
+
+// ---- location
+
+void FrostProject::setFrostProjectUrl(const QUrl &url)
+{
+    const QString path = url.toLocalFile();
+    const QString name = QFileInfo(path).fileName();
+    m_projectDirectory = path.left(path.size() - name.size());
+    m_url = url;
+    m_historyLogPath = m_projectDirectory + HISTORY_FILE;
+}
+
+void FrostProject::setFrostProjectUrl(const QString &path)
+{
+    setFrostProjectUrl(QUrl::fromLocalFile(path));
+}
+
+// The first project is "projet.zmgp" in the working directory; a later one, or a first one whose default name is
+// taken, gets the first free numbered name, so that saving a never-saved project overwrites no existing file.
+void FrostProject::initProjectUrl()
+{
+    const QDir dir = QDir::current();
+    QString path = dir.absoluteFilePath(QStringLiteral("projet") + PROJECT_SUFFIX);
+    const RecentProjectList *list = qobject_cast<RecentProjectList *>(m_recentList.data());
+    if ((list && list->recentCount() > 0) || QFileInfo::exists(path)) {
+        for (int k = 1; k < std::numeric_limits<int>::max(); ++k) {
+            const QString candidate =
+                dir.absoluteFilePath(QStringLiteral("projet%1").arg(k, 4, 10, QLatin1Char('0')) + PROJECT_SUFFIX);
+            if (!QFileInfo::exists(candidate)) {
+                path = candidate;
+                break;
+            }
+        }
+    }
+    setFrostProjectUrl(QUrl::fromLocalFile(path));
+}
+
+void FrostProject::setFROSTPDB(QObject *recentList)
+{
+    m_recentList = recentList;
+    if (recentList && !qobject_cast<RecentProjectList *>(recentList))
+        ConsoleTrace::line(QStringLiteral("setFROSTPDB : cet objet n'est pas une liste de projets récents"));
+}
+
+QString FrostProject::getCurrentDate()
+{
+    m_currentDate = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    return m_currentDate;
+}
+
+QString FrostProject::getCurrentHour()
+{
+    m_currentHour = QTime::currentTime().toString(QStringLiteral("hh-mm"));
+    return m_currentHour;
+}
+
+// ---- libraries
+
+void FrostProject::setMaterialDB(MaterialDB *materialDB)
+{
+    m_materialDB = materialDB;
+}
+
+MaterialDB *FrostProject::materialDB() const
+{
+    return m_materialDB;
+}
+
+IrMeteo *FrostProject::getIrMeteo() const
+{
+    return m_irMeteo;
+}
+
+void FrostProject::setIrMeteo(IrMeteo *table)
+{
+    m_irMeteo = table;
+}
+
+// ---- structure
+
+Structure *FrostProject::getStructure() const
+{
+    return m_structure;
+}
+
+void FrostProject::setStructure(Structure *structure)
+{
+    m_structure = structure;
+}
+
+Structure *FrostProject::newStructure()
+{
+    return new Structure(this, m_materialDB);
+}
+
+bool FrostProject::ownsStructure() const
+{
+    return m_structure && m_structure->parent() == this;
+}
+
+// A structure shared with the road project belongs to it: the reference is dropped, the object left alone.
+void FrostProject::initStructure()
+{
+    if (ownsStructure())
+        delete m_structure.data();
+    m_structure = newStructure();
+}
+
+void FrostProject::addNewStructure()
+{
+    m_structure = newStructure();
+}
+
+void FrostProject::clearStructure()
+{
+    if (ownsStructure())
+        delete m_structure.data();
+    m_structure = nullptr;
+    m_structureTitle.clear();
+}
+
+void FrostProject::initDefaultStruct()
+{
+    initStructure();
+    struct Row
+    {
+        double thickness;
+        const char *type;
+        double ro, w, ldang, ldag;
+        int category;
+    };
+    const Row rows[] = {{0.08, "bitum", 2350, 1.0, 2.0, 2.1, 0},
+                        {0.13, "bitum", 2350, 1.0, 1.9, 1.9, 1},
+                        {0.13, "gntSo", 2200, 4.0, 1.8, 2.0, 1},
+                        {40.0, "plateForme", 1300, 32.0, 1.1, 1.8, 13}};
+    for (const Row &r : rows)
+        m_structure->addFrostLayer(r.thickness, DEFAULT_LIBRARY_NUMBER, DEFAULT_LIBRARY, -1, QString(),
+                                   QString::fromLatin1(r.type), r.ro, r.w, r.ldang, r.ldag, r.category);
+    m_structure->setIndexLayerZpf(2);
+}
+
+// Mechanical data of each library-bound layer from its library material (the layer's own, or the first of its type).
+void FrostProject::prepareForRoad(int keepInterfaces, bool firstMaterial)
+{
+    Structure *s = m_structure;
+    if (!s || !m_materialDB)
+        return;
+    const int n = s->getLayerNb();
+    for (int i = 0; i < n; ++i) {
+        Layer *layer = s->getLayer(i);
+        const int bib = layer->getBibNum();
+        if (bib == 0)
+            continue;
+        const int type = m_materialDB->getTypeByName(layer->getMatType());
+        const Material *m = m_materialDB->getMat(type, bib - 1, 1, firstMaterial ? 0 : layer->getMatNum());
+        if (m)
+            layer->setNu(m->getNu());
+        if (layer->getTemperature() == 0.0)
+            layer->setTemperature(15.0);
+        if (layer->getFrequence() == 0.0)
+            layer->setFrequence(10.0);
+        if (m)
+            layer->setModule(m->getE(layer->getTemperature(), layer->getFrequence()));
+        else
+            ConsoleTrace::line(QStringLiteral("updateToStdRoad : pas de matériau pour la couche %1").arg(i));
+        if (keepInterfaces == 0)
+            layer->setInterface(1);
+        if (i == n - 1)
+            layer->setEpaisseur(0.1);
+    }
+}
+
+// ---- models
+
+void FrostProject::setIsSpecialModel(bool value)
+{
+    if (value && !m_specialModel)
+        m_specialModel = new SpecialModel(this);
+    m_isSpecialModel = value;
+}
+
+void FrostProject::initSpecialModelWithStandardCil()
+{
+    if (!m_isSpecialModel || !m_specialModel)
+        return;
+    SpecialModel *model = m_specialModel;
+    model->clearInit();
+    model->clearSurface();
+    model->clearBase();
+    model->setIsFluxSurface(false);
+    model->setIsFluxBase(false);
+    model->setIsSeriePointsSurface(false);
+    const double zpf = m_structure ? m_structure->getDepthZpf() : 0.0;
+    model->insertPointInit(0, 0.0, 1.0);
+    model->insertPointInit(1, zpf + 10.0, 14.0);
+    model->insertPointInit(2, zpf + 40.0, 14.0);
+    model->setPente(-20.0);
+    model->setThetaOrigin(1.0);
+    model->setThetaAsymptote(-5.0);
+    model->insertPointBase(0, 0.0, 14.0);
+    model->insertPointBase(1, 60.0, 14.0);
+}
+
+// ---- weather
+
+void FrostProject::loadMeteoItemByIndex(int row, int type)
+{
+    if (!m_irMeteo || row < 0 || row >= m_irMeteo->rowCount()) {
+        ConsoleTrace::line(QStringLiteral("loadMeteoItemByIndex : pas de station à la ligne %1").arg(row));
+        return;
+    }
+    const IrMeteoItem station = m_irMeteo->item(row);
+    m_meteoIRType = type;
+    m_meteoStationNb = station.number;
+    m_meteoStationName = station.station;
+    m_meteoIRVal = type != 0 ? station.irRigNonEx : station.irException;
+}
+
+// ---- messages
+
+QString FrostProject::getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const
+{
+    return FrostLoadMessages::message(code, n, p, q);
+}

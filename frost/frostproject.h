@@ -1,0 +1,198 @@
+// The frost verification project of the road design module: a pavement structure with its thermal data, the
+// temperature models, the admissible frost quantity of the platform, the weather station and reference freezing
+// index, the coefficient Ki, the results of the last frost calculation and the curve stores of its graphs.
+// The structure may be shared with the road design project: the project deletes only a structure it owns (its own
+// child); a shared one stays with its owner, and a reference to a structure its owner deleted reads as none.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class CanvasData;
+class FrostKernelLibrary;
+class FrostResult;
+class IrMeteo;
+class MaterialDB;
+class MechKernelLibrary;
+class MirtDolveModel;
+class Qpf;
+class SpecialModel;
+class Structure;
+
+class FrostProject : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Outcome of a frost calculation, for the screen that ran it.
+    enum CalculationStatus {
+        CalculationDone = 0,
+        NoStructure = 1,         // no layer, or the platform marker outside the structure
+        InvalidCoefficients = 2, // A or Ki not a positive number: Iatm cannot be computed
+        TooManyStoredSteps = 3,  // "ERREUR calcul nstevo": the run would store too many steps
+        NoKernel = 4,            // the frost kernel library or its entry is missing
+        KernelError = 5,         // the kernel refused the input or stopped with an error code
+        LayerProblem = 6         // "Probleme couche": no split 1 m under the platform; profiles and times only
+    };
+    Q_ENUM(CalculationStatus)
+
+    explicit FrostProject(QObject *parent = nullptr);
+    ~FrostProject() override;
+
+    // Project texts.
+    Q_INVOKABLE QString getFrostProjectVersion() const { return m_version; }
+    Q_INVOKABLE void setFrostProjectVersion(const QString &text) { m_version = text; }
+    Q_INVOKABLE QString getFrostProjectName() const { return m_name; }
+    Q_INVOKABLE void setFrostProjectName(const QString &text) { m_name = text; }
+    Q_INVOKABLE QString getFrostProjectAuthor() const { return m_author; }
+    Q_INVOKABLE void setFrostProjectAuthor(const QString &text) { m_author = text; }
+    Q_INVOKABLE QString getFrostProjectDescriptive() const { return m_descriptive; }
+    Q_INVOKABLE void setFrostProjectDescriptive(const QString &text) { m_descriptive = text; }
+    Q_INVOKABLE QString getFrostProjectWarning() const { return m_warning; }
+    Q_INVOKABLE void setFrostProjectWarning(const QString &text) { m_warning = text; }
+
+    // Location: the project file, its directory and the history log beside it.
+    Q_INVOKABLE QUrl getFrostProjectUrl() const { return m_url; }
+    Q_INVOKABLE void setFrostProjectUrl(const QString &path);
+    Q_INVOKABLE void setFrostProjectUrl(const QUrl &url);
+    Q_INVOKABLE void initProjectUrl();
+    QString projectDirectory() const { return m_projectDirectory; }
+    QString historyLogPath() const { return m_historyLogPath; }
+
+    // Status.
+    Q_INVOKABLE bool getIsNewProject() const { return m_isNewProject; }
+    Q_INVOKABLE void setIsNewProject(bool value) { m_isNewProject = value; }
+    Q_INVOKABLE QString getCurrentDate();
+    Q_INVOKABLE QString getCurrentHour();
+
+    // Structure.
+    // The structure worked on (none after clearStructure, or once its owner deleted it); setStructure only points.
+    Q_INVOKABLE Structure *getStructure() const;
+    Q_INVOKABLE void setStructure(Structure *structure);
+    Q_INVOKABLE void initStructure();
+    Q_INVOKABLE void initDefaultStruct();
+    Q_INVOKABLE void addNewStructure();
+    Q_INVOKABLE void clearStructure();
+    Q_INVOKABLE QString getFrostStructureTitle() const { return m_structureTitle; }
+    Q_INVOKABLE void setStructureFrostTitle(const QString &title) { m_structureTitle = title; }
+    Q_INVOKABLE void updateToStdRoad(int keepInterfaces) { prepareForRoad(keepInterfaces, false); }
+    Q_INVOKABLE void updateToStdRoad2(int keepInterfaces) { prepareForRoad(keepInterfaces, true); }
+
+    // Sub-objects.
+    Q_INVOKABLE MirtDolveModel *getMirtDolveModel() const { return m_mirtDolveModel; }
+    Q_INVOKABLE SpecialModel *getSpecialModel() const { return m_specialModel; }
+    Q_INVOKABLE bool getIsSpecialModel() const { return m_isSpecialModel; }
+    Q_INVOKABLE void setIsSpecialModel(bool value);
+    Q_INVOKABLE void initSpecialModelWithStandardCil();
+    Q_INVOKABLE Qpf *getQpf() const { return m_qpf; }
+    Q_INVOKABLE FrostResult *getFrostResult() const { return m_frostResult; }
+    Q_INVOKABLE IrMeteo *getIrMeteo() const;
+    Q_INVOKABLE void setIrMeteo(IrMeteo *table);
+    Q_INVOKABLE CanvasData *get2DData() const { return m_graphData; }
+    // The session's recent frost-project list: an object that implements RecentProjectList.
+    Q_INVOKABLE QObject *getFROSTPDB() const { return m_recentList; }
+    Q_INVOKABLE void setFROSTPDB(QObject *recentList);
+
+    // Weather: the station and winter of the reference freezing index Ir (degC.day), and Ki. The station number is
+    // the station's row in the built-in table, whatever order the list is shown in.
+    Q_INVOKABLE void loadMeteoItemByIndex(int row, int type);
+    Q_INVOKABLE void setMeteoIRVal(double value) { m_meteoIRVal = value; }
+    Q_INVOKABLE void setMeteoIRType(int value) { m_meteoIRType = value; }
+    Q_INVOKABLE void setMeteoStationType(int value) { m_meteoStationType = value; }
+    Q_INVOKABLE void setMeteoStationNb(int value) { m_meteoStationNb = value; }
+    Q_INVOKABLE void setMeteoStationName(const QString &name) { m_meteoStationName = name; }
+    Q_INVOKABLE double getMeteoIRVal() const { return m_meteoIRVal; }
+    Q_INVOKABLE int getMeteoIRType() const { return m_meteoIRType; }
+    Q_INVOKABLE int getMeteoStationType() const { return m_meteoStationType; }
+    Q_INVOKABLE int getMeteoStationNb() const { return m_meteoStationNb; }
+    Q_INVOKABLE QString getMeteoStationName() const { return m_meteoStationName; }
+    Q_INVOKABLE double getKi() const { return m_ki; }
+    Q_INVOKABLE void setKi(double value) { m_ki = value; }
+
+    // Calculations. calculateFrost returns a CalculationStatus; getCalculationMessage says what went wrong.
+    Q_INVOKABLE int calculateFrost();
+    Q_INVOKABLE int frostTest();
+    Q_INVOKABLE QString getCalculationMessage() const { return m_calculationMessage; }
+    Q_INVOKABLE void calculateE(Structure *structure, int layer, int criterion);
+    Q_INVOKABLE int getEn() const { return m_en; }
+    Q_INVOKABLE double getEl(int i) const { return (i >= 0 && i < m_en) ? m_elValues.at(i) : -1.0; }
+    Q_INVOKABLE double getSl(int i) const { return (i >= 0 && i < m_en) ? m_slValues.at(i) : -1.0; }
+    Q_INVOKABLE void calculateFromSpecialModel() {}
+
+    // Structure import messages.
+    Q_INVOKABLE QString getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const;
+    Q_INVOKABLE void writeStructureInFile(const QUrl &) {}
+    Q_INVOKABLE void loadStructureInFile(const QUrl &) {}
+
+    // Given by the session.
+    void setMaterialDB(MaterialDB *materialDB);
+    void setFrostKernelLibrary(FrostKernelLibrary *library) { m_frostKernelLibrary = library; }
+    void setMechKernelLibrary(MechKernelLibrary *library) { m_mechKernelLibrary = library; }
+    MaterialDB *materialDB() const;
+
+    QStringList graphLabels() const { return m_graphLabels; }
+    CanvasData *noteGraphData() const { return m_noteGraphData; }
+
+    // Steps of calculateFrost. Layer rows of 5 values per layer from the top (thickness m, density kg/m3, water %,
+    // conductivities W/(m.degC)), the platform layer cut 1 m under the platform when that is possible.
+    QList<QVector<double>> henu() const;
+    void gelCoeff();
+    QVector<double> depla(double lengthDays, double storageDays) const;
+    int calculateParamSize(double lengthDays, double storageDays, double nodes) const;
+    // Reads the kernel's output of `written` values holding `profiles` profiles; false (and "Probleme couche") when
+    // its heights do not match the split structure.
+    bool recuperationFrostResult(const QList<QVector<double>> &rows, const double *output, long long written, int nodes,
+                                 int profiles, int platformInterface);
+    // Design value under the standard twin wheel (criterion 0 stress, MPa; 1 strain, micro-strain) at the bottom of
+    // layer `layer` of a layer list (thickness m, modulus MPa, Poisson ratio, interface code); false when the elastic
+    // kernel computed nothing.
+    bool computeStdAxleResponse(const QList<QVector<double>> &layers, int layer, int criterion, double &value) const;
+
+private:
+    int fail(CalculationStatus status, const QString &message);
+    int runKernel(const QList<QVector<double>> &rows, QVector<double> &data, long long &written);
+    void prepareForRoad(int keepInterfaces, bool firstMaterial);
+    Structure *newStructure();
+    bool ownsStructure() const;
+
+    FrostKernelLibrary *m_frostKernelLibrary = nullptr;
+    MechKernelLibrary *m_mechKernelLibrary = nullptr;
+    MirtDolveModel *m_mirtDolveModel = nullptr;
+    SpecialModel *m_specialModel = nullptr;
+    Qpf *m_qpf = nullptr;
+    FrostResult *m_frostResult = nullptr;
+    QPointer<Structure> m_structure;
+    QString m_version;
+    QString m_name;
+    QString m_author;
+    QString m_descriptive;
+    QString m_warning;
+    QUrl m_url;
+    QString m_currentDate;
+    QString m_currentHour;
+    QString m_structureTitle;
+    QString m_historyLogPath = QStringLiteral("../historiqueGel.log");
+    QStringList m_graphLabels{QString(), QString(), QString(), QString(), QString()};
+    QPointer<MaterialDB> m_materialDB;
+    QPointer<QObject> m_recentList;
+    bool m_isNewProject = true;
+    bool m_isSpecialModel = false;
+    CanvasData *m_graphData = nullptr;
+    CanvasData *m_noteGraphData = nullptr;
+    int m_en = 0;
+    QList<double> m_elValues; // m
+    QList<double> m_slValues; // MPa or micro-strain
+    QString m_projectDirectory;
+    QPointer<IrMeteo> m_irMeteo;
+    double m_meteoIRVal = 270.0; // degC.day
+    int m_meteoIRType = 0;
+    int m_meteoStationType = 0;
+    int m_meteoStationNb = 0;
+    QString m_meteoStationName = QStringLiteral("Ambérieu");
+    double m_ki = 1.0;
+    QString m_calculationMessage;
+};

@@ -1,0 +1,206 @@
+// The automatic thickness e: the design value under the standard twin wheel against Boussinesq's half-space
+// solution, and the search on a road structure through the built elastic kernel.
+#include "closeenough.h"
+#include "frostproject.h"
+#include "layer.h"
+#include "mechkernellibrary.h"
+#include "stdoutcapture.h"
+#include "structure.h"
+
+#include <QtTest>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const double PI = std::acos(-1.0);
+constexpr double E = 1000.0; // MPa
+constexpr double NU = 0.35;
+constexpr double A = 0.125; // load radius, m
+constexpr double Q = 0.662; // MPa
+constexpr double SPACING = 0.375;
+
+// Stresses (compression positive, MPa) at (x, 0, z) in a homogeneous half-space under the two discs centred at
+// x = 0 and x = SPACING, by integrating Boussinesq's point-load solution over each disc (midpoint rule in polar
+// coordinates, 400 x 400 cells). Returns xx (along the axle line), yy (across it) and zz.
+std::array<double, 3> halfSpace(double x, double z)
+{
+    std::array<double, 3> s{0.0, 0.0, 0.0};
+    const int nr = 400;
+    const int na = 400;
+    for (double cx : {0.0, SPACING}) {
+        for (int i = 0; i < nr; ++i) {
+            const double rho = A * (i + 0.5) / nr;
+            for (int j = 0; j < na; ++j) {
+                const double psi = 2.0 * PI * (j + 0.5) / na;
+                const double p = Q * rho * (A / nr) * (2.0 * PI / na);
+                const double dx = x - (cx + rho * std::cos(psi));
+                const double dy = -rho * std::sin(psi);
+                const double r2 = dx * dx + dy * dy;
+                const double big = std::sqrt(r2 + z * z);
+                // Tension positive, radial and tangential about the point load.
+                const double srr = p / (2 * PI) * (-3 * r2 * z / std::pow(big, 5) + (1 - 2 * NU) / (big * (big + z)));
+                const double stt = p * (1 - 2 * NU) / (2 * PI) * (z / std::pow(big, 3) - 1 / (big * (big + z)));
+                const double szz = -3 * p * z * z * z / (2 * PI * std::pow(big, 5));
+                const double c2 = r2 > 0 ? dx * dx / r2 : 1.0;
+                const double s2 = r2 > 0 ? dy * dy / r2 : 0.0;
+                s[0] -= srr * c2 + stt * s2;
+                s[1] -= srr * s2 + stt * c2;
+                s[2] -= szz;
+            }
+        }
+    }
+    return s;
+}
+
+QVector<double> layer(double thickness, double modulus, double nu, int code)
+{
+    return {thickness, modulus, nu, double(code)};
+}
+
+} // namespace
+
+class TestFrostCalculateE : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void axleResponse_data();
+    void axleResponse();
+    void roadStructure();
+    void refused_data();
+    void refused();
+
+private:
+    MechKernelLibrary *m_kernel = nullptr;
+};
+
+void TestFrostCalculateE::initTestCase()
+{
+    StdoutCapture quiet;
+    m_kernel = new MechKernelLibrary(QStringLiteral(ELASTCORE_PATH));
+}
+
+void TestFrostCalculateE::cleanupTestCase()
+{
+    delete m_kernel;
+}
+
+// Three identical bonded layers are a half-space: the design value at the bottom of layer 1 (0.3 m deep) is the
+// most tensile horizontal stress, or strain, under a wheel and midway between the wheels.
+void TestFrostCalculateE::axleResponse_data()
+{
+    QTest::addColumn<int>("criterion");
+    QTest::newRow("stress") << 0;
+    QTest::newRow("strain") << 1;
+}
+
+void TestFrostCalculateE::axleResponse()
+{
+    QFETCH(int, criterion);
+    FrostProject p;
+    p.setMechKernelLibrary(m_kernel);
+    const QList<QVector<double>> layers{layer(0.1, E, NU, 1), layer(0.2, E, NU, 1), layer(0, E, NU, 0)};
+    double value = 0.0;
+    StdoutCapture quiet;
+    const bool computed = p.computeStdAxleResponse(layers, 1, criterion, value);
+    quiet.finish();
+    QVERIFY(computed);
+
+    const std::array<double, 3> wheel = halfSpace(0.0, 0.3);
+    const std::array<double, 3> middle = halfSpace(SPACING / 2, 0.3);
+    double expected;
+    if (criterion == 0) {
+        expected = std::min({wheel[0], wheel[1], middle[0], middle[1]});
+    } else {
+        auto strain = [](const std::array<double, 3> &s, int a) { return (s[a] - NU * (s[1 - a] + s[2])) * 1e6 / E; };
+        expected = std::min({strain(wheel, 0), strain(wheel, 1), strain(middle, 0), strain(middle, 1)});
+    }
+    QVERIFY2(expected < 0.0, "tension at 0.3 m under the axle");
+    QCOMPARE_NEAR_REL(value, expected, 0.01,
+                      "the kernel's layered integral against a 400 x 400 quadrature of the point-load solution");
+}
+
+// A road structure with its platform under layer 2: the soft layer (a tenth of the platform's modulus) goes on the
+// platform; the value rises by 5 % within the pairs left, the structure itself is untouched.
+void TestFrostCalculateE::roadStructure()
+{
+    QObject owner;
+    auto *s = new Structure(&owner);
+    s->addLayer(0.06, 5400, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10, 1, 0);
+    s->addLayer(0.12, 9300, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10, 1, 0);
+    s->addLayer(0.20, 400, 0.35, 0, QString(), 0, QString(), QStringLiteral("gntSo"), 15, 10, 1, 0);
+    s->addLayer(10, 50, 0.35, 0, QString(), 0, QString(), QStringLiteral("plateforme"), 15, 10, 0, 0);
+    s->setIndexLayerZpf(2);
+    FrostProject p;
+    p.setMechKernelLibrary(m_kernel);
+    p.setStructure(s);
+
+    for (int criterion : {0, 1}) {
+        StdoutCapture quiet;
+        p.calculateE(s, 1, criterion);
+        quiet.finish();
+        const int n = p.getEn();
+        QVERIFY2(n > 2, "the unchanged structure and at least one thickness");
+        QCOMPARE(p.getEl(0), 0.0);
+        QList<QVector<double>> copy;
+        for (int i = 0; i < s->getLayerNb(); ++i)
+            copy << layer(s->getLayer(i)->getEpaisseur(), s->getLayer(i)->getModule(), 0.35,
+                          s->getLayer(i)->getInterface());
+        double m = 0.0;
+        QVERIFY(p.computeStdAxleResponse(copy, 1, criterion, m));
+        QCOMPARE_NEAR(p.getSl(0), m, 0.0, "the unchanged structure's value comes first");
+        QVERIFY2(m < 0.0, "tension at the bottom of the base");
+        QCOMPARE_NEAR(p.getEl(1), 0.01, 1e-12, "the first thickness tried");
+        // Found: within 0.001 of 1.05 m, or the last coarse thickness when the search stopped there.
+        QVERIFY2(
+            std::fabs(p.getSl(n - 1) - 1.05 * m) <= 0.001 || n >= 50,
+            qPrintable(QString("last pair %1 m, %2; target %3").arg(p.getEl(n - 1)).arg(p.getSl(n - 1)).arg(1.05 * m)));
+        // The value with the soft layer of the thickness found, recomputed independently of the search.
+        QList<QVector<double>> withSoft = copy;
+        withSoft.insert(3, layer(p.getEl(n - 1), 5.0, 0.35, 1));
+        double again = 0.0;
+        QVERIFY(p.computeStdAxleResponse(withSoft, 1, criterion, again));
+        QCOMPARE_NEAR(again, p.getSl(n - 1), 1e-12, "the pair is the value at that thickness");
+    }
+    QCOMPARE(s->getLayerNb(), 4);
+    QCOMPARE(s->getLayer(3)->getEpaisseur(), 10.0);
+}
+
+// Nothing computed, no pair: 18 layers (the soft one would make 19), a layer or platform outside the structure, a
+// criterion other than 0 and 1, no elastic kernel.
+void TestFrostCalculateE::refused_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("18 layers") << "layers18";
+    QTest::newRow("layer index beyond") << "layer";
+    QTest::newRow("platform under the last layer") << "platform";
+    QTest::newRow("criterion 2") << "criterion";
+    QTest::newRow("no kernel") << "kernel";
+}
+
+void TestFrostCalculateE::refused()
+{
+    QFETCH(QString, what);
+    QObject owner;
+    auto *s = new Structure(&owner);
+    const int layers = what == "layers18" ? 18 : 4;
+    for (int i = 0; i < layers; ++i)
+        s->addLayer(i + 1 < layers ? 0.05 : 10, 1000, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10,
+                    1, 0);
+    s->setIndexLayerZpf(what == "platform" ? layers - 1 : 2);
+    FrostProject p;
+    MechKernelLibrary missing{QString()};
+    p.setMechKernelLibrary(what == "kernel" ? &missing : m_kernel);
+    p.setStructure(s);
+    StdoutCapture quiet;
+    p.calculateE(s, what == "layer" ? 3 : 1, what == "criterion" ? 2 : 0);
+    quiet.finish();
+    QCOMPARE(p.getEn(), 0);
+    QCOMPARE(p.getEl(0), -1.0);
+}
+
+QTEST_GUILESS_MAIN(TestFrostCalculateE)
+#include "tst_frostcalculatee.moc"
