@@ -4,6 +4,8 @@
 #include "avroadproject.h"
 #include "consoletrace.h"
 #include "exproadproject.h"
+#include "frostkernellibrary.h"
+#include "frostproject.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "platform.h"
@@ -57,6 +59,7 @@ Session::Session(QObject *parent) : QObject(parent)
     // Created even without a library: each calculation then only traces why it computed nothing.
     m_mechKernelLibrary = new MechKernelLibrary(m_elasticKernelPath);
     m_frostKernelPath = locateKernel(QStringLiteral("frostcore"));
+    m_frostKernelLibrary = new FrostKernelLibrary(m_frostKernelPath);
 
     m_codeErreurChargement = 0;
     m_couplingMG = 1;
@@ -74,6 +77,10 @@ Session::~Session()
     // Airfield projects go before the libraries and the kernel binding that their calculations use.
     qDeleteAll(findChildren<ProjetAero *>(QString(), Qt::FindDirectChildrenOnly));
     m_projetAero = nullptr;
+    qDeleteAll(findChildren<FrostProject *>(QString(), Qt::FindDirectChildrenOnly));
+    m_frostProject = nullptr;
+    delete m_frostKernelLibrary;
+    m_frostKernelLibrary = nullptr;
     delete m_mechKernelLibrary;
     m_mechKernelLibrary = nullptr;
 }
@@ -111,11 +118,42 @@ void Session::createStdRoadProject()
     m_stdRoadProject->initProjectUrl();
 }
 
+bool Session::projectsShareStructure() const
+{
+    return m_stdRoadProject && m_frostProject && m_frostProject->getStructure() &&
+           m_stdRoadProject->getStruct(0) == m_frostProject->getStructure();
+}
+
 void Session::removeStdRoadProject()
 {
+    if (projectsShareStructure()) {
+        m_frostProject->deleteLater();
+        m_frostProject = nullptr;
+    }
     if (m_stdRoadProject)
         m_stdRoadProject->deleteLater();
     m_stdRoadProject = nullptr;
+}
+
+void Session::createFrostProject()
+{
+    m_frostProject = new FrostProject(this);
+    m_frostProject->setMaterialDB(m_materialDB);
+    m_frostProject->setFROSTPDB(m_recent.frost());
+    m_frostProject->initProjectUrl();
+    m_frostProject->setFrostKernelLibrary(m_frostKernelLibrary);
+    m_frostProject->setMechKernelLibrary(m_mechKernelLibrary);
+}
+
+void Session::removeFrostProject()
+{
+    if (projectsShareStructure()) {
+        m_stdRoadProject->deleteLater();
+        m_stdRoadProject = nullptr;
+    }
+    if (m_frostProject)
+        m_frostProject->deleteLater();
+    m_frostProject = nullptr;
 }
 
 void Session::createAVRoadProject()
@@ -189,6 +227,8 @@ QUrl Session::getQUrlRecentPath() const
 void Session::setMdrProjectUrl(const QUrl &url)
 {
     m_mdrProjectUrl = url;
+    if (m_frostProject)
+        m_frostProject->setFrostProjectUrl(url);
     if (m_stdRoadProject)
         m_stdRoadProject->setProjectUrl(url);
 }

@@ -14,6 +14,8 @@
 class AVRoadProject;
 class AvionDB;
 class ExpRoadProject;
+class FrostKernelLibrary;
+class FrostProject;
 class MaterialDB;
 class MechKernelLibrary;
 class ProjetAero;
@@ -44,6 +46,10 @@ public:
     Q_INVOKABLE void createStdRoadProject();
     Q_INVOKABLE void removeStdRoadProject();
     Q_INVOKABLE StdRoadProject *getStdRoadProject() const { return m_stdRoadProject; }
+    // A road and a frost project may share one structure (the road project's first): removing either removes both.
+    Q_INVOKABLE void createFrostProject();
+    Q_INVOKABLE void removeFrostProject();
+    Q_INVOKABLE FrostProject *getFrostProject() const { return m_frostProject; }
     Q_INVOKABLE void createAVRoadProject();
     Q_INVOKABLE void removeAVRoadProject();
     Q_INVOKABLE AVRoadProject *getAVRoadProject() const { return m_avRoadProject; }
@@ -151,9 +157,11 @@ public:
     QString frostKernelPath() const { return m_frostKernelPath; }
     // Binding to the elastic kernel, handed to the projects that compute; owned by the session.
     MechKernelLibrary *mechKernelLibrary() const { return m_mechKernelLibrary; }
+    FrostKernelLibrary *frostKernelLibrary() const { return m_frostKernelLibrary; }
 
 private:
     UserConfiguration collectConfiguration() const;
+    bool projectsShareStructure() const;
     static QString locateKernel(const QString &baseName);
 
     int m_rights = 1;
@@ -177,6 +185,8 @@ private:
     ExpRoadProject *m_expRoadProject = nullptr;
     ProjetAero *m_projetAero = nullptr;
     MechKernelLibrary *m_mechKernelLibrary = nullptr;
+    FrostKernelLibrary *m_frostKernelLibrary = nullptr;
+    FrostProject *m_frostProject = nullptr;
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;
     int m_colorTheme = 1;

@@ -11,19 +11,26 @@
 #include "curveplot.h"
 #include "exproadproject.h"
 #include "frostmat.h"
+#include "frostproject.h"
+#include "frostresult.h"
 #include "grid2ddata.h"
+#include "irmeteo.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "mirtdolvemodel.h"
+#include "modeltemp.h"
 #include "projectdb.h"
 #include "projetaero.h"
+#include "qpf.h"
 #include "roadloadform.h"
 #include "roadnumbers.h"
 #include "roadresultsmodels.h"
 #include "roadstructuremodel.h"
 #include "roadtrafficform.h"
 #include "session.h"
+#include "specialmodel.h"
 #include "stdroadproject.h"
 #include "structure.h"
 #include "structuredb.h"
@@ -72,6 +79,13 @@ void Startup::registerInterfaceTypes()
     registerType<TraficRoutier>("TraficRoutier");
     registerType<ProjectDB>("ProjectDB");
     registerType<FrostMat>("FrostMat");
+    registerType<FrostProject>("FrostProject");
+    registerType<FrostResult>("FrostResult");
+    registerType<MirtDolveModel>("MirtDolveModel");
+    registerType<ModelTemp>("ModelTemp");
+    registerType<Qpf>("Qpf");
+    registerType<SpecialModel>("SpecialModel");
+    registerType<IrMeteo>("IrMeteo");
     registerType<ProjetAero>("ProjetAero");
     registerType<Avion2>("Avion2");
     registerType<AvionDB>("AvionDB");
