@@ -188,8 +188,9 @@ ApplicationWindow {
     Flickable {
         id: view
 
-        // Below this height the left column no longer fits: the view scrolls instead.
-        readonly property real minContentHeight: 7 * styleGraphique.intObjHtr + 3 * styleGraphique.intTableCelHtr + 20
+        // Below this height a column no longer fits (the left one with three traffic rows, the right one with a
+        // schema of four rows' height): the view scrolls instead.
+        readonly property real minContentHeight: Math.max(7 * styleGraphique.intObjHtr + 3 * styleGraphique.intTableCelHtr, 11 * styleGraphique.intObjHtr) + 10
 
         anchors.top: enTete.bottom
         anchors.left: parent.left
@@ -483,9 +484,11 @@ ApplicationWindow {
         }
 
         ScrollBar.horizontal: ScrollBar {
+            policy: view.contentWidth > view.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         ScrollBar.vertical: ScrollBar {
+            policy: view.contentHeight > view.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }
