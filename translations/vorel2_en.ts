@@ -4,83 +4,83 @@
 <context>
     <name>BiblioStructWindow</name>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="134"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="135"/>
         <source>Vorel2</source>
         <translation>Vorel2</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="134"/>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="179"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="135"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="180"/>
         <source>Bibliothèque des structures</source>
         <translation>Structure library</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="217"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="218"/>
         <source>Type de voie</source>
         <translation>Road type</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="282"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="283"/>
         <source>Classe de portance</source>
         <translation>Bearing capacity class</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="293"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="294"/>
         <source>plateforme pf2</source>
         <translation>platform pf2</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="293"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="294"/>
         <source>plateforme pf3</source>
         <translation>platform pf3</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="293"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="294"/>
         <source>plateforme pf4</source>
         <translation>platform pf4</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="306"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="307"/>
         <source>Choix de la phase</source>
         <translation>Phase choice</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="306"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="307"/>
         <source>Phase</source>
         <translation>Phase</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="318"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="319"/>
         <source>Phase 1</source>
         <translation>Phase 1</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="318"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="319"/>
         <source>Phase 2</source>
         <translation>Phase 2</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="332"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="333"/>
         <source>Classe trafic (NPL en millions)</source>
         <translation>Traffic class (NPL in millions)</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="376"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="377"/>
         <source>Type de structure</source>
         <translation>Structure type</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="418"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="419"/>
         <source>Schéma de la structure</source>
         <translation>Structure schema</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="433"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="434"/>
         <source>Pas de structure</source>
         <translation>No structure</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="478"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="479"/>
         <source>Sélectionner la structure</source>
         <translation>Select the structure</translation>
     </message>

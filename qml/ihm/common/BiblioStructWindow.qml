@@ -97,7 +97,8 @@ ApplicationWindow {
     }
 
     function redraw() {
-        if (refilling)
+        // While the lists refill, or before they hold rows, there is no selection to draw.
+        if (refilling || lstvStructure.currentIndex < 0 || lstvTrafic.currentIndex < 0)
             return ;
 
         afficheStructureSchema(lstvStructure.currentIndex, switchTypeVoie.currentIndex, lstvTrafic.currentIndex, comboPortance.currentIndex);
