@@ -2,6 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BiblioStructWindow</name>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="135"/>
+        <source>Vorel2</source>
+        <translation>Vorel2</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="135"/>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="180"/>
+        <source>Bibliothèque des structures</source>
+        <translation>Structure library</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="218"/>
+        <source>Type de voie</source>
+        <translation>Road type</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="283"/>
+        <source>Classe de portance</source>
+        <translation>Bearing capacity class</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="294"/>
+        <source>plateforme pf2</source>
+        <translation>platform pf2</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="294"/>
+        <source>plateforme pf3</source>
+        <translation>platform pf3</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="294"/>
+        <source>plateforme pf4</source>
+        <translation>platform pf4</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="307"/>
+        <source>Choix de la phase</source>
+        <translation>Phase choice</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="307"/>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="319"/>
+        <source>Phase 1</source>
+        <translation>Phase 1</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="319"/>
+        <source>Phase 2</source>
+        <translation>Phase 2</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="333"/>
+        <source>Classe trafic (NPL en millions)</source>
+        <translation>Traffic class (NPL in millions)</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="377"/>
+        <source>Type de structure</source>
+        <translation>Structure type</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="419"/>
+        <source>Schéma de la structure</source>
+        <translation>Structure schema</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="434"/>
+        <source>Pas de structure</source>
+        <translation>No structure</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="479"/>
+        <source>Sélectionner la structure</source>
+        <translation>Select the structure</translation>
+    </message>
+</context>
+<context>
     <name>Courbe2D</name>
     <message>
         <location filename="../qml/ihm/MDR/MG/mech/calcul/Courbe2D.qml" line="76"/>
@@ -28,7 +112,7 @@
     </message>
     <message>
         <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="67"/>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="151"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="153"/>
         <source>Enregistrer sous</source>
         <translation>Save as</translation>
     </message>
@@ -116,112 +200,112 @@
         <translation>Empty message</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="153"/>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="188"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="155"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="190"/>
         <source>Fichiers (*.zmsp)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="153"/>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="188"/>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="493"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="155"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="190"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="504"/>
         <source>Tous les fichiers (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="186"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="188"/>
         <source>Sélection du fichier projet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="310"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="321"/>
         <source>Mécanique</source>
         <translation>Mechanics</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="323"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="334"/>
         <source>Gel</source>
         <translation>Frost</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="336"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="347"/>
         <source>Accueil</source>
         <translation type="unfinished">Home</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="369"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="380"/>
         <source>Projet</source>
         <translation>Project</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="420"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="431"/>
         <source>Calcul automatique de Sh (assise) : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="430"/>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="592"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="441"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="603"/>
         <source>Non</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="430"/>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="584"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="441"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="595"/>
         <source>Oui</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="442"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="453"/>
         <source>Annuler</source>
         <translation type="unfinished">Cancel</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="449"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="460"/>
         <source>Valider</source>
         <translation type="unfinished">Confirm</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="480"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="491"/>
         <source>La bibliothèque de matériaux utilisateurs n&apos;a pas été trouvée au chemin : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="487"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="498"/>
         <source>Autre chemin</source>
         <translation>Other path</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="491"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="502"/>
         <source>Sélection d&apos;un autre chemin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="493"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="504"/>
         <source>Fichiers (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="509"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="520"/>
         <source>Sans bibliothèque</source>
         <translation>Without library</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="522"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="533"/>
         <source>Avec une bibliothèque utilisateur déjà chargée</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="522"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="533"/>
         <source>Attention : peut être différente de l&apos;originale.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="534"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="545"/>
         <source>Retour</source>
         <translation type="unfinished">Back</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="584"/>
+        <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="595"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -679,52 +763,52 @@ matériaux</source>
         <translation>Interfaces</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="123"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="125"/>
         <source>Titre</source>
         <translation>Title</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="138"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="140"/>
         <source>Nombre de couches</source>
         <translation>Number of layers</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="160"/>
         <source>Epaisseur</source>
         <translation>Thickness</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="160"/>
         <source>Module</source>
         <translation>Modulus</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="160"/>
         <source>Nu</source>
         <translation>Nu</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="160"/>
         <source>Bibliothèque</source>
         <translation>Library</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="160"/>
         <source>Matériau</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="160"/>
         <source>Température</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="160"/>
         <source>Fréquence</source>
         <translation>Frequency</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="158"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="160"/>
         <source>Assise</source>
         <translation>Base course</translation>
     </message>
@@ -1116,6 +1200,7 @@ matériaux</source>
     </message>
     <message>
         <location filename="../qml/ihm/MDR/MG/mech/StructureSchema.qml" line="87"/>
+        <location filename="../catalogue/structureschema.cpp" line="69"/>
         <source>infini</source>
         <translation>infinite</translation>
     </message>
@@ -1123,6 +1208,21 @@ matériaux</source>
         <location filename="../qml/ihm/MDR/MG/mech/StructureSchema.qml" line="121"/>
         <source>Hauteur d&apos;assise</source>
         <translation>Base course height</translation>
+    </message>
+    <message>
+        <location filename="../catalogue/structureschema.cpp" line="56"/>
+        <source>glissant</source>
+        <translation>sliding</translation>
+    </message>
+    <message>
+        <location filename="../catalogue/structureschema.cpp" line="58"/>
+        <source>collé</source>
+        <translation>bonded</translation>
+    </message>
+    <message>
+        <location filename="../catalogue/structureschema.cpp" line="60"/>
+        <source>1/2 collé</source>
+        <translation>semi-bonded</translation>
     </message>
 </context>
 <context>

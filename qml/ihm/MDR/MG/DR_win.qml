@@ -112,6 +112,8 @@ Item {
                 mySession.removeFrostProject();
 
             principalLoader.source = Qt.resolvedUrl("../../Home.qml");
+        } else if (messageCase === 1) {
+            bibStruct.active = true;
         }
     }
 
@@ -265,6 +267,15 @@ Item {
 
     ListModel {
         id: drawerModel
+    }
+
+    // The structure catalogue window, created when the catalogue notice is acknowledged and destroyed on closing.
+    Loader {
+        id: bibStruct
+
+        objectName: "bibStruct"
+        active: false
+        source: "mech/structure/BiblioStruct.qml"
     }
 
     Component {

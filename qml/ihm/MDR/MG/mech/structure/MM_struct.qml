@@ -66,7 +66,7 @@ Item {
                 }, {
                     "name": "btnCatalogue",
                     "label": QT_TR_NOOP("Bibliothèque\nstructure"),
-                    "enabled": false
+                    "enabled": true
                 }, {
                     "name": "btnMaterials",
                     "label": QT_TR_NOOP("Bibliothèque\nmatériaux"),
@@ -88,6 +88,8 @@ Item {
                         if (modelData.name === "btnNew") {
                             structModelM.newStructure();
                             root.report(-1, "", "");
+                        } else if (modelData.name === "btnCatalogue") {
+                            showMessage(1);
                         }
                     }
                 }

@@ -1,0 +1,48 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A list of the catalogue window: one name per row, the current row marked. A click or the arrow keys move the
+// current row; the window redraws from it.
+ListView {
+    id: root
+
+    // The model's role that each row shows.
+    property string role
+
+    clip: true
+    focus: true
+    keyNavigationEnabled: true
+    boundsBehavior: Flickable.StopAtBounds
+    highlightFollowsCurrentItem: true
+    highlightMoveDuration: 0
+    highlightResizeDuration: 0
+
+    highlight: Rectangle {
+        color: myColor.colSLB
+    }
+
+    delegate: Label {
+        objectName: root.objectName + "_" + index
+        width: root.width
+        height: styleGraphique.intTableCelHtr
+        leftPadding: styleGraphique.k
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        text: model[root.role]
+        color: myColor.colTextF
+        font.pixelSize: styleGraphique.intBodyTxtSize
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                root.currentIndex = index;
+                root.forceActiveFocus();
+            }
+        }
+
+    }
+
+    ScrollBar.vertical: ScrollBar {
+    }
+
+}

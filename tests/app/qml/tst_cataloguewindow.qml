@@ -1,0 +1,281 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// The structure catalogue window opened from the road structure page: its selectors, the schema and phase display,
+// the copy into the road project and the refresh of the road window, and the equivalent-temperature variant.
+TestCase {
+    id: tc
+
+    property MainWindowHarness h
+
+    function waitForPage(name) {
+        tryVerify(function() {
+            return h.page() && h.page().objectName === name;
+        }, 5000, "page " + name);
+    }
+
+    function press(item) {
+        verify(item.enabled && item.visible, item.objectName + " usable");
+        item.clicked();
+    }
+
+    function openRoadWindow() {
+        h.open(true);
+        press(h.findInPage("tileRoad"));
+        waitForPage("roadStarter");
+        press(h.findInPage("btnStandard"));
+        press(h.findInPage("btnNewProject"));
+        waitForPage("newProjectPage");
+        press(h.findInPage("nextButton"));
+        waitForPage("drWin");
+    }
+
+    // The structure page's catalogue button, then the notice's "Ok", as a user opens the window.
+    function openCatalogue() {
+        press(h.findInPage("btnCatalogue"));
+        verify(h.findInPage("messageText").text.indexOf("catalogue 1998") >= 0);
+        tryVerify(function() {
+            return h.findInPage("messageYes").visible;
+        });
+        press(h.findInPage("messageYes"));
+        var loader = h.findInPage("bibStruct");
+        tryCompare(loader, "status", 1);
+        var win = loader.item;
+        verify(win.visible);
+        waitForRendering(win.contentItem);
+        return win;
+    }
+
+    function part(win, name) {
+        var found = findChild(win.contentItem, name);
+        verify(found !== null, "no " + name + " in the catalogue window");
+        return found;
+    }
+
+    // Chooses a catalogue entry through the window's controls (indices from 0).
+    function choose(win, network, fiche, traffic, platform) {
+        part(win, "switchTypeVoie").checked = network === 1;
+        part(win, "comboPortance").currentIndex = platform;
+        part(win, "lstvStructure").currentIndex = fiche;
+        part(win, "lstvTrafic").currentIndex = traffic;
+    }
+
+    function schemaRow(win, i) {
+        return part(win, "structSchema2D").get(i);
+    }
+
+    function roadStructure() {
+        return h.find("mySession").getStdRoadProject().getStruct(0);
+    }
+
+    function catalogueEntry(network, fiche, traffic, platform) {
+        return h.find("mySession").getStructureDB().getStruct(network, fiche, traffic, platform);
+    }
+
+    function cleanup() {
+        var loader = h.win ? findChild(h.page(), "bibStruct") : null;
+        if (loader)
+            loader.active = false;
+
+        h.close();
+    }
+
+    function test_startStateAndSelectors() {
+        openRoadWindow();
+        var win = openCatalogue();
+        compare(win.title, "Bibliothèque des structures");
+        verify(!part(win, "switchTypeVoie").checked);
+        compare(part(win, "lstvStructure").count, 26);
+        compare(part(win, "lstvTrafic").count, 8);
+        compare(part(win, "lstvStructure").currentIndex, 0);
+        compare(part(win, "lstvTrafic").currentIndex, 0);
+        compare(part(win, "lstvStructure_0").text, "fiche 1 gb2/gb2");
+        compare(part(win, "lstvTrafic_0").text, "tc1-30: NPL < 0.5");
+        compare(part(win, "comboPortance").currentText, "plateforme pf2");
+        compare(part(win, "cbPhase").currentText, "Phase 1");
+        // The first entry has a title only: nothing to draw, nothing to take, no phase to choose.
+        compare(part(win, "structSchema2D").count, 0);
+        compare(part(win, "lblStructure2D").text, "Aucune structure disponible");
+        verify(!part(win, "btnOk").enabled);
+        verify(!part(win, "cbPhase").enabled);
+        verify(!part(win, "lblPhase").enabled);
+        // A click on a traffic row draws VRS sheet 1 tc4 PF2: three layers on the platform, bonded.
+        // Tall enough for the whole traffic list to show.
+        win.height = 800;
+        waitForRendering(win.contentItem);
+        mouseClick(part(win, "lstvTrafic_3"));
+        compare(part(win, "lstvTrafic").currentIndex, 3);
+        compare(part(win, "structSchema2D").count, 4);
+        compare(schemaRow(win, 0).texte, "eb-bbsg3 : 6 cm");
+        compare(schemaRow(win, 1).texte, "gb2 : 12 cm");
+        compare(schemaRow(win, 0).interfTxt, "collé");
+        compare(schemaRow(win, 3).texte, "pf2 : infini");
+        compare(schemaRow(win, 3).interfTxt, "");
+        compare(schemaRow(win, 3).typeMat, "plateForme");
+        verify(part(win, "btnOk").enabled);
+        verify(part(win, "lblStructure2D").text.indexOf("couche de surface") === 0);
+        // Every layer of the road variant weighs the same in the drawing, and its pictures are found.
+        compare(win.htrStruct, 20);
+        tryVerify(function() {
+            var pictures = 0;
+            for (var i = 0; i < 4; ++i) {
+                var row = findChild(part(win, "schema2dBiblioStruct"), "materialPicture" + i);
+                if (row && row.status === 1)
+                    ++pictures;
+
+            }
+            return pictures === 4;
+        }, 3000, "the four material pictures are loaded");
+        // Turning to VRNS lists its 28 sheets, back on the first rows, at the platform class already chosen.
+        part(win, "comboPortance").currentIndex = 2;
+        part(win, "switchTypeVoie").checked = true;
+        compare(part(win, "lstvStructure").count, 28);
+        compare(part(win, "lstvStructure").model.get(27).nomStruct, "experimental bac/gb3");
+        compare(part(win, "lstvTrafic").model.get(7).traf, "tc8-20: 43.5 < NPL");
+        compare(part(win, "lstvStructure").currentIndex, 0);
+        compare(part(win, "lstvTrafic").currentIndex, 0);
+        compare(part(win, "comboPortance").currentIndex, 2);
+        // VRNS sheet 1 tc1 is title-only; tc2 PF4 has two layers on pf4.
+        verify(!part(win, "btnOk").enabled);
+        mouseClick(part(win, "lstvTrafic_1"));
+        compare(part(win, "structSchema2D").count, 3);
+        compare(schemaRow(win, 2).texte, "pf4 : infini");
+        verify(part(win, "btnOk").enabled);
+    }
+
+    // The lists move with the arrow keys, and the schema and the button follow the current rows.
+    function test_keyboardRedraws() {
+        openRoadWindow();
+        var win = openCatalogue();
+        var traffic = part(win, "lstvTrafic");
+        win.requestActivate();
+        traffic.forceActiveFocus();
+        tryVerify(function() {
+            return traffic.activeFocus;
+        });
+        for (var i = 0; i < 3; ++i) {
+            keyClick(Qt.Key_Down);
+        }
+        compare(traffic.currentIndex, 3);
+        compare(part(win, "structSchema2D").count, 4);
+        verify(part(win, "btnOk").enabled);
+        keyClick(Qt.Key_Up);
+        compare(part(win, "structSchema2D").count, 0);
+        verify(!part(win, "btnOk").enabled);
+        compare(part(win, "lblStructure2D").text, "Aucune structure disponible");
+    }
+
+    function test_phaseDisplayNotCopied() {
+        openRoadWindow();
+        var win = openCatalogue();
+        // VRS sheet 15 tc4 PF2: four layers on the platform, phase 1.
+        choose(win, 0, 14, 3, 0);
+        compare(part(win, "structSchema2D").count, 5);
+        verify(part(win, "cbPhase").enabled);
+        verify(part(win, "lblPhase").enabled);
+        compare(schemaRow(win, 2).interfTxt, "collé");
+        part(win, "cbPhase").currentIndex = 1;
+        // Phase 2: the interface between the two lowest layers above the platform shows sliding.
+        compare(schemaRow(win, 2).interf, 1);
+        compare(schemaRow(win, 2).interfTxt, "glissant");
+        compare(schemaRow(win, 1).interfTxt, "collé");
+        compare(catalogueEntry(0, 14, 3, 0).getLayer(2).getInterface(), 1);
+        part(win, "cbPhase").currentIndex = 0;
+        compare(schemaRow(win, 2).interfTxt, "collé");
+        part(win, "cbPhase").currentIndex = 1;
+        // The copy takes the catalogue's own interface, not the one shown.
+        press(part(win, "btnOk"));
+        compare(roadStructure().getLayerNb(), 5);
+        compare(roadStructure().getLayer(2).getInterface(), 1);
+        // A phase-0 entry disables the choice, which keeps its item and changes nothing.
+        win = openCatalogue();
+        part(win, "cbPhase").currentIndex = 1;
+        choose(win, 0, 0, 3, 0);
+        verify(!part(win, "cbPhase").enabled);
+        compare(part(win, "cbPhase").currentIndex, 1);
+        compare(schemaRow(win, 1).interfTxt, "collé");
+    }
+
+    function test_copyIntoTheRoadProject() {
+        openRoadWindow();
+        var model = h.findInPage("structModelM");
+        var title = roadStructure().getTitle();
+        var win = openCatalogue();
+        // VRNS sheet 28 tc8 PF4, the last cell of the catalogue.
+        choose(win, 1, 27, 7, 2);
+        compare(part(win, "structSchema2D").count, 4);
+        compare(schemaRow(win, 0).texte, "eb-bbsg3 : 2.5 cm");
+        compare(part(win, "lblStructure2D").text.indexOf("couche de surface"), 0);
+        press(part(win, "btnOk"));
+        // The road window closed the catalogue and shows the copied structure, platform 0.1 m thick.
+        tryCompare(h.findInPage("bibStruct"), "active", false);
+        var s = roadStructure();
+        var expected = [["eb-bbsg3", 0.025, 1], ["bc5", 0.16, 1], ["gb3", 0.09, 1], ["pf4", 0.1, 0]];
+        compare(s.getLayerNb(), expected.length);
+        for (var i = 0; i < expected.length; ++i) {
+            compare(s.getLayer(i).getMateriau(), expected[i][0]);
+            fuzzyCompare(s.getLayer(i).getEpaisseur(), expected[i][1], 1e-12);
+            compare(s.getLayer(i).getInterface(), expected[i][2]);
+        }
+        compare(s.getTitle(), title);
+        compare(model.count, 4);
+        compare(h.findInPage("thickness0").text, "0.025");
+        compare(h.findInPage("material2").displayText, "gb3");
+        verify(!model.edited);
+        // The catalogue's own entry is untouched: its platform is still 10 m.
+        var entry = catalogueEntry(1, 27, 7, 2);
+        compare(entry.getLayerNb(), 4);
+        fuzzyCompare(entry.getLayer(3).getEpaisseur(), 10, 1e-12);
+    }
+
+    // A title-only entry can never empty the project's structure, whatever calls the copy.
+    function test_titleOnlyIsRefused() {
+        openRoadWindow();
+        var before = roadStructure().getLayerNb();
+        var win = openCatalogue();
+        verify(!part(win, "btnOk").enabled);
+        verify(!win.selectStructure());
+        compare(roadStructure().getLayerNb(), before);
+        verify(win.visible);
+        // Closing without a copy leaves the structure as it was; reopening starts again from the start state.
+        choose(win, 1, 3, 4, 1);
+        win.close();
+        tryCompare(h.findInPage("bibStruct"), "active", false);
+        compare(roadStructure().getLayerNb(), before);
+        win = openCatalogue();
+        verify(!part(win, "switchTypeVoie").checked);
+        compare(part(win, "comboPortance").currentIndex, 0);
+        compare(part(win, "lstvStructure").currentIndex, 0);
+    }
+
+    function test_equivalentTemperatureVariant() {
+        var component = Qt.createComponent("qrc:/ihm/MDR/TEq/structure/BiblioStruct.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        openRoadWindow();
+        var win = openCatalogue();
+        win.variant = "teq";
+        compare(win.title, "Vorel2");
+        compare(part(win, "lblPhase").text, "Choix de la phase");
+        // The platform row is held at 10 and weighs twice another row.
+        choose(win, 0, 0, 3, 0);
+        compare(schemaRow(win, 3).epaisseur, 10);
+        compare(win.htrStruct, 25);
+        press(part(win, "btnOk"));
+        compare(roadStructure().getLayerNb(), 4);
+        // The window stays open: another entry can be taken at once.
+        verify(h.findInPage("bibStruct").active);
+        verify(win.visible);
+        choose(win, 1, 27, 7, 2);
+        press(part(win, "btnOk"));
+        compare(roadStructure().getLayer(1).getMateriau(), "bc5");
+        verify(win.visible);
+    }
+
+    name: "CatalogueWindow"
+    when: windowShown
+
+    h: MainWindowHarness {
+        test: tc
+    }
+
+}
