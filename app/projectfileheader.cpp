@@ -6,6 +6,7 @@
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -74,8 +75,13 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
         {"HeureSauvegarde", SaveHour, &saveHour},
     };
 
+    // Read once into memory (the size is bounded): a buffer knows its size without asking the file system per item.
+    QByteArray bytes = file.read(MAX_FILE_BYTES);
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
     unsigned seen = NoField;
-    StringItemReader reader(&file);
+    StringItemReader reader(&buffer);
     QString item;
     QString value;
     while (reader.readItem(item)) {

@@ -1,6 +1,7 @@
 #include "userconffile.h"
 
 #include "consoletrace.h"
+#include "regularfile.h"
 
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
@@ -70,7 +71,9 @@ void writeRecent(StringItemWriter &writer, const QString &keyword, const QVector
 int UserConfFile::read(const QString &path, UserConfiguration &into)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file of bounded size is read: a FIFO would block start-up in open, a link to a device never
+    // ends, and a huge file would be read whole.
+    if (!RegularFile::open(file, MAX_FILE_BYTES)) {
         ConsoleTrace::line(QStringLiteral("Erreur ouverture fichier"));
         return CannotOpen;
     }

@@ -12,9 +12,13 @@ class UserConfFile
 public:
     enum Result { Done = 0, CannotOpen = 1, Damaged = 2 };
 
-    // Reads the file into a fresh configuration that then replaces into (not when the file cannot be opened). A file
-    // whose items cannot all be decoded (cut short, a damaged length) is Damaged: reading stops there and what was
-    // read before the damage is kept, the entry it cut short dropped.
+    // The file holds a few kilobytes: ten screens and forty recent entries at most.
+    static constexpr qint64 MAX_FILE_BYTES = 256 * 1024;
+
+    // Reads the file into a fresh configuration that then replaces into (a path that is not a regular file of at most
+    // MAX_FILE_BYTES is CannotOpen and changes nothing). A file whose items cannot all be decoded (cut short, a damaged
+    // length) is Damaged: reading stops there and what was read before the damage is kept, the entry it cut short
+    // dropped.
     static int read(const QString &path, UserConfiguration &into);
 
     // Replaces the file with the configuration. The folder is created when missing.

@@ -74,6 +74,15 @@ double Avion2::calculateAcr(int iTypeSol)
     return m_acr;
 }
 
+void Avion2::setCount(int &count, int value)
+{
+    if (value < 0 || value > MAX_WHEELS) {
+        ConsoleTrace::Line() << "Nombre de roues refusé :" << value;
+        return;
+    }
+    count = value;
+}
+
 void Avion2::updateChargesRoues()
 {
     if (m_typeEvolution == 1)

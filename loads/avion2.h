@@ -10,6 +10,9 @@ class Avion2 : public Vehicule
 {
     Q_OBJECT
 public:
+    // Most wheels an aircraft of the catalogue format holds, and the bound of every wheel count.
+    static constexpr int MAX_WHEELS = 32;
+
     explicit Avion2(QObject *parent = nullptr);
 
     Q_INVOKABLE int getMarque() const { return m_marque; }
@@ -49,9 +52,10 @@ public:
     Q_INVOKABLE void setCentrageNez(double value) { m_centrageNez = value; }
     Q_INVOKABLE void setCentrageAtt1(double value) { m_centrageAtt1 = value; }
     Q_INVOKABLE void setCentrageAtt2(double value) { m_centrageAtt2 = value; }
-    Q_INVOKABLE void setNbRouesNez(int value) { m_nbRouesNez = value; }
-    Q_INVOKABLE void setNbRouesAtt1(int value) { m_nbRouesAtt1 = value; }
-    Q_INVOKABLE void setNbRouesAtt2(int value) { m_nbRouesAtt2 = value; }
+    // Wheel counts: 0 to MAX_WHEELS; any other value is refused (traced) and the count kept.
+    Q_INVOKABLE void setNbRouesNez(int value) { setCount(m_nbRouesNez, value); }
+    Q_INVOKABLE void setNbRouesAtt1(int value) { setCount(m_nbRouesAtt1, value); }
+    Q_INVOKABLE void setNbRouesAtt2(int value) { setCount(m_nbRouesAtt2, value); }
     Q_INVOKABLE void setPRoueNez(double value) { m_pRoueNez = value; }
     Q_INVOKABLE void setPRoueAtt1(double value) { m_pRoueAtt1 = value; }
     Q_INVOKABLE void setPRoueAtt2(double value) { m_pRoueAtt2 = value; }
@@ -80,6 +84,7 @@ private:
     // The nose part, group 1 and group 2 of the wheel list, each with its load fraction, count and tyre pressure;
     // only the parts that the load rules handle are returned.
     QList<Part> loadParts() const;
+    static void setCount(int &count, int value);
     Avion2 *copy(QObject *parent, bool withNose) const;
 
     int m_marque = 0;

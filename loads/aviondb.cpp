@@ -40,9 +40,14 @@ double number(const QStringList &f, int i)
     return i < f.size() ? f[i].trimmed().toDouble() : 0.0; // an empty or bad field reads as 0
 }
 
+// A wheel count of the catalogue: 0 to the 32 wheel groups a line holds; -1 for anything else (a huge, negative or
+// not-a-number value), which refuses the line.
 int count(const QStringList &f, int i)
 {
-    return std::max(0, int(number(f, i)));
+    const double x = number(f, i);
+    if (!(x >= 0.0 && x <= Avion2::MAX_WHEELS))
+        return -1;
+    return int(x);
 }
 
 int groupFor(double mrw, double s)
@@ -61,7 +66,7 @@ int groupFor(double mrw, double s)
 // Appends the wheel groups from index `from` that carry a pressure.
 void addWheels(Avion2 *a, const QStringList &f, int from, int nbNose, int mainLocalisation)
 {
-    const int groups = (f.size() - F_WHEELS) / 4;
+    const int groups = std::min(Avion2::MAX_WHEELS, (f.size() - F_WHEELS) / 4);
     for (int i = std::max(0, from); i < groups; ++i) {
         const int at = F_WHEELS + 4 * i;
         const double p = number(f, at + 3);
@@ -170,6 +175,8 @@ void AvionDB::lireFichierAvions(const QString &path, const QString &acrPath)
         const QString marque = first[F_MARQUE];
         if (marque.size() < 2)
             continue;
+        if (count(first, F_NB_NOSE) < 0 || count(first, F_NB_MAIN) < 0 || (twoLines && count(wing, F_NB_MAIN) < 0))
+            continue; // a wheel count beyond the line's wheel groups describes no aircraft
 
         auto *a = new Avion2(this);
         m_tables.push_back(std::make_unique<TableAcr>());

@@ -1,10 +1,13 @@
 #include "usermatlibreader.h"
 
 #include "modelcodes.h"
+#include "regularfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
 #include <cmath>
+#include <limits>
 
 namespace {
 enum Field {
@@ -47,6 +50,24 @@ double toDouble(const QString &field)
     const double v = field.toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0.0;
 }
+// The first FIELD_COUNT + 1 fields of a line (its carriage return dropped); the rest of a longer line is not split.
+QStringList boundedFields(QStringRef line)
+{
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    QStringList fields;
+    int from = 0;
+    while (fields.size() <= UserMatLibReader::FIELD_COUNT) {
+        const int sep = line.indexOf(QLatin1Char(';'), from);
+        if (sep < 0) {
+            fields << line.mid(from).toString();
+            break;
+        }
+        fields << line.mid(from, sep - from).toString();
+        from = sep + 1;
+    }
+    return fields;
+}
 } // namespace
 
 UserMatLibReader::UserMatLibReader(QStringList typeNames) : m_typeNames(std::move(typeNames)) {}
@@ -56,10 +77,13 @@ UserMatLibReader::Status UserMatLibReader::read(const QString &path, Columns col
     m_entries.clear();
     m_errorLine = 0;
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // A FIFO or a device named as the library would block or never end: only regular files are read.
+    if (path.isEmpty() || !RegularFile::isReadable(path, std::numeric_limits<qint64>::max()))
         return m_status = Status::NotOpened;
-    if (file.size() > MAX_FILE_SIZE)
+    if (QFileInfo(path).size() > MAX_FILE_SIZE)
         return m_status = Status::TooLarge;
+    if (!RegularFile::open(file, MAX_FILE_SIZE))
+        return m_status = Status::NotOpened;
     const QByteArray data = file.read(MAX_FILE_SIZE + 1);
     if (data.size() > MAX_FILE_SIZE)
         return m_status = Status::TooLarge;
@@ -97,12 +121,16 @@ UserMatLibReader::Status UserMatLibReader::readData(const QByteArray &data, Colu
         return m_status = Status::NotText;
 
     QList<Entry> entries;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int n = 0; n < lines.size(); ++n) {
-        QString line = lines.at(n);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const QStringList fields = line.split(QLatin1Char(';'));
+    // Line by line, and at most FIELD_COUNT + 1 fields of a line: a line of millions of separators costs no more than
+    // one of the useful length.
+    int from = 0;
+    for (int n = 0; from <= text.size(); ++n) {
+        int to = text.indexOf(QLatin1Char('\n'), from);
+        if (to < 0)
+            to = text.size();
+        const QStringRef line = text.midRef(from, to - from);
+        from = to + 1;
+        const QStringList fields = boundedFields(line);
         if (!fields.at(F_MARK).contains(QLatin1Char('!')))
             continue;
         const bool knownType = fields.size() > F_TYPE && m_typeNames.contains(fields.at(F_TYPE));

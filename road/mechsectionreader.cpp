@@ -11,6 +11,7 @@
 #include "structure.h"
 #include "traficroutier.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QIODevice>
 #include <QStringList>
@@ -441,7 +442,12 @@ int MechSectionReader::parseFile(const QString &path, Dialect dialect, int curre
     QFile file(path);
     if (!RegularFile::open(file, MAX_FILE_BYTES))
         return CannotOpen;
-    return parse(&file, dialect, currentLoadOption, data);
+    // Read once into memory (the size is bounded): a buffer knows its size without asking the file system per item.
+    QByteArray bytes = file.read(MAX_FILE_BYTES);
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return parse(&buffer, dialect, currentLoadOption, data);
 }
 
 void MechSectionReader::apply(StdRoadProject &project, const MechSectionData &data, Dialect dialect, bool userLibLoaded)

@@ -139,6 +139,29 @@ public:
     // The section at the device's position, for the session's project file; false when a write failed.
     bool writeMechSection(QIODevice *device) const;
 
+    // Load file and text exports. An empty url appends an export to the history log; a named file is replaced only
+    // once the whole text was written. The results say whether the text was written (intFormat 2 only).
+    Q_INVOKABLE bool saveJumelage(const QUrl &url, const QString &comment);
+    // 0 read (the project's loads become the one load read), 1 to 10 the reasons of the load page (the loads stay).
+    Q_INVOKABLE int loadJumelage(const QUrl &url);
+    Q_INVOKABLE bool saveJumelageInFile(const QUrl &fichierSauveCharge, int intFormat);
+    Q_INVOKABLE bool saveTraficRoutierInFile(const QUrl &fichierSauveTrafic, int intFormat);
+    Q_INVOKABLE bool saveAVInFile(int i, const QString &structureTitle, const QUrl &fichierSauveVa, int intFormat);
+    Q_INVOKABLE bool saveFastResultsInFile(int j, const QString &structureTitle, const QUrl &fichierSauveResultat,
+                                           int intFormat);
+
+    // Structure text file. saveStructureInFile writes structure i and its variants i+1 .. variantNb-1 (intFormat 2 the
+    // long form, any other the short form) to the file, or appends them to the history log with an empty url; true
+    // when written. loadStructureFromFile returns the numbered messages, "fin" last; the project takes the structures
+    // only when no error arose.
+    Q_INVOKABLE bool saveStructureInFile(int i, const QString &structureTitle, const QUrl &fichierSauveStructure,
+                                         int variantNb, int variantCode, int intFormat);
+    Q_INVOKABLE void writeStructureInHF(int iStruct);
+    Q_INVOKABLE QStringList loadStructureFromFile(const QUrl &fichierLireStructure);
+    QString structureFileMessage(int code, int n, const QString &p, const QString &q) const;
+    int findMaterialInLibraries(double module, double nu, const QString &name, QString &matType, QString &bibName,
+                                int &bibNum, int &matNum, double &temperature, double &frequence) const;
+
     // Stand-alone project file of version 1.0 at the project address: 0 done, 1 the file cannot be opened or
     // written, 4 (openProjectFile) a damaged file that changed nothing.
     Q_INVOKABLE int createProjectFile();

@@ -3,6 +3,7 @@
 #include "stdroadproject.h"
 
 #include "consoletrace.h"
+#include "fichiercharge.h"
 #include "materialdb.h"
 #include "mechsectiondata.h"
 #include "mechsectionreader.h"
@@ -10,6 +11,11 @@
 #include "platform.h"
 #include "recentprojectlist.h"
 #include "regularfile.h"
+#include "roadtextexports.h"
+#include "structurefilemessage.h"
+#include "structurefilereader.h"
+#include "structuretextfile.h"
+#include "texttarget.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -17,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextStream>
 #include <QTime>
 
 namespace {
@@ -206,4 +213,199 @@ int StdRoadProject::openProjectFile()
     if (RecentProjectList *list = recentList())
         list->recordOpen(m_projectName, m_projectUrl, m_saveHour, m_saveDate);
     return 0;
+}
+
+// --- Structure text file -----------------------------------------------------------------------------------------
+
+bool StdRoadProject::saveStructureInFile(int i, const QString &structureTitle, const QUrl &fichierSauveStructure,
+                                         int variantNb, int variantCode, int intFormat)
+{
+    const QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    const QString path = fichierSauveStructure.isEmpty() ? QString() : Platform::localPath(fichierSauveStructure);
+    QList<Structure *> structures;
+    for (const QPointer<Structure> &s : m_structures)
+        structures << s.data();
+    TextTarget target(path, historyLogLocalPath());
+    if ((!fichierSauveStructure.isEmpty() && path.isEmpty()) || !target.open()) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
+        return false;
+    }
+    if (!StructureTextFile::write(target.out(), structures, i, structureTitle, variantNb, variantCode, intFormat == 2,
+                                  date, time)) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile : structure ou variante absente"));
+        target.out().setStatus(QTextStream::WriteFailed);
+        target.finish();
+        return false;
+    }
+    return target.finish();
+}
+
+void StdRoadProject::writeStructureInHF(int iStruct)
+{
+    const Structure *s = getStruct(iStruct);
+    TextTarget target(QString(), historyLogLocalPath());
+    if (!s || !target.open()) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::writeStructureInHF"));
+        return;
+    }
+    StructureTextFile::writeHistoryBlock(target.out(), *s);
+    target.finish();
+}
+
+QStringList StdRoadProject::loadStructureFromFile(const QUrl &fichierLireStructure)
+{
+    StructureFileReader reader(m_materialDB);
+    const QStringList messages = reader.read(Platform::localPath(fichierLireStructure));
+    if (!reader.succeeded())
+        return messages;
+    clearStructureList();
+    for (Structure *s : reader.takeStructures()) {
+        s->setParent(this);
+        setStructure(s);
+    }
+    m_structureTitle = reader.title();
+    m_variantNb = reader.variantNb();
+    m_variantCode = reader.variantCode();
+    return messages;
+}
+
+QString StdRoadProject::structureFileMessage(int code, int n, const QString &p, const QString &q) const
+{
+    return StructureFileMessage::text(code, n, p, q);
+}
+
+int StdRoadProject::findMaterialInLibraries(double module, double nu, const QString &name, QString &matType,
+                                            QString &bibName, int &bibNum, int &matNum, double &temperature,
+                                            double &frequence) const
+{
+    return StructureFileReader::findMaterialInLibraries(m_materialDB, module, nu, name, matType, bibName, bibNum,
+                                                        matNum, temperature, frequence);
+}
+
+// --- Load file and text exports ----------------------------------------------------------------------------------
+
+namespace {
+
+QString exportStamp()
+{
+    return QDate::currentDate().toString(QCoreApplication::translate("StdRoadProject", "dd/MM/yyyy")) +
+           QStringLiteral(" à ") +
+           QTime::currentTime().toString(QCoreApplication::translate("StdRoadProject", "hh:mm:ss"));
+}
+
+// The local path of an export's address; empty for the history log. A non-empty address without a local path is
+// refused by the caller.
+QString exportPath(const QUrl &url)
+{
+    return url.isEmpty() ? QString() : Platform::localPath(url);
+}
+
+} // namespace
+
+bool StdRoadProject::saveJumelage(const QUrl &url, const QString &comment)
+{
+    const Jumelage *load = getJumelage(0);
+    const QString path = Platform::localPath(url);
+    QSaveFile out(path);
+    if (!load || path.isEmpty() || !out.open(QIODevice::WriteOnly)) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : StdRoadProject::saveJumelage"));
+        return false;
+    }
+    QTextStream text(&out);
+    text.setCodec("UTF-8");
+    const QString date = QDate::currentDate().toString(tr("dd/MM/yyyy"));
+    const QString time = QTime::currentTime().toString(tr("hh:mm:ss"));
+    FichierCharge::write(text, *load, comment, date, time);
+    text.flush();
+    if (text.status() != QTextStream::Ok || !out.commit()) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : StdRoadProject::saveJumelage"));
+        return false;
+    }
+    return true;
+}
+
+int StdRoadProject::loadJumelage(const QUrl &url)
+{
+    // Read into a load of its own: the project's loads change only when the file is valid.
+    auto *load = new Jumelage(this);
+    const int code = FichierCharge::read(Platform::localPath(url), *load);
+    if (code != 0) {
+        delete load;
+        return code;
+    }
+    clearJumelageList();
+    m_jumelages.append(load);
+    return 0;
+}
+
+bool StdRoadProject::saveJumelageInFile(const QUrl &fichierSauveCharge, int intFormat)
+{
+    const Jumelage *load = getJumelage(0);
+    const QString path = exportPath(fichierSauveCharge);
+    if (intFormat != 2 || !load) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : StdRoadProject::WrExtarge"));
+        return false;
+    }
+    TextTarget target(path, historyLogLocalPath());
+    if ((!fichierSauveCharge.isEmpty() && path.isEmpty()) || !target.open())
+        return false;
+    QTextStream &out = target.out();
+    out << "Vorel 2\n"
+        << "Charge\n"
+        << '\n'
+        << exportStamp() << '\n'
+        << m_structureTitle << '\n';
+    out << tr("Rayon\t") << tr("Pression\t") << tr("Poids / Roue") << '\n';
+    out << load->getRayon() << '\t' << load->getPression() << '\t' << load->getPoidsRoue() << '\n' << '\n';
+    FichierCharge::writeLoadRows(out, *load);
+    out << QString(80, QLatin1Char('=')) << '\n';
+    return target.finish();
+}
+
+bool StdRoadProject::saveTraficRoutierInFile(const QUrl &fichierSauveTrafic, int intFormat)
+{
+    const QString stamp = exportStamp();
+    if (intFormat != 2) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : StdRoadProject::WriteTrafic"));
+        return false;
+    }
+    const QString path = exportPath(fichierSauveTrafic);
+    TextTarget target(path, historyLogLocalPath());
+    if ((!fichierSauveTrafic.isEmpty() && path.isEmpty()) || !target.open())
+        return false;
+    RoadTextExports::writeTraffic(target.out(), *m_trafic, m_structureTitle, stamp);
+    return target.finish();
+}
+
+bool StdRoadProject::saveAVInFile(int i, const QString &structureTitle, const QUrl &fichierSauveVa, int intFormat)
+{
+    const QString stamp = exportStamp();
+    if (intFormat != 2) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : StdRoadProject::WrExtarge"));
+        return false;
+    }
+    const Structure *s = getStruct(i);
+    const QString path = exportPath(fichierSauveVa);
+    TextTarget target(path, historyLogLocalPath());
+    if (!s || (!fichierSauveVa.isEmpty() && path.isEmpty()) || !target.open())
+        return false;
+    RoadTextExports::writeAdmissibleValues(target.out(), *s, structureTitle, stamp);
+    return target.finish();
+}
+
+bool StdRoadProject::saveFastResultsInFile(int j, const QString &structureTitle, const QUrl &fichierSauveResultat,
+                                           int intFormat)
+{
+    Q_UNUSED(j)
+    const QString stamp = exportStamp();
+    const QString path = exportPath(fichierSauveResultat);
+    // Without a quick calculation there is nothing to write.
+    if (intFormat != 2 || !getFastResult(0))
+        return false;
+    TextTarget target(path, historyLogLocalPath());
+    if ((!fichierSauveResultat.isEmpty() && path.isEmpty()) || !target.open())
+        return false;
+    RoadTextExports::writeResults(target.out(), *this, structureTitle, stamp);
+    return target.finish();
 }

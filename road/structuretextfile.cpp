@@ -1,0 +1,107 @@
+#include "structuretextfile.h"
+
+#include "layer.h"
+#include "structure.h"
+
+#include <QTextStream>
+
+namespace {
+
+QString fixed(double v, int decimals)
+{
+    return QString::number(v, 'f', decimals);
+}
+
+// Default stream notation: six significant digits, no trailing zeros.
+QString plain(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+void writeLongRow(QTextStream &out, const Layer *l, bool last)
+{
+    const QChar tab = QLatin1Char('\t');
+    out << (last ? QStringLiteral("infini") : fixed(l->getEpaisseur(), 3)) << tab << l->getMateriau() << tab
+        << fixed(l->getModule(), 0) << tab << fixed(l->getNu(), 3) << tab << l->getMatType() << tab << l->getBibName()
+        << tab << l->getBibNum() << tab << l->getMatNum() << tab << fixed(l->getTemperature(), 1) << tab
+        << fixed(l->getFrequence(), 1) << tab << l->getInterface() << '\n';
+}
+
+void writeShortRow(QTextStream &out, const Layer *l, bool last)
+{
+    const QChar tab = QLatin1Char('\t');
+    if (last)
+        out << "infini" << tab << fixed(l->getModule(), 1) << tab << fixed(l->getNu(), 3) << tab << "xxx" << tab
+            << l->getMateriau() << tab << '\n';
+    else
+        out << fixed(l->getEpaisseur(), 3) << tab << fixed(l->getModule(), 1) << tab << fixed(l->getNu(), 3) << tab
+            << l->getInterface() << tab << l->getMateriau() << tab << '\n';
+}
+
+} // namespace
+
+bool StructureTextFile::write(QTextStream &out, const QList<Structure *> &structures, int i, const QString &title,
+                              int variantNb, int variantCode, bool longForm, const QString &date, const QString &time)
+{
+    const Structure *base = i >= 0 && i < structures.size() ? structures.at(i) : nullptr;
+    if (!base)
+        return false;
+    const int n = base->getLayerNb();
+    for (int s = i + 1; s < variantNb; ++s) {
+        if (s >= structures.size() || !structures.at(s) || structures.at(s)->getLayerNb() < n)
+            return false;
+    }
+    const QString stamp = date + QStringLiteral(" à ") + time;
+    if (longForm) {
+        out << "Vorel 2\n"
+            << "Structure\n"
+            << '\n'
+            << stamp << '\n'
+            << title << '\n'
+            << "Nombre de couches :\t" << n << '\n'
+            << QStringLiteral("épaisseur\tmatériau\tmodule\tnu\ttype mat\tbibliothèque mat\tcode biblio\t"
+                              "index bdd mat\ttempérature\tfréquence\tinterface inférieure\n");
+        for (int j = 0; j < n; ++j)
+            writeLongRow(out, base->getLayer(j), j == n - 1);
+        out << "Nombre de variantes :\t" << variantNb << '\n'
+            << QStringLiteral("Code de variante (0: pas de variante, 1: épaisseur, 2: module E) :\t") << variantCode
+            << '\n';
+    } else {
+        out << stamp << '\n' << title << '\n' << n << '\n';
+        for (int j = 0; j < n; ++j)
+            writeShortRow(out, base->getLayer(j), j == n - 1);
+        out << variantNb << "   " << variantCode << '\n';
+    }
+    if (variantNb != 0) {
+        for (int j = 0; j < n; ++j) {
+            for (int s = i + 1; s < variantNb; ++s) {
+                const Layer *l = structures.at(s)->getLayer(j);
+                const bool lastThickness = variantCode == 1 && j == n - 1;
+                if (longForm) {
+                    out << (lastThickness      ? QStringLiteral("999999")
+                            : variantCode == 1 ? fixed(l->getEpaisseur(), 3)
+                                               : fixed(l->getModule(), 0))
+                        << '\t';
+                } else {
+                    out << "  "
+                        << (lastThickness ? QStringLiteral("999999")
+                                          : fixed(variantCode == 1 ? l->getEpaisseur() : l->getModule(), 4));
+                }
+            }
+            out << '\n';
+        }
+    }
+    out << "1\n";
+    return true;
+}
+
+void StructureTextFile::writeHistoryBlock(QTextStream &out, const Structure &structure)
+{
+    out << '\n' << "Structure\n" << '\n' << QStringLiteral("epaisseur module nu matériau interface_inférieure\n");
+    const int n = structure.getLayerNb();
+    for (int j = 0; j < n; ++j) {
+        const Layer *l = structure.getLayer(j);
+        out << (j == n - 1 ? QStringLiteral("infini") : plain(l->getEpaisseur())) << ' ' << plain(l->getModule()) << ' '
+            << plain(l->getNu()) << ' ' << l->getMateriau() << ' ' << l->getInterface() << '\n';
+    }
+}

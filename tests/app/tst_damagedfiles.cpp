@@ -1,0 +1,312 @@
+// Every reader of a binary or text file the user can name, fed what is not a file of ours: a FIFO, a link to an
+// endless device, a huge sparse file, and truncated, bit-flipped and length-inflated copies of valid files. None may
+// crash, hang or allocate without bound; each gives its failure code and leaves the project as it was.
+#include "jumelage.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "projectdb.h"
+#include "projectfileheader.h"
+#include "session.h"
+#include "stdroadproject.h"
+#include "structure.h"
+#include "userconffile.h"
+#include "userconfiguration.h"
+#include "usermatlibreader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+}
+
+// Offsets of the item counts of a string-item file, walking the items as the format lays them out.
+QVector<int> countOffsets(const QByteArray &bytes)
+{
+    QVector<int> offsets;
+    int at = 0;
+    while (at + 4 <= bytes.size()) {
+        offsets << at;
+        const quint32 n = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData() + at));
+        at += 4 + (n == 0xFFFFFFFFu ? 0 : int(n));
+    }
+    return offsets;
+}
+
+} // namespace
+
+class tst_DamagedFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void longCsvLineStaysBounded();
+    void specialFiles_data();
+    void specialFiles();
+    void damagedRoadProjectFile();
+    void damagedVersion1File();
+    void damagedUserConf();
+
+private:
+    QString makeSpecial(const QString &kind, const QString &name);
+    void fillProject(StdRoadProject *p);
+
+    // Thousands of variants are written and read: a memory file system, where there is one, keeps that fast.
+    QTemporaryDir m_dir{QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/vorel-XXXXXX")
+                                                                           : QDir::tempPath() + "/vorel-XXXXXX"};
+};
+
+void tst_DamagedFiles::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void tst_DamagedFiles::longCsvLineStaysBounded()
+{
+    // One material line followed by a line of four million one-character fields: read line by line, the long line
+    // is split no further than the fields a material has.
+    QByteArray csv =
+        "!;ub-bb;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;d;2350;1;2;2\n";
+    QByteArray line;
+    line.reserve(8 * 1024 * 1024);
+    for (int i = 0; i < 4 * 1024 * 1024; ++i)
+        line.append("!;");
+    csv += line;
+    const QString path = m_dir.filePath("long.csv");
+    writeAll(path, csv);
+    line.clear();
+    csv.clear();
+    const long before = peakKilobytes();
+    UserMatLibReader reader(QStringList{"bitum", "trait", "beton", "gntSo", "soTrait"});
+    QCOMPARE(reader.read(path, UserMatLibReader::Columns::All), UserMatLibReader::Status::Ok);
+    QCOMPARE(reader.entries().size(), 2);
+    const long grownMb = (peakKilobytes() - before) / 1024;
+    // The file holds 8 MiB: its text decoded is 16 MiB more. Splitting the line whole took hundreds of megabytes.
+    QVERIFY2(grownMb < 120, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(grownMb)));
+}
+
+QString tst_DamagedFiles::makeSpecial(const QString &kind, const QString &name)
+{
+    const QString path = m_dir.filePath(kind + "-" + name);
+    QFile::remove(path);
+    if (kind == "fifo") {
+        if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            return QString();
+    } else if (kind == "zero") {
+        if (!QFile::link(QStringLiteral("/dev/zero"), path))
+            return QString();
+    } else {
+        // A sparse file far beyond any file of ours: it costs nothing on disk.
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(qint64(1900) * 1024 * 1024))
+            return QString();
+    }
+    return path;
+}
+
+void tst_DamagedFiles::specialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"fifo", "zero", "sparse"})
+        QTest::newRow(kind) << kind;
+}
+
+void tst_DamagedFiles::specialFiles()
+{
+    QFETCH(QString, kind);
+    const QString conf = makeSpecial(kind, "user.conf");
+    const QString zmsp = makeSpecial(kind, "p.zmsp");
+    const QString csv = makeSpecial(kind, "lib.csv");
+    const QString sru = makeSpecial(kind, "s.dat");
+    if (conf.isEmpty() || zmsp.isEmpty() || csv.isEmpty() || sru.isEmpty())
+        QSKIP("this file system cannot hold that kind of file");
+
+    UserConfiguration c;
+    c.language = 7;
+    QCOMPARE(UserConfFile::read(conf, c), int(UserConfFile::CannotOpen));
+    QCOMPARE(c.language, 7);
+    ProjectFileHeader header;
+    QCOMPARE(header.readFile(zmsp), int(ProjectFileHeader::CannotOpen));
+
+    MaterialDB db;
+    QCOMPARE(db.loadMatFile2(QUrl::fromLocalFile(csv), false), -1);
+    QCOMPARE(db.get_nbBib(), 3);
+
+    Session session;
+    session.createStdRoadProject();
+    StdRoadProject *p = session.getStdRoadProject();
+    fillProject(p);
+    const Structure *before = p->getStruct(0);
+    QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(zmsp), 0), 1);
+    QCOMPARE(p->openMechFF(QUrl::fromLocalFile(zmsp), false), 1);
+    QCOMPARE(p->readUserLibIF(QUrl::fromLocalFile(zmsp)), QStringLiteral("invalidURL"));
+    const QStringList messages = p->loadStructureFromFile(QUrl::fromLocalFile(sru));
+    QCOMPARE(messages.first(), p->structureFileMessage(2, 0, QString(), QString()));
+    QCOMPARE(p->getStruct(0), before);
+}
+
+void tst_DamagedFiles::fillProject(StdRoadProject *p)
+{
+    p->setProjectName(QStringLiteral("courant"));
+    p->clearStructureList();
+    p->addNewStructure();
+    Structure *s = p->getStruct(0);
+    s->addLayer(0.06, 5400, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("bb"), QString(), 15, 10, 1, 1);
+    s->addLayer(0.2, 23000, 0.25, 0, QStringLiteral("autre"), 0, QStringLiteral("gc"), QString(), 15, 10, 2, 2);
+    s->addLayer(10, 120, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("pf"), QString(), 15, 10, 0, 3);
+    if (!p->getJumelage(0))
+        p->addNewJumelage();
+    p->getJumelage(0)->setOptionJum(2);
+    p->getJumelage(0)->setConfRayon(1);
+    p->getJumelage(0)->setConfPression(1);
+    p->getJumelage(0)->setRayon(0.15);
+    p->getJumelage(0)->setPression(0.662);
+    p->getJumelage(0)->majCharge();
+}
+
+// Variants of a valid file: cut at every item boundary and its neighbours and at evenly spread bytes, one bit flipped
+// in evenly spread bytes, each item count inflated.
+static QVector<QPair<QString, QByteArray>> variantsOf(const QByteArray &valid)
+{
+    QVector<QPair<QString, QByteArray>> variants;
+    const int step = std::max(1, valid.size() / 500);
+    QVector<int> cuts;
+    for (int at : countOffsets(valid))
+        cuts << at - 1 << at << at + 1 << at + 3;
+    for (int at = 0; at < valid.size(); at += step)
+        cuts << at;
+    for (int cut : cuts) {
+        if (cut >= 0 && cut < valid.size())
+            variants.append({QStringLiteral("cut at %1").arg(cut), valid.left(cut)});
+    }
+    for (int at = 0; at < valid.size(); at += step) {
+        QByteArray flipped = valid;
+        flipped[at] = char(flipped[at] ^ (1 << (at % 8)));
+        variants.append({QStringLiteral("bit flipped at %1").arg(at), flipped});
+    }
+    for (int at : countOffsets(valid)) {
+        for (quint32 count : {0x7FFFFFF0u, 0xFFFFFFFEu, quint32(valid.size())}) {
+            QByteArray inflated = valid;
+            qToBigEndian<quint32>(count, reinterpret_cast<uchar *>(inflated.data() + at));
+            variants.append({QStringLiteral("count at %1 set to %2").arg(at).arg(count), inflated});
+        }
+    }
+    return variants;
+}
+
+void tst_DamagedFiles::damagedRoadProjectFile()
+{
+    Session session;
+    session.createStdRoadProject();
+    StdRoadProject *p = session.getStdRoadProject();
+    fillProject(p);
+    const QString valid = m_dir.filePath("valid.zmsp");
+    session.setMdrProjectUrl(QUrl::fromLocalFile(valid));
+    QCOMPARE(session.saveSTDRIF(), 0);
+    const QByteArray bytes = readAll(valid);
+    const int mechAt = bytes.indexOf(QByteArray("\0M\0e\0c\0h\0\n", 10)) - 4;
+    QVERIFY(mechAt > 0);
+
+    const QString damaged = m_dir.filePath("damaged.zmsp");
+    const QUrl url = QUrl::fromLocalFile(damaged);
+    int refused = 0;
+    for (const auto &variant : variantsOf(bytes)) {
+        writeAll(damaged, variant.second);
+        fillProject(p);
+        p->setIsNewProject(true);
+        session.setCouplingMG(5);
+        const Structure *before = p->getStruct(0);
+        const int listed = session.getSTDRPDB()->getNb();
+        const int code = session.openSTDRFF(url, 2);
+        QVERIFY2(code == 0 || code == 1 || code == 4, qPrintable(variant.first));
+        if (code != 0) {
+            ++refused;
+            QVERIFY2(p->getStruct(0) == before && before->getLayerNb() == 3, qPrintable(variant.first));
+            QVERIFY2(p->getProjectName() == QStringLiteral("courant") && p->getIsNewProject(),
+                     qPrintable(variant.first));
+            QVERIFY2(session.getCouplingMG() == 5 && session.getSTDRPDB()->getNb() == listed,
+                     qPrintable(variant.first));
+        } else if (variant.first.startsWith(QLatin1String("cut"))) {
+            // Only a file cut before its mechanical section reads, as a header-only file does.
+            QVERIFY2(variant.second.size() <= mechAt + 4, qPrintable(variant.first));
+        }
+    }
+    QVERIFY(refused > 500);
+}
+
+void tst_DamagedFiles::damagedVersion1File()
+{
+    StdRoadProject p;
+    fillProject(&p);
+    const QString valid = m_dir.filePath("valid1.zmsp");
+    p.setProjectUrl(QUrl::fromLocalFile(valid));
+    QCOMPARE(p.saveProjectFile(), 0);
+    const QByteArray bytes = readAll(valid);
+    const QString damaged = m_dir.filePath("damaged1.zmsp");
+    p.setProjectUrl(QUrl::fromLocalFile(damaged));
+    for (const auto &variant : variantsOf(bytes)) {
+        writeAll(damaged, variant.second);
+        fillProject(&p);
+        const Structure *before = p.getStruct(0);
+        const int code = p.openProjectFile();
+        QVERIFY2(code == 0 || code == 4, qPrintable(variant.first));
+        if (code != 0)
+            QVERIFY2(p.getStruct(0) == before && p.getProjectName() == QStringLiteral("courant"),
+                     qPrintable(variant.first));
+    }
+}
+
+void tst_DamagedFiles::damagedUserConf()
+{
+    UserConfiguration conf;
+    conf.language = 1;
+    conf.colorTheme = 2;
+    conf.stdRoadProjects.append({QStringLiteral("route"), QStringLiteral("/a/route.zmsp"), QStringLiteral("10:00:00"),
+                                 QStringLiteral("01/01/2024")});
+    UserConfiguration::Screen screen;
+    screen.kZoom = 1.2;
+    screen.screenHeight = 1080;
+    screen.screenWidth = 1920;
+    screen.screenPixelDensity = 3.8;
+    screen.loadedByQml = 1;
+    conf.screens.append(screen);
+    const QString valid = m_dir.filePath("valid.conf");
+    QCOMPARE(UserConfFile::write(valid, conf), int(UserConfFile::Done));
+    const QString damaged = m_dir.filePath("damaged.conf");
+    for (const auto &variant : variantsOf(readAll(valid))) {
+        writeAll(damaged, variant.second);
+        UserConfiguration into;
+        into.language = 9;
+        const int code = UserConfFile::read(damaged, into);
+        QVERIFY2(code == UserConfFile::Done || code == UserConfFile::Damaged, qPrintable(variant.first));
+        if (code != UserConfFile::Done)
+            QVERIFY2(into.language == 9, qPrintable(variant.first));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_DamagedFiles)
+#include "tst_damagedfiles.moc"

@@ -1,0 +1,414 @@
+// The structure text file: both forms written and read back, the variants, and every numbered message of the reader
+// reached by a small file.
+#include "closeenough.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "stdroadproject.h"
+#include "structure.h"
+#include "structurefilemessage.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString COLUMNS = QStringLiteral("épaisseur\tmatériau\tmodule\tnu\ttype mat\tbibliothèque mat\tcode biblio\t"
+                                       "index bdd mat\ttempérature\tfréquence\tinterface inférieure\n");
+const QString FREE_ROW = QStringLiteral("0.100\tbb\t5400\t0.350\t\tautre\t0\t0\t15.0\t10.0\t1\n");
+const QString LAST_ROW = QStringLiteral("infini\tpf\t50\t0.350\t\tautre\t0\t0\t15.0\t10.0\t0\n");
+const QString CODE_LINE = QStringLiteral("Code de variante (0: pas de variante, 1: épaisseur, 2: module E) :\t");
+
+// A long-form file of two layers: row is the first layer's row, tail what follows the layer rows.
+QString longFile(const QString &row = FREE_ROW, const QString &tail = QString(), const QString &count = "2")
+{
+    return QStringLiteral("Vorel 2\nStructure\n\n01/01/2020 à 10:00:00\nTitre\nNombre de couches :\t") + count + "\n" +
+           COLUMNS + row + LAST_ROW +
+           (tail.isNull() ? QStringLiteral("Nombre de variantes :\t0\n") + CODE_LINE + "0\n1\n" : tail);
+}
+
+const QString SHORT_ROW = QStringLiteral("0.100\t5400.0\t0.350\t1\tautre\t\n");
+const QString SHORT_LAST = QStringLiteral("infini\t50.0\t0.350\txxx\tautre\t\n");
+
+QString shortFile(const QString &row = SHORT_ROW, const QString &tail = QStringLiteral("0   0\n1\n"),
+                  const QString &last = SHORT_LAST, const QString &count = "2")
+{
+    return QStringLiteral("01/01/2020 à 10:00:00\nTitre\n") + count + "\n" + row + last + tail;
+}
+
+} // namespace
+
+class tst_StructureFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void longFormRoundTrip();
+    void thicknessVariantsLongForm();
+    void shortFormRoundTripAndBackToLong();
+    void modulusVariantsShortForm();
+    void historyBlockAndAppending();
+    void refusedNamesAndKinds_data();
+    void refusedNamesAndKinds();
+    void everyMessage_data();
+    void everyMessage();
+    void failedReadKeepsProject();
+
+private:
+    QUrl write(const QString &name, const QString &content);
+    StdRoadProject *project();
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    QTemporaryDir *m_dir = nullptr;
+    MaterialDB *m_db = nullptr;
+};
+
+void tst_StructureFile::init()
+{
+    m_dir = new QTemporaryDir;
+    m_db = new MaterialDB;
+    QVERIFY(m_db->loadMatFile2(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/userlib.csv")), false) > 0);
+}
+
+void tst_StructureFile::cleanup()
+{
+    delete m_db;
+    delete m_dir;
+}
+
+QUrl tst_StructureFile::write(const QString &name, const QString &content)
+{
+    QFile f(path(name));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(content.toUtf8());
+    return QUrl::fromLocalFile(path(name));
+}
+
+// Structure 0 with three free layers, structures 1 and 2 as its thickness and modulus variants.
+StdRoadProject *tst_StructureFile::project()
+{
+    auto *p = new StdRoadProject(this);
+    p->setMaterialDB(m_db);
+    p->setProjectUrl(QUrl::fromLocalFile(path("projet.zmsp")));
+    for (int s = 0; s < 3; ++s) {
+        p->addNewStructure();
+        Structure *st = p->getStruct(s);
+        st->addLayer(0.06 + 0.01 * s, 5400.4 + s, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("bb é"),
+                     QString(), 15, 10, 1, 0);
+        st->addLayer(0.2 + 0.05 * s, 23000 + 1000 * s, 0.25, 0, QStringLiteral("autre"), 0, QStringLiteral("gc"),
+                     QString(), 15, 10, 2, 0);
+        st->addLayer(10, 120 + s, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("pf"), QString(), 15, 10, 0, 0);
+    }
+    return p;
+}
+
+void tst_StructureFile::longFormRoundTrip()
+{
+    StdRoadProject *p = project();
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("Titre 0,10"), QUrl::fromLocalFile(path("s.sru")), 0, 0, 2));
+    QFile f(path("s.sru"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    QCOMPARE(lines.at(0), QStringLiteral("Vorel 2"));
+    QCOMPARE(lines.at(5), QStringLiteral("Nombre de couches :\t3"));
+    QCOMPARE(lines.at(7), QStringLiteral("0.060\tbb é\t5400\t0.350\t\tautre\t0\t0\t15.0\t10.0\t1"));
+    QCOMPARE(lines.at(9).left(7), QStringLiteral("infini\t"));
+    QCOMPARE(lines.at(11), CODE_LINE + "0");
+    QCOMPARE(lines.at(12), QStringLiteral("1"));
+
+    StdRoadProject *q = project();
+    const QStringList messages = q->loadStructureFromFile(QUrl::fromLocalFile(path("s.sru")));
+    QCOMPARE(messages, (QStringList{"chargement OK Vorel2", "Lecture Structure de base OK", "fin"}));
+    QCOMPARE(q->getStructNb(), 1);
+    QCOMPARE(q->getStructureTitle(), QStringLiteral("Titre 0.10"));
+    const Structure *s = q->getStruct(0);
+    QCOMPARE(s->getLayerNb(), 3);
+    QCOMPARE(s->getLayer(0)->getMateriau(), QStringLiteral("bb é"));
+    QCOMPARE_NEAR(s->getLayer(0)->getEpaisseur(), 0.06, 1e-12, "written with three decimals");
+    QCOMPARE_NEAR(s->getLayer(0)->getModule(), 5400, 0, "the long form rounds the modulus to a whole MPa");
+    QCOMPARE_NEAR(s->getLayer(2)->getEpaisseur(), 0.1, 0, "the last layer of the long form reads as 0.1 m");
+    QCOMPARE(s->getLayer(1)->getInterface(), 2);
+    QCOMPARE(s->getLayer(0)->getBibName(), QStringLiteral("autre"));
+}
+
+void tst_StructureFile::thicknessVariantsLongForm()
+{
+    StdRoadProject *p = project();
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("v.dat")), 3, 1, 2));
+    StdRoadProject *q = project();
+    const QStringList messages = q->loadStructureFromFile(QUrl::fromLocalFile(path("v.dat")));
+    QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel2"));
+    QCOMPARE(q->getStructNb(), 3);
+    QCOMPARE(q->getVariantNb(), 3);
+    QCOMPARE(q->getVariantCode(), 1);
+    QCOMPARE_NEAR(q->getStruct(0)->getLayer(2)->getEpaisseur(), 0.1, 0, "structure 0's platform");
+    for (int s = 1; s < 3; ++s) {
+        QCOMPARE_NEAR(q->getStruct(s)->getLayer(2)->getEpaisseur(), 999999, 0, "the variants' platform placeholder");
+        QCOMPARE_NEAR(q->getStruct(s)->getLayer(1)->getEpaisseur(), 0.2 + 0.05 * s, 1e-12, "three decimals");
+        QCOMPARE_NEAR(q->getStruct(s)->getLayer(1)->getModule(), 23000, 0, "copied from structure 0");
+    }
+}
+
+void tst_StructureFile::shortFormRoundTripAndBackToLong()
+{
+    StdRoadProject *p = project();
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("Titre 0,10"), QUrl::fromLocalFile(path("s.txt")), 0, 0, 1));
+    StdRoadProject *q = project();
+    const QStringList messages = q->loadStructureFromFile(QUrl::fromLocalFile(path("s.txt")));
+    QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel1"));
+    QCOMPARE(q->getStructureTitle(), QStringLiteral("Titre 0,10"));
+    const Structure *s = q->getStruct(0);
+    QCOMPARE(s->getLayerNb(), 3);
+    QCOMPARE_NEAR(s->getLayer(0)->getModule(), 5400.4, 1e-9, "the short form keeps one decimal");
+    QCOMPARE_NEAR(s->getLayer(2)->getEpaisseur(), 10, 0, "the last layer of the short form reads as 10 m");
+    QCOMPARE(s->getLayer(2)->getInterface(), -1);
+    QCOMPARE(s->getLayer(0)->getBibName(), QString());
+
+    // Written again in the long form, the platform's interface -1 still reads.
+    QVERIFY(q->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("back.zmss")), 0, 0, 2));
+    StdRoadProject *r = project();
+    QCOMPARE(r->loadStructureFromFile(QUrl::fromLocalFile(path("back.zmss"))).first(),
+             QStringLiteral("chargement OK Vorel2"));
+    QCOMPARE(r->getStruct(0)->getLayerNb(), 3);
+}
+
+void tst_StructureFile::modulusVariantsShortForm()
+{
+    StdRoadProject *p = project();
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("m.txt")), 3, 2, 1));
+    StdRoadProject *q = project();
+    QCOMPARE(q->loadStructureFromFile(QUrl::fromLocalFile(path("m.txt"))).first(),
+             QStringLiteral("chargement OK Vorel1"));
+    QCOMPARE(q->getStructNb(), 3);
+    QCOMPARE_NEAR(q->getStruct(2)->getLayer(1)->getModule(), 25000, 0, "four decimals of a whole modulus");
+    QCOMPARE_NEAR(q->getStruct(1)->getLayer(0)->getModule(), 5401.4, 1e-9, "four decimals");
+}
+
+void tst_StructureFile::historyBlockAndAppending()
+{
+    StdRoadProject *p = project();
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl(), 0, 0, 2));
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl(), 0, 0, 2));
+    p->writeStructureInHF(0);
+    QFile log(p->historyLogLocalPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    QCOMPARE(text.count(QStringLiteral("Vorel 2\n")), 2);
+    QVERIFY(text.endsWith(QStringLiteral("\nStructure\n\nepaisseur module nu matériau interface_inférieure\n"
+                                         "0.06 5400.4 0.35 bb é 1\n0.2 23000 0.25 gc 2\ninfini 120 0.35 pf 0\n")));
+    // A missing variant is refused, not read past the list.
+    QVERIFY(!p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("x.dat")), 5, 1, 2));
+    QVERIFY(!QFile::exists(path("x.dat")));
+    QVERIFY(!p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("no/x.dat")), 0, 0, 2));
+}
+
+void tst_StructureFile::refusedNamesAndKinds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("content");
+    QTest::newRow("upper-case extension") << "s.DAT" << longFile();
+    QTest::newRow("other extension") << "s.csv" << longFile();
+    QTest::newRow("equivalent-temperature form")
+        << "teq.dat" << QString(longFile()).replace("Structure\n", "Structure (Module température équivalente)\n");
+    QTest::newRow("four lines") << "short.dat"
+                                << "Vorel 2\nStructure\n\nx\n";
+    QTest::newRow("head with a trailing blank")
+        << "blank.dat" << QString(longFile()).replace("Vorel 2\n", "Vorel 2 \n");
+}
+
+void tst_StructureFile::refusedNamesAndKinds()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, content);
+    StdRoadProject *p = project();
+    const QStringList messages = p->loadStructureFromFile(write(name, content));
+    QCOMPARE(messages, (QStringList{StructureFileMessage::text(3), "fin"}));
+    QCOMPARE(p->getStructNb(), 3);
+}
+
+void tst_StructureFile::everyMessage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<QString>("q");
+
+    // Materials of the loaded libraries the binding cases refer to.
+    MaterialDB db;
+    db.loadMatFile2(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/userlib.csv")), false);
+    const Material *bb = db.getMat(0, 1, 1, 0);
+    QVERIFY(bb);
+    const QString bbName = bb->getNom();
+    const QString bbNu = QString::number(bb->getNu(), 'f', 3);
+    const QString bbE = QString::number(bb->getE(15.0, 10.0));
+    auto libRow = [&](const QString &name, const QString &e, const QString &nu, const QString &type, const QString &lib,
+                      const QString &num, const QString &index) {
+        return "0.100\t" + name + "\t" + e + "\t" + nu + "\t" + type + "\t" + lib + "\t" + num + "\t" + index +
+               "\t15.0\t10.0\t1\n";
+    };
+    const QString lib1 = db.get_bibName(1);
+    const QString user = db.get_bibName(3);
+    const QString variants = QStringLiteral("Nombre de variantes :\t");
+    const QString end = "1\n";
+
+    QTest::newRow("0 success") << "a.dat" << longFile() << 0 << 2 << ""
+                               << "";
+    QTest::newRow("1 base read") << "a.dat" << longFile() << 1 << 0 << ""
+                                 << "";
+    QTest::newRow("2 cannot open") << "absent.dat" << QString() << 2 << 0 << ""
+                                   << "";
+    QTest::newRow("3 refused name") << "a.DAT" << longFile() << 3 << 0 << ""
+                                    << "";
+    QTest::newRow("4 short layer count") << "a.txt" << shortFile(SHORT_ROW, "0   0\n1\n", SHORT_LAST, "0") << 4 << 0
+                                         << ""
+                                         << "";
+    QTest::newRow("5 short field count") << "a.txt" << shortFile("0.100\t5400.0\t0.350\t1\tautre\n") << 5 << 5 << "4"
+                                         << "0.100\t5400.0\t0.350\t1\tautre";
+    QTest::newRow("6 short thickness") << "a.txt" << shortFile("abc\t5400.0\t0.350\t1\tautre\t\n") << 6 << 1 << "abc"
+                                       << "";
+    QTest::newRow("7 short modulus") << "a.txt" << shortFile("0.1\t-1\t0.350\t1\tautre\t\n") << 7 << 1 << "-1"
+                                     << "";
+    QTest::newRow("8 short ratio") << "a.txt" << shortFile("0.1\t5400\t0.6\t1\tautre\t\n") << 8 << 1 << "0.6"
+                                   << "";
+    QTest::newRow("9 short interface") << "a.txt" << shortFile("0.1\t5400\t0.35\t3\tautre\t\n") << 9 << 1 << "3"
+                                       << "";
+    QTest::newRow("10 short variant count") << "a.txt" << shortFile(SHORT_ROW, "51   0\n1\n") << 10 << 6 << "51"
+                                            << "";
+    QTest::newRow("11 short variant code") << "a.txt" << shortFile(SHORT_ROW, "2   3\n1\n") << 11 << 6 << "3"
+                                           << "";
+    QTest::newRow("12 short variants count")
+        << "a.txt" << shortFile(SHORT_ROW, "2   2\n  100.0  200.0\n1\n") << 12 << 2 << "1"
+        << "";
+    QTest::newRow("13 short variant value") << "a.txt" << shortFile(SHORT_ROW, "2   2\n  abc\n1\n") << 13 << 1 << "0"
+                                            << "";
+    QTest::newRow("14 long layer count 0") << "a.dat" << longFile(FREE_ROW, QString(), "0") << 14 << 0 << ""
+                                           << "";
+    QTest::newRow("14 long layer count 19") << "a.dat" << longFile(FREE_ROW, QString(), "19") << 14 << 0 << ""
+                                            << "";
+    QTest::newRow("14 long count without field")
+        << "a.dat" << QString(longFile()).replace(":\t2\n", ":2\n") << 14 << 0 << ""
+        << "";
+    const QString tenFields = "0.100\tbb\t5400\t0.350\t\tautre\t0\t0\t15.0\t10.0";
+    QTest::newRow("15 long field count") << "a.dat" << longFile(tenFields + "\n") << 15 << 10 << "8" << tenFields;
+    QTest::newRow("16 long thickness") << "a.dat" << longFile("-1\tbb\t5400\t0.35\t\tautre\t0\t0\t15\t10\t1\n") << 16
+                                       << 1 << "-1"
+                                       << "";
+    QTest::newRow("17 long modulus") << "a.dat" << longFile("0.1\tbb\tx\t0.35\t\tautre\t0\t0\t15\t10\t1\n") << 17 << 1
+                                     << "x"
+                                     << "";
+    QTest::newRow("18 long ratio") << "a.dat" << longFile("0.1\tbb\t5400\t0.7\t\tautre\t0\t0\t15\t10\t1\n") << 18 << 1
+                                   << ""
+                                   << "";
+    QTest::newRow("19 long library number")
+        << "a.dat" << longFile("0.1\tbb\t5400\t0.35\t\tautre\t1000\t0\t15\t10\t1\n") << 19 << 1 << "1000"
+        << "";
+    QTest::newRow("20 long material index")
+        << "a.dat" << longFile("0.1\tbb\t5400\t0.35\t\tautre\t0\t-1\t15\t10\t1\n") << 20 << 1 << "-1"
+        << "";
+    QTest::newRow("21 long temperature") << "a.dat" << longFile("0.1\tbb\t5400\t0.35\t\tautre\t0\t0\t-20\t10\t1\n")
+                                         << 21 << 1 << "-20"
+                                         << "";
+    QTest::newRow("22 long frequency") << "a.dat" << longFile("0.1\tbb\t5400\t0.35\t\tautre\t0\t0\t15\t31\t1\n") << 22
+                                       << 1 << "31"
+                                       << "";
+    QTest::newRow("23 long interface") << "a.dat" << longFile("0.1\tbb\t5400\t0.35\t\tautre\t0\t0\t15\t10\t3\n") << 23
+                                       << 1 << "3"
+                                       << "";
+    QTest::newRow("24 long variant count")
+        << "a.dat" << longFile(FREE_ROW, variants + "51\n" + CODE_LINE + "0\n1\n") << 24 << 10 << variants + "51"
+        << "";
+    QTest::newRow("25 long variant code") << "a.dat" << longFile(FREE_ROW, variants + "2\n" + CODE_LINE + "3\n1\n")
+                                          << 25 << 11 << QString(CODE_LINE).replace(',', '.') + "3"
+                                          << "";
+    QTest::newRow("26 long variants one short")
+        << "a.dat" << longFile(FREE_ROW, variants + "3\n" + CODE_LINE + "1\n0.200\t\n999999\t999999\t\n1\n") << 26 << 1
+        << "2"
+        << "";
+    QTest::newRow("27 long variant value")
+        << "a.dat" << longFile(FREE_ROW, variants + "2\n" + CODE_LINE + "1\n-5\t\n999999\t\n1\n") << 27 << 1 << "0"
+        << "";
+    QTest::newRow("28 short last thickness")
+        << "a.txt" << shortFile(SHORT_ROW, "0   0\n1\n", "10\t50\t0.35\txxx\tautre\t\n") << 28 << 0 << ""
+        << "";
+    QTest::newRow("29 short last interface")
+        << "a.txt" << shortFile(SHORT_ROW, "0   0\n1\n", "infini\t50\t0.35\t0\tautre\t\n") << 29 << 0 << ""
+        << "";
+    QTest::newRow("30 short unknown material")
+        << "a.txt" << shortFile("0.1\t5400\t0.35\t1\tzzz\t\n") << 30 << 0 << "zzz"
+        << "";
+    QTest::newRow("31 short modulus differs")
+        << "a.txt" << shortFile("0.1\t1\t" + bbNu + "\t1\t" + bbName + "\t\n") << 31 << 0 << bbName << "";
+    QTest::newRow("32 long last thickness")
+        << "a.dat" << QString(longFile()).replace("infini\tpf", "10.000\tpf") << 32 << 0 << ""
+        << "";
+    QTest::newRow("33 long library name")
+        << "a.dat" << longFile(libRow(bbName, bbE, bbNu, "bitum", "autre", "2", "0")) << 33 << 1 << ""
+        << "";
+    QTest::newRow("34 long material index")
+        << "a.dat" << longFile(libRow(bbName, bbE, bbNu, "bitum", lib1, "2", "9999")) << 34 << 1 << ""
+        << "";
+    QTest::newRow("35 long material name")
+        << "a.dat" << longFile(libRow("autre nom", bbE, bbNu, "bitum", lib1, "2", "0")) << 35 << 1 << ""
+        << "";
+    QTest::newRow("36 long unknown type")
+        << "a.dat" << longFile(libRow(bbName, bbE, bbNu, "xyz", lib1, "2", "0")) << 36 << 1 << ""
+        << "";
+    QTest::newRow("37 long ratio differs")
+        << "a.dat" << longFile(libRow(bbName, bbE, "0.100", "bitum", lib1, "2", "0")) << 37 << 1 << ""
+        << "";
+    QTest::newRow("38 long modulus differs")
+        << "a.dat" << longFile(libRow(bbName, "1", bbNu, "bitum", lib1, "2", "0")) << 38 << 1 << ""
+        << "";
+    QTest::newRow("39 long library not loaded")
+        << "a.dat" << longFile(libRow(bbName, bbE, bbNu, "bitum", "Labo Z", "5", "0")) << 39 << 1 << "Labo Z"
+        << "";
+    QTest::newRow("40 long material not in library")
+        << "a.dat" << longFile(libRow("inconnu", bbE, bbNu, "bitum", user, "4", "0")) << 40 << 1 << "inconnu" << user;
+    QTest::newRow("41 fin") << "a.dat" << longFile() << 41 << 0 << ""
+                            << "";
+    QTest::newRow("42 short variant line") << "a.txt" << shortFile(SHORT_ROW, "2  1  x\n1\n") << 42 << 0 << "2  1  x"
+                                           << "";
+    QTest::newRow("43 long variant line")
+        << "a.dat" << longFile(FREE_ROW, variants + "2\tx\n" + CODE_LINE + "0\n" + end) << 43 << 0 << variants + "2\tx"
+        << "";
+}
+
+void tst_StructureFile::everyMessage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, content);
+    QFETCH(int, code);
+    QFETCH(int, n);
+    QFETCH(QString, p);
+    QFETCH(QString, q);
+    StdRoadProject *project = this->project();
+    const QUrl url = content.isNull() ? QUrl::fromLocalFile(path(name)) : write(name, content);
+    const QStringList messages = project->loadStructureFromFile(url);
+    const QString expected = StructureFileMessage::text(code, n, p, q);
+    QVERIFY2(messages.contains(expected), qPrintable(messages.join(" | ") + " lacks " + expected));
+    QCOMPARE(messages.last(), QStringLiteral("fin"));
+    const bool error = (code >= 2 && code <= 27) || code >= 42;
+    QCOMPARE(messages.first() == QStringLiteral("chargement OK Vorel2") ||
+                 messages.first() == QStringLiteral("chargement OK Vorel1"),
+             !error);
+}
+
+void tst_StructureFile::failedReadKeepsProject()
+{
+    StdRoadProject *p = project();
+    const Structure *before = p->getStruct(0);
+    const QStringList messages = p->loadStructureFromFile(write(
+        "v.dat", longFile(FREE_ROW, "Nombre de variantes :\t3\n" + CODE_LINE + "1\n0.200\t\n999999\t999999\t\n1\n")));
+    QVERIFY(!messages.contains(QStringLiteral("Lecture Structure de base OK")));
+    QCOMPARE(p->getStructNb(), 3);
+    QCOMPARE(p->getStruct(0), before);
+    QCOMPARE(p->getStructureTitle(), QString());
+}
+
+QTEST_GUILESS_MAIN(tst_StructureFile)
+#include "tst_structurefile.moc"
