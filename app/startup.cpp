@@ -5,16 +5,20 @@
 #include "avroadproject.h"
 #include "avstdroad.h"
 #include "calculationcamrisk.h"
+#include "camriskguide.h"
 #include "canvasdata.h"
 #include "charge.h"
 #include "curveplot.h"
+#include "designguides.h"
 #include "exproadproject.h"
 #include "frostmat.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "materiallibrarybrowser.h"
 #include "projectdb.h"
+#include "roadadmissibleform.h"
 #include "roadloadform.h"
 #include "roadnumbers.h"
 #include "roadresultsmodels.h"
@@ -83,6 +87,10 @@ void Startup::registerInterfaceTypes()
     registerType<RoadLoadForm>("RoadLoadForm");
     registerType<RoadNumbers>("RoadNumbers");
     registerType<CurvePlot>("CurvePlot");
+    registerType<RoadAdmissibleForm>("RoadAdmissibleForm");
+    registerType<CamRiskGuide>("CamRiskGuide");
+    registerType<MaterialLibraryBrowser>("MaterialLibraryBrowser");
+    registerType<DesignGuides>("DesignGuides");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

@@ -70,11 +70,11 @@ Item {
                 }, {
                     "name": "btnMaterials",
                     "label": QT_TR_NOOP("Bibliothèque\nmatériaux"),
-                    "enabled": false
+                    "enabled": true
                 }, {
                     "name": "btnInterfaces",
                     "label": QT_TR_NOOP("Interfaces"),
-                    "enabled": false
+                    "enabled": true
                 }]
 
                 Button {
@@ -85,6 +85,10 @@ Item {
                     text: qsTr(modelData.label) + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                     onClicked: {
+                        if (modelData.name === "btnMaterials")
+                            openMaterialLibrary();
+                        else if (modelData.name === "btnInterfaces")
+                            openGuide("interfaces");
                         if (modelData.name === "btnNew") {
                             structModelM.newStructure();
                             root.report(-1, "", "");
