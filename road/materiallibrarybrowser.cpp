@@ -72,6 +72,7 @@ void MaterialLibraryBrowser::setTemp(int celsius)
     if (t == m_temp)
         return;
     m_temp = t;
+    ++m_revision;
     emit tablesChanged();
 }
 
@@ -81,6 +82,7 @@ void MaterialLibraryBrowser::setFreq(int hertz)
     if (f == m_freq)
         return;
     m_freq = f;
+    ++m_revision;
     emit tablesChanged();
 }
 
@@ -95,6 +97,7 @@ void MaterialLibraryBrowser::fill()
                 m_rows[entry[1]].append(Row{entry[0], i, false});
         }
     }
+    ++m_revision;
     emit tablesChanged();
 }
 
@@ -230,6 +233,7 @@ void MaterialLibraryBrowser::pressRow(int page, int row)
         m_selectedIndex = row;
         setSelected(true);
     }
+    ++m_revision;
     emit tablesChanged();
 }
 

@@ -25,6 +25,8 @@ class MaterialLibraryBrowser : public QObject
     Q_PROPERTY(int page READ page WRITE showPage NOTIFY selectionChanged)
     Q_PROPERTY(bool selected READ selected NOTIFY selectionChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
+    // Changes whenever the rows change (library, temperature, frequency, selection): the window re-reads them on it.
+    Q_PROPERTY(int revision READ revision NOTIFY tablesChanged)
 
 public:
     static constexpr int PAGE_COUNT = 4;
@@ -47,6 +49,7 @@ public:
     void showPage(int page);
     bool selected() const { return m_selected; }
     int selectedIndex() const { return m_selectedIndex; }
+    int revision() const { return m_revision; }
 
     // Column headers of a page.
     Q_INVOKABLE static QStringList headers(int page);
@@ -85,4 +88,5 @@ private:
     int m_page = 0;
     bool m_selected = false;
     int m_selectedIndex = 0;
+    int m_revision = 0;
 };

@@ -36,7 +36,7 @@ ApplicationWindow {
     }
 
     function cellWidth(page, column) {
-        return column === 1 ? 40 * styleGraphique.k : 18 * styleGraphique.k;
+        return column === 1 ? 40 * styleGraphique.k : 22 * styleGraphique.k;
     }
 
     objectName: "biblioMateriaux"
@@ -176,7 +176,7 @@ ApplicationWindow {
 
             Repeater {
                 objectName: "materialRows"
-                model: browser.rows(browser.page)
+                model: browser.revision >= 0 ? browser.rows(browser.page) : []
 
                 Row {
                     property int rowIndex: index

@@ -53,6 +53,10 @@ TestCase {
         var browser = findChild(win, "browser");
         compare(browser.libraries.length >= 3, true);
         for (var page = 0; page < 4; ++page) verify(browser.rowCount(page) > 0, "page " + page)
+        // The window shows the rows of the chosen page, and follows the temperature.
+        tryVerify(function() {
+            return findChild(win, "materialRows").count === browser.rowCount(0);
+        });
         var bitumE = cellText(browser, 0, 0, 2);
         var boundE = cellText(browser, 1, 0, 2);
         browser.temp = 60;

@@ -474,6 +474,10 @@ Item {
 
         }
 
+        background: Rectangle {
+            color: myColor.colBackground
+        }
+
     }
 
     Rectangle {

@@ -58,7 +58,7 @@ Popup {
                 Rectangle {
                     width: content.width
                     height: Math.max(parameter.implicitHeight, rule.implicitHeight) + styleGraphique.k
-                    color: index % 2 ? "transparent" : myColor.colTabB
+                    color: index % 2 ? Qt.lighter(myColor.colTabB, 1.08) : myColor.colTabB
 
                     Label {
                         id: parameter
@@ -98,6 +98,12 @@ Popup {
         ScrollBar.vertical: ScrollBar {
         }
 
+    }
+
+    background: Rectangle {
+        color: myColor.colBackground
+        border.color: myColor.colForeground
+        radius: 2
     }
 
 }

@@ -123,4 +123,10 @@ Popup {
 
     }
 
+    background: Rectangle {
+        color: myColor.colBackground
+        border.color: myColor.colForeground
+        radius: 2
+    }
+
 }

@@ -179,7 +179,7 @@ Item {
                             width: table.colW - 5 * styleGraphique.k
                             elide: Text.ElideRight
                             text: modelData.label
-                            color: "black"
+                            color: avForm.selectedRow === index ? "black" : myColor.colForeground
                             font.pixelSize: styleGraphique.textSize
                         }
 
@@ -200,7 +200,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: table.colW
                             text: modelData.value
-                            color: "black"
+                            color: avForm.selectedRow === index ? "black" : myColor.colForeground
                             font.pixelSize: styleGraphique.textSize
                         }
 
