@@ -1529,7 +1529,7 @@ NF P98-086 2019, Section 2.4</translation>
 <context>
     <name>MM_calcul</name>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="53"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="54"/>
         <source>Calcul</source>
         <translation>Calculation</translation>
     </message>
@@ -1541,82 +1541,82 @@ l&apos;historique</source>
 the history</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="71"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="70"/>
         <source>Courbes 2D</source>
         <translation>2D curves</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="106"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="105"/>
         <source>Résultats du calcul</source>
         <translation>Calculation results</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="106"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="105"/>
         <source>Option</source>
         <translation>Option</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="114"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="113"/>
         <source>Valeurs de dimensionnement</source>
         <translation>Design values</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="114"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="113"/>
         <source>Contraintes</source>
         <translation>Stresses</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="114"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="113"/>
         <source>Déformations</source>
         <translation>Strains</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="122"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="121"/>
         <source>Profil</source>
         <translation>Profile</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="132"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="131"/>
         <source>centre de la roue</source>
         <translation>wheel centre</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="132"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="131"/>
         <source>milieu du jumelage</source>
         <translation>between the twin wheels</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="142"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="141"/>
         <source>Déflexion = </source>
         <translation>Deflection = </translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="142"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="141"/>
         <source>Rayon de courbure = </source>
         <translation>Radius of curvature = </translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="164"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="163"/>
         <source>Ep. (m)</source>
         <translation>Th. (m)</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="164"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="163"/>
         <source>Mod. (MPa)</source>
         <translation>Mod. (MPa)</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="164"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="163"/>
         <source>Nu (-)</source>
         <translation>Nu (-)</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="164"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="163"/>
         <source>Zcalc (m)</source>
         <translation>Zcalc (m)</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="259"/>
+        <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="260"/>
         <source>Attention : la hauteur de l&apos;assise a pu être modifiée pour le calcul de valeurs admissibles</source>
         <translation>Warning: the base course height may have changed for the admissible values calculation</translation>
     </message>
@@ -1624,7 +1624,7 @@ the history</translation>
 <context>
     <name>MM_charge</name>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="38"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="39"/>
         <source>Charge</source>
         <translation>Load</translation>
     </message>
@@ -1634,59 +1634,59 @@ the history</translation>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="56"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="55"/>
         <source>Sauvegarder</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="64"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62"/>
         <source>Inclure dans
 l&apos;historique</source>
         <translation>Include in
 the history</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="88"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="86"/>
         <source>Charge de référence</source>
         <translation>Reference load</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="99"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="97"/>
         <source>Option</source>
         <translation>Option</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="107"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="105"/>
         <source>Jumelage standard français</source>
         <translation>French standard twin wheel</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="107"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="105"/>
         <source>Autre jumelage</source>
         <translation>Other twin wheel</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="107"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="105"/>
         <source>Roue isolée</source>
         <translation>Single wheel</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="133"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="131"/>
         <source>rayon R (m) =</source>
         <translation>radius R (m) =</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="155"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="153"/>
         <source>pression (MPa) =</source>
         <translation>pressure (MPa) =</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="177"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="175"/>
         <source>poids/roue (kN) =</source>
         <translation>weight/wheel (kN) =</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="198"/>
+        <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="196"/>
         <source>entraxe d (m) =</source>
         <translation>spacing d (m) =</translation>
     </message>
@@ -1871,60 +1871,65 @@ library</translation>
         <translation>Interfaces</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="127"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="142"/>
         <source>Titre</source>
         <translation>Title</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="142"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="157"/>
         <source>Nombre de couches</source>
         <translation>Number of layers</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="162"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="177"/>
         <source>Epaisseur</source>
         <translation>Thickness</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="162"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="177"/>
         <source>Module</source>
         <translation>Modulus</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="162"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="177"/>
         <source>Nu</source>
         <translation>Nu</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="162"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="177"/>
         <source>Bibliothèque</source>
         <translation>Library</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="162"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="177"/>
         <source>Matériau</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="162"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="177"/>
         <source>Température</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="162"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="177"/>
         <source>Fréquence</source>
         <translation>Frequency</translation>
     </message>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="162"/>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="177"/>
         <source>Assise</source>
         <translation>Base course</translation>
+    </message>
+    <message>
+        <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="236"/>
+        <source>infini</source>
+        <translation type="unfinished">infinite</translation>
     </message>
 </context>
 <context>
     <name>MM_trafic</name>
     <message>
-        <location filename="../qml/ihm/MDR/MG/mech/trafic/MM_trafic.qml" line="36"/>
+        <location filename="../qml/ihm/MDR/MG/mech/trafic/MM_trafic.qml" line="37"/>
         <source>Trafic</source>
         <translation>Traffic</translation>
     </message>

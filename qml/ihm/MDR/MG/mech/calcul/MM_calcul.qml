@@ -1,3 +1,4 @@
+import "../../../../common"
 import "../structure"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -56,18 +57,16 @@ Item {
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
-            Button {
+            SideButton {
                 width: side.width - 2 * styleGraphique.k
-                height: styleGraphique.intLeftTbBtnH
                 enabled: typeof project.saveFastResultsInFile === "function"
                 text: qsTr("Inclure dans\nl'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
 
-            Button {
+            SideButton {
                 objectName: "curvesButton"
                 width: side.width - 2 * styleGraphique.k
-                height: styleGraphique.intLeftTbBtnH
                 text: qsTr("Courbes 2D") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: {
@@ -110,7 +109,7 @@ Item {
 
             ComboBox {
                 objectName: "resultOption"
-                width: 55 * styleGraphique.k
+                width: 75 * styleGraphique.k
                 model: [qsTr("Valeurs de dimensionnement") + traducteur.emptyString, qsTr("Contraintes") + traducteur.emptyString, qsTr("Déformations") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.textSize
                 onActivated: root.option = index

@@ -78,9 +78,11 @@ Item {
                 }]
 
                 Button {
+                    id: sideButton
+
                     objectName: modelData.name
                     width: side.width - 2 * styleGraphique.k
-                    height: styleGraphique.intLeftTbBtnH
+                    height: Math.max(styleGraphique.intLeftTbBtnH, buttonText.implicitHeight + 2 * styleGraphique.k)
                     enabled: modelData.enabled
                     text: qsTr(modelData.label) + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
@@ -94,6 +96,19 @@ Item {
                             root.report(-1, "", "");
                         }
                     }
+
+                    // Two-line labels wrap instead of being cut short.
+                    contentItem: Label {
+                        id: buttonText
+
+                        text: sideButton.text
+                        font: sideButton.font
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        opacity: sideButton.enabled ? 1 : 0.4
+                    }
+
                 }
 
             }
@@ -218,7 +233,7 @@ Item {
                             height: root.rowH
                             enabled: !last
                             refused: root.errorRow === row && root.errorField === "thickness"
-                            text: last ? "999999.9" : root.number(model.epaisseur, 3)
+                            text: last ? qsTr("infini") + traducteur.emptyString : root.number(model.epaisseur, 3)
                             onCommitted: root.report(row, "thickness", structModelM.setThickness(row, value))
                         }
 
@@ -336,6 +351,10 @@ Item {
                         x: 2 * styleGraphique.intStrucTableBtnSize + root.cell
                         width: 2 * root.cell
                         height: visible ? 0.7 * root.rowH : 0
+                        // A low button: no insets or padding, so that its text stays inside it.
+                        topInset: 0
+                        bottomInset: 0
+                        padding: 0
                         text: interfTxt + traducteur.emptyString
                         font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
                         onClicked: structModelM.cycleInterface(row)
