@@ -1923,7 +1923,7 @@ library</translation>
     <message>
         <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="236"/>
         <source>infini</source>
-        <translation type="unfinished">infinite</translation>
+        <translation>infinite</translation>
     </message>
 </context>
 <context>
