@@ -6,9 +6,11 @@
 #include "avstdroad.h"
 #include "calculationcamrisk.h"
 #include "calculgrille.h"
+#include "camriskguide.h"
 #include "canvasdata.h"
 #include "charge.h"
 #include "curveplot.h"
+#include "designguides.h"
 #include "exproadproject.h"
 #include "frostmat.h"
 #include "frostproject.h"
@@ -19,11 +21,13 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "materiallibrarybrowser.h"
 #include "mirtdolvemodel.h"
 #include "modeltemp.h"
 #include "projectdb.h"
 #include "projetaero.h"
 #include "qpf.h"
+#include "roadadmissibleform.h"
 #include "roadloadform.h"
 #include "roadnumbers.h"
 #include "roadresultsmodels.h"
@@ -103,6 +107,10 @@ void Startup::registerInterfaceTypes()
     registerType<RoadLoadForm>("RoadLoadForm");
     registerType<RoadNumbers>("RoadNumbers");
     registerType<CurvePlot>("CurvePlot");
+    registerType<RoadAdmissibleForm>("RoadAdmissibleForm");
+    registerType<CamRiskGuide>("CamRiskGuide");
+    registerType<MaterialLibraryBrowser>("MaterialLibraryBrowser");
+    registerType<DesignGuides>("DesignGuides");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

@@ -671,3 +671,33 @@ QString RoadStructureModel::admissibleOfLayer(int row) const
     const Layer *l = layer(row);
     return l ? RoadNumbers::admissibleText(critOf(l), valAdmText(l)) : QString();
 }
+
+int RoadStructureModel::criterionOfRow(int row) const
+{
+    const Layer *l = layer(row);
+    return l ? critOf(l) : 0;
+}
+
+void RoadStructureModel::userLayersToOther()
+{
+    bool changed = false;
+    for (int i = 0; i < rowCount(); ++i) {
+        Layer *l = layer(i);
+        if (!l || l->getBibNum() <= LAST_BUILT_IN_LIBRARY)
+            continue;
+        const int crit = critOf(l);
+        l->setBibNum(0);
+        l->setBibName(m_matBibs.isEmpty() ? QString() : m_matBibs.at(0).toMap().value("name").toString());
+        l->setMatNum(0);
+        l->setMateriau(QString());
+        l->setMatType(QString());
+        l->initBibMat();
+        if (l->getAVStdRoad())
+            l->getAVStdRoad()->setCritere(crit);
+        changed = true;
+    }
+    if (!changed)
+        return;
+    reload();
+    setEdited(true);
+}

@@ -110,6 +110,14 @@ public:
     Q_INVOKABLE static int layerOfPlane(int plane);
     // The admissible value of a layer as the results table shows it; empty when there is none.
     Q_INVOKABLE QString admissibleOfLayer(int row) const;
+    // Every layer of a user or airfield library becomes a layer without library, keeping its values: done before a
+    // user library replaces the loaded one, whose indices it would no longer match.
+    Q_INVOKABLE void userLayersToOther();
+
+    // The layer of a row, its library material (null outside the libraries) and its criterion code.
+    Layer *layerAt(int row) const { return layer(row); }
+    const Material *materialOfRow(int row) const { return materialOf(layer(row)); }
+    int criterionOfRow(int row) const;
 
 signals:
     void projectChanged();

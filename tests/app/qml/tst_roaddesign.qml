@@ -92,6 +92,14 @@ TestCase {
     }
 
     function test_resultsOfTheStandardTwin() {
+        function heavyPlane(i) {
+            return i % 2 === 0 ? 15 * (i / 2) : 15 * ((i - 1) / 2) + 14;
+        }
+
+        function shown(i, k) {
+            return h.findInPage("resultCell_" + i + "_" + k).text;
+        }
+
         var win = openRoadWindow();
         var session = h.find("mySession");
         var project = session.getStdRoadProject();
@@ -100,40 +108,40 @@ TestCase {
         tryCompare(h.findInPage("resultsPage"), "status", 1);
         var results = h.findInPage("resultsModels");
         verify(results.hasResult);
-        // What the page shows equals the dense calculation of the same structure and load at the same planes (a
-        // depth at an interface holds two planes, matched in order).
+        var numbers = h.findInPage("numbersHelper");
+        // What the page shows equals the dense calculation of the same structure and load, shown the same way: the
+        // dense calculation has fifteen planes per layer, of which the first and the last are the shown top and
+        // bottom of the layer.
         verify(project.calculateHeavy(0, 0));
-        var rows = results.uResults;
-        var heavyRows = 0;
-        while (project.getHeavyUResults(0, heavyRows, 1) > 0)++heavyRows
-        verify(heavyRows >= rows.length);
-        // Under the wheel centre, the stresses and strains of each plane.
-        var plans = results.sigEpsi[0].plans;
-        var keys = ["sigX", "sigY", "sigZ"];
-        var comps = [0, 1, 2];
-        for (var i = 0; i < rows.length; ++i) {
-            var occurrence = 0;
-            for (var p = 0; p < i; ++p) {
-                if (Math.abs(rows[p].zcalc - rows[i].zcalc) < 1e-09)
-                    ++occurrence;
-
-            }
-            var match = -1;
-            for (var q = 0; q < heavyRows && match < 0; ++q) {
-                if (Math.abs(project.getHeavyUResults(0, q, 3) - rows[i].zcalc) < 1e-09) {
-                    if (occurrence === 0)
-                        match = q;
-                    else
-                        --occurrence;
+        var rows = results.uResults.length;
+        // Four layers: top and bottom of the three bound ones, and the top of the platform; twin wheels.
+        compare(rows, 7);
+        compare(results.obsCount, 2);
+        var option = h.findInPage("resultOption");
+        // Design values: depth, εT, σT, εZ, σZ of every plane (uResults columns 3, 12, 6, 15, 9).
+        var design = [[2, 3, 3], [3, 12, 1], [5, 6, 3], [7, 15, 1], [9, 9, 3]];
+        for (var i = 0; i < rows; ++i) {
+            for (var d = 0; d < design.length; ++d) compare(shown(i, design[d][0]), numbers.fixed(project.getHeavyUResults(0, heavyPlane(i), design[d][1]), design[d][2]), "design value " + design[d][0] + " of plane " + i)
+        }
+        // Stresses and strains, X, Y, Z, XY, YZ, ZX, under the wheel centre and between the twin wheels.
+        var comps = [0, 1, 2, 6, 7, 8];
+        for (var opt = 1; opt <= 2; ++opt) {
+            option.currentIndex = opt;
+            option.activated(opt);
+            for (var obs = 0; obs < results.obsCount; ++obs) {
+                var profile = h.findInPage("profile");
+                profile.currentIndex = obs;
+                profile.activated(obs);
+                for (; i < rows; ++i) {
+                    for (var c = 0; c < comps.length; ++c) {
+                        var heavy = opt === 1 ? project.getHeavySigma(0, heavyPlane(i), obs, comps[c]) : project.getHeavyEpsi(0, heavyPlane(i), obs, comps[c]);
+                        compare(shown(i, 3 + c), numbers.fixed(heavy, opt === 1 ? 3 : 1), "option " + opt + " profile " + obs + " plane " + i + " component " + comps[c]);
+                    }
                 }
             }
-            verify(match >= 0, "plane at " + rows[i].zcalc);
-            for (var k = 0; k < 3; ++k) {
-                var heavy = project.getHeavySigma(0, match, 0, comps[k]);
-                // The two calculations integrate over different plane sets: they agree to a few parts in ten thousand.
-                verify(Math.abs(plans[i][keys[k]] - heavy) <= 0.002 * Math.max(1, Math.abs(heavy)), keys[k] + " at " + rows[i].zcalc + ": " + plans[i][keys[k]] + " vs " + heavy);
-            }
         }
+        option.currentIndex = 0;
+        option.activated(0);
         // The deflection shown is the kernel's, in both units.
         var d = results.deflex[0].deflexion;
         verify(d > 0 && isFinite(d));

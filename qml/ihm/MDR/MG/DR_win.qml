@@ -6,6 +6,8 @@ import RoadNumbers 1.0
 import RoadResultsModels 1.0
 import RoadStructureModel 1.0
 import RoadTrafficForm 1.0
+import "mech"
+import "mech/structure"
 
 // The road design window: tool bar, the mechanical design window (the frost side comes with the frost module), the
 // project drawer, the message strip shared by every page, and the calculation settings panel. It holds the models
@@ -168,6 +170,16 @@ Item {
         d.open();
     }
 
+    // The design guides open over the window; each destroys itself when closed.
+    function openGuide(which) {
+        var component = which === "interfaces" ? interfacesGuide : offCarriagewayGuide;
+        component.createObject(root).open();
+    }
+
+    function openMaterialLibrary() {
+        matBibWin.active = true;
+    }
+
     function folderOf(address) {
         var text = address.toString();
         return text.substring(0, text.lastIndexOf("/") + 1);
@@ -276,6 +288,41 @@ Item {
         objectName: "bibStruct"
         active: false
         source: "mech/structure/BiblioStruct.qml"
+    }
+
+    Component {
+        id: interfacesGuide
+
+        GuidesInterf {
+        }
+
+    }
+
+    Component {
+        id: offCarriagewayGuide
+
+        GuideHSC {
+        }
+
+    }
+
+    // The materials library window, created while active; closing it deactivates the loader.
+    Loader {
+        id: matBibWin
+
+        objectName: "matBibWin"
+        active: false
+
+        sourceComponent: BiblioMateriaux {
+            onClosing: matBibWin.active = false
+            onLibraryLoaded: {
+                structModelM.userLayersToOther();
+                structModelM.reloadLibraries();
+                root.updateMStruct();
+                matBibWin.active = false;
+            }
+        }
+
     }
 
     Component {
@@ -407,6 +454,39 @@ Item {
 
             }
 
+            Label {
+                padding: 2 * styleGraphique.k
+                text: qsTr("Guides 2019") + traducteur.emptyString
+                font.bold: true
+                font.pixelSize: styleGraphique.title3Size
+            }
+
+            ItemDelegate {
+                objectName: "drawer_guideInterfaces"
+                width: drawer.width
+                text: qsTr("Interfaces") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: {
+                    drawer.close();
+                    root.openGuide("interfaces");
+                }
+            }
+
+            ItemDelegate {
+                objectName: "drawer_guideHSC"
+                width: drawer.width
+                text: qsTr("Hors section courante") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: {
+                    drawer.close();
+                    root.openGuide("hsc");
+                }
+            }
+
+        }
+
+        background: Rectangle {
+            color: myColor.colBackground
         }
 
     }

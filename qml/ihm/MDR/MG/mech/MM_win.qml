@@ -78,7 +78,9 @@ Item {
             source: "trafic/MM_trafic.qml"
         }
 
-        Item {
+        Loader {
+            objectName: "admissiblePage"
+            source: "valAdm/MM_valAdmV2.qml"
         }
 
         Loader {
@@ -121,8 +123,6 @@ Item {
                     objectName: "stepButton" + index
                     height: parent.height
                     width: Math.min(35 * styleGraphique.k, (bottomBar.width - 6 * styleGraphique.k) / 5)
-                    // The admissible-values page arrives with its own issue.
-                    enabled: index !== 3
                     highlighted: root.currentPage === index
                     text: root.pageLabel(index) + "\n " + (index + 1) + " " + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize

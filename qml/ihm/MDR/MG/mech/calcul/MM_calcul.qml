@@ -1,3 +1,4 @@
+import "../../../../common"
 import "../structure"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -56,18 +57,16 @@ Item {
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
-            Button {
+            SideButton {
                 width: side.width - 2 * styleGraphique.k
-                height: styleGraphique.intLeftTbBtnH
                 enabled: typeof project.saveFastResultsInFile === "function"
                 text: qsTr("Inclure dans\nl'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
 
-            Button {
+            SideButton {
                 objectName: "curvesButton"
                 width: side.width - 2 * styleGraphique.k
-                height: styleGraphique.intLeftTbBtnH
                 text: qsTr("Courbes 2D") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: {
@@ -110,7 +109,7 @@ Item {
 
             ComboBox {
                 objectName: "resultOption"
-                width: 55 * styleGraphique.k
+                width: 75 * styleGraphique.k
                 model: [qsTr("Valeurs de dimensionnement") + traducteur.emptyString, qsTr("Contraintes") + traducteur.emptyString, qsTr("Déformations") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.textSize
                 onActivated: root.option = index
@@ -185,6 +184,7 @@ Item {
 
                 Column {
                     readonly property var r: modelData
+                    readonly property int rowIndex: index
 
                     Row {
                         CellField {
@@ -200,6 +200,7 @@ Item {
                             model: root.option === 0 ? [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiT_v, 1), r.epsiT_dl, root.fixed(r.sigmaT_v, 3), r.sigmaT_dl, root.fixed(r.epsiZ_v, 1), r.epsiZ_dl, root.fixed(r.sigmaZ_v, 3), r.sigmaZ_dl] : root.option === 1 ? [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.sigX, 3), root.fixed(r.sigY, 3), root.fixed(r.sigZ, 3), root.fixed(r.sigXY, 3), root.fixed(r.sigYZ, 3), root.fixed(r.sigZX, 3)] : [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiX, 1), root.fixed(r.epsiY, 1), root.fixed(r.epsiZ, 1), root.fixed(r.epsiXY, 1), root.fixed(r.epsiYZ, 1), root.fixed(r.epsiZX, 1)]
 
                             Label {
+                                objectName: "resultCell_" + rowIndex + "_" + index
                                 width: root.cell
                                 height: root.rowH
                                 horizontalAlignment: Text.AlignHCenter

@@ -1,3 +1,4 @@
+import "../../../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -41,25 +42,22 @@ Item {
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
-            Button {
+            SideButton {
                 width: side.width - 2 * styleGraphique.k
-                height: styleGraphique.intLeftTbBtnH
                 enabled: root.filesAvailable
                 text: qsTr("Charger") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
 
-            Button {
+            SideButton {
                 width: side.width - 2 * styleGraphique.k
-                height: styleGraphique.intLeftTbBtnH
                 enabled: root.filesAvailable && loadForm.option !== 0
                 text: qsTr("Sauvegarder") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
 
-            Button {
+            SideButton {
                 width: side.width - 2 * styleGraphique.k
-                height: styleGraphique.intLeftTbBtnH
                 enabled: root.filesAvailable
                 text: qsTr("Inclure dans\nl'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize

@@ -9,7 +9,11 @@ TextField {
 
     signal committed(string value)
 
+    // The cells are lower than a form field: the text is centred without the field's own padding.
+    topPadding: 0
+    bottomPadding: 0
     horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
     selectByMouse: true
     font.pixelSize: styleGraphique.intBodyTxtSize
     onEditingFinished: root.committed(root.text)

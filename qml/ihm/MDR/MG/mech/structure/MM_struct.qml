@@ -70,21 +70,27 @@ Item {
                 }, {
                     "name": "btnMaterials",
                     "label": QT_TR_NOOP("Bibliothèque\nmatériaux"),
-                    "enabled": false
+                    "enabled": true
                 }, {
                     "name": "btnInterfaces",
                     "label": QT_TR_NOOP("Interfaces"),
-                    "enabled": false
+                    "enabled": true
                 }]
 
                 Button {
+                    id: sideButton
+
                     objectName: modelData.name
                     width: side.width - 2 * styleGraphique.k
-                    height: styleGraphique.intLeftTbBtnH
+                    height: Math.max(styleGraphique.intLeftTbBtnH, buttonText.implicitHeight + 2 * styleGraphique.k)
                     enabled: modelData.enabled
                     text: qsTr(modelData.label) + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                     onClicked: {
+                        if (modelData.name === "btnMaterials")
+                            openMaterialLibrary();
+                        else if (modelData.name === "btnInterfaces")
+                            openGuide("interfaces");
                         if (modelData.name === "btnNew") {
                             structModelM.newStructure();
                             root.report(-1, "", "");
@@ -92,6 +98,19 @@ Item {
                             showMessage(1);
                         }
                     }
+
+                    // Two-line labels wrap instead of being cut short.
+                    contentItem: Label {
+                        id: buttonText
+
+                        text: sideButton.text
+                        font: sideButton.font
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        opacity: sideButton.enabled ? 1 : 0.4
+                    }
+
                 }
 
             }
@@ -216,7 +235,7 @@ Item {
                             height: root.rowH
                             enabled: !last
                             refused: root.errorRow === row && root.errorField === "thickness"
-                            text: last ? "999999.9" : root.number(model.epaisseur, 3)
+                            text: last ? qsTr("infini") + traducteur.emptyString : root.number(model.epaisseur, 3)
                             onCommitted: root.report(row, "thickness", structModelM.setThickness(row, value))
                         }
 
@@ -334,6 +353,10 @@ Item {
                         x: 2 * styleGraphique.intStrucTableBtnSize + root.cell
                         width: 2 * root.cell
                         height: visible ? 0.7 * root.rowH : 0
+                        // A low button: no insets or padding, so that its text stays inside it.
+                        topInset: 0
+                        bottomInset: 0
+                        padding: 0
                         text: interfTxt + traducteur.emptyString
                         font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
                         onClicked: structModelM.cycleInterface(row)

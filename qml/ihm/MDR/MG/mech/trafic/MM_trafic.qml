@@ -1,3 +1,4 @@
+import "../../../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -39,9 +40,8 @@ Item {
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
-            Button {
+            SideButton {
                 width: side.width - 2 * styleGraphique.k
-                height: styleGraphique.intLeftTbBtnH
                 enabled: typeof project.saveTraficRoutierInFile === "function"
                 text: qsTr("Inclure dans l'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize

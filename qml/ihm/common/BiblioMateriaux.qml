@@ -1,0 +1,305 @@
+import MaterialLibraryBrowser 1.0
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Window 2.15
+
+// The materials library window: one library at a time, its materials in four family tables, the bituminous moduli
+// at a chosen temperature and frequency, one selected row reported to the opener, and the loading of a user library.
+ApplicationWindow {
+    id: root
+
+    // The container that receives the choice, when it declares i, j, l and selected.
+    property var opener: null
+    readonly property bool selected: browser.selected
+    property string loadMessage: ""
+
+    signal libraryLoaded()
+
+    function report() {
+        if (!opener || opener.selected === undefined)
+            return ;
+
+        opener.i = browser.page;
+        opener.j = browser.library;
+        opener.l = browser.selectedIndex;
+        opener.selected = browser.selected;
+    }
+
+    // A file that cannot be loaded leaves the library and the layers as they were, and the window says why.
+    function load(address) {
+        var keepAero = typeof mySession.getProjetAero === "function" && mySession.getProjetAero() !== null;
+        loadMessage = browser.loadUserLibrary(address, keepAero);
+        if (loadMessage === "")
+            root.libraryLoaded();
+
+    }
+
+    function cellWidth(page, column) {
+        return column === 1 ? 40 * styleGraphique.k : 22 * styleGraphique.k;
+    }
+
+    objectName: "biblioMateriaux"
+    title: qsTr("Bibliothèque des matériaux") + traducteur.emptyString
+    width: 600
+    height: 400
+    visible: true
+    color: myColor.colBackground
+    onSelectedChanged: report()
+
+    MaterialLibraryBrowser {
+        id: browser
+
+        objectName: "browser"
+        materialDB: mySession.getMaterialDB()
+    }
+
+    Component {
+        id: chooserTemplate
+
+        FileChooser {
+        }
+
+    }
+
+    Column {
+        id: top
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: styleGraphique.k
+        spacing: styleGraphique.k
+
+        Label {
+            objectName: "loadMessage"
+            visible: root.loadMessage !== ""
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: root.loadMessage
+            color: myColor.colTabR
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        Row {
+            visible: browser.page === 0
+            spacing: 2 * styleGraphique.k
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Température (°C) : ") + traducteur.emptyString
+                color: myColor.colForeground
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            SpinBox {
+                objectName: "tempSpin"
+                editable: true
+                from: -15
+                to: 60
+                value: browser.temp
+                font.pixelSize: styleGraphique.textSize
+                onValueModified: browser.temp = value
+            }
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Fréquence (Hz) : ") + traducteur.emptyString
+                color: myColor.colForeground
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            SpinBox {
+                objectName: "freqSpin"
+                editable: true
+                from: 0
+                to: 1000
+                value: browser.freq
+                font.pixelSize: styleGraphique.textSize
+                onValueModified: browser.freq = value
+            }
+
+        }
+
+    }
+
+    Flickable {
+        id: tableArea
+
+        readonly property var headers: browser.headers(browser.page)
+
+        anchors.top: top.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: styleGraphique.k
+        clip: true
+        contentWidth: tableColumn.width
+        contentHeight: tableColumn.height
+
+        Column {
+            id: tableColumn
+
+            Label {
+                visible: browser.page === 0
+                x: 2 * root.cellWidth(0, 0) + 7 * root.cellWidth(0, 2)
+                text: qsTr("Variations E(10Hz) = f(température)") + traducteur.emptyString
+                color: myColor.colForeground
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            Row {
+                Repeater {
+                    model: tableArea.headers
+
+                    Rectangle {
+                        width: root.cellWidth(browser.page, index)
+                        height: styleGraphique.intObjHtr
+                        color: myColor.colTCB
+                        border.color: myColor.colTableBord
+
+                        Label {
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            text: qsTranslate("MaterialLibraryBrowser", modelData) + traducteur.emptyString
+                            color: myColor.colTCF
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                }
+
+            }
+
+            Repeater {
+                objectName: "materialRows"
+                model: browser.revision >= 0 ? browser.rows(browser.page) : []
+
+                Row {
+                    property int rowIndex: index
+                    property var rowData: modelData
+
+                    Repeater {
+                        model: rowData.cells
+
+                        Rectangle {
+                            width: root.cellWidth(browser.page, index)
+                            height: styleGraphique.intObjHtr
+                            color: rowData.select ? myColor.colAccent : myColor.colTabB
+                            border.color: myColor.colTableBord
+                            ToolTip.visible: index === 1 && cellArea.containsMouse && rowData.description !== ""
+                            ToolTip.delay: 500
+                            ToolTip.timeout: 2000
+                            ToolTip.text: rowData.description
+
+                            Label {
+                                anchors.fill: parent
+                                anchors.margins: 2
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                                text: qsTranslate("MaterialLibraryBrowser", modelData) + traducteur.emptyString
+                                color: myColor.colTabF
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            MouseArea {
+                                id: cellArea
+
+                                objectName: "cell_" + rowIndex + "_" + index
+                                anchors.fill: parent
+                                hoverEnabled: index === 1
+                                onPressed: browser.pressRow(browser.page, rowIndex)
+                            }
+
+                        }
+
+                    }
+
+                }
+
+            }
+
+        }
+
+        ScrollBar.horizontal: ScrollBar {
+            policy: ScrollBar.AlwaysOn
+        }
+
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AlwaysOn
+        }
+
+    }
+
+    header: ToolBar {
+        Material.background: myColor.colPrimary
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.leftMargin: 2 * styleGraphique.k
+            spacing: 2 * styleGraphique.k
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Bibliothèque : ") + traducteur.emptyString
+                color: myColor.colTitre1F
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            ComboBox {
+                objectName: "librarySelector"
+                width: 50 * styleGraphique.k
+                model: browser.libraries.map(function(n) {
+                    return qsTranslate("MaterialLibraryBrowser", n) + traducteur.emptyString;
+                })
+                currentIndex: browser.library
+                font.pixelSize: styleGraphique.textSize
+                onActivated: browser.library = index
+            }
+
+            Button {
+                objectName: "loadLibrary"
+                text: qsTr("Charger") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: {
+                    var d = chooserTemplate.createObject(root, {
+                        "title": qsTr("Chargement d'un fichier de matériaux") + traducteur.emptyString,
+                        "selectExisting": true,
+                        "nameFilters": [qsTr("Fichiers (*.csv)")]
+                    });
+                    d.folder = d.shortcuts.home;
+                    d.chosen.connect(root.load);
+                    d.open();
+                }
+            }
+
+        }
+
+    }
+
+    footer: ToolBar {
+        Row {
+            anchors.centerIn: parent
+
+            Repeater {
+                model: [QT_TR_NOOP("bitumineux"), QT_TR_NOOP("mtlh et stlh"), QT_TR_NOOP("béton"), QT_TR_NOOP("gnt et snt")]
+
+                ToolButton {
+                    objectName: "familyButton" + index
+                    highlighted: browser.page === index
+                    text: qsTr(modelData) + traducteur.emptyString
+                    font.pixelSize: styleGraphique.textSize
+                    onClicked: browser.page = index
+                }
+
+            }
+
+        }
+
+    }
+
+}

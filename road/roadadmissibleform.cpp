@@ -1,0 +1,584 @@
+#include "roadadmissibleform.h"
+
+#include "avstdroad.h"
+#include "layer.h"
+#include "material.h"
+#include "modelcodes.h"
+#include "roadnumbers.h"
+#include "roadstructuremodel.h"
+#include "stdroadproject.h"
+#include "structure.h"
+#include "traficroutier.h"
+
+#include <QVariantMap>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double NOT_GIVEN = std::numeric_limits<double>::quiet_NaN();
+// The strong-traffic constant of an unbound material applies from this cumulated number of equivalent axles.
+constexpr double HIGH_TRAFFIC_NE = 250000.0;
+constexpr double KS_VALUES[] = {1.0 / 1.2, 1.0 / 1.1, 1.0 / 1.065, 1.0};
+constexpr int BUILT_IN_LIBRARIES = 3;
+
+enum MatType { Bitum = 0, Trait = 1, Beton = 2, GntSo = 3, SoTrait = 4, NoType = -1 };
+
+int typeIndex(const QString &type)
+{
+    static const QStringList names = {"bitum", "trait", "beton", "gntSo", "soTrait"};
+    return names.indexOf(type);
+}
+
+struct FieldSpec
+{
+    const char *key;
+    const char *label;
+    bool crit[4]; // shown for criteria 0..3
+    const char *button;
+};
+
+// The form in the order of the page; labels in the context of this class, translated by the page.
+const FieldSpec FIELDS[] = {
+    {"cam",
+     QT_TRANSLATE_NOOP("RoadAdmissibleForm", "coefficient CAM :"),
+     {false, true, true, true},
+     QT_TRANSLATE_NOOP("RoadAdmissibleForm", "guides")},
+    {"risk",
+     QT_TRANSLATE_NOOP("RoadAdmissibleForm", "risque (%) :"),
+     {false, true, true, false},
+     QT_TRANSLATE_NOOP("RoadAdmissibleForm", "guides")},
+    {"ne",
+     QT_TRANSLATE_NOOP("RoadAdmissibleForm", "trafic équivalent NE :"),
+     {false, true, true, true},
+     QT_TRANSLATE_NOOP("RoadAdmissibleForm", "NE(PL,CAM)")},
+    {"epsi6", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "ε_6 (µ) :"), {false, true, false, false}, nullptr},
+    {"sigma6", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "σ_6 (MPa) :"), {false, false, true, false}, nullptr},
+    {"munb", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "-1/b :"), {false, true, true, false}, nullptr},
+    {"edd", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "E(10°C, 10Hz) (MPa) :"), {false, true, false, false}, nullptr},
+    {"etf", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "E(θ_eq, f) (MPa) :"), {false, true, false, false}, nullptr},
+    {"hs", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "H_assise (m) :"), {false, true, false, false}, nullptr},
+    {"rf", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "PF réglage fin +/- 0.015 m"), {false, true, false, false}, nullptr},
+    {"invkd",
+     QT_TRANSLATE_NOOP("RoadAdmissibleForm", "1/Kd (discontinuité) :"),
+     {false, false, true, false},
+     QT_TRANSLATE_NOOP("RoadAdmissibleForm", "Aide Kd")},
+    {"sh",
+     QT_TRANSLATE_NOOP("RoadAdmissibleForm", "S_h :"),
+     {false, true, true, false},
+     QT_TRANSLATE_NOOP("RoadAdmissibleForm", "Aide Sh")},
+    {"sn", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "S_n :"), {false, true, true, false}, nullptr},
+    {"kr", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "Kr (risque) :"), {false, true, true, false}, nullptr},
+    {"kc", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "Kc (calage) :"), {false, true, true, false}, nullptr},
+    {"ks", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "Ks :"), {false, true, true, false}, nullptr},
+    {"a", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "coefficient A :"), {false, false, false, true}, nullptr},
+    {"b", QT_TRANSLATE_NOOP("RoadAdmissibleForm", "pente b :"), {false, false, false, true}, nullptr},
+};
+
+bool shown(const FieldSpec &f, int crit)
+{
+    return crit >= 0 && crit <= 3 && f.crit[crit];
+}
+
+// A record value as the form shows it: empty when it is not a number or is 0.
+QString shownValue(double v)
+{
+    if (!std::isfinite(v) || v == 0.0)
+        return QString();
+    return QString::number(v, 'g', 10);
+}
+
+QString fixed3(double v)
+{
+    return QString::number(std::isfinite(v) ? v : 0.0, 'f', 3);
+}
+
+} // namespace
+
+RoadAdmissibleForm::RoadAdmissibleForm(QObject *parent) : QObject(parent) {}
+
+void RoadAdmissibleForm::setStructureModel(RoadStructureModel *model)
+{
+    if (m_model == model)
+        return;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (m_model)
+        connect(m_model, &RoadStructureModel::structureChanged, this, &RoadAdmissibleForm::rowsChanged);
+    emit structureModelChanged();
+    reset();
+}
+
+Layer *RoadAdmissibleForm::layer(int row) const
+{
+    return m_model ? m_model->layerAt(row) : nullptr;
+}
+
+AVStdRoad *RoadAdmissibleForm::record(int row) const
+{
+    Layer *l = layer(row);
+    return l ? l->getAVStdRoad() : nullptr;
+}
+
+bool RoadAdmissibleForm::shAutomatic() const
+{
+    return m_model && m_model->project() && m_model->project()->getIsShAutomatic();
+}
+
+QVariantList RoadAdmissibleForm::rows() const
+{
+    QVariantList out;
+    if (!m_model)
+        return out;
+    for (int i = 0; i < m_model->rowCount(); ++i) {
+        const QModelIndex index = m_model->index(i);
+        const AVStdRoad *av = record(i);
+        QVariantMap row;
+        row.insert("label", m_model->data(index, RoadStructureModel::MateriauRole));
+        row.insert("crit", m_model->criterionOfRow(i));
+        row.insert("value", m_model->data(index, RoadStructureModel::ValAdmRole));
+        row.insert("checked", av && av->getBoxChecked());
+        row.insert("critEditable", criterionEditable(i));
+        out << row;
+    }
+    return out;
+}
+
+int RoadAdmissibleForm::criterion() const
+{
+    return m_selected >= 0 && m_model ? m_model->criterionOfRow(m_selected) : 0;
+}
+
+bool RoadAdmissibleForm::criterionEditable(int row) const
+{
+    const Layer *l = layer(row);
+    if (!l || row != m_selected)
+        return false;
+    const QString type = l->getMatType();
+    return l->getBibNum() == 0 || type.isEmpty() || type == QLatin1String("autre");
+}
+
+QVariantList RoadAdmissibleForm::fields() const
+{
+    QVariantList out;
+    const int crit = criterion();
+    if (m_selected < 0)
+        return out;
+    const Layer *l = layer(m_selected);
+    for (const FieldSpec &f : FIELDS) {
+        if (!shown(f, crit))
+            continue;
+        const QString key = QString::fromLatin1(f.key);
+        QVariantMap m;
+        m.insert("key", key);
+        QString label = QString::fromUtf8(f.label);
+        QStringList args;
+        if (key == QLatin1String("etf") && !m_etfLabel.isEmpty() && l) {
+            label = QStringLiteral(QT_TRANSLATE_NOOP("RoadAdmissibleForm", "E(%1°C, %2HZ) (MPa) :"));
+            args << QString::number(l->getTemperature()) << QString::number(l->getFrequence());
+        }
+        m.insert("label", label);
+        m.insert("args", args);
+        m.insert("text", m_text.value(key));
+        m.insert("enabled", !m_locked.value(key) && key != QLatin1String("kr"));
+        m.insert("button", f.button ? QString::fromUtf8(f.button) : QString());
+        m.insert("buttonShown", f.button != nullptr && !m_helpHidden.value(key));
+        QStringList tips;
+        if (key == QLatin1String("hs")) {
+            tips << QStringLiteral(QT_TRANSLATE_NOOP("RoadAdmissibleForm", "Epaisseur totale de l’assise"));
+            if (l && l->getMatType() == QLatin1String("bitum"))
+                tips << QStringLiteral(QT_TRANSLATE_NOOP("RoadAdmissibleForm", " (bitum. : NF P98-086, Sec. 3.1.1)"));
+        } else if (key == QLatin1String("sh")) {
+            tips << QStringLiteral(QT_TRANSLATE_NOOP("RoadAdmissibleForm", "Ecart type sur H_assise"));
+        }
+        m.insert("tooltip", tips);
+        out << m;
+    }
+    return out;
+}
+
+double RoadAdmissibleForm::number(const QString &key) const
+{
+    bool ok = false;
+    const double v = RoadNumbers::parse(m_text.value(key).trimmed(), &ok);
+    return ok ? v : NOT_GIVEN;
+}
+
+double RoadAdmissibleForm::ksValue(int index, const QString &other)
+{
+    if (index >= 0 && index < KS_OTHER)
+        return KS_VALUES[index];
+    if (index == KS_OTHER) {
+        bool ok = false;
+        const double v = RoadNumbers::parse(other.trimmed(), &ok);
+        return ok ? v : 0.0;
+    }
+    return 0.0;
+}
+
+int RoadAdmissibleForm::ksIndexOf(double ks)
+{
+    for (int i = 0; i < KS_OTHER; ++i) {
+        if (std::fabs(ks - KS_VALUES[i]) <= 1e-4)
+            return i;
+    }
+    return KS_OTHER;
+}
+
+void RoadAdmissibleForm::storeRow(int row)
+{
+    AVStdRoad *av = record(row);
+    if (!av || m_filling)
+        return;
+    const int crit = m_model->criterionOfRow(row);
+    av->setCritere(crit);
+    if (crit == 0)
+        return;
+    av->setDblCAM(number("cam"));
+    av->setDblNE(number("ne"));
+    if (crit == 3) {
+        av->setDblA(number("a"));
+        av->setDblb(number("b"));
+        return;
+    }
+    av->setDblR(m_risk / 1000.0);
+    av->setDblMUnB(number("munb"));
+    av->setDblSh(number("sh"));
+    av->setDblSn(number("sn"));
+    av->setDblKc(m_kc / 10.0);
+    av->setDblKs(ksValue(m_ksIndex, m_ksOther));
+    if (crit == 1) {
+        av->setDblEpsi6(number("epsi6"));
+        av->setDblEDD(number("edd"));
+        av->setDblETF(number("etf"));
+        av->setHs(number("hs"));
+        av->setRF(m_rf ? 1 : 0);
+    } else {
+        av->setDblSigma6(number("sigma6"));
+        // The field holds 1/Kd: a field cleared or set to 0 (as the Kd help does when its value is clicked again)
+        // leaves Kd not given, never the infinity that 1/0 would store.
+        const double inverse = number("invkd");
+        av->setDblKd(inverse > 0.0 && std::isfinite(inverse) ? 1.0 / inverse : NOT_GIVEN);
+    }
+}
+
+void RoadAdmissibleForm::store()
+{
+    if (m_selected >= 0)
+        storeRow(m_selected);
+}
+
+void RoadAdmissibleForm::load(int row)
+{
+    m_filling = true;
+    m_text.clear();
+    m_risk = 0;
+    m_kc = 10;
+    m_ksIndex = -1;
+    m_ksOther.clear();
+    m_rf = false;
+    const AVStdRoad *av = record(row);
+    if (av) {
+        m_text["cam"] = shownValue(av->getDblCAM());
+        m_text["ne"] = shownValue(av->getDblNE());
+        m_text["epsi6"] = shownValue(av->getDblEpsi6());
+        m_text["sigma6"] = shownValue(av->getDblSigma6());
+        m_text["munb"] = shownValue(av->getDblMUnB());
+        m_text["edd"] = shownValue(av->getDblEDD());
+        m_text["etf"] = shownValue(av->getDblETF());
+        m_text["hs"] = std::isfinite(av->getHs()) ? QString::number(av->getHs(), 'g', 10) : QString();
+        m_text["sh"] = shownValue(av->getDblSh());
+        m_text["sn"] = shownValue(av->getDblSn());
+        m_text["a"] = shownValue(av->getDblA());
+        m_text["b"] = shownValue(av->getDblb());
+        m_text["kr"] = fixed3(av->getDblKr());
+        const double kd = av->getDblKd();
+        m_text["invkd"] = std::isfinite(kd) && kd != 0.0 ? shownValue(1.0 / kd) : QString();
+        if (std::isfinite(av->getDblR()))
+            m_risk = qBound(0, int(std::lround(av->getDblR() * 1000.0)), 1000);
+        if (std::isfinite(av->getDblKc()))
+            m_kc = qBound(10, int(std::lround(av->getDblKc() * 10.0)), 35);
+        if (std::isfinite(av->getDblKs()) && av->getDblKs() != 0.0) {
+            m_ksIndex = ksIndexOf(av->getDblKs());
+            if (m_ksIndex == KS_OTHER)
+                m_ksOther = QString::number(av->getDblKs(), 'g', 10);
+        }
+        m_rf = av->getRF() == 1;
+    }
+    m_filling = false;
+}
+
+void RoadAdmissibleForm::applyRuleA(const Material *m)
+{
+    const int a = number("ne") >= HIGH_TRAFFIC_NE ? m->getFortT() : m->getFaibleT();
+    if (a != UndefinedValue) {
+        m_text["a"] = QString::number(a);
+        lock("a");
+    } else {
+        m_locked.remove("a");
+    }
+}
+
+void RoadAdmissibleForm::applyLocks(int row)
+{
+    m_locked.clear();
+    m_helpHidden.clear();
+    m_etfLabel.clear();
+    const Layer *l = layer(row);
+    if (!l)
+        return;
+    const int crit = m_model->criterionOfRow(row);
+    const bool autoSh = shAutomatic();
+    const Material *m = l->getBibNum() > 0 ? m_model->materialOfRow(row) : nullptr;
+    lock("kr");
+    if (!m) {
+        if (autoSh && crit == 1) {
+            lock("hs");
+            lock("sh");
+            m_helpHidden["sh"] = true;
+        }
+        return;
+    }
+    const int type = typeIndex(m->getType());
+    const bool builtIn = l->getBibNum() <= BUILT_IN_LIBRARIES;
+    const bool fatigue = type == Bitum || type == Trait || type == Beton || type == SoTrait;
+    if (type == GntSo) {
+        applyRuleA(m);
+        if (builtIn && m->getB() < 0)
+            lock("b");
+    }
+    if (type == Bitum) {
+        if (builtIn && m->getEpsi6() < UndefinedValue)
+            lock("epsi6");
+        m_etfLabel = QStringLiteral("at");
+        lock("edd");
+        lock("etf");
+        if (autoSh)
+            lock("hs");
+    }
+    if (builtIn && (type == Trait || type == Beton)) {
+        const double s6 = l->getAVStdRoad() ? l->getAVStdRoad()->getDblSigma6() : 0.0;
+        if (s6 > 0.0 && s6 < UndefinedValue)
+            lock("sigma6");
+    }
+    if (type != Beton) {
+        lock("invkd");
+        m_helpHidden["invkd"] = true;
+    }
+    if (fatigue) {
+        if (builtIn) {
+            if (m->getInvb() < UndefinedValue)
+                lock("munb");
+            const double sh = m->getSh();
+            if ((sh > 0.0 && sh < NotApplicableValue) || (type == Bitum && sh == NotApplicableValue)) {
+                lock("sh");
+                m_helpHidden["sh"] = true;
+            }
+            if (!(m->getSN() > 10.0))
+                lock("sn");
+            if (m->getKc() >= 0.1 && m->getKc() <= 3.5)
+                lock("kc");
+        } else if (type == Bitum) {
+            lock("sh");
+            m_helpHidden["sh"] = true;
+        }
+    }
+    if (type == Beton) {
+        m_locked.remove("sh");
+        m_helpHidden.remove("sh");
+    }
+}
+
+void RoadAdmissibleForm::reset()
+{
+    m_selected = -1;
+    m_text.clear();
+    m_locked.clear();
+    m_helpHidden.clear();
+    m_etfLabel.clear();
+    emit formChanged();
+    emit rowsChanged();
+}
+
+void RoadAdmissibleForm::selectRow(int row)
+{
+    if (row == m_selected || !layer(row))
+        return;
+    store();
+    m_selected = row;
+    load(row);
+    applyLocks(row);
+    emit formChanged();
+    emit rowsChanged();
+}
+
+void RoadAdmissibleForm::setChecked(int row, bool checked)
+{
+    AVStdRoad *av = record(row);
+    if (!av)
+        return;
+    if (checked) {
+        selectRow(row);
+        av->setBoxChecked(true);
+    } else {
+        av->setBoxChecked(false);
+        m_selected = -1;
+        m_text.clear();
+        emit formChanged();
+    }
+    if (m_model)
+        m_model->reload();
+    emit rowsChanged();
+}
+
+void RoadAdmissibleForm::setCriterion(int row, int code)
+{
+    AVStdRoad *av = record(row);
+    if (!av || row != m_selected || !criterionEditable(row) || code < 0 || code > 3)
+        return;
+    store();
+    av->setCritere(code);
+    if (code == 1 && shAutomatic()) {
+        av->setHs(m_model->hs());
+        av->calcSh();
+    }
+    load(row);
+    applyLocks(row);
+    if (m_model)
+        m_model->reload();
+    emit formChanged();
+    emit rowsChanged();
+}
+
+void RoadAdmissibleForm::showSh()
+{
+    AVStdRoad *av = record(m_selected);
+    if (!av)
+        return;
+    av->calcSh();
+    m_text["sh"] = std::isfinite(av->getDblSh()) ? QString::number(av->getDblSh(), 'f', 3) : QString();
+}
+
+void RoadAdmissibleForm::setField(const QString &key, const QString &text)
+{
+    if (m_selected < 0 || m_text.value(key) == text)
+        return;
+    m_text[key] = text;
+    if (key == QLatin1String("ne")) {
+        const Layer *l = layer(m_selected);
+        const Material *m = l && l->getBibNum() > 0 ? m_model->materialOfRow(m_selected) : nullptr;
+        if (m && m->getType() == QLatin1String("gntSo"))
+            applyRuleA(m);
+    }
+    store();
+    if (key == QLatin1String("hs")) {
+        showSh();
+        store();
+    }
+    emit formChanged();
+}
+
+void RoadAdmissibleForm::setRisk(int tenthsOfPercent)
+{
+    const int v = qBound(0, tenthsOfPercent, 1000);
+    if (m_selected < 0 || v == m_risk)
+        return;
+    m_risk = v;
+    store();
+    emit formChanged();
+}
+
+void RoadAdmissibleForm::setKc(int tenths)
+{
+    const int v = qBound(10, tenths, 35);
+    if (m_selected < 0 || v == m_kc)
+        return;
+    m_kc = v;
+    store();
+    emit formChanged();
+}
+
+void RoadAdmissibleForm::setKsIndex(int index)
+{
+    if (m_selected < 0 || index == m_ksIndex || index < -1 || index > KS_OTHER)
+        return;
+    m_ksIndex = index;
+    store();
+    emit formChanged();
+}
+
+void RoadAdmissibleForm::setKsOther(const QString &text)
+{
+    if (m_selected < 0 || text == m_ksOther)
+        return;
+    m_ksOther = text;
+    store();
+    emit formChanged();
+}
+
+void RoadAdmissibleForm::setFineGrading(bool on)
+{
+    if (m_selected < 0 || on == m_rf)
+        return;
+    m_rf = on;
+    store();
+    showSh();
+    store();
+    emit formChanged();
+}
+
+bool RoadAdmissibleForm::computeNE()
+{
+    AVStdRoad *av = record(m_selected);
+    if (!av || !m_model->project() || !m_model->project()->getTraficRoutier())
+        return false;
+    av->setDblPl(m_model->project()->getTraficRoutier()->getPl());
+    av->setDblCAM(number("cam"));
+    if (av->testCalcNE() != 0)
+        return false;
+    setField("ne", QString::number(std::round(av->calcNE()), 'f', 0));
+    return true;
+}
+
+void RoadAdmissibleForm::calculate()
+{
+    store();
+    if (!m_model)
+        return;
+    for (int i = 0; i < m_model->rowCount(); ++i) {
+        AVStdRoad *av = record(i);
+        if (!av || !av->getBoxChecked())
+            continue;
+        switch (m_model->criterionOfRow(i)) {
+        case 1:
+            av->calcKr();
+            m_text["kr"] = fixed3(av->getDblKr());
+            if (av->testCalcEpsiT() == 0)
+                av->calcEpsiT();
+            else
+                av->setEpsiT(0);
+            break;
+        case 2:
+            av->calcKr();
+            m_text["kr"] = fixed3(av->getDblKr());
+            if (av->testCalcSigmaT() == 0)
+                av->calcSigmaT();
+            else
+                av->setSigmaT(0);
+            break;
+        case 3:
+            if (av->testCalcEpsiZ() == 0)
+                av->calcEpsiZ();
+            else
+                av->setEpsiZ(0);
+            break;
+        default:
+            break;
+        }
+    }
+    m_model->reload();
+    emit formChanged();
+    emit rowsChanged();
+}

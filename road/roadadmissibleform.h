@@ -1,0 +1,106 @@
+// The admissible-values page of the road design window: one row per layer of structure 0 (check box, criterion,
+// admissible value) and the form of the selected row, whose fields, labels and locks follow the row's criterion and
+// material. Every edit is written at once into the layer's admissible-value record; the page itself only lays it out.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+class AVStdRoad;
+class Layer;
+class Material;
+class RoadStructureModel;
+
+class RoadAdmissibleForm : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(
+        RoadStructureModel *structureModel READ structureModel WRITE setStructureModel NOTIFY structureModelChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(int selectedRow READ selectedRow NOTIFY formChanged)
+    Q_PROPERTY(int criterion READ criterion NOTIFY formChanged)
+    // The fields of the selected row's criterion: {key, label, text, enabled, button, buttonShown, tooltip}.
+    Q_PROPERTY(QVariantList fields READ fields NOTIFY formChanged)
+    Q_PROPERTY(int risk READ risk NOTIFY formChanged)
+    Q_PROPERTY(int kc READ kc NOTIFY formChanged)
+    Q_PROPERTY(int ksIndex READ ksIndex NOTIFY formChanged)
+    Q_PROPERTY(QString ksOther READ ksOther NOTIFY formChanged)
+    Q_PROPERTY(bool fineGrading READ fineGrading NOTIFY formChanged)
+
+public:
+    // The Ks choices: 1/1.2, 1/1.1, 1/1.065, 1, then "Autre" with a free value.
+    static constexpr int KS_OTHER = 4;
+
+    explicit RoadAdmissibleForm(QObject *parent = nullptr);
+
+    RoadStructureModel *structureModel() const { return m_model; }
+    void setStructureModel(RoadStructureModel *model);
+    QVariantList rows() const;
+    int selectedRow() const { return m_selected; }
+    int criterion() const;
+    QVariantList fields() const;
+    int risk() const { return m_risk; }
+    int kc() const { return m_kc; }
+    int ksIndex() const { return m_ksIndex; }
+    QString ksOther() const { return m_ksOther; }
+    bool fineGrading() const { return m_rf; }
+    // The text a field shows (also for the spin boxes: risk and Kc as their spin values).
+    Q_INVOKABLE QString text(const QString &key) const { return m_text.value(key); }
+
+    // The page is shown or a project was loaded: no row selected, form cleared.
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE void selectRow(int row);
+    Q_INVOKABLE void setChecked(int row, bool checked);
+    Q_INVOKABLE void setCriterion(int row, int code);
+    // A field typed by the user (decimal point or comma); an empty field is a value not given.
+    Q_INVOKABLE void setField(const QString &key, const QString &text);
+    Q_INVOKABLE void setRisk(int tenthsOfPercent);
+    Q_INVOKABLE void setKc(int tenths);
+    Q_INVOKABLE void setKsIndex(int index);
+    Q_INVOKABLE void setKsOther(const QString &text);
+    Q_INVOKABLE void setFineGrading(bool on);
+    // NE from the project's cumulated heavy traffic and the CAM field; false when it cannot be computed.
+    Q_INVOKABLE bool computeNE();
+    // "Calcul des valeurs admissibles" over the checked layers.
+    Q_INVOKABLE void calculate();
+    // Stores the form of the selected row (before an export).
+    Q_INVOKABLE void store();
+    Q_INVOKABLE bool criterionEditable(int row) const;
+    // The Ks value of a choice (0 when none).
+    Q_INVOKABLE static double ksValue(int index, const QString &other);
+    // The choice that shows a stored Ks.
+    Q_INVOKABLE static int ksIndexOf(double ks);
+
+signals:
+    void structureModelChanged();
+    void rowsChanged();
+    void formChanged();
+
+private:
+    Layer *layer(int row) const;
+    AVStdRoad *record(int row) const;
+    bool shAutomatic() const;
+    double number(const QString &key) const;
+    void storeRow(int row);
+    void load(int row);
+    void applyLocks(int row);
+    void applyRuleA(const Material *m);
+    void showSh();
+    void lock(const QString &key) { m_locked.insert(key, true); }
+
+    QPointer<RoadStructureModel> m_model;
+    int m_selected = -1;
+    QHash<QString, QString> m_text;
+    QHash<QString, bool> m_locked;
+    QHash<QString, bool> m_helpHidden;
+    QString m_etfLabel;
+    int m_risk = 0;
+    int m_kc = 10;
+    int m_ksIndex = -1;
+    QString m_ksOther;
+    bool m_rf = false;
+    bool m_filling = false;
+};

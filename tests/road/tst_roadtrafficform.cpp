@@ -1,0 +1,138 @@
+// The traffic page's checks and calculation: what is refused with a message, and the cumulated traffic against the
+// closed forms of geometric and arithmetic growth.
+#include "closeenough.h"
+#include "roadtrafficform.h"
+#include "traficroutier.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+class tst_RoadTrafficForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedTraffic_data();
+    void typedTraffic();
+    void calculatedTraffic_data();
+    void calculatedTraffic();
+    void refusedInputs_data();
+    void refusedInputs();
+};
+
+void tst_RoadTrafficForm::typedTraffic_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("positive") << "2000000" << true;
+    QTest::newRow("comma") << "1,5e6" << true;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("negative") << "-5" << false;
+    QTest::newRow("text") << "beaucoup" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_RoadTrafficForm::typedTraffic()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    TraficRoutier traffic;
+    RoadTrafficForm form;
+    form.setTrafic(&traffic);
+    form.setCalculated(false);
+    form.setPlText("7");
+    form.setPlText(text);
+    QCOMPARE(form.validatePL(), valid);
+    QCOMPARE(traffic.getPLOK(), valid ? 1 : 0);
+    QCOMPARE(form.message().isEmpty(), valid);
+    if (!valid)
+        QCOMPARE_NEAR(traffic.getPl(), 7.0, 0.0, "a refused value leaves the traffic as it was");
+}
+
+void tst_RoadTrafficForm::calculatedTraffic_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("mja");
+    QTest::addColumn<double>("ratePercent");
+    QTest::addColumn<double>("years");
+    QTest::addColumn<double>("expected");
+    // Geometric: 365 MJA ((1 + r)^n - 1) / r; arithmetic: 365 MJA n (1 + (n - 1) r / 2).
+    const double g = 365.0 * 300.0 * (std::pow(1.02, 20) - 1.0) / 0.02;
+    QTest::newRow("geometric 2 %") << int(RoadTrafficForm::Geometric) << 300.0 << 2.0 << 20.0 << g;
+    QTest::newRow("geometric no growth") << int(RoadTrafficForm::Geometric) << 150.0 << 0.0 << 30.0 << 365.0 * 150 * 30;
+    QTest::newRow("arithmetic 5 %") << int(RoadTrafficForm::Arithmetic) << 200.0 << 5.0 << 15.0
+                                    << 365.0 * 200 * 15 * (1 + 14 * 0.05 / 2);
+    QTest::newRow("arithmetic declining but positive")
+        << int(RoadTrafficForm::Arithmetic) << 200.0 << -5.0 << 20.0 << 365.0 * 200 * 20 * (1 - 19 * 0.05 / 2);
+}
+
+void tst_RoadTrafficForm::calculatedTraffic()
+{
+    QFETCH(int, kind);
+    QFETCH(double, mja);
+    QFETCH(double, ratePercent);
+    QFETCH(double, years);
+    QFETCH(double, expected);
+    TraficRoutier traffic;
+    RoadTrafficForm form;
+    form.setTrafic(&traffic);
+    form.setCalculated(true);
+    form.setRateKind(kind);
+    form.setMjaText(QString::number(mja));
+    form.setRateText(QString::number(ratePercent));
+    form.setServiceText(QString::number(years));
+    QVERIFY2(form.validatePL(), qPrintable(form.message()));
+    QCOMPARE_NEAR(traffic.getPl(), expected, 1e-6 * expected, "closed form of the growth law");
+    // The page shows five significant digits of it.
+    QCOMPARE_NEAR(form.plText().toDouble(), expected, 0.5e-4 * expected, "five significant digits");
+}
+
+void tst_RoadTrafficForm::refusedInputs_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("mja");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("years");
+    QTest::newRow("no daily traffic") << 0 << ""
+                                      << "2"
+                                      << "20";
+    QTest::newRow("rate -100 %") << 0 << "300"
+                                 << "-100"
+                                 << "20";
+    QTest::newRow("rate below -100 %") << 1 << "300"
+                                       << "-150"
+                                       << "20";
+    QTest::newRow("half a year") << 0 << "300"
+                                 << "2"
+                                 << "0.5";
+    QTest::newRow("no service life") << 0 << "300"
+                                     << "2"
+                                     << "";
+    QTest::newRow("arithmetic decline past zero") << 1 << "300"
+                                                  << "-20"
+                                                  << "20";
+}
+
+void tst_RoadTrafficForm::refusedInputs()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, mja);
+    QFETCH(QString, rate);
+    QFETCH(QString, years);
+    TraficRoutier traffic;
+    RoadTrafficForm form;
+    form.setTrafic(&traffic);
+    form.setCalculated(true);
+    form.setRateKind(kind);
+    form.setMjaText(mja);
+    form.setRateText(rate);
+    form.setServiceText(years);
+    QVERIFY(!form.validatePL());
+    QCOMPARE(traffic.getPLOK(), 0);
+    QVERIFY(!form.message().isEmpty());
+    QVERIFY(form.plText().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_RoadTrafficForm)
+#include "tst_roadtrafficform.moc"
