@@ -179,7 +179,7 @@ Item {
                     model: [QT_TR_NOOP("Epaisseur"), QT_TR_NOOP("Module"), QT_TR_NOOP("Nu"), QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Matériau"), QT_TR_NOOP("Température"), QT_TR_NOOP("Fréquence"), QT_TR_NOOP("Assise")]
 
                     Label {
-                        width: index === 4 ? 1.6 * root.cell : root.cell
+                        width: index === 3 || index === 4 ? 1.6 * root.cell : root.cell
                         height: root.rowH
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -261,7 +261,8 @@ Item {
 
                         ComboBox {
                             objectName: "library" + row
-                            width: root.cell
+                            // Wide enough for the library names ("NFP98-086 2019").
+                            width: 1.6 * root.cell
                             height: root.rowH
                             model: structModelM.matBibs
                             textRole: "name"
