@@ -85,11 +85,51 @@ UserMatLibReader::Status UserMatLibReader::read(const QString &path, Columns col
         return m_status = Status::TooLarge;
     if (!RegularFile::open(file, MAX_FILE_SIZE))
         return m_status = Status::NotOpened;
-    // The size was checked: read what the file holds, not a buffer of the largest size allowed.
-    const QByteArray data = file.read(std::min(file.size(), MAX_FILE_SIZE) + 1);
-    if (data.size() > MAX_FILE_SIZE)
-        return m_status = Status::TooLarge;
-    return readData(data, columns);
+    // A file with a byte-order mark may be UTF-16, whose lines are not lines of bytes: it is decoded whole (its size
+    // was checked). Other files are read line by line, so that memory follows the longest line kept, not the file.
+    if (QTextCodec::codecForUtfText(file.peek(4), nullptr)) {
+        const QByteArray data = file.read(std::min(file.size(), MAX_FILE_SIZE) + 1);
+        if (data.size() > MAX_FILE_SIZE)
+            return m_status = Status::TooLarge;
+        return readData(data, columns);
+    }
+    return readLines(file, columns);
+}
+
+UserMatLibReader::Status UserMatLibReader::readLines(QFile &file, Columns columns)
+{
+    m_errorFields = 0;
+    // First pass: text or not, and which encoding (UTF-8 when every byte sequence is valid UTF-8).
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state;
+    constexpr qint64 CHUNK = 64 * 1024;
+    for (QByteArray chunk = file.read(CHUNK); !chunk.isEmpty(); chunk = file.read(CHUNK)) {
+        if (chunk.contains('\0'))
+            return m_status = Status::NotText;
+        utf8->toUnicode(chunk.constData(), chunk.size(), &state);
+    }
+    QTextCodec *western = QTextCodec::codecForName("Windows-1252");
+    QTextCodec *codec = state.invalidChars == 0 && state.remainingChars == 0 ? utf8 : western;
+    if (!file.seek(0))
+        return m_status = Status::NotOpened;
+
+    // Second pass, line by line: '\n' never occurs inside a multi-byte sequence of these encodings.
+    QList<Entry> entries;
+    for (int n = 0; !file.atEnd(); ++n) {
+        QByteArray bytes = file.readLine(MAX_LINE_BYTES);
+        if (bytes.endsWith('\n')) {
+            bytes.chop(1);
+        } else {
+            // A longer line: the rest of it is read and dropped, never kept.
+            for (QByteArray rest = bytes; !rest.isEmpty() && !rest.endsWith('\n');)
+                rest = file.readLine(CHUNK);
+        }
+        const QString line = codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+        if (!takeLine(QStringRef(&line), n, columns, entries))
+            return m_status;
+    }
+    m_entries = entries;
+    return m_status = Status::Ok;
 }
 
 bool UserMatLibReader::decode(const QByteArray &data, QString &text)
@@ -123,8 +163,6 @@ UserMatLibReader::Status UserMatLibReader::readData(const QByteArray &data, Colu
         return m_status = Status::NotText;
 
     QList<Entry> entries;
-    // Line by line, and at most FIELD_COUNT + 1 fields of a line: a line of millions of separators costs no more than
-    // one of the useful length.
     int from = 0;
     for (int n = 0; from <= text.size(); ++n) {
         int to = text.indexOf(QLatin1Char('\n'), from);
@@ -132,23 +170,33 @@ UserMatLibReader::Status UserMatLibReader::readData(const QByteArray &data, Colu
             to = text.size();
         const QStringRef line = text.midRef(from, to - from);
         from = to + 1;
-        const QStringList fields = boundedFields(line);
-        if (!fields.at(F_MARK).contains(QLatin1Char('!')))
-            continue;
-        const bool knownType = fields.size() > F_TYPE && m_typeNames.contains(fields.at(F_TYPE));
-        if (columns == Columns::ByType && !knownType)
-            continue;
-        // A material line cut short (a truncated or hand-damaged file) would be filed with made-up zeros: the whole
-        // file is refused instead, so that the library loaded before stays as it was.
-        if (fields.size() < FIELD_COUNT) {
-            m_errorLine = n + 1;
-            m_errorFields = fields.size();
-            return m_status = Status::ShortLine;
-        }
-        entries.append(entryFromFields(fields, columns));
+        if (!takeLine(line, n, columns, entries))
+            return m_status;
     }
     m_entries = entries;
     return m_status = Status::Ok;
+}
+
+bool UserMatLibReader::takeLine(const QStringRef &line, int n, Columns columns, QList<Entry> &entries)
+{
+    // At most FIELD_COUNT + 1 fields of a line: a line of millions of separators costs no more than one of the
+    // useful length.
+    const QStringList fields = boundedFields(line);
+    if (!fields.at(F_MARK).contains(QLatin1Char('!')))
+        return true;
+    const bool knownType = fields.size() > F_TYPE && m_typeNames.contains(fields.at(F_TYPE));
+    if (columns == Columns::ByType && !knownType)
+        return true;
+    // A material line cut short (a truncated or hand-damaged file) would be filed with made-up zeros: the whole
+    // file is refused instead, so that the library loaded before stays as it was.
+    if (fields.size() < FIELD_COUNT) {
+        m_errorLine = n + 1;
+        m_errorFields = fields.size();
+        m_status = Status::ShortLine;
+        return false;
+    }
+    entries.append(entryFromFields(fields, columns));
+    return true;
 }
 
 UserMatLibReader::Entry UserMatLibReader::entryFromFields(const QStringList &f, Columns columns) const

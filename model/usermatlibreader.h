@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 class UserMatLibReader
 {
 public:
@@ -65,8 +67,15 @@ public:
     // Windows Western encoding in which such files are usually saved. False for data that is not text.
     static bool decode(const QByteArray &data, QString &text);
 
+    // Longest line kept whole: a material line is a few hundred bytes; the rest of a longer line is skipped unread.
+    static constexpr qint64 MAX_LINE_BYTES = 64 * 1024;
+
 private:
     Entry entryFromFields(const QStringList &fields, Columns columns) const;
+    // One line of the file (number n from 0): appends its material, if it holds one, to entries; false (status
+    // ShortLine recorded) for a material line cut short.
+    bool takeLine(const QStringRef &line, int n, Columns columns, QList<Entry> &entries);
+    Status readLines(QFile &file, Columns columns);
 
     QStringList m_typeNames;
     QList<Entry> m_entries;

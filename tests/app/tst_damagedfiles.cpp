@@ -87,26 +87,32 @@ void tst_DamagedFiles::initTestCase()
 
 void tst_DamagedFiles::longCsvLineStaysBounded()
 {
-    // One material line followed by a line of four million one-character fields: read line by line, the long line
-    // is split no further than the fields a material has.
-    QByteArray csv =
-        "!;ub-bb;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;d;2350;1;2;2\n";
-    QByteArray line;
-    line.reserve(8 * 1024 * 1024);
-    for (int i = 0; i < 4 * 1024 * 1024; ++i)
-        line.append("!;");
-    csv += line;
+    // One material line followed by a line of twelve million one-character fields (24 MiB), written piece by piece
+    // so that the test itself never holds it: read line by line, the long line is skipped, never kept or split.
     const QString path = m_dir.filePath("long.csv");
-    writeAll(path, csv);
-    line.clear();
-    csv.clear();
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(
+            "!;ub-bb;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;d;2350;1;2;2\n");
+        QByteArray piece;
+        for (int i = 0; i < 512 * 1024; ++i)
+            piece.append("!;");
+        for (int k = 0; k < 12; ++k)
+            QVERIFY(out.write(piece) == piece.size());
+    }
     const long before = peakKilobytes();
     UserMatLibReader reader(QStringList{"bitum", "trait", "beton", "gntSo", "soTrait"});
     QCOMPARE(reader.read(path, UserMatLibReader::Columns::All), UserMatLibReader::Status::Ok);
     QCOMPARE(reader.entries().size(), 2);
     const long grownMb = (peakKilobytes() - before) / 1024;
-    // The file holds 8 MiB: its text decoded is 16 MiB more. Splitting the line whole took hundreds of megabytes.
-    QVERIFY2(grownMb < 120, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(grownMb)));
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed blocks in quarantine: resident memory then counts every piece read.
+    Q_UNUSED(grownMb);
+#else
+    // Decoding the file whole would take 72 MiB (the bytes and their text); line by line it takes one line at most.
+    QVERIFY2(grownMb < 8, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(grownMb)));
+#endif
 }
 
 QString tst_DamagedFiles::makeSpecial(const QString &kind, const QString &name)
