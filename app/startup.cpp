@@ -13,6 +13,7 @@
 #include "frostmat.h"
 #include "frostproject.h"
 #include "frostresult.h"
+#include "fwddatarc.h"
 #include "grid2ddata.h"
 #include "irmeteo.h"
 #include "jumelage.h"
@@ -23,6 +24,7 @@
 #include "modeltemp.h"
 #include "projectdb.h"
 #include "projetaero.h"
+#include "projetrc.h"
 #include "qpf.h"
 #include "roadloadform.h"
 #include "roadnumbers.h"
@@ -34,6 +36,7 @@
 #include "stdroadproject.h"
 #include "structure.h"
 #include "structuredb.h"
+#include "structurerc.h"
 #include "structureschema.h"
 #include "trafic.h"
 #include "traficroutier.h"
@@ -94,6 +97,9 @@ void Startup::registerInterfaceTypes()
     registerType<Charge>("Charge");
     registerType<CalculGrille>("CalculGrille");
     registerType<ExpRoadProject>("ExpRoadProject");
+    registerType<ProjetRC>("ProjetRC");
+    registerType<StructureRC>("StructureRC");
+    registerType<FwdDataRC>("FwdDataRC");
     // The rows of the catalogue window's schema, made by its own instance.
     registerType<StructureSchema>("StructureSchema");
     // The road design pages' own models.
