@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -21,9 +22,9 @@ constexpr double PLATE_LOAD = 0.071;  // MN
 constexpr int TABLE_COLUMNS = 7;      // five layer columns and the depths of two points
 constexpr int PROGRESS_STEPS = 20;
 
-int candidateCount(StructureRC *model, int layer)
+qint64 candidateCount(StructureRC *model, int layer)
 {
-    return std::max(0, model->getStIncNb(layer)) + 1;
+    return qint64(std::max(0, model->getStIncNb(layer))) + 1;
 }
 } // namespace
 
@@ -263,8 +264,8 @@ bool ProjetRC::makeGrid()
     }
     for (int k = 0; k < n; ++k) {
         const int young = m_structureRC->getStYoung(k);
-        const int lastCandidate = young + (candidateCount(m_structureRC, k) - 1) * m_structureRC->getStDyoung(k);
-        if (young <= 0 || lastCandidate <= 0) {
+        const qint64 lastCandidate = young + (candidateCount(m_structureRC, k) - 1) * m_structureRC->getStDyoung(k);
+        if (young <= 0 || lastCandidate <= 0 || lastCandidate > std::numeric_limits<int>::max()) {
             m_gridMessage = tr("Layer %1: every modulus of the grid must be above 0 MPa.").arg(k + 1);
             return false;
         }
@@ -310,7 +311,7 @@ void ProjetRC::calculateGrid(bool onlyFirst)
         QList<int> moduli;
         int stride = 1;
         for (int k = 0; k < n; ++k) {
-            const int candidates = candidateCount(m_structureRC, k);
+            const int candidates = int(candidateCount(m_structureRC, k));
             const int j = (r / stride) % candidates;
             stride *= candidates;
             moduli.append(m_structureRC->getStYoung(k) + j * m_structureRC->getStDyoung(k));

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 QUrl fixture(const char *name)
@@ -229,7 +230,7 @@ void tst_ProjetRC::gridIsBounded()
     QCOMPARE(project.getGridYoung(3, 1), 60);
     // Counts that would overflow an int are refused as well.
     for (int k = 0; k < 5; ++k)
-        s->setStIncNb(k, 2000000000);
+        s->setStIncNb(k, std::numeric_limits<int>::max());
     QCOMPARE(project.countGridCombinations(), -1);
     project.calculateGrid(true);
     QCOMPARE(project.getGridLength(), 4);
