@@ -248,6 +248,11 @@ void tst_ProjetRCOptimizers::recovery()
     QFETCH(QList<Searched>, layers);
     QFETCH(double, noise);
     QFETCH(double, tolerance);
+#if defined(__SANITIZE_ADDRESS__)
+    // About 10 000 kernel calls per 4-layer row: minutes under the sanitizers, past the suite's time budget.
+    if (layers.size() > 3)
+        QSKIP("4-layer recovery runs in the optimised build only");
+#endif
     ProjetRC project(nullptr, m_kernel.get());
     project.setUrlMeasurementFile(fixture(file));
     project.loadMeasurementFile();
