@@ -12,6 +12,7 @@
 #include "projectdb.h"
 #include "projectfiles.h"
 #include "projetaero.h"
+#include "projetrc.h"
 #include "stdroadproject.h"
 #include "structuredb.h"
 #include "userconffile.h"
@@ -186,6 +187,14 @@ void Session::createProjetAero()
     if (m_projetAero)
         m_projetAero->stopWorker();
     m_projetAero = new ProjetAero(this, m_avionDB, m_materialDB, m_mechKernelLibrary);
+}
+
+void Session::createProjetRC()
+{
+    // The module keeps one project: the one replaced goes once the pages have let it go.
+    if (m_projetRC)
+        m_projetRC->deleteLater();
+    m_projetRC = new ProjetRC(this, m_mechKernelLibrary);
 }
 
 void Session::removeProjetAero()

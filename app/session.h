@@ -19,6 +19,7 @@ class FrostProject;
 class MaterialDB;
 class MechKernelLibrary;
 class ProjetAero;
+class ProjetRC;
 class StdRoadProject;
 class StructureDB;
 class ProjectDB;
@@ -59,6 +60,8 @@ public:
     Q_INVOKABLE void createProjetAero();
     Q_INVOKABLE void removeProjetAero();
     Q_INVOKABLE ProjetAero *getProjetAero() const { return m_projetAero; }
+    Q_INVOKABLE void createProjetRC();
+    Q_INVOKABLE ProjetRC *getProjetRC() const { return m_projetRC; }
 
     // The road project file at the road project address (saveSTDRIF, createSTDRF) or at url (openSTDRFF); the codes
     // are those of ProjectFiles. Road project required.
@@ -184,6 +187,7 @@ private:
     AVRoadProject *m_avRoadProject = nullptr;
     ExpRoadProject *m_expRoadProject = nullptr;
     ProjetAero *m_projetAero = nullptr;
+    ProjetRC *m_projetRC = nullptr;
     MechKernelLibrary *m_mechKernelLibrary = nullptr;
     FrostKernelLibrary *m_frostKernelLibrary = nullptr;
     FrostProject *m_frostProject = nullptr;

@@ -15,6 +15,7 @@
 #include "frostmat.h"
 #include "frostproject.h"
 #include "frostresult.h"
+#include "fwddatarc.h"
 #include "grid2ddata.h"
 #include "irmeteo.h"
 #include "jumelage.h"
@@ -26,6 +27,7 @@
 #include "modeltemp.h"
 #include "projectdb.h"
 #include "projetaero.h"
+#include "projetrc.h"
 #include "qpf.h"
 #include "roadadmissibleform.h"
 #include "roadloadform.h"
@@ -38,6 +40,7 @@
 #include "stdroadproject.h"
 #include "structure.h"
 #include "structuredb.h"
+#include "structurerc.h"
 #include "structureschema.h"
 #include "trafic.h"
 #include "traficroutier.h"
@@ -98,6 +101,9 @@ void Startup::registerInterfaceTypes()
     registerType<Charge>("Charge");
     registerType<CalculGrille>("CalculGrille");
     registerType<ExpRoadProject>("ExpRoadProject");
+    registerType<ProjetRC>("ProjetRC");
+    registerType<StructureRC>("StructureRC");
+    registerType<FwdDataRC>("FwdDataRC");
     // The rows of the catalogue window's schema, made by its own instance.
     registerType<StructureSchema>("StructureSchema");
     // The road design pages' own models.

@@ -1,0 +1,83 @@
+// The deflection measurements of the back-calculation: the working basin the moduli are fitted to, and the drops
+// read from a falling-weight deflectometer export (".fwd") with their forces, drop numbers, force levels and stations.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVector>
+
+class FwdDataRC : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr double BAD_VALUE = -999999.9;
+    static constexpr double NO_BASIN = 99999.9;
+    // The plate of the usual deflectometers, until a file says otherwise (m).
+    static constexpr double DEFAULT_PLATE_RADIUS = 0.15;
+    // A file larger than this is no deflectometer export.
+    static constexpr qint64 MAX_FILE_BYTES = 64LL * 1024 * 1024;
+
+    explicit FwdDataRC(QObject *parent = nullptr);
+    ~FwdDataRC() override;
+
+    Q_INVOKABLE int getNbOfMeasures() const { return m_x.size(); }
+    Q_INVOKABLE double getX(int i) const;
+    Q_INVOKABLE double getY(int i) const;
+    Q_INVOKABLE double getDeflexion(int i) const;
+    Q_INVOKABLE double getDeflexion(int i, int bassin) const;
+    Q_INVOKABLE int setX(int i, double val);
+    Q_INVOKABLE int setY(int i, double val);
+    Q_INVOKABLE int setDeflexion(int i, double val);
+    Q_INVOKABLE double getMinX() const;
+    Q_INVOKABLE double getMaxX() const;
+    Q_INVOKABLE double getMinY() const;
+    Q_INVOKABLE double getMaxY() const;
+    Q_INVOKABLE double getMinD() const;
+    Q_INVOKABLE double getMaxD() const;
+    Q_INVOKABLE double getMaxD(int bassin) const;
+    Q_INVOKABLE void insertMeasure(int i, double x = 0, double y = 0, double deflexion = 0);
+    Q_INVOKABLE int removeMeasure(int i);
+    Q_INVOKABLE void clearMeasures();
+    Q_INVOKABLE void example1();
+    Q_INVOKABLE int readFileFwd(const QUrl &url);
+    Q_INVOKABLE int getNbNiveauxForce() const { return m_forceLevels.size(); }
+    Q_INVOKABLE int getNbDrops() const { return m_dropCount; }
+    Q_INVOKABLE int getNbBassin() const { return m_basins.size(); }
+    Q_INVOKABLE int getNbChainage() const { return m_chainages.size(); }
+    Q_INVOKABLE double getForceBassin(int bassin) const;
+    Q_INVOKABLE double getForceMoyenne(int level) const;
+    Q_INVOKABLE void addForceToExclude(int level) { m_forcesToExclude.append(level); }
+    Q_INVOKABLE void addDropToExclude(int drop) { m_dropsToExclude.append(drop); }
+    Q_INVOKABLE void excludeSelectedBassins();
+
+    double getLoadPlateRadius() const { return m_plateRadius; }
+    QList<double> getXList() const { return m_x; }
+    QList<double> getDeflexionList() const { return m_deflexion; }
+    // True while the working deflections are per kN of force (a file was read), false while they are plain µm.
+    bool isPerUnitForce() const { return m_perUnitForce; }
+
+    // A real number in the export's German format: decimal comma, points as thousands separators; 0 when unreadable.
+    static double parseGermanNumber(const QString &field, bool *ok = nullptr);
+
+private:
+    struct FileData;
+    void calculateBasinStatistics();
+    void recomputeMeanBasin();
+
+    QList<double> m_x;             // m
+    QList<double> m_y;             // m
+    QList<double> m_deflexion;     // µm, or µm per kN after a file
+    QList<QList<double>> m_basins; // µm
+    QList<double> m_forces;        // kN
+    QList<double> m_forceLevels;   // kN
+    QList<int> m_dropNumbers;
+    QVector<int> m_basinLevel;
+    QList<double> m_chainages; // m
+    double m_plateRadius = DEFAULT_PLATE_RADIUS;
+    int m_dropCount = 0;
+    QList<int> m_forcesToExclude;
+    QList<int> m_dropsToExclude;
+    bool m_perUnitForce = false;
+};

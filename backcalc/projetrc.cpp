@@ -1,0 +1,387 @@
+#include "projetrc.h"
+
+#include "consoletrace.h"
+#include "fwddatarc.h"
+#include "jumelage.h"
+#include "mechkernellibrary.h"
+#include "noyau5displacements.h"
+#include "noyau5interfacecode.h"
+#include "noyau5layertable.h"
+#include "structurerc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+// The plate of the usual deflectometers: 0.15 m radius, 71 kN.
+constexpr double PLATE_RADIUS = 0.15; // m
+constexpr double PLATE_LOAD = 0.071;  // MN
+constexpr int TABLE_COLUMNS = 7;      // five layer columns and the depths of two points
+constexpr int PROGRESS_STEPS = 20;
+
+qint64 candidateCount(StructureRC *model, int layer)
+{
+    return qint64(std::max(0, model->getStIncNb(layer))) + 1;
+}
+} // namespace
+
+ProjetRC::ProjetRC(QObject *parent, MechKernelLibrary *kernelLibrary) : QObject(parent), m_kernelLibrary(kernelLibrary)
+{
+    m_structureRC = new StructureRC(this);
+    m_jumelage = new Jumelage(this);
+    m_jumelage->setOptionJum(2);
+    m_jumelage->setConfRayon(1);
+    m_jumelage->setConfPoidsRoue(1);
+    m_jumelage->setRayon(PLATE_RADIUS);
+    m_jumelage->setPoidsRoue(PLATE_LOAD);
+    m_jumelage->majCharge();
+    m_fwdDataRC = new FwdDataRC(this);
+}
+
+ProjetRC::~ProjetRC() = default;
+
+int ProjetRC::row(int i) const
+{
+    return m_toRated ? m_gridRank.at(i) : i;
+}
+
+int ProjetRC::getGridYoung(int i, int j) const
+{
+    if (!validIndex(i))
+        return -1;
+    const QList<int> &moduli = m_gridYoung.at(row(i));
+    return j >= 0 && j < moduli.size() ? moduli.at(j) : -1;
+}
+
+double ProjetRC::getGridDeflexDistance(int i) const
+{
+    return validIndex(i) ? m_gridDeflexDistance.at(row(i)) : -1.0;
+}
+
+double ProjetRC::getGridDeflexSqDistance(int i) const
+{
+    return validIndex(i) ? m_gridDeflexSqDistance.at(row(i)) : -1.0;
+}
+
+double ProjetRC::getGridDeflexBasin(int i, int j) const
+{
+    if (!validIndex(i))
+        return -1.0;
+    const QList<double> &basin = m_gridDeflexBasin.at(row(i));
+    return j >= 0 && j < basin.size() ? basin.at(j) : -1.0;
+}
+
+double ProjetRC::getGridDeflexBasinMin(int i) const
+{
+    if (!validIndex(i) || m_gridDeflexBasin.at(row(i)).isEmpty())
+        return -1.0;
+    const QList<double> &basin = m_gridDeflexBasin.at(row(i));
+    return *std::min_element(basin.begin(), basin.end());
+}
+
+double ProjetRC::getGridDeflexBasinMax(int i) const
+{
+    if (!validIndex(i) || m_gridDeflexBasin.at(row(i)).isEmpty())
+        return -1.0;
+    const QList<double> &basin = m_gridDeflexBasin.at(row(i));
+    return *std::max_element(basin.begin(), basin.end());
+}
+
+int ProjetRC::getGridMinYoung() const
+{
+    int result = 1000000000;
+    for (int k = 0; k < m_structureRC->getNbOfLayers(); ++k)
+        if (m_structureRC->getStIncNb(k) > 0)
+            result = std::min(result, m_structureRC->getStYoung(k));
+    return result;
+}
+
+int ProjetRC::getGridMaxYoung() const
+{
+    int result = 0;
+    for (int k = 0; k < m_structureRC->getNbOfLayers(); ++k)
+        if (m_structureRC->getStIncNb(k) > 0)
+            result = std::max(result, m_structureRC->getStYoung(k) +
+                                          m_structureRC->getStIncNb(k) * m_structureRC->getStDyoung(k));
+    return result;
+}
+
+double ProjetRC::getGridMinDeflexionDistance() const
+{
+    if (m_gridDeflexDistance.isEmpty())
+        return -1.0;
+    return *std::min_element(m_gridDeflexDistance.begin(), m_gridDeflexDistance.end());
+}
+
+double ProjetRC::getGridMaxDeflexionDistance() const
+{
+    if (m_gridDeflexDistance.isEmpty())
+        return -1.0;
+    return *std::max_element(m_gridDeflexDistance.begin(), m_gridDeflexDistance.end());
+}
+
+void ProjetRC::setGridYoung(int i, int j, int young)
+{
+    if (!validIndex(i))
+        return;
+    QList<int> &moduli = m_gridYoung[row(i)];
+    if (j >= 0 && j < moduli.size())
+        moduli[j] = young;
+}
+
+void ProjetRC::loadMeasurementFile()
+{
+    m_fwdDataRC->readFileFwd(m_urlMeasurementFile);
+    m_jumelage->setRayon(m_fwdDataRC->getLoadPlateRadius());
+}
+
+double ProjetRC::plateForce() const
+{
+    // kN: pressure (MPa) times area (m²) gives MN.
+    return m_jumelage->getPression() * M_PI * m_jumelage->getRayon() * m_jumelage->getRayon() * 1000.0;
+}
+
+QList<double> ProjetRC::measuredBasin() const
+{
+    QList<double> measured = m_fwdDataRC->getDeflexionList();
+    if (m_fwdDataRC->isPerUnitForce()) {
+        const double force = plateForce();
+        for (double &d : measured)
+            d *= force;
+    }
+    return measured;
+}
+
+qint64 ProjetRC::countGridCombinations() const
+{
+    qint64 count = 1;
+    for (int k = 0; k < m_structureRC->getNbOfLayers(); ++k) {
+        count *= candidateCount(m_structureRC, k);
+        // Stop before the product can overflow.
+        if (count > MAX_GRID_CALLS)
+            return -1;
+    }
+    return count;
+}
+
+QList<double> ProjetRC::computeBasin(StructureRC *structure, const QList<double> &offsets, double radius,
+                                     double pressure) const
+{
+    const int n = structure->getNbOfLayers();
+    const int nr = offsets.size();
+    if (n < 1 || n > MAX_LAYERS || nr < 1)
+        return {};
+    for (int k = 0; k < n; ++k)
+        if (structure->getStYoung(k) <= 0)
+            return {};
+
+    std::vector<std::vector<double>> rows(Noyau5LayerTable::ROWS, std::vector<double>(TABLE_COLUMNS, 0.0));
+    double depth = 0.0;
+    for (int k = 0; k < n; ++k) {
+        std::vector<double> &r = rows[k];
+        const bool last = k == n - 1;
+        const double thickness = structure->getStThickness(k);
+        r[0] = last ? SEMI_INFINITE_THICKNESS : thickness;
+        r[1] = structure->getStYoung(k);
+        r[2] = structure->getStPoisson(k);
+        r[3] = last ? 0.0 : noyau5InterfaceValue(structure->getStInterf(k));
+        r[4] = last ? 1.0 : 2.0;
+        r[5] = depth;
+        r[6] = last ? 0.0 : depth + thickness;
+        depth += thickness;
+    }
+    std::vector<double *> rowPointers;
+    for (auto &r : rows)
+        rowPointers.push_back(r.data());
+    std::unique_ptr<double[]> table(
+        MechKernelLibrary::rowsToFlat(rowPointers.data(), Noyau5LayerTable::ROWS, TABLE_COLUMNS));
+    std::vector<double> stresses(8 * n * nr, 0.0);
+    std::vector<double> stressScratch(8 * n * nr, 0.0);
+    std::vector<double> displacements(12 * n * nr, 0.0);
+    std::vector<double> displacementScratch(12 * n * nr, 0.0);
+    std::vector<double> distances(offsets.begin(), offsets.end());
+    double loadRadius = radius;
+    int layerCount = n;
+    int radialCount = nr;
+    if (m_kernelLibrary) {
+        const auto result = m_kernelLibrary->callNoyau5(stresses.data(), stressScratch.data(), displacements.data(),
+                                                        displacementScratch.data(), table.get(), distances.data(),
+                                                        &loadRadius, &layerCount, &radialCount);
+        if (result != MechKernelLibrary::CallResult::Done)
+            std::fill(displacements.begin(), displacements.end(), 0.0);
+    }
+    // Points per radial distance: two per finite layer, one at the top of the last; the first is the surface.
+    const int points = 2 * n - 1;
+    QList<double> basin;
+    basin.reserve(nr);
+    for (int i = 0; i < nr; ++i)
+        basin.append(displacements[Noyau5Displacements::index(i, 0, points, Noyau5Displacements::W)] * pressure *
+                     1000000.0);
+    return basin;
+}
+
+double ProjetRC::basinAbsDistance(const QList<double> &measured, const QList<double> &computed)
+{
+    if (measured.size() != computed.size())
+        return -1.0;
+    double sum = 0.0;
+    for (int i = 0; i < measured.size(); ++i)
+        sum += std::fabs(measured.at(i) - computed.at(i));
+    return sum;
+}
+
+double ProjetRC::basinSqDistance(const QList<double> &measured, const QList<double> &computed)
+{
+    if (measured.size() != computed.size())
+        return -1.0;
+    double sum = 0.0;
+    for (int i = 0; i < measured.size(); ++i)
+        sum += (measured.at(i) - computed.at(i)) * (measured.at(i) - computed.at(i));
+    return sum;
+}
+
+bool ProjetRC::makeGrid()
+{
+    const int n = m_structureRC->getNbOfLayers();
+    const qint64 count = countGridCombinations();
+    if (n < 1 || n > MAX_LAYERS) {
+        m_gridMessage = tr("The structure must hold between 1 and %1 layers.").arg(MAX_LAYERS);
+        return false;
+    }
+    if (count < 0) {
+        // Report the true size, counted without overflow in floating point.
+        double size = 1.0;
+        for (int k = 0; k < n; ++k)
+            size *= candidateCount(m_structureRC, k);
+        m_gridMessage = tr("The grid would need %1 kernel calculations; at most %2 are allowed. Reduce the numbers "
+                           "of increments.")
+                            .arg(size, 0, 'g', 6)
+                            .arg(MAX_GRID_CALLS);
+        return false;
+    }
+    for (int k = 0; k < n; ++k) {
+        const int young = m_structureRC->getStYoung(k);
+        const qint64 lastCandidate = young + (candidateCount(m_structureRC, k) - 1) * m_structureRC->getStDyoung(k);
+        if (young <= 0 || lastCandidate <= 0 || lastCandidate > std::numeric_limits<int>::max()) {
+            m_gridMessage = tr("Layer %1: every modulus of the grid must be above 0 MPa.").arg(k + 1);
+            return false;
+        }
+    }
+    m_gridMessage.clear();
+    m_gridLength = int(count);
+    ConsoleTrace::Line() << "nbOfInc =" << m_gridLength;
+    return true;
+}
+
+void ProjetRC::calculateGrid(bool onlyFirst)
+{
+    if (!makeGrid()) {
+        ConsoleTrace::line(m_gridMessage);
+        return;
+    }
+    const int n = m_structureRC->getNbOfLayers();
+    const int total = onlyFirst ? 1 : m_gridLength;
+    const int kept = m_nbSavedResults > 0 ? m_nbSavedResults : 0;
+    auto working = std::make_unique<StructureRC>();
+    working->copy(m_structureRC);
+    m_gridNbBasinPoints = m_fwdDataRC->getNbOfMeasures();
+    const QList<double> offsets = m_fwdDataRC->getXList();
+    const QList<double> measured = measuredBasin();
+
+    struct Result
+    {
+        int gridIndex;
+        double abs;
+        double sq;
+        QList<double> basin;
+        QList<int> moduli;
+    };
+    // Ranked best first; among equal gaps the later combination first.
+    std::vector<Result> results;
+    results.reserve(kept > 0 ? std::min(kept + 1, total) : total);
+    const auto before = [](const Result &a, const Result &b) {
+        return a.abs < b.abs || (a.abs == b.abs && a.gridIndex > b.gridIndex);
+    };
+    const int progressEvery = std::max(1, total / PROGRESS_STEPS);
+    for (int r = 0; r < total; ++r) {
+        // Layer 0 varies fastest: row 0 is the model itself.
+        QList<int> moduli;
+        int stride = 1;
+        for (int k = 0; k < n; ++k) {
+            const int candidates = int(candidateCount(m_structureRC, k));
+            const int j = (r / stride) % candidates;
+            stride *= candidates;
+            moduli.append(m_structureRC->getStYoung(k) + j * m_structureRC->getStDyoung(k));
+            working->setStYoung(k, moduli.last());
+        }
+        Result result{r, 0.0, 0.0,
+                      computeBasin(working.get(), offsets, m_jumelage->getRayon(), m_jumelage->getPression()), moduli};
+        result.abs = basinAbsDistance(measured, result.basin);
+        result.sq = basinSqDistance(measured, result.basin);
+        if (kept > 0) {
+            const auto at = std::lower_bound(results.begin(), results.end(), result, before);
+            if (at - results.begin() < kept) {
+                results.insert(at, std::move(result));
+                if (int(results.size()) > kept)
+                    results.pop_back();
+            }
+        } else {
+            results.push_back(std::move(result));
+        }
+        if ((r + 1) % progressEvery == 0 || r + 1 == total)
+            emit gridProgress(r + 1, total);
+    }
+
+    // Rows in grid order; the ranking orders them by gap.
+    std::sort(results.begin(), results.end(),
+              [](const Result &a, const Result &b) { return a.gridIndex < b.gridIndex; });
+    m_gridYoung.clear();
+    m_gridDeflexDistance.clear();
+    m_gridDeflexSqDistance.clear();
+    m_gridDeflexBasin.clear();
+    for (Result &result : results) {
+        m_gridYoung.append(result.moduli);
+        m_gridDeflexDistance.append(result.abs);
+        m_gridDeflexSqDistance.append(result.sq);
+        m_gridDeflexBasin.append(result.basin);
+    }
+    m_gridLength = int(results.size());
+    std::vector<int> rank(m_gridLength);
+    for (int k = 0; k < m_gridLength; ++k)
+        rank[k] = k;
+    std::sort(rank.begin(), rank.end(), [this](int a, int b) {
+        const double da = m_gridDeflexDistance.at(a);
+        const double db = m_gridDeflexDistance.at(b);
+        return da < db || (da == db && a > b);
+    });
+    m_gridRank = QList<int>(rank.begin(), rank.end());
+    m_lastResultUnsaved = false;
+}
+
+void ProjetRC::removeRow(int r)
+{
+    m_gridYoung.removeAt(r);
+    m_gridDeflexDistance.removeAt(r);
+    m_gridDeflexSqDistance.removeAt(r);
+    m_gridDeflexBasin.removeAt(r);
+    m_gridRank.removeOne(r);
+    for (int &entry : m_gridRank)
+        if (entry > r)
+            --entry;
+    --m_gridLength;
+}
+
+void ProjetRC::deleteStructure(int index)
+{
+    if (!validIndex(index))
+        return;
+    const int r = row(index);
+    ConsoleTrace::Line() << "deleteStructure row" << r << "position" << m_gridRank.indexOf(r);
+    // Once the kept optimisation result is gone, the next run must not remove another combination in its place.
+    if (r == m_gridLength - 1)
+        m_lastResultUnsaved = false;
+    removeRow(r);
+}

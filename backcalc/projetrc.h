@@ -1,0 +1,112 @@
+// The back-calculation project: the pavement model, the measured basin and the plate load, the grid of modulus
+// combinations with their gaps to the measured basin, their ranking, and the optimisers that refine one combination.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class FwdDataRC;
+class Jumelage;
+class MechKernelLibrary;
+class StructureRC;
+
+class ProjetRC : public QObject
+{
+    Q_OBJECT
+public:
+    // Largest grid a calculation accepts, counted in kernel calls.
+    static constexpr qint64 MAX_GRID_CALLS = 100000;
+    // The elastic kernel's layer table has this many rows.
+    static constexpr int MAX_LAYERS = 18;
+
+    explicit ProjetRC(QObject *parent = nullptr, MechKernelLibrary *kernelLibrary = nullptr);
+    ~ProjetRC() override;
+
+    Q_INVOKABLE StructureRC *getStructureRC() const { return m_structureRC; }
+    Q_INVOKABLE int getIdentificationType() const { return m_identificationType; }
+    Q_INVOKABLE Jumelage *getJumelage() const { return m_jumelage; }
+    Q_INVOKABLE FwdDataRC *getFwdDataRC() const { return m_fwdDataRC; }
+    Q_INVOKABLE int getGridLength() const { return m_gridLength; }
+    Q_INVOKABLE int getGridYoung(int i, int j) const;
+    Q_INVOKABLE double getGridDeflexDistance(int i) const;
+    Q_INVOKABLE double getGridDeflexSqDistance(int i) const;
+    Q_INVOKABLE int getGridNbBasinPoints() const { return m_gridNbBasinPoints; }
+    Q_INVOKABLE double getGridDeflexBasin(int i, int j) const;
+    Q_INVOKABLE double getGridDeflexBasinMin(int i) const;
+    Q_INVOKABLE double getGridDeflexBasinMax(int i) const;
+    Q_INVOKABLE int getGridMinYoung() const;
+    Q_INVOKABLE int getGridMaxYoung() const;
+    Q_INVOKABLE double getGridMinDeflexionDistance() const;
+    Q_INVOKABLE double getGridMaxDeflexionDistance() const;
+    Q_INVOKABLE int getNbSavedResults() const { return m_nbSavedResults; }
+    Q_INVOKABLE bool getMaxLimit() const { return m_maxLimit; }
+    Q_INVOKABLE QUrl getUrlMeasurementFile() const { return m_urlMeasurementFile; }
+    Q_INVOKABLE void setNbSavedResults(int value) { m_nbSavedResults = value; }
+    Q_INVOKABLE void setIdentificationType(int val) { m_identificationType = val == 1 ? 1 : 0; }
+    Q_INVOKABLE void setToRated(int val) { m_toRated = val == 1; }
+    Q_INVOKABLE void setMaxLimit(bool value) { m_maxLimit = value; }
+    Q_INVOKABLE void setUrlMeasurementFile(const QUrl &value) { m_urlMeasurementFile = value; }
+    Q_INVOKABLE void setGridYoung(int i, int j, int young);
+    Q_INVOKABLE void calculateGrid(bool onlyFirst);
+    Q_INVOKABLE void deleteStructure(int index);
+    Q_INVOKABLE void loadMeasurementFile();
+
+    // Number of combinations the model's grid parameters give, or -1 past MAX_GRID_CALLS.
+    Q_INVOKABLE qint64 countGridCombinations() const;
+    // Why the last grid calculation was refused; empty after one that ran.
+    Q_INVOKABLE QString getGridMessage() const { return m_gridMessage; }
+
+    Q_INVOKABLE int optimizeInGrid(int index, bool saveLastResult);
+    Q_INVOKABLE int optimizeStBottomToTop(int index, bool saveLastResult);
+    Q_INVOKABLE int optimizeStOrdreOpt(int index, bool saveLastResult);
+    Q_INVOKABLE QList<int> calculateOrdreOpt(int index);
+    Q_INVOKABLE int calculateAlternativeResults(int index);
+
+    // Deflections (µm) under the plate of the given radius (m) and pressure (MPa) at the offsets (m); empty when the
+    // structure cannot go to the kernel (no layer, more than MAX_LAYERS, a modulus not above 0).
+    QList<double> computeBasin(StructureRC *structure, const QList<double> &offsets, double radius,
+                               double pressure) const;
+    static double basinAbsDistance(const QList<double> &measured, const QList<double> &computed);
+    static double basinSqDistance(const QList<double> &measured, const QList<double> &computed);
+    // The measured basin on the footing of the computed one: deflections read per kN are scaled to the plate force.
+    QList<double> measuredBasin() const;
+    // Force of the plate load, kN.
+    double plateForce() const;
+
+signals:
+    // A grid calculation's progress, in kernel calls.
+    void gridProgress(int done, int total);
+
+private:
+    enum class Strategy { InGrid, BottomToTop, OrdreOpt };
+    bool makeGrid();
+    int row(int i) const;
+    bool validIndex(int i) const { return i >= 0 && i < m_gridLength; }
+    void removeRow(int r);
+    double sqGap(StructureRC *working, int layer, int young, const QList<double> &measured) const;
+    int newtonStep(StructureRC *working, int layer, int young, const QList<double> &measured, double *s0) const;
+    int optimizeLayer(StructureRC *working, int layer, int skipBound, int tolerance, int cap,
+                      const QList<double> &measured, bool trace) const;
+    int runOptimizer(int index, bool saveLastResult, Strategy strategy);
+
+    MechKernelLibrary *m_kernelLibrary = nullptr;
+    StructureRC *m_structureRC = nullptr;
+    Jumelage *m_jumelage = nullptr;
+    FwdDataRC *m_fwdDataRC = nullptr;
+    QUrl m_urlMeasurementFile;
+    int m_identificationType = 1;
+    QList<QList<int>> m_gridYoung;
+    QList<double> m_gridDeflexDistance;
+    QList<double> m_gridDeflexSqDistance;
+    QList<QList<double>> m_gridDeflexBasin;
+    int m_gridLength = 0;
+    int m_gridNbBasinPoints = 0;
+    bool m_toRated = false;
+    bool m_lastResultUnsaved = false;
+    bool m_maxLimit = false;
+    QList<int> m_gridRank;
+    int m_nbSavedResults = 0;
+    QString m_gridMessage;
+};

@@ -1,0 +1,42 @@
+// Writes the two kernel-made ".fwd" fixtures of the back-calculation tests into the folder given as argument:
+//   make_fwd_fixtures <elastcore library> <folder>
+// Run again only when the fixtures must change; the recovery tests check that they still match the kernel.
+#include "fwdfixturewriter.h"
+#include "mechkernellibrary.h"
+#include "projetrc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+bool write(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(text.toLatin1()) == text.toLatin1().size();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_fwd_fixtures <elastcore library> <folder>\n");
+        return 2;
+    }
+    MechKernelLibrary kernel(QString::fromLocal8Bit(argv[1]));
+    ProjetRC project(nullptr, &kernel);
+    const QDir folder(QString::fromLocal8Bit(argv[2]));
+    const QList<fwdfixture::Drop> drops{{1, 50.2}, {2, 49.8}, {3, 50.0}, {4, 65.3}, {5, 64.9}, {6, 65.1}};
+    const bool ok =
+        write(folder.filePath(QStringLiteral("kernel3.fwd")),
+              fwdfixture::makeExport(project, {{0.10, 5000, 0.35}, {0.30, 300, 0.35}, {1.0, 80, 0.35}}, drops)) &&
+        write(folder.filePath(QStringLiteral("kernel4.fwd")),
+              fwdfixture::makeExport(
+                  project, {{0.08, 6000, 0.35}, {0.20, 1500, 0.35}, {0.30, 200, 0.35}, {1.0, 50, 0.35}}, drops));
+    return ok ? 0 : 1;
+}
