@@ -4,6 +4,8 @@
 #include "aviondb.h"
 #include "avroadproject.h"
 #include "avstdroad.h"
+#include "avtrafficform.h"
+#include "avvaluesform.h"
 #include "calculationcamrisk.h"
 #include "calculgrille.h"
 #include "canvasdata.h"
@@ -103,6 +105,9 @@ void Startup::registerInterfaceTypes()
     registerType<RoadLoadForm>("RoadLoadForm");
     registerType<RoadNumbers>("RoadNumbers");
     registerType<CurvePlot>("CurvePlot");
+    // The stand-alone admissible-values calculator.
+    registerType<AVTrafficForm>("AVTrafficForm");
+    registerType<AVValuesForm>("AVValuesForm");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)
