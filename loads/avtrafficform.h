@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-class TraficRoutier;
+#include "traficroutier.h"
 
 class AVTrafficForm : public QObject
 {
