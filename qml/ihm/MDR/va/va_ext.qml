@@ -217,7 +217,7 @@ Item {
                     delegate: RowLayout {
                         CheckBox {
                             objectName: "trafficBox" + index
-                            Layout.preferredWidth: 36 * styleGraphique.k
+                            Layout.preferredWidth: 46 * styleGraphique.k
                             text: modelData.label + traducteur.emptyString
                             font.pixelSize: styleGraphique.textSize
                             checked: traffic.ticked[index]
@@ -603,6 +603,8 @@ Item {
     component SideButton: Button {
         width: sideBar.width - 2 * styleGraphique.k
         height: styleGraphique.intObjHtr
+        // Greek letters would read as Latin ones in capitals.
+        font.capitalization: Font.MixedCase
         font.pixelSize: styleGraphique.textSize
     }
 
