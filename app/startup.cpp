@@ -4,6 +4,8 @@
 #include "aviondb.h"
 #include "avroadproject.h"
 #include "avstdroad.h"
+#include "avtrafficform.h"
+#include "avvaluesform.h"
 #include "calculationcamrisk.h"
 #include "calculgrille.h"
 #include "camriskguide.h"
@@ -117,6 +119,9 @@ void Startup::registerInterfaceTypes()
     registerType<CamRiskGuide>("CamRiskGuide");
     registerType<MaterialLibraryBrowser>("MaterialLibraryBrowser");
     registerType<DesignGuides>("DesignGuides");
+    // The stand-alone admissible-values calculator.
+    registerType<AVTrafficForm>("AVTrafficForm");
+    registerType<AVValuesForm>("AVValuesForm");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

@@ -3154,4 +3154,347 @@ NF P98-086 2019, Section 2.4</translation>
             <translation>layer</translation>
         </message>
     </context>
+    <context>
+        <name>va_ext</name>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="44" />
+            <source>Calcul des valeurs admissibles</source>
+            <translation>Admissible values calculation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="52" />
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="64" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="53" />
+            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
+            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="70" />
+            <source>Vous ne pouvez sélectionner que 3 éléments !</source>
+            <translation>You can select only 3 items!</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="91" />
+            <source>Librairies</source>
+            <translation>Libraries</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="98" />
+            <source>Matériaux</source>
+            <translation>Materials</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="104" />
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="585" />
+            <source>Calculer</source>
+            <translation>Calculate</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="111" />
+            <source>NE(CAM, PL)</source>
+            <translation>NE(CAM, HV)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="118" />
+            <source>ε_T adm.</source>
+            <translation>adm. ε_T</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="125" />
+            <source>σ_T adm.</source>
+            <translation>adm. σ_T</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="132" />
+            <source>ε_Z adm.</source>
+            <translation>adm. ε_Z</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="138" />
+            <source>NE(ε_T)</source>
+            <translation>NE(ε_T)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="138" />
+            <source>NE(ε_Z)</source>
+            <translation>NE(ε_Z)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="138" />
+            <source>NE(σ_T)</source>
+            <translation>NE(σ_T)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="148" />
+            <source>risque(ε_T)</source>
+            <translation>risk(ε_T)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="148" />
+            <source>risque(ε_Z)</source>
+            <translation>risk(ε_Z)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="148" />
+            <source>risque(σ_T)</source>
+            <translation>risk(σ_T)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="177" />
+            <source>Titre</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="190" />
+            <source>1 Trafic</source>
+            <translation>1 Traffic</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="201" />
+            <source>MJA (-) :</source>
+            <translation>AADT (-) :</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="202" />
+            <source>Moyenne journalière annuelle </source>
+            <translation>Annual average daily traffic </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="204" />
+            <source>TxAG (%) :</source>
+            <translation>GGR (%) :</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="205" />
+            <source>Taux d'accroissement géométrique </source>
+            <translation>Geometric growth rate </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="207" />
+            <source>TxAA (%) :</source>
+            <translation>AGR (%) :</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="208" />
+            <source>Taux d'acroissement arithmétique </source>
+            <translation>Arithmetic growth rate </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="210" />
+            <source>Service (années)</source>
+            <translation>Service (years)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="211" />
+            <source>Durée de service </source>
+            <translation>Service life </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="213" />
+            <source>PL (-)</source>
+            <translation>HV (-)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="214" />
+            <source>Trafic cumulé </source>
+            <translation>Cumulated traffic </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="260" />
+            <source>Erreur lors du calcul, 
+veuillez vérifier les champs</source>
+            <translation>Calculation error, 
+please check the fields</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="265" />
+            <source>2 Valeurs admissibles</source>
+            <translation>2 Admissible values</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="278" />
+            <source>autre</source>
+            <translation>other</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="285" />
+            <source>Bitumineux</source>
+            <translation>Bituminous</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="285" />
+            <source>MTLH</source>
+            <translation>HBM</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="285" />
+            <source>Béton</source>
+            <translation>Concrete</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="285" />
+            <source>Gnt et sols</source>
+            <translation>Granular and soils</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="298" />
+            <source>coefficient CAM</source>
+            <translation>CAM coefficient</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="303" />
+            <source>risque (%)</source>
+            <translation>risk (%)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="309" />
+            <source>trafic équivalent NE</source>
+            <translation>equivalent traffic NE</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="314" />
+            <source>ε_6 (µ)</source>
+            <translation>ε_6 (µ)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="320" />
+            <source>σ_6 (MPa)</source>
+            <translation>σ_6 (MPa)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="326" />
+            <source>-1/b</source>
+            <translation>-1/b</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="332" />
+            <source>E(10°C, 10Hz) (MPa)</source>
+            <translation>E(10°C, 10Hz) (MPa)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="338" />
+            <source>E(θ_eq, f) (MPa)</source>
+            <translation>E(θ_eq, f) (MPa)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="344" />
+            <source>1/Kd (discontinuité)</source>
+            <translation>1/Kd (discontinuity)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="350" />
+            <source>S_h</source>
+            <translation>S_h</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="356" />
+            <source>S_n</source>
+            <translation>S_n</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="365" />
+            <source>Kr (risque)</source>
+            <translation>Kr (risk)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="384" />
+            <source>Kc (calage)</source>
+            <translation>Kc (calibration)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="408" />
+            <source>Ks : E(MPa) sousjacent 
+</source>
+            <translation>Ks: underlying E(MPa) 
+</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="408" />
+            <source>égal ou sup. à 120 MPa</source>
+            <translation>equal to or above 120 MPa</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="408" />
+            <source>compris dans [20,50[</source>
+            <translation>within [20,50[</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="408" />
+            <source>compris dans [50,80[</source>
+            <translation>within [50,80[</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="408" />
+            <source>compris dans [80,120[</source>
+            <translation>within [80,120[</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="428" />
+            <source>coefficient A</source>
+            <translation>coefficient A</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="434" />
+            <source>pente b</source>
+            <translation>slope b</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="441" />
+            <source>3 Résultats</source>
+            <translation>3 Results</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="463" />
+            <source>Identification inverse de NE</source>
+            <translation>Inverse identification of NE</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="477" />
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="562" />
+            <source>Déformation</source>
+            <translation>Strain</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="477" />
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="562" />
+            <source>Contrainte</source>
+            <translation>Stress</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="488" />
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="521" />
+            <source>Trafic cumulé</source>
+            <translation>Cumulated traffic</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="500" />
+            <source>Calculer NE</source>
+            <translation>Calculate NE</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="509" />
+            <source>Coefficient</source>
+            <translation>Coefficient</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="538" />
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="595" />
+            <source>Quitter</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="550" />
+            <source>Identification inverse du risque</source>
+            <translation>Inverse identification of the risk</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="573" />
+            <source>Risque</source>
+            <translation>Risk</translation>
+        </message>
+    </context>
 </TS>

@@ -139,8 +139,10 @@ Item {
             text: qsTr("Calcul de valeurs admissibles") + traducteur.emptyString
             hoverText: qsTr("Calcul de valeurs admissibles") + "\n\n" + qsTr("Calcul des déformations et contraintes admissibles dans un matériau") + traducteur.emptyString
             onClicked: {
-                if (root.openPage("../va/va_ext.qml"))
-                    mySession.createAVRoadProject();
+                // The calculator reads its project when it is built, so the project comes first.
+                mySession.createAVRoadProject();
+                if (!root.openPage("../va/va_ext.qml"))
+                    mySession.removeAVRoadProject();
 
             }
         }

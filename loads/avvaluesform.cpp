@@ -1,0 +1,207 @@
+#include "avvaluesform.h"
+
+#include "avroadproject.h"
+#include "avstdroad.h"
+#include "avtrafficform.h"
+#include "consoletrace.h"
+#include "traficroutier.h"
+
+#include <cmath>
+#include <limits>
+
+AVValuesForm::AVValuesForm(QObject *parent) : QObject(parent)
+{
+    m_texts.insert(QStringLiteral("kc"), QStringLiteral("10"));
+    m_texts.insert(QStringLiteral("ks"), QStringLiteral("1"));
+    m_texts.insert(QStringLiteral("invKd"), QStringLiteral("1"));
+}
+
+void AVValuesForm::setProject(AVRoadProject *project)
+{
+    if (m_project == project)
+        return;
+    m_project = project;
+    if (m_project)
+        m_project->getAVStdRoad()->setCritere(critere());
+    emit projectChanged();
+}
+
+int AVValuesForm::critere() const
+{
+    return m_type == Bitumineux ? 1 : m_type == GntSols ? 3 : 2;
+}
+
+void AVValuesForm::setMaterialType(int type)
+{
+    if (type < Bitumineux || type > GntSols || type == m_type)
+        return;
+    m_type = type;
+    m_texts.insert(QStringLiteral("cam"), QString());
+    m_texts.insert(QStringLiteral("ne"), QString());
+    m_results.clear();
+    m_kr.clear();
+    if (m_project)
+        m_project->getAVStdRoad()->setCritere(critere());
+    emit formChanged();
+}
+
+void AVValuesForm::setField(const QString &key, const QString &text)
+{
+    if (m_texts.value(key).toString() == text)
+        return;
+    m_texts.insert(key, text);
+    emit formChanged();
+}
+
+double AVValuesForm::ksValue(int position)
+{
+    static const double values[] = {1.0, 1.0 / 1.2, 1.0 / 1.1, 1.0 / 1.065};
+    return position >= 0 && position < 4 ? values[position] : values[1];
+}
+
+// A field that is empty or not a number reads as NaN, which every test of the record refuses.
+double AVValuesForm::number(const QString &key) const
+{
+    double v = 0.0;
+    if (AVTrafficForm::parse(m_texts.value(key).toString(), &v))
+        return v;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+void AVValuesForm::writeLaw(bool withTraffic)
+{
+    AVStdRoad *av = m_project->getAVStdRoad();
+    av->setCritere(critere());
+    if (withTraffic) {
+        av->setDblCAM(number(QStringLiteral("cam")));
+        av->setDblNE(number(QStringLiteral("ne")));
+    }
+    if (m_type == GntSols) {
+        av->setDblA(number(QStringLiteral("a")));
+        av->setDblb(number(QStringLiteral("b")));
+        return;
+    }
+    av->setDblR(number(QStringLiteral("risk")) / 100.0);
+    if (m_type == Bitumineux) {
+        av->setDblEpsi6(number(QStringLiteral("epsi6")));
+        av->setDblEDD(number(QStringLiteral("edd")));
+        av->setDblETF(number(QStringLiteral("etf")));
+    } else {
+        av->setDblSigma6(number(QStringLiteral("sigma6")));
+        av->setDblKd(1.0 / number(QStringLiteral("invKd")));
+    }
+    av->setDblMUnB(number(QStringLiteral("munb")));
+    av->setDblSh(number(QStringLiteral("sh")));
+    av->setDblSn(number(QStringLiteral("sn")));
+    av->setDblKc(number(QStringLiteral("kc")) / 10.0);
+    av->setDblKs(ksValue(m_texts.value(QStringLiteral("ks")).toInt()));
+}
+
+bool AVValuesForm::calcNE(double pl)
+{
+    if (!m_project)
+        return false;
+    AVStdRoad *av = m_project->getAVStdRoad();
+    if (pl > 0.0) {
+        m_project->getTraficRoutier()->setPl(pl);
+        av->setDblPl(pl);
+    }
+    av->setDblCAM(number(QStringLiteral("cam")));
+    if (av->testCalcNE() != 0)
+        return false;
+    const double ne = av->calcNE();
+    if (!std::isfinite(ne))
+        return false;
+    av->setDblNE(ne);
+    m_texts.insert(QStringLiteral("ne"), QString::number(ne, 'f', 0));
+    emit formChanged();
+    return true;
+}
+
+bool AVValuesForm::calcAdmissible()
+{
+    if (!m_project)
+        return false;
+    writeLaw(true);
+    AVStdRoad *av = m_project->getAVStdRoad();
+    double value = 0.0;
+    QString text;
+    if (m_type == Bitumineux) {
+        if (av->testCalcEpsiT() != 0)
+            return false;
+        value = av->calcEpsiT();
+        text = QStringLiteral("εT = %1 μ");
+    } else if (m_type == GntSols) {
+        if (av->testCalcEpsiZ() != 0)
+            return false;
+        value = av->calcEpsiZ();
+        text = QStringLiteral("εZ = %1 μ");
+    } else {
+        if (av->testCalcSigmaT() != 0)
+            return false;
+        value = av->calcSigmaT();
+        text = QStringLiteral("σT = %1 MPa");
+    }
+    if (!std::isfinite(value))
+        return false;
+    m_results = text.arg(QString::number(value, 'f', 3));
+    m_kr = m_type == GntSols ? QString() : QString::number(av->getDblKr(), 'f', 3);
+    emit formChanged();
+    return true;
+}
+
+bool AVValuesForm::prepareInverseNE()
+{
+    if (!m_project)
+        return false;
+    writeLaw(false);
+    return m_project->getAVStdRoad()->testCalcInvNE() == 0;
+}
+
+bool AVValuesForm::prepareInverseRisk()
+{
+    if (!m_project)
+        return false;
+    if (m_type == GntSols) {
+        ConsoleTrace::Line() << "ERREUR : calcul inverse de NE, type du matériau";
+        return false;
+    }
+    writeLaw(true);
+    return m_project->getAVStdRoad()->testCalcInvR() == 0;
+}
+
+QVariantMap AVValuesForm::inverseNE(const QString &value, const QString &cam)
+{
+    QVariantMap out{{QStringLiteral("ne"), QString()}, {QStringLiteral("pl"), QString()}};
+    double x = 0.0;
+    if (!m_project || !AVTrafficForm::parse(value, &x))
+        return out;
+    const double ne = m_project->getAVStdRoad()->calcInvNE(x);
+    if (!(ne > 0.0) || !std::isfinite(ne))
+        return out;
+    out.insert(QStringLiteral("ne"), QString::number(ne, 'f', 0));
+    double c = 0.0;
+    if (AVTrafficForm::parse(cam, &c) && c > 0.0)
+        out.insert(QStringLiteral("pl"), QString::number(ne / c, 'f', 0));
+    return out;
+}
+
+QString AVValuesForm::plFromNE(const QString &ne, const QString &cam) const
+{
+    double n = 0.0;
+    double c = 0.0;
+    if (AVTrafficForm::parse(ne, &n) && AVTrafficForm::parse(cam, &c) && n > 0.0 && c > 0.0)
+        return QString::number(n / c, 'f', 0);
+    return QString();
+}
+
+QString AVValuesForm::inverseRisk(const QString &value)
+{
+    double x = 0.0;
+    if (!m_project || !AVTrafficForm::parse(value, &x))
+        return QString();
+    const double r = m_project->getAVStdRoad()->calcInvR(x);
+    if (!(r > 0.0) || !std::isfinite(r))
+        return QString();
+    return QString::number(r * 100.0, 'f', 2);
+}

@@ -1,0 +1,67 @@
+// The admissible-value section of the stand-alone calculator: the fields of one material type are read into the
+// calculator's admissible-value record, and the admissible value, the traffic NE and the two inverse problems are
+// computed from it. A calculation whose inputs are incomplete does nothing, and no result shown is inf or NaN.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+class AVRoadProject;
+
+class AVValuesForm : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(AVRoadProject *project READ project WRITE setProject NOTIFY projectChanged)
+    Q_PROPERTY(int materialType READ materialType WRITE setMaterialType NOTIFY formChanged)
+    Q_PROPERTY(QVariantMap texts READ texts NOTIFY formChanged)
+    Q_PROPERTY(QString results READ results NOTIFY formChanged)
+    Q_PROPERTY(QString krText READ krText NOTIFY formChanged)
+
+public:
+    enum MaterialType { Bitumineux = 0, Mtlh = 1, Beton = 2, GntSols = 3 };
+    Q_ENUM(MaterialType)
+
+    explicit AVValuesForm(QObject *parent = nullptr);
+
+    AVRoadProject *project() const { return m_project; }
+    void setProject(AVRoadProject *project);
+    int materialType() const { return m_type; }
+    void setMaterialType(int type);
+    QVariantMap texts() const { return m_texts; }
+    QString results() const { return m_results; }
+    QString krText() const { return m_kr; }
+
+    // Field keys: "cam", "risk" (%), "ne", "epsi6" (µdef), "sigma6" (MPa), "munb" (-1/b), "edd" and "etf" (MPa),
+    // "invKd" (1/Kd), "sh" and "sn", "kc" (Kc x 10), "ks" (position in the Ks list), "a", "b".
+    Q_INVOKABLE void setField(const QString &key, const QString &text);
+    // NE from the CAM field and the cumulated heavy traffic pl; false when the inputs do not allow it.
+    Q_INVOKABLE bool calcNE(double pl);
+    // The admissible value of the current type, shown in the results.
+    Q_INVOKABLE bool calcAdmissible();
+    // Write the inputs of the inverse problems; true when the matching window may open.
+    Q_INVOKABLE bool prepareInverseNE();
+    Q_INVOKABLE bool prepareInverseRisk();
+    // Solve the inverse problems for a typed admissible value: {"ne": ..., "pl": ...} texts, and the risk in %.
+    Q_INVOKABLE QVariantMap inverseNE(const QString &value, const QString &cam);
+    Q_INVOKABLE QString plFromNE(const QString &ne, const QString &cam) const;
+    Q_INVOKABLE QString inverseRisk(const QString &value);
+
+    static double ksValue(int position);
+
+signals:
+    void projectChanged();
+    void formChanged();
+
+private:
+    double number(const QString &key) const;
+    void writeLaw(bool withTraffic);
+    int critere() const;
+
+    QPointer<AVRoadProject> m_project;
+    int m_type = Bitumineux;
+    QVariantMap m_texts;
+    QString m_results;
+    QString m_kr;
+};

@@ -1,0 +1,635 @@
+import "../../common"
+import AVTrafficForm 1.0
+import AVValuesForm 1.0
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The stand-alone admissible-values calculator: the heavy traffic from three of its five quantities, then the
+// admissible value of one material and the two inverse problems, all on the calculator's own project.
+Item {
+    id: root
+
+    readonly property var project: mySession.getAVRoadProject()
+    readonly property int type: values.materialType
+    readonly property real fieldWidth: 28 * styleGraphique.k
+
+    objectName: "vaExt"
+
+    AVTrafficForm {
+        id: traffic
+
+        objectName: "avTrafficForm"
+        trafic: root.project ? root.project.getTraficRoutier() : null
+    }
+
+    AVValuesForm {
+        id: values
+
+        objectName: "avValuesForm"
+        project: root.project
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: myColor.colBackground
+    }
+
+    PageToolBar {
+        id: toolBar
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: qsTr("Calcul des valeurs admissibles") + traducteur.emptyString
+        onHomeClicked: leaveDialog.open()
+    }
+
+    QuestionDialog {
+        id: leaveDialog
+
+        objectName: "leaveDialog"
+        title: qsTr("Attention") + traducteur.emptyString
+        message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString
+        onYes: {
+            mySession.removeAVRoadProject();
+            principalLoader.source = Qt.resolvedUrl("../../Home.qml");
+        }
+    }
+
+    Dialog {
+        id: fourthWarning
+
+        objectName: "fourthWarning"
+        title: qsTr("Attention") + traducteur.emptyString
+        modal: true
+        standardButtons: Dialog.Ok
+        anchors.centerIn: Overlay.overlay
+
+        Label {
+            text: qsTr("Vous ne pouvez sélectionner que 3 éléments !") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+        }
+
+    }
+
+    ScrollView {
+        id: sideBar
+
+        anchors.top: toolBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: 36 * styleGraphique.k
+        clip: true
+
+        Column {
+            width: sideBar.width
+            padding: styleGraphique.k
+            spacing: styleGraphique.k
+
+            Label {
+                text: qsTr("Librairies") + traducteur.emptyString
+                font.bold: true
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            SideButton {
+                objectName: "btnMaterials"
+                text: qsTr("Matériaux") + traducteur.emptyString
+                // The materials library window belongs to the road window; it is opened from there.
+                enabled: false
+            }
+
+            Label {
+                text: qsTr("Calculer") + traducteur.emptyString
+                font.bold: true
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            SideButton {
+                objectName: "btnNE"
+                text: qsTr("NE(CAM, PL)") + traducteur.emptyString
+                onClicked: values.calcNE(traffic.plValue())
+            }
+
+            SideButton {
+                objectName: "btnEpsiT"
+                visible: root.type === AVValuesForm.Bitumineux
+                text: qsTr("ε_T adm.") + traducteur.emptyString
+                onClicked: values.calcAdmissible()
+            }
+
+            SideButton {
+                objectName: "btnSigmaT"
+                visible: root.type === AVValuesForm.Mtlh || root.type === AVValuesForm.Beton
+                text: qsTr("σ_T adm.") + traducteur.emptyString
+                onClicked: values.calcAdmissible()
+            }
+
+            SideButton {
+                objectName: "btnEpsiZ"
+                visible: root.type === AVValuesForm.GntSols
+                text: qsTr("ε_Z adm.") + traducteur.emptyString
+                onClicked: values.calcAdmissible()
+            }
+
+            SideButton {
+                objectName: "btnInvNE"
+                text: (root.type === AVValuesForm.Bitumineux ? qsTr("NE(ε_T)") : root.type === AVValuesForm.GntSols ? qsTr("NE(ε_Z)") : qsTr("NE(σ_T)")) + traducteur.emptyString
+                onClicked: {
+                    if (values.prepareInverseNE())
+                        invNEWindow.open();
+
+                }
+            }
+
+            SideButton {
+                objectName: "btnInvR"
+                text: (root.type === AVValuesForm.Bitumineux ? qsTr("risque(ε_T)") : root.type === AVValuesForm.GntSols ? qsTr("risque(ε_Z)") : qsTr("risque(σ_T)")) + traducteur.emptyString
+                onClicked: {
+                    if (values.prepareInverseRisk())
+                        invRWindow.open();
+
+                }
+            }
+
+        }
+
+    }
+
+    ScrollView {
+        id: content
+
+        anchors.top: toolBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: sideBar.right
+        anchors.right: parent.right
+        anchors.leftMargin: 2 * styleGraphique.k
+        clip: true
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: content.availableWidth - 2 * styleGraphique.k
+            spacing: styleGraphique.k
+
+            RowLayout {
+                Label {
+                    text: qsTr("Titre") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                TextField {
+                    objectName: "titleField"
+                    Layout.fillWidth: true
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+            }
+
+            Label {
+                text: qsTr("1 Trafic") + traducteur.emptyString
+                font.bold: true
+                font.pixelSize: styleGraphique.title3Size
+            }
+
+            GridLayout {
+                columns: 2
+                columnSpacing: 2 * styleGraphique.k
+
+                Repeater {
+                    model: [{
+                        "label": qsTr("MJA (-) :"),
+                        "tip": qsTr("Moyenne journalière annuelle ")
+                    }, {
+                        "label": qsTr("TxAG (%) :"),
+                        "tip": qsTr("Taux d'accroissement géométrique ")
+                    }, {
+                        "label": qsTr("TxAA (%) :"),
+                        "tip": qsTr("Taux d'acroissement arithmétique ")
+                    }, {
+                        "label": qsTr("Service (années)"),
+                        "tip": qsTr("Durée de service ")
+                    }, {
+                        "label": qsTr("PL (-)"),
+                        "tip": qsTr("Trafic cumulé ")
+                    }]
+
+                    delegate: RowLayout {
+                        CheckBox {
+                            objectName: "trafficBox" + index
+                            Layout.preferredWidth: 46 * styleGraphique.k
+                            text: modelData.label + traducteur.emptyString
+                            font.pixelSize: styleGraphique.textSize
+                            checked: traffic.ticked[index]
+                            ToolTip.visible: hovered
+                            ToolTip.text: modelData.tip + traducteur.emptyString
+                            // The box follows the form: a refused tick is undone once the click has ended.
+                            onToggled: {
+                                var box = this;
+                                if (!traffic.setTicked(index, checked))
+                                    fourthWarning.open();
+
+                                Qt.callLater(function() {
+                                    box.checked = Qt.binding(function() {
+                                        return traffic.ticked[index];
+                                    });
+                                });
+                            }
+                        }
+
+                        TextField {
+                            objectName: "trafficField" + index
+                            Layout.preferredWidth: root.fieldWidth
+                            readOnly: !traffic.ticked[index]
+                            text: traffic.texts[index]
+                            color: traffic.refused[index] ? "red" : myColor.colForeground
+                            font.pixelSize: styleGraphique.textSize
+                            onTextEdited: traffic.setText(index, text)
+                        }
+
+                    }
+
+                }
+
+            }
+
+            Label {
+                objectName: "trafficError"
+                visible: traffic.errorShown
+                color: "red"
+                text: qsTr("Erreur lors du calcul, \nveuillez vérifier les champs") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                text: qsTr("2 Valeurs admissibles") + traducteur.emptyString
+                font.bold: true
+                font.pixelSize: styleGraphique.title3Size
+            }
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: 2 * styleGraphique.k
+
+                ComboBox {
+                    objectName: "librarySelector"
+                    width: 40 * styleGraphique.k
+                    font.pixelSize: styleGraphique.textSize
+                    model: [qsTr("autre") + traducteur.emptyString]
+                }
+
+                ComboBox {
+                    objectName: "typeSelector"
+                    width: 40 * styleGraphique.k
+                    font.pixelSize: styleGraphique.textSize
+                    model: [qsTr("Bitumineux"), qsTr("MTLH"), qsTr("Béton"), qsTr("Gnt et sols")]
+                    currentIndex: values.materialType
+                    onActivated: values.materialType = index
+                }
+
+            }
+
+            GridLayout {
+                columns: Math.max(1, Math.floor(content.availableWidth / (70 * styleGraphique.k)))
+                columnSpacing: 3 * styleGraphique.k
+
+                ValueField {
+                    key: "cam"
+                    label: qsTr("coefficient CAM")
+                }
+
+                ValueField {
+                    key: "risk"
+                    label: qsTr("risque (%)")
+                    shown: root.type !== AVValuesForm.GntSols
+                }
+
+                ValueField {
+                    key: "ne"
+                    label: qsTr("trafic équivalent NE")
+                }
+
+                ValueField {
+                    key: "epsi6"
+                    label: qsTr("ε_6 (µ)")
+                    shown: root.type === AVValuesForm.Bitumineux
+                }
+
+                ValueField {
+                    key: "sigma6"
+                    label: qsTr("σ_6 (MPa)")
+                    shown: root.type === AVValuesForm.Mtlh || root.type === AVValuesForm.Beton
+                }
+
+                ValueField {
+                    key: "munb"
+                    label: qsTr("-1/b")
+                    shown: root.type !== AVValuesForm.GntSols
+                }
+
+                ValueField {
+                    key: "edd"
+                    label: qsTr("E(10°C, 10Hz) (MPa)")
+                    shown: root.type === AVValuesForm.Bitumineux
+                }
+
+                ValueField {
+                    key: "etf"
+                    label: qsTr("E(θ_eq, f) (MPa)")
+                    shown: root.type === AVValuesForm.Bitumineux
+                }
+
+                ValueField {
+                    key: "invKd"
+                    label: qsTr("1/Kd (discontinuité)")
+                    shown: root.type === AVValuesForm.Mtlh || root.type === AVValuesForm.Beton
+                }
+
+                ValueField {
+                    key: "sh"
+                    label: qsTr("S_h")
+                    shown: root.type !== AVValuesForm.GntSols
+                }
+
+                ValueField {
+                    key: "sn"
+                    label: qsTr("S_n")
+                    shown: root.type !== AVValuesForm.GntSols
+                }
+
+                RowLayout {
+                    visible: root.type !== AVValuesForm.GntSols
+
+                    Label {
+                        Layout.preferredWidth: 36 * styleGraphique.k
+                        text: qsTr("Kr (risque)") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
+                    TextField {
+                        objectName: "krField"
+                        Layout.preferredWidth: root.fieldWidth
+                        readOnly: true
+                        text: values.krText
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
+                }
+
+                RowLayout {
+                    visible: root.type !== AVValuesForm.GntSols
+
+                    Label {
+                        Layout.preferredWidth: 36 * styleGraphique.k
+                        text: qsTr("Kc (calage)") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
+                    SpinBox {
+                        objectName: "kcSpin"
+                        Layout.preferredWidth: root.fieldWidth
+                        from: 10
+                        to: 35
+                        value: 10
+                        font.pixelSize: styleGraphique.textSize
+                        textFromValue: function(v) {
+                            return (v / 10).toFixed(1);
+                        }
+                        onValueModified: values.setField("kc", String(value))
+                    }
+
+                }
+
+                RowLayout {
+                    visible: root.type !== AVValuesForm.GntSols
+
+                    Label {
+                        Layout.preferredWidth: 36 * styleGraphique.k
+                        text: qsTr("Ks : E(MPa) sousjacent \n") + [qsTr("égal ou sup. à 120 MPa"), qsTr("compris dans [20,50["), qsTr("compris dans [50,80["), qsTr("compris dans [80,120[")][ksBox.currentIndex] + traducteur.emptyString
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: styleGraphique.textSize * 0.85
+                    }
+
+                    ComboBox {
+                        id: ksBox
+
+                        objectName: "ksSelector"
+                        Layout.preferredWidth: root.fieldWidth
+                        model: ["1", "1/1.2", "1/1.1", "1/1.065"]
+                        currentIndex: 1
+                        font.pixelSize: styleGraphique.textSize
+                        onActivated: values.setField("ks", String(index))
+                    }
+
+                }
+
+                ValueField {
+                    key: "a"
+                    label: qsTr("coefficient A")
+                    shown: root.type === AVValuesForm.GntSols
+                }
+
+                ValueField {
+                    key: "b"
+                    label: qsTr("pente b")
+                    shown: root.type === AVValuesForm.GntSols
+                }
+
+            }
+
+            Label {
+                text: qsTr("3 Résultats") + traducteur.emptyString
+                font.bold: true
+                font.pixelSize: styleGraphique.title3Size
+            }
+
+            TextArea {
+                objectName: "resultsArea"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 20 * styleGraphique.k
+                readOnly: true
+                text: values.results
+                font.pixelSize: styleGraphique.textSize
+            }
+
+        }
+
+    }
+
+    Dialog {
+        id: invNEWindow
+
+        objectName: "invNEWindow"
+        title: qsTr("Identification inverse de NE") + traducteur.emptyString
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        onOpened: {
+            invNEValue.text = "";
+            invNEResult.text = "";
+            invNECam.text = "";
+            invNEPl.text = "";
+        }
+
+        GridLayout {
+            columns: 3
+
+            Label {
+                text: (root.type === AVValuesForm.Bitumineux ? qsTr("Déformation") + " εT [μ]" : root.type === AVValuesForm.GntSols ? qsTr("Déformation") + " εZ [μ]" : qsTr("Contrainte") + " σT [MPa]") + traducteur.emptyString
+            }
+
+            TextField {
+                id: invNEValue
+
+                objectName: "invNEValue"
+                Layout.columnSpan: 2
+            }
+
+            Label {
+                text: qsTr("Trafic cumulé") + " NE [-]" + traducteur.emptyString
+            }
+
+            TextField {
+                id: invNEResult
+
+                objectName: "invNEResult"
+                readOnly: true
+            }
+
+            Button {
+                objectName: "btnCalcInvNE"
+                text: qsTr("Calculer NE") + traducteur.emptyString
+                onClicked: {
+                    var r = values.inverseNE(invNEValue.text, invNECam.text);
+                    invNEResult.text = r.ne;
+                    invNEPl.text = r.pl;
+                }
+            }
+
+            Label {
+                text: qsTr("Coefficient") + " CAM [-]" + traducteur.emptyString
+            }
+
+            TextField {
+                id: invNECam
+
+                objectName: "invNECam"
+                Layout.columnSpan: 2
+                onTextEdited: invNEPl.text = values.plFromNE(invNEResult.text, text)
+            }
+
+            Label {
+                text: qsTr("Trafic cumulé") + " PL [-]" + traducteur.emptyString
+            }
+
+            TextField {
+                id: invNEPl
+
+                objectName: "invNEPl"
+                Layout.columnSpan: 2
+                readOnly: true
+            }
+
+            Item {
+                Layout.columnSpan: 2
+            }
+
+            Button {
+                objectName: "btnQuitInvNE"
+                text: qsTr("Quitter") + traducteur.emptyString
+                onClicked: invNEWindow.close()
+            }
+
+        }
+
+    }
+
+    Dialog {
+        id: invRWindow
+
+        objectName: "invRWindow"
+        title: qsTr("Identification inverse du risque") + traducteur.emptyString
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        onOpened: {
+            invRValue.text = "";
+            invRResult.text = "";
+        }
+
+        GridLayout {
+            columns: 3
+
+            Label {
+                text: (root.type === AVValuesForm.Bitumineux ? qsTr("Déformation") + " εT [μ]" : qsTr("Contrainte") + " σT [MPa]") + traducteur.emptyString
+            }
+
+            TextField {
+                id: invRValue
+
+                objectName: "invRValue"
+                Layout.columnSpan: 2
+            }
+
+            Label {
+                text: qsTr("Risque") + " [%]" + traducteur.emptyString
+            }
+
+            TextField {
+                id: invRResult
+
+                objectName: "invRResult"
+                readOnly: true
+            }
+
+            Button {
+                objectName: "btnCalcInvR"
+                text: qsTr("Calculer") + traducteur.emptyString
+                onClicked: invRResult.text = values.inverseRisk(invRValue.text)
+            }
+
+            Item {
+                Layout.columnSpan: 2
+            }
+
+            Button {
+                objectName: "btnQuitInvR"
+                text: qsTr("Quitter") + traducteur.emptyString
+                onClicked: invRWindow.close()
+            }
+
+        }
+
+    }
+
+    component SideButton: Button {
+        width: sideBar.width - 2 * styleGraphique.k
+        height: styleGraphique.intObjHtr
+        // Greek letters would read as Latin ones in capitals.
+        font.capitalization: Font.MixedCase
+        font.pixelSize: styleGraphique.textSize
+    }
+
+    component ValueField: RowLayout {
+        property string key
+        property string label
+        property bool shown: true
+
+        visible: shown
+
+        Label {
+            Layout.preferredWidth: 36 * styleGraphique.k
+            text: parent.label + traducteur.emptyString
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        TextField {
+            objectName: "field_" + parent.key
+            Layout.preferredWidth: root.fieldWidth
+            text: values.texts[parent.key] || ""
+            font.pixelSize: styleGraphique.textSize
+            onTextEdited: values.setField(parent.key, text)
+        }
+
+    }
+
+}
