@@ -123,6 +123,12 @@ public:
     Q_INVOKABLE double getSl(int i) const { return (i >= 0 && i < m_en) ? m_slValues.at(i) : -1.0; }
     Q_INVOKABLE void calculateFromSpecialModel() {}
 
+    // The frost part of the road project file at url. saveFrostIF appends it: 0 written, 1 the file does not open or a
+    // write failed. openFrostFF restores the project from it: 0 read (a file without a frost part leaves a new empty
+    // structure), 1 the file does not open, 4 a damaged frost part (the project is then only marked not new).
+    Q_INVOKABLE int saveFrostIF(const QUrl &url);
+    Q_INVOKABLE int openFrostFF(const QUrl &url);
+
     // Structure import messages.
     Q_INVOKABLE QString getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const;
     Q_INVOKABLE void writeStructureInFile(const QUrl &) {}
