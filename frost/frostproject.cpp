@@ -2,6 +2,7 @@
 
 #include "canvasdata.h"
 #include "consoletrace.h"
+#include "frostgraphs.h"
 #include "frostloadmessages.h"
 #include "frostresult.h"
 #include "frostsection.h"
@@ -301,4 +302,20 @@ int FrostProject::openFrostFF(const QUrl &url)
     }
     FrostSection::apply(*this, data);
     return 0;
+}
+
+// ---- graphs
+
+void FrostProject::update2DData()
+{
+    delete m_graphData;
+    m_graphData = new CanvasData(this);
+    FrostGraphs::fill(m_graphData, *this, false);
+}
+
+void FrostProject::update2DDataForNote()
+{
+    delete m_noteGraphData;
+    m_noteGraphData = new CanvasData(this);
+    FrostGraphs::fill(m_noteGraphData, *this, true);
 }

@@ -141,6 +141,11 @@ public:
     MaterialDB *materialDB() const;
 
     QStringList graphLabels() const { return m_graphLabels; }
+    void setGraphLabels(const QStringList &labels) { m_graphLabels = labels; }
+    // The five result graphs as named curves: update2DData replaces the screen store (fetch get2DData again after it),
+    // update2DDataForNote the note store, which also holds the picked points, the platform line and the layer bottoms.
+    Q_INVOKABLE void update2DData();
+    void update2DDataForNote();
     CanvasData *noteGraphData() const { return m_noteGraphData; }
 
     // Steps of calculateFrost. Layer rows of 5 values per layer from the top (thickness m, density kg/m3, water %,
