@@ -1,6 +1,8 @@
 #include "projectfiles.h"
 
 #include "consoletrace.h"
+#include "frostproject.h"
+#include "frostsection.h"
 #include "platform.h"
 #include "projectdb.h"
 #include "projectfileheader.h"
@@ -10,7 +12,7 @@
 #include <QSaveFile>
 
 int ProjectFiles::writeRoadFile(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent,
-                                bool withSections)
+                                bool withSections, FrostProject *frost)
 {
     const QString trace = withSections ? QStringLiteral("saveSTDRIF") : QStringLiteral("createSTDRF");
     ConsoleTrace::line(trace);
@@ -42,6 +44,8 @@ int ProjectFiles::writeRoadFile(StdRoadProject *project, const QUrl &url, int co
     bool written = header.write(&out);
     if (withSections)
         written = written && project->writeMechSection(&out);
+    if (withSections && frost)
+        written = written && FrostSection::write(*frost, &out);
     if (!written || !out.commit()) {
         project->setSaveDate(oldDate);
         project->setSaveHour(oldHour);
@@ -56,18 +60,19 @@ int ProjectFiles::writeRoadFile(StdRoadProject *project, const QUrl &url, int co
     return 0;
 }
 
-int ProjectFiles::saveSTDRIF(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent)
+int ProjectFiles::saveSTDRIF(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent,
+                             FrostProject *frost)
 {
-    return writeRoadFile(project, url, coupling, recent, true);
+    return writeRoadFile(project, url, coupling, recent, true, frost);
 }
 
 int ProjectFiles::createSTDRF(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent)
 {
-    return writeRoadFile(project, url, coupling, recent, false);
+    return writeRoadFile(project, url, coupling, recent, false, nullptr);
 }
 
 int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userLibOption, int &coupling,
-                             ProjectDB *recent)
+                             ProjectDB *recent, FrostProject *frost)
 {
     ConsoleTrace::line(QStringLiteral("openSTDRFF"));
     const QString path = Platform::localPath(url);
@@ -84,6 +89,16 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
         return 1;
     }
 
+    // The frost section is checked before the mechanical one changes anything, and applied only once both read.
+    FrostSectionData frostData;
+    if (frost) {
+        const int frostResult = FrostSection::parseFile(path, frostData);
+        if (frostResult != FrostSection::Read) {
+            ConsoleTrace::line(QStringLiteral("openFrostFF: damaged frost section"));
+            return frostResult == FrostSection::CannotOpen ? 1 : 4;
+        }
+    }
+
     int result = 0;
     if (userLibOption == 1)
         result = project->openMechFFWithUserLib(url);
@@ -93,6 +108,8 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
         return result;
 
     project->setIsNewProject(false);
+    if (frost)
+        FrostSection::apply(*frost, frostData);
     if (found & ProjectFileHeader::Name)
         project->setProjectName(header.name);
     if (found & ProjectFileHeader::Author)

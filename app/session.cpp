@@ -6,6 +6,7 @@
 #include "exproadproject.h"
 #include "frostkernellibrary.h"
 #include "frostproject.h"
+#include "jumelage.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "platform.h"
@@ -14,7 +15,9 @@
 #include "projetaero.h"
 #include "projetrc.h"
 #include "stdroadproject.h"
+#include "structure.h"
 #include "structuredb.h"
+#include "traficroutier.h"
 #include "userconffile.h"
 #include "userconfiguration.h"
 #include "usermatlibexport.h"
@@ -157,6 +160,77 @@ void Session::removeFrostProject()
     m_frostProject = nullptr;
 }
 
+QString Session::siblingPath(const QUrl &url, const QString &suffix)
+{
+    const QString path = Platform::withoutDriveSlash(Platform::localPath(url));
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString directory = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+    return directory + name.section(QLatin1Char('.'), 0, 0) + suffix;
+}
+
+void Session::stdRoadToFrost()
+{
+    ConsoleTrace::line(QStringLiteral("stdRoadToFrost"));
+    if (!m_stdRoadProject)
+        return;
+    if (!m_frostProject) {
+        ConsoleTrace::line(QStringLiteral("cas 1"));
+        createFrostProject();
+        m_frostProject->setFrostProjectName(m_stdRoadProject->getProjectName());
+        m_frostProject->setFrostProjectAuthor(m_stdRoadProject->getProjectAuthor());
+        m_frostProject->setFrostProjectDescriptive(m_stdRoadProject->getProjectDescriptive());
+        m_frostProject->setFrostProjectWarning(m_stdRoadProject->getProjectWarning());
+        m_frostProject->setFrostProjectUrl(siblingPath(m_stdRoadProject->getProjectUrl(), QStringLiteral(".zmgp")));
+        ConsoleTrace::line(QStringLiteral("struct maj"));
+        m_stdRoadProject->updateToFrost(0);
+    } else {
+        ConsoleTrace::line(QStringLiteral("cas 2"));
+        m_stdRoadProject->updateToFrost(1);
+    }
+    Structure *road = m_stdRoadProject->getStruct(0);
+    if (road && m_frostProject->getStructure() != road) {
+        // The frost project's own structure goes; the road project keeps owning the one both now work on.
+        m_frostProject->clearStructure();
+        m_frostProject->setStructure(road);
+    }
+}
+
+void Session::frostTostdRoad()
+{
+    ConsoleTrace::line(QStringLiteral("frostTostdRoad"));
+    if (!m_frostProject)
+        return;
+    if (m_stdRoadProject) {
+        ConsoleTrace::line(QStringLiteral("cas 2"));
+        m_frostProject->updateToStdRoad2(1);
+    } else {
+        ConsoleTrace::line(QStringLiteral("cas 1"));
+        createStdRoadProject();
+        m_stdRoadProject->addNewJumelage();
+        if (Jumelage *load = m_stdRoadProject->getJumelage(0))
+            load->initCharge();
+        m_stdRoadProject->getTraficRoutier()->initTrafic();
+        m_stdRoadProject->setProjectName(m_frostProject->getFrostProjectName());
+        m_stdRoadProject->setProjectAuthor(m_frostProject->getFrostProjectAuthor());
+        m_stdRoadProject->setProjectDescriptive(m_frostProject->getFrostProjectDescriptive());
+        m_stdRoadProject->setProjectWarning(m_frostProject->getFrostProjectWarning());
+        m_stdRoadProject->setProjectUrlPath(siblingPath(m_frostProject->getFrostProjectUrl(), QStringLiteral(".zmsp")));
+        m_frostProject->updateToStdRoad2(0);
+    }
+    m_stdRoadProject->setIsNewProject(false);
+    Structure *frost = m_frostProject->getStructure();
+    if (!frost)
+        return;
+    // The road project only lists the frost project's structure; its own listed structures go with the list.
+    if (m_stdRoadProject->getStructNb() == 0) {
+        m_stdRoadProject->setStructure(frost);
+    } else if (m_stdRoadProject->getStruct(0) != frost) {
+        m_stdRoadProject->clearStructureList();
+        m_stdRoadProject->setStructure(frost);
+    }
+}
+
 void Session::createAVRoadProject()
 {
     m_avRoadProject = new AVRoadProject(this);
@@ -208,7 +282,8 @@ void Session::removeProjetAero()
 
 int Session::saveSTDRIF()
 {
-    return ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad());
+    return ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad(),
+                                    m_frostProject);
 }
 
 int Session::createSTDRF()
@@ -218,7 +293,8 @@ int Session::createSTDRF()
 
 int Session::openSTDRFF(const QUrl &url, int userLibOption)
 {
-    const int result = ProjectFiles::openSTDRFF(m_stdRoadProject, url, userLibOption, m_couplingMG, m_recent.stdRoad());
+    const int result = ProjectFiles::openSTDRFF(m_stdRoadProject, url, userLibOption, m_couplingMG, m_recent.stdRoad(),
+                                                m_frostProject);
     if (result == 0)
         setMdrProjectUrl(url);
     return result;

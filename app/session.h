@@ -51,6 +51,10 @@ public:
     Q_INVOKABLE void createFrostProject();
     Q_INVOKABLE void removeFrostProject();
     Q_INVOKABLE FrostProject *getFrostProject() const { return m_frostProject; }
+    // Hand the road structure to the frost module and back: afterwards both projects work on one structure object,
+    // owned by the project that made it; the other only points at it.
+    Q_INVOKABLE void stdRoadToFrost();
+    Q_INVOKABLE void frostTostdRoad();
     Q_INVOKABLE void createAVRoadProject();
     Q_INVOKABLE void removeAVRoadProject();
     Q_INVOKABLE AVRoadProject *getAVRoadProject() const { return m_avRoadProject; }
@@ -165,6 +169,8 @@ public:
 private:
     UserConfiguration collectConfiguration() const;
     bool projectsShareStructure() const;
+    // The directory of url's file, its name up to the first dot, then suffix.
+    static QString siblingPath(const QUrl &url, const QString &suffix);
     static QString locateKernel(const QString &baseName);
 
     int m_rights = 1;

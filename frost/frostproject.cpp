@@ -2,13 +2,16 @@
 
 #include "canvasdata.h"
 #include "consoletrace.h"
+#include "frostgraphs.h"
 #include "frostloadmessages.h"
 #include "frostresult.h"
+#include "frostsection.h"
 #include "irmeteo.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
 #include "mirtdolvemodel.h"
+#include "platform.h"
 #include "qpf.h"
 #include "recentprojectlist.h"
 #include "specialmodel.h"
@@ -16,6 +19,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <limits>
 
@@ -263,4 +267,55 @@ void FrostProject::loadMeteoItemByIndex(int row, int type)
 QString FrostProject::getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const
 {
     return FrostLoadMessages::message(code, n, p, q);
+}
+
+// ---- road project file
+
+int FrostProject::saveFrostIF(const QUrl &url)
+{
+    QFile file(Platform::localPath(url));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        ConsoleTrace::line(QStringLiteral("saveFrostIF: file not opened"));
+        return 1;
+    }
+    const bool written = FrostSection::write(*this, &file);
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        ConsoleTrace::line(QStringLiteral("saveFrostIF: write failed"));
+        return 1;
+    }
+    return 0;
+}
+
+int FrostProject::openFrostFF(const QUrl &url)
+{
+    m_isNewProject = false;
+    FrostSectionData data;
+    const int result = FrostSection::parseFile(Platform::localPath(url), data);
+    if (result == FrostSection::CannotOpen) {
+        ConsoleTrace::line(QStringLiteral("openFrostFF: file not found"));
+        return 1;
+    }
+    if (result != FrostSection::Read) {
+        ConsoleTrace::line(QStringLiteral("openFrostFF: damaged frost section, project unchanged"));
+        return result;
+    }
+    FrostSection::apply(*this, data);
+    return 0;
+}
+
+// ---- graphs
+
+void FrostProject::update2DData()
+{
+    delete m_graphData;
+    m_graphData = new CanvasData(this);
+    FrostGraphs::fill(m_graphData, *this, false);
+}
+
+void FrostProject::update2DDataForNote()
+{
+    delete m_noteGraphData;
+    m_noteGraphData = new CanvasData(this);
+    FrostGraphs::fill(m_noteGraphData, *this, true);
 }

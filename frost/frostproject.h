@@ -123,6 +123,12 @@ public:
     Q_INVOKABLE double getSl(int i) const { return (i >= 0 && i < m_en) ? m_slValues.at(i) : -1.0; }
     Q_INVOKABLE void calculateFromSpecialModel() {}
 
+    // The frost part of the road project file at url. saveFrostIF appends it: 0 written, 1 the file does not open or a
+    // write failed. openFrostFF restores the project from it: 0 read (a file without a frost part leaves a new empty
+    // structure), 1 the file does not open, 4 a damaged frost part (the project is then only marked not new).
+    Q_INVOKABLE int saveFrostIF(const QUrl &url);
+    Q_INVOKABLE int openFrostFF(const QUrl &url);
+
     // Structure import messages.
     Q_INVOKABLE QString getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const;
     Q_INVOKABLE void writeStructureInFile(const QUrl &) {}
@@ -135,6 +141,11 @@ public:
     MaterialDB *materialDB() const;
 
     QStringList graphLabels() const { return m_graphLabels; }
+    void setGraphLabels(const QStringList &labels) { m_graphLabels = labels; }
+    // The five result graphs as named curves: update2DData replaces the screen store (fetch get2DData again after it),
+    // update2DDataForNote the note store, which also holds the picked points, the platform line and the layer bottoms.
+    Q_INVOKABLE void update2DData();
+    void update2DDataForNote();
     CanvasData *noteGraphData() const { return m_noteGraphData; }
 
     // Steps of calculateFrost. Layer rows of 5 values per layer from the top (thickness m, density kg/m3, water %,

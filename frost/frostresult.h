@@ -44,6 +44,7 @@ public:
     Q_INVOKABLE QList<double> getIG(int k) const { return m_iG.value(k); }
     Q_INVOKABLE QList<double> getQG(int k) const { return m_qG.value(k); }
     Q_INVOKABLE QList<double> getTabTetaInterSurf(int k) const { return m_tabTetaInterSurf.value(k); }
+    int getTabTetaInterSurfNb() const { return m_tabTetaInterSurf.size(); }
     void addIG(const double *values, int n);
     void addQG(const double *values, int n);
 

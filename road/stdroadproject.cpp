@@ -1,7 +1,10 @@
 #include "stdroadproject.h"
 
 #include "consoletrace.h"
+#include "frostmat.h"
 #include "layer.h"
+#include "material.h"
+#include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "platform.h"
 #include "recentprojectlist.h"
@@ -18,6 +21,7 @@
 #include <QTextStream>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -568,4 +572,52 @@ QString StdRoadProject::generateCalculationNote(const QString &name, const QStri
     return RoadCalculationNote::generate(
         *this, name, conclusion,
         {structure, chargement, trafic, valeursAdmissibles, courbes, dimensionnement, contraintes, deformations});
+}
+
+// --- Frost hand-over -----------------------------------------------------------------------------------------------
+
+void StdRoadProject::updateToFrost(int keepPlatformIndex)
+{
+    Structure *s = getStruct(0);
+    if (!s)
+        return;
+    const int n = s->getLayerNb();
+    for (int i = 0; i < n; ++i) {
+        Layer *layer = s->getLayer(i);
+        const int bib = layer->getBibNum();
+        if (bib != 0) {
+            const Material *m = nullptr;
+            const FrostMat *frost = nullptr;
+            if (m_materialDB) {
+                const int type = m_materialDB->getTypeByName(layer->getMatType());
+                m = m_materialDB->getMat(type, bib - 1, 1, layer->getMatNum());
+                if (m)
+                    frost = m_materialDB->getFrostMat(bib - 1, m->getIndCatMxGel());
+            }
+            // A material the libraries do not know keeps the frost data the layer has.
+            if (frost) {
+                layer->setLdag(frost->getLdag());
+                layer->setLdang(frost->getLdang());
+                layer->setRo(frost->getRo());
+                layer->setW(frost->getW());
+                layer->setBibNumMatType(m->getIndCatMxGel());
+            } else {
+                ConsoleTrace::line(QStringLiteral("updateToFrost : pas de matériau de gel pour la couche %1").arg(i));
+            }
+        } else {
+            layer->setMatNum(-1);
+            layer->setLdag(0.0);
+            layer->setLdang(0.0);
+            layer->setRo(0.0);
+            layer->setW(0.0);
+            layer->setBibNumMatType(-1);
+        }
+        if (i == n - 1)
+            layer->setEpaisseur(40.0);
+    }
+    // The platform top is the last layer above the platform; an index outside the structure is never kept.
+    const int platformTop = std::max(0, n - 2);
+    const int current = s->getIndexLayerZpf();
+    if (keepPlatformIndex == 0 || current < 0 || current >= n)
+        s->setIndexLayerZpf(platformTop);
 }

@@ -171,6 +171,11 @@ public:
     // Writes the road calculation note "<name>.pdf" in the project's folder and opens it; the booleans follow the
     // boxes of the report dialog (structure, load, traffic, admissible values, curves, design values, stresses,
     // strains). Returns the path written, empty when the note could not be written.
+    // Prepares structure 0 for the frost verification: every library layer takes the thermal data and category of its
+    // frost material (its road material type is kept, so that the structure still calculates and can be handed over
+    // again), a free layer gets none, the platform becomes 40 m thick and the platform-top index is placed on the last
+    // layer above it (keepPlatformIndex 1 keeps an index that is still inside the structure).
+    Q_INVOKABLE void updateToFrost(int keepPlatformIndex);
     Q_INVOKABLE QString generateCalculationNote(const QString &name, const QString &conclusion, bool structure,
                                                 bool chargement, bool trafic, bool valeursAdmissibles, bool courbes,
                                                 bool dimensionnement, bool contraintes, bool deformations);

@@ -1,6 +1,7 @@
 // Every reader of a binary or text file the user can name, fed what is not a file of ours: a FIFO, a link to an
 // endless device, a huge sparse file, and truncated, bit-flipped and length-inflated copies of valid files. None may
 // crash, hang or allocate without bound; each gives its failure code and leaves the project as it was.
+#include "frostproject.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "materialdb.h"
@@ -228,14 +229,20 @@ void tst_DamagedFiles::damagedRoadProjectFile()
 {
     Session session;
     session.createStdRoadProject();
+    session.createFrostProject();
     StdRoadProject *p = session.getStdRoadProject();
+    FrostProject *frost = session.getFrostProject();
     fillProject(p);
+    frost->initDefaultStruct();
+    frost->setKi(1.5);
     const QString valid = m_dir.filePath("valid.zmsp");
     session.setMdrProjectUrl(QUrl::fromLocalFile(valid));
     QCOMPARE(session.saveSTDRIF(), 0);
     const QByteArray bytes = readAll(valid);
     const int mechAt = bytes.indexOf(QByteArray("\0M\0e\0c\0h\0\n", 10)) - 4;
     QVERIFY(mechAt > 0);
+    const int frostAt = bytes.indexOf(QByteArray("\0F\0r\0o\0s\0t\0\n", 12)) - 4;
+    QVERIFY(frostAt > mechAt);
 
     const QString damaged = m_dir.filePath("damaged.zmsp");
     const QUrl url = QUrl::fromLocalFile(damaged);
@@ -245,6 +252,9 @@ void tst_DamagedFiles::damagedRoadProjectFile()
         fillProject(p);
         p->setIsNewProject(true);
         session.setCouplingMG(5);
+        frost->initDefaultStruct();
+        frost->setKi(2.5);
+        const Structure *frostBefore = frost->getStructure();
         const Structure *before = p->getStruct(0);
         const int listed = session.getSTDRPDB()->getNb();
         const int code = session.openSTDRFF(url, 2);
@@ -256,9 +266,13 @@ void tst_DamagedFiles::damagedRoadProjectFile()
                      qPrintable(variant.first));
             QVERIFY2(session.getCouplingMG() == 5 && session.getSTDRPDB()->getNb() == listed,
                      qPrintable(variant.first));
+            QVERIFY2(frost->getStructure() == frostBefore && frostBefore->getLayerNb() == 4 && frost->getKi() == 2.5,
+                     qPrintable(variant.first));
         } else if (variant.first.startsWith(QLatin1String("cut"))) {
-            // Only a file cut before its mechanical section reads, as a header-only file does.
-            QVERIFY2(variant.second.size() <= mechAt + 4, qPrintable(variant.first));
+            // Only a file cut before its mechanical section reads, as a header-only file does, or one cut right
+            // before its frost section, as a file written without one.
+            QVERIFY2(variant.second.size() <= mechAt + 4 || variant.second.size() == frostAt,
+                     qPrintable(variant.first));
         }
     }
     QVERIFY(refused > 500);

@@ -1,0 +1,86 @@
+// The frost part of the road project file: the frost structure, the platform's admissible frost quantity, the special
+// temperature model when one is selected, Ki and the weather choice, as key and value string items after the "Frost"
+// marker. Reading goes into a plain record that is checked to its end; only a complete reading is applied, so that a
+// damaged file leaves the project as it was.
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+class FrostProject;
+class QIODevice;
+
+struct FrostSectionLayer
+{
+    double epaisseur = 0.0; // m
+    double module = 0.0;    // MPa
+    double nu = 0.0;
+    int bibNum = 0;
+    QString bibName;
+    int matNum = 0;
+    QString materiau;
+    QString matType;
+    double temperature = 0.0; // degC
+    double frequence = 0.0;   // Hz
+    int interface = 0;
+    int bibNumMatType = 0;
+    double ro = 0.0;    // kg/m3
+    double w = 0.0;     // %
+    double ldang = 0.0; // W/(m.degC)
+    double ldag = 0.0;  // W/(m.degC)
+};
+
+// What a reading found; a field whose key was absent keeps its "has" flag false and the project's value is kept.
+struct FrostSectionData
+{
+    bool hasMarker = false;
+    bool hasTitle = false;
+    QString title;
+    bool hasIndexZpf = false;
+    int indexZpf = 0;
+    QList<FrostSectionLayer> layers;
+
+    // Qpf values in the order of their keys; present[i] tells which were read.
+    QVector<QString> qpfValues;
+    QVector<bool> qpfPresent;
+
+    bool hasIsSpecialModel = false;
+    bool isSpecialModel = false;
+    bool hasInit = false, hasSurface = false, hasBase = false;
+    QList<QPointF> init, surface, base;
+    // Special-model scalars by key: present flag and text value.
+    QVector<QString> specialValues;
+    QVector<bool> specialPresent;
+
+    // Ki and the weather choice.
+    QVector<QString> meteoValues;
+    QVector<bool> meteoPresent;
+};
+
+class FrostSection
+{
+public:
+    enum Result { Read = 0, CannotOpen = 1, Damaged = 4 };
+
+    // Most layers and most points of one temperature table a section may announce.
+    static constexpr int MAX_LAYERS = 64;
+    static constexpr int MAX_POINTS = 100000;
+    // Largest project file read: a road project with its frost part holds a few kilobytes.
+    static constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
+
+    // Writes the whole section at the device's position; false when a write failed.
+    static bool write(const FrostProject &project, QIODevice *device);
+
+    // Reads the section of a road project file from the start of device: the first item that is exactly the marker
+    // opens it. Damaged: an item that cannot be decoded, a key without its value, a count out of range or larger than
+    // the data, a layer block cut short.
+    static int parse(QIODevice *device, FrostSectionData &data);
+    static int parseFile(const QString &path, FrostSectionData &data);
+
+    // Applies a complete reading: the project is marked not new and its structure replaced by the layers read.
+    static void apply(FrostProject &project, const FrostSectionData &data);
+
+    static QString number(double value);
+};

@@ -1,0 +1,305 @@
+// The road and frost projects together: the road project file with its frost part, the hand-over of the road
+// structure to the frost module and back, and who owns the one structure both then work on.
+#include "frostmat.h"
+#include "frostproject.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "platform.h"
+#include "qpf.h"
+#include "session.h"
+#include "specialmodel.h"
+#include "stdroadproject.h"
+#include "structure.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_SessionCoupling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void roadFileKeepsTheFrostPart();
+    void damagedFrostPartChangesNothing();
+    void updateToFrost_data();
+    void updateToFrost();
+    void handOverToFrost();
+    void handOverToRoad();
+    void sharedStructureOwner_data();
+    void sharedStructureOwner();
+
+private:
+    // Structure 0 of four layers: 0 and 1 from the built-in library, 2 and 3 typed freely.
+    static void fourLayers(StdRoadProject *p);
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_work;
+};
+
+void tst_SessionCoupling::initTestCase()
+{
+    QVERIFY(m_data.isValid() && m_work.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    QVERIFY(QDir::setCurrent(m_work.path()));
+}
+
+void tst_SessionCoupling::fourLayers(StdRoadProject *p)
+{
+    if (p->getStructNb() == 0)
+        p->addNewStructure();
+    Structure *s = p->getStruct(0);
+    s->initMStruct();
+    for (int i : {2, 3}) {
+        Layer *l = s->getLayer(i);
+        l->setBibNum(0);
+        l->setBibName(QString());
+        l->setMateriau(QStringLiteral("grave locale"));
+    }
+}
+
+void tst_SessionCoupling::roadFileKeepsTheFrostPart()
+{
+    const QString path = m_work.filePath(QStringLiteral("gel.zmsp"));
+    {
+        Session session;
+        session.createStdRoadProject();
+        fourLayers(session.getStdRoadProject());
+        session.stdRoadToFrost();
+        FrostProject *f = session.getFrostProject();
+        f->getStructure()->setIndexLayerZpf(1);
+        f->getQpf()->setConfigPlatForm(Qpf::SGnSGt);
+        f->setIsSpecialModel(true);
+        f->initSpecialModelWithStandardCil();
+        f->setKi(1.1);
+        f->setMeteoStationNb(12);
+        f->setMeteoStationName(QStringLiteral("Nancy"));
+        session.setMdrProjectUrl(QUrl::fromLocalFile(path));
+        QCOMPARE(session.saveSTDRIF(), 0);
+    }
+    Session session;
+    session.createStdRoadProject();
+    session.createFrostProject();
+    QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(path), 0), 0);
+    FrostProject *f = session.getFrostProject();
+    const Structure *s = f->getStructure();
+    QCOMPARE(s->getLayerNb(), 4);
+    QCOMPARE(s->getIndexLayerZpf(), 1);
+    QCOMPARE(s->getLayer(0)->getMateriau(), QStringLiteral("eb-bbsg3"));
+    QCOMPARE(s->getLayer(3)->getEpaisseur(), 40.0);
+    QCOMPARE(f->getQpf()->getConfigPlatForm(), int(Qpf::SGnSGt));
+    QVERIFY(f->getIsSpecialModel());
+    QCOMPARE(f->getSpecialModel()->getPointsBaseNb(), 2);
+    QCOMPARE(f->getKi(), 1.1);
+    QCOMPARE(f->getMeteoStationNb(), 12);
+    QCOMPARE(f->getMeteoStationName(), QStringLiteral("Nancy"));
+    QVERIFY(!f->getIsNewProject());
+    // The mechanical part read back as well.
+    QCOMPARE(session.getStdRoadProject()->getStruct(0)->getLayerNb(), 4);
+}
+
+void tst_SessionCoupling::damagedFrostPartChangesNothing()
+{
+    const QString path = m_work.filePath(QStringLiteral("abime.zmsp"));
+    Session session;
+    session.createStdRoadProject();
+    session.createFrostProject();
+    fourLayers(session.getStdRoadProject());
+    session.getFrostProject()->initDefaultStruct();
+    session.setMdrProjectUrl(QUrl::fromLocalFile(path));
+    QCOMPARE(session.saveSTDRIF(), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() - 6));
+    file.close();
+
+    StdRoadProject *road = session.getStdRoadProject();
+    road->getStruct(0)->deleteLayer(0);
+    road->setProjectName(QStringLiteral("avant"));
+    FrostProject *frost = session.getFrostProject();
+    const Structure *before = frost->getStructure();
+    frost->setKi(2.0);
+    QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(path), 0), 4);
+    QCOMPARE(road->getStruct(0)->getLayerNb(), 3);
+    QCOMPARE(road->getProjectName(), QStringLiteral("avant"));
+    QVERIFY(frost->getStructure() == before);
+    QCOMPARE(frost->getKi(), 2.0);
+}
+
+void tst_SessionCoupling::updateToFrost_data()
+{
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<int>("indexBefore");
+    QTest::addColumn<int>("indexAfter");
+    QTest::newRow("new frost project") << 0 << 1 << 2;
+    QTest::newRow("valid index kept") << 1 << 1 << 1;
+    QTest::newRow("index past the structure") << 1 << 4 << 2;
+    QTest::newRow("negative index") << 1 << -3 << 2;
+}
+
+void tst_SessionCoupling::updateToFrost()
+{
+    QFETCH(int, keep);
+    QFETCH(int, indexBefore);
+    QFETCH(int, indexAfter);
+    Session session;
+    session.createStdRoadProject();
+    StdRoadProject *p = session.getStdRoadProject();
+    fourLayers(p);
+    Structure *s = p->getStruct(0);
+    s->setIndexLayerZpf(indexBefore);
+    QStringList types;
+    for (int i = 0; i < 4; ++i)
+        types << s->getLayer(i)->getMatType();
+
+    // Twice: a second hand-over must find the same materials as the first.
+    for (int round = 0; round < 2; ++round) {
+        p->updateToFrost(keep);
+        QCOMPARE(s->getIndexLayerZpf(), indexAfter);
+        QCOMPARE(s->getLayer(3)->getEpaisseur(), 40.0);
+        MaterialDB *db = session.getMaterialDB();
+        for (int i = 0; i < 2; ++i) {
+            const Layer *l = s->getLayer(i);
+            QCOMPARE(l->getMatType(), types.at(i));
+            const Material *m = db->getMat(db->getTypeByName(types.at(i)), l->getBibNum() - 1, 1, l->getMatNum());
+            QVERIFY(m);
+            const FrostMat *frost = db->getFrostMat(l->getBibNum() - 1, m->getIndCatMxGel());
+            QVERIFY(frost);
+            QVERIFY(frost->getRo() > 1000.0);
+            QCOMPARE(l->getBibNumMatType(), m->getIndCatMxGel());
+            QCOMPARE(l->getRo(), frost->getRo());
+            QCOMPARE(l->getW(), frost->getW());
+            QCOMPARE(l->getLdang(), frost->getLdang());
+            QCOMPARE(l->getLdag(), frost->getLdag());
+        }
+        for (int i = 2; i < 4; ++i) {
+            const Layer *l = s->getLayer(i);
+            QCOMPARE(l->getMatType(), types.at(i));
+            QCOMPARE(l->getMatNum(), -1);
+            QCOMPARE(l->getBibNumMatType(), -1);
+            QCOMPARE(l->getRo(), 0.0);
+            QCOMPARE(l->getLdag(), 0.0);
+        }
+        QCOMPARE(s->getLayer(0)->getEpaisseur(), 0.08);
+    }
+}
+
+void tst_SessionCoupling::handOverToFrost()
+{
+    Session session;
+    session.createStdRoadProject();
+    StdRoadProject *road = session.getStdRoadProject();
+    fourLayers(road);
+    road->setProjectName(QStringLiteral("route"));
+    road->setProjectAuthor(QStringLiteral("auteur"));
+    road->setProjectUrl(QUrl(QStringLiteral("file:///C:/etudes/route.old.zmsp")));
+
+    session.stdRoadToFrost();
+    QPointer<FrostProject> frost = session.getFrostProject();
+    QVERIFY(frost);
+    QCOMPARE(Platform::withoutDriveSlash(Platform::localPath(frost->getFrostProjectUrl())),
+             QStringLiteral("C:/etudes/route.zmgp"));
+    QCOMPARE(Platform::withoutDriveSlash(frost->historyLogPath()), QStringLiteral("C:/etudes/historiqueGel.log"));
+    QCOMPARE(frost->getFrostProjectName(), QStringLiteral("route"));
+    QCOMPARE(frost->getFrostProjectAuthor(), QStringLiteral("auteur"));
+    QVERIFY(frost->getStructure() == road->getStruct(0));
+    QCOMPARE(frost->getStructure()->getIndexLayerZpf(), 2);
+
+    // A second hand-over keeps the project and the structure.
+    frost->getStructure()->setIndexLayerZpf(1);
+    session.stdRoadToFrost();
+    QVERIFY(session.getFrostProject() == frost.data());
+    QVERIFY(frost->getStructure() == road->getStruct(0));
+    QCOMPARE(road->getStructNb(), 1);
+    QCOMPARE(frost->getStructure()->getIndexLayerZpf(), 1);
+
+    // An existing frost project gives its own structure up for the road one.
+    Session other;
+    other.createStdRoadProject();
+    fourLayers(other.getStdRoadProject());
+    other.createFrostProject();
+    QPointer<Structure> own = other.getFrostProject()->getStructure();
+    other.stdRoadToFrost();
+    QVERIFY(own.isNull());
+    QVERIFY(other.getFrostProject()->getStructure() == other.getStdRoadProject()->getStruct(0));
+}
+
+void tst_SessionCoupling::handOverToRoad()
+{
+    Session session;
+    session.createFrostProject();
+    FrostProject *frost = session.getFrostProject();
+    frost->initDefaultStruct();
+    frost->setFrostProjectName(QStringLiteral("gel"));
+    frost->setFrostProjectUrl(QStringLiteral("/tmp/etudes/gel.v2.zmgp"));
+    session.frostTostdRoad();
+    StdRoadProject *road = session.getStdRoadProject();
+    QVERIFY(road);
+    QCOMPARE(road->getProjectName(), QStringLiteral("gel"));
+    QCOMPARE(Platform::localPath(road->getProjectUrl()), QStringLiteral("/tmp/etudes/gel.zmsp"));
+    QVERIFY(!road->getIsNewProject());
+    QCOMPARE(road->getStructNb(), 1);
+    QVERIFY(road->getStruct(0) == frost->getStructure());
+    QVERIFY(road->getJumelage(0));
+    // The library layers took their mechanical data; the platform is a finite layer for the mechanics.
+    QVERIFY(road->getStruct(0)->getLayer(0)->getModule() > 1000.0);
+
+    // A road project of its own gives its structures up; the one it made goes, the frost one stays.
+    Session other;
+    other.createStdRoadProject();
+    fourLayers(other.getStdRoadProject());
+    QPointer<Structure> roadOwn = other.getStdRoadProject()->getStruct(0);
+    other.createFrostProject();
+    other.getFrostProject()->initDefaultStruct();
+    other.frostTostdRoad();
+    QVERIFY(roadOwn.isNull());
+    QVERIFY(other.getStdRoadProject()->getStruct(0) == other.getFrostProject()->getStructure());
+}
+
+void tst_SessionCoupling::sharedStructureOwner_data()
+{
+    QTest::addColumn<bool>("roadFirst");
+    QTest::newRow("road structure handed to frost") << true;
+    QTest::newRow("frost structure handed to road") << false;
+}
+
+void tst_SessionCoupling::sharedStructureOwner()
+{
+    QFETCH(bool, roadFirst);
+    Session session;
+    if (roadFirst) {
+        session.createStdRoadProject();
+        fourLayers(session.getStdRoadProject());
+        session.stdRoadToFrost();
+    } else {
+        session.createFrostProject();
+        session.getFrostProject()->initDefaultStruct();
+        session.frostTostdRoad();
+    }
+    StdRoadProject *road = session.getStdRoadProject();
+    FrostProject *frost = session.getFrostProject();
+    QPointer<Structure> shared = road->getStruct(0);
+    QVERIFY(shared && shared == frost->getStructure());
+    QVERIFY(shared->parent() == (roadFirst ? static_cast<QObject *>(road) : static_cast<QObject *>(frost)));
+
+    // The project that does not own it lets go without deleting it; the owner deletes it once.
+    if (roadFirst)
+        frost->clearStructure();
+    else
+        road->clearStructureList();
+    QVERIFY(shared);
+    if (roadFirst)
+        road->clearStructureList();
+    else
+        frost->clearStructure();
+    QVERIFY(shared.isNull());
+    QVERIFY(frost->getStructure() == nullptr);
+    QVERIFY(road->getStruct(0) == nullptr);
+}
+
+QTEST_GUILESS_MAIN(tst_SessionCoupling)
+#include "tst_sessioncoupling.moc"

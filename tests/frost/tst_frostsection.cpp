@@ -1,0 +1,425 @@
+// The frost part of the road project file: what is written, what reads back, and damaged parts that must leave the
+// frost project as it was.
+#include "closeenough.h"
+#include "frostproject.h"
+#include "frostsection.h"
+#include "layer.h"
+#include "qpf.h"
+#include "specialmodel.h"
+#include "stringitemreader.h"
+#include "stringitemwriter.h"
+#include "structure.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList itemsOf(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    StringItemReader in(&buffer);
+    QStringList items;
+    QString item;
+    while (in.readItem(item))
+        items << item;
+    return items;
+}
+
+QByteArray bytesOf(const QStringList &items)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    StringItemWriter out(&buffer);
+    for (const QString &item : items)
+        out << item;
+    return bytes;
+}
+
+QByteArray sectionOf(const FrostProject &project)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!FrostSection::write(project, &buffer))
+        return QByteArray();
+    return bytes;
+}
+
+int parseBytes(const QByteArray &bytes, FrostSectionData &data)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return FrostSection::parse(&buffer, data);
+}
+
+// A project far from the defaults: every field a reading could miss differs from a new project's.
+void fill(FrostProject &p, bool hyperbola)
+{
+    p.initDefaultStruct();
+    Structure *s = p.getStructure();
+    s->setTitleText(QStringLiteral("Qpf et Ki du Frost"));
+    Layer *l = s->getLayer(1);
+    l->setModule(7654.5);
+    l->setNu(0.35);
+    l->setTemperature(15.0);
+    l->setFrequence(10.0);
+    l->setInterface(2);
+    l->setMatNum(4);
+    l->setMateriau(QStringLiteral("GB3"));
+    s->setIndexLayerZpf(3);
+    Qpf *q = p.getQpf();
+    q->setConfigPlatForm(Qpf::SGnSGp);
+    q->setIsHeavyRoadWay(true);
+    q->setMatSGn(QStringLiteral("1\t2\t0"));
+    q->setMatSGp(QStringLiteral("0\t1\t1"));
+    q->setHn(0.3);
+    q->setAn(12.0);
+    q->setAp(13.0);
+    q->setHp(0.25);
+    q->setPSGp(0.2);
+    q->setE(0.45);
+    p.setIsSpecialModel(true);
+    SpecialModel *m = p.getSpecialModel();
+    m->insertPointInit(0, 0.0, 2.0);
+    m->insertPointInit(1, 3.5, 12.0);
+    m->insertPointBase(0, 0.0, 10.0);
+    m->insertPointBase(1, 40.0, 11.0);
+    m->setIsFluxBase(true);
+    m->setIsSeriePointsSurface(!hyperbola);
+    if (hyperbola) {
+        m->setPente(-15.0);
+        m->setThetaOrigin(2.0);
+        m->setThetaAsymptote(-8.0);
+    } else {
+        m->insertPointSurface(0, 0.0, -1.0);
+        m->insertPointSurface(1, 10.0, -6.5);
+    }
+    m->setA(0.65);
+    m->setB(12.0);
+    m->setIsValide(true);
+    p.setKi(1.25);
+    p.setMeteoIRVal(215.0);
+    p.setMeteoIRType(1);
+    p.setMeteoStationType(1);
+    p.setMeteoStationNb(17);
+    p.setMeteoStationName(QStringLiteral("Besançon"));
+}
+
+} // namespace
+
+class TestFrostSection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void numbersAsText();
+    void standardModelWritesNoTable();
+    void layerTakesPreviousValues();
+    void keysAreWholeItems();
+    void noMarker();
+    void damaged_data();
+    void damaged();
+    void truncatedFileChangesNothing();
+    void fileCodes();
+};
+
+void TestFrostSection::roundTrip_data()
+{
+    QTest::addColumn<bool>("hyperbola");
+    QTest::newRow("surface series") << false;
+    QTest::newRow("surface hyperbola") << true;
+}
+
+void TestFrostSection::roundTrip()
+{
+    QFETCH(bool, hyperbola);
+    FrostProject source;
+    fill(source, hyperbola);
+    const QByteArray bytes = sectionOf(source);
+    QVERIFY(!bytes.isEmpty());
+    const QStringList items = itemsOf(bytes);
+    QCOMPARE(items.contains(QStringLiteral("PointsSurfaceNbTemp\n")), !hyperbola);
+    QCOMPARE(items.contains(QStringLiteral("PenteTemp\n")), hyperbola);
+
+    FrostProject read;
+    FrostSectionData data;
+    QCOMPARE(parseBytes(bytes, data), int(FrostSection::Read));
+    FrostSection::apply(read, data);
+    QVERIFY(!read.getIsNewProject());
+
+    const Structure *a = source.getStructure();
+    const Structure *b = read.getStructure();
+    QCOMPARE(b->getTitleText(), a->getTitleText());
+    QCOMPARE(b->getIndexLayerZpf(), 3);
+    QCOMPARE(b->getLayerNb(), a->getLayerNb());
+    for (int i = 0; i < a->getLayerNb(); ++i) {
+        const Layer *x = a->getLayer(i);
+        const Layer *y = b->getLayer(i);
+        // Every value written is short enough to survive six significant digits exactly.
+        QCOMPARE(y->getEpaisseur(), x->getEpaisseur());
+        QCOMPARE(y->getModule(), x->getModule());
+        QCOMPARE(y->getNu(), x->getNu());
+        QCOMPARE(y->getBibNum(), x->getBibNum());
+        QCOMPARE(y->getBibName(), x->getBibName());
+        QCOMPARE(y->getMatNum(), x->getMatNum());
+        QCOMPARE(y->getMateriau(), x->getMateriau());
+        QCOMPARE(y->getMatType(), x->getMatType());
+        QCOMPARE(y->getTemperature(), x->getTemperature());
+        QCOMPARE(y->getFrequence(), x->getFrequence());
+        QCOMPARE(y->getInterface(), x->getInterface());
+        QCOMPARE(y->getBibNumMatType(), x->getBibNumMatType());
+        QCOMPARE(y->getRo(), x->getRo());
+        QCOMPARE(y->getW(), x->getW());
+        QCOMPARE(y->getLdang(), x->getLdang());
+        QCOMPARE(y->getLdag(), x->getLdag());
+    }
+
+    const Qpf *qa = source.getQpf();
+    const Qpf *qb = read.getQpf();
+    QCOMPARE(qb->getConfigPlatForm(), qa->getConfigPlatForm());
+    QCOMPARE(qb->getIsHeavyRoadWay(), true);
+    QCOMPARE(qb->getMatSGn(), qa->getMatSGn());
+    QCOMPARE(qb->getMatSGp(), qa->getMatSGp());
+    const double digits = 1e-5; // six significant digits on values of order 1 to 100
+    QCOMPARE_NEAR_REL(qb->getQpf(), qa->getQpf(), digits, "six significant digits in the file");
+    QCOMPARE_NEAR_REL(qb->getQng(), qa->getQng(), digits, "six significant digits in the file");
+    QCOMPARE_NEAR_REL(qb->getQg(), qa->getQg(), digits, "six significant digits in the file");
+    QCOMPARE_NEAR_REL(qb->getQm(), qa->getQm(), digits, "six significant digits in the file");
+    QCOMPARE(qb->getE(), 0.45);
+    QCOMPARE(qb->getHn(), 0.3);
+    QCOMPARE(qb->getAn(), 12.0);
+    QCOMPARE(qb->getAp(), 13.0);
+    QCOMPARE(qb->getHp(), 0.25);
+    QCOMPARE(qb->getPSGp(), 0.2);
+    QCOMPARE(qb->getPSGT(), qa->getPSGT());
+
+    QVERIFY(read.getIsSpecialModel());
+    const SpecialModel *ma = source.getSpecialModel();
+    const SpecialModel *mb = read.getSpecialModel();
+    QCOMPARE(mb->tabTempInit(), ma->tabTempInit());
+    QCOMPARE(mb->tabTempBase(), ma->tabTempBase());
+    QCOMPARE(mb->getIsSeriePointsSurface(), !hyperbola);
+    QCOMPARE(mb->getPointsSurfaceNb(), ma->getPointsSurfaceNb());
+    if (!hyperbola)
+        QCOMPARE(mb->tabTempSurface(), ma->tabTempSurface());
+    QCOMPARE(mb->getPente(), ma->getPente());
+    QCOMPARE(mb->getThetaOrigin(), ma->getThetaOrigin());
+    QCOMPARE(mb->getThetaAsymptote(), ma->getThetaAsymptote());
+    QCOMPARE(mb->getIsFluxBase(), true);
+    QCOMPARE(mb->getIsFluxSurface(), false);
+    QCOMPARE(mb->getA(), 0.65);
+    QCOMPARE(mb->getB(), 12.0);
+    QCOMPARE(mb->getIsValide(), true);
+
+    QCOMPARE(read.getKi(), 1.25);
+    QCOMPARE(read.getMeteoIRVal(), 215.0);
+    QCOMPARE(read.getMeteoIRType(), 1);
+    QCOMPARE(read.getMeteoStationType(), 1);
+    QCOMPARE(read.getMeteoStationNb(), 17);
+    QCOMPARE(read.getMeteoStationName(), QStringLiteral("Besançon"));
+}
+
+void TestFrostSection::numbersAsText()
+{
+    FrostProject p;
+    p.initDefaultStruct();
+    p.getStructure()->getLayer(0)->setModule(1234567.0);
+    const QStringList items = itemsOf(sectionOf(p));
+    QCOMPARE(items.mid(0, 3), QStringList({"Frost\n", "TitreStructure\n", QString()}));
+    const int first = items.indexOf(QStringLiteral("EpaisseurStructure\n"));
+    QVERIFY(first > 0);
+    QCOMPARE(items.at(first + 1), QStringLiteral("0.08"));
+    QCOMPARE(items.at(items.indexOf(QStringLiteral("ModuleStructure\n")) + 1), QStringLiteral("1.23457e+06"));
+    QCOMPARE(items.at(items.indexOf(QStringLiteral("NbCoucheStructure\n")) + 1), QStringLiteral("4"));
+    QCOMPARE(items.last(), QStringLiteral("Ambérieu"));
+}
+
+void TestFrostSection::standardModelWritesNoTable()
+{
+    FrostProject p;
+    p.initDefaultStruct();
+    const QStringList items = itemsOf(sectionOf(p));
+    const int at = items.indexOf(QStringLiteral("IsSpecialModel\n"));
+    QVERIFY(at > 0);
+    QCOMPARE(items.at(at + 1), QStringLiteral("0"));
+    QCOMPARE(items.at(at + 2), QStringLiteral("Ki\n"));
+
+    FrostProject read;
+    read.setIsSpecialModel(true);
+    read.getSpecialModel()->insertPointBase(0, 1.0, 2.0);
+    FrostSectionData data;
+    QCOMPARE(parseBytes(sectionOf(p), data), int(FrostSection::Read));
+    FrostSection::apply(read, data);
+    QVERIFY(!read.getIsSpecialModel());
+    QCOMPARE(read.getSpecialModel()->getPointsBaseNb(), 1);
+}
+
+void TestFrostSection::layerTakesPreviousValues()
+{
+    FrostProject p;
+    p.initDefaultStruct();
+    QStringList items = itemsOf(sectionOf(p));
+    // Drop the density of the second layer: it takes the first layer's.
+    int seen = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i) == QStringLiteral("RoStructure\n") && ++seen == 2) {
+            items.removeAt(i);
+            items.removeAt(i);
+            break;
+        }
+    }
+    p.getStructure()->getLayer(0)->setRo(2100.0);
+    FrostSectionData data;
+    QCOMPARE(parseBytes(bytesOf(items), data), int(FrostSection::Read));
+    QCOMPARE(data.layers.size(), 4);
+    QCOMPARE(data.layers.at(1).ro, 2350.0);
+    QCOMPARE(data.layers.at(2).ro, 2200.0);
+
+    // Zero layers: no layer items, none read.
+    p.initStructure();
+    items = itemsOf(sectionOf(p));
+    QCOMPARE(items.at(items.indexOf(QStringLiteral("NbCoucheStructure\n")) + 1), QStringLiteral("0"));
+    QVERIFY(!items.contains(QStringLiteral("EndStructure\n")));
+    QCOMPARE(parseBytes(bytesOf(items), data), int(FrostSection::Read));
+    QVERIFY(data.layers.isEmpty());
+}
+
+void TestFrostSection::keysAreWholeItems()
+{
+    // Texts that contain key names, before the section and inside it, set nothing but themselves.
+    FrostProject p;
+    p.initDefaultStruct();
+    p.getStructure()->setTitleText(QStringLiteral("Ki Qpf MeteoStationName Frost"));
+    p.getStructure()->getLayer(0)->setMateriau(QStringLiteral("Ki\nEndStructure"));
+    p.setKi(1.5);
+    const QByteArray before = bytesOf({"Mech\n", "Frost", "Projet Frost\n gel", "KiKi\n", "3"});
+    FrostSectionData data;
+    QCOMPARE(parseBytes(before + sectionOf(p), data), int(FrostSection::Read));
+    FrostProject read;
+    FrostSection::apply(read, data);
+    QCOMPARE(read.getStructure()->getTitleText(), QStringLiteral("Ki Qpf MeteoStationName Frost"));
+    QCOMPARE(read.getStructure()->getLayerNb(), 4);
+    QCOMPARE(read.getStructure()->getLayer(0)->getMateriau(), QStringLiteral("Ki\nEndStructure"));
+    QCOMPARE(read.getKi(), 1.5);
+}
+
+void TestFrostSection::noMarker()
+{
+    FrostProject read;
+    read.getQpf()->setAn(9.0);
+    read.setKi(2.0);
+    FrostSectionData data;
+    QCOMPARE(parseBytes(bytesOf({"Mech\n", "TitreStructure\n", "x", "Ki\n", "5"}), data), int(FrostSection::Read));
+    QVERIFY(!data.hasMarker);
+    FrostSection::apply(read, data);
+    QVERIFY(!read.getIsNewProject());
+    QCOMPARE(read.getStructure()->getLayerNb(), 0);
+    QCOMPARE(read.getKi(), 2.0);
+    QCOMPARE(read.getQpf()->getAn(), 9.0);
+}
+
+void TestFrostSection::damaged_data()
+{
+    FrostProject p;
+    p.initDefaultStruct();
+    const QStringList items = itemsOf(sectionOf(p));
+    const int count = items.indexOf(QStringLiteral("NbCoucheStructure\n")) + 1;
+    const int zpf = items.indexOf(QStringLiteral("IndexLayerZpfStructure\n")) + 1;
+
+    QTest::addColumn<QByteArray>("bytes");
+    QStringList more = items;
+    more[count] = QStringLiteral("5");
+    QTest::newRow("more layers announced than ended") << bytesOf(more);
+    QStringList huge = items;
+    huge[count] = QStringLiteral("100000000");
+    QTest::newRow("layer count beyond any structure") << bytesOf(huge);
+    for (const char *index : {"4", "-1"}) {
+        QStringList outside = items;
+        outside[zpf] = QString::fromLatin1(index);
+        QTest::newRow(qPrintable(QStringLiteral("platform index %1").arg(index))) << bytesOf(outside);
+    }
+    QTest::newRow("last value missing") << bytesOf(items.mid(0, items.size() - 1));
+    QTest::newRow("cut after the Qpf") << bytesOf(items.mid(0, items.indexOf(QStringLiteral("Ki\n"))));
+    QByteArray odd = bytesOf(items);
+    odd.append(char(0)).append(char(0)).append(char(0)).append(char(3));
+    QTest::newRow("undecodable item at the end") << odd;
+
+    FrostProject special;
+    fill(special, false);
+    QStringList points = itemsOf(sectionOf(special));
+    points[points.indexOf(QStringLiteral("PointsBaseNbTemp\n")) + 1] = QStringLiteral("2000000000");
+    QTest::newRow("point count beyond the data") << bytesOf(points);
+}
+
+void TestFrostSection::damaged()
+{
+    QFETCH(QByteArray, bytes);
+    FrostSectionData data;
+    QCOMPARE(parseBytes(bytes, data), int(FrostSection::Damaged));
+}
+
+void TestFrostSection::truncatedFileChangesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FrostProject source;
+    fill(source, false);
+    const QByteArray bytes = bytesOf({"Mech\n", "NbCoucheStructure\n", "0"}) + sectionOf(source);
+    const QString path = dir.filePath(QStringLiteral("cut.zmsp"));
+    const int markerAt = bytes.indexOf(QByteArray("\0F\0r\0o\0s\0t\0\n", 12)) - 4;
+    QVERIFY(markerAt > 0);
+
+    FrostProject read;
+    read.initDefaultStruct();
+    read.setKi(3.0);
+    for (int size = markerAt + 1; size < bytes.size(); size += 3) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes.left(size));
+        f.close();
+        read.setIsNewProject(true);
+        const Structure *before = read.getStructure();
+        QCOMPARE(read.openFrostFF(QUrl::fromLocalFile(path)), int(FrostSection::Damaged));
+        QVERIFY2(read.getStructure() == before && before->getLayerNb() == 4, qPrintable(QString::number(size)));
+        QCOMPARE(read.getKi(), 3.0);
+        QVERIFY(!read.getIsSpecialModel());
+    }
+}
+
+void TestFrostSection::fileCodes()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FrostProject p;
+    fill(p, true);
+    const QString path = dir.filePath(QStringLiteral("route.zmsp"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytesOf({"Mech\n"}));
+    }
+    QCOMPARE(p.saveFrostIF(QUrl::fromLocalFile(path)), 0);
+    QCOMPARE(p.saveFrostIF(QUrl::fromLocalFile(dir.filePath(QStringLiteral("absent/route.zmsp")))), 1);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("absent/route.zmsp"))));
+
+    FrostProject read;
+    QCOMPARE(read.openFrostFF(QUrl::fromLocalFile(path)), 0);
+    QCOMPARE(read.getStructure()->getLayerNb(), 4);
+    QCOMPARE(read.getMeteoStationName(), QStringLiteral("Besançon"));
+
+    FrostProject missing;
+    QCOMPARE(missing.openFrostFF(QUrl::fromLocalFile(dir.filePath(QStringLiteral("none.zmsp")))), 1);
+    QVERIFY(!missing.getIsNewProject());
+}
+
+QTEST_GUILESS_MAIN(TestFrostSection)
+#include "tst_frostsection.moc"
