@@ -7,12 +7,7 @@
 
 namespace {
 
-QFont times(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Times"), points);
-    font.setBold(bold);
-    return font;
-}
+using NoteStyle::times;
 
 QColor titleColour()
 {

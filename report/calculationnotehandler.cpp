@@ -32,16 +32,11 @@ QColor titleColour()
                   CalculationNoteHandler::TITLE_BLUE);
 }
 
-QFont times(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Times"), points);
-    font.setBold(bold);
-    return font;
-}
+using NoteStyle::times;
 
 QPen solidPen(const QColor &colour, int width)
 {
-    return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return NoteStyle::pen(colour, width);
 }
 
 } // namespace
@@ -369,4 +364,16 @@ unsigned CalculationNoteHandler::curveColour(int index)
     if (index < 0 || index >= static_cast<int>(sizeof(colours) / sizeof(colours[0])))
         return 0x000000;
     return colours[index];
+}
+
+QFont NoteStyle::times(int points, bool bold)
+{
+    QFont font(QStringLiteral("Times"), points);
+    font.setBold(bold);
+    return font;
+}
+
+QPen NoteStyle::pen(const QColor &colour, int width)
+{
+    return QPen(QBrush(colour, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }

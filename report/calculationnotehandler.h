@@ -3,7 +3,10 @@
 // and primitives below; a note is drawn twice (a counting pass, then the file), each time by a new handler.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QObject>
+#include <QPen>
 #include <QString>
 #include <QUrl>
 
@@ -12,6 +15,14 @@
 class QPainter;
 class QPaintDevice;
 class QPrinter;
+
+// Fonts and pens shared by every page of the notes.
+namespace NoteStyle {
+// "Times" at the given size in points.
+QFont times(int points, bool bold = false);
+// A solid pen with square caps and bevelled joins; width in device units.
+QPen pen(const QColor &colour, int width);
+} // namespace NoteStyle
 
 class CalculationNoteHandler : public QObject
 {

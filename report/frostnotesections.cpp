@@ -10,16 +10,11 @@
 
 namespace {
 
-QFont times(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Times"), points);
-    font.setBold(bold);
-    return font;
-}
+using NoteStyle::times;
 
 QPen tablePen()
 {
-    return QPen(QBrush(Qt::black, Qt::SolidPattern), 15, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return NoteStyle::pen(Qt::black, 15);
 }
 
 QString g6(double v)

@@ -16,12 +16,12 @@ namespace {
 
 QFont times(int points)
 {
-    return QFont(QStringLiteral("Times"), points);
+    return NoteStyle::times(points);
 }
 
 QPen pen(const QColor &colour, int width)
 {
-    return QPen(QBrush(colour, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return NoteStyle::pen(colour, width);
 }
 
 QPen blackPen()

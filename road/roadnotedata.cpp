@@ -13,16 +13,11 @@
 
 namespace {
 
-QFont times(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Times"), points);
-    font.setBold(bold);
-    return font;
-}
+using NoteStyle::times;
 
 QPen gridPen()
 {
-    return QPen(QBrush(Qt::black, Qt::SolidPattern), 15, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return NoteStyle::pen(Qt::black, 15);
 }
 
 const int LEFT = Qt::AlignLeft | Qt::AlignVCenter;

@@ -9,6 +9,7 @@
 #include "calculgrille.h"
 #include "grille.h"
 #include "materialdb.h"
+#include "quietstdout.h"
 
 #include <QCoreApplication>
 
@@ -21,35 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The calculations print their console trace; it goes to /dev/null while a benchmark runs (its cost is measured).
-class QuietStdout
-{
-public:
-    QuietStdout()
-    {
-        std::fflush(stdout);
-        m_saved = ::dup(STDOUT_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            ::dup2(null, STDOUT_FILENO);
-            ::close(null);
-        }
-    }
-    ~QuietStdout()
-    {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            ::dup2(m_saved, STDOUT_FILENO);
-            ::close(m_saved);
-        }
-    }
-    QuietStdout(const QuietStdout &) = delete;
-    QuietStdout &operator=(const QuietStdout &) = delete;
-
-private:
-    int m_saved = -1;
-};
 
 struct Setup
 {

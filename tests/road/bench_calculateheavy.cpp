@@ -2,6 +2,7 @@
 // twin axle, through the real elastic kernel; the quick calculation is timed beside it for comparison.
 #include "jumelage.h"
 #include "mechkernellibrary.h"
+#include "quietstdout.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -44,36 +45,6 @@ std::unique_ptr<StdRoadProject> fourLayerProject()
     p->addNewJumelage(); // the standard twin axle
     return p;
 }
-
-// The calculations print their console trace; send it to /dev/null while a benchmark runs, so that the report
-// stays readable. The trace is part of the cost measured.
-class QuietStdout
-{
-public:
-    QuietStdout()
-    {
-        std::fflush(stdout);
-        m_saved = ::dup(STDOUT_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            ::dup2(null, STDOUT_FILENO);
-            ::close(null);
-        }
-    }
-    ~QuietStdout()
-    {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            ::dup2(m_saved, STDOUT_FILENO);
-            ::close(m_saved);
-        }
-    }
-    QuietStdout(const QuietStdout &) = delete;
-    QuietStdout &operator=(const QuietStdout &) = delete;
-
-private:
-    int m_saved = -1;
-};
 
 void calculateHeavy(benchmark::State &state)
 {

@@ -4,6 +4,7 @@
 #include "jumelage.h"
 #include "layer.h"
 #include "mechkernellibrary.h"
+#include "quietstdout.h"
 #include "stdroadproject.h"
 #include "structure.h"
 #include "traficroutier.h"
@@ -29,36 +30,6 @@ class ViewerSink : public QObject
     Q_OBJECT
 public slots:
     void open(const QUrl &) {}
-};
-
-// The note and the calculations trace on the console; that output goes to /dev/null while timing (its cost stays
-// in the figure).
-class QuietStdout
-{
-public:
-    QuietStdout()
-    {
-        std::fflush(stdout);
-        m_saved = ::dup(STDOUT_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            ::dup2(null, STDOUT_FILENO);
-            ::close(null);
-        }
-    }
-    ~QuietStdout()
-    {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            ::dup2(m_saved, STDOUT_FILENO);
-            ::close(m_saved);
-        }
-    }
-    QuietStdout(const QuietStdout &) = delete;
-    QuietStdout &operator=(const QuietStdout &) = delete;
-
-private:
-    int m_saved = -1;
 };
 
 void fullRoadNote(benchmark::State &state)

@@ -1,4 +1,5 @@
-# Fails unless the library's dynamic symbol table defines exactly the kernel's eight entry points.
+# Fails unless the library's dynamic symbol table defines exactly the kernel's entry points.
+# Usage: cmake -DLIBRARY=<file> "-DEXPECTED=<sorted;list;of;symbols>" -P checkexports.cmake
 execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE table RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "nm failed on ${LIBRARY}")
@@ -11,8 +12,7 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 list(SORT found)
-set(expected NOYAU5 binitt_ bj0f_ bj1f_ bj2f_ gauss_ maxpiv_ take_)
-if(NOT found STREQUAL expected)
-    message(FATAL_ERROR "exported: ${found}; expected: ${expected}")
+if(NOT found STREQUAL EXPECTED)
+    message(FATAL_ERROR "exported: ${found}; expected: ${EXPECTED}")
 endif()
 message(STATUS "exported: ${found}")
