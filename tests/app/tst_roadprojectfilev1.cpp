@@ -6,6 +6,7 @@
 #include "projectdb.h"
 #include "stdroadproject.h"
 #include "stringitemreader.h"
+#include "stringitems.h"
 #include "structure.h"
 
 #include <QFile>
@@ -15,14 +16,7 @@
 namespace {
 QStringList itemsOf(const QString &path)
 {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    StringItemReader r(&f);
-    QStringList items;
-    QString item;
-    while (r.readItem(item))
-        items << item;
-    return items;
+    return stringitems::ofFile(path);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "closeenough.h"
 #include "stringitemreader.h"
+#include "stringitems.h"
 #include "stringitemwriter.h"
 #include "userconffile.h"
 
@@ -76,17 +77,9 @@ UserConfiguration sentinel()
     return c;
 }
 
-QStringList itemsOf(const QString &file)
+QStringList itemsOf(const QString &path)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    StringItemReader r(&f);
-    QStringList items;
-    QString item;
-    while (r.readItem(item))
-        items << item;
-    return items;
+    return stringitems::ofFile(path);
 }
 
 void writeBytes(const QString &file, const QByteArray &bytes)

@@ -7,6 +7,7 @@
 #include "qpf.h"
 #include "specialmodel.h"
 #include "stringitemreader.h"
+#include "stringitems.h"
 #include "stringitemwriter.h"
 #include "structure.h"
 
@@ -19,15 +20,7 @@ namespace {
 
 QStringList itemsOf(const QByteArray &bytes)
 {
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    StringItemReader in(&buffer);
-    QStringList items;
-    QString item;
-    while (in.readItem(item))
-        items << item;
-    return items;
+    return stringitems::ofBytes(bytes);
 }
 
 QByteArray bytesOf(const QStringList &items)

@@ -7,6 +7,7 @@
 #include "materialdb.h"
 #include "stdroadproject.h"
 #include "stringitemreader.h"
+#include "stringitems.h"
 #include "stringitemwriter.h"
 #include "structure.h"
 #include "traficroutier.h"
@@ -19,14 +20,7 @@ namespace {
 
 QStringList itemsOf(const QString &path)
 {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    StringItemReader r(&f);
-    QStringList items;
-    QString item;
-    while (r.readItem(item))
-        items << item;
-    return items;
+    return stringitems::ofFile(path);
 }
 
 void writeItems(const QString &path, const QStringList &items)
