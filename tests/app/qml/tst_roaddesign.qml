@@ -17,6 +17,8 @@ TestCase {
         press(h.findInPage("btnNewProject"));
         waitForPage("newProjectPage");
         verify(h.findInPage("nameField").text.indexOf("Projet_") === 0);
+        // The folder reads as a path of this system, its leading slash kept.
+        compare(h.findInPage("folderField").text.charAt(0), "/");
         press(h.findInPage("nextButton"));
         waitForPage("drWin");
         return h.page();

@@ -13,9 +13,14 @@ Item {
     property bool chosenRepertory: false
     readonly property var project: mySession.getStdRoadProject()
 
+    // The folder as a path of this system: "file:///home/u" reads "/home/u"; only a drive-letter form loses its slash.
     function displayedPath(address) {
         var text = address.toString();
-        return text.indexOf("file:///") === 0 ? text.substring(8) : text;
+        if (text.indexOf("file://") !== 0)
+            return text;
+
+        var path = decodeURIComponent(text.substring(7));
+        return /^\/[A-Za-z]:\//.test(path) ? path.substring(1) : path;
     }
 
     // A text longer than the limit keeps its first characters, the cursor at the end.
