@@ -13,8 +13,13 @@
 #include "charge.h"
 #include "curveplot.h"
 #include "designguides.h"
+#include "expinputfilter.h"
+#include "exploadsdrawing.h"
 #include "exproadproject.h"
+#include "expvariantsmodel.h"
+#include "expvehicleeditor.h"
 #include "frostmat.h"
+#include "frostmaterialsmodel.h"
 #include "frostproject.h"
 #include "frostresult.h"
 #include "fwddatarc.h"
@@ -118,6 +123,12 @@ void Startup::registerInterfaceTypes()
     registerType<RoadAdmissibleForm>("RoadAdmissibleForm");
     registerType<CamRiskGuide>("CamRiskGuide");
     registerType<MaterialLibraryBrowser>("MaterialLibraryBrowser");
+    // The expertise and frost materials pages' own helpers.
+    registerType<ExpInputFilter>("ExpInputFilter");
+    registerType<ExpVariantsModel>("ExpVariantsModel");
+    registerType<ExpVehicleEditor>("ExpVehicleEditor");
+    registerType<ExpLoadsDrawing>("ExpLoadsDrawing");
+    registerType<FrostMaterialsModel>("FrostMaterialsModel");
     registerType<DesignGuides>("DesignGuides");
     // The stand-alone admissible-values calculator.
     registerType<AVTrafficForm>("AVTrafficForm");

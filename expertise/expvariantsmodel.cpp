@@ -1,0 +1,317 @@
+#include "expvariantsmodel.h"
+
+#include "expinputfilter.h"
+#include "exproadproject.h"
+#include "layer.h"
+#include "structure.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+QString numberText(double v)
+{
+    return QLocale::c().toString(v, 'g', 10);
+}
+
+} // namespace
+
+ExpVariantsModel::ExpVariantsModel(QObject *parent) : QObject(parent) {}
+
+QObject *ExpVariantsModel::project() const
+{
+    return m_project;
+}
+
+void ExpVariantsModel::setProject(QObject *project)
+{
+    auto *p = qobject_cast<ExpRoadProject *>(project);
+    if (p == m_project)
+        return;
+    m_project = p;
+    resetSettings();
+    emit projectChanged();
+}
+
+int ExpVariantsModel::layerCount() const
+{
+    const Structure *reference = m_project ? m_project->getStruct(0) : nullptr;
+    return reference ? reference->getLayerNb() : 0;
+}
+
+bool ExpVariantsModel::validLayer(int layer) const
+{
+    return layer >= 0 && layer < m_settings.size();
+}
+
+void ExpVariantsModel::bump()
+{
+    ++m_revision;
+    emit revisionChanged();
+}
+
+void ExpVariantsModel::resetSettings()
+{
+    m_settings = QVector<Settings>(layerCount());
+    bump();
+}
+
+QVariantMap ExpVariantsModel::settings(int layer) const
+{
+    const Settings s = validLayer(layer) ? m_settings.at(layer) : Settings();
+    return {{QStringLiteral("typeVariante"), s.type},
+            {QStringLiteral("r1"), s.r1},
+            {QStringLiteral("n"), s.n},
+            {QStringLiteral("r2"), s.r2},
+            {QStringLiteral("decalage"), s.decalage},
+            {QStringLiteral("periode"), s.periode}};
+}
+
+bool ExpVariantsModel::canVary(int layer) const
+{
+    if (!validLayer(layer))
+        return false;
+    const bool thickness = m_project && m_project->getVariantCode() == ExpRoadProject::Epaisseur;
+    return !(thickness && layer == m_settings.size() - 1);
+}
+
+// Whether following the proportional references from `from` leads to `target`. The walk is bounded by the layer
+// count, so a loop already present (which the candidates never offer) cannot hang it.
+bool ExpVariantsModel::reaches(int from, int target) const
+{
+    int current = from;
+    for (int step = 0; step <= m_settings.size(); ++step) {
+        if (current == target)
+            return true;
+        if (!validLayer(current) || m_settings.at(current).type != int(VariationType::Proportion))
+            return false;
+        current = m_settings.at(current).n;
+    }
+    return true;
+}
+
+QVariantList ExpVariantsModel::referenceCandidates(int layer) const
+{
+    QVariantList list;
+    if (!validLayer(layer))
+        return list;
+    const bool thickness = m_project && m_project->getVariantCode() == ExpRoadProject::Epaisseur;
+    for (int c = 0; c < m_settings.size(); ++c) {
+        if (c == layer || (thickness && c == m_settings.size() - 1) || reaches(c, layer))
+            continue;
+        list.append(QVariantMap{{QStringLiteral("index"), c}, {QStringLiteral("numCouche"), c + 1}});
+    }
+    return list;
+}
+
+void ExpVariantsModel::setType(int layer, int type)
+{
+    if (!validLayer(layer) || type < 0 || type > 3)
+        return;
+    Settings &s = m_settings[layer];
+    if (!canVary(layer))
+        type = int(VariationType::Aucune);
+    if (type == int(VariationType::Proportion)) {
+        const QVariantList candidates = referenceCandidates(layer);
+        if (candidates.isEmpty()) {
+            type = int(VariationType::Aucune);
+        } else {
+            bool kept = false;
+            for (const QVariant &c : candidates)
+                kept = kept || c.toMap().value(QStringLiteral("index")).toInt() == s.n;
+            if (!kept)
+                s.n = candidates.first().toMap().value(QStringLiteral("index")).toInt();
+        }
+    }
+    s.type = type;
+    recompute();
+}
+
+void ExpVariantsModel::setProgression(int layer, double r1, double r2, int decalage, int periode)
+{
+    if (!validLayer(layer))
+        return;
+    Settings &s = m_settings[layer];
+    s.r1 = std::isfinite(r1) ? r1 : 0.0;
+    s.r2 = std::isfinite(r2) ? r2 : 0.0;
+    s.periode = qBound(1, periode, 100);
+    s.decalage = qBound(0, decalage, s.periode - 1);
+    recompute();
+}
+
+void ExpVariantsModel::setProportion(int layer, int reference, double k)
+{
+    if (!validLayer(layer))
+        return;
+    Settings &s = m_settings[layer];
+    s.r2 = std::isfinite(k) ? k : 0.0;
+    for (const QVariant &c : referenceCandidates(layer)) {
+        if (c.toMap().value(QStringLiteral("index")).toInt() == reference)
+            s.n = reference;
+    }
+    recompute();
+}
+
+void ExpVariantsModel::setVariantCount(int count)
+{
+    if (!m_project)
+        return;
+    count = qBound(0, count, 100);
+    const int current = m_project->getVariantNb();
+    for (int i = count; i < current; ++i)
+        m_project->removeVariante();
+    for (int i = current; i < count; ++i)
+        m_project->addVariante();
+    if (count > current)
+        recompute();
+    else
+        bump();
+}
+
+void ExpVariantsModel::setVariable(int code)
+{
+    if (!m_project || code < 0 || code > 2)
+        return;
+    m_project->setVariantCode(code);
+    resetSettings();
+}
+
+QVector<int> ExpVariantsModel::proportionOrder() const
+{
+    QVector<int> waiting;
+    for (int c = 0; c < m_settings.size(); ++c) {
+        if (m_settings.at(c).type == int(VariationType::Proportion))
+            waiting.append(c);
+    }
+    QVector<int> order;
+    // Each pass settles at least one layer unless the remaining ones form a loop: stop then rather than spin.
+    while (!waiting.isEmpty()) {
+        QVector<int> next;
+        for (int c : waiting) {
+            const int ref = m_settings.at(c).n;
+            const bool refWaits =
+                validLayer(ref) && m_settings.at(ref).type == int(VariationType::Proportion) && !order.contains(ref);
+            if (refWaits)
+                next.append(c);
+            else
+                order.append(c);
+        }
+        if (next.size() == waiting.size())
+            break;
+        waiting = next;
+    }
+    return order;
+}
+
+void ExpVariantsModel::recompute()
+{
+    if (m_project) {
+        for (int c = 0; c < m_settings.size(); ++c) {
+            const Settings &s = m_settings.at(c);
+            if (s.type == int(VariationType::Aucune))
+                m_project->majVarianteAucune(c);
+            else if (s.type == int(VariationType::Progression))
+                m_project->majVarianteProgression(c, s.r1, s.r2, s.decalage, s.periode);
+        }
+        for (int c : proportionOrder())
+            m_project->majVarianteProportion(c, m_settings.at(c).n, m_settings.at(c).r2);
+    }
+    bump();
+}
+
+QVariantList ExpVariantsModel::variantValues() const
+{
+    QVariantList variants;
+    if (!m_project)
+        return variants;
+    const int code = m_project->getVariantCode();
+    for (int v = 1; v <= m_project->getVariantNb(); ++v) {
+        QVariantList values;
+        const Structure *s = m_project->getStruct(v);
+        const int n = s ? s->getLayerNb() : 0;
+        for (int c = 0; c < n; ++c) {
+            const Layer *l = s->getLayer(c);
+            double value = 0.0;
+            if (code == ExpRoadProject::Epaisseur)
+                value = c == n - 1 ? 0.001 : std::round(l->getEpaisseur() * 1000.0) / 1000.0;
+            else if (code == ExpRoadProject::Module)
+                value = std::round(l->getModule());
+            else
+                value = std::round(l->getTemperature() * 10.0) / 10.0;
+            values.append(value);
+        }
+        variants.append(QVariant(values));
+    }
+    return variants;
+}
+
+void ExpVariantsModel::setCellValue(int variant, int layer, const QString &text)
+{
+    if (!m_project || !validLayer(layer) || m_settings.at(layer).type != int(VariationType::Libre))
+        return;
+    Structure *s = variant >= 1 ? m_project->getStruct(variant) : nullptr;
+    Layer *l = s ? s->getLayer(layer) : nullptr;
+    if (!l)
+        return;
+    const double value = ExpInputFilter::number(text);
+    switch (m_project->getVariantCode()) {
+    case ExpRoadProject::Epaisseur:
+        l->setEpaisseur(value);
+        break;
+    case ExpRoadProject::Module:
+        l->setModule(value);
+        break;
+    case ExpRoadProject::Temperature:
+        l->setTemperature(value);
+        break;
+    }
+    bump();
+}
+
+QString ExpVariantsModel::ruleText(int layer) const
+{
+    if (!validLayer(layer))
+        return QString();
+    const Settings &s = m_settings.at(layer);
+    switch (s.type) {
+    case 1:
+        return tr("libre");
+    case 2:
+        return QStringLiteral("*") + numberText(s.r1) + QStringLiteral("+") + numberText(s.r2);
+    case 3:
+        return QStringLiteral("L") + QString::number(s.n + 1) + QStringLiteral("*") + numberText(s.r2);
+    }
+    return tr("Aucune");
+}
+
+QString ExpVariantsModel::variableName() const
+{
+    switch (m_project ? m_project->getVariantCode() : 0) {
+    case 1:
+        return tr("Module");
+    case 2:
+        return tr("Temperature");
+    }
+    return tr("Epaisseur");
+}
+
+// The progression is written with n the number of the structure a step starts from (0 the reference), which is the
+// rule the project applies.
+QString ExpVariantsModel::formulaText(int layer) const
+{
+    if (!validLayer(layer))
+        return QString();
+    const Settings &s = m_settings.at(layer);
+    const QString x = variableName();
+    if (s.type == 2) {
+        return QStringLiteral("(n-d) mod p = 0 => ") + x + QStringLiteral("(n+1) = ") + x +
+               QStringLiteral("(n)*r1 + r2 ; ") + QStringLiteral("(n-d) mod p ≠ 0 => ") + x +
+               QStringLiteral("(n+1) = ") + x + QStringLiteral("(n) ; ") +
+               tr("avec n le numéro de variante (0 : référence)");
+    }
+    if (s.type == 3)
+        return x + tr(" de la couche ") + QString::number(layer + 1) + QStringLiteral(" = ") + x +
+               tr(" de la couche n * k");
+    return QString();
+}

@@ -1,0 +1,74 @@
+// The per-layer variation rules of the expertise variants page and the order in which they are applied to the
+// project's variants: progressions and copies first, then proportional layers after the layer they refer to.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+class ExpRoadProject;
+
+class ExpVariantsModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *project READ project WRITE setProject NOTIFY projectChanged)
+    // Bumped on every change of the rules or of the variants, for the page to re-read.
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+public:
+    enum class VariationType { Aucune = 0, Libre = 1, Progression = 2, Proportion = 3 };
+    Q_ENUM(VariationType)
+
+    struct Settings
+    {
+        int type = 0;
+        double r1 = 1.0;
+        int n = -1; // referenced layer, 0-based; -1 none
+        double r2 = 0.0;
+        int decalage = 0;
+        int periode = 1;
+    };
+
+    explicit ExpVariantsModel(QObject *parent = nullptr);
+
+    QObject *project() const;
+    void setProject(QObject *project);
+    int revision() const { return m_revision; }
+
+    Q_INVOKABLE int layerCount() const;
+    // Every layer back to "Aucune" with the initial values; the variants themselves are not recomputed.
+    Q_INVOKABLE void resetSettings();
+    Q_INVOKABLE QVariantMap settings(int layer) const;
+    Q_INVOKABLE void setType(int layer, int type);
+    Q_INVOKABLE void setProgression(int layer, double r1, double r2, int decalage, int periode);
+    Q_INVOKABLE void setProportion(int layer, int reference, double k);
+    // Whether the layer may take a rule: with thickness varying the bottom layer is infinite.
+    Q_INVOKABLE bool canVary(int layer) const;
+    // Layers that the layer may be proportional to: {index, numCouche}; never a layer that would close a loop.
+    Q_INVOKABLE QVariantList referenceCandidates(int layer) const;
+    Q_INVOKABLE void setVariantCount(int count);
+    Q_INVOKABLE void setVariable(int code);
+    Q_INVOKABLE void recompute();
+    // Per variant (1..N), the per-layer values rounded as shown; the bottom layer's thickness is 0.001.
+    Q_INVOKABLE QVariantList variantValues() const;
+    Q_INVOKABLE void setCellValue(int variant, int layer, const QString &text);
+    Q_INVOKABLE QString ruleText(int layer) const;
+    Q_INVOKABLE QString formulaText(int layer) const;
+    Q_INVOKABLE QString variableName() const;
+
+    // The order in which the proportional layers are computed (each after the layer it refers to).
+    QVector<int> proportionOrder() const;
+
+signals:
+    void projectChanged();
+    void revisionChanged();
+
+private:
+    bool validLayer(int layer) const;
+    bool reaches(int from, int target) const;
+    void bump();
+
+    ExpRoadProject *m_project = nullptr;
+    QVector<Settings> m_settings;
+    int m_revision = 0;
+};
