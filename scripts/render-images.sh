@@ -51,4 +51,8 @@ for name in bitum trait beton gntSo autre; do
     render "Mat/$name.svg" "Mat/$name.png" 190 60
 done
 render Mat/plateForme.svg Mat/plateForme.png 196 219
+render expert.svg expert.jpg 800 400
+for name in plus moins duplicate bas; do
+    render "$name.svg" "$name.png" 64 64
+done
 echo "Pictures written to $out"

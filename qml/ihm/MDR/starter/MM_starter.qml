@@ -153,13 +153,15 @@ Item {
             y: (tiles.height + tiles.gap) / 3
             width: (tiles.width - tiles.gap) / 2
             height: (tiles.height - 2 * tiles.gap) / 3
-            source: "../../images/manege1.jpg"
+            source: "../../images/expert.jpg"
             text: qsTr("Expert") + traducteur.emptyString
             hoverText: qsTr("Expert\n\n") + qsTr("Fonctionnalités étendues") + traducteur.emptyString
             onClicked: {
+                // The window reads its project when it is built, so the project comes first.
                 mySession.updateRecentPath();
-                if (root.openPage("../MRExp/DRExp_win.qml"))
-                    mySession.createExpRoadProject();
+                mySession.createExpRoadProject();
+                if (!root.openPage("../MRExp/DRExp_win.qml"))
+                    mySession.removeExpRoadProject();
 
             }
         }

@@ -1,0 +1,566 @@
+import ExpVariantsModel 1.0
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The variants page: number of variants, the varying quantity, the reference and variant table, the rule of the
+// selected layer and the structure scheme. The rules and their order are the model's.
+Item {
+    id: root
+
+    readonly property var project: mySession.getExpRoadProject()
+    readonly property var reference: project ? project.getStruct(0) : null
+    property int lineSelected: 0
+    property bool settingsShown: true
+    property bool schemeShown: true
+    property int schemeVariant: 0
+    // Re-read on every change of the rules or of the variants.
+    readonly property int rev: rules.revision
+    readonly property var variants: rev >= 0 ? rules.variantValues() : []
+    readonly property int nbLayers: rev >= 0 && reference ? reference.getLayerNb() : 0
+    readonly property var selectedSettings: rev >= 0 ? rules.settings(lineSelected) : ({
+    })
+    readonly property var candidates: rev >= 0 ? rules.referenceCandidates(lineSelected) : []
+    readonly property real cellW: styleGraphique.intTableCelLrg * 0.8
+    readonly property real cellH: styleGraphique.intTableCelHtr * 0.75
+
+    function fmt(v, decimals) {
+        return Number(v).toFixed(decimals).replace(/\.?0+$/, "");
+    }
+
+    function referenceValue(layer, code) {
+        var l = reference.getLayer(layer);
+        if (code === 0)
+            return layer === nbLayers - 1 ? qsTr("infini") : fmt(l.getEpaisseur(), 3);
+
+        if (code === 1)
+            return fmt(l.getModule(), 0);
+
+        return fmt(l.getTemperature(), 1);
+    }
+
+    function variantText(v, layer) {
+        if (project.getVariantCode() === 0 && layer === nbLayers - 1)
+            return qsTr("infini");
+
+        var decimals = [3, 0, 1][project.getVariantCode()];
+        return fmt(variants[v][layer], decimals);
+    }
+
+    function layerThickness(s, layer) {
+        var st = project.getStruct(s);
+        return st ? st.getLayer(layer).getEpaisseur() : 0;
+    }
+
+    objectName: "expVariants"
+    Component.onCompleted: rules.resetSettings()
+
+    ExpVariantsModel {
+        id: rules
+
+        objectName: "variantsModel"
+        project: root.project
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 2 * styleGraphique.k
+        anchors.rightMargin: (root.schemeShown ? scheme.width : 0) + schemeToggle.width + 3 * styleGraphique.k
+        spacing: 2 * styleGraphique.k
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: 2 * styleGraphique.k
+
+            Label {
+                height: styleGraphique.intObjHtr
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Nombre de Calculs : ") + traducteur.emptyString
+                font.family: myFont.family
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            SpinBox {
+                id: countBox
+
+                objectName: "variantCount"
+                height: styleGraphique.intObjHtr
+                from: 0
+                to: 100
+                editable: true
+                value: root.project ? root.project.getVariantNb() : 0
+                font.pixelSize: styleGraphique.textSize
+                onValueModified: rules.setVariantCount(value)
+            }
+
+            Label {
+                height: styleGraphique.intObjHtr
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Variable : ") + traducteur.emptyString
+                font.family: myFont.family
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            ComboBox {
+                objectName: "variableBox"
+                height: styleGraphique.intObjHtr
+                width: styleGraphique.intObjLrg * 0.7
+                model: [qsTr("Epaisseur"), qsTr("Module"), qsTr("Temperature")]
+                currentIndex: root.project ? root.project.getVariantCode() : 0
+                font.pixelSize: styleGraphique.textSize
+                onActivated: {
+                    rules.setVariable(index);
+                    root.lineSelected = Math.min(root.lineSelected, root.nbLayers - 1);
+                }
+            }
+
+        }
+
+        Flickable {
+            id: table
+
+            objectName: "variantTable"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: root.cellH * 3
+            clip: true
+            contentWidth: tableRow.width
+            contentHeight: tableRow.height
+
+            Row {
+                id: tableRow
+
+                Column {
+                    objectName: "referencePart"
+
+                    Row {
+                        Repeater {
+                            model: [qsTr("Couche"), qsTr("Epaisseur(m)"), qsTr("Module(MPa)"), qsTr("T (°C)"), qsTr("variante")]
+
+                            Label {
+                                width: index === 0 ? root.cellW * 1.6 : root.cellW
+                                height: root.cellH
+                                text: modelData + traducteur.emptyString
+                                font.family: myFont.family
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                font.bold: true
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                        }
+
+                    }
+
+                    Repeater {
+                        model: root.nbLayers
+
+                        Rectangle {
+                            readonly property var layer: root.rev >= 0 ? root.reference.getLayer(index) : null
+
+                            objectName: "layerRow" + index
+                            width: root.cellW * 5.6
+                            height: root.cellH
+                            color: root.lineSelected === index ? myColor.colAccent : "transparent"
+                            opacity: root.lineSelected === index ? 0.85 : 1
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: root.lineSelected = index
+                            }
+
+                            Row {
+                                Repeater {
+                                    model: [(index + 1) + " - " + parent.parent.layer.getMateriau(), root.referenceValue(index, 0), root.referenceValue(index, 1), root.referenceValue(index, 2), rules.ruleText(index) + (root.rev ? "" : "")]
+
+                                    Label {
+                                        width: index === 0 ? root.cellW * 1.6 : root.cellW
+                                        height: root.cellH
+                                        text: modelData
+                                        elide: Text.ElideRight
+                                        verticalAlignment: Text.AlignVCenter
+                                        font.family: myFont.family
+                                        font.pixelSize: styleGraphique.intBodyTxtSize
+                                    }
+
+                                }
+
+                            }
+
+                        }
+
+                    }
+
+                }
+
+                Repeater {
+                    model: root.variants.length
+
+                    Column {
+                        readonly property int variant: index + 1
+
+                        objectName: "variantColumn" + variant
+
+                        Label {
+                            width: root.cellW
+                            height: root.cellH
+                            text: parent.variant
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.family: myFont.family
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            font.bold: true
+                        }
+
+                        Repeater {
+                            model: root.nbLayers
+
+                            TextField {
+                                readonly property int layer: index
+                                readonly property bool free: root.rev >= 0 && rules.settings(layer).typeVariante === 1 && !(root.project.getVariantCode() === 0 && layer === root.nbLayers - 1)
+
+                                objectName: "cell" + parent.variant + "_" + layer
+                                width: root.cellW
+                                height: root.cellH
+                                padding: 1
+                                readOnly: !free
+                                text: root.variantText(parent.variant - 1, layer)
+                                horizontalAlignment: Text.AlignHCenter
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                onPressed: root.lineSelected = layer
+                                onEditingFinished: {
+                                    if (free)
+                                        rules.setCellValue(parent.variant, layer, text);
+
+                                }
+
+                                validator: DoubleValidator {
+                                    bottom: -999999
+                                    top: 999999
+                                    decimals: 3
+                                    notation: DoubleValidator.StandardNotation
+                                    locale: "C"
+                                }
+
+                                background: Rectangle {
+                                    color: root.lineSelected === parent.layer ? Qt.lighter(myColor.colAccent, 1.6) : "transparent"
+                                    border.color: parent.free ? myColor.colAccent : myColor.colGray2
+                                    border.width: parent.free ? 1 : 0.5
+                                }
+
+                            }
+
+                        }
+
+                    }
+
+                }
+
+            }
+
+            ScrollBar.horizontal: ScrollBar {
+            }
+
+            ScrollBar.vertical: ScrollBar {
+            }
+
+        }
+
+        Button {
+            objectName: "settingsToggle"
+            Layout.preferredHeight: styleGraphique.intObjHtr * 0.8
+            text: (root.settingsShown ? "▾ " : "▸ ") + qsTr("Definition des variations") + traducteur.emptyString
+            flat: true
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.settingsShown = !root.settingsShown
+        }
+
+        ColumnLayout {
+            objectName: "settingsPanel"
+            visible: root.settingsShown
+            Layout.fillWidth: true
+            spacing: styleGraphique.k
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: 2 * styleGraphique.k
+
+                Label {
+                    height: styleGraphique.intObjHtr
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Type de variation : ") + traducteur.emptyString
+                    font.family: myFont.family
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                ComboBox {
+                    objectName: "typeBox"
+                    width: styleGraphique.intObjLrg
+                    height: styleGraphique.intObjHtr
+                    enabled: root.rev >= 0 && rules.canVary(root.lineSelected)
+                    model: [qsTr("Aucune"), qsTr("Libre manuelle"), qsTr("Arithmético-géométrique"), qsTr("Proportionnel à une autre couche")]
+                    currentIndex: root.selectedSettings.typeVariante
+                    font.pixelSize: styleGraphique.textSize
+                    onActivated: rules.setType(root.lineSelected, index)
+                }
+
+                // Progression
+                Row {
+                    visible: root.selectedSettings.typeVariante === 2
+                    spacing: styleGraphique.k
+
+                    Label {
+                        height: styleGraphique.intObjHtr
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr("r1 : ")
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
+                    TextField {
+                        id: r1Field
+
+                        objectName: "r1Field"
+                        width: root.cellW
+                        text: root.fmt(root.selectedSettings.r1, 6)
+                        font.pixelSize: styleGraphique.textSize
+                        onEditingFinished: rules.setProgression(root.lineSelected, numbers.toNumber(text), numbers.toNumber(r2Field.text), dBox.value, pBox.value)
+                    }
+
+                    Label {
+                        height: styleGraphique.intObjHtr
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr("r2 : ")
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
+                    TextField {
+                        id: r2Field
+
+                        objectName: "r2Field"
+                        width: root.cellW
+                        text: root.fmt(root.selectedSettings.r2, 6)
+                        font.pixelSize: styleGraphique.textSize
+                        onEditingFinished: rules.setProgression(root.lineSelected, numbers.toNumber(r1Field.text), numbers.toNumber(text), dBox.value, pBox.value)
+                    }
+
+                    Label {
+                        height: styleGraphique.intObjHtr
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr("Décalage(d) :") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
+                    SpinBox {
+                        id: dBox
+
+                        objectName: "decalageBox"
+                        height: styleGraphique.intObjHtr
+                        from: 0
+                        to: pBox.value - 1
+                        value: root.selectedSettings.decalage
+                        font.pixelSize: styleGraphique.textSize
+                        onValueModified: rules.setProgression(root.lineSelected, numbers.toNumber(r1Field.text), numbers.toNumber(r2Field.text), value, pBox.value)
+                    }
+
+                    Label {
+                        height: styleGraphique.intObjHtr
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr("Periode(p) :") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
+                    SpinBox {
+                        id: pBox
+
+                        objectName: "periodeBox"
+                        height: styleGraphique.intObjHtr
+                        from: 1
+                        to: 100
+                        value: root.selectedSettings.periode
+                        font.pixelSize: styleGraphique.textSize
+                        onValueModified: rules.setProgression(root.lineSelected, numbers.toNumber(r1Field.text), numbers.toNumber(r2Field.text), Math.min(dBox.value, value - 1), value)
+                    }
+
+                }
+
+                // Proportion
+                Row {
+                    visible: root.selectedSettings.typeVariante === 3
+                    spacing: styleGraphique.k
+
+                    Label {
+                        height: styleGraphique.intObjHtr
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr("n : ")
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
+                    ComboBox {
+                        id: refBox
+
+                        objectName: "referenceBox"
+                        width: root.cellW * 1.2
+                        height: styleGraphique.intObjHtr
+                        enabled: root.candidates.length > 0
+                        model: root.candidates
+                        textRole: "numCouche"
+                        currentIndex: {
+                            for (var i = 0; i < root.candidates.length; ++i) if (root.candidates[i].index === root.selectedSettings.n) {
+                                return i;
+                            }
+                            return 0;
+                        }
+                        font.pixelSize: styleGraphique.textSize
+                        onActivated: rules.setProportion(root.lineSelected, root.candidates[index].index, numbers.toNumber(kField.text))
+                    }
+
+                    Label {
+                        height: styleGraphique.intObjHtr
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr("k : ")
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
+                    TextField {
+                        id: kField
+
+                        objectName: "kField"
+                        width: root.cellW
+                        text: root.fmt(root.selectedSettings.r2, 6)
+                        font.pixelSize: styleGraphique.textSize
+                        onEditingFinished: rules.setProportion(root.lineSelected, root.selectedSettings.n, numbers.toNumber(text))
+                    }
+
+                }
+
+            }
+
+            Label {
+                objectName: "formulaText"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: root.rev >= 0 ? rules.formulaText(root.lineSelected) + traducteur.emptyString : ""
+                font.family: myFont.family
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+        }
+
+    }
+
+    ExpInputFilter {
+        id: numbers
+    }
+
+    Button {
+        id: schemeToggle
+
+        objectName: "schemeToggle"
+        anchors.right: root.schemeShown ? scheme.left : parent.right
+        anchors.top: parent.top
+        width: 4 * styleGraphique.k
+        height: parent.height
+        flat: true
+        text: root.schemeShown ? "›" : "‹"
+        onClicked: root.schemeShown = !root.schemeShown
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("Schéma de structure") + traducteur.emptyString
+    }
+
+    Rectangle {
+        id: scheme
+
+        readonly property real total: {
+            var h = 0;
+            for (var i = 0; i < root.nbLayers; ++i) h += Math.max(5, root.layerThickness(root.schemeVariant, i) * 100 * (i === root.nbLayers - 1 ? 0 : 1))
+            return h + (root.rev >= 0 ? 0 : 0);
+        }
+
+        objectName: "structureScheme"
+        visible: root.schemeShown
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: styleGraphique.intObjLrg
+        color: myColor.colBackground
+        border.color: myColor.colGray2
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: styleGraphique.k
+            spacing: styleGraphique.k
+
+            Label {
+                width: parent.width
+                text: qsTr("Schéma de structure") + traducteur.emptyString
+                font.family: myFont.family
+                font.pixelSize: styleGraphique.textSize
+                font.bold: true
+                elide: Text.ElideRight
+            }
+
+            SpinBox {
+                objectName: "schemeVariantBox"
+                visible: root.project && root.project.getVariantCode() === 0
+                height: styleGraphique.intObjHtr * 0.8
+                from: 0
+                to: root.variants.length
+                value: root.schemeVariant
+                font.pixelSize: styleGraphique.textSize
+                onValueModified: root.schemeVariant = value
+            }
+
+            Item {
+                id: blocks
+
+                width: parent.width
+                height: parent.height - y
+
+                Column {
+                    width: parent.width
+
+                    Repeater {
+                        model: root.nbLayers
+
+                        Item {
+                            readonly property var layer: root.rev >= 0 ? root.project.getStruct(Math.min(root.schemeVariant, root.variants.length)).getLayer(index) : null
+                            readonly property bool last: index === root.nbLayers - 1
+                            readonly property string type: layer ? layer.getMatType() : ""
+
+                            width: blocks.width
+                            height: blocks.height * Math.max(5, last ? 5 : layer.getEpaisseur() * 100) / Math.max(scheme.total, 1)
+
+                            Image {
+                                anchors.fill: parent
+                                fillMode: Image.Tile
+                                source: ["beton", "bitum", "gntSo", "plateForme", "trait", "soTrait"].indexOf(parent.type) >= 0 ? "/ihm/images/Mat/" + parent.type + ".png" : "/ihm/images/Mat/autre.png"
+                            }
+
+                            Label {
+                                anchors.centerIn: parent
+                                width: parent.width - 2
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                text: parent.layer ? parent.layer.getMateriau() + " : " + (parent.last ? qsTr("infini") : (parent.layer.getEpaisseur() * 100).toFixed(1) + "cm") : ""
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                color: "black"
+
+                                background: Rectangle {
+                                    color: "#ccffffff"
+                                }
+
+                            }
+
+                        }
+
+                    }
+
+                }
+
+            }
+
+        }
+
+    }
+
+}

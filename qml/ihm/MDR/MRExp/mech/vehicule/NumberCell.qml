@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A numeric field of the vehicle page: every edit goes through the page's filter, a corrected edit marks the field,
+// and leaving it hands the number over.
+TextField {
+    id: root
+
+    property real value: 0
+    property real lower: -1e+08
+    property real upper: 1e+08
+    property int decimals: 4
+    property var filter
+    property bool marked: false
+
+    signal committed(real number)
+
+    function show() {
+        text = Number(Number(value).toFixed(decimals)).toString();
+    }
+
+    padding: 2
+    selectByMouse: true
+    horizontalAlignment: Text.AlignHCenter
+    font.pixelSize: styleGraphique.intBodyTxtSize
+    color: enabled ? myColor.colForeground : myColor.colGray3
+    onValueChanged: {
+        if (!activeFocus)
+            show();
+
+    }
+    Component.onCompleted: show()
+    onTextEdited: {
+        var r = filter.filter(text, cursorPosition, lower, upper, decimals);
+        marked = r.refused;
+        if (r.text !== text) {
+            text = r.text;
+            cursorPosition = r.cursor;
+        }
+    }
+    onEditingFinished: {
+        marked = false;
+        var v = filter.toNumber(text);
+        if (v !== value)
+            committed(v);
+
+        show();
+    }
+
+    background: Rectangle {
+        color: "transparent"
+        border.color: root.marked ? "red" : (root.activeFocus ? myColor.colAccent : myColor.colGray2)
+        border.width: root.marked ? 2 : 1
+    }
+
+}

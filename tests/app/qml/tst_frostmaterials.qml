@@ -1,0 +1,161 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// The frost materials window: libraries, the four family pages and the folding lists of materials.
+TestCase {
+    id: tc
+
+    property MainWindowHarness h
+    property var win: null
+
+    function openWindow() {
+        h.open(true);
+        h.find("principalLoader").source = Qt.resolvedUrl("FrostWindowHost.qml");
+        tryVerify(function() {
+            return h.page() && h.page().objectName === "frostWindowHost";
+        }, 5000);
+        win = h.page().openWindow();
+        verify(win !== null);
+        return win;
+    }
+
+    function table(page) {
+        var t = win.table(page);
+        verify(t !== null, "page " + page);
+        return t;
+    }
+
+    function waitForRow(t, i) {
+        var r = null;
+        tryVerify(function() {
+            r = findChild(t, "frostRow" + i);
+            return r !== null;
+        }, 3000, "row " + i + " shown");
+        return r;
+    }
+
+    function rowCount() {
+        var n = 0;
+        for (var p = 0; p < 4; ++p) n += table(p).rows.count
+        return n;
+    }
+
+    function cleanup() {
+        if (win) {
+            win.destroy();
+            win = null;
+        }
+        h.close();
+    }
+
+    function test_librariesAndGroups_data() {
+        return [{
+            "tag": "Catalogue 1998",
+            "library": 0,
+            "count": 13
+        }, {
+            "tag": "NFP98-086 2011",
+            "library": 1,
+            "count": 14
+        }, {
+            "tag": "NFP98-086 2019",
+            "library": 2,
+            "count": 17
+        }];
+    }
+
+    function test_librariesAndGroups(data) {
+        openWindow();
+        var box = win.libraryBox;
+        compare(box.currentIndex, 2, "opens on NFP98-086 2019");
+        box.currentIndex = data.library;
+        box.activated(data.library);
+        compare(rowCount(), data.count);
+        // The treated soils sit with the hydraulic-bound materials: no page holds a frost material of another family.
+        var db = h.find("mySession").getMaterialDB();
+        for (var p = 0; p < 4; ++p) {
+            var rows = table(p).rows;
+            for (var i = 0; i < rows.count; ++i) {
+                var type = db.getFrostMat(data.library, rows.get(i).frIndex).getType();
+                compare(type === 4 ? 1 : type, p, rows.get(i).name);
+            }
+        }
+    }
+
+    function test_pagesAndFolding() {
+        openWindow();
+        var button = win.groupButton(1);
+        button.clicked();
+        verify(button.highlighted);
+        verify(!win.groupButton(0).highlighted);
+        compare(win.page, 1);
+        // The first bituminous frost material that materials refer to: unfold, pick a name, fold again.
+        var t = table(0);
+        var row = -1;
+        for (var i = 0; i < t.rows.count && row < 0; ++i) if (t.rows.get(i).nbMat > 0) {
+            row = i;
+        }
+        verify(row >= 0);
+        win.groupButton(0).clicked();
+        var rowItem = waitForRow(t, row);
+        var fold = findChild(rowItem, "foldButton");
+        verify(fold.visible);
+        fold.clicked();
+        verify(!t.rows.get(row).listMatHide);
+        var name = findChild(rowItem, "material0");
+        verify(name !== null && name.visible);
+        t.pickMaterial(row, 0);
+        compare(t.rows.get(row).selectedMat, 0);
+        fold.clicked();
+        verify(t.rows.get(row).listMatHide);
+        compare(t.rows.get(row).selectedMat, -1, "folding clears the highlighted name");
+    }
+
+    function test_unreferencedHasNoFoldButton() {
+        openWindow();
+        var found = false;
+        for (var p = 0; p < 4; ++p) {
+            var t = table(p);
+            for (var i = 0; i < t.rows.count; ++i) {
+                if (t.rows.get(i).nbMat === 0) {
+                    win.groupButton(p).clicked();
+                    var rowItem = waitForRow(t, i);
+                    if (rowItem) {
+                        verify(!findChild(rowItem, "foldButton").visible, t.rows.get(i).name);
+                        found = true;
+                    }
+                }
+            }
+        }
+        if (!found)
+            skip("every frost material of the library is referred to");
+
+    }
+
+    function test_userLibraryListed() {
+        h.open(true);
+        verify(h.find("mySession").getMaterialDB().loadMatFile2(Qt.resolvedUrl("../data/userlib.csv")) > 0);
+        h.find("principalLoader").source = Qt.resolvedUrl("FrostWindowHost.qml");
+        tryVerify(function() {
+            return h.page() && h.page().objectName === "frostWindowHost";
+        }, 5000);
+        win = h.page().openWindow();
+        var box = win.libraryBox;
+        var index = box.find("Labo A");
+        verify(index >= 3);
+        box.currentIndex = index;
+        box.activated(index);
+        compare(rowCount(), 2);
+        var t = table(0);
+        compare(t.rows.get(0).name, "ub-labo");
+        compare(findChild(waitForRow(t, 0), "statusLabel").text, "User");
+    }
+
+    name: "FrostMaterials"
+    when: windowShown
+
+    h: MainWindowHarness {
+        test: tc
+    }
+
+}
