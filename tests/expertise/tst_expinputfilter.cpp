@@ -38,6 +38,7 @@ void TestExpInputFilter::filter_data()
     QTest::newRow("above the bound") << "123456789" << 9 << cell << 4 << "99999999.0000" << true;
     QTest::newRow("below the bound") << "-123456789" << 10 << cell << 4 << "-99999999.0000" << true;
     QTest::newRow("comma is not a decimal point") << "1,5" << 2 << cell << 4 << "15" << true;
+    QTest::newRow("digit typed after the bound") << "99999999.00000" << 14 << cell << 4 << "99999999.0000" << false;
     QTest::newRow("in range untouched") << "-12.5" << 5 << cell << 4 << "-12.5" << false;
 }
 

@@ -31,8 +31,9 @@ TestCase {
     function choose(page, name, index) {
         var box = findChild(page, name);
         verify(box.enabled, name + " enabled");
-        box.currentIndex = index;
+        // As a user's choice: the page's model moves the box, so its binding stays.
         box.activated(index);
+        compare(box.currentIndex, index, name);
     }
 
     function setCount(page, n) {

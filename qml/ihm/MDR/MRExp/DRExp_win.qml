@@ -112,6 +112,7 @@ Item {
     QuestionDialog {
         id: homeQuestion
 
+        width: Math.min(root.width * 0.9, 120 * styleGraphique.k)
         objectName: "homeQuestion"
         title: qsTr("Attention") + traducteur.emptyString
         message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString

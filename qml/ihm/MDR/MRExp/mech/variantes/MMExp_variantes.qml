@@ -1,3 +1,4 @@
+import ExpInputFilter 1.0
 import ExpVariantsModel 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -25,7 +26,7 @@ Item {
     readonly property real cellH: styleGraphique.intTableCelHtr * 0.75
 
     function fmt(v, decimals) {
-        return Number(v).toFixed(decimals).replace(/\.?0+$/, "");
+        return Number(Number(v).toFixed(decimals)).toString();
     }
 
     function referenceValue(layer, code) {
@@ -88,7 +89,7 @@ Item {
                 from: 0
                 to: 100
                 editable: true
-                value: root.project ? root.project.getVariantNb() : 0
+                value: root.rev >= 0 && root.project ? root.project.getVariantNb() : 0
                 font.pixelSize: styleGraphique.textSize
                 onValueModified: rules.setVariantCount(value)
             }
@@ -106,7 +107,7 @@ Item {
                 height: styleGraphique.intObjHtr
                 width: styleGraphique.intObjLrg * 0.7
                 model: [qsTr("Epaisseur"), qsTr("Module"), qsTr("Temperature")]
-                currentIndex: root.project ? root.project.getVariantCode() : 0
+                currentIndex: root.rev >= 0 && root.project ? root.project.getVariantCode() : 0
                 font.pixelSize: styleGraphique.textSize
                 onActivated: {
                     rules.setVariable(index);
@@ -156,7 +157,7 @@ Item {
                         model: root.nbLayers
 
                         Rectangle {
-                            readonly property var layer: root.rev >= 0 ? root.reference.getLayer(index) : null
+                            readonly property var layerObj: root.rev >= 0 ? root.reference.getLayer(index) : null
 
                             objectName: "layerRow" + index
                             width: root.cellW * 5.6
@@ -171,7 +172,7 @@ Item {
 
                             Row {
                                 Repeater {
-                                    model: [(index + 1) + " - " + parent.parent.layer.getMateriau(), root.referenceValue(index, 0), root.referenceValue(index, 1), root.referenceValue(index, 2), rules.ruleText(index) + (root.rev ? "" : "")]
+                                    model: [(index + 1) + " - " + parent.parent.layerObj.getMateriau(), root.referenceValue(index, 0), root.referenceValue(index, 1), root.referenceValue(index, 2), rules.ruleText(index) + (root.rev ? "" : "")]
 
                                     Label {
                                         width: index === 0 ? root.cellW * 1.6 : root.cellW
@@ -216,21 +217,21 @@ Item {
                             model: root.nbLayers
 
                             TextField {
-                                readonly property int layer: index
-                                readonly property bool free: root.rev >= 0 && rules.settings(layer).typeVariante === 1 && !(root.project.getVariantCode() === 0 && layer === root.nbLayers - 1)
+                                readonly property int layerIndex: index
+                                readonly property bool free: root.rev >= 0 && rules.settings(layerIndex).typeVariante === 1 && !(root.project.getVariantCode() === 0 && layerIndex === root.nbLayers - 1)
 
-                                objectName: "cell" + parent.variant + "_" + layer
+                                objectName: "cell" + parent.variant + "_" + layerIndex
                                 width: root.cellW
                                 height: root.cellH
                                 padding: 1
                                 readOnly: !free
-                                text: root.variantText(parent.variant - 1, layer)
+                                text: root.variantText(parent.variant - 1, layerIndex)
                                 horizontalAlignment: Text.AlignHCenter
                                 font.pixelSize: styleGraphique.intBodyTxtSize
-                                onPressed: root.lineSelected = layer
+                                onPressed: root.lineSelected = layerIndex
                                 onEditingFinished: {
                                     if (free)
-                                        rules.setCellValue(parent.variant, layer, text);
+                                        rules.setCellValue(parent.variant, layerIndex, text);
 
                                 }
 
@@ -243,7 +244,7 @@ Item {
                                 }
 
                                 background: Rectangle {
-                                    color: root.lineSelected === parent.layer ? Qt.lighter(myColor.colAccent, 1.6) : "transparent"
+                                    color: root.lineSelected === parent.layerIndex ? Qt.lighter(myColor.colAccent, 1.6) : "transparent"
                                     border.color: parent.free ? myColor.colAccent : myColor.colGray2
                                     border.width: parent.free ? 1 : 0.5
                                 }
@@ -523,12 +524,12 @@ Item {
                         model: root.nbLayers
 
                         Item {
-                            readonly property var layer: root.rev >= 0 ? root.project.getStruct(Math.min(root.schemeVariant, root.variants.length)).getLayer(index) : null
+                            readonly property var layerObj: root.rev >= 0 ? root.project.getStruct(Math.min(root.schemeVariant, root.variants.length)).getLayer(index) : null
                             readonly property bool last: index === root.nbLayers - 1
-                            readonly property string type: layer ? layer.getMatType() : ""
+                            readonly property string type: layerObj ? layerObj.getMatType() : ""
 
                             width: blocks.width
-                            height: blocks.height * Math.max(5, last ? 5 : layer.getEpaisseur() * 100) / Math.max(scheme.total, 1)
+                            height: blocks.height * Math.max(5, last ? 5 : layerObj.getEpaisseur() * 100) / Math.max(scheme.total, 1)
 
                             Image {
                                 anchors.fill: parent
@@ -541,7 +542,7 @@ Item {
                                 width: parent.width - 2
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
-                                text: parent.layer ? parent.layer.getMateriau() + " : " + (parent.last ? qsTr("infini") : (parent.layer.getEpaisseur() * 100).toFixed(1) + "cm") : ""
+                                text: parent.layerObj ? parent.layerObj.getMateriau() + " : " + (parent.last ? qsTr("infini") : (parent.layerObj.getEpaisseur() * 100).toFixed(1) + "cm") : ""
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                                 color: "black"
 

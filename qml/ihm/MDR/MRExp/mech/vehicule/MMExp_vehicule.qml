@@ -564,9 +564,9 @@ Item {
                                 filter: numbers
                                 value: rowItem.c ? rowItem.c.getX() : 0
                                 onActiveFocusChanged: {
-                                    if (activeFocus) {
+                                    if (activeFocus)
                                         root.selectedRow = rowItem.row;
-                                    }
+
                                 }
                                 onCommitted: root.editCell(rowItem.row, "x", number)
                             }
@@ -578,9 +578,9 @@ Item {
                                 filter: numbers
                                 value: rowItem.c ? rowItem.c.getY() : 0
                                 onActiveFocusChanged: {
-                                    if (activeFocus) {
+                                    if (activeFocus)
                                         root.selectedRow = rowItem.row;
-                                    }
+
                                 }
                                 onCommitted: root.editCell(rowItem.row, "y", number)
                             }
@@ -592,9 +592,9 @@ Item {
                                 filter: numbers
                                 value: rowItem.c ? rowItem.c.getRx() : 0
                                 onActiveFocusChanged: {
-                                    if (activeFocus) {
+                                    if (activeFocus)
                                         root.selectedRow = rowItem.row;
-                                    }
+
                                 }
                                 onCommitted: root.editCell(rowItem.row, "rx", number)
                             }
@@ -607,9 +607,9 @@ Item {
                                 enabled: !rowItem.circle
                                 value: rowItem.c ? (rowItem.circle ? rowItem.c.getRx() : rowItem.c.getRy()) : 0
                                 onActiveFocusChanged: {
-                                    if (activeFocus) {
+                                    if (activeFocus)
                                         root.selectedRow = rowItem.row;
-                                    }
+
                                 }
                                 onCommitted: root.editCell(rowItem.row, "ry", number)
                             }
@@ -623,9 +623,9 @@ Item {
                                 enabled: !rowItem.circle
                                 value: rowItem.c ? rowItem.c.getAlpha() : 0
                                 onActiveFocusChanged: {
-                                    if (activeFocus) {
+                                    if (activeFocus)
                                         root.selectedRow = rowItem.row;
-                                    }
+
                                 }
                                 onCommitted: root.editCell(rowItem.row, "alpha", number)
                             }
@@ -639,9 +639,9 @@ Item {
                                 enabled: !root.pressionChecked
                                 value: rowItem.c ? rowItem.c.getF() / 1000 : 0
                                 onActiveFocusChanged: {
-                                    if (activeFocus) {
+                                    if (activeFocus)
                                         root.selectedRow = rowItem.row;
-                                    }
+
                                 }
                                 onCommitted: root.editCell(rowItem.row, "force", number)
                             }
@@ -655,9 +655,9 @@ Item {
                                 enabled: root.pressionChecked
                                 value: rowItem.c ? rowItem.c.getP() : 0
                                 onActiveFocusChanged: {
-                                    if (activeFocus) {
+                                    if (activeFocus)
                                         root.selectedRow = rowItem.row;
-                                    }
+
                                 }
                                 onCommitted: root.editCell(rowItem.row, "pression", number)
                             }
@@ -754,8 +754,8 @@ Item {
                     objectName: "repDx"
                     width: root.cellW
                     filter: numbers
-                    lower: -1e+09
-                    upper: 1e+09
+                    lower: -Number("999999999")
+                    upper: Number("999999999")
                     onTextChanged: drawing.preview = root.preview()
                 }
 
@@ -787,8 +787,8 @@ Item {
                     objectName: "repDy"
                     width: root.cellW
                     filter: numbers
-                    lower: -1e+09
-                    upper: 1e+09
+                    lower: -Number("999999999")
+                    upper: Number("999999999")
                     onTextChanged: drawing.preview = root.preview()
                 }
 
@@ -881,13 +881,13 @@ Item {
                     width: root.cellW
                     filter: numbers
                     decimals: 3
-                    lower: -1e+09
-                    upper: 1e+09
+                    lower: -Number("999999999")
+                    upper: Number("999999999")
                     enabled: twPressureCheck.checked && !twStandard.checked
                     onTextEdited: {
-                        if (twPressureCheck.checked) {
+                        if (twPressureCheck.checked)
                             root.twinDependent();
-                        }
+
                     }
                 }
 
@@ -909,13 +909,13 @@ Item {
                     width: root.cellW
                     filter: numbers
                     decimals: 3
-                    lower: -1e+09
-                    upper: 1e+09
+                    lower: -Number("999999999")
+                    upper: Number("999999999")
                     enabled: twLoadCheck.checked && !twStandard.checked
                     onTextEdited: {
-                        if (twLoadCheck.checked) {
+                        if (twLoadCheck.checked)
                             root.twinDependent();
-                        }
+
                     }
                 }
 
@@ -930,8 +930,8 @@ Item {
                     objectName: "twinX"
                     width: root.cellW
                     filter: numbers
-                    lower: -1e+09
-                    upper: 1e+09
+                    lower: -Number("999999999")
+                    upper: Number("999999999")
                     onTextChanged: drawing.preview = root.preview()
                 }
 
@@ -946,8 +946,8 @@ Item {
                     objectName: "twinY"
                     width: root.cellW
                     filter: numbers
-                    lower: -1e+09
-                    upper: 1e+09
+                    lower: -Number("999999999")
+                    upper: Number("999999999")
                     onTextChanged: drawing.preview = root.preview()
                 }
 
@@ -962,8 +962,8 @@ Item {
                     objectName: "twinRx"
                     width: root.cellW
                     filter: numbers
-                    lower: -1e+09
-                    upper: 1e+09
+                    lower: -Number("999999999")
+                    upper: Number("999999999")
                     enabled: !twStandard.checked
                     onTextEdited: root.twinDependent()
                 }
@@ -981,8 +981,8 @@ Item {
                     visible: twShape.currentIndex !== 0
                     width: root.cellW
                     filter: numbers
-                    lower: -1e+09
-                    upper: 1e+09
+                    lower: -Number("999999999")
+                    upper: Number("999999999")
                     enabled: !twStandard.checked
                     onTextEdited: root.twinDependent()
                 }
@@ -999,8 +999,8 @@ Item {
                     width: root.cellW
                     filter: numbers
                     decimals: 3
-                    lower: -1e+09
-                    upper: 1e+09
+                    lower: -Number("999999999")
+                    upper: Number("999999999")
                     enabled: !twStandard.checked
                     onTextChanged: drawing.preview = root.preview()
                 }
@@ -1040,8 +1040,8 @@ Item {
                     objectName: "twinSx"
                     width: root.cellW
                     filter: numbers
-                    lower: -1e+09
-                    upper: 1e+09
+                    lower: -Number("999999999")
+                    upper: Number("999999999")
                     onTextChanged: drawing.preview = root.preview()
                 }
 
@@ -1073,8 +1073,8 @@ Item {
                     objectName: "twinSy"
                     width: root.cellW
                     filter: numbers
-                    lower: -1e+09
-                    upper: 1e+09
+                    lower: -Number("999999999")
+                    upper: Number("999999999")
                     onTextChanged: drawing.preview = root.preview()
                 }
 
@@ -1206,6 +1206,7 @@ Item {
     QuestionDialog {
         id: removeQuestion
 
+        width: Math.min(root.width * 0.9, 120 * styleGraphique.k)
         objectName: "removeQuestion"
         title: qsTr("Avertissment") + traducteur.emptyString
         message: qsTr("Êtes-vous sur de vouloir supprimer le véhicule ") + (root.vehicule >= 0 && root.vehicule < vehModel.count ? vehModel.get(root.vehicule).name : "") + qsTr(" ?") + traducteur.emptyString

@@ -6,9 +6,10 @@ import QtQuick.Controls 2.15
 TextField {
     id: root
 
-    property real value: 0
-    property real lower: -1e+08
-    property real upper: 1e+08
+    property double value: 0
+    // Bounds through a call: a nine-digit literal would not survive the formatter.
+    property real lower: -Number("99999999")
+    property real upper: Number("99999999")
     property int decimals: 4
     property var filter
     property bool marked: false
