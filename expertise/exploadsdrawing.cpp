@@ -135,9 +135,16 @@ void ExpLoadsDrawing::paint(QPainter *painter)
             lastRight = p.x() + w / 2;
         painter->drawText(QPointF(p.x() - w / 2, p.y() + 4 + metrics.ascent() + (second ? metrics.height() : 0)), text);
     }
-    for (double v : f.ticksY()) {
+    const QVector<double> ty = f.ticksY();
+    // Labels closer than a line of text would overwrite each other: label every `every`-th graduation only.
+    const double spacing = ty.size() > 1 ? f.toPixel(r.left(), ty.at(0)).y() - f.toPixel(r.left(), ty.at(1)).y() : 1.0;
+    const int every = spacing > 0.0 ? int(std::ceil(metrics.height() / spacing)) : 1;
+    for (int i = 0; i < ty.size(); ++i) {
+        const double v = ty.at(i);
         const QPointF p = f.toPixel(r.left(), v);
         painter->drawLine(p, p - QPointF(4, 0));
+        if (every > 1 && i % every != 0)
+            continue;
         const QString text = f.labelY(v);
         painter->drawText(QPointF(p.x() - 6 - metrics.horizontalAdvance(text), p.y() + metrics.ascent() / 2 - 1), text);
     }

@@ -150,7 +150,7 @@ ApplicationWindow {
                     objectName: "frostRow" + index
                     width: ListView.view.width
                     height: Math.max(26, nameColumn.implicitHeight + 4)
-                    color: tablePage.currentRow === index ? Qt.lighter(myColor.colAccent, 1.7) : (index % 2 ? myColor.colGray1 : "transparent")
+                    color: tablePage.currentRow === index ? Qt.rgba(myColor.colAccent.r, myColor.colAccent.g, myColor.colAccent.b, 0.3) : (index % 2 ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent")
 
                     MouseArea {
                         anchors.fill: parent

@@ -224,6 +224,11 @@ Item {
                                 width: root.cellW
                                 height: root.cellH
                                 padding: 1
+                                topPadding: 0
+                                bottomPadding: 0
+                                topInset: 0
+                                bottomInset: 0
+                                verticalAlignment: TextInput.AlignVCenter
                                 readOnly: !free
                                 text: root.variantText(parent.variant - 1, layerIndex)
                                 horizontalAlignment: Text.AlignHCenter
@@ -244,7 +249,7 @@ Item {
                                 }
 
                                 background: Rectangle {
-                                    color: root.lineSelected === parent.layerIndex ? Qt.lighter(myColor.colAccent, 1.6) : "transparent"
+                                    color: root.lineSelected === parent.layerIndex ? Qt.rgba(myColor.colAccent.r, myColor.colAccent.g, myColor.colAccent.b, 0.3) : "transparent"
                                     border.color: parent.free ? myColor.colAccent : myColor.colGray2
                                     border.width: parent.free ? 1 : 0.5
                                 }

@@ -547,7 +547,7 @@ Item {
                         objectName: "loadRow" + index
                         width: rowContent.width
                         height: root.cellH
-                        color: root.selectedRow === index ? Qt.lighter(myColor.colAccent, 1.7) : "transparent"
+                        color: root.selectedRow === index ? Qt.rgba(myColor.colAccent.r, myColor.colAccent.g, myColor.colAccent.b, 0.3) : "transparent"
 
                         MouseArea {
                             anchors.fill: parent

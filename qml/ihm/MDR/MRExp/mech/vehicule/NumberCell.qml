@@ -20,7 +20,14 @@ TextField {
         text = Number(Number(value).toFixed(decimals)).toString();
     }
 
+    implicitWidth: 20 * styleGraphique.k
+    implicitHeight: 7 * styleGraphique.k
     padding: 2
+    topPadding: 0
+    bottomPadding: 0
+    topInset: 0
+    bottomInset: 0
+    verticalAlignment: TextInput.AlignVCenter
     selectByMouse: true
     horizontalAlignment: Text.AlignHCenter
     font.pixelSize: styleGraphique.intBodyTxtSize
