@@ -2,6 +2,7 @@
 
 #include "avion2.h"
 #include "aviondb.h"
+#include "avmaterialchoice.h"
 #include "avroadproject.h"
 #include "avstdroad.h"
 #include "avtrafficform.h"
@@ -133,6 +134,7 @@ void Startup::registerInterfaceTypes()
     // The stand-alone admissible-values calculator.
     registerType<AVTrafficForm>("AVTrafficForm");
     registerType<AVValuesForm>("AVValuesForm");
+    registerType<AVMaterialChoice>("AVMaterialChoice");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

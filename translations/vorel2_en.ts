@@ -4125,4 +4125,12 @@ please check the fields</translation>
             <translation>Back</translation>
     </message>
 </context>
+<context>
+    <name>AVMaterialChoice</name>
+    <message>
+        <location filename="../loads/avmaterialchoice.cpp" line="68"/>
+        <source>autre</source>
+        <translation>other</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,5 @@
 import "../../common"
+import AVMaterialChoice 1.0
 import AVTrafficForm 1.0
 import AVValuesForm 1.0
 import QtQuick 2.15
@@ -14,6 +15,13 @@ Item {
     readonly property int type: values.materialType
     readonly property real fieldWidth: 28 * styleGraphique.k
 
+    // A library lists its materials of the chosen type and fills the form from the first; "autre" frees the fields.
+    function refreshMaterials() {
+        materialSelector.model = materialChoice.materialNames(librarySelector.currentIndex, values.materialType);
+        materialSelector.currentIndex = materialSelector.count > 0 ? 0 : -1;
+        materialChoice.select(librarySelector.currentIndex, values.materialType, materialSelector.currentIndex);
+    }
+
     objectName: "vaExt"
 
     AVTrafficForm {
@@ -28,6 +36,14 @@ Item {
 
         objectName: "avValuesForm"
         project: root.project
+    }
+
+    AVMaterialChoice {
+        id: materialChoice
+
+        objectName: "materialChoice"
+        materialDB: mySession.getMaterialDB()
+        form: values
     }
 
     Rectangle {
@@ -272,10 +288,13 @@ Item {
                 spacing: 2 * styleGraphique.k
 
                 ComboBox {
+                    id: librarySelector
+
                     objectName: "librarySelector"
                     width: 40 * styleGraphique.k
                     font.pixelSize: styleGraphique.textSize
-                    model: [qsTr("autre") + traducteur.emptyString]
+                    model: materialChoice.materialDB ? materialChoice.libraryNames() : []
+                    onActivated: root.refreshMaterials()
                 }
 
                 ComboBox {
@@ -284,7 +303,21 @@ Item {
                     font.pixelSize: styleGraphique.textSize
                     model: [qsTr("Bitumineux"), qsTr("MTLH"), qsTr("Béton"), qsTr("Gnt et sols")]
                     currentIndex: values.materialType
-                    onActivated: values.materialType = index
+                    onActivated: {
+                        values.materialType = index;
+                        root.refreshMaterials();
+                    }
+                }
+
+                ComboBox {
+                    id: materialSelector
+
+                    objectName: "materialSelector"
+                    visible: librarySelector.currentIndex > 0
+                    enabled: visible
+                    width: 40 * styleGraphique.k
+                    font.pixelSize: styleGraphique.textSize
+                    onActivated: materialChoice.select(librarySelector.currentIndex, values.materialType, index)
                 }
 
             }
@@ -626,6 +659,7 @@ Item {
             objectName: "field_" + parent.key
             Layout.preferredWidth: root.fieldWidth
             text: values.texts[parent.key] || ""
+            readOnly: materialChoice.lockedKeys.indexOf(parent.key) >= 0
             font.pixelSize: styleGraphique.textSize
             onTextEdited: values.setField(parent.key, text)
         }
