@@ -63,90 +63,141 @@ Item {
         project: root.project
     }
 
-    ColumnLayout {
+    // On a small window the page scrolls rather than squeeze the table and the rule panel.
+    Flickable {
+        id: leftFlick
+
         anchors.fill: parent
         anchors.margins: 2 * styleGraphique.k
         anchors.rightMargin: (root.schemeShown ? scheme.width : 0) + schemeToggle.width + 3 * styleGraphique.k
-        spacing: 2 * styleGraphique.k
+        clip: true
+        contentWidth: width
+        contentHeight: Math.max(height, 110 * styleGraphique.k)
 
-        Flow {
-            Layout.fillWidth: true
+        ColumnLayout {
+            width: leftFlick.width
+            height: leftFlick.contentHeight
             spacing: 2 * styleGraphique.k
 
-            Label {
-                height: styleGraphique.intObjHtr
-                verticalAlignment: Text.AlignVCenter
-                text: qsTr("Nombre de Calculs : ") + traducteur.emptyString
-                font.family: myFont.family
-                font.pixelSize: styleGraphique.textSize
-            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 2 * styleGraphique.k
 
-            SpinBox {
-                id: countBox
-
-                objectName: "variantCount"
-                height: styleGraphique.intObjHtr
-                from: 0
-                to: 100
-                editable: true
-                value: root.rev >= 0 && root.project ? root.project.getVariantNb() : 0
-                font.pixelSize: styleGraphique.textSize
-                onValueModified: rules.setVariantCount(value)
-            }
-
-            Label {
-                height: styleGraphique.intObjHtr
-                verticalAlignment: Text.AlignVCenter
-                text: qsTr("Variable : ") + traducteur.emptyString
-                font.family: myFont.family
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            ComboBox {
-                objectName: "variableBox"
-                height: styleGraphique.intObjHtr
-                width: styleGraphique.intObjLrg * 0.7
-                model: [qsTr("Epaisseur"), qsTr("Module"), qsTr("Temperature")]
-                currentIndex: root.rev >= 0 && root.project ? root.project.getVariantCode() : 0
-                font.pixelSize: styleGraphique.textSize
-                onActivated: {
-                    rules.setVariable(index);
-                    root.lineSelected = Math.min(root.lineSelected, root.nbLayers - 1);
+                Label {
+                    height: styleGraphique.intObjHtr
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Nombre de Calculs : ") + traducteur.emptyString
+                    font.family: myFont.family
+                    font.pixelSize: styleGraphique.textSize
                 }
+
+                SpinBox {
+                    id: countBox
+
+                    objectName: "variantCount"
+                    height: styleGraphique.intObjHtr
+                    from: 0
+                    to: 100
+                    editable: true
+                    value: root.rev >= 0 && root.project ? root.project.getVariantNb() : 0
+                    font.pixelSize: styleGraphique.textSize
+                    onValueModified: rules.setVariantCount(value)
+                }
+
+                Label {
+                    height: styleGraphique.intObjHtr
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Variable : ") + traducteur.emptyString
+                    font.family: myFont.family
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                ComboBox {
+                    objectName: "variableBox"
+                    height: styleGraphique.intObjHtr
+                    width: styleGraphique.intObjLrg * 0.7
+                    model: [qsTr("Epaisseur"), qsTr("Module"), qsTr("Temperature")]
+                    currentIndex: root.rev >= 0 && root.project ? root.project.getVariantCode() : 0
+                    font.pixelSize: styleGraphique.textSize
+                    onActivated: {
+                        rules.setVariable(index);
+                        root.lineSelected = Math.min(root.lineSelected, root.nbLayers - 1);
+                    }
+                }
+
             }
 
-        }
+            Flickable {
+                id: table
 
-        Flickable {
-            id: table
+                objectName: "variantTable"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: root.cellH * 3
+                clip: true
+                contentWidth: tableRow.width
+                contentHeight: tableRow.height
 
-            objectName: "variantTable"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: root.cellH * 3
-            clip: true
-            contentWidth: tableRow.width
-            contentHeight: tableRow.height
+                Row {
+                    id: tableRow
 
-            Row {
-                id: tableRow
+                    Column {
+                        objectName: "referencePart"
 
-                Column {
-                    objectName: "referencePart"
+                        Row {
+                            Repeater {
+                                model: [qsTr("Couche"), qsTr("Epaisseur(m)"), qsTr("Module(MPa)"), qsTr("T (°C)"), qsTr("variante")]
 
-                    Row {
+                                Label {
+                                    width: index === 0 ? root.cellW * 1.6 : root.cellW
+                                    height: root.cellH
+                                    text: modelData + traducteur.emptyString
+                                    font.family: myFont.family
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    font.bold: true
+                                    elide: Text.ElideRight
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+
+                            }
+
+                        }
+
                         Repeater {
-                            model: [qsTr("Couche"), qsTr("Epaisseur(m)"), qsTr("Module(MPa)"), qsTr("T (°C)"), qsTr("variante")]
+                            model: root.nbLayers
 
-                            Label {
-                                width: index === 0 ? root.cellW * 1.6 : root.cellW
+                            Rectangle {
+                                readonly property var layerObj: root.rev >= 0 ? root.reference.getLayer(index) : null
+
+                                objectName: "layerRow" + index
+                                width: root.cellW * 5.6
                                 height: root.cellH
-                                text: modelData + traducteur.emptyString
-                                font.family: myFont.family
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                font.bold: true
-                                elide: Text.ElideRight
-                                verticalAlignment: Text.AlignVCenter
+                                color: root.lineSelected === index ? myColor.colAccent : "transparent"
+                                opacity: root.lineSelected === index ? 0.85 : 1
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: root.lineSelected = index
+                                }
+
+                                Row {
+                                    Repeater {
+                                        model: [(index + 1) + " - " + parent.parent.layerObj.getMateriau(), root.referenceValue(index, 0), root.referenceValue(index, 1), root.referenceValue(index, 2), rules.ruleText(index) + (root.rev ? "" : "")]
+
+                                        Label {
+                                            width: index === 0 ? root.cellW * 1.6 : root.cellW
+                                            height: root.cellH
+                                            text: modelData
+                                            elide: Text.ElideRight
+                                            verticalAlignment: Text.AlignVCenter
+                                            font.family: myFont.family
+                                            font.pixelSize: styleGraphique.intBodyTxtSize
+                                        }
+
+                                    }
+
+                                }
+
                             }
 
                         }
@@ -154,34 +205,63 @@ Item {
                     }
 
                     Repeater {
-                        model: root.nbLayers
+                        model: root.variants.length
 
-                        Rectangle {
-                            readonly property var layerObj: root.rev >= 0 ? root.reference.getLayer(index) : null
+                        Column {
+                            readonly property int variant: index + 1
 
-                            objectName: "layerRow" + index
-                            width: root.cellW * 5.6
-                            height: root.cellH
-                            color: root.lineSelected === index ? myColor.colAccent : "transparent"
-                            opacity: root.lineSelected === index ? 0.85 : 1
+                            objectName: "variantColumn" + variant
 
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: root.lineSelected = index
+                            Label {
+                                width: root.cellW
+                                height: root.cellH
+                                text: parent.variant
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                font.family: myFont.family
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                font.bold: true
                             }
 
-                            Row {
-                                Repeater {
-                                    model: [(index + 1) + " - " + parent.parent.layerObj.getMateriau(), root.referenceValue(index, 0), root.referenceValue(index, 1), root.referenceValue(index, 2), rules.ruleText(index) + (root.rev ? "" : "")]
+                            Repeater {
+                                model: root.nbLayers
 
-                                    Label {
-                                        width: index === 0 ? root.cellW * 1.6 : root.cellW
-                                        height: root.cellH
-                                        text: modelData
-                                        elide: Text.ElideRight
-                                        verticalAlignment: Text.AlignVCenter
-                                        font.family: myFont.family
-                                        font.pixelSize: styleGraphique.intBodyTxtSize
+                                TextField {
+                                    readonly property int layerIndex: index
+                                    readonly property bool free: root.rev >= 0 && rules.settings(layerIndex).typeVariante === 1 && !(root.project.getVariantCode() === 0 && layerIndex === root.nbLayers - 1)
+
+                                    objectName: "cell" + parent.variant + "_" + layerIndex
+                                    width: root.cellW
+                                    height: root.cellH
+                                    padding: 1
+                                    topPadding: 0
+                                    bottomPadding: 0
+                                    topInset: 0
+                                    bottomInset: 0
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    readOnly: !free
+                                    text: root.variantText(parent.variant - 1, layerIndex)
+                                    horizontalAlignment: Text.AlignHCenter
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    onPressed: root.lineSelected = layerIndex
+                                    onEditingFinished: {
+                                        if (free)
+                                            rules.setCellValue(parent.variant, layerIndex, text);
+
+                                    }
+
+                                    validator: DoubleValidator {
+                                        bottom: -999999
+                                        top: 999999
+                                        decimals: 3
+                                        notation: DoubleValidator.StandardNotation
+                                        locale: "C"
+                                    }
+
+                                    background: Rectangle {
+                                        color: root.lineSelected === parent.layerIndex ? Qt.rgba(myColor.colAccent.r, myColor.colAccent.g, myColor.colAccent.b, 0.3) : "transparent"
+                                        border.color: parent.free ? myColor.colAccent : myColor.colGray2
+                                        border.width: parent.free ? 1 : 0.5
                                     }
 
                                 }
@@ -194,262 +274,198 @@ Item {
 
                 }
 
-                Repeater {
-                    model: root.variants.length
+                ScrollBar.horizontal: ScrollBar {
+                }
 
-                    Column {
-                        readonly property int variant: index + 1
-
-                        objectName: "variantColumn" + variant
-
-                        Label {
-                            width: root.cellW
-                            height: root.cellH
-                            text: parent.variant
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.family: myFont.family
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            font.bold: true
-                        }
-
-                        Repeater {
-                            model: root.nbLayers
-
-                            TextField {
-                                readonly property int layerIndex: index
-                                readonly property bool free: root.rev >= 0 && rules.settings(layerIndex).typeVariante === 1 && !(root.project.getVariantCode() === 0 && layerIndex === root.nbLayers - 1)
-
-                                objectName: "cell" + parent.variant + "_" + layerIndex
-                                width: root.cellW
-                                height: root.cellH
-                                padding: 1
-                                topPadding: 0
-                                bottomPadding: 0
-                                topInset: 0
-                                bottomInset: 0
-                                verticalAlignment: TextInput.AlignVCenter
-                                readOnly: !free
-                                text: root.variantText(parent.variant - 1, layerIndex)
-                                horizontalAlignment: Text.AlignHCenter
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onPressed: root.lineSelected = layerIndex
-                                onEditingFinished: {
-                                    if (free)
-                                        rules.setCellValue(parent.variant, layerIndex, text);
-
-                                }
-
-                                validator: DoubleValidator {
-                                    bottom: -999999
-                                    top: 999999
-                                    decimals: 3
-                                    notation: DoubleValidator.StandardNotation
-                                    locale: "C"
-                                }
-
-                                background: Rectangle {
-                                    color: root.lineSelected === parent.layerIndex ? Qt.rgba(myColor.colAccent.r, myColor.colAccent.g, myColor.colAccent.b, 0.3) : "transparent"
-                                    border.color: parent.free ? myColor.colAccent : myColor.colGray2
-                                    border.width: parent.free ? 1 : 0.5
-                                }
-
-                            }
-
-                        }
-
-                    }
-
+                ScrollBar.vertical: ScrollBar {
                 }
 
             }
 
-            ScrollBar.horizontal: ScrollBar {
+            Button {
+                objectName: "settingsToggle"
+                Layout.preferredHeight: styleGraphique.intObjHtr * 0.8
+                text: (root.settingsShown ? "▾ " : "▸ ") + qsTr("Definition des variations") + traducteur.emptyString
+                flat: true
+                font.pixelSize: styleGraphique.textSize
+                onClicked: root.settingsShown = !root.settingsShown
             }
 
-            ScrollBar.vertical: ScrollBar {
-            }
-
-        }
-
-        Button {
-            objectName: "settingsToggle"
-            Layout.preferredHeight: styleGraphique.intObjHtr * 0.8
-            text: (root.settingsShown ? "▾ " : "▸ ") + qsTr("Definition des variations") + traducteur.emptyString
-            flat: true
-            font.pixelSize: styleGraphique.textSize
-            onClicked: root.settingsShown = !root.settingsShown
-        }
-
-        ColumnLayout {
-            objectName: "settingsPanel"
-            visible: root.settingsShown
-            Layout.fillWidth: true
-            spacing: styleGraphique.k
-
-            Flow {
+            ColumnLayout {
+                objectName: "settingsPanel"
+                visible: root.settingsShown
                 Layout.fillWidth: true
-                spacing: 2 * styleGraphique.k
+                spacing: styleGraphique.k
 
-                Label {
-                    height: styleGraphique.intObjHtr
-                    verticalAlignment: Text.AlignVCenter
-                    text: qsTr("Type de variation : ") + traducteur.emptyString
-                    font.family: myFont.family
-                    font.pixelSize: styleGraphique.textSize
-                }
-
-                ComboBox {
-                    objectName: "typeBox"
-                    width: styleGraphique.intObjLrg
-                    height: styleGraphique.intObjHtr
-                    enabled: root.rev >= 0 && rules.canVary(root.lineSelected)
-                    model: [qsTr("Aucune"), qsTr("Libre manuelle"), qsTr("Arithmético-géométrique"), qsTr("Proportionnel à une autre couche")]
-                    currentIndex: root.selectedSettings.typeVariante
-                    font.pixelSize: styleGraphique.textSize
-                    onActivated: rules.setType(root.lineSelected, index)
-                }
-
-                // Progression
-                Row {
-                    visible: root.selectedSettings.typeVariante === 2
-                    spacing: styleGraphique.k
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 2 * styleGraphique.k
 
                     Label {
                         height: styleGraphique.intObjHtr
                         verticalAlignment: Text.AlignVCenter
-                        text: qsTr("r1 : ")
-                        font.pixelSize: styleGraphique.textSize
-                    }
-
-                    TextField {
-                        id: r1Field
-
-                        objectName: "r1Field"
-                        width: root.cellW
-                        text: root.fmt(root.selectedSettings.r1, 6)
-                        font.pixelSize: styleGraphique.textSize
-                        onEditingFinished: rules.setProgression(root.lineSelected, numbers.toNumber(text), numbers.toNumber(r2Field.text), dBox.value, pBox.value)
-                    }
-
-                    Label {
-                        height: styleGraphique.intObjHtr
-                        verticalAlignment: Text.AlignVCenter
-                        text: qsTr("r2 : ")
-                        font.pixelSize: styleGraphique.textSize
-                    }
-
-                    TextField {
-                        id: r2Field
-
-                        objectName: "r2Field"
-                        width: root.cellW
-                        text: root.fmt(root.selectedSettings.r2, 6)
-                        font.pixelSize: styleGraphique.textSize
-                        onEditingFinished: rules.setProgression(root.lineSelected, numbers.toNumber(r1Field.text), numbers.toNumber(text), dBox.value, pBox.value)
-                    }
-
-                    Label {
-                        height: styleGraphique.intObjHtr
-                        verticalAlignment: Text.AlignVCenter
-                        text: qsTr("Décalage(d) :") + traducteur.emptyString
-                        font.pixelSize: styleGraphique.textSize
-                    }
-
-                    SpinBox {
-                        id: dBox
-
-                        objectName: "decalageBox"
-                        height: styleGraphique.intObjHtr
-                        from: 0
-                        to: pBox.value - 1
-                        value: root.selectedSettings.decalage
-                        font.pixelSize: styleGraphique.textSize
-                        onValueModified: rules.setProgression(root.lineSelected, numbers.toNumber(r1Field.text), numbers.toNumber(r2Field.text), value, pBox.value)
-                    }
-
-                    Label {
-                        height: styleGraphique.intObjHtr
-                        verticalAlignment: Text.AlignVCenter
-                        text: qsTr("Periode(p) :") + traducteur.emptyString
-                        font.pixelSize: styleGraphique.textSize
-                    }
-
-                    SpinBox {
-                        id: pBox
-
-                        objectName: "periodeBox"
-                        height: styleGraphique.intObjHtr
-                        from: 1
-                        to: 100
-                        value: root.selectedSettings.periode
-                        font.pixelSize: styleGraphique.textSize
-                        onValueModified: rules.setProgression(root.lineSelected, numbers.toNumber(r1Field.text), numbers.toNumber(r2Field.text), Math.min(dBox.value, value - 1), value)
-                    }
-
-                }
-
-                // Proportion
-                Row {
-                    visible: root.selectedSettings.typeVariante === 3
-                    spacing: styleGraphique.k
-
-                    Label {
-                        height: styleGraphique.intObjHtr
-                        verticalAlignment: Text.AlignVCenter
-                        text: qsTr("n : ")
+                        text: qsTr("Type de variation : ") + traducteur.emptyString
+                        font.family: myFont.family
                         font.pixelSize: styleGraphique.textSize
                     }
 
                     ComboBox {
-                        id: refBox
-
-                        objectName: "referenceBox"
-                        width: root.cellW * 1.2
+                        objectName: "typeBox"
+                        width: styleGraphique.intObjLrg
                         height: styleGraphique.intObjHtr
-                        enabled: root.candidates.length > 0
-                        model: root.candidates
-                        textRole: "numCouche"
-                        currentIndex: {
-                            for (var i = 0; i < root.candidates.length; ++i) if (root.candidates[i].index === root.selectedSettings.n) {
-                                return i;
-                            }
-                            return 0;
+                        enabled: root.rev >= 0 && rules.canVary(root.lineSelected)
+                        model: [qsTr("Aucune"), qsTr("Libre manuelle"), qsTr("Arithmético-géométrique"), qsTr("Proportionnel à une autre couche")]
+                        currentIndex: root.selectedSettings.typeVariante
+                        font.pixelSize: styleGraphique.textSize
+                        onActivated: rules.setType(root.lineSelected, index)
+                    }
+
+                    // Progression
+                    Flow {
+                        width: leftFlick.width
+                        visible: root.selectedSettings.typeVariante === 2
+                        spacing: styleGraphique.k
+
+                        Label {
+                            height: styleGraphique.intObjHtr
+                            verticalAlignment: Text.AlignVCenter
+                            text: qsTr("r1 : ")
+                            font.pixelSize: styleGraphique.textSize
                         }
-                        font.pixelSize: styleGraphique.textSize
-                        onActivated: rules.setProportion(root.lineSelected, root.candidates[index].index, numbers.toNumber(kField.text))
+
+                        TextField {
+                            id: r1Field
+
+                            objectName: "r1Field"
+                            width: root.cellW
+                            text: root.fmt(root.selectedSettings.r1, 6)
+                            font.pixelSize: styleGraphique.textSize
+                            onEditingFinished: rules.setProgression(root.lineSelected, numbers.toNumber(text), numbers.toNumber(r2Field.text), dBox.value, pBox.value)
+                        }
+
+                        Label {
+                            height: styleGraphique.intObjHtr
+                            verticalAlignment: Text.AlignVCenter
+                            text: qsTr("r2 : ")
+                            font.pixelSize: styleGraphique.textSize
+                        }
+
+                        TextField {
+                            id: r2Field
+
+                            objectName: "r2Field"
+                            width: root.cellW
+                            text: root.fmt(root.selectedSettings.r2, 6)
+                            font.pixelSize: styleGraphique.textSize
+                            onEditingFinished: rules.setProgression(root.lineSelected, numbers.toNumber(r1Field.text), numbers.toNumber(text), dBox.value, pBox.value)
+                        }
+
+                        Label {
+                            height: styleGraphique.intObjHtr
+                            verticalAlignment: Text.AlignVCenter
+                            text: qsTr("Décalage(d) :") + traducteur.emptyString
+                            font.pixelSize: styleGraphique.textSize
+                        }
+
+                        SpinBox {
+                            id: dBox
+
+                            objectName: "decalageBox"
+                            height: styleGraphique.intObjHtr
+                            from: 0
+                            to: pBox.value - 1
+                            value: root.selectedSettings.decalage
+                            font.pixelSize: styleGraphique.textSize
+                            onValueModified: rules.setProgression(root.lineSelected, numbers.toNumber(r1Field.text), numbers.toNumber(r2Field.text), value, pBox.value)
+                        }
+
+                        Label {
+                            height: styleGraphique.intObjHtr
+                            verticalAlignment: Text.AlignVCenter
+                            text: qsTr("Periode(p) :") + traducteur.emptyString
+                            font.pixelSize: styleGraphique.textSize
+                        }
+
+                        SpinBox {
+                            id: pBox
+
+                            objectName: "periodeBox"
+                            height: styleGraphique.intObjHtr
+                            from: 1
+                            to: 100
+                            value: root.selectedSettings.periode
+                            font.pixelSize: styleGraphique.textSize
+                            onValueModified: rules.setProgression(root.lineSelected, numbers.toNumber(r1Field.text), numbers.toNumber(r2Field.text), Math.min(dBox.value, value - 1), value)
+                        }
+
                     }
 
-                    Label {
-                        height: styleGraphique.intObjHtr
-                        verticalAlignment: Text.AlignVCenter
-                        text: qsTr("k : ")
-                        font.pixelSize: styleGraphique.textSize
-                    }
+                    // Proportion
+                    Row {
+                        visible: root.selectedSettings.typeVariante === 3
+                        spacing: styleGraphique.k
 
-                    TextField {
-                        id: kField
+                        Label {
+                            height: styleGraphique.intObjHtr
+                            verticalAlignment: Text.AlignVCenter
+                            text: qsTr("n : ")
+                            font.pixelSize: styleGraphique.textSize
+                        }
 
-                        objectName: "kField"
-                        width: root.cellW
-                        text: root.fmt(root.selectedSettings.r2, 6)
-                        font.pixelSize: styleGraphique.textSize
-                        onEditingFinished: rules.setProportion(root.lineSelected, root.selectedSettings.n, numbers.toNumber(text))
+                        ComboBox {
+                            id: refBox
+
+                            objectName: "referenceBox"
+                            width: root.cellW * 1.2
+                            height: styleGraphique.intObjHtr
+                            enabled: root.candidates.length > 0
+                            model: root.candidates
+                            textRole: "numCouche"
+                            currentIndex: {
+                                for (var i = 0; i < root.candidates.length; ++i) if (root.candidates[i].index === root.selectedSettings.n) {
+                                    return i;
+                                }
+                                return 0;
+                            }
+                            font.pixelSize: styleGraphique.textSize
+                            onActivated: rules.setProportion(root.lineSelected, root.candidates[index].index, numbers.toNumber(kField.text))
+                        }
+
+                        Label {
+                            height: styleGraphique.intObjHtr
+                            verticalAlignment: Text.AlignVCenter
+                            text: qsTr("k : ")
+                            font.pixelSize: styleGraphique.textSize
+                        }
+
+                        TextField {
+                            id: kField
+
+                            objectName: "kField"
+                            width: root.cellW
+                            text: root.fmt(root.selectedSettings.r2, 6)
+                            font.pixelSize: styleGraphique.textSize
+                            onEditingFinished: rules.setProportion(root.lineSelected, root.selectedSettings.n, numbers.toNumber(text))
+                        }
+
                     }
 
                 }
 
+                Label {
+                    objectName: "formulaText"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: root.rev >= 0 ? rules.formulaText(root.lineSelected) + traducteur.emptyString : ""
+                    font.family: myFont.family
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
             }
 
-            Label {
-                objectName: "formulaText"
-                Layout.fillWidth: true
-                wrapMode: Text.WordWrap
-                text: root.rev >= 0 ? rules.formulaText(root.lineSelected) + traducteur.emptyString : ""
-                font.family: myFont.family
-                font.pixelSize: styleGraphique.intBodyTxtSize
-            }
+        }
 
+        ScrollBar.vertical: ScrollBar {
         }
 
     }
