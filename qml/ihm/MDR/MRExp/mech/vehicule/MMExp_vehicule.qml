@@ -163,13 +163,10 @@ Item {
                 c.setRx(v, pressionChecked);
             else
                 c.setRy(v, pressionChecked);
+            // The typed-in quantity is kept by the footprint; the other one follows its new area.
             if (c.getType() === 0)
                 c.setRy(c.getRx(), pressionChecked);
 
-            if (pressionChecked)
-                c.setP(c.getP());
-            else
-                c.setF(round4(c.getF() / 1000) * 1000);
             break;
         case "alpha":
             c.setAlpha(v);
