@@ -133,16 +133,34 @@ TestCase {
         compare(names.length, 3);
         verify(names[0] !== names[2] && names[1] !== names[2], names.join(", "));
         // Search: case-insensitive, red while nothing matches, Up and Down among the matches.
-        page.enterSearch();
+        var selector = findChild(page, "vehicleSelector");
+        selector.popup.open();
+        tryVerify(function() {
+            return page.searchMode;
+        });
         compare(name.placeholderText, "Rechercher");
-        typeInto(name, "trac");
-        compare(findChild(page, "vehicleSelector").count, 1);
-        keyClick(Qt.Key_Down);
+        compare(name.text, "");
+        typeInto(name, "TRAC");
+        compare(selector.count, 1);
+        var list = findChild(page, "matchList");
+        verify(list.visible);
+        page.step(1);
         compare(project().getVehicule(page.vehicule).getName(), "Tracteur");
         typeInto(name, "zzz");
         compare(String(name.color), "#ff0000");
-        page.leaveSearch();
+        verify(!list.visible);
+        typeInto(name, "hicule");
+        compare(selector.count, 2);
+        var second = null;
+        tryVerify(function() {
+            second = findChild(list, "match1");
+            return second !== null;
+        });
+        second.clicked();
+        verify(!page.searchMode);
         compare(name.placeholderText, "Renommer");
+        compare(name.text, project().getVehicule(page.vehicule).getName());
+        verify(name.text.indexOf("hicule") > 0);
     }
 
     function test_symmetry() {

@@ -57,7 +57,7 @@ Item {
             if (!searchMode || vehModel.get(i).name.toLowerCase().indexOf(t) >= 0)
                 matchModel.append({
                 "name": vehModel.get(i).name,
-                "index": i
+                "vehIndex": i
             });
 
         }
@@ -110,7 +110,7 @@ Item {
             return ;
         }
         var pos = -1;
-        for (var k = 0; k < matchModel.count; ++k) if (matchModel.get(k).index === vehicule) {
+        for (var k = 0; k < matchModel.count; ++k) if (matchModel.get(k).vehIndex === vehicule) {
             pos = k;
         }
         var next = pos + delta;
@@ -118,7 +118,7 @@ Item {
             next = delta > 0 ? 0 : matchModel.count - 1;
 
         if (next >= 0 && next < matchModel.count) {
-            vehicule = matchModel.get(next).index;
+            vehicule = matchModel.get(next).vehIndex;
             refresh();
         }
     }
@@ -374,7 +374,7 @@ Item {
                     Keys.onReturnPressed: {
                         if (root.searchMode) {
                             if (matchModel.count > 0)
-                                root.selectVehicle(matchModel.get(0).index);
+                                root.selectVehicle(matchModel.get(0).vehIndex);
                             else
                                 root.leaveSearch();
                         } else {
@@ -385,6 +385,11 @@ Item {
                     Keys.onEnterPressed: Keys.onReturnPressed(event)
                     Keys.onUpPressed: root.step(-1)
                     Keys.onDownPressed: root.step(1)
+                    Keys.onEscapePressed: {
+                        if (root.searchMode)
+                            root.leaveSearch();
+
+                    }
                 }
 
                 ComboBox {
@@ -397,16 +402,12 @@ Item {
                     textRole: "name"
                     displayText: root.vehicule >= 0 && root.vehicule < vehModel.count ? vehModel.get(root.vehicule).name : ""
                     font.pixelSize: styleGraphique.textSize
-                    onActivated: root.selectVehicle(matchModel.get(index).index)
-                    popup.onAboutToShow: {
-                        if (!root.searchMode)
-                            root.enterSearch();
-
-                    }
-                    popup.onClosed: {
-                        if (root.searchMode)
-                            root.leaveSearch();
-
+                    onActivated: root.selectVehicle(matchModel.get(index).vehIndex)
+                    // Opening the selector searches: the field takes the typing and the matches show under it.
+                    popup.onOpened: {
+                        popup.close();
+                        root.enterSearch();
+                        nameField.forceActiveFocus();
                     }
                 }
 
@@ -1108,6 +1109,37 @@ Item {
         }
 
         ScrollBar.horizontal: ScrollBar {
+        }
+
+    }
+
+    Rectangle {
+        objectName: "matchList"
+        visible: root.searchMode && matchModel.count > 0
+        z: 10
+        x: left.x + nameField.x + leftColumn.x
+        y: left.y + nameField.height + 2 * styleGraphique.k
+        width: nameField.width + selector.width + styleGraphique.k
+        height: Math.min(matchModel.count, 6) * styleGraphique.intObjHtr * 0.8
+        color: myColor.colBackground
+        border.color: myColor.colAccent
+
+        ListView {
+            anchors.fill: parent
+            anchors.margins: 1
+            clip: true
+            model: matchModel
+
+            delegate: ItemDelegate {
+                objectName: "match" + index
+                width: ListView.view.width
+                height: styleGraphique.intObjHtr * 0.8
+                text: model.name
+                highlighted: model.vehIndex === root.vehicule
+                font.pixelSize: styleGraphique.textSize
+                onClicked: root.selectVehicle(model.vehIndex)
+            }
+
         }
 
     }
