@@ -497,15 +497,30 @@ Item {
             for (var i = 0; i < root.nbLayers; ++i) h += Math.max(5, root.layerThickness(root.schemeVariant, i) * 100 * (i === root.nbLayers - 1 ? 0 : 1))
             return h + (root.rev >= 0 ? 0 : 0);
         }
+        property real dragged: 0
 
         objectName: "structureScheme"
         visible: root.schemeShown
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: styleGraphique.intObjLrg
+        width: Math.max(styleGraphique.intObjLrg / 2, Math.min(styleGraphique.intObjLrg + dragged, 2 * styleGraphique.intObjLrg))
         color: myColor.colBackground
         border.color: myColor.colGray2
+
+        // Dragging the left edge widens or narrows the scheme between half and twice the standard width.
+        MouseArea {
+            property real startX: 0
+
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: styleGraphique.k
+            z: 2
+            cursorShape: Qt.SizeHorCursor
+            onPressed: startX = mouse.x
+            onPositionChanged: scheme.dragged = Math.max(-styleGraphique.intObjLrg / 2, Math.min(styleGraphique.intObjLrg, scheme.dragged - (mouse.x - startX)))
+        }
 
         Column {
             anchors.fill: parent

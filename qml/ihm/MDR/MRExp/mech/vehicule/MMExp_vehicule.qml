@@ -1161,14 +1161,30 @@ Item {
     Rectangle {
         id: side
 
+        property real dragged: 0
+
         objectName: "sidePanel"
         visible: root.sideShown
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.right: parent.right
-        width: Math.min(root.width * 0.4, 3 * styleGraphique.intObjLrg)
+        width: Math.max(styleGraphique.intObjLrg, Math.min(root.width * 0.4 + dragged, 3 * styleGraphique.intObjLrg, root.width * 0.7))
         color: myColor.colBackground
         border.color: myColor.colGray2
+
+        // Dragging the left edge widens or narrows the panel.
+        MouseArea {
+            property real startX: 0
+
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: styleGraphique.k
+            z: 2
+            cursorShape: Qt.SizeHorCursor
+            onPressed: startX = mouse.x
+            onPositionChanged: side.dragged = Math.max(styleGraphique.intObjLrg - root.width * 0.4, Math.min(3 * styleGraphique.intObjLrg - root.width * 0.4, side.dragged - (mouse.x - startX)))
+        }
 
         ColumnLayout {
             anchors.fill: parent
