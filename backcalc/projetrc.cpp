@@ -136,6 +136,32 @@ void ProjetRC::loadMeasurementFile()
 {
     m_fwdDataRC->readFileFwd(m_urlMeasurementFile);
     m_jumelage->setRayon(m_fwdDataRC->getLoadPlateRadius());
+    // The plate keeps its force on the new radius: the pressure the kernel is given follows.
+    m_jumelage->majCharge();
+}
+
+double ProjetRC::getMeasuredDeflexion(int i, bool perKn) const
+{
+    const double force = plateForce();
+    if (i < 0 || i >= m_fwdDataRC->getNbOfMeasures() || !(force > 0.0))
+        return -1.0;
+    const double stored = m_fwdDataRC->getDeflexion(i);
+    if (m_fwdDataRC->isPerUnitForce())
+        return perKn ? stored : stored * force;
+    return perKn ? stored / force : stored;
+}
+
+int ProjetRC::setMeasuredDeflexion(int i, double value, bool perKn)
+{
+    const double force = plateForce();
+    if (i < 0 || i >= m_fwdDataRC->getNbOfMeasures() || !(force > 0.0))
+        return -1;
+    double stored = value;
+    if (m_fwdDataRC->isPerUnitForce() && !perKn)
+        stored = value / force;
+    else if (!m_fwdDataRC->isPerUnitForce() && perKn)
+        stored = value * force;
+    return m_fwdDataRC->setDeflexion(i, stored);
 }
 
 double ProjetRC::plateForce() const

@@ -3497,4 +3497,557 @@ please check the fields</translation>
             <translation>Risk</translation>
         </message>
     </context>
+    <context>
+        <name>RC_charge</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="25" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="31" />
+            <source>Vous ne pouvez sélectionner que 2 éléments !</source>
+            <translation>You can select only 2 items!</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="43" />
+            <source>Charge</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="44" />
+            <source>Charger</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="44" />
+            <source>Sauvegarder</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="44" />
+            <source>Inclure dans
+l'historique</source>
+            <translation>Include in
+history</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="63" />
+            <source>Charge de référence</source>
+            <translation>Reference load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="73" />
+            <source>Option</source>
+            <translation>Option</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="81" />
+            <source>Jumelage standard français</source>
+            <translation>French standard twin wheels</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="81" />
+            <source>Autre jumelage</source>
+            <translation>Other twin wheels</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="81" />
+            <source>FWD</source>
+            <translation>FWD</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="105" />
+            <source>rayon R (m) =</source>
+            <translation>radius R (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="109" />
+            <source>pression (MPa) =</source>
+            <translation>pressure (MPa) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="113" />
+            <source>poids (kN) =</source>
+            <translation>load (kN) =</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_mesure</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="53" />
+            <source>chute </source>
+            <translation>drop </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="100" />
+            <source>Ouvrir fichier de mesure</source>
+            <translation>Open measurement file</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="102" />
+            <source>Fichiers (*.fwd)</source>
+            <translation>Files (*.fwd)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="158" />
+            <source>Mesures</source>
+            <translation>Measurements</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="183" />
+            <source>Bassin unique</source>
+            <translation>Single basin</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="183" />
+            <source>Itinéraire</source>
+            <translation>Route</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="192" />
+            <source>Sélectionner un nouveau fichier d'itinéraire</source>
+            <translation>Select a new route file</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="205" />
+            <source>Fichier :</source>
+            <translation>File:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="220" />
+            <source>Parcourir</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="226" />
+            <source>Nombre de stations : </source>
+            <translation>Number of stations: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="238" />
+            <source>Nombre de bassins : </source>
+            <translation>Number of basins: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="250" />
+            <source>Rayon de la plaque (m) : </source>
+            <translation>Plate radius (m): </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="264" />
+            <source>Niveaux de charge moyens à importer : </source>
+            <translation>Mean load levels to import: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="289" />
+            <source>N° des chutes à importer : </source>
+            <translation>Drop numbers to import: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="314" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="322" />
+            <source>Importer mesures</source>
+            <translation>Import measurements</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="335" />
+            <source>Nombre de points de mesure</source>
+            <translation>Number of measurement points</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="342" />
+            <source>Deflexions normalisées</source>
+            <translation>Normalised deflections</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="352" />
+            <source>Déflexions moyennes calculées avec la force réseignée dans l'onglet </source>
+            <translation>Mean deflections computed with the force entered in the tab </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="352" />
+            <source>Charge</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="382" />
+            <source>x</source>
+            <translation>x</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="382" />
+            <source>s</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="382" />
+            <source>Déflexion</source>
+            <translation>Deflection</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="382" />
+            <source>Déf. moyenne</source>
+            <translation>Mean defl.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="508" />
+            <source>x (m)</source>
+            <translation>x (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="509" />
+            <source>Déflexion (µm)</source>
+            <translation>Deflection (µm)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_result</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="133" />
+            <source>Couche </source>
+            <translation>Layer </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="177" />
+            <source>Résultats</source>
+            <translation>Results</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="188" />
+            <source>Bassins de déflexion</source>
+            <translation>Deflection basins</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="188" />
+            <source>Graphe</source>
+            <translation>Graph</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="203" />
+            <source>Classer</source>
+            <translation>Rank</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="203" />
+            <source>Déclasser</source>
+            <translation>Unrank</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="210" />
+            <source>Historique</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="246" />
+            <source>Combinaison</source>
+            <translation>Combination</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="267" />
+            <source>Module</source>
+            <translation>Modulus</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="275" />
+            <source>Module max.</source>
+            <translation>Max. modulus</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="337" />
+            <source>Supprimer</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="347" />
+            <source>Ecart (somme simple)</source>
+            <translation>Gap (plain sum)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="347" />
+            <source>Ecart moyen</source>
+            <translation>Mean gap</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="347" />
+            <source>Ecart (somme des carrés)</source>
+            <translation>Gap (sum of squares)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="347" />
+            <source>Ecart moyen quadratique</source>
+            <translation>Root-mean-square gap</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="377" />
+            <source>Bassin de déflexion</source>
+            <translation>Deflection basin</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="388" />
+            <source>x (m)</source>
+            <translation>x (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="389" />
+            <source>Déflexion (µm)</source>
+            <translation>Deflection (µm)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="412" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="413" />
+            <source>Module (MPa)</source>
+            <translation>Modulus (MPa)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="443" />
+            <source>Ecart (µm)</source>
+            <translation>Gap (µm)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="480" />
+            <source>Optimisation</source>
+            <translation>Optimisation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="524" />
+            <source>Abaque</source>
+            <translation>Chart</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="542" />
+            <source>Calculer</source>
+            <translation>Calculate</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="557" />
+            <source>Type :</source>
+            <translation>Type:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="567" />
+            <source>Par couche</source>
+            <translation>Per layer</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="567" />
+            <source>Multi-couches</source>
+            <translation>Multi-layer</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="575" />
+            <source>Optimisation de toutes les couches séléctionées du sol vers le roulement</source>
+            <translation>Optimisation of every selected layer from the subgrade up to the surface</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="575" />
+            <source>Optimisation d'une couche séléctionée</source>
+            <translation>Optimisation of one selected layer</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="586" />
+            <source>Modules maximaux</source>
+            <translation>Maximum moduli</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="598" />
+            <source>Conserver dernier calcul</source>
+            <translation>Keep last calculation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="606" />
+            <source>Optimiser</source>
+            <translation>Optimise</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_settings</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="26" />
+            <source>Méthode de calcul : </source>
+            <translation>Calculation method: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="34" />
+            <source>Newton-Raphson</source>
+            <translation>Newton-Raphson</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="34" />
+            <source>Calculs grille</source>
+            <translation>Grid calculations</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="40" />
+            <source>Résultats enregistrés : </source>
+            <translation>Results saved: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="47" />
+            <source>Tous</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="47" />
+            <source>Partiel</source>
+            <translation>Partial</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="55" />
+            <source>Nb. de résultats enregistrés : </source>
+            <translation>Number of results saved: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="79" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="86" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_side</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_side.qml" line="10" />
+            <source>Nouvelle</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_side.qml" line="10" />
+            <source>Ouvrir</source>
+            <translation>Open</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_struct</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="51" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="74" />
+            <source>Titre</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="93" />
+            <source>Nombre de couches</source>
+            <translation>Number of layers</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="99" />
+            <source>Substratum rigide</source>
+            <translation>Rigid bedrock</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="120" />
+            <source>Epaisseur</source>
+            <translation>Thickness</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="120" />
+            <source>Nu</source>
+            <translation>Nu</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="120" />
+            <source>E0</source>
+            <translation>E0</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="120" />
+            <source>ΔE</source>
+            <translation>ΔE</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="120" />
+            <source>Nb inc.</source>
+            <translation>No. inc.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="176" />
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_win</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="34" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="36" />
+            <source>Charge</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="38" />
+            <source>Mesures</source>
+            <translation>Measurements</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="40" />
+            <source>Résultats</source>
+            <translation>Results</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="61" />
+            <source>Paramétrer</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="164" />
+            <source>base</source>
+            <translation>base</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="166" />
+            <source>glissant</source>
+            <translation>unbonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="168" />
+            <source>collé</source>
+            <translation>bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="170" />
+            <source>1/2 collé</source>
+            <translation>half-bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="172" />
+            <source>erreur</source>
+            <translation>error</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="308" />
+            <source>Accueil</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="315" />
+            <source>Rétro calculs</source>
+            <translation>Back-calculation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="421" />
+            <source>Projet</source>
+            <translation>Project</translation>
+        </message>
+    </context>
 </TS>

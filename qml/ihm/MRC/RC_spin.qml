@@ -1,0 +1,31 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A table cell of the back-calculation pages: a spin box holding a whole number of a small unit (thousandths of a
+// metre, tenths of a µm...) shown in the user's locale with the page's decimals.
+SpinBox {
+    id: root
+
+    property int decimals: 0
+    // Held units per shown unit: 1000 for a length held in thousandths of a metre.
+    property real factor: 1
+
+    // The user's own change, in shown units.
+    signal edited(real shown)
+
+    editable: true
+    font.pixelSize: styleGraphique.intBodyTxtSize
+    textFromValue: function(value, locale) {
+        return Number(value / factor).toLocaleString(locale, 'f', decimals);
+    }
+    valueFromText: function(text, locale) {
+        var shown = NaN;
+        try {
+            shown = Number.fromLocaleString(locale, text);
+        } catch (e) {
+            shown = Number(text);
+        }
+        return isFinite(shown) ? Math.round(shown * factor) : value;
+    }
+    onValueModified: edited(value / factor)
+}
