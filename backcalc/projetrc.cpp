@@ -205,7 +205,6 @@ QList<double> ProjetRC::computeBasin(StructureRC *structure, const QList<double>
             return {};
 
     std::vector<std::vector<double>> rows(Noyau5LayerTable::ROWS, std::vector<double>(TABLE_COLUMNS, 0.0));
-    double depth = 0.0;
     for (int k = 0; k < n; ++k) {
         std::vector<double> &r = rows[k];
         const bool last = k == n - 1;
@@ -214,10 +213,10 @@ QList<double> ProjetRC::computeBasin(StructureRC *structure, const QList<double>
         r[1] = structure->getStYoung(k);
         r[2] = structure->getStPoisson(k);
         r[3] = last ? 0.0 : noyau5InterfaceValue(structure->getStInterf(k));
-        r[4] = last ? 1.0 : 2.0;
-        r[5] = depth;
-        r[6] = last ? 0.0 : depth + thickness;
-        depth += thickness;
+        // Only the surface point is read: the kernel's time grows with its calculation points.
+        r[4] = k == 0 ? 1.0 : 0.0;
+        r[5] = 0.0;
+        r[6] = 0.0;
     }
     std::vector<double *> rowPointers;
     for (auto &r : rows)
@@ -239,8 +238,8 @@ QList<double> ProjetRC::computeBasin(StructureRC *structure, const QList<double>
         if (result != MechKernelLibrary::CallResult::Done)
             std::fill(displacements.begin(), displacements.end(), 0.0);
     }
-    // Points per radial distance: two per finite layer, one at the top of the last; the first is the surface.
-    const int points = 2 * n - 1;
+    // One calculation point per radial distance: the surface.
+    const int points = 1;
     QList<double> basin;
     basin.reserve(nr);
     for (int i = 0; i < nr; ++i)
