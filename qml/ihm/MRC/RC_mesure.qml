@@ -16,7 +16,7 @@ Item {
     property int basinCount: 0
     property string radiusText: ""
     readonly property real cell: 0.8 * styleGraphique.intTableCelLrg
-    readonly property real button: styleGraphique.intStrucTableBtnSize
+    readonly property real button: 1.6 * styleGraphique.intStrucTableBtnSize
 
     function showCounts() {
         stationCount = fwd.getNbChainage();
@@ -131,7 +131,7 @@ Item {
         if (root.routeMode && rc_win.nbBassins > 0)
             series.push({
             "points": mean,
-            "color": myColor.colAccButB,
+            "color": myColor.colF,
             "width": 4
         });
 
@@ -140,6 +140,14 @@ Item {
 
     objectName: "rcMesurePage"
     Component.onCompleted: repaint()
+
+    Connections {
+        function onCountChanged() {
+            root.repaint();
+        }
+
+        target: fwdMeasuresModel
+    }
 
     Component {
         id: chooserTemplate
@@ -366,12 +374,14 @@ Item {
                 Row {
                     spacing: styleGraphique.k
 
-                    RoundButton {
+                    ToolButton {
                         objectName: "maddTop"
                         width: root.button
                         height: root.button
                         visible: !root.routeMode
                         text: "+"
+                        font.pixelSize: styleGraphique.textSize
+                        font.bold: true
                         onClicked: {
                             root.fwd.insertMeasure(0);
                             root.rebuildTable();
@@ -383,7 +393,9 @@ Item {
 
                         Label {
                             width: root.cell
+                            anchors.bottom: parent.bottom
                             horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
                             text: modelData + traducteur.emptyString
                             font.bold: true
                             font.pixelSize: styleGraphique.intBodyTxtSize
@@ -403,13 +415,15 @@ Item {
 
                         spacing: styleGraphique.k
 
-                        RoundButton {
+                        ToolButton {
                             objectName: "mremove" + measureRow.row
                             width: root.button
                             height: root.button
                             visible: !root.routeMode
                             enabled: fwdMeasuresModel.count > 1
                             text: "−"
+                            font.pixelSize: styleGraphique.textSize
+                            font.bold: true
                             onClicked: {
                                 root.fwd.removeMeasure(measureRow.row);
                                 root.rebuildTable();
@@ -472,12 +486,14 @@ Item {
                             value: Math.round(model.deflexionMoyenne * 10)
                         }
 
-                        RoundButton {
+                        ToolButton {
                             objectName: "madd" + measureRow.row
                             width: root.button
                             height: root.button
                             visible: !root.routeMode
                             text: "+"
+                            font.pixelSize: styleGraphique.textSize
+                            font.bold: true
                             onClicked: {
                                 root.fwd.insertMeasure(measureRow.row + 1, root.fwd.getX(measureRow.row), root.fwd.getY(measureRow.row), root.fwd.getDeflexion(measureRow.row));
                                 root.rebuildTable();

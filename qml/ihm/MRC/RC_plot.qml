@@ -85,6 +85,9 @@ Canvas {
         }
         var xs = tickStep(xRange(), xStepBase);
         var ys = tickStep(yRange(), yStepBase);
+        // The axes start on a tick, so that their labels are round numbers.
+        xMin = Math.floor(xMin / xs + 1e-09) * xs;
+        yMin = Math.floor(yMin / ys + 1e-09) * ys;
         var nx = Math.floor(xRange() / xs) + 1;
         var ny = Math.floor(yRange() / ys) + 1;
         xScale = (areaRight - areaLeft) / (nx * xs);

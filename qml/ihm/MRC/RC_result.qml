@@ -398,6 +398,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.preferredHeight: 1
 
                 RC_plot {
                     id: youngPlot
@@ -435,6 +436,7 @@ Item {
                 objectName: "gapPlot"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.preferredHeight: 1
                 xStepBase: 1
                 yStepBase: 0.1
                 xDecimals: 0

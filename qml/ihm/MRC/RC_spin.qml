@@ -14,6 +14,8 @@ SpinBox {
     signal edited(real shown)
 
     editable: true
+    leftPadding: down.indicator.width
+    rightPadding: up.indicator.width
     font.pixelSize: styleGraphique.intBodyTxtSize
     textFromValue: function(value, locale) {
         return Number(value / factor).toLocaleString(locale, 'f', decimals);
@@ -28,4 +30,30 @@ SpinBox {
         return isFinite(shown) ? Math.round(shown * factor) : value;
     }
     onValueModified: edited(value / factor)
+
+    // Narrow steppers, so that a table cell keeps its width for the number.
+    down.indicator: Label {
+        x: 0
+        height: root.height
+        width: 0.22 * root.width
+        text: "−"
+        visible: root.enabled
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: styleGraphique.textSize
+        opacity: root.down.pressed ? 0.5 : 1
+    }
+
+    up.indicator: Label {
+        x: root.width - width
+        height: root.height
+        width: 0.22 * root.width
+        text: "+"
+        visible: root.enabled
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: styleGraphique.textSize
+        opacity: root.up.pressed ? 0.5 : 1
+    }
+
 }

@@ -11,7 +11,7 @@ Item {
     readonly property int rows: structModelM.count
     readonly property bool gridColumns: rc_win.computationMethod !== 0
     readonly property real cell: styleGraphique.intTableCelLrg
-    readonly property real button: styleGraphique.intStrucTableBtnSize
+    readonly property real button: 1.6 * styleGraphique.intStrucTableBtnSize
 
     function insertAt(row) {
         structure.insertLayer(row);
@@ -107,12 +107,14 @@ Item {
             Row {
                 spacing: styleGraphique.k
 
-                RoundButton {
+                ToolButton {
                     objectName: "addTop"
                     width: root.button
                     height: root.button
                     enabled: root.rows < 18
                     text: "+"
+                    font.pixelSize: styleGraphique.textSize
+                    font.bold: true
                     onClicked: root.insertAt(0)
                 }
 
@@ -147,13 +149,15 @@ Item {
                     Row {
                         spacing: styleGraphique.k
 
-                        RoundButton {
+                        ToolButton {
                             objectName: "remove" + layerRow.row
                             width: root.button
                             height: root.button
                             visible: !layerRow.bedrock && root.rows > 2
                             enabled: visible
                             text: "−"
+                            font.pixelSize: styleGraphique.textSize
+                            font.bold: true
                             onClicked: root.removeAt(layerRow.row)
                         }
 
@@ -277,13 +281,15 @@ Item {
                     Row {
                         spacing: styleGraphique.k
 
-                        RoundButton {
+                        ToolButton {
                             objectName: "add" + layerRow.row
                             width: root.button
                             height: root.button
                             visible: !layerRow.bedrock && root.rows < 18
                             enabled: visible
                             text: "+"
+                            font.pixelSize: styleGraphique.textSize
+                            font.bold: true
                             onClicked: root.insertAt(layerRow.row + 1)
                         }
 
