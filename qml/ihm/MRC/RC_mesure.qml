@@ -15,7 +15,7 @@ Item {
     property int stationCount: 0
     property int basinCount: 0
     property string radiusText: ""
-    readonly property real cell: 0.8 * styleGraphique.intTableCelLrg
+    readonly property real cell: Math.min(0.8 * styleGraphique.intTableCelLrg, (left.width - (routeMode ? 0 : 2 * button) - 6 * styleGraphique.k) / (routeMode ? 4 : 3))
     readonly property real button: 1.6 * styleGraphique.intStrucTableBtnSize
 
     function showCounts() {
@@ -462,11 +462,11 @@ Item {
                             width: root.cell
                             enabled: !root.routeMode
                             from: 0
-                            to: 999999
-                            stepSize: 10
-                            factor: 10
+                            to: 9.99999e+07
+                            stepSize: 1000
+                            factor: 1000
                             decimals: 3
-                            value: Math.round(model.deflexion * 10)
+                            value: Math.round(model.deflexion * 1000)
                             onEdited: {
                                 projet.setMeasuredDeflexion(measureRow.row, shown, rc_win.mesuresNormalises);
                                 fwdMeasuresModel.setProperty(measureRow.row, "deflexion", shown);
@@ -480,10 +480,10 @@ Item {
                             width: root.cell
                             enabled: false
                             from: 0
-                            to: 999999
-                            factor: 10
+                            to: 9.99999e+07
+                            factor: 1000
                             decimals: 3
-                            value: Math.round(model.deflexionMoyenne * 10)
+                            value: Math.round(model.deflexionMoyenne * 1000)
                         }
 
                         ToolButton {

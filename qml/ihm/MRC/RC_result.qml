@@ -259,6 +259,31 @@ Item {
 
                     }
 
+                    ComboBox {
+                        id: gapCombo
+
+                        objectName: "gapCombo"
+                        width: 1.7 * styleGraphique.intTableCelLrg
+                        model: [qsTr("Ecart (somme simple)") + traducteur.emptyString, qsTr("Ecart moyen") + traducteur.emptyString, qsTr("Ecart (somme des carrés)") + traducteur.emptyString, qsTr("Ecart moyen quadratique") + traducteur.emptyString]
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    Label {
+                        objectName: "gapValue"
+                        text: gapCombo.currentIndex === 0 ? rc_win.gridDeflexI + " µm" : gapCombo.currentIndex === 1 ? rc_win.gridDeflexMeanI + " µm" : gapCombo.currentIndex === 2 ? rc_win.gridDeflexSqDistI + " µm²" : rc_win.gridDeflexMeanSqDistI + " µm"
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
+                    Label {
+                        objectName: "gridMessage"
+                        visible: text !== ""
+                        width: 1.7 * styleGraphique.intTableCelLrg
+                        wrapMode: Text.WordWrap
+                        text: rc_win.gridMessage
+                        color: myColor.colAttB
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
                     Row {
                         spacing: styleGraphique.k
 
@@ -337,31 +362,6 @@ Item {
                         text: qsTr("Supprimer") + traducteur.emptyString
                         font.pixelSize: styleGraphique.intBodyTxtSize
                         onClicked: root.supprimer()
-                    }
-
-                    ComboBox {
-                        id: gapCombo
-
-                        objectName: "gapCombo"
-                        width: 1.7 * styleGraphique.intTableCelLrg
-                        model: [qsTr("Ecart (somme simple)") + traducteur.emptyString, qsTr("Ecart moyen") + traducteur.emptyString, qsTr("Ecart (somme des carrés)") + traducteur.emptyString, qsTr("Ecart moyen quadratique") + traducteur.emptyString]
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                    }
-
-                    Label {
-                        objectName: "gapValue"
-                        text: gapCombo.currentIndex === 0 ? rc_win.gridDeflexI + " µm" : gapCombo.currentIndex === 1 ? rc_win.gridDeflexMeanI + " µm" : gapCombo.currentIndex === 2 ? rc_win.gridDeflexSqDistI + " µm²" : rc_win.gridDeflexMeanSqDistI + " µm"
-                        font.pixelSize: styleGraphique.textSize
-                    }
-
-                    Label {
-                        objectName: "gridMessage"
-                        visible: text !== ""
-                        width: 1.7 * styleGraphique.intTableCelLrg
-                        wrapMode: Text.WordWrap
-                        text: rc_win.gridMessage
-                        color: myColor.colAttB
-                        font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
                 }
