@@ -252,6 +252,43 @@ TestCase {
         });
     }
 
+    function test_singleBasinTable() {
+        openWindow();
+        press(h.findInPage("stepButton2"));
+        var data = project().getFwdDataRC();
+        var model = h.findInPage("fwdMeasuresModel");
+        // The built-in basin: seven measures, the largest 385 µm.
+        compare(model.count, 7);
+        compare(h.findInPage("measureCount").text, "Nombre de points de mesure : 7");
+        compare(h.findInPage("measurePlot").series[0].points.length, 7);
+        // A copy of a row goes below it; the header button adds an empty measure on top; minus removes.
+        press(h.findInPage("madd1"));
+        compare(data.getNbOfMeasures(), 8);
+        fuzzyCompare(data.getX(2), data.getX(1), 1e-12);
+        fuzzyCompare(data.getDeflexion(2), data.getDeflexion(1), 1e-12);
+        press(h.findInPage("maddTop"));
+        compare(data.getNbOfMeasures(), 9);
+        compare(data.getDeflexion(0), 0);
+        press(h.findInPage("mremove0"));
+        press(h.findInPage("mremove1"));
+        compare(data.getNbOfMeasures(), 7);
+        fuzzyCompare(data.getDeflexion(0), 385, 1e-09);
+        // A deflection typed under the plate is stored as typed; typed per kN, it is stored under the 71 kN plate.
+        var cell = h.findInPage("md0");
+        cell.value = 400000;
+        cell.valueModified();
+        fuzzyCompare(data.getDeflexion(0), 400, 1e-09);
+        toggle(h.findInPage("normalisedBox"), true);
+        fuzzyCompare(model.get(0).deflexion, 400 / 71, 1e-06);
+        cell = h.findInPage("md0");
+        cell.value = 6000;
+        cell.valueModified();
+        fuzzyCompare(data.getDeflexion(0), 6 * 71, 1e-06);
+        // Down to one measure, which cannot be removed.
+        while (model.count > 1)press(h.findInPage("mremove0"))
+        verify(!h.findInPage("mremove0").enabled);
+    }
+
     function test_oversizedGridIsRefused() {
         var win = openWindow();
         var s = project().getStructureRC();
