@@ -9,6 +9,8 @@
 #include "noyau5layertable.h"
 #include "structurerc.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -356,8 +358,13 @@ void ProjetRC::calculateGrid(bool onlyFirst)
         } else {
             results.push_back(std::move(result));
         }
-        if ((r + 1) % progressEvery == 0 || r + 1 == total)
+        if ((r + 1) % progressEvery == 0 || r + 1 == total) {
             emit gridProgress(r + 1, total);
+            // A long grid runs on the interface's thread: let the window paint its progress, but take no input that
+            // could change the project under the loop.
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     }
 
     // Rows in grid order; the ranking orders them by gap.

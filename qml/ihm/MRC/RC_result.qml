@@ -160,6 +160,14 @@ Item {
 
     objectName: "rcResultPage"
 
+    Connections {
+        function onGridProgress(done, total) {
+            gridProgress.value = total > 0 ? done / total : 0;
+        }
+
+        target: projet
+    }
+
     ToolBar {
         id: toolBar
 
@@ -272,6 +280,14 @@ Item {
                         objectName: "gapValue"
                         text: gapCombo.currentIndex === 0 ? rc_win.gridDeflexI + " µm" : gapCombo.currentIndex === 1 ? rc_win.gridDeflexMeanI + " µm" : gapCombo.currentIndex === 2 ? rc_win.gridDeflexSqDistI + " µm²" : rc_win.gridDeflexMeanSqDistI + " µm"
                         font.pixelSize: styleGraphique.textSize
+                    }
+
+                    ProgressBar {
+                        id: gridProgress
+
+                        objectName: "gridProgress"
+                        visible: value > 0 && value < 1
+                        width: 1.7 * styleGraphique.intTableCelLrg
                     }
 
                     Label {

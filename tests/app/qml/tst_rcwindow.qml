@@ -201,6 +201,9 @@ TestCase {
         // "Calculer" computes the whole grid.
         press(h.findInPage("calculateButton"));
         compare(win.gridLength, 125);
+        // The progress of the grid ran to its end.
+        compare(h.findInPage("gridProgress").value, 1);
+        verify(!h.findInPage("gridProgress").visible);
         verify(h.findInPage("viewCombo").enabled);
         verify(h.findInPage("deleteButton").visible);
         compare(h.findInPage("youngPlot").series.length, 3);
