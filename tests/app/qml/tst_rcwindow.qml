@@ -292,6 +292,32 @@ TestCase {
         verify(!h.findInPage("mremove0").enabled);
     }
 
+    function test_multiLayersShowsAnExistingCombination() {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        // Two layers on the built-in basin; only the platform is optimised.
+        s.clearRCStructure();
+        s.insertLayer(0, 0.3, 1000, 0.35, 0, 1000, 1);
+        s.insertLayer(1, 1, 50, 0.35, 0, 50, 1);
+        s.setStToOpt(0, 0);
+        s.setStToOpt(1, 1);
+        win.updateMStruct();
+        press(h.findInPage("stepButton3"));
+        press(h.findInPage("calculateButton"));
+        compare(win.gridLength, 4);
+        h.findInPage("panelContent").currentIndex = 1;
+        var type = h.findInPage("typeCombo");
+        type.currentIndex = 1;
+        verify(h.findInPage("layerCheck1").visible);
+        verify(h.findInPage("layerCheck1").checked);
+        var r = h.findInPage("rcResultPage").optimiser();
+        verify(win.gridLength > 4);
+        verify(r >= 0 && r < win.gridLength, "shown " + r);
+        compare(win.gridPosition, r);
+        for (var k = 0; k < 2; ++k) verify(Number(h.findInPage("gridYoung" + k).text) > 0)
+        verify(h.findInPage("viewCombo").enabled);
+    }
+
     function test_oversizedGridIsRefused() {
         var win = openWindow();
         var s = project().getStructureRC();
