@@ -9,6 +9,8 @@
 #include "noyau5layertable.h"
 #include "structurerc.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -136,6 +138,32 @@ void ProjetRC::loadMeasurementFile()
 {
     m_fwdDataRC->readFileFwd(m_urlMeasurementFile);
     m_jumelage->setRayon(m_fwdDataRC->getLoadPlateRadius());
+    // The plate keeps its force on the new radius: the pressure the kernel is given follows.
+    m_jumelage->majCharge();
+}
+
+double ProjetRC::getMeasuredDeflexion(int i, bool perKn) const
+{
+    const double force = plateForce();
+    if (i < 0 || i >= m_fwdDataRC->getNbOfMeasures() || !(force > 0.0))
+        return -1.0;
+    const double stored = m_fwdDataRC->getDeflexion(i);
+    if (m_fwdDataRC->isPerUnitForce())
+        return perKn ? stored : stored * force;
+    return perKn ? stored / force : stored;
+}
+
+int ProjetRC::setMeasuredDeflexion(int i, double value, bool perKn)
+{
+    const double force = plateForce();
+    if (i < 0 || i >= m_fwdDataRC->getNbOfMeasures() || !(force > 0.0))
+        return -1;
+    double stored = value;
+    if (m_fwdDataRC->isPerUnitForce() && !perKn)
+        stored = value / force;
+    else if (!m_fwdDataRC->isPerUnitForce() && perKn)
+        stored = value * force;
+    return m_fwdDataRC->setDeflexion(i, stored);
 }
 
 double ProjetRC::plateForce() const
@@ -179,7 +207,6 @@ QList<double> ProjetRC::computeBasin(StructureRC *structure, const QList<double>
             return {};
 
     std::vector<std::vector<double>> rows(Noyau5LayerTable::ROWS, std::vector<double>(TABLE_COLUMNS, 0.0));
-    double depth = 0.0;
     for (int k = 0; k < n; ++k) {
         std::vector<double> &r = rows[k];
         const bool last = k == n - 1;
@@ -188,10 +215,10 @@ QList<double> ProjetRC::computeBasin(StructureRC *structure, const QList<double>
         r[1] = structure->getStYoung(k);
         r[2] = structure->getStPoisson(k);
         r[3] = last ? 0.0 : noyau5InterfaceValue(structure->getStInterf(k));
-        r[4] = last ? 1.0 : 2.0;
-        r[5] = depth;
-        r[6] = last ? 0.0 : depth + thickness;
-        depth += thickness;
+        // Only the surface point is read: the kernel's time grows with its calculation points.
+        r[4] = k == 0 ? 1.0 : 0.0;
+        r[5] = 0.0;
+        r[6] = 0.0;
     }
     std::vector<double *> rowPointers;
     for (auto &r : rows)
@@ -213,8 +240,8 @@ QList<double> ProjetRC::computeBasin(StructureRC *structure, const QList<double>
         if (result != MechKernelLibrary::CallResult::Done)
             std::fill(displacements.begin(), displacements.end(), 0.0);
     }
-    // Points per radial distance: two per finite layer, one at the top of the last; the first is the surface.
-    const int points = 2 * n - 1;
+    // One calculation point per radial distance: the surface.
+    const int points = 1;
     QList<double> basin;
     basin.reserve(nr);
     for (int i = 0; i < nr; ++i)
@@ -331,8 +358,13 @@ void ProjetRC::calculateGrid(bool onlyFirst)
         } else {
             results.push_back(std::move(result));
         }
-        if ((r + 1) % progressEvery == 0 || r + 1 == total)
+        if ((r + 1) % progressEvery == 0 || r + 1 == total) {
             emit gridProgress(r + 1, total);
+            // A long grid runs on the interface's thread: let the window paint its progress, but take no input that
+            // could change the project under the loop.
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     }
 
     // Rows in grid order; the ranking orders them by gap.

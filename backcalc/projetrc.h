@@ -73,7 +73,12 @@ public:
     // The measured basin on the footing of the computed one: deflections read per kN are scaled to the plate force.
     QList<double> measuredBasin() const;
     // Force of the plate load, kN.
-    double plateForce() const;
+    Q_INVOKABLE double plateForce() const;
+    // Measure i of the working basin as the screens show it: µm under the plate load, or µm per kN of force; -1 for
+    // an index out of range or a plate without force.
+    Q_INVOKABLE double getMeasuredDeflexion(int i, bool perKn) const;
+    // Stores a deflection typed on either footing in the unit the working basin holds; -1 as above.
+    Q_INVOKABLE int setMeasuredDeflexion(int i, double value, bool perKn);
 
 signals:
     // A grid calculation's progress, in kernel calls.

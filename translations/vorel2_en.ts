@@ -3497,640 +3497,1193 @@ please check the fields</translation>
             <translation>Risk</translation>
         </message>
     </context>
-<context>
-    <name>DRExp_win</name>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="48"/>
-        <source>Accueil</source>
+    <context>
+        <name>DRExp_win</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="48" />
+            <source>Accueil</source>
             <translation>Home</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="58"/>
-        <source>Mécanique Expert</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="58" />
+            <source>Mécanique Expert</source>
             <translation>Expert mechanics</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="89"/>
-        <source>Projet</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="89" />
+            <source>Projet</source>
             <translation>Project</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="96"/>
-        <source>Charger</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="96" />
+            <source>Charger</source>
             <translation>Load</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="96"/>
-        <source>Enregistrer</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="96" />
+            <source>Enregistrer</source>
             <translation>Save</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="96"/>
-        <source>Enregistrer sous</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="96" />
+            <source>Enregistrer sous</source>
             <translation>Save as</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="116"/>
-        <source>Attention</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="116" />
+            <source>Attention</source>
             <translation>Warning</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="117"/>
-        <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="117" />
+            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
             <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
-    </message>
-</context>
-<context>
-    <name>ExpVariantsModel</name>
-    <message>
-        <location filename="../expertise/expvariantsmodel.cpp" line="276"/>
-        <source>libre</source>
+        </message>
+    </context>
+    <context>
+        <name>ExpVariantsModel</name>
+        <message>
+            <location filename="../expertise/expvariantsmodel.cpp" line="276" />
+            <source>libre</source>
             <translation>free</translation>
-    </message>
-    <message>
-        <location filename="../expertise/expvariantsmodel.cpp" line="282"/>
-        <source>Aucune</source>
+        </message>
+        <message>
+            <location filename="../expertise/expvariantsmodel.cpp" line="282" />
+            <source>Aucune</source>
             <translation>None</translation>
-    </message>
-    <message>
-        <location filename="../expertise/expvariantsmodel.cpp" line="289"/>
-        <source>Module</source>
+        </message>
+        <message>
+            <location filename="../expertise/expvariantsmodel.cpp" line="289" />
+            <source>Module</source>
             <translation>Modulus</translation>
-    </message>
-    <message>
-        <location filename="../expertise/expvariantsmodel.cpp" line="291"/>
-        <source>Temperature</source>
+        </message>
+        <message>
+            <location filename="../expertise/expvariantsmodel.cpp" line="291" />
+            <source>Temperature</source>
             <translation>Temperature</translation>
-    </message>
-    <message>
-        <location filename="../expertise/expvariantsmodel.cpp" line="293"/>
-        <source>Epaisseur</source>
+        </message>
+        <message>
+            <location filename="../expertise/expvariantsmodel.cpp" line="293" />
+            <source>Epaisseur</source>
             <translation>Thickness</translation>
-    </message>
-    <message>
-        <location filename="../expertise/expvariantsmodel.cpp" line="308"/>
-        <source>avec n le numéro de variante (0 : référence)</source>
+        </message>
+        <message>
+            <location filename="../expertise/expvariantsmodel.cpp" line="308" />
+            <source>avec n le numéro de variante (0 : référence)</source>
             <translation>with n the variant number (0: reference)</translation>
-    </message>
-    <message>
-        <location filename="../expertise/expvariantsmodel.cpp" line="311"/>
-        <source> de la couche </source>
+        </message>
+        <message>
+            <location filename="../expertise/expvariantsmodel.cpp" line="311" />
+            <source> de la couche </source>
             <translation> of layer </translation>
-    </message>
-    <message>
-        <location filename="../expertise/expvariantsmodel.cpp" line="312"/>
-        <source> de la couche n * k</source>
+        </message>
+        <message>
+            <location filename="../expertise/expvariantsmodel.cpp" line="312" />
+            <source> de la couche n * k</source>
             <translation> of layer n * k</translation>
-    </message>
-</context>
-<context>
-    <name>ExpVehicleEditor</name>
-    <message>
-        <location filename="../expertise/expvehicleeditor.cpp" line="42"/>
-        <source>Véhicule </source>
+        </message>
+    </context>
+    <context>
+        <name>ExpVehicleEditor</name>
+        <message>
+            <location filename="../expertise/expvehicleeditor.cpp" line="42" />
+            <source>Véhicule </source>
             <translation>Vehicle </translation>
-    </message>
-</context>
-<context>
-    <name>FrostMaterialsModel</name>
-    <message>
-        <location filename="../expertise/frostmaterialsmodel.cpp" line="28"/>
-        <source>NFP98-086 2011</source>
+        </message>
+    </context>
+    <context>
+        <name>FrostMaterialsModel</name>
+        <message>
+            <location filename="../expertise/frostmaterialsmodel.cpp" line="28" />
+            <source>NFP98-086 2011</source>
             <translation>NFP98-086 2011</translation>
-    </message>
-    <message>
-        <location filename="../expertise/frostmaterialsmodel.cpp" line="30"/>
-        <source>Catalogue 1998</source>
+        </message>
+        <message>
+            <location filename="../expertise/frostmaterialsmodel.cpp" line="30" />
+            <source>Catalogue 1998</source>
             <translation>Catalogue 1998</translation>
-    </message>
-    <message>
-        <location filename="../expertise/frostmaterialsmodel.cpp" line="32"/>
-        <source>NFP98-086 2019</source>
+        </message>
+        <message>
+            <location filename="../expertise/frostmaterialsmodel.cpp" line="32" />
+            <source>NFP98-086 2019</source>
             <translation>NFP98-086 2019</translation>
-    </message>
-</context>
-<context>
-    <name>FrostMaterialsWindow</name>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14"/>
-        <source>Statut</source>
+        </message>
+    </context>
+    <context>
+        <name>FrostMaterialsWindow</name>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14" />
+            <source>Statut</source>
             <translation>Status</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14"/>
-        <source>matériaux</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14" />
+            <source>matériaux</source>
             <translation>materials</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14"/>
-        <source>ρ</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14" />
+            <source>ρ</source>
             <translation>ρ</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14"/>
-        <source>W</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14" />
+            <source>W</source>
             <translation>W</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14"/>
-        <source>λng</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14" />
+            <source>λng</source>
             <translation>λnf</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14"/>
-        <source>λg</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14" />
+            <source>λg</source>
             <translation>λf</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="148"/>
-        <source>User</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="148" />
+            <source>User</source>
             <translation>User</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="148"/>
-        <source>System</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="148" />
+            <source>System</source>
             <translation>System</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="268"/>
-        <source>Bibliothèque : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="268" />
+            <source>Bibliothèque : </source>
             <translation>Library: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="315"/>
-        <source>Bitumineux</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="315" />
+            <source>Bitumineux</source>
             <translation>Bituminous</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="315"/>
-        <source>Traités aux liants hydrauliques</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="315" />
+            <source>Traités aux liants hydrauliques</source>
             <translation>Hydraulically bound</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="315"/>
-        <source>Béton</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="315" />
+            <source>Béton</source>
             <translation>Concrete</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="315"/>
-        <source>Gnt et sols</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="315" />
+            <source>Gnt et sols</source>
             <translation>Unbound and soils</translation>
-    </message>
-</context>
-<context>
-    <name>MMExp_variantes</name>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="33"/>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="43"/>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="542"/>
-        <source>infini</source>
+        </message>
+    </context>
+    <context>
+        <name>MMExp_variantes</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="33" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="43" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="542" />
+            <source>infini</source>
             <translation>infinite</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="77"/>
-        <source>Nombre de Calculs : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="77" />
+            <source>Nombre de Calculs : </source>
             <translation>Number of calculations: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="98"/>
-        <source>Variable : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="98" />
+            <source>Variable : </source>
             <translation>Variable: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="107"/>
-        <source>Epaisseur</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="107" />
+            <source>Epaisseur</source>
             <translation>Thickness</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="107"/>
-        <source>Module</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="107" />
+            <source>Module</source>
             <translation>Modulus</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="107"/>
-        <source>Temperature</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="107" />
+            <source>Temperature</source>
             <translation>Temperature</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142"/>
-        <source>Couche</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142" />
+            <source>Couche</source>
             <translation>Layer</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142"/>
-        <source>Epaisseur(m)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142" />
+            <source>Epaisseur(m)</source>
             <translation>Thickness(m)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142"/>
-        <source>Module(MPa)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142" />
+            <source>Module(MPa)</source>
             <translation>Modulus(MPa)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142"/>
-        <source>T (°C)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142" />
+            <source>T (°C)</source>
             <translation>T (°C)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142"/>
-        <source>variante</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142" />
+            <source>variante</source>
             <translation>variant</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="270"/>
-        <source>Definition des variations</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="270" />
+            <source>Definition des variations</source>
             <translation>Variation definition</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="289"/>
-        <source>Type de variation : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="289" />
+            <source>Type de variation : </source>
             <translation>Variation type: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="299"/>
-        <source>Aucune</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="299" />
+            <source>Aucune</source>
             <translation>None</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="299"/>
-        <source>Libre manuelle</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="299" />
+            <source>Libre manuelle</source>
             <translation>Free (manual)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="299"/>
-        <source>Arithmético-géométrique</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="299" />
+            <source>Arithmético-géométrique</source>
             <translation>Arithmetic-geometric</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="299"/>
-        <source>Proportionnel à une autre couche</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="299" />
+            <source>Proportionnel à une autre couche</source>
             <translation>Proportional to another layer</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="313"/>
-        <source>r1 : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="313" />
+            <source>r1 : </source>
             <translation>r1: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="330"/>
-        <source>r2 : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="330" />
+            <source>r2 : </source>
             <translation>r2: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="347"/>
-        <source>Décalage(d) :</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="347" />
+            <source>Décalage(d) :</source>
             <translation>Offset(d):</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="366"/>
-        <source>Periode(p) :</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="366" />
+            <source>Periode(p) :</source>
             <translation>Period(p):</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="392"/>
-        <source>n : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="392" />
+            <source>n : </source>
             <translation>n: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="418"/>
-        <source>k : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="418" />
+            <source>k : </source>
             <translation>k: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="465"/>
-        <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="493"/>
-        <source>Schéma de structure</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="465" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="493" />
+            <source>Schéma de structure</source>
             <translation>Structure diagram</translation>
-    </message>
-</context>
-<context>
-    <name>MMExp_vehicule</name>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31"/>
-        <source>Circulaire</source>
+        </message>
+    </context>
+    <context>
+        <name>MMExp_vehicule</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <source>Circulaire</source>
             <translation>Circular</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31"/>
-        <source>Elliptique</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <source>Elliptique</source>
             <translation>Elliptical</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31"/>
-        <source>Rectangulaire</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <source>Rectangulaire</source>
             <translation>Rectangular</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="355"/>
-        <source>Véhicule</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="355" />
+            <source>Véhicule</source>
             <translation>Vehicle</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="366"/>
-        <source>Rechercher</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="366" />
+            <source>Rechercher</source>
             <translation>Search</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="366"/>
-        <source>Renommer</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="366" />
+            <source>Renommer</source>
             <translation>Rename</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="451"/>
-        <source>Symétrie</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="451" />
+            <source>Symétrie</source>
             <translation>Symmetry</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="463"/>
-        <source>Transversale (Y = 0)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="463" />
+            <source>Transversale (Y = 0)</source>
             <translation>Transverse (Y = 0)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="475"/>
-        <source>Longitudinale (X = 0)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="475" />
+            <source>Longitudinale (X = 0)</source>
             <translation>Longitudinal (X = 0)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491"/>
-        <source>x (m)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
+            <source>x (m)</source>
             <translation>x (m)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491"/>
-        <source>y (m)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
+            <source>y (m)</source>
             <translation>y (m)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491"/>
-        <source>Rx (m)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
+            <source>Rx (m)</source>
             <translation>Rx (m)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491"/>
-        <source>Ry (m)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
+            <source>Ry (m)</source>
             <translation>Ry (m)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491"/>
-        <source>alpha (°)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
+            <source>alpha (°)</source>
             <translation>alpha (°)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="511"/>
-        <source>F (kN)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="511" />
+            <source>F (kN)</source>
             <translation>F (kN)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="522"/>
-        <source>Pression (MPa)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="522" />
+            <source>Pression (MPa)</source>
             <translation>Pressure (MPa)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="531"/>
-        <source>Forme</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="531" />
+            <source>Forme</source>
             <translation>Shape</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="693"/>
-        <source>Ajouter un jumelage</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="693" />
+            <source>Ajouter un jumelage</source>
             <translation>Add a twin wheel</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="707"/>
-        <source>Nombre de charges supplémentaires suivant l&apos;axe X =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="707" />
+            <source>Nombre de charges supplémentaires suivant l'axe X =</source>
             <translation>Number of extra loads along the X axis =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="724"/>
-        <source>Espacement suivant l&apos;axe X=</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="724" />
+            <source>Espacement suivant l'axe X=</source>
             <translation>Spacing along the X axis =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="740"/>
-        <source>Nombre de charges supplémentaires suivant l&apos;axe Y =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="740" />
+            <source>Nombre de charges supplémentaires suivant l'axe Y =</source>
             <translation>Number of extra loads along the Y axis =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="757"/>
-        <source>Espacement suivant l&apos;axe Y=</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="757" />
+            <source>Espacement suivant l'axe Y=</source>
             <translation>Spacing along the Y axis =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="779"/>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1057"/>
-        <source>Trop de charges à ajouter en une fois.</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="779" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1057" />
+            <source>Trop de charges à ajouter en une fois.</source>
             <translation>Too many loads to add at once.</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="785"/>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1063"/>
-        <source>Annuler</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="785" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1063" />
+            <source>Annuler</source>
             <translation>Cancel</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="792"/>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1070"/>
-        <source>Valider</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="792" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1070" />
+            <source>Valider</source>
             <translation>Confirm</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="812"/>
-        <source>Jumelage standard français</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="812" />
+            <source>Jumelage standard français</source>
             <translation>French standard twin wheel</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="830"/>
-        <source>Forme : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="830" />
+            <source>Forme : </source>
             <translation>Shape: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="849"/>
-        <source>Pression (MPa) =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="849" />
+            <source>Pression (MPa) =</source>
             <translation>Pressure (MPa) =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="873"/>
-        <source>Poids/roue (kN) =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="873" />
+            <source>Poids/roue (kN) =</source>
             <translation>Load/wheel (kN) =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="892"/>
-        <source>x centre du jumelage =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="892" />
+            <source>x centre du jumelage =</source>
             <translation>x centre of the twin wheel =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="908"/>
-        <source>y centre du jumelage =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="908" />
+            <source>y centre du jumelage =</source>
             <translation>y centre of the twin wheel =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="924"/>
-        <source>Rayon R (m) =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="924" />
+            <source>Rayon R (m) =</source>
             <translation>Radius R (m) =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="924"/>
-        <source>Rayon Rx (m) =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="924" />
+            <source>Rayon Rx (m) =</source>
             <translation>Radius Rx (m) =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="942"/>
-        <source>Rayon Ry (m) =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="942" />
+            <source>Rayon Ry (m) =</source>
             <translation>Radius Ry (m) =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="960"/>
-        <source>Entre-axe d (m) =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="960" />
+            <source>Entre-axe d (m) =</source>
             <translation>Wheel spacing d (m) =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="979"/>
-        <source>Répétition linéaire</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="979" />
+            <source>Répétition linéaire</source>
             <translation>Linear repetition</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="985"/>
-        <source>Nombre de jumelages supplémentaires suivant l&apos;axe X =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="985" />
+            <source>Nombre de jumelages supplémentaires suivant l'axe X =</source>
             <translation>Number of extra twin wheels along the X axis =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1002"/>
-        <source>Espacement suivant l&apos;axe X (m) =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1002" />
+            <source>Espacement suivant l'axe X (m) =</source>
             <translation>Spacing along the X axis (m) =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1018"/>
-        <source>Nombre de jumelages supplémentaires suivant l&apos;axe Y =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1018" />
+            <source>Nombre de jumelages supplémentaires suivant l'axe Y =</source>
             <translation>Number of extra twin wheels along the Y axis =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1035"/>
-        <source>Espacement suivant l&apos;axe Y (m) =</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1035" />
+            <source>Espacement suivant l'axe Y (m) =</source>
             <translation>Spacing along the Y axis (m) =</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1114"/>
-        <source>Nb charges : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1114" />
+            <source>Nb charges : </source>
             <translation>Loads: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1120"/>
-        <source>Charge max : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1120" />
+            <source>Charge max : </source>
             <translation>Max load: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1120"/>
-        <source>kN</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1120" />
+            <source>kN</source>
             <translation>kN</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1143"/>
-        <source>Charge : </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1143" />
+            <source>Charge : </source>
             <translation>Load: </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1161"/>
-        <source>Charge (kN) = </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1161" />
+            <source>Charge (kN) = </source>
             <translation>Load (kN) = </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1173"/>
-        <source>Avertissment</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1173" />
+            <source>Avertissment</source>
             <translation>Warning</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1174"/>
-        <source>Êtes-vous sur de vouloir supprimer le véhicule </source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1174" />
+            <source>Êtes-vous sur de vouloir supprimer le véhicule </source>
             <translation>Are you sure you want to delete the vehicle </translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1174"/>
-        <source> ?</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1174" />
+            <source> ?</source>
             <translation> ?</translation>
-    </message>
-</context>
-<context>
-    <name>MMExp_win</name>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10"/>
-        <source>Structure</source>
+        </message>
+    </context>
+    <context>
+        <name>MMExp_win</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
+            <source>Structure</source>
             <translation>Structure</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10"/>
-        <source>Definition des variantes</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
+            <source>Definition des variantes</source>
             <translation>Variant definition</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10"/>
-        <source>Définition des véhicules</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
+            <source>Définition des véhicules</source>
             <translation>Vehicle definition</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10"/>
-        <source>Trafic</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
+            <source>Trafic</source>
             <translation>Traffic</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10"/>
-        <source>Valeurs admissibles</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
+            <source>Valeurs admissibles</source>
             <translation>Admissible values</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10"/>
-        <source>Paramètres de calcul</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
+            <source>Paramètres de calcul</source>
             <translation>Calculation settings</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10"/>
-        <source>Résultats</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
+            <source>Résultats</source>
             <translation>Results</translation>
-    </message>
-</context>
-<context>
-    <name>loadUserMatLib</name>
-    <message>
-        <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="63"/>
-        <source>Le projet contient de(s) matériau(x) non trouvé(s) dans la bibliothèque de matériaux utilisateurs.</source>
+        </message>
+    </context>
+    <context>
+        <name>loadUserMatLib</name>
+        <message>
+            <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="63" />
+            <source>Le projet contient de(s) matériau(x) non trouvé(s) dans la bibliothèque de matériaux utilisateurs.</source>
             <translation>The project contains material(s) not found in the user materials library.</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="63"/>
-        <source>La bibliothèque de matériaux utilisateurs n&apos;a pas été trouvée.</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="63" />
+            <source>La bibliothèque de matériaux utilisateurs n'a pas été trouvée.</source>
             <translation>The user materials library was not found.</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="73"/>
-        <source>Autre chemin</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="73" />
+            <source>Autre chemin</source>
             <translation>Other path</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="79"/>
-        <source>Sélection d&apos;un autre chemin</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="79" />
+            <source>Sélection d'un autre chemin</source>
             <translation>Choose another path</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="81"/>
-        <source>Fichiers (*.csv)</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="81" />
+            <source>Fichiers (*.csv)</source>
             <translation>Files (*.csv)</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="92"/>
-        <source>Continuer sans bibliothèque utilisateur</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="92" />
+            <source>Continuer sans bibliothèque utilisateur</source>
             <translation>Continue without user library</translation>
-    </message>
-    <message>
-        <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="102"/>
-        <source>Retour</source>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="102" />
+            <source>Retour</source>
             <translation>Back</translation>
-    </message>
-</context>
-<context>
-    <name>AVMaterialChoice</name>
-    <message>
-        <location filename="../loads/avmaterialchoice.cpp" line="68"/>
-        <source>autre</source>
-        <translation>other</translation>
-    </message>
-</context>
+        </message>
+    </context>
+    <context>
+        <name>AVMaterialChoice</name>
+        <message>
+            <location filename="../loads/avmaterialchoice.cpp" line="68" />
+            <source>autre</source>
+            <translation>other</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_charge</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="25" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="31" />
+            <source>Vous ne pouvez sélectionner que 2 éléments !</source>
+            <translation>You can select only 2 items!</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="43" />
+            <source>Charge</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="44" />
+            <source>Charger</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="44" />
+            <source>Sauvegarder</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="44" />
+            <source>Inclure dans
+l'historique</source>
+            <translation>Include in
+history</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="63" />
+            <source>Charge de référence</source>
+            <translation>Reference load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="73" />
+            <source>Option</source>
+            <translation>Option</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="81" />
+            <source>Jumelage standard français</source>
+            <translation>French standard twin wheels</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="81" />
+            <source>Autre jumelage</source>
+            <translation>Other twin wheels</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="81" />
+            <source>FWD</source>
+            <translation>FWD</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="105" />
+            <source>rayon R (m) =</source>
+            <translation>radius R (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="109" />
+            <source>pression (MPa) =</source>
+            <translation>pressure (MPa) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_charge.qml" line="113" />
+            <source>poids (kN) =</source>
+            <translation>load (kN) =</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_mesure</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="53" />
+            <source>chute </source>
+            <translation>drop </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="100" />
+            <source>Ouvrir fichier de mesure</source>
+            <translation>Open measurement file</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="102" />
+            <source>Fichiers (*.fwd)</source>
+            <translation>Files (*.fwd)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="158" />
+            <source>Mesures</source>
+            <translation>Measurements</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="183" />
+            <source>Bassin unique</source>
+            <translation>Single basin</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="183" />
+            <source>Itinéraire</source>
+            <translation>Route</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="192" />
+            <source>Sélectionner un nouveau fichier d'itinéraire</source>
+            <translation>Select a new route file</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="205" />
+            <source>Fichier :</source>
+            <translation>File:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="220" />
+            <source>Parcourir</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="226" />
+            <source>Nombre de stations : </source>
+            <translation>Number of stations: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="238" />
+            <source>Nombre de bassins : </source>
+            <translation>Number of basins: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="250" />
+            <source>Rayon de la plaque (m) : </source>
+            <translation>Plate radius (m): </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="264" />
+            <source>Niveaux de charge moyens à importer : </source>
+            <translation>Mean load levels to import: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="289" />
+            <source>N° des chutes à importer : </source>
+            <translation>Drop numbers to import: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="314" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="322" />
+            <source>Importer mesures</source>
+            <translation>Import measurements</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="335" />
+            <source>Nombre de points de mesure</source>
+            <translation>Number of measurement points</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="342" />
+            <source>Deflexions normalisées</source>
+            <translation>Normalised deflections</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="352" />
+            <source>Déflexions moyennes calculées avec la force réseignée dans l'onglet </source>
+            <translation>Mean deflections computed with the force entered in the tab </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="352" />
+            <source>Charge</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="382" />
+            <source>x</source>
+            <translation>x</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="382" />
+            <source>s</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="382" />
+            <source>Déflexion</source>
+            <translation>Deflection</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="382" />
+            <source>Déf. moyenne</source>
+            <translation>Mean defl.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="508" />
+            <source>x (m)</source>
+            <translation>x (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="509" />
+            <source>Déflexion (µm)</source>
+            <translation>Deflection (µm)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_result</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="133" />
+            <source>Couche </source>
+            <translation>Layer </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="177" />
+            <source>Résultats</source>
+            <translation>Results</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="188" />
+            <source>Bassins de déflexion</source>
+            <translation>Deflection basins</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="188" />
+            <source>Graphe</source>
+            <translation>Graph</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="203" />
+            <source>Classer</source>
+            <translation>Rank</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="203" />
+            <source>Déclasser</source>
+            <translation>Unrank</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="210" />
+            <source>Historique</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="246" />
+            <source>Combinaison</source>
+            <translation>Combination</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="267" />
+            <source>Module</source>
+            <translation>Modulus</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="275" />
+            <source>Module max.</source>
+            <translation>Max. modulus</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="337" />
+            <source>Supprimer</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="347" />
+            <source>Ecart (somme simple)</source>
+            <translation>Gap (plain sum)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="347" />
+            <source>Ecart moyen</source>
+            <translation>Mean gap</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="347" />
+            <source>Ecart (somme des carrés)</source>
+            <translation>Gap (sum of squares)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="347" />
+            <source>Ecart moyen quadratique</source>
+            <translation>Root-mean-square gap</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="377" />
+            <source>Bassin de déflexion</source>
+            <translation>Deflection basin</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="388" />
+            <source>x (m)</source>
+            <translation>x (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="389" />
+            <source>Déflexion (µm)</source>
+            <translation>Deflection (µm)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="412" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="413" />
+            <source>Module (MPa)</source>
+            <translation>Modulus (MPa)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="443" />
+            <source>Ecart (µm)</source>
+            <translation>Gap (µm)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="480" />
+            <source>Optimisation</source>
+            <translation>Optimisation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="524" />
+            <source>Abaque</source>
+            <translation>Chart</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="542" />
+            <source>Calculer</source>
+            <translation>Calculate</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="557" />
+            <source>Type :</source>
+            <translation>Type:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="567" />
+            <source>Par couche</source>
+            <translation>Per layer</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="567" />
+            <source>Multi-couches</source>
+            <translation>Multi-layer</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="575" />
+            <source>Optimisation de toutes les couches séléctionées du sol vers le roulement</source>
+            <translation>Optimisation of every selected layer from the subgrade up to the surface</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="575" />
+            <source>Optimisation d'une couche séléctionée</source>
+            <translation>Optimisation of one selected layer</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="586" />
+            <source>Modules maximaux</source>
+            <translation>Maximum moduli</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="598" />
+            <source>Conserver dernier calcul</source>
+            <translation>Keep last calculation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="606" />
+            <source>Optimiser</source>
+            <translation>Optimise</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_settings</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="26" />
+            <source>Méthode de calcul : </source>
+            <translation>Calculation method: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="34" />
+            <source>Newton-Raphson</source>
+            <translation>Newton-Raphson</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="34" />
+            <source>Calculs grille</source>
+            <translation>Grid calculations</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="40" />
+            <source>Résultats enregistrés : </source>
+            <translation>Results saved: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="47" />
+            <source>Tous</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="47" />
+            <source>Partiel</source>
+            <translation>Partial</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="55" />
+            <source>Nb. de résultats enregistrés : </source>
+            <translation>Number of results saved: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="79" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_settings.qml" line="86" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_side</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_side.qml" line="10" />
+            <source>Nouvelle</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_side.qml" line="10" />
+            <source>Ouvrir</source>
+            <translation>Open</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_struct</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="51" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="74" />
+            <source>Titre</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="93" />
+            <source>Nombre de couches</source>
+            <translation>Number of layers</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="99" />
+            <source>Substratum rigide</source>
+            <translation>Rigid bedrock</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="120" />
+            <source>Epaisseur</source>
+            <translation>Thickness</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="120" />
+            <source>Nu</source>
+            <translation>Nu</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="120" />
+            <source>E0</source>
+            <translation>E0</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="120" />
+            <source>ΔE</source>
+            <translation>ΔE</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="120" />
+            <source>Nb inc.</source>
+            <translation>No. inc.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_struct.qml" line="176" />
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_win</name>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="34" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="36" />
+            <source>Charge</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="38" />
+            <source>Mesures</source>
+            <translation>Measurements</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="40" />
+            <source>Résultats</source>
+            <translation>Results</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="61" />
+            <source>Paramétrer</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="164" />
+            <source>base</source>
+            <translation>base</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="166" />
+            <source>glissant</source>
+            <translation>unbonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="168" />
+            <source>collé</source>
+            <translation>bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="170" />
+            <source>1/2 collé</source>
+            <translation>half-bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="172" />
+            <source>erreur</source>
+            <translation>error</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="308" />
+            <source>Accueil</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="315" />
+            <source>Rétro calculs</source>
+            <translation>Back-calculation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="421" />
+            <source>Projet</source>
+            <translation>Project</translation>
+        </message>
+    </context>
 </TS>

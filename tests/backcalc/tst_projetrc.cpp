@@ -7,7 +7,9 @@
 #include "projetrc.h"
 #include "structurerc.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -45,6 +47,8 @@ private slots:
     void gridIsBounded();
     void modelsTheKernelCannotTakeAreRefused();
     void measuredOnTheComputedFooting();
+    void plateOfTheFileKeepsItsForce();
+    void measuredDeflexionOnEitherFooting();
     void kernelMissing();
     void indexErrors();
 
@@ -279,6 +283,51 @@ void tst_ProjetRC::measuredOnTheComputedFooting()
         QCOMPARE_NEAR(project.getGridDeflexBasin(0, j), measured.at(j), 0.5 * 71.0 / 49.8,
                       "half a recorded µm at the smallest drop force, scaled to the plate");
     QVERIFY(measured.at(0) > 200.0);
+}
+
+void tst_ProjetRC::plateOfTheFileKeepsItsForce()
+{
+    // A 100 mm plate: the 71 kN plate force stays, so the pressure given to the kernel is 71 kN over the new area.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile source(fixture("twolevels.fwd").toLocalFile());
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    text.replace("Load plate radius [mm].\t150", "Load plate radius [mm].\t100");
+    QFile copy(dir.filePath(QStringLiteral("small.fwd")));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(text);
+    copy.close();
+    ProjetRC project(nullptr, m_kernel.get());
+    project.setUrlMeasurementFile(QUrl::fromLocalFile(copy.fileName()));
+    project.loadMeasurementFile();
+    QCOMPARE_NEAR(project.getJumelage()->getRayon(), 0.10, 1e-12, "plate of the file");
+    QCOMPARE_NEAR(project.plateForce(), 71.0, 1e-9, "the plate force is kept");
+    QCOMPARE_NEAR(project.getJumelage()->getPression(), 0.071 / (M_PI * 0.01), 1e-9, "71 kN over a 100 mm plate");
+}
+
+void tst_ProjetRC::measuredDeflexionOnEitherFooting()
+{
+    ProjetRC project(nullptr, m_kernel.get());
+    FwdDataRC *data = project.getFwdDataRC();
+    const double force = project.plateForce();
+    // The built-in basin holds µm under the plate.
+    const double plain = data->getDeflexion(0);
+    QCOMPARE_NEAR(project.getMeasuredDeflexion(0, false), plain, 1e-12, "stored as shown");
+    QCOMPARE_NEAR(project.getMeasuredDeflexion(0, true), plain / force, 1e-12, "per kN of the plate");
+    QCOMPARE(project.setMeasuredDeflexion(0, 2.0, true), 0);
+    QCOMPARE_NEAR(data->getDeflexion(0), 2.0 * force, 1e-9, "typed per kN, stored under the plate");
+    // After a file the basin is held per kN.
+    project.setUrlMeasurementFile(fixture("twolevels.fwd"));
+    project.loadMeasurementFile();
+    const double perKn = data->getDeflexion(0);
+    QCOMPARE_NEAR(project.getMeasuredDeflexion(0, false), perKn * force, 1e-9, "under the plate");
+    QCOMPARE_NEAR(project.getMeasuredDeflexion(0, true), perKn, 1e-12, "as stored");
+    QCOMPARE(project.setMeasuredDeflexion(0, 710.0, false), 0);
+    QCOMPARE_NEAR(data->getDeflexion(0), 710.0 / force, 1e-9, "typed under the plate, stored per kN");
+    // No measure, no value.
+    QCOMPARE(project.getMeasuredDeflexion(-1, false), -1.0);
+    QCOMPARE(project.setMeasuredDeflexion(data->getNbOfMeasures(), 1.0, false), -1);
 }
 
 void tst_ProjetRC::kernelMissing()

@@ -316,8 +316,6 @@ void tst_ProjetRCOptimizers::recovery()
                        .arg(layers.at(k).truth)
                        .arg(100.0 * (found - layers.at(k).truth) / layers.at(k).truth, 0, 'f', 2);
     }
-    qInfo().noquote() << QTest::currentDataTag() << "found/true:" << figures << "grids" << rounds << "passes" << passes
-                      << "gap" << project.getGridDeflexDistance(r) << "µm";
     // The search fits the measurements as well as the moduli they were made with, within the rounding of the recorded
     // deflections: half a µm per sensor at the smallest drop force, scaled to the plate.
     StructureRC truth;
@@ -327,9 +325,32 @@ void tst_ProjetRCOptimizers::recovery()
     const double truthGap =
         ProjetRC::basinAbsDistance(project.measuredBasin(), project.computeBasin(&truth, data->getXList(), 0.15,
                                                                                  project.getJumelage()->getPression()));
+    // How far apart the basins of the found and the true moduli are: below the noise, the measurements cannot tell them
+    // apart.
+    double basinSpread = 0.0;
+    {
+        StructureRC found;
+        found.copy(s);
+        for (int k = 0; k < layers.size(); ++k)
+            found.setStYoung(k, project.getGridYoung(r, k));
+        const double pressure = project.getJumelage()->getPression();
+        const QList<double> a = project.computeBasin(&found, data->getXList(), 0.15, pressure);
+        const QList<double> b = project.computeBasin(&truth, data->getXList(), 0.15, pressure);
+        for (int j = 0; j < a.size() && j < b.size(); ++j)
+            basinSpread = std::max(basinSpread, std::fabs(a.at(j) - b.at(j)));
+    }
+    qInfo().noquote() << QTest::currentDataTag() << "found/true:" << figures << "grids" << rounds << "passes" << passes
+                      << "gap" << project.getGridDeflexDistance(r) << "µm, gap of the true moduli" << truthGap
+                      << "µm, largest difference of their basins" << basinSpread << "µm";
     QVERIFY2(project.getGridDeflexDistance(r) <= truthGap + 9 * 0.5 * 71.0 / 49.8,
              qPrintable(QString::number(truthGap)));
     QFETCH(bool, reached);
+    // Where the moduli are not reached, the measurements cannot tell the found moduli from the true ones: their basins
+    // differ by less than the noise at every sensor, and the found moduli fit the noisy basin at least as well.
+    if (!reached) {
+        QVERIFY2(basinSpread < noise, qPrintable(QString::number(basinSpread)));
+        QVERIFY(project.getGridDeflexDistance(r) <= truthGap);
+    }
     if (!reached)
         QEXPECT_FAIL("",
                      "the thin stiff surface layer of the 4-layer basin is barely felt by the sensors: the fit "

@@ -68,6 +68,10 @@ TestCase {
 
     function test_databasesTileNeverReacts() {
         h.open(true);
+        // A click lands on the tile only once the grid has placed the tiles.
+        tryVerify(function() {
+            return !isPolishScheduled(h.findInPage("tiles"));
+        });
         var loader = h.find("principalLoader");
         var before = loader.source;
         var tile = h.findInPage("tileDatabases");
@@ -81,14 +85,15 @@ TestCase {
         return [{
             "tag": "airfield",
             "tile": "tileAirfield"
-        }, {
-            "tag": "back-calculation",
-            "tile": "tileBackCalculation"
         }];
     }
 
     function test_moduleTileWithoutItsPageStaysHome(data) {
         h.open(true);
+        // A click lands on the tile only once the grid has placed the tiles.
+        tryVerify(function() {
+            return !isPolishScheduled(h.findInPage("tiles"));
+        });
         var loader = h.find("principalLoader");
         var home = h.page();
         mouseClick(h.findInPage(data.tile));

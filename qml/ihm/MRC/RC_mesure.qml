@@ -1,0 +1,528 @@
+import "../common"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The measurement page of the back-calculation: the working basin as a table and a plot, and the import of a
+// deflectometer file with the force levels and drops to keep.
+Item {
+    id: root
+
+    readonly property var fwd: projet.getFwdDataRC()
+    property bool routeMode: modeCombo.currentIndex === 1
+    property bool panelShown: false
+    property bool afterImport: false
+    property int stationCount: 0
+    property int basinCount: 0
+    property string radiusText: ""
+    readonly property real cell: Math.min(0.8 * styleGraphique.intTableCelLrg, (left.width - (routeMode ? 0 : 2 * button) - 6 * styleGraphique.k) / (routeMode ? 4 : 3))
+    readonly property real button: 1.6 * styleGraphique.intStrucTableBtnSize
+
+    function showCounts() {
+        stationCount = fwd.getNbChainage();
+        basinCount = fwd.getNbBassin();
+        radiusText = projet.getJumelage().getRayon().toFixed(4);
+    }
+
+    function rebuildTable() {
+        if (rc_win.nbBassins > 0 && routeMode)
+            rc_win.updateFwdItineraireModel();
+        else
+            rc_win.updateFwdMeasuresModel();
+        repaint();
+    }
+
+    // A file chosen in the dialog is read at once, so that its force levels and drops can be chosen.
+    function fileChosen(address) {
+        console.log("UPDATE FILE DATA");
+        pathField.text = String(address).replace(/^file:\/\/\//, "/");
+        projet.setUrlMeasurementFile(address);
+        console.log("Lecture de fichier fwd");
+        projet.loadMeasurementFile();
+        console.log("Fin de la lecture");
+        rc_win.updateFwdMeasuresModel();
+        repaint();
+        fwdMultiForcesModel.clear();
+        for (var k = 0; k < fwd.getNbNiveauxForce(); ++k) fwdMultiForcesModel.append({
+            "label": fwd.getForceMoyenne(k).toFixed(0) + " kN",
+            "index": k,
+            "ticked": true
+        })
+        fwdMultiDropsModel.clear();
+        for (var d = 0; d < fwd.getNbDrops(); ++d) fwdMultiDropsModel.append({
+            "label": qsTr("chute ") + (d + 1),
+            "index": d,
+            "ticked": true
+        })
+        rc_win.nbBassins = fwd.getNbBassin();
+        rc_win.bassin = rc_win.nbBassins > 0 ? 1 : 0;
+        showCounts();
+        console.log("END UPDATE");
+    }
+
+    function importMeasures() {
+        projet.loadMeasurementFile();
+        panelShown = false;
+        rc_win.updateFwdMeasuresModel();
+        console.log("Exclusion des bassins");
+        for (var k = 0; k < fwdMultiForcesModel.count; ++k) {
+            if (!fwdMultiForcesModel.get(k).ticked)
+                fwd.addForceToExclude(fwdMultiForcesModel.get(k).index);
+
+        }
+        // Drops are numbered from 1 in the files.
+        for (var d = 0; d < fwdMultiDropsModel.count; ++d) {
+            if (!fwdMultiDropsModel.get(d).ticked)
+                fwd.addDropToExclude(fwdMultiDropsModel.get(d).index + 1);
+
+        }
+        fwd.excludeSelectedBassins();
+        rc_win.nbBassins = fwd.getNbBassin();
+        showCounts();
+        rc_win.bassin = rc_win.nbBassins > 0 ? 1 : 0;
+        afterImport = true;
+        setNormalised(true);
+    }
+
+    function setNormalised(on) {
+        rc_win.mesuresNormalises = on;
+        rebuildTable();
+    }
+
+    function chooseBasin(b) {
+        rc_win.bassin = b;
+        rebuildTable();
+    }
+
+    function openDialog() {
+        var url = String(mySession.getAeroProjectUrl());
+        var d = chooserTemplate.createObject(root, {
+            "title": qsTr("Ouvrir fichier de mesure") + traducteur.emptyString,
+            "selectExisting": true,
+            "nameFilters": [qsTr("Fichiers (*.fwd)")]
+        });
+        d.folder = url.lastIndexOf("/") > 0 ? url.substring(0, url.lastIndexOf("/")) : d.shortcuts.home;
+        d.chosen.connect(root.fileChosen);
+        d.open();
+    }
+
+    function repaint() {
+        var measured = [];
+        var mean = [];
+        var maxD = 0;
+        for (var i = 0; i < fwdMeasuresModel.count; ++i) {
+            var m = fwdMeasuresModel.get(i);
+            measured.push([m.posX, m.deflexion]);
+            mean.push([m.posX, m.deflexionMoyenne]);
+            maxD = Math.max(maxD, Math.abs(m.deflexion), root.routeMode ? Math.abs(m.deflexionMoyenne) : 0);
+        }
+        if (measured.length === 0)
+            return ;
+
+        console.log(" maxbassin : " + maxD);
+        plot.xMin = fwd.getMinX();
+        plot.xMax = fwd.getMaxX();
+        plot.yMax = maxD;
+        var series = [{
+            "points": measured,
+            "color": myColor.colAccent,
+            "width": 4
+        }];
+        if (root.routeMode && rc_win.nbBassins > 0)
+            series.push({
+            "points": mean,
+            "color": myColor.colF,
+            "width": 4
+        });
+
+        plot.series = series;
+    }
+
+    objectName: "rcMesurePage"
+    Component.onCompleted: repaint()
+
+    Connections {
+        function onCountChanged() {
+            root.repaint();
+        }
+
+        target: fwdMeasuresModel
+    }
+
+    Component {
+        id: chooserTemplate
+
+        FileChooser {
+        }
+
+    }
+
+    RC_side {
+        id: side
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        title: qsTr("Mesures") + traducteur.emptyString
+    }
+
+    Flickable {
+        id: left
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: side.right
+        width: (parent.width - side.width) / 2
+        anchors.margins: styleGraphique.k
+        contentHeight: content.height
+        contentWidth: content.width
+        clip: true
+
+        Column {
+            id: content
+
+            spacing: styleGraphique.k
+
+            ComboBox {
+                id: modeCombo
+
+                objectName: "modeCombo"
+                width: 45 * styleGraphique.k
+                model: [qsTr("Bassin unique") + traducteur.emptyString, qsTr("Itinéraire") + traducteur.emptyString]
+                font.pixelSize: styleGraphique.textSize
+                onActivated: root.repaint()
+            }
+
+            Button {
+                objectName: "newFileButton"
+                visible: root.routeMode && !root.panelShown
+                width: left.width - 2 * styleGraphique.k
+                text: qsTr("Sélectionner un nouveau fichier d'itinéraire") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: root.panelShown = true
+            }
+
+            GridLayout {
+                objectName: "importPanel"
+                visible: root.panelShown
+                width: left.width - 2 * styleGraphique.k
+                columns: 3
+                columnSpacing: styleGraphique.k
+
+                Label {
+                    text: qsTr("Fichier :") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                TextField {
+                    id: pathField
+
+                    objectName: "pathField"
+                    Layout.fillWidth: true
+                    readOnly: true
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Button {
+                    objectName: "browseButton"
+                    text: qsTr("Parcourir") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onClicked: root.openDialog()
+                }
+
+                Label {
+                    text: qsTr("Nombre de stations : ") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Label {
+                    objectName: "stationCount"
+                    Layout.columnSpan: 2
+                    text: root.stationCount
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Label {
+                    text: qsTr("Nombre de bassins : ") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Label {
+                    objectName: "basinCount"
+                    Layout.columnSpan: 2
+                    text: root.basinCount
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Label {
+                    text: qsTr("Rayon de la plaque (m) : ") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                TextField {
+                    objectName: "plateRadius"
+                    Layout.columnSpan: 2
+                    readOnly: true
+                    text: root.radiusText
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Label {
+                    Layout.columnSpan: 3
+                    text: qsTr("Niveaux de charge moyens à importer : ") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Flow {
+                    Layout.columnSpan: 3
+                    Layout.fillWidth: true
+
+                    Repeater {
+                        model: fwdMultiForcesModel
+
+                        CheckBox {
+                            objectName: "forceBox" + index
+                            text: model.label
+                            checked: model.ticked
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onToggled: fwdMultiForcesModel.setProperty(index, "ticked", checked)
+                        }
+
+                    }
+
+                }
+
+                Label {
+                    Layout.columnSpan: 3
+                    text: qsTr("N° des chutes à importer : ") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Flow {
+                    Layout.columnSpan: 3
+                    Layout.fillWidth: true
+
+                    Repeater {
+                        model: fwdMultiDropsModel
+
+                        CheckBox {
+                            objectName: "dropBox" + index
+                            text: model.label
+                            checked: model.ticked
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onToggled: fwdMultiDropsModel.setProperty(index, "ticked", checked)
+                        }
+
+                    }
+
+                }
+
+                Button {
+                    objectName: "cancelImport"
+                    text: qsTr("Annuler") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onClicked: root.panelShown = false
+                }
+
+                Button {
+                    objectName: "importButton"
+                    Layout.columnSpan: 2
+                    text: qsTr("Importer mesures") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onClicked: root.importMeasures()
+                }
+
+            }
+
+            Column {
+                visible: !root.panelShown
+                spacing: styleGraphique.k
+
+                Label {
+                    objectName: "measureCount"
+                    text: qsTr("Nombre de points de mesure") + " : " + fwdMeasuresModel.count + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                CheckBox {
+                    objectName: "normalisedBox"
+                    checked: rc_win.mesuresNormalises
+                    text: qsTr("Deflexions normalisées") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onToggled: root.setNormalised(checked)
+                }
+
+                Label {
+                    objectName: "warningLine"
+                    visible: root.afterImport && root.routeMode && !rc_win.mesuresNormalises
+                    width: left.width - 2 * styleGraphique.k
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Déflexions moyennes calculées avec la force réseignée dans l'onglet ") + "\"" + qsTr("Charge") + "\"" + traducteur.emptyString
+                    font.pixelSize: 0.7 * styleGraphique.intBodyTxtSize
+                }
+
+                SpinBox {
+                    objectName: "basinSpin"
+                    visible: root.afterImport && root.routeMode && rc_win.nbBassins > 0
+                    from: 1
+                    to: Math.max(1, rc_win.nbBassins)
+                    value: Math.max(1, rc_win.bassin)
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onValueModified: root.chooseBasin(value)
+                }
+
+                Row {
+                    spacing: styleGraphique.k
+
+                    ToolButton {
+                        objectName: "maddTop"
+                        width: root.button
+                        height: root.button
+                        visible: !root.routeMode
+                        text: "+"
+                        font.pixelSize: styleGraphique.textSize
+                        font.bold: true
+                        onClicked: {
+                            root.fwd.insertMeasure(0);
+                            root.rebuildTable();
+                        }
+                    }
+
+                    Repeater {
+                        model: root.routeMode ? [qsTr("x") + " (m)", qsTr("s") + " (m)", qsTr("Déflexion") + " (µm)", qsTr("Déf. moyenne") + " (µm)"] : [qsTr("x") + " (m)", qsTr("s") + " (m)", qsTr("Déflexion") + " (µm)"]
+
+                        Label {
+                            width: root.cell
+                            anchors.bottom: parent.bottom
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: modelData + traducteur.emptyString
+                            font.bold: true
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                }
+
+                Repeater {
+                    model: fwdMeasuresModel
+
+                    Row {
+                        id: measureRow
+
+                        readonly property int row: index
+
+                        spacing: styleGraphique.k
+
+                        ToolButton {
+                            objectName: "mremove" + measureRow.row
+                            width: root.button
+                            height: root.button
+                            visible: !root.routeMode
+                            enabled: fwdMeasuresModel.count > 1
+                            text: "−"
+                            font.pixelSize: styleGraphique.textSize
+                            font.bold: true
+                            onClicked: {
+                                root.fwd.removeMeasure(measureRow.row);
+                                root.rebuildTable();
+                            }
+                        }
+
+                        RC_spin {
+                            objectName: "mx" + measureRow.row
+                            width: root.cell
+                            from: 0
+                            to: 999999
+                            stepSize: 10
+                            factor: 100
+                            decimals: 3
+                            value: Math.round(model.posX * 100)
+                            onEdited: {
+                                root.fwd.setX(measureRow.row, shown);
+                                fwdMeasuresModel.setProperty(measureRow.row, "posX", shown);
+                                root.repaint();
+                            }
+                        }
+
+                        RC_spin {
+                            objectName: "my" + measureRow.row
+                            width: root.cell
+                            enabled: false
+                            from: 0
+                            to: 999999
+                            factor: 100
+                            decimals: 3
+                            value: Math.round(model.posY * 100)
+                        }
+
+                        RC_spin {
+                            objectName: "md" + measureRow.row
+                            width: root.cell
+                            enabled: !root.routeMode
+                            from: 0
+                            to: 9.99999e+07
+                            stepSize: 1000
+                            factor: 1000
+                            decimals: 3
+                            value: Math.round(model.deflexion * 1000)
+                            onEdited: {
+                                projet.setMeasuredDeflexion(measureRow.row, shown, rc_win.mesuresNormalises);
+                                fwdMeasuresModel.setProperty(measureRow.row, "deflexion", shown);
+                                root.repaint();
+                            }
+                        }
+
+                        RC_spin {
+                            objectName: "mm" + measureRow.row
+                            visible: root.routeMode
+                            width: root.cell
+                            enabled: false
+                            from: 0
+                            to: 9.99999e+07
+                            factor: 1000
+                            decimals: 3
+                            value: Math.round(model.deflexionMoyenne * 1000)
+                        }
+
+                        ToolButton {
+                            objectName: "madd" + measureRow.row
+                            width: root.button
+                            height: root.button
+                            visible: !root.routeMode
+                            text: "+"
+                            font.pixelSize: styleGraphique.textSize
+                            font.bold: true
+                            onClicked: {
+                                root.fwd.insertMeasure(measureRow.row + 1, root.fwd.getX(measureRow.row), root.fwd.getY(measureRow.row), root.fwd.getDeflexion(measureRow.row));
+                                root.rebuildTable();
+                            }
+                        }
+
+                    }
+
+                }
+
+            }
+
+        }
+
+    }
+
+    RC_plot {
+        id: plot
+
+        objectName: "measurePlot"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.left: left.right
+        anchors.margins: styleGraphique.k
+        downward: true
+        square: true
+        xTitle: qsTr("x (m)") + traducteur.emptyString
+        yTitle: qsTr("Déflexion (µm)") + traducteur.emptyString
+    }
+
+}

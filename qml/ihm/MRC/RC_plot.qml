@@ -1,0 +1,193 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A line graph of the back-calculation pages: grid and tick labels, axis titles, polylines, and the coordinates under
+// the pointer. Deflection axes grow downwards; a range of 0 is drawn as 10.
+Canvas {
+    id: root
+
+    property real xMin: 0
+    property real xMax: 1
+    property real yMin: 0
+    property real yMax: 1
+    property real xStepBase: 0.1
+    property real yStepBase: 0.1
+    property int xDecimals: 1
+    property int yDecimals: 1
+    property string xTitle: ""
+    property string yTitle: ""
+    property bool downward: false
+    // A square plot area, centred, as the measurement page draws its basin.
+    property bool square: false
+    // [{points: [[x, y], ...], color, width}]
+    property var series: []
+    // Plot area and scales of the last paint, read back by the pointer.
+    property real areaLeft: 0
+    property real areaTop: 0
+    property real areaRight: 0
+    property real areaBottom: 0
+    property real xScale: 1
+    property real yScale: 1
+    readonly property real fontSize: styleGraphique.intBodyTxtSize
+
+    function tickStep(range, base) {
+        var step = base;
+        while (range / step > 20)step *= 2
+        return step;
+    }
+
+    function xRange() {
+        return xMax - xMin > 0 ? xMax - xMin : 10;
+    }
+
+    function yRange() {
+        return yMax - yMin > 0 ? yMax - yMin : 10;
+    }
+
+    function toX(x) {
+        return areaLeft + (x - xMin) * xScale;
+    }
+
+    function toY(y) {
+        return downward ? areaTop + (y - yMin) * yScale : areaBottom - (y - yMin) * yScale;
+    }
+
+    function fromX(px) {
+        return xMin + (px - areaLeft) / xScale;
+    }
+
+    function fromY(py) {
+        return downward ? yMin + (py - areaTop) / yScale : yMin + (areaBottom - py) / yScale;
+    }
+
+    onSeriesChanged: requestPaint()
+    onWidthChanged: requestPaint()
+    onHeightChanged: requestPaint()
+    onPaint: {
+        var ctx = getContext("2d");
+        ctx.reset();
+        var f = fontSize;
+        if (width < 12 * f || height < 8 * f)
+            return ;
+
+        ctx.font = "normal " + Math.round(f) + "px \"" + myFont.family + "\"";
+        if (square) {
+            var side = Math.min(width - 8 * f, height - 4 * f);
+            areaLeft = (width - side) / 2 + f;
+            areaTop = (height - side) / 2 + f;
+            areaRight = areaLeft + side;
+            areaBottom = areaTop + side;
+        } else {
+            areaLeft = 7 * f;
+            areaRight = width - 3 * f;
+            areaTop = downward ? 4 * f : 2 * f;
+            areaBottom = height - (downward ? 2 * f : 4 * f);
+        }
+        var xs = tickStep(xRange(), xStepBase);
+        var ys = tickStep(yRange(), yStepBase);
+        // The axes start on a tick, so that their labels are round numbers.
+        xMin = Math.floor(xMin / xs + 1e-09) * xs;
+        yMin = Math.floor(yMin / ys + 1e-09) * ys;
+        var nx = Math.floor(xRange() / xs) + 1;
+        var ny = Math.floor(yRange() / ys) + 1;
+        xScale = (areaRight - areaLeft) / (nx * xs);
+        yScale = (areaBottom - areaTop) / (ny * ys);
+        var fg = myColor.colForeground;
+        ctx.strokeStyle = fg;
+        ctx.fillStyle = fg;
+        ctx.lineWidth = 1;
+        ctx.globalAlpha = 0.4;
+        ctx.beginPath();
+        for (var i = 0; i <= nx; ++i) {
+            ctx.moveTo(areaLeft + i * xs * xScale, areaTop);
+            ctx.lineTo(areaLeft + i * xs * xScale, areaBottom);
+        }
+        for (var j = 0; j <= ny; ++j) {
+            ctx.moveTo(areaLeft, areaTop + j * ys * yScale);
+            ctx.lineTo(areaRight, areaTop + j * ys * yScale);
+        }
+        ctx.stroke();
+        ctx.globalAlpha = 1;
+        // Thin out the labels so that neighbours never overlap.
+        var xEvery = Math.max(1, Math.ceil(4 * f / (xs * xScale)));
+        var yEvery = Math.max(1, Math.ceil(1.5 * f / (ys * yScale)));
+        ctx.textAlign = "center";
+        for (var xi = 0; xi <= nx; xi += xEvery) {
+            var lx = areaLeft + xi * xs * xScale;
+            var text = (xMin + xi * xs).toFixed(xDecimals);
+            if (downward)
+                ctx.fillText(text, lx, areaTop - 0.5 * f);
+            else
+                ctx.fillText(text, lx, areaBottom + 1.3 * f);
+        }
+        ctx.textAlign = "right";
+        for (var yj = 0; yj <= ny; yj += yEvery) {
+            var v = yMin + yj * ys;
+            ctx.fillText(v.toFixed(yDecimals), areaLeft - 0.5 * f, toY(v) + 0.35 * f);
+        }
+        ctx.textAlign = "center";
+        ctx.fillText(xTitle, (areaLeft + areaRight) / 2, downward ? areaTop - 2 * f : areaBottom + 3 * f);
+        ctx.save();
+        ctx.translate(1.2 * f, (areaTop + areaBottom) / 2);
+        ctx.rotate(-Math.PI / 2);
+        ctx.fillText(yTitle, 0, 0);
+        ctx.restore();
+        for (var s = 0; s < series.length; ++s) {
+            var pts = series[s].points;
+            if (!pts || pts.length === 0)
+                continue;
+
+            ctx.strokeStyle = series[s].color;
+            ctx.lineWidth = series[s].width;
+            ctx.beginPath();
+            var started = false;
+            for (var p = 0; p < pts.length; ++p) {
+                if (!isFinite(pts[p][1]))
+                    continue;
+
+                if (!started)
+                    ctx.moveTo(toX(pts[p][0]), toY(pts[p][1]));
+                else
+                    ctx.lineTo(toX(pts[p][0]), toY(pts[p][1]));
+                started = true;
+            }
+            ctx.stroke();
+        }
+    }
+
+    MouseArea {
+        id: pointer
+
+        property bool inside: false
+
+        anchors.fill: parent
+        hoverEnabled: true
+        onPositionChanged: {
+            inside = mouse.x >= root.areaLeft && mouse.x <= root.areaRight && mouse.y >= root.areaTop && mouse.y <= root.areaBottom;
+            if (!inside)
+                return ;
+
+            coordinates.text = " x = " + root.fromX(mouse.x).toFixed(3) + "\n d = " + root.fromY(mouse.y).toFixed(3);
+            var centreX = (root.areaLeft + root.areaRight) / 2;
+            var centreY = (root.areaTop + root.areaBottom) / 2;
+            coordinates.x = mouse.x < centreX ? mouse.x + 8 : mouse.x - coordinates.width - 8;
+            coordinates.y = mouse.y < centreY ? mouse.y + 8 : mouse.y - coordinates.height - 8;
+        }
+        onExited: inside = false
+    }
+
+    Label {
+        id: coordinates
+
+        visible: pointer.inside
+        font.pixelSize: root.fontSize
+        color: myColor.colForeground
+
+        background: Rectangle {
+            color: myColor.colBackground
+            opacity: 0.8
+        }
+
+    }
+
+}

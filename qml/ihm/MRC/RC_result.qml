@@ -1,0 +1,635 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The results page of the back-calculation: a combination of the grid with its moduli, its computed basin against the
+// measured one and its gap; the moduli and gaps of every combination; the grid calculation and the optimisers.
+Item {
+    id: root
+
+    readonly property var structure: projet.getStructureRC()
+    property bool panelOpen: true
+    property real panelWidth: 1.2 * styleGraphique.intObjLrg
+    property color calculateColor: "red"
+    readonly property bool optimisationPanel: panelContent.currentIndex === 1
+    readonly property bool multiLayers: typeCombo.currentIndex === 1
+
+    // Called by the window each time it shows this page.
+    function entered() {
+        rc_win.updateNbStructures();
+        calculateColor = "red";
+        redraw();
+    }
+
+    function redraw() {
+        redrawBasin();
+        if (rc_win.gridLength > 1) {
+            redrawResults();
+            viewCombo.enabled = true;
+        } else {
+            viewCombo.currentIndex = 0;
+            viewCombo.enabled = false;
+        }
+    }
+
+    function calculer() {
+        projet.calculateGrid(false);
+        rc_win.gridMessage = projet.getGridMessage();
+        rc_win.initGridModel(false);
+        redraw();
+        calculateColor = "green";
+    }
+
+    function optimiser() {
+        var r = multiLayers ? projet.calculateAlternativeResults(rc_win.gridPosition) : projet.optimizeInGrid(rc_win.gridPosition, keepLast.checked);
+        rc_win.gridLength = projet.getGridLength();
+        if (r !== -1)
+            rc_win.gridPosition = r;
+
+        rc_win.updateGridModel();
+        redraw();
+        return r;
+    }
+
+    function supprimer() {
+        projet.deleteStructure(rc_win.gridPosition);
+        rc_win.initGridModel(false);
+        redraw();
+    }
+
+    function toggleRated() {
+        rc_win.toRated = rc_win.toRated === 0 ? 1 : 0;
+        projet.setToRated(rc_win.toRated);
+        rc_win.gridPosition = 0;
+        rc_win.updateGridModel();
+        redraw();
+    }
+
+    function showCombination(i) {
+        rc_win.gridPosition = i;
+        rc_win.updateGridModel();
+        redrawBasin();
+    }
+
+    function setToOpt(layer, on) {
+        // "Par couche" optimises one layer: choosing one clears the others.
+        if (!multiLayers && on) {
+            for (var k = 0; k < structure.getNbOfLayers(); ++k) structure.setStToOpt(k, 0)
+        }
+        structure.setStToOpt(layer, on ? 1 : 0);
+        for (var i = 0; i < gridYoungModel.count; ++i) gridYoungModel.setProperty(i, "toOpt", structure.getStToOpt(i))
+    }
+
+    function redrawBasin() {
+        var measured = [];
+        var computed = [];
+        var lo = Infinity;
+        var hi = -Infinity;
+        for (var i = 0; i < gridDeflexionBasinModel.count; ++i) {
+            var m = gridDeflexionBasinModel.get(i);
+            measured.push([m.posX, m.measured]);
+            computed.push([m.posX, m.deflexion]);
+            lo = Math.min(lo, m.measured, m.deflexion);
+            hi = Math.max(hi, m.measured, m.deflexion);
+        }
+        var data = projet.getFwdDataRC();
+        basinPlot.xMin = data.getMinX();
+        basinPlot.xMax = data.getMaxX();
+        basinPlot.yMin = isFinite(lo) ? lo : 0;
+        basinPlot.yMax = isFinite(hi) ? hi : 0;
+        basinPlot.series = measured.length > 0 ? [{
+            "points": measured,
+            "color": myColor.colAccent,
+            "width": 4
+        }, {
+            "points": computed,
+            "color": myColor.colF,
+            "width": 4
+        }] : [];
+    }
+
+    function redrawResults() {
+        var n = rc_win.gridLength;
+        var series = [];
+        gridDrawnFunctions.clear();
+        for (var k = 0; k < structure.getNbOfLayers(); ++k) {
+            if (structure.getStIncNb(k) <= 0)
+                continue;
+
+            var pts = [];
+            for (var i = 0; i < n; ++i) {
+                var e = projet.getGridYoung(i, k);
+                if (e !== -1)
+                    pts.push([i, e]);
+
+            }
+            series.push({
+                "points": pts,
+                "color": rc_win.getColor(k),
+                "width": 2
+            });
+            gridDrawnFunctions.append({
+                "i": k,
+                "iName": qsTr("Couche ") + (k + 1),
+                "iColor": String(rc_win.getColor(k))
+            });
+        }
+        var lo = Infinity;
+        var hi = -Infinity;
+        for (var s = 0; s < series.length; ++s) {
+            for (var p = 0; p < series[s].points.length; ++p) {
+                lo = Math.min(lo, series[s].points[p][1]);
+                hi = Math.max(hi, series[s].points[p][1]);
+            }
+        }
+        youngPlot.xMax = Math.max(0, n - 1);
+        youngPlot.yMin = isFinite(lo) ? lo : 0;
+        youngPlot.yMax = isFinite(hi) ? hi : 0;
+        youngPlot.series = series;
+        var gaps = [];
+        for (var g = 0; g < n; ++g) gaps.push([g, projet.getGridDeflexDistance(g)])
+        gapPlot.xMax = Math.max(0, n - 1);
+        gapPlot.yMin = Math.max(0, projet.getGridMinDeflexionDistance());
+        gapPlot.yMax = Math.max(0, projet.getGridMaxDeflexionDistance());
+        gapPlot.series = [{
+            "points": gaps,
+            "color": myColor.colF,
+            "width": 2
+        }];
+    }
+
+    objectName: "rcResultPage"
+
+    Connections {
+        function onGridProgress(done, total) {
+            gridProgress.value = total > 0 ? done / total : 0;
+        }
+
+        target: projet
+    }
+
+    ToolBar {
+        id: toolBar
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: side.left
+        height: styleGraphique.intTolBarHtr
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: styleGraphique.k
+
+            Label {
+                Layout.leftMargin: 2 * styleGraphique.k
+                text: qsTr("Résultats") + traducteur.emptyString
+                color: myColor.colTitre1F
+                font.bold: true
+                font.pixelSize: styleGraphique.intSubTtleTxtSize
+            }
+
+            ComboBox {
+                id: viewCombo
+
+                objectName: "viewCombo"
+                Layout.preferredWidth: 50 * styleGraphique.k
+                model: [qsTr("Bassins de déflexion") + traducteur.emptyString, qsTr("Graphe") + traducteur.emptyString]
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onActivated: {
+                    if (index === 1)
+                        root.redrawResults();
+
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            ToolButton {
+                objectName: "rateButton"
+                text: (rc_win.toRated === 0 ? qsTr("Classer") : qsTr("Déclasser")) + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: root.toggleRated()
+            }
+
+            ToolButton {
+                objectName: "historyButton"
+                text: qsTr("Historique") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+        }
+
+    }
+
+    StackLayout {
+        anchors.top: toolBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: side.left
+        anchors.margins: styleGraphique.k
+        currentIndex: viewCombo.currentIndex
+
+        // Basin view.
+        RowLayout {
+            spacing: 2 * styleGraphique.k
+
+            Flickable {
+                Layout.fillHeight: true
+                Layout.preferredWidth: tableColumn.width
+                contentHeight: tableColumn.height
+                clip: true
+
+                Column {
+                    id: tableColumn
+
+                    spacing: styleGraphique.k
+
+                    Row {
+                        spacing: styleGraphique.k
+
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Combinaison") + traducteur.emptyString
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        SpinBox {
+                            objectName: "combinationSpin"
+                            from: 0
+                            to: Math.max(0, rc_win.gridLength - 1)
+                            value: rc_win.gridPosition
+                            editable: true
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onValueModified: root.showCombination(value)
+                        }
+
+                    }
+
+                    ComboBox {
+                        id: gapCombo
+
+                        objectName: "gapCombo"
+                        width: 1.7 * styleGraphique.intTableCelLrg
+                        model: [qsTr("Ecart (somme simple)") + traducteur.emptyString, qsTr("Ecart moyen") + traducteur.emptyString, qsTr("Ecart (somme des carrés)") + traducteur.emptyString, qsTr("Ecart moyen quadratique") + traducteur.emptyString]
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    Label {
+                        objectName: "gapValue"
+                        text: gapCombo.currentIndex === 0 ? rc_win.gridDeflexI + " µm" : gapCombo.currentIndex === 1 ? rc_win.gridDeflexMeanI + " µm" : gapCombo.currentIndex === 2 ? rc_win.gridDeflexSqDistI + " µm²" : rc_win.gridDeflexMeanSqDistI + " µm"
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
+                    ProgressBar {
+                        id: gridProgress
+
+                        objectName: "gridProgress"
+                        visible: value > 0 && value < 1
+                        width: 1.7 * styleGraphique.intTableCelLrg
+                    }
+
+                    Label {
+                        objectName: "gridMessage"
+                        visible: text !== ""
+                        width: 1.7 * styleGraphique.intTableCelLrg
+                        wrapMode: Text.WordWrap
+                        text: rc_win.gridMessage
+                        color: myColor.colAttB
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    Row {
+                        spacing: styleGraphique.k
+
+                        Label {
+                            width: 0.8 * styleGraphique.intTableCelLrg
+                            text: qsTr("Module") + " (MPa)" + traducteur.emptyString
+                            font.bold: true
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        Label {
+                            visible: root.optimisationPanel && maxLimitBox.checked
+                            width: styleGraphique.intTableCelLrg
+                            text: qsTr("Module max.") + " (MPa)" + traducteur.emptyString
+                            font.bold: true
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                    ButtonGroup {
+                        id: layerGroup
+                    }
+
+                    Repeater {
+                        model: gridYoungModel
+
+                        Row {
+                            id: youngRow
+
+                            readonly property int layerIndex: model.iLayer
+
+                            spacing: styleGraphique.k
+
+                            Label {
+                                objectName: "gridYoung" + youngRow.layerIndex
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 0.8 * styleGraphique.intTableCelLrg
+                                text: model.young
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            RC_spin {
+                                objectName: "maxYoung" + youngRow.layerIndex
+                                visible: root.optimisationPanel && maxLimitBox.checked
+                                width: styleGraphique.intTableCelLrg
+                                from: Math.max(0, model.young)
+                                to: 999999
+                                stepSize: 500
+                                value: model.maxYoung
+                                onEdited: root.structure.setStMaxYoung(youngRow.layerIndex, shown)
+                            }
+
+                            RadioButton {
+                                objectName: "layerRadio" + youngRow.layerIndex
+                                visible: root.optimisationPanel && !root.multiLayers
+                                ButtonGroup.group: layerGroup
+                                checked: model.toOpt === 1
+                                onClicked: root.setToOpt(youngRow.layerIndex, true)
+                            }
+
+                            CheckBox {
+                                objectName: "layerCheck" + youngRow.layerIndex
+                                visible: root.optimisationPanel && root.multiLayers
+                                checked: model.toOpt === 1
+                                onClicked: root.setToOpt(youngRow.layerIndex, checked)
+                            }
+
+                        }
+
+                    }
+
+                    Button {
+                        objectName: "deleteButton"
+                        visible: rc_win.gridLength > 1
+                        text: qsTr("Supprimer") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onClicked: root.supprimer()
+                    }
+
+                }
+
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("Bassin de déflexion") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                RC_plot {
+                    id: basinPlot
+
+                    objectName: "basinPlot"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    downward: true
+                    xTitle: qsTr("x (m)") + traducteur.emptyString
+                    yTitle: qsTr("Déflexion (µm)") + traducteur.emptyString
+                }
+
+            }
+
+        }
+
+        // Graph view.
+        ColumnLayout {
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 1
+
+                RC_plot {
+                    id: youngPlot
+
+                    objectName: "youngPlot"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    xStepBase: 1
+                    yStepBase: 10
+                    xDecimals: 0
+                    yDecimals: 0
+                    xTitle: qsTr("Structure") + traducteur.emptyString
+                    yTitle: qsTr("Module (MPa)") + traducteur.emptyString
+                }
+
+                Column {
+                    Repeater {
+                        model: gridDrawnFunctions
+
+                        Label {
+                            text: model.iName + traducteur.emptyString
+                            color: model.iColor
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                }
+
+            }
+
+            RC_plot {
+                id: gapPlot
+
+                objectName: "gapPlot"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 1
+                xStepBase: 1
+                yStepBase: 0.1
+                xDecimals: 0
+                yDecimals: 0
+                xTitle: qsTr("Structure") + traducteur.emptyString
+                yTitle: qsTr("Ecart (µm)") + traducteur.emptyString
+            }
+
+        }
+
+    }
+
+    // The side panel: collapsed to a button, or open with the grid and optimisation controls.
+    Rectangle {
+        id: side
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        width: root.panelOpen ? root.panelWidth : 0.75 * 8 * styleGraphique.k
+        color: myColor.colPrimary
+
+        Button {
+            objectName: "panelToggle"
+            visible: !root.panelOpen
+            anchors.fill: parent
+            flat: true
+            onClicked: root.panelOpen = true
+
+            Column {
+                anchors.centerIn: parent
+                spacing: styleGraphique.k
+
+                Image {
+                    width: 4 * styleGraphique.k
+                    height: width
+                    source: "../images/glow.png"
+                }
+
+                Label {
+                    width: 4 * styleGraphique.k
+                    height: implicitWidth
+                    text: qsTr("Optimisation") + traducteur.emptyString
+                    rotation: 90
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+            }
+
+        }
+
+        // Drag the left edge to widen or narrow the panel.
+        MouseArea {
+            width: styleGraphique.k
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            visible: root.panelOpen
+            cursorShape: Qt.SizeHorCursor
+            onPositionChanged: {
+                var w = root.panelWidth - mouse.x;
+                root.panelWidth = Math.max(0.5 * styleGraphique.intObjLrg, Math.min(2 * styleGraphique.intObjLrg, w));
+            }
+        }
+
+        Flickable {
+            visible: root.panelOpen
+            anchors.fill: parent
+            anchors.margins: 1.5 * styleGraphique.k
+            contentHeight: panelColumn.height
+            clip: true
+
+            Column {
+                id: panelColumn
+
+                width: parent.width
+                spacing: styleGraphique.k
+
+                Row {
+                    width: parent.width
+
+                    ComboBox {
+                        id: panelContent
+
+                        objectName: "panelContent"
+                        width: parent.width - closeButton.width
+                        model: [qsTr("Abaque") + traducteur.emptyString, qsTr("Optimisation") + traducteur.emptyString]
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    ToolButton {
+                        id: closeButton
+
+                        objectName: "panelClose"
+                        text: "›"
+                        onClicked: root.panelOpen = false
+                    }
+
+                }
+
+                Button {
+                    objectName: "calculateButton"
+                    visible: !root.optimisationPanel
+                    width: parent.width
+                    text: qsTr("Calculer") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onClicked: root.calculer()
+
+                    contentItem: Label {
+                        text: parent.text
+                        font: parent.font
+                        color: root.calculateColor
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+
+                }
+
+                Label {
+                    visible: root.optimisationPanel
+                    text: qsTr("Type :") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                ComboBox {
+                    id: typeCombo
+
+                    objectName: "typeCombo"
+                    visible: root.optimisationPanel
+                    width: parent.width
+                    model: [qsTr("Par couche") + traducteur.emptyString, qsTr("Multi-couches") + traducteur.emptyString]
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Label {
+                    visible: root.optimisationPanel
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: (root.multiLayers ? qsTr("Optimisation de toutes les couches séléctionées du sol vers le roulement") : qsTr("Optimisation d'une couche séléctionée")) + traducteur.emptyString
+                    font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                }
+
+                CheckBox {
+                    id: maxLimitBox
+
+                    objectName: "maxLimitBox"
+                    visible: root.optimisationPanel
+                    width: parent.width
+                    checked: projet.getMaxLimit()
+                    text: qsTr("Modules maximaux") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onToggled: projet.setMaxLimit(checked)
+                }
+
+                CheckBox {
+                    id: keepLast
+
+                    objectName: "keepLastBox"
+                    visible: root.optimisationPanel
+                    width: parent.width
+                    checked: true
+                    text: qsTr("Conserver dernier calcul") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Button {
+                    objectName: "optimiseButton"
+                    visible: root.optimisationPanel
+                    width: parent.width
+                    text: qsTr("Optimiser") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onClicked: root.optimiser()
+                }
+
+            }
+
+        }
+
+    }
+
+}

@@ -1,0 +1,443 @@
+import "../common"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The back-calculation window: the structure, load, measurement and results pages in a swipe view moved by the bottom
+// bar, the list models and functions the pages share, a menu drawer and the calculation settings panel.
+Item {
+    id: rc_win
+
+    property var projet: mySession.getProjetRC()
+    property string titreStructureM: ""
+    property int computationMethod: 0
+    property bool isRigidBedrock: false
+    property int gridPosition: 0
+    property int bassin: 0
+    property bool mesuresNormalises: false
+    property int gridLength: 0
+    property int nbBassins: 0
+    property int gridDeflexI: 0
+    property int gridDeflexSqDistI: 0
+    property int gridDeflexMeanI: 0
+    property int gridDeflexMeanSqDistI: 0
+    property int toRated: 0
+    property int nbStructures: 0
+    property int currentPage: 0
+    property bool settingsShown: false
+    // Why the last grid was refused; empty when it ran.
+    property string gridMessage: ""
+
+    function pageLabel(i) {
+        switch (i) {
+        case 0:
+            return qsTr("Structure");
+        case 1:
+            return qsTr("Charge");
+        case 2:
+            return qsTr("Mesures");
+        }
+        return qsTr("Résultats");
+    }
+
+    function showPage(i) {
+        if (i === 3) {
+            toRated = 0;
+            projet.setToRated(0);
+            projet.calculateGrid(true);
+            gridMessage = projet.getGridMessage();
+            initGridModel(true);
+        }
+        currentPage = i;
+        if (i === 3 && resultsLoader.item)
+            resultsLoader.item.entered();
+
+    }
+
+    function initDrawerList(opt) {
+        drawerList.clear();
+        if (opt === 0)
+            drawerList.append({
+            "title": qsTr("Paramétrer")
+        });
+
+    }
+
+    function updateMStruct() {
+        var s = projet.getStructureRC();
+        titreStructureM = s.getTitle();
+        isRigidBedrock = s.getIsRigidBedrock();
+        structModelM.clear();
+        var n = s.getNbOfLayers();
+        for (var i = 0; i < n; ++i) structModelM.append({
+            "layerIndex": i,
+            "thickness": s.getStThickness(i),
+            "young": s.getStYoung(i),
+            "poisson": s.getStPoisson(i),
+            "link": s.getStLink(i),
+            "dyoung": s.getStDyoung(i),
+            "incNb": s.getStIncNb(i),
+            "interf": i < n - 1 ? s.getStInterf(i) + 1 : 0,
+            "interfTxt": "",
+            "isLayerRigidBedrock": isRigidBedrock && i === n - 1
+        })
+        majInterf();
+        updateNbStructures();
+    }
+
+    function updateNbStructures() {
+        var s = projet.getStructureRC();
+        var count = 1;
+        for (var i = 0; i < s.getNbOfLayers(); ++i) count *= Math.max(0, s.getStIncNb(i)) + 1
+        nbStructures = count;
+    }
+
+    function updateFwdMeasuresModel() {
+        var data = projet.getFwdDataRC();
+        fwdMeasuresModel.clear();
+        for (var i = 0; i < data.getNbOfMeasures(); ++i) {
+            var d = projet.getMeasuredDeflexion(i, mesuresNormalises);
+            fwdMeasuresModel.append({
+                "measureIndex": i,
+                "posX": data.getX(i),
+                "posY": data.getY(i),
+                "deflexion": d,
+                "deflexionMoyenne": d
+            });
+        }
+    }
+
+    function updateFwdItineraireModel() {
+        var data = projet.getFwdDataRC();
+        fwdMeasuresModel.clear();
+        var b = bassin - 1;
+        var force = data.getForceBassin(b);
+        for (var i = 0; i < data.getNbOfMeasures(); ++i) {
+            var d = data.getDeflexion(i, b);
+            fwdMeasuresModel.append({
+                "measureIndex": i,
+                "posX": data.getX(i),
+                "posY": data.getY(i),
+                "deflexion": mesuresNormalises && force > 0 ? d / force : d,
+                "deflexionMoyenne": projet.getMeasuredDeflexion(i, mesuresNormalises)
+            });
+        }
+    }
+
+    function initGridModel(onlyInitiate) {
+        gridLength = onlyInitiate ? Math.min(1, projet.getGridLength()) : projet.getGridLength();
+        gridPosition = 0;
+        updateGridModel();
+    }
+
+    function updateGridModel() {
+        var s = projet.getStructureRC();
+        var data = projet.getFwdDataRC();
+        var n = Math.max(1, data.getNbOfMeasures());
+        var valid = gridPosition >= 0 && gridPosition < gridLength;
+        gridDeflexI = valid ? Math.round(projet.getGridDeflexDistance(gridPosition)) : 0;
+        gridDeflexMeanI = valid ? Math.round(gridDeflexI / n) : 0;
+        gridDeflexSqDistI = valid ? Math.round(projet.getGridDeflexSqDistance(gridPosition)) : 0;
+        gridDeflexMeanSqDistI = valid ? Math.round(Math.sqrt(gridDeflexSqDistI / n)) : 0;
+        gridYoungModel.clear();
+        if (valid) {
+            for (var k = 0; k < s.getNbOfLayers(); ++k) gridYoungModel.append({
+                "iLayer": k,
+                "young": projet.getGridYoung(gridPosition, k),
+                "toOpt": s.getStToOpt(k),
+                "maxYoung": s.getStMaxYoung(k)
+            })
+        }
+        gridDeflexionBasinModel.clear();
+        for (var i = 0; valid && i < data.getNbOfMeasures(); ++i) gridDeflexionBasinModel.append({
+            "measureIndex": i,
+            "posX": data.getX(i),
+            "posY": 0,
+            "deflexion": projet.getGridDeflexBasin(gridPosition, i),
+            "measured": projet.getMeasuredDeflexion(i, false)
+        })
+    }
+
+    function interfText(code) {
+        switch (code) {
+        case 0:
+            return qsTr("base");
+        case 1:
+            return qsTr("glissant");
+        case 2:
+            return qsTr("collé");
+        case 3:
+            return qsTr("1/2 collé");
+        }
+        return qsTr("erreur");
+    }
+
+    function majInterf() {
+        for (var i = 0; i < structModelM.count; ++i) structModelM.setProperty(i, "interfTxt", interfText(structModelM.get(i).interf))
+    }
+
+    function importCalculationConfig() {
+        computationMethod = projet.getIdentificationType();
+        settings.method = computationMethod;
+        settings.partial = projet.getNbSavedResults() > 0;
+        if (settings.partial)
+            settings.savedCount = projet.getNbSavedResults();
+
+    }
+
+    function exportCalculationConfig() {
+        projet.setIdentificationType(settings.method);
+        projet.setNbSavedResults(settings.partial ? Math.max(1, settings.savedCount) : 0);
+        computationMethod = settings.method;
+    }
+
+    function getColor(i) {
+        var c = [[255, 128, 0], [255, 0, 128], [128, 255, 0], [0, 255, 128], [128, 0, 255], [0, 128, 255], [255, 128, 128], [128, 255, 128], [128, 128, 255], [255, 0, 0], [0, 255, 0], [0, 0, 255]];
+        var rgb = i >= 0 && i < c.length ? c[i] : [0, 0, 0];
+        return Qt.rgba(rgb[0] / 255, rgb[1] / 255, rgb[2] / 255, 1);
+    }
+
+    function openSettings() {
+        drawer.close();
+        importCalculationConfig();
+        settingsShown = true;
+    }
+
+    function goHome() {
+        principalLoader.source = Qt.resolvedUrl("../Home.qml");
+    }
+
+    objectName: "rcWin"
+    focus: true
+    Component.onCompleted: {
+        importCalculationConfig();
+        updateMStruct();
+        updateFwdMeasuresModel();
+        initDrawerList(0);
+        forceActiveFocus();
+    }
+
+    ListModel {
+        id: drawerList
+
+        objectName: "drawerList"
+    }
+
+    ListModel {
+        id: structModelM
+
+        objectName: "structModelM"
+    }
+
+    ListModel {
+        id: fwdMeasuresModel
+
+        objectName: "fwdMeasuresModel"
+    }
+
+    ListModel {
+        id: fwdMultiForcesModel
+
+        objectName: "fwdMultiForcesModel"
+    }
+
+    ListModel {
+        id: fwdMultiDropsModel
+
+        objectName: "fwdMultiDropsModel"
+    }
+
+    ListModel {
+        id: linkModel
+
+        ListElement {
+            name: "Aucune"
+        }
+
+        ListElement {
+            name: "E(i)/E(i+1)=cst"
+        }
+
+    }
+
+    ListModel {
+        id: gridYoungModel
+
+        objectName: "gridYoungModel"
+    }
+
+    ListModel {
+        id: gridDeflexionBasinModel
+
+        objectName: "gridDeflexionBasinModel"
+    }
+
+    ListModel {
+        id: gridDrawnFunctions
+
+        objectName: "gridDrawnFunctions"
+    }
+
+    ToolBar {
+        id: topBar
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: styleGraphique.intTolBarHtr
+
+        ToolButton {
+            id: menuButton
+
+            objectName: "menuButton"
+            anchors.left: parent.left
+            height: parent.height
+            width: styleGraphique.intTopTbBtnLrg
+            visible: !rc_win.settingsShown
+            enabled: visible
+            icon.source: "../images/wmenu.png"
+            onClicked: drawer.open()
+        }
+
+        ToolButton {
+            objectName: "homeButton"
+            anchors.left: menuButton.right
+            height: parent.height
+            visible: !rc_win.settingsShown
+            enabled: visible
+            text: qsTr("Accueil") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: rc_win.goHome()
+        }
+
+        Label {
+            anchors.centerIn: parent
+            text: qsTr("Rétro calculs") + traducteur.emptyString
+            color: myColor.colTitre1F
+            font.pixelSize: styleGraphique.intTitleTxtSize
+        }
+
+    }
+
+    SwipeView {
+        id: pages
+
+        objectName: "pages"
+        visible: !rc_win.settingsShown
+        anchors.top: topBar.bottom
+        anchors.bottom: bottomBar.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        interactive: false
+        clip: true
+        currentIndex: rc_win.currentPage
+
+        Loader {
+            objectName: "structurePage"
+            source: "RC_struct.qml"
+        }
+
+        Loader {
+            objectName: "loadPage"
+            source: "RC_charge.qml"
+        }
+
+        Loader {
+            objectName: "measurePage"
+            source: "RC_mesure.qml"
+        }
+
+        Loader {
+            id: resultsLoader
+
+            objectName: "resultsPage"
+            source: "RC_result.qml"
+        }
+
+    }
+
+    RC_settings {
+        id: settings
+
+        objectName: "settingsPanel"
+        visible: rc_win.settingsShown
+        anchors.top: topBar.bottom
+        anchors.bottom: bottomBar.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        onCancelled: rc_win.settingsShown = false
+        onValidated: {
+            rc_win.exportCalculationConfig();
+            rc_win.settingsShown = false;
+        }
+    }
+
+    ToolBar {
+        id: bottomBar
+
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1.3 * styleGraphique.intTolBarHtr
+
+        Row {
+            anchors.centerIn: parent
+            height: parent.height
+            spacing: styleGraphique.k
+
+            Repeater {
+                model: 4
+
+                ToolButton {
+                    objectName: "stepButton" + index
+                    height: parent.height
+                    width: Math.min(35 * styleGraphique.k, (bottomBar.width - 5 * styleGraphique.k) / 4)
+                    enabled: !rc_win.settingsShown
+                    highlighted: rc_win.currentPage === index
+                    text: rc_win.pageLabel(index) + "\n " + (index + 1) + " " + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onClicked: rc_win.showPage(index)
+                }
+
+            }
+
+        }
+
+    }
+
+    Drawer {
+        id: drawer
+
+        objectName: "drawer"
+        width: 2 / 3 * Math.min(rc_win.width, rc_win.height)
+        height: rc_win.height
+
+        Column {
+            anchors.fill: parent
+
+            Label {
+                width: parent.width
+                padding: 2 * styleGraphique.k
+                text: qsTr("Projet") + traducteur.emptyString
+                font.bold: true
+                font.pixelSize: styleGraphique.intSubTtleTxtSize
+            }
+
+            Repeater {
+                model: drawerList
+
+                ItemDelegate {
+                    objectName: "drawerEntry" + index
+                    width: parent.width
+                    text: model.title + traducteur.emptyString
+                    font.pixelSize: styleGraphique.textSize
+                    onClicked: rc_win.openSettings()
+                }
+
+            }
+
+        }
+
+    }
+
+}
