@@ -324,6 +324,36 @@
             <source>Hors section courante</source>
             <translation>Outside the main carriageway</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="35" />
+            <source>Valeurs de dimensionnement</source>
+            <translation>Design values</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="36" />
+            <source>Contraintes</source>
+            <translation>Stresses</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="37" />
+            <source>Déformations</source>
+            <translation>Strains</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="38" />
+            <source>Courbes 2D</source>
+            <translation>2D curves</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
+            <source>La note de calcul n'a pas pu être écrite.</source>
+            <translation>The calculation note could not be written.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="169" />
+            <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
+            <translation>The file %1 already exists. Do you want to replace it?</translation>
+        </message>
     </context>
     <context>
         <name>ExpRoadProject</name>
@@ -838,6 +868,71 @@ library</translation>
             <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="236" />
             <source>infini</source>
             <translation>infinite</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="36" />
+            <source>Affichage d'une nouvelle structure</source>
+            <translation>Showing a new structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="37" />
+            <source>Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?</source>
+            <translation>Before generating a new structure, do you want to save the one currently shown?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="59" />
+            <source>Sélection du répertoire et du nom du fichier structure à charger</source>
+            <translation>Selection of the folder and name of the structure file to load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="97" />
+            <source>Enregistrement d'une copie ?</source>
+            <translation>Save a copy?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="98" />
+            <source>Voulez-vous sauvegarder une copie de la structure au format Vorel 1.5</source>
+            <translation>Do you want to save a copy of the structure in the Vorel 1.5 format</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="112" />
+            <source>Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)</source>
+            <translation>Selection of the folder and name of the structure file to save (Vorel2 format)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="122" />
+            <source>Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel1.5)</source>
+            <translation>Selection of the folder and name of the structure file to save (Vorel1.5 format)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="138" />
+            <source>La structure n'a pas pu être enregistrée dans ce fichier.</source>
+            <translation>The structure could not be saved to this file.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="155" />
+            <source>La structure n'a pas pu être ajoutée à l'historique.</source>
+            <translation>The structure could not be added to the history.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="163" />
+            <source>Fichiers Structure (*.sru)</source>
+            <translation>Structure files (*.sru)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="163" />
+            <source>Fichiers data (*.dat)</source>
+            <translation>Data files (*.dat)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="163" />
+            <source>Fichiers Texte (*.txt)</source>
+            <translation>Text files (*.txt)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="163" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
         </message>
     </context>
     <context>
@@ -1464,6 +1559,32 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../road/structurefilereader.cpp" line="152" />
             <source>Vorel 2</source>
             <translation>Vorel 2</translation>
+        </message>
+        <message>
+            <location filename="../road/stdroadprojectfiles.cpp" line="302" />
+            <source>Des problèmes ont été rencontrés lors de la lecture du fichier 
+</source>
+            <translation>Problems were met while reading the file 
+</translation>
+        </message>
+        <message>
+            <location filename="../road/stdroadprojectfiles.cpp" line="306" />
+            <source>Lecture impossible du fichier 
+
+</source>
+            <translation>The file cannot be read 
+
+</translation>
+        </message>
+        <message>
+            <location filename="../road/stdroadprojectfiles.cpp" line="311" />
+            <source>Erreur</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <location filename="../road/stdroadprojectfiles.cpp" line="312" />
+            <source>Avertissement</source>
+            <translation>Warning</translation>
         </message>
     </context>
     <context>
@@ -4002,6 +4123,79 @@ please check the fields</translation>
             <location filename="../catalogue/structuredb.cpp" line="206" />
             <source>Erreur</source>
             <translation>Error</translation>
+        </message>
+    </context>
+    <context>
+        <name>RoadNotePanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="70" />
+            <source>Préparation du rapport de calcul</source>
+            <translation>Preparation of the calculation report</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="79" />
+            <source>Nom du projet : </source>
+            <translation>Project name: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="97" />
+            <source>Auteur du rapport : </source>
+            <translation>Report author: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="113" />
+            <source>Choix des options : </source>
+            <translation>Options: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="125" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="125" />
+            <source>Chargement</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="125" />
+            <source>Trafic</source>
+            <translation>Traffic</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="125" />
+            <source>Valeurs admissibles</source>
+            <translation>Admissible values</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="139" />
+            <source>Résultats :</source>
+            <translation>Results:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="170" />
+            <source>Description de l'étude : </source>
+            <translation>Description of the study: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="205" />
+            <source>Avertissement : </source>
+            <translation>Warning: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="240" />
+            <source>Conclusion : </source>
+            <translation>Conclusion: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="275" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="282" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
         </message>
     </context>
 </TS>

@@ -53,7 +53,13 @@ Item {
             console.log("Erreur dans le chargement");
             return ;
         }
+        // The reading starts once the busy indicator is on screen.
         busy.running = true;
+        openTimer.start();
+    }
+
+    function readProject() {
+        var address = userProjectURL;
         var result = mySession.openSTDRFF(address, 1);
         busy.running = false;
         if (result === 0) {
@@ -261,7 +267,7 @@ Item {
                     objectName: "recent" + index
                     width: recents.width
                     height: 11 * styleGraphique.k
-                    onClicked: root.openProject("file:///" + model.path)
+                    onClicked: root.openProject("file:///" + model.path.replace(/^\/+/, ""))
 
                     Column {
                         anchors.fill: parent
@@ -362,6 +368,13 @@ Item {
 
         }
 
+    }
+
+    Timer {
+        id: openTimer
+
+        interval: 50
+        onTriggered: root.readProject()
     }
 
     BusyIndicator {
