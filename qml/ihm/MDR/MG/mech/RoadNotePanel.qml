@@ -175,13 +175,15 @@ Rectangle {
 
                 ScrollView {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 4 * styleGraphique.intObjHtr
+                    Layout.preferredHeight: 3 * styleGraphique.intObjHtr
 
                     TextArea {
                         id: descriptionArea
 
                         objectName: "noteDescription"
                         wrapMode: TextEdit.Wrap
+                        // Dark text on the white field, whatever the theme.
+                        color: "black"
                         font.pixelSize: styleGraphique.textSize
                         onTextChanged: root.cut(descriptionArea)
 
@@ -210,13 +212,15 @@ Rectangle {
 
                 ScrollView {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 4 * styleGraphique.intObjHtr
+                    Layout.preferredHeight: 3 * styleGraphique.intObjHtr
 
                     TextArea {
                         id: warningArea
 
                         objectName: "noteWarning"
                         wrapMode: TextEdit.Wrap
+                        // Dark text on the white field, whatever the theme.
+                        color: "black"
                         font.pixelSize: styleGraphique.textSize
                         onTextChanged: root.cut(warningArea)
 
@@ -245,13 +249,15 @@ Rectangle {
 
                 ScrollView {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 4 * styleGraphique.intObjHtr
+                    Layout.preferredHeight: 3 * styleGraphique.intObjHtr
 
                     TextArea {
                         id: conclusionArea
 
                         objectName: "noteConclusion"
                         wrapMode: TextEdit.Wrap
+                        // Dark text on the white field, whatever the theme.
+                        color: "black"
                         font.pixelSize: styleGraphique.textSize
                         onTextChanged: root.cut(conclusionArea)
 
