@@ -765,6 +765,11 @@ the history</translation>
             <source>Retour</source>
             <translation>Back</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="264" />
+            <source>Le fichier projet n'a pas pu être lu.</source>
+            <translation>The project file could not be read.</translation>
+        </message>
     </context>
     <context>
         <name>MM_struct</name>

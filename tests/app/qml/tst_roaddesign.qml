@@ -237,6 +237,27 @@ TestCase {
         compare(project.getProjectName(), name);
         fuzzyCompare(project.getStruct(0).getLayer(1).getEpaisseur(), 0.19, 1e-09);
         tryCompare(field("thickness1"), "text", "0.190");
+        // A recent project whose file is gone is reported on the start page, which stays.
+        press(h.findInPage("homeButton"));
+        tryVerify(function() {
+            return h.findInPage("messageYes").visible;
+        });
+        press(h.findInPage("messageYes"));
+        waitForPage("homePage");
+        press(h.findInPage("tileRoad"));
+        waitForPage("roadStarter");
+        press(h.findInPage("btnStandard"));
+        verify(!h.findInPage("openError").visible);
+        verify(testHelper.removeFile(path));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        });
+        press(h.findInPage("recent0"));
+        tryVerify(function() {
+            return h.findInPage("openError").visible;
+        });
+        compare(h.page().objectName, "roadStarter");
+        verify(!h.findInPage("busy").running);
     }
 
     function openNotePanel() {

@@ -12,6 +12,7 @@ Item {
     property url pathFile: ""
     property bool choiceShown: false
     property bool libraryPanelShown: false
+    property bool openFailed: false
 
     // Shows a page of the loader when its document exists; a module that is not built yet leaves this page as it is.
     function openPage(page) {
@@ -54,6 +55,7 @@ Item {
             return ;
         }
         // The reading starts once the busy indicator is on screen.
+        openFailed = false;
         busy.running = true;
         openTimer.start();
     }
@@ -69,6 +71,7 @@ Item {
             libraryPanelShown = true;
         } else {
             console.log("Erreur dans le chargement");
+            openFailed = true;
         }
     }
 
@@ -251,6 +254,17 @@ Item {
                 font.family: myFont.family
                 font.pixelSize: styleGraphique.title3Size
                 font.bold: true
+            }
+
+            Label {
+                objectName: "openError"
+                width: parent.width
+                visible: root.openFailed
+                wrapMode: Text.WordWrap
+                text: qsTr("Le fichier projet n'a pas pu être lu.") + traducteur.emptyString
+                color: myColor.colAttB
+                font.family: myFont.family
+                font.pixelSize: styleGraphique.textSize
             }
 
             ListView {
