@@ -634,6 +634,118 @@ the history</translation>
             <source>entraxe d (m) =</source>
             <translation>spacing d (m) =</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
+            <source>Sélection du répertoire et du nom du fichier charge à sauvegarder</source>
+            <translation>Selection of the folder and name of the load file to save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
+            <source>Fichiers Texte (*.txt)</source>
+            <translation>Text files (*.txt)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
+            <source>Fichiers Load (*.car)</source>
+            <translation>Load files (*.car)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
+            <source>Fichiers data (*.dat)</source>
+            <translation>Data files (*.dat)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="28" />
+            <source>Erreur lors de l'enregistrement de la charge</source>
+            <translation>Error while saving the load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="28" />
+            <source>La charge n'a pas pu être enregistrée dans ce fichier.</source>
+            <translation>The load could not be saved to this file.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="38" />
+            <source>Sauvegarder la charge actuelle ?</source>
+            <translation>Save the current load?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="39" />
+            <source>Avant de générer une nouvelle charge, voulez-vous sauvegarder celle actuellement affichée ?</source>
+            <translation>Before generating a new load, do you want to save the one currently shown?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="47" />
+            <source>Sélection du répertoire et du nom du fichier de charge à charger</source>
+            <translation>Selection of the folder and name of the load file to load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>Impossible d'ouvrir le fichier sélectionné</source>
+            <translation>The selected file cannot be opened</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>Type de fichier invalide pour une charge</source>
+            <translation>Invalid file type for a load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La configuration des paramètres est invalide</source>
+            <translation>The parameter configuration is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>L'option de jumelage (nombre de charges) est invalide</source>
+            <translation>The wheel option (number of loads) is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La valeur du rayon est invalide</source>
+            <translation>The radius value is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La valeur de la pression est invalide</source>
+            <translation>The pressure value is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La valeur du poids/roue est invalide</source>
+            <translation>The weight/wheel value is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La valeur de l'entraxe est invalide</source>
+            <translation>The wheel spacing value is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>Le nombre de champs est invalide pour une des charges</source>
+            <translation>The number of fields is invalid for one of the loads</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La charge enregistrée comporte des erreurs</source>
+            <translation>The saved load contains errors</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="64" />
+            <source>Erreur lors du chargement d'une charge enregistrée</source>
+            <translation>Error while loading a saved load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="64" />
+            <source>Erreur lors du chargement du fichier 
+</source>
+            <translation>Error while loading the file 
+</translation>
+        </message>
     </context>
     <context>
         <name>MM_starter</name>

@@ -159,6 +159,57 @@ TestCase {
         }
     }
 
+    // A load written by the load page reads back; a file that is no load leaves the project's load and says why.
+    function test_loadFiles() {
+        openRoadWindow();
+        press(h.findInPage("stepButton1"));
+        var page = h.findInPage("chargePage");
+        var form = h.findInPage("loadForm");
+        var project = h.find("mySession").getStdRoadProject();
+        verify(!h.findInPage("btnSaveFile").enabled);
+        form.setOption(2);
+        verify(h.findInPage("btnSaveFile").enabled);
+        // A load that does not check is not written: the window says why.
+        if (form.check() !== 0) {
+            press(h.findInPage("btnSaveFile"));
+            compare(findChild(page, "loadFileChooser"), null);
+            verify(h.page().isMessageBox);
+            h.page().isMessageBox = false;
+        }
+        verify(form.setChecked(0, true));
+        verify(form.setChecked(1, true));
+        form.setFieldText(0, "0.15");
+        form.setFieldText(1, "0.6");
+        compare(form.check(), 0);
+        var path = testHelper.workDir() + "/roue.car";
+        verify(testHelper.removeFile(path));
+        press(h.findInPage("btnSaveFile"));
+        var chooser = findChild(page, "loadFileChooser");
+        verify(chooser !== null && !chooser.selectExisting);
+        chooser.chosen(fileUrl("roue.car"));
+        chooser.destroy();
+        wait(0);
+        verify(testHelper.readText(path).length > 0);
+        // Back to the standard twin, then the saved single wheel is read again.
+        form.setOption(0);
+        compare(form.option, 0);
+        verify(testHelper.writeText(testHelper.workDir() + "/mots.txt", "bonjour\n"));
+        var before = project.getJumelage(0);
+        page.loadLoadFile(fileUrl("mots.txt"));
+        var box = findChild(page, "loadFileError");
+        verify(box !== null);
+        verify(box.text.indexOf("mots.txt") > 0, box.text);
+        compare(project.getJumelage(0), before);
+        compare(form.option, 0);
+        box.close();
+        page.loadLoadFile(fileUrl("roue.car"));
+        verify(project.getJumelage(0) !== before);
+        compare(form.jumelage, project.getJumelage(0));
+        compare(form.option, 2);
+        compare(h.findInPage("optionCombo").currentIndex, 2);
+        fuzzyCompare(project.getJumelage(0).getRayon(), 0.15, 1e-09);
+    }
+
     // "Enregistrer" of a project never saved asks for a name, and an existing file is replaced only when the user
     // agrees; once saved, Ctrl+S writes the project's own file without a question.
     function test_saveAsksForANameAndBeforeReplacing() {

@@ -248,6 +248,9 @@ Item {
     }
 
     function afterOpen() {
+        // The project read has loads and traffic of its own: the forms follow them.
+        loadForm.jumelage = project.getJumelage(0);
+        trafficForm.trafic = project.getTraficRoutier();
         isShAutomatic = project.getIsShAutomatic();
         initDrawerList(0);
         structModelM.reloadLibraries();

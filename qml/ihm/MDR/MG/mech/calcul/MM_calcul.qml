@@ -61,9 +61,15 @@ Item {
 
             SideButton {
                 width: side.width - 2 * styleGraphique.k
+                objectName: "btnResultsHistory"
                 enabled: typeof project.saveFastResultsInFile === "function"
                 text: qsTr("Inclure dans\nl'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: {
+                    if (project.saveFastResultsInFile(0, "0", "", 2))
+                        mySession.separateurDansLHistorique();
+
+                }
             }
 
             SideButton {
