@@ -288,6 +288,12 @@ TestCase {
         compare(project.getProjectName(), name);
         fuzzyCompare(project.getStruct(0).getLayer(1).getEpaisseur(), 0.19, 1e-09);
         tryCompare(field("thickness1"), "text", "0.190");
+        // An opened project has its own file: "Enregistrer" writes it without asking for a name.
+        var saved = testHelper.readText(path);
+        enter(field("thickness1"), "0.21");
+        h.page().save();
+        compare(findChild(h.page(), "saveAsChooser"), null);
+        verify(testHelper.readText(path) !== saved);
         // A recent project whose file is gone is reported on the start page, which stays.
         press(h.findInPage("homeButton"));
         tryVerify(function() {
