@@ -415,7 +415,14 @@ Item {
         onTriggered: {
             var queue = root.busyQueue;
             root.busyQueue = [];
-            for (var i = 0; i < queue.length; ++i) queue[i]()
+            // A failing piece of work must not leave the window blocked behind the indicator.
+            for (var i = 0; i < queue.length; ++i) {
+                try {
+                    queue[i]();
+                } catch (e) {
+                    console.log("runBusy: " + e);
+                }
+            }
             if (root.busyQueue.length === 0)
                 busy.running = false;
 
