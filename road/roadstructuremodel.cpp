@@ -246,6 +246,7 @@ void RoadStructureModel::setTitle(const QString &title)
     if (!s || s->getTitleText() == title)
         return;
     s->setTitleText(title);
+    setEdited(true);
     emit structureChanged();
 }
 
@@ -321,6 +322,13 @@ void RoadStructureModel::afterEdit()
     emit structureChanged();
 }
 
+// An edit of the user: the shown structure now differs from any file it came from or went to.
+void RoadStructureModel::afterUserEdit()
+{
+    afterEdit();
+    setEdited(true);
+}
+
 void RoadStructureModel::updateHAssise()
 {
     if (Structure *s = structure())
@@ -333,7 +341,7 @@ void RoadStructureModel::afterBaseCourseChange()
     if (Structure *s = structure())
         s->updateAssise();
     updateHAssise();
-    afterEdit();
+    afterUserEdit();
 }
 
 QString RoadStructureModel::setThickness(int row, const QString &metres)
@@ -347,7 +355,7 @@ QString RoadStructureModel::setThickness(int row, const QString &metres)
         return tr("Épaisseur refusée : un nombre de mètres strictement positif est attendu.");
     l->setEpaisseur(value);
     updateHAssise();
-    afterEdit();
+    afterUserEdit();
     return QString();
 }
 
@@ -363,7 +371,7 @@ QString RoadStructureModel::setModulus(int row, const QString &mpa)
     l->setModule(value);
     if (l->getAVStdRoad())
         l->getAVStdRoad()->setDblETF(value);
-    afterEdit();
+    afterUserEdit();
     return QString();
 }
 
@@ -377,7 +385,7 @@ QString RoadStructureModel::setNu(int row, const QString &nu)
     if (!ok || value < 0 || value > 0.5)
         return tr("Coefficient de Poisson refusé : une valeur de 0 à 0,5 est attendue.");
     l->setNu(value);
-    afterEdit();
+    afterUserEdit();
     return QString();
 }
 
@@ -398,7 +406,7 @@ QString RoadStructureModel::setTemperature(int row, const QString &celsius)
     l->setModule(modulus);
     if (l->getAVStdRoad())
         l->getAVStdRoad()->setDblETF(modulus);
-    afterEdit();
+    afterUserEdit();
     return QString();
 }
 
@@ -419,7 +427,7 @@ QString RoadStructureModel::setFrequency(int row, const QString &hertz)
     l->setModule(modulus);
     if (l->getAVStdRoad())
         l->getAVStdRoad()->setDblETF(modulus);
-    afterEdit();
+    afterUserEdit();
     return QString();
 }
 
@@ -442,7 +450,7 @@ void RoadStructureModel::setLibrary(int row, int bibIndex)
         }
         updateHAssise();
         fromLibToCppVaI(row);
-        afterEdit();
+        afterUserEdit();
         return;
     }
     if (m_matBibs.at(bibIndex).toMap().value("mat").toList().isEmpty())
@@ -501,7 +509,7 @@ void RoadStructureModel::setMaterial(int row, int matIndex)
     l->setMatNum(n);
     updateHAssise();
     fromLibToCppVaI(row);
-    afterEdit();
+    afterUserEdit();
 }
 
 void RoadStructureModel::setMaterialText(int row, const QString &text)
@@ -510,7 +518,7 @@ void RoadStructureModel::setMaterialText(int row, const QString &text)
     if (!l || l->getBibNum() != 0 || l->getMateriau() == text)
         return;
     l->setMateriau(text);
-    afterEdit();
+    afterUserEdit();
 }
 
 void RoadStructureModel::cycleInterface(int row)
@@ -521,7 +529,7 @@ void RoadStructureModel::cycleInterface(int row)
     const int code = l->getInterface() + 1;
     const int next = (code == 1 || code == 2) ? code + 1 : (code == 3 ? 1 : LIST_BONDED);
     l->setInterface(next - 1);
-    afterEdit();
+    afterUserEdit();
 }
 
 void RoadStructureModel::toggleAssise(int row)

@@ -28,6 +28,7 @@ class RoadStructureModel : public QAbstractListModel
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY structureChanged)
     Q_PROPERTY(bool canRemove READ canRemove NOTIFY structureChanged)
     Q_PROPERTY(QStringList notes READ notes NOTIFY structureChanged)
+    // The structure has edits that no structure file holds: set by the user's edits, cleared by a reload and a save.
     Q_PROPERTY(bool edited READ edited WRITE setEdited NOTIFY editedChanged)
     Q_PROPERTY(QVariantList matBibs READ matBibs NOTIFY librariesChanged)
     Q_PROPERTY(QVariantList mMatByType READ mMatByType NOTIFY librariesChanged)
@@ -138,6 +139,7 @@ private:
     bool nuEditable(const Layer *layer) const;
     bool thermal(const Layer *layer) const;
     void afterEdit();
+    void afterUserEdit();
     void afterBaseCourseChange();
     void updateHAssise();
 

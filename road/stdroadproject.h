@@ -14,12 +14,14 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 class MaterialDB;
 class QIODevice;
 class MechKernelLibrary;
 class RecentProjectList;
 class StdRoadResults;
+class StructureFileReader;
 struct RoadLayerInput;
 
 class StdRoadProject : public QObject
@@ -35,7 +37,7 @@ public:
     void setMechKernelLibrary(MechKernelLibrary *library) { m_kernel = library; }
     void setMaterialDB(MaterialDB *db) { m_materialDB = db; }
     void writeHeaderInHF();
-    QString getSaveDate() const { return m_saveDate; }
+    Q_INVOKABLE QString getSaveDate() const { return m_saveDate; }
     QString getSaveHour() const { return m_saveHour; }
     QString getCreationDate() const { return m_creationDate; }
     QString getCreationHour() const { return m_creationHour; }
@@ -116,6 +118,8 @@ public:
     Q_INVOKABLE void setProjectUrl(const QUrl &url);
     Q_INVOKABLE void setProjectUrlPath(const QString &path);
     Q_INVOKABLE void initProjectUrl();
+    // True when url names an existing file: the save dialogs ask before replacing one.
+    Q_INVOKABLE bool isExistingFile(const QUrl &url) const;
     // The session's recent road-project list: an object that implements RecentProjectList. Its count decides whether
     // a new project's default file name is numbered.
     Q_INVOKABLE void setSTDRPDB(QObject *recentList);
@@ -158,6 +162,9 @@ public:
                                          int variantNb, int variantCode, int intFormat);
     Q_INVOKABLE void writeStructureInHF(int iStruct);
     Q_INVOKABLE QStringList loadStructureFromFile(const QUrl &fichierLireStructure);
+    // The same reading for the structure page: "loaded" (the project took the structures), "severity" (0 nothing to
+    // say, 1 warnings, 2 errors), "title" and "text" of the message that lists every error and warning of the reader.
+    Q_INVOKABLE QVariantMap loadStructureFileReport(const QUrl &fichierLireStructure);
     QString structureFileMessage(int code, int n, const QString &p, const QString &q) const;
     int findMaterialInLibraries(double module, double nu, const QString &name, QString &matType, QString &bibName,
                                 int &bibNum, int &matNum, double &temperature, double &frequence) const;
@@ -181,6 +188,7 @@ public:
                                                 bool dimensionnement, bool contraintes, bool deformations);
 
 private:
+    void takeStructuresRead(StructureFileReader &reader);
     StdRoadResults *calculate(int iStruct, int iJumelage, int pointsPerLayer);
     QString structureRefusal(int iStruct, QList<RoadLayerInput> &layers) const;
     int recentProjectCount() const;

@@ -257,8 +257,14 @@ QStringList StdRoadProject::loadStructureFromFile(const QUrl &fichierLireStructu
 {
     StructureFileReader reader(m_materialDB);
     const QStringList messages = reader.read(Platform::localPath(fichierLireStructure));
+    takeStructuresRead(reader);
+    return messages;
+}
+
+void StdRoadProject::takeStructuresRead(StructureFileReader &reader)
+{
     if (!reader.succeeded())
-        return messages;
+        return;
     clearStructureList();
     for (Structure *s : reader.takeStructures()) {
         s->setParent(this);
@@ -267,7 +273,46 @@ QStringList StdRoadProject::loadStructureFromFile(const QUrl &fichierLireStructu
     m_structureTitle = reader.title();
     m_variantNb = reader.variantNb();
     m_variantCode = reader.variantCode();
-    return messages;
+}
+
+bool StdRoadProject::isExistingFile(const QUrl &url) const
+{
+    const QString path = Platform::localPath(url);
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QVariantMap StdRoadProject::loadStructureFileReport(const QUrl &fichierLireStructure)
+{
+    StructureFileReader reader(m_materialDB);
+    const QString path = Platform::localPath(fichierLireStructure);
+    const QStringList messages = reader.read(path);
+    takeStructuresRead(reader);
+
+    // The problems in reading order: a warning matters as much when the structure was taken as when it was not.
+    const QStringList errors = reader.errors();
+    const QStringList warnings = reader.warnings();
+    QStringList problems;
+    for (const QString &m : messages) {
+        if (errors.contains(m) || warnings.contains(m))
+            problems << m;
+    }
+    const int severity = !errors.isEmpty() ? 2 : !warnings.isEmpty() ? 1 : 0;
+    QString text;
+    if (severity > 0) {
+        text = tr("Des problèmes ont été rencontrés lors de la lecture du fichier \n") + path + QStringLiteral("\n");
+        for (const QString &m : problems)
+            text += QStringLiteral("\n") + m;
+        if (severity == 2)
+            text = tr("Lecture impossible du fichier \n\n") + text;
+    }
+    QVariantMap report;
+    report.insert(QStringLiteral("loaded"), reader.succeeded());
+    report.insert(QStringLiteral("severity"), severity);
+    report.insert(QStringLiteral("title"), severity == 2   ? tr("Erreur")
+                                           : severity == 1 ? tr("Avertissement")
+                                                           : QString());
+    report.insert(QStringLiteral("text"), text);
+    return report;
 }
 
 QString StdRoadProject::structureFileMessage(int code, int n, const QString &p, const QString &q) const

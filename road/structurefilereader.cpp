@@ -83,9 +83,14 @@ QList<Structure *> StructureFileReader::takeStructures()
 
 void StructureFileReader::message(int code, int n, const QString &p, const QString &q)
 {
-    m_messages << StructureFileMessage::text(code, n, p, q);
-    if ((code >= 2 && code <= 27) || code == 42 || code == 43)
+    const QString text = StructureFileMessage::text(code, n, p, q);
+    m_messages << text;
+    if ((code >= 2 && code <= 27) || code == 42 || code == 43) {
         m_error = true;
+        m_errors << text;
+    } else if (code >= 28 && code <= 40) {
+        m_warnings << text;
+    }
 }
 
 void StructureFileReader::addLayer(const Row &r)
@@ -112,6 +117,8 @@ void StructureFileReader::makeVariants(int v)
 QStringList StructureFileReader::read(const QString &path)
 {
     m_messages.clear();
+    m_errors.clear();
+    m_warnings.clear();
     qDeleteAll(m_structures);
     m_structures.clear();
     m_structures.append(new Structure(nullptr, m_db));

@@ -27,6 +27,9 @@ public:
 
     // True when the reading ended without an error (the list then begins with the code 0 entry).
     bool succeeded() const { return m_succeeded; }
+    // The error and warning messages of the last reading, in reading order.
+    QStringList errors() const { return m_errors; }
+    QStringList warnings() const { return m_warnings; }
     QString title() const { return m_title; }
     int variantNb() const { return m_variantNb; }
     int variantCode() const { return m_variantCode; }
@@ -51,6 +54,8 @@ private:
     MaterialDB *m_db;
     QList<Structure *> m_structures;
     QStringList m_messages;
+    QStringList m_errors;
+    QStringList m_warnings;
     bool m_baseRead = false;
     bool m_error = false;
     bool m_succeeded = false;

@@ -324,6 +324,36 @@
             <source>Hors section courante</source>
             <translation>Outside the main carriageway</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="35" />
+            <source>Valeurs de dimensionnement</source>
+            <translation>Design values</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="36" />
+            <source>Contraintes</source>
+            <translation>Stresses</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="37" />
+            <source>Déformations</source>
+            <translation>Strains</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="38" />
+            <source>Courbes 2D</source>
+            <translation>2D curves</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
+            <source>La note de calcul n'a pas pu être écrite.</source>
+            <translation>The calculation note could not be written.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="169" />
+            <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
+            <translation>The file %1 already exists. Do you want to replace it?</translation>
+        </message>
     </context>
     <context>
         <name>ExpRoadProject</name>
@@ -604,6 +634,118 @@ the history</translation>
             <source>entraxe d (m) =</source>
             <translation>spacing d (m) =</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
+            <source>Sélection du répertoire et du nom du fichier charge à sauvegarder</source>
+            <translation>Selection of the folder and name of the load file to save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
+            <source>Fichiers Texte (*.txt)</source>
+            <translation>Text files (*.txt)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
+            <source>Fichiers Load (*.car)</source>
+            <translation>Load files (*.car)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
+            <source>Fichiers data (*.dat)</source>
+            <translation>Data files (*.dat)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="28" />
+            <source>Erreur lors de l'enregistrement de la charge</source>
+            <translation>Error while saving the load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="28" />
+            <source>La charge n'a pas pu être enregistrée dans ce fichier.</source>
+            <translation>The load could not be saved to this file.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="38" />
+            <source>Sauvegarder la charge actuelle ?</source>
+            <translation>Save the current load?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="39" />
+            <source>Avant de générer une nouvelle charge, voulez-vous sauvegarder celle actuellement affichée ?</source>
+            <translation>Before generating a new load, do you want to save the one currently shown?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="47" />
+            <source>Sélection du répertoire et du nom du fichier de charge à charger</source>
+            <translation>Selection of the folder and name of the load file to load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>Impossible d'ouvrir le fichier sélectionné</source>
+            <translation>The selected file cannot be opened</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>Type de fichier invalide pour une charge</source>
+            <translation>Invalid file type for a load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La configuration des paramètres est invalide</source>
+            <translation>The parameter configuration is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>L'option de jumelage (nombre de charges) est invalide</source>
+            <translation>The wheel option (number of loads) is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La valeur du rayon est invalide</source>
+            <translation>The radius value is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La valeur de la pression est invalide</source>
+            <translation>The pressure value is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La valeur du poids/roue est invalide</source>
+            <translation>The weight/wheel value is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La valeur de l'entraxe est invalide</source>
+            <translation>The wheel spacing value is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>Le nombre de champs est invalide pour une des charges</source>
+            <translation>The number of fields is invalid for one of the loads</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
+            <source>La charge enregistrée comporte des erreurs</source>
+            <translation>The saved load contains errors</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="64" />
+            <source>Erreur lors du chargement d'une charge enregistrée</source>
+            <translation>Error while loading a saved load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="64" />
+            <source>Erreur lors du chargement du fichier 
+</source>
+            <translation>Error while loading the file 
+</translation>
+        </message>
     </context>
     <context>
         <name>MM_starter</name>
@@ -735,6 +877,11 @@ the history</translation>
             <source>Retour</source>
             <translation>Back</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="264" />
+            <source>Le fichier projet n'a pas pu être lu.</source>
+            <translation>The project file could not be read.</translation>
+        </message>
     </context>
     <context>
         <name>MM_struct</name>
@@ -838,6 +985,71 @@ library</translation>
             <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="236" />
             <source>infini</source>
             <translation>infinite</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="36" />
+            <source>Affichage d'une nouvelle structure</source>
+            <translation>Showing a new structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="37" />
+            <source>Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?</source>
+            <translation>Before generating a new structure, do you want to save the one currently shown?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="59" />
+            <source>Sélection du répertoire et du nom du fichier structure à charger</source>
+            <translation>Selection of the folder and name of the structure file to load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="97" />
+            <source>Enregistrement d'une copie ?</source>
+            <translation>Save a copy?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="98" />
+            <source>Voulez-vous sauvegarder une copie de la structure au format Vorel 1.5</source>
+            <translation>Do you want to save a copy of the structure in the Vorel 1.5 format</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="112" />
+            <source>Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)</source>
+            <translation>Selection of the folder and name of the structure file to save (Vorel2 format)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="122" />
+            <source>Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel1.5)</source>
+            <translation>Selection of the folder and name of the structure file to save (Vorel1.5 format)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="138" />
+            <source>La structure n'a pas pu être enregistrée dans ce fichier.</source>
+            <translation>The structure could not be saved to this file.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="155" />
+            <source>La structure n'a pas pu être ajoutée à l'historique.</source>
+            <translation>The structure could not be added to the history.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="163" />
+            <source>Fichiers Structure (*.sru)</source>
+            <translation>Structure files (*.sru)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="163" />
+            <source>Fichiers data (*.dat)</source>
+            <translation>Data files (*.dat)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="163" />
+            <source>Fichiers Texte (*.txt)</source>
+            <translation>Text files (*.txt)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="163" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
         </message>
     </context>
     <context>
@@ -1225,224 +1437,6 @@ library</translation>
             <translation>Weight / Wheel</translation>
         </message>
         <message>
-            <location filename="../road/structurefilemessage.cpp" line="11" />
-            <source>Erreur n°1. Impossible d'ouvrir le fichier sélectionné</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="12" />
-            <source>Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une structure de dimensionnement routier</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="14" />
-            <source>Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="15" />
-            <source>Erreur n°13. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 5) de paramètres à lire ligne {P}
-{Q}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="18" />
-            <source>Erreur n°14.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="19" />
-            <source>Erreur n°14.1. Le champ n°2 (module) de la couche {N} est invalide : {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="20" />
-            <source>Erreur n°14.2. Le champ n°3 (Nu) de la couche {N} est invalide : {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="21" />
-            <source>Erreur n°14.3. Le champ n°4 (interface) de la couche {N} est invalide : {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="22" />
-            <source>Erreur n°15. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu : 
-{P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="24" />
-            <source>Erreur n°16. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
-{P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="26" />
-            <source>Erreur n°17.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="28" />
-            <source>Erreur n°17.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="30" />
-            <source>Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="31" />
-            <source>Erreur n°23. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 11) de paramètres à lire ligne {P}
-{Q}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="34" />
-            <source>Erreur n°24.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="35" />
-            <source>Erreur n°24.2. Le champ n°3 (module) de la couche {N} est invalide : {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="36" />
-            <source>Erreur n°24.3. Le champ n°4 (Nu) de la couche {N} est invalide</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="37" />
-            <source>Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche {N} est invalide : {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="39" />
-            <source>Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche {N} est invalide : {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="41" />
-            <source>Erreur n°24.8. Le champ n°9 (température ) de la couche {N} est invalide : {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="43" />
-            <source>Erreur n°24.9. Le champ n°10 (frequence ) de la couche {N} est invalide : {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="45" />
-            <source>Erreur n°24.10. Le champs n°11 (interface) de la couche {N} est invalide : {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="47" />
-            <source>Erreur n°25. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu 
-: {P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="49" />
-            <source>Erreur n°26. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
-{P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="51" />
-            <source>Erreur n°27.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="53" />
-            <source>Erreur n°27.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="55" />
-            <source>Avertissement n°11. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="57" />
-            <source>Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne contient pas la valeur "xxx"</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="59" />
-            <source>Avertissement n°13. Aucune correspondance pour le matériau : {P} n'a été trouvée dans les bibliothèques chargées</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="61" />
-            <source>Avertissement n°14. Une correspondance pour le matériau : {P} a été trouvée parmi les bibliothèques chargées 
-mais son module ne correspondait pas au module pour la norme standard à une température de 15°C et une fréquence de 10Hz</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="65" />
-            <source>Avertissement n°21. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="67" />
-            <source>Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche{N}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="70" />
-            <source>Avertissement n°23.0. L'identifiant du materiau de la couche {N} n'existe pas pour cette bibliothèque
- Le type autre a été assigné à ce materiau</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="72" />
-            <source>Avertissement n°23.1. Le nom du matériau de la couche {N} ne correspond pas à son identifiant dans la bibliothèque de materiaux</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="74" />
-            <source>Avertissement n°24.4. Le champ n°5 (type mat ) de la couche {N} contient un type de matériau inconnu , ce matériau est donc passé en type autre</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="77" />
-            <source>Avertissement n°25. Le nu du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
- Ce dernier à donc été passé en type autre</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="80" />
-            <source>Avertissement n°26. Le module du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
- Ce dernier à donc été passé en type autre</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="83" />
-            <source>Avertissement n°27. La bibliothèque : {P} n'est pas chargée.
- Le type autre a été assigné au matériau de la couche {N}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="85" />
-            <source>Avertissement n°28. Le matériau "{P}" n'a pas été trouvé dans la bibliothèque "{Q}". Le type autre a été assigné au matériau de la couche {N}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="89" />
-            <source>Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :
-{P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="91" />
-            <source>Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :
-{P}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <location filename="../road/structurefilereader.cpp" line="40" />
             <source>autre</source>
             <translation>other</translation>
@@ -1451,6 +1445,263 @@ mais son module ne correspondait pas au module pour la norme standard à une tem
             <location filename="../road/structurefilereader.cpp" line="152" />
             <source>Vorel 2</source>
             <translation>Vorel 2</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="11" />
+            <source>Erreur n°1. Impossible d'ouvrir le fichier sélectionné</source>
+            <translation>Error no. 1. The selected file cannot be opened</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="12" />
+            <source>Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une structure de dimensionnement routier</source>
+            <translation>Error no. 2. The file format is not recognised or is not valid for a road design structure</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="14" />
+            <source>Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 12. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="15" />
+            <source>Erreur n°13. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 5) de paramètres à lire ligne {P}
+{Q}</source>
+            <translation>Error no. 13. The number of fields found (= {N}) for the parameters of a layer differs from the number (= 5) of parameters to read, line {P}
+{Q}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="18" />
+            <source>Erreur n°14.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="19" />
+            <source>Erreur n°14.1. Le champ n°2 (module) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.1. Field no. 2 (modulus) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="20" />
+            <source>Erreur n°14.2. Le champ n°3 (Nu) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.2. Field no. 3 (Nu) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="21" />
+            <source>Erreur n°14.3. Le champ n°4 (interface) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.3. Field no. 4 (interface) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="22" />
+            <source>Erreur n°15. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 15. The number of variants is incorrect (&lt; 0 or &gt; 50) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="24" />
+            <source>Erreur n°16. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 16. The variant type code is incorrect (&lt; 0 or &gt; 2) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="26" />
+            <source>Erreur n°17.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
+            <translation>Error no. 17.0. The number of fields ({N}) found for the variants differs from the number of variants - 1 ({P})</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="28" />
+            <source>Erreur n°17.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
+            <translation>Error no. 17.1. The value of variant no. {N} of layer no. {P} is incorrect (field no. 1 = variant no. 1)</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="30" />
+            <source>Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 22. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="31" />
+            <source>Erreur n°23. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 11) de paramètres à lire ligne {P}
+{Q}</source>
+            <translation>Error no. 23. The number of fields found (= {N}) for the parameters of a layer differs from the number (= 11) of parameters to read, line {P}
+{Q}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="34" />
+            <source>Erreur n°24.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="35" />
+            <source>Erreur n°24.2. Le champ n°3 (module) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.2. Field no. 3 (modulus) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="36" />
+            <source>Erreur n°24.3. Le champ n°4 (Nu) de la couche {N} est invalide</source>
+            <translation>Error no. 24.3. Field no. 4 (Nu) of layer {N} is invalid</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="37" />
+            <source>Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.6. Field no. 7 (library number) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="39" />
+            <source>Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.7. Field no. 8 (material database index) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="41" />
+            <source>Erreur n°24.8. Le champ n°9 (température ) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.8. Field no. 9 (temperature) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="43" />
+            <source>Erreur n°24.9. Le champ n°10 (frequence ) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.9. Field no. 10 (frequency) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="45" />
+            <source>Erreur n°24.10. Le champs n°11 (interface) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.10. Field no. 11 (interface) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="47" />
+            <source>Erreur n°25. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu 
+: {P}</source>
+            <translation>Error no. 25. The number of variants is incorrect (&lt; 0 or &gt; 50) (line {N}, content
+: {P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="49" />
+            <source>Erreur n°26. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 26. The variant type code is incorrect (&lt; 0 or &gt; 2) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="51" />
+            <source>Erreur n°27.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
+            <translation>Error no. 27.0. The number of fields ({N}) found for the variants differs from the number of variants - 1 ({P})</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="53" />
+            <source>Erreur n°27.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
+            <translation>Error no. 27.1. The value of variant no. {N} of layer no. {P} is incorrect (field no. 1 = variant no. 1)</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="55" />
+            <source>Avertissement n°11. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 11. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="57" />
+            <source>Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne contient pas la valeur "xxx"</source>
+            <translation>Warning no. 12. Field no. 4 (interface) of the last layer does not hold the value "xxx"</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="59" />
+            <source>Avertissement n°13. Aucune correspondance pour le matériau : {P} n'a été trouvée dans les bibliothèques chargées</source>
+            <translation>Warning no. 13. No match for the material {P} was found in the loaded libraries</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="61" />
+            <source>Avertissement n°14. Une correspondance pour le matériau : {P} a été trouvée parmi les bibliothèques chargées 
+mais son module ne correspondait pas au module pour la norme standard à une température de 15°C et une fréquence de 10Hz</source>
+            <translation>Warning no. 14. A match for the material {P} was found in the loaded libraries 
+but its modulus did not match the standard modulus at a temperature of 15°C and a frequency of 10Hz</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="65" />
+            <source>Avertissement n°21. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 21. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="67" />
+            <source>Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche{N}</source>
+            <translation>Warning no. 22. The library name and code do not match for layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="70" />
+            <source>Avertissement n°23.0. L'identifiant du materiau de la couche {N} n'existe pas pour cette bibliothèque
+ Le type autre a été assigné à ce materiau</source>
+            <translation>Warning no. 23.0. The material identifier of layer {N} does not exist in this library
+ The type "other" was given to this material</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="72" />
+            <source>Avertissement n°23.1. Le nom du matériau de la couche {N} ne correspond pas à son identifiant dans la bibliothèque de materiaux</source>
+            <translation>Warning no. 23.1. The material name of layer {N} does not match its identifier in the material library</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="74" />
+            <source>Avertissement n°24.4. Le champ n°5 (type mat ) de la couche {N} contient un type de matériau inconnu , ce matériau est donc passé en type autre</source>
+            <translation>Warning no. 24.4. Field no. 5 (material type) of layer {N} holds an unknown material type; this material was given the type "other"</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="77" />
+            <source>Avertissement n°25. Le nu du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
+ Ce dernier à donc été passé en type autre</source>
+            <translation>Warning no. 25. The Nu of the material of layer {N} does not match that of the library material. 
+ The layer was therefore given the type "other"</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="80" />
+            <source>Avertissement n°26. Le module du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
+ Ce dernier à donc été passé en type autre</source>
+            <translation>Warning no. 26. The modulus of the material of layer {N} does not match that of the library material. 
+ The layer was therefore given the type "other"</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="83" />
+            <source>Avertissement n°27. La bibliothèque : {P} n'est pas chargée.
+ Le type autre a été assigné au matériau de la couche {N}</source>
+            <translation>Warning no. 27. The library {P} is not loaded.
+ The type "other" was given to the material of layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="85" />
+            <source>Avertissement n°28. Le matériau "{P}" n'a pas été trouvé dans la bibliothèque "{Q}". Le type autre a été assigné au matériau de la couche {N}</source>
+            <translation>Warning no. 28. The material "{P}" was not found in the library "{Q}". The type "other" was given to the material of layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="89" />
+            <source>Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 18. The line holding the number and code of the variants is incorrect:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../road/structurefilemessage.cpp" line="91" />
+            <source>Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 28. The line holding the number and code of the variants is incorrect:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../road/stdroadprojectfiles.cpp" line="302" />
+            <source>Des problèmes ont été rencontrés lors de la lecture du fichier 
+</source>
+            <translation>Problems were met while reading the file 
+</translation>
+        </message>
+        <message>
+            <location filename="../road/stdroadprojectfiles.cpp" line="306" />
+            <source>Lecture impossible du fichier 
+
+</source>
+            <translation>The file cannot be read 
+
+</translation>
+        </message>
+        <message>
+            <location filename="../road/stdroadprojectfiles.cpp" line="311" />
+            <source>Erreur</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <location filename="../road/stdroadprojectfiles.cpp" line="312" />
+            <source>Avertissement</source>
+            <translation>Warning</translation>
         </message>
     </context>
     <context>
@@ -4684,6 +4935,573 @@ history</translation>
             <location filename="../qml/ihm/MRC/RC_win.qml" line="421" />
             <source>Projet</source>
             <translation>Project</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalculationNoteHandler</name>
+        <message>
+            <location filename="../road/roadcalculationnote.cpp" line="51" />
+            <source>RÉSULTATS</source>
+            <translation>RESULTS</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotecurves.cpp" line="91" />
+            <source>Glissant</source>
+            <translation>Sliding</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotecurves.cpp" line="93" />
+            <source>Collé</source>
+            <translation>Bonded</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotecurves.cpp" line="95" />
+            <source>1/2 collé</source>
+            <translation>Semi-bonded</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotecurves.cpp" line="108" />
+            <source>Courbes 2D</source>
+            <translation>2D curves</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotecurves.cpp" line="167" />
+            <source>Prof.
+(m)</source>
+            <translation>Depth
+(m)</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="49" />
+            <source>Epaisseur
+(m)</source>
+            <translation>Thickness
+(m)</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="49" />
+            <source>Module
+(MPa)</source>
+            <translation>Modulus
+(MPa)</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="50" />
+            <source>Nu
+(-)</source>
+            <translation>Nu
+(-)</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="50" />
+            <source>Bibliothèque</source>
+            <translation>Library</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="51" />
+            <source>Matériau</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="51" />
+            <source>Temp.
+(°C)</source>
+            <translation>Temp.
+(°C)</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="52" />
+            <source>Fréq.
+(Hz)</source>
+            <translation>Freq.
+(Hz)</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="62" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="96" />
+            <source>Inf.</source>
+            <translation>Inf.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="122" />
+            <source>1/2 Collé</source>
+            <translation>Semi-bonded</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="148" />
+            <source>Chargement</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="159" />
+            <source>Jumelage français standard</source>
+            <translation>French standard twin wheel</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="163" />
+            <source>Autre jumelage</source>
+            <translation>Other twin wheel</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="167" />
+            <source>Roue isolée</source>
+            <translation>Single wheel</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="171" />
+            <source>Charge non définie</source>
+            <translation>Load not defined</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="181" />
+            <source>Rayon (m) = </source>
+            <translation>Radius (m) = </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="182" />
+            <source>Pression (MPa) = </source>
+            <translation>Pressure (MPa) = </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="184" />
+            <source>Poids/roue (kN) = </source>
+            <translation>Weight/wheel (kN) = </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="186" />
+            <source>Entraxe (m) = </source>
+            <translation>Wheel spacing (m) = </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="209" />
+            <source>Trafic cumulé PL : </source>
+            <translation>Cumulated HGV traffic: </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="211" />
+            <source>Moyenne journalière annuelle : </source>
+            <translation>Annual mean daily traffic: </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="213" />
+            <source>Taux d'accroissement Arithmétique : </source>
+            <translation>Arithmetic growth rate: </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="215" />
+            <source>Taux d'accroissement Géométrique : </source>
+            <translation>Geometric growth rate: </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="216" />
+            <source>Durée de service : </source>
+            <translation>Service life: </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="219" />
+            <source>Trafic</source>
+            <translation>Traffic</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="243" />
+            <source>N° Couche</source>
+            <translation>Layer no.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="244" />
+            <source>Critère</source>
+            <translation>Criterion</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="244" />
+            <source>Valeur calculée</source>
+            <translation>Calculated value</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="280" />
+            <source>Valeurs admissibles</source>
+            <translation>Admissible values</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="343" />
+            <source>Couche </source>
+            <translation>Layer </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="353" />
+            <source>Risque: </source>
+            <translation>Risk: </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="377" />
+            <source>Coeff A: </source>
+            <translation>Coeff A: </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="378" />
+            <source>Pente b: </source>
+            <translation>Slope b: </translation>
+        </message>
+        <message>
+            <location filename="../road/roadnoteresults.cpp" line="48" />
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnoteresults.cpp" line="116" />
+            <source>Ép.
+(m)</source>
+            <translation>Th.
+(m)</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnoteresults.cpp" line="143" />
+            <source>Mod.
+(MPa)</source>
+            <translation>Mod.
+(MPa)</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnoteresults.cpp" line="144" />
+            <source>Zcalc
+(m)</source>
+            <translation>Zcalc
+(m)</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnoteresults.cpp" line="183" />
+            <source>Valeurs de dimensionnement</source>
+            <translation>Design values</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnoteresults.cpp" line="240" />
+            <source>centre de la roue</source>
+            <translation>wheel centre</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnoteresults.cpp" line="241" />
+            <source>milieu de jumelage</source>
+            <translation>between the twin wheels</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnoteresults.cpp" line="247" />
+            <source>Contraintes</source>
+            <translation>Stresses</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnoteresults.cpp" line="248" />
+            <source>Déformations</source>
+            <translation>Strains</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructureDB</name>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="13" />
+            <source>fiche 1 gb2/gb2</source>
+            <translation>sheet 1 gb2/gb2</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="14" />
+            <source>fiche 2 gb3/gb3</source>
+            <translation>sheet 2 gb3/gb3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="15" />
+            <source>fiche 3 eme2/eme2</source>
+            <translation>sheet 3 eme2/eme2</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="16" />
+            <source>fiche 4 gc3/gc3</source>
+            <translation>sheet 4 gc3/gc3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="17" />
+            <source>fiche 5 gc4/gc4</source>
+            <translation>sheet 5 gc4/gc4</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="18" />
+            <source>fiche 6 gc3/sc3</source>
+            <translation>sheet 6 gc3/sc3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="19" />
+            <source>fiche 7 glp/sl3</source>
+            <translation>sheet 7 glp/sl3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="20" />
+            <source>fiche 8 glp/glp</source>
+            <translation>sheet 8 glp/glp</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="21" />
+            <source>fiche 9 glg/glg</source>
+            <translation>sheet 9 glg/glg</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="22" />
+            <source>fiche 10 gcv/gcv</source>
+            <translation>sheet 10 gcv/gcv</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="23" />
+            <source>fiche 11 sc3</source>
+            <translation>sheet 11 sc3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="24" />
+            <source>fiche 12 sl3</source>
+            <translation>sheet 12 sl3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="25" />
+            <source>fiche 13 gc3/sc2</source>
+            <translation>sheet 13 gc3/sc2</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="26" />
+            <source>fiche 14 glp/sl2</source>
+            <translation>sheet 14 glp/sl2</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="27" />
+            <source>fiche 15 gb3/gc3</source>
+            <translation>sheet 15 gb3/gc3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="28" />
+            <source>fiche 16 gb3/glp</source>
+            <translation>sheet 16 gb3/glp</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="29" />
+            <source>fiche 17 gb3/sc3</source>
+            <translation>sheet 17 gb3/sc3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="30" />
+            <source>fiche 18 gb3/sl3</source>
+            <translation>sheet 18 gb3/sl3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="31" />
+            <source>fiche 19 bac/bc2</source>
+            <translation>sheet 19 bac/bc2</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="32" />
+            <source>fiche 20 bc5g/bc2</source>
+            <translation>sheet 20 bc5g/bc2</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="33" />
+            <source>fiche 21 bac/bbsg</source>
+            <translation>sheet 21 bac/bbsg</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="34" />
+            <source>fiche 22 bc5/bc2</source>
+            <translation>sheet 22 bc5/bc2</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="35" />
+            <source>fiche 23 bc5/gc3</source>
+            <translation>sheet 23 bc5/gc3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="36" />
+            <source>fiche 24 dalle/cd</source>
+            <translation>sheet 24 dalle/cd</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="37" />
+            <source>fiche 25 gb3/gnt/CdF-mtlh</source>
+            <translation>sheet 25 gb3/gnt/CdF-mtlh</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="38" />
+            <source>experimental bac/gb3</source>
+            <translation>experimental bac/gb3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="43" />
+            <source>fiche 26 gb3/gnt</source>
+            <translation>sheet 26 gb3/gnt</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="44" />
+            <source>fiche 27 gnt/gnt</source>
+            <translation>sheet 27 gnt/gnt</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="51" />
+            <source>tc1-30: NPL &lt; 0.5</source>
+            <translation>tc1-30: NPL &lt; 0.5</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="52" />
+            <source>tc2-30: 0.5 &lt; NPL &lt; 1</source>
+            <translation>tc2-30: 0.5 &lt; NPL &lt; 1</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="53" />
+            <source>tc3-30: 1 &lt; NPL &lt; 3</source>
+            <translation>tc3-30: 1 &lt; NPL &lt; 3</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="54" />
+            <source>tc4-30: 3 &lt; NPL &lt; 6</source>
+            <translation>tc4-30: 3 &lt; NPL &lt; 6</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="55" />
+            <source>tc5-30: 6 &lt; NPL &lt; 14</source>
+            <translation>tc5-30: 6 &lt; NPL &lt; 14</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="56" />
+            <source>tc6-30: 14 &lt; NPL &lt; 38</source>
+            <translation>tc6-30: 14 &lt; NPL &lt; 38</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="57" />
+            <source>tc7-30: 38 &lt; NPL &lt; 94</source>
+            <translation>tc7-30: 38 &lt; NPL &lt; 94</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="58" />
+            <source>tc8-30: 94 &lt; NPL</source>
+            <translation>tc8-30: 94 &lt; NPL</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="61" />
+            <source>tc1-20: NPL &lt; 0.2</source>
+            <translation>tc1-20: NPL &lt; 0.2</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="62" />
+            <source>tc2-20: 0.2 &lt; NPL &lt; 0.5</source>
+            <translation>tc2-20: 0.2 &lt; NPL &lt; 0.5</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="63" />
+            <source>tc3-20: 0.5 &lt; NPL &lt; 1.5</source>
+            <translation>tc3-20: 0.5 &lt; NPL &lt; 1.5</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="64" />
+            <source>tc4-20: 1.5 &lt; NPL &lt; 2.5</source>
+            <translation>tc4-20: 1.5 &lt; NPL &lt; 2.5</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="65" />
+            <source>tc5-20: 2.5 &lt; NPL &lt; 6.5</source>
+            <translation>tc5-20: 2.5 &lt; NPL &lt; 6.5</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="66" />
+            <source>tc6-20: 6.5 &lt; NPL &lt; 17.5</source>
+            <translation>tc6-20: 6.5 &lt; NPL &lt; 17.5</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="67" />
+            <source>tc7-20: 17.5 &lt; NPL &lt; 43.5</source>
+            <translation>tc7-20: 17.5 &lt; NPL &lt; 43.5</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="68" />
+            <source>tc8-20: 43.5 &lt; NPL</source>
+            <translation>tc8-20: 43.5 &lt; NPL</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="123" />
+            <source>couche de surface</source>
+            <translation>surface course</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/structuredb.cpp" line="206" />
+            <source>Erreur</source>
+            <translation>Error</translation>
+        </message>
+    </context>
+    <context>
+        <name>RoadNotePanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="70" />
+            <source>Préparation du rapport de calcul</source>
+            <translation>Preparation of the calculation report</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="79" />
+            <source>Nom du projet : </source>
+            <translation>Project name: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="97" />
+            <source>Auteur du rapport : </source>
+            <translation>Report author: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="113" />
+            <source>Choix des options : </source>
+            <translation>Options: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="125" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="125" />
+            <source>Chargement</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="125" />
+            <source>Trafic</source>
+            <translation>Traffic</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="125" />
+            <source>Valeurs admissibles</source>
+            <translation>Admissible values</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="139" />
+            <source>Résultats :</source>
+            <translation>Results:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="170" />
+            <source>Description de l'étude : </source>
+            <translation>Description of the study: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="205" />
+            <source>Avertissement : </source>
+            <translation>Warning: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="240" />
+            <source>Conclusion : </source>
+            <translation>Conclusion: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="275" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="282" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
         </message>
     </context>
 </TS>

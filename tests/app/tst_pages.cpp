@@ -4,6 +4,7 @@
 #include "translator.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QQmlContext>
@@ -11,7 +12,8 @@
 #include <QStandardPaths>
 #include <QtQuickTest>
 
-// Lets a test start from a first run (no configuration file), as a new user would.
+// Lets a test start from a first run (no configuration file), as a new user would, write and read the files a page
+// opens, and see the documents the pages hand to the system viewer (which the tests replace).
 class TestHelper : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,29 @@ public:
         const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/user.conf";
         return !QFile::exists(path) || QFile::remove(path);
     }
+    Q_INVOKABLE QString workDir() const { return QDir::currentPath(); }
+    Q_INVOKABLE bool writeText(const QString &path, const QString &text) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
+    }
+    Q_INVOKABLE QString readText(const QString &path) const
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        // The whole file, binary project files included: the QByteArray overload would stop at the first zero byte.
+        const QByteArray bytes = f.readAll();
+        return QString::fromUtf8(bytes.constData(), bytes.size());
+    }
+    Q_INVOKABLE bool removeFile(const QString &path) const { return !QFile::exists(path) || QFile::remove(path); }
+    Q_INVOKABLE QStringList openedDocuments() const { return m_opened; }
+
+public slots:
+    void openDocument(const QUrl &url) { m_opened << url.toLocalFile(); }
+
+private:
+    QStringList m_opened;
 };
 
 class Setup : public QObject
@@ -32,6 +57,7 @@ public slots:
     void applicationAvailable()
     {
         Startup::registerInterfaceTypes();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_helper, "openDocument");
         // The working directory holds the session's "UserLog.out": keep it in the build tree.
         QDir().mkpath(QStringLiteral("pages-work"));
         QDir::setCurrent(QStringLiteral("pages-work"));

@@ -56,6 +56,8 @@ private slots:
     void everyMessage_data();
     void everyMessage();
     void failedReadKeepsProject();
+    void pageReport_data();
+    void pageReport();
 
 private:
     QUrl write(const QString &name, const QString &content);
@@ -408,6 +410,66 @@ void tst_StructureFile::failedReadKeepsProject()
     QCOMPARE(p->getStructNb(), 3);
     QCOMPARE(p->getStruct(0), before);
     QCOMPARE(p->getStructureTitle(), QString());
+}
+
+void tst_StructureFile::pageReport_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<int>("severity");
+    // Codes of the messages the report must list, in that order.
+    QTest::addColumn<QList<int>>("listed");
+
+    MaterialDB db;
+    db.loadMatFile2(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/userlib.csv")), false);
+    const QString user = db.get_bibName(3);
+    const QString unknownMaterial = "0.100\tinconnu\t5400\t0.350\tbitum\t" + user + "\t4\t0\t15.0\t10.0\t1\n";
+    const QString badVariants = "Nombre de variantes :\t3\n" + CODE_LINE + "1\n0.200\t\n999999\t999999\t\n1\n";
+
+    QTest::newRow("clean file") << longFile() << true << 0 << QList<int>{};
+    // The base structure is taken, and its warning is still shown.
+    QTest::newRow("warning only") << longFile(unknownMaterial) << true << 1 << QList<int>{40};
+    QTest::newRow("error") << longFile(FREE_ROW, badVariants) << false << 2 << QList<int>{26};
+    QTest::newRow("warning then error") << longFile(unknownMaterial, badVariants) << false << 2 << QList<int>{40, 26};
+    QTest::newRow("not a structure file") << QStringLiteral("bonjour\n") << false << 2 << QList<int>{3};
+}
+
+void tst_StructureFile::pageReport()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, loaded);
+    QFETCH(int, severity);
+    QFETCH(QList<int>, listed);
+    StdRoadProject *p = project();
+    const Structure *before = p->getStruct(0);
+    const QUrl url = write("r.dat", content);
+    // The plain reading gives the messages the report is built from.
+    const QStringList messages = this->project()->loadStructureFromFile(url);
+
+    const QVariantMap report = p->loadStructureFileReport(url);
+    QCOMPARE(report.value("loaded").toBool(), loaded);
+    QCOMPARE(report.value("severity").toInt(), severity);
+    QCOMPARE(p->getStruct(0) == before, !loaded);
+    const QString text = report.value("text").toString();
+    const QString title = report.value("title").toString();
+    QCOMPARE(title, severity == 2 ? QStringLiteral("Erreur") : severity == 1 ? QStringLiteral("Avertissement") : "");
+    QCOMPARE(text.startsWith(QStringLiteral("Lecture impossible du fichier")), severity == 2);
+    if (severity > 0)
+        QVERIFY(text.contains(path("r.dat")));
+    else
+        QVERIFY(text.isEmpty());
+    int from = 0;
+    for (int code : listed) {
+        QString expected;
+        for (const QString &m : messages) {
+            if (m.startsWith(StructureFileMessage::text(code).left(15)))
+                expected = m;
+        }
+        QVERIFY2(!expected.isEmpty(), qPrintable(QString::number(code) + " not read: " + messages.join(" | ")));
+        const int at = text.indexOf(expected, from);
+        QVERIFY2(at >= from, qPrintable(expected + " missing or out of order in " + text));
+        from = at + expected.size();
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_StructureFile)

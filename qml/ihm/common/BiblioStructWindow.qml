@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import QtQuick.Window 2.15
 import StructureSchema 1.0
 
 // The standard structure catalogue: network, platform class, phase, traffic class and design sheet choose one
@@ -128,8 +129,12 @@ ApplicationWindow {
     }
 
     objectName: "winBiblioStruct"
-    width: 600
-    height: 400
+    // 600 by 400 at the least; where the screen has room the window opens as large as its three columns need, so
+    // that the schema and its captions are not cut at the right.
+    width: Math.max(600, Math.min(3 * styleGraphique.intObjLrg + 60, Screen.desktopAvailableWidth))
+    height: Math.max(400, Math.min(styleGraphique.intTolBarHtr + view.minContentHeight + 20, Screen.desktopAvailableHeight))
+    minimumWidth: 600
+    minimumHeight: 400
     visible: true
     modality: Qt.ApplicationModal
     title: (teq ? qsTr("Vorel2") : qsTr("Bibliothèque des structures")) + traducteur.emptyString

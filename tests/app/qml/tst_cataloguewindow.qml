@@ -248,6 +248,59 @@ TestCase {
         compare(part(win, "lstvStructure").currentIndex, 0);
     }
 
+    // An edited structure is not replaced unasked: "Yes" saves it to a file first, "No" drops the edits.
+    function test_asksBeforeReplacingAnEditedStructure() {
+        openRoadWindow();
+        var page = h.findInPage("structurePageRoot");
+        var model = h.findInPage("structModelM");
+        var thickness = h.findInPage("thickness1");
+        thickness.forceActiveFocus();
+        thickness.text = "0.15";
+        thickness.editingFinished();
+        verify(model.edited);
+        press(h.findInPage("btnCatalogue"));
+        var question = findChild(page, "saveBeforeReplacing");
+        verify(question !== null);
+        tryVerify(function() {
+            return question.opened;
+        });
+        verify(!h.page().isMessageBox);
+        question.accept();
+        // No copy in the previous form; the user names the structure file.
+        var copy = findChild(page, "saveCopyQuestion");
+        verify(copy !== null);
+        copy.reject();
+        var chooser = findChild(page, "structureFileChooser");
+        verify(chooser !== null);
+        verify(!chooser.selectExisting);
+        var path = testHelper.workDir() + "/before-catalogue.sru";
+        verify(testHelper.removeFile(path));
+        chooser.chosen("file://" + path);
+        chooser.destroy();
+        wait(0);
+        compare(testHelper.readText(path).indexOf("Vorel 2"), 0);
+        verify(testHelper.readText(path).indexOf("0.150") > 0);
+        verify(!model.edited);
+        // Saved: the catalogue notice follows at once.
+        verify(h.page().isMessageBox);
+        compare(h.findInPage("messageText").text.indexOf("Les paramètres mécaniques"), 0);
+        h.page().isMessageBox = false;
+        // "No" drops the edits and goes on to the notice without a file.
+        thickness = h.findInPage("thickness1");
+        thickness.forceActiveFocus();
+        thickness.text = "0.16";
+        thickness.editingFinished();
+        verify(model.edited);
+        press(h.findInPage("btnCatalogue"));
+        question = findChild(page, "saveBeforeReplacing");
+        verify(question !== null);
+        question.reject();
+        wait(0);
+        verify(!model.edited);
+        verify(h.page().isMessageBox);
+        verify(findChild(page, "structureFileChooser") === null);
+    }
+
     function test_equivalentTemperatureVariant() {
         var component = Qt.createComponent("qrc:/ihm/MDR/TEq/structure/BiblioStruct.qml");
         compare(component.status, Component.Ready, component.errorString());

@@ -30,6 +30,14 @@ Item {
     property int messageType: messageCase === 0 ? 0 : 1
     property int couplingMG: 1
     property bool settingsShown: false
+    property bool noteShown: false
+    // Labels of the four result sections of the calculation note.
+    property string libcb5meca: qsTr("Valeurs de dimensionnement") + traducteur.emptyString
+    property string libcb6meca: qsTr("Contraintes") + traducteur.emptyString
+    property string libcb7meca: qsTr("Déformations") + traducteur.emptyString
+    property string libcb8meca: qsTr("Courbes 2D") + traducteur.emptyString
+    // Work waiting for the busy indicator to be on screen.
+    property var busyQueue: []
     property int drawerState: 0
     readonly property var project: mySession.getStdRoadProject()
     // The window itself, for the pages that listen to its signals.
@@ -102,6 +110,8 @@ Item {
             return qsTr("Attention") + "\n" + qsTr("L'enregistrement du projet a échoué.");
         case 21:
             return qsTr("Attention") + "\n" + qsTr("Le fichier projet n'a pas pu être lu.");
+        case 22:
+            return qsTr("Attention") + "\n" + qsTr("La note de calcul n'a pas pu être écrite.");
         }
         return qsTr("Message vide");
     }
@@ -139,12 +149,47 @@ Item {
         structModelM.calculateAutoSh();
     }
 
-    // A project never saved has no file of its own yet: it asks for a name rather than write the default address.
+    // Long work runs once the busy indicator is on screen: the indicator starts now, the work on a later turn of the
+    // event loop, after a frame with the indicator was drawn.
+    function runBusy(work) {
+        busyQueue.push(work);
+        busy.running = true;
+        busyTimer.restart();
+    }
+
+    // Runs action at once when nothing is at address, else only once the user agreed to replace the file there.
+    function confirmReplace(address, action) {
+        if (!project.isExistingFile(address)) {
+            action();
+            return ;
+        }
+        var q = questionTemplate.createObject(root, {
+            "objectName": "replaceQuestion",
+            "title": qsTr("Enregistrer sous") + traducteur.emptyString,
+            "message": qsTr("Le fichier %1 existe déjà. Voulez-vous le remplacer ?").arg(decodeURIComponent(address.toString().replace(/^file:\/\//, ""))) + traducteur.emptyString
+        });
+        q.yes.connect(function() {
+            q.destroy();
+            action();
+        });
+        q.no.connect(function() {
+            q.destroy();
+        });
+        q.open();
+    }
+
+    // A project never saved has no file of its own yet: it asks for a name rather than write the default address,
+    // where another project may be.
     function save() {
         if (!project.getProjectUrl().toString() || !project.getSaveDate()) {
             saveAs();
             return ;
         }
+        saveTo(project.getProjectUrl());
+    }
+
+    function saveTo(address) {
+        mySession.setMdrProjectUrl(address);
         if (mySession.saveSTDRIF() !== 0)
             showMessage(20);
 
@@ -152,22 +197,39 @@ Item {
 
     function saveAs() {
         var d = chooserTemplate.createObject(root, {
+            "objectName": "saveAsChooser",
             "title": qsTr("Enregistrer sous") + traducteur.emptyString,
             "selectExisting": false,
             "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
         });
         d.folder = folderOf(mySession.getMdrProjectUrl());
-        d.chosen.connect(function(address) {
-            var text = address.toString();
-            if (text.slice(-5) !== ".zmsp")
-                text += ".zmsp";
+        d.chosen.connect(root.saveAsChosen);
+        d.open();
+    }
 
-            mySession.setMdrProjectUrl(text);
-            if (mySession.saveSTDRIF() !== 0)
-                showMessage(20);
+    function saveAsChosen(address) {
+        var text = address.toString();
+        if (text.slice(-5) !== ".zmsp")
+            text += ".zmsp";
+
+        confirmReplace(text, function() {
+            root.saveTo(text);
+        });
+    }
+
+    function showNotePanel() {
+        notePanel.reset();
+        noteShown = true;
+    }
+
+    function generateNote(name, conclusion, boxes) {
+        noteShown = false;
+        runBusy(function() {
+            var path = project.generateCalculationNote(name, conclusion, boxes[0], boxes[1], boxes[2], boxes[3], boxes[7], boxes[4], boxes[5], boxes[6]);
+            if (path === "")
+                showMessage(22);
 
         });
-        d.open();
     }
 
     // The design guides open over the window; each destroys itself when closed.
@@ -186,6 +248,9 @@ Item {
     }
 
     function afterOpen() {
+        // The project read has loads and traffic of its own: the forms follow them.
+        loadForm.jumelage = project.getJumelage(0);
+        trafficForm.trafic = project.getTraficRoutier();
         isShAutomatic = project.getIsShAutomatic();
         initDrawerList(0);
         structModelM.reloadLibraries();
@@ -202,11 +267,14 @@ Item {
             "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
         });
         d.folder = folderOf(project.getProjectUrl());
-        d.chosen.connect(function(address) {
-            userProjectURL = address;
-            busy.running = true;
+        d.chosen.connect(root.openChosenProject);
+        d.open();
+    }
+
+    function openChosenProject(address) {
+        userProjectURL = address;
+        runBusy(function() {
             var result = mySession.openSTDRFF(address, 1);
-            busy.running = false;
             if (result === 0) {
                 afterOpen();
             } else if (result === 3) {
@@ -218,7 +286,6 @@ Item {
             }
             root.nouveauProjetCharge();
         });
-        d.open();
     }
 
     objectName: "drWin"
@@ -333,6 +400,35 @@ Item {
 
     }
 
+    Component {
+        id: questionTemplate
+
+        QuestionDialog {
+        }
+
+    }
+
+    Timer {
+        id: busyTimer
+
+        interval: 50
+        onTriggered: {
+            var queue = root.busyQueue;
+            root.busyQueue = [];
+            // A failing piece of work must not leave the window blocked behind the indicator.
+            for (var i = 0; i < queue.length; ++i) {
+                try {
+                    queue[i]();
+                } catch (e) {
+                    console.log("runBusy: " + e);
+                }
+            }
+            if (root.busyQueue.length === 0)
+                busy.running = false;
+
+        }
+    }
+
     Shortcut {
         sequence: StandardKey.Save
         onActivated: root.save()
@@ -342,7 +438,7 @@ Item {
         id: toolBar
 
         objectName: "drToolBar"
-        visible: !root.settingsShown
+        visible: !root.settingsShown && !root.noteShown
         enabled: !root.isMessageBox
         anchors.top: parent.top
         anchors.left: parent.left
@@ -402,7 +498,7 @@ Item {
         id: mechLoader
 
         objectName: "mechLoader"
-        visible: !root.settingsShown
+        visible: !root.settingsShown && !root.noteShown
         enabled: !root.isMessageBox
         anchors.top: toolBar.bottom
         anchors.bottom: messageStrip.top
@@ -437,8 +533,6 @@ Item {
                     width: drawer.width
                     text: root.drawerText(model.key) + traducteur.emptyString
                     font.pixelSize: styleGraphique.textSize
-                    // The calculation note arrives with the notes module.
-                    enabled: model.key !== "report"
                     onClicked: {
                         drawer.close();
                         if (model.key === "save")
@@ -449,6 +543,8 @@ Item {
                             root.openProject();
                         else if (model.key === "settings")
                             root.settingsShown = true;
+                        else if (model.key === "report" && root.drawerState === 1)
+                            root.showNotePanel();
                     }
                 }
 
@@ -550,6 +646,20 @@ Item {
 
         }
 
+    }
+
+    RoadNotePanel {
+        id: notePanel
+
+        objectName: "notePanel"
+        visible: root.noteShown
+        anchors.fill: parent
+        project: root.project
+        sectionLabels: [root.libcb5meca, root.libcb6meca, root.libcb7meca, root.libcb8meca]
+        onCancelled: root.noteShown = false
+        onAccepted: function(name, conclusion, boxes) {
+            root.generateNote(name, conclusion, boxes);
+        }
     }
 
     Rectangle {
@@ -696,11 +806,20 @@ Item {
 
     }
 
+    // While long work runs, nothing reacts to the mouse and the indicator shows that the program is working.
+    MouseArea {
+        anchors.fill: parent
+        visible: busy.running
+        hoverEnabled: true
+    }
+
     BusyIndicator {
         id: busy
 
         objectName: "busy"
         anchors.centerIn: parent
+        width: 12 * styleGraphique.k
+        height: width
         running: false
     }
 

@@ -12,6 +12,7 @@ Item {
     property url pathFile: ""
     property bool choiceShown: false
     property bool libraryPanelShown: false
+    property bool openFailed: false
 
     // Shows a page of the loader when its document exists; a module that is not built yet leaves this page as it is.
     function openPage(page) {
@@ -53,7 +54,14 @@ Item {
             console.log("Erreur dans le chargement");
             return ;
         }
+        // The reading starts once the busy indicator is on screen.
+        openFailed = false;
         busy.running = true;
+        openTimer.start();
+    }
+
+    function readProject() {
+        var address = userProjectURL;
         var result = mySession.openSTDRFF(address, 1);
         busy.running = false;
         if (result === 0) {
@@ -63,6 +71,7 @@ Item {
             libraryPanelShown = true;
         } else {
             console.log("Erreur dans le chargement");
+            openFailed = true;
         }
     }
 
@@ -249,6 +258,17 @@ Item {
                 font.bold: true
             }
 
+            Label {
+                objectName: "openError"
+                width: parent.width
+                visible: root.openFailed
+                wrapMode: Text.WordWrap
+                text: qsTr("Le fichier projet n'a pas pu être lu.") + traducteur.emptyString
+                color: myColor.colAttB
+                font.family: myFont.family
+                font.pixelSize: styleGraphique.textSize
+            }
+
             ListView {
                 id: recents
 
@@ -263,7 +283,7 @@ Item {
                     objectName: "recent" + index
                     width: recents.width
                     height: 11 * styleGraphique.k
-                    onClicked: root.openProject("file:///" + model.path)
+                    onClicked: root.openProject("file:///" + model.path.replace(/^\/+/, ""))
 
                     Column {
                         anchors.fill: parent
@@ -364,6 +384,13 @@ Item {
 
         }
 
+    }
+
+    Timer {
+        id: openTimer
+
+        interval: 50
+        onTriggered: root.readProject()
     }
 
     BusyIndicator {

@@ -32,13 +32,15 @@ Item {
                 chargementMd_pbCharge(code);
                 return ;
             }
-            busy.running = true;
-            resultsModels.calculate();
-            busy.running = false;
-            resultsLoader.source = "";
-            resultsLoader.source = "calcul/MM_calcul.qml";
-            initDrawerList(1);
-            inMResults = true;
+            runBusy(function() {
+                resultsModels.calculate();
+                resultsLoader.source = "";
+                resultsLoader.source = "calcul/MM_calcul.qml";
+                initDrawerList(1);
+                inMResults = true;
+                root.currentPage = 4;
+            });
+            return ;
         } else {
             initDrawerList(0);
             inMResults = false;
@@ -133,13 +135,6 @@ Item {
 
         }
 
-    }
-
-    BusyIndicator {
-        id: busy
-
-        anchors.centerIn: parent
-        running: false
     }
 
 }

@@ -37,6 +37,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: footer.top
         anchors.margins: styleGraphique.k
+        // Thin layers keep a least height: what does not fit is cut here rather than drawn over the caption below.
+        clip: true
 
         Item {
             width: parent.width
@@ -63,7 +65,7 @@ Rectangle {
             model: structModelM
 
             Column {
-                readonly property real bandHeight: (drawing.height - 14 * styleGraphique.k - 1.5 * styleGraphique.k * (structModelM.count - 1)) * Math.max(model.epaisseur * 100, 5) / Math.max(structModelM.htrTotStruct, 1)
+                readonly property real bandHeight: (drawing.height - 14 * styleGraphique.k - (1.5 * styleGraphique.k + 0.8 * styleGraphique.intBodyTxtSize) * (structModelM.count - 1)) * Math.max(model.epaisseur * 100, 5) / Math.max(structModelM.htrTotStruct, 1)
 
                 width: drawing.width
 

@@ -154,14 +154,16 @@ ApplicationWindow {
             ctx.fillStyle = "white";
             ctx.lineWidth = 1;
             ctx.strokeRect(root.marginL, root.marginT, root.plotW, root.plotH);
-            ctx.font = "bold " + Math.round(root.police) + "px calibri";
+            // Calibri where it is installed, else its metric twin Carlito: the canvas warns about a family list
+            // in which no family is known, so a generic family closes the list.
+            ctx.font = "bold " + Math.round(root.police) + "px calibri, Carlito, sans-serif";
             ctx.save();
             ctx.translate(root.police * 1.2, root.marginT + root.plotH / 2);
             ctx.rotate(-Math.PI / 2);
             ctx.textAlign = "center";
             ctx.fillText(qsTr("Profondeur (m)") + traducteur.emptyString, 0, 0);
             ctx.restore();
-            ctx.font = Math.round(root.police * 0.8) + "px calibri";
+            ctx.font = Math.round(root.police * 0.8) + "px calibri, Carlito, sans-serif";
             // Graduations and grid.
             ctx.textAlign = "center";
             var sx = plot.deltaMinX;

@@ -27,11 +27,13 @@ Item {
         if (!isShAutomatic)
             shWarning = true;
 
-        busy.running = true;
-        if (resultsModels.changeThickness(layer, value))
-            structModelM.reload();
-
-        busy.running = false;
+        runBusy(function() {
+            if (resultsModels.changeThickness(layer, value)) {
+                structModelM.reload();
+                // The structure changed here, not through the structure page: it has unsaved edits.
+                structModelM.edited = true;
+            }
+        });
     }
 
     objectName: "calculPage"
@@ -59,9 +61,15 @@ Item {
 
             SideButton {
                 width: side.width - 2 * styleGraphique.k
+                objectName: "btnResultsHistory"
                 enabled: typeof project.saveFastResultsInFile === "function"
                 text: qsTr("Inclure dans\nl'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: {
+                    if (project.saveFastResultsInFile(0, "0", "", 2))
+                        mySession.separateurDansLHistorique();
+
+                }
             }
 
             SideButton {
@@ -70,17 +78,17 @@ Item {
                 text: qsTr("Courbes 2D") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: {
-                    busy.running = true;
-                    var ok = resultsModels.prepareCurves();
-                    busy.running = false;
-                    if (ok) {
+                    runBusy(function() {
+                        if (!resultsModels.prepareCurves())
+                            return ;
+
                         var component = Qt.createComponent("Courbe2D.qml");
                         var w = component.createObject(root);
                         if (w)
                             w.show();
                         else
                             console.log(component.errorString());
-                    }
+                    });
                 }
             }
 
@@ -260,13 +268,6 @@ Item {
         text: qsTr("Attention : la hauteur de l'assise a pu être modifiée pour le calcul de valeurs admissibles") + traducteur.emptyString
         color: myColor.colAttB
         font.pixelSize: styleGraphique.textSize
-    }
-
-    BusyIndicator {
-        id: busy
-
-        anchors.centerIn: parent
-        running: false
     }
 
 }

@@ -11,6 +11,84 @@ Item {
 
     readonly property bool filesAvailable: typeof project.loadJumelage === "function"
 
+    // Writes the load to a file of the user's choice once it checks; the results of the project are recalculated
+    // first, as the file records them with the load.
+    function saveLoad() {
+        var code = loadForm.check();
+        if (code !== 0) {
+            chargementMd_pbCharge(code);
+            return ;
+        }
+        project.clearStdRoadResultsList();
+        project.calculateFast(0, 0);
+        var d = chooser(qsTr("Sélection du répertoire et du nom du fichier charge à sauvegarder"), false, [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Load (*.car)"), qsTr("Fichiers data (*.dat)")]);
+        d.chosen.connect(function(address) {
+            confirmReplace(address, function() {
+                if (!project.saveJumelage(address, optionCombo.currentText))
+                    root.showError(qsTr("Erreur lors de l'enregistrement de la charge"), qsTr("La charge n'a pas pu être enregistrée dans ce fichier.") + "\n" + address);
+
+            });
+        });
+        d.open();
+    }
+
+    function askBeforeLoading() {
+        var q = questionTemplate.createObject(root, {
+            "objectName": "saveLoadQuestion",
+            "title": qsTr("Sauvegarder la charge actuelle ?") + traducteur.emptyString,
+            "message": qsTr("Avant de générer une nouvelle charge, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString
+        });
+        q.yes.connect(function() {
+            q.destroy();
+            root.saveLoad();
+        });
+        q.no.connect(function() {
+            q.destroy();
+            var d = root.chooser(qsTr("Sélection du répertoire et du nom du fichier de charge à charger"), true, [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers data (*.dat)")]);
+            d.chosen.connect(root.loadLoadFile);
+            d.open();
+        });
+        q.open();
+    }
+
+    // A load file that cannot be used leaves the project's load as it was and says why.
+    function loadLoadFile(address) {
+        var code = project.loadJumelage(address);
+        if (code === 0) {
+            loadForm.jumelage = project.getJumelage(0);
+            loadForm.load();
+            return ;
+        }
+        var reasons = [qsTr("Impossible d'ouvrir le fichier sélectionné"), qsTr("Type de fichier invalide pour une charge"), qsTr("La configuration des paramètres est invalide"), qsTr("L'option de jumelage (nombre de charges) est invalide"), qsTr("La valeur du rayon est invalide"), qsTr("La valeur de la pression est invalide"), qsTr("La valeur du poids/roue est invalide"), qsTr("La valeur de l'entraxe est invalide"), qsTr("Le nombre de champs est invalide pour une des charges"), qsTr("La charge enregistrée comporte des erreurs")];
+        var file = decodeURIComponent(address.toString().replace(/^file:\/\//, ""));
+        showError(qsTr("Erreur lors du chargement d'une charge enregistrée"), qsTr("Erreur lors du chargement du fichier \n") + file + "\n" + (code >= 1 && code <= reasons.length ? reasons[code - 1] : ""));
+    }
+
+    function includeInHistory() {
+        if (project.saveJumelageInFile("", 2))
+            mySession.separateurDansLHistorique();
+
+    }
+
+    function chooser(title, existing, filters) {
+        var d = chooserTemplate.createObject(root, {
+            "objectName": "loadFileChooser",
+            "title": title + traducteur.emptyString,
+            "selectExisting": existing,
+            "nameFilters": filters
+        });
+        d.folder = d.shortcuts.home;
+        return d;
+    }
+
+    function showError(title, text) {
+        var box = errorTemplate.createObject(root, {
+            "title": title + traducteur.emptyString,
+            "text": text
+        });
+        box.open();
+    }
+
     objectName: "chargePage"
 
     Connections {
@@ -19,6 +97,50 @@ Item {
         }
 
         target: drWinRoot
+    }
+
+    Component {
+        id: questionTemplate
+
+        QuestionDialog {
+        }
+
+    }
+
+    Component {
+        id: chooserTemplate
+
+        FileChooser {
+        }
+
+    }
+
+    Component {
+        id: errorTemplate
+
+        Dialog {
+            id: box
+
+            property alias text: body.text
+
+            objectName: "loadFileError"
+            modal: true
+            standardButtons: Dialog.Ok
+            anchors.centerIn: Overlay.overlay
+            width: Math.min(root.width - 4 * styleGraphique.k, 160 * styleGraphique.k)
+            onClosed: box.destroy()
+
+            Label {
+                id: body
+
+                width: box.availableWidth
+                wrapMode: Text.Wrap
+                color: myColor.colAttB
+                font.pixelSize: styleGraphique.textSize
+            }
+
+        }
+
     }
 
     Rectangle {
@@ -44,23 +166,29 @@ Item {
 
             SideButton {
                 width: side.width - 2 * styleGraphique.k
+                objectName: "btnLoadFile"
                 enabled: root.filesAvailable
                 text: qsTr("Charger") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: root.askBeforeLoading()
             }
 
             SideButton {
                 width: side.width - 2 * styleGraphique.k
+                objectName: "btnSaveFile"
                 enabled: root.filesAvailable && loadForm.option !== 0
                 text: qsTr("Sauvegarder") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: root.saveLoad()
             }
 
             SideButton {
                 width: side.width - 2 * styleGraphique.k
+                objectName: "btnLoadHistory"
                 enabled: root.filesAvailable
                 text: qsTr("Inclure dans\nl'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: root.includeInHistory()
             }
 
         }
@@ -100,6 +228,8 @@ Item {
                 }
 
                 ComboBox {
+                    id: optionCombo
+
                     objectName: "optionCombo"
                     width: 60 * styleGraphique.k
                     model: [qsTr("Jumelage standard français") + traducteur.emptyString, qsTr("Autre jumelage") + traducteur.emptyString, qsTr("Roue isolée") + traducteur.emptyString]

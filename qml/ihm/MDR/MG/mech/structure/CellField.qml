@@ -2,10 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A table cell that hands its text over when editing ends; a refused value is framed in red until it is corrected.
+// Leaving a cell without changing it hands nothing over: the shown text is rounded, and a cell passed through is not
+// an edit of the structure.
 TextField {
     id: root
 
     property bool refused: false
+    property string textOnEntry: ""
 
     signal committed(string value)
 
@@ -16,7 +19,17 @@ TextField {
     verticalAlignment: Text.AlignVCenter
     selectByMouse: true
     font.pixelSize: styleGraphique.intBodyTxtSize
-    onEditingFinished: root.committed(root.text)
+    onActiveFocusChanged: {
+        if (activeFocus)
+            textOnEntry = text;
+
+    }
+    onEditingFinished: {
+        if (root.text !== root.textOnEntry || root.refused)
+            root.committed(root.text);
+
+        textOnEntry = text;
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -1,3 +1,4 @@
+import "../../../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -11,7 +12,6 @@ Item {
     property string errorField: ""
     readonly property real cell: styleGraphique.intTableCelLrg * 0.8
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
-    readonly property bool filesAvailable: typeof project.loadStructureFromFile === "function"
 
     function report(row, field, refusal) {
         message = refusal;
@@ -23,7 +23,204 @@ Item {
         return Number(v).toFixed(decimals);
     }
 
+    // Actions 0 (new), 1 (load) and 3 (catalogue) replace the shown structure: while it has unsaved edits, the user
+    // is asked first whether to save it. Action 2 saves.
+    function chargementEtSauvegardeStructure(action) {
+        if (action === 2) {
+            procedureSauvegarde(2);
+            return ;
+        }
+        if (structModelM.edited) {
+            var q = questionTemplate.createObject(root, {
+                "objectName": "saveBeforeReplacing",
+                "title": qsTr("Affichage d'une nouvelle structure") + traducteur.emptyString,
+                "message": qsTr("Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString
+            });
+            q.yes.connect(function() {
+                q.destroy();
+                root.procedureSauvegarde(action);
+            });
+            q.no.connect(function() {
+                q.destroy();
+                structModelM.edited = false;
+                root.runAction(action);
+            });
+            q.open();
+            return ;
+        }
+        runAction(action);
+    }
+
+    function runAction(action) {
+        if (action === 0) {
+            structModelM.newStructure();
+            report(-1, "", "");
+        } else if (action === 1) {
+            var d = chooser(qsTr("Sélection du répertoire et du nom du fichier structure à charger"), true);
+            d.chosen.connect(root.loadStructureFile);
+            d.open();
+        } else if (action === 3) {
+            showMessage(1);
+        }
+    }
+
+    // The structure file is read into new structures: the project and this page change only when the reading had no
+    // error, and every error and warning of the reader is shown.
+    function loadStructureFile(address) {
+        runBusy(function() {
+            var result = project.loadStructureFileReport(address);
+            if (result.loaded) {
+                updateMStruct();
+                structModelM.fromLibToCppVaAll();
+                root.report(-1, "", "");
+                if (couplingMG !== 0 && typeof coupling === "function") {
+                    coupling(0);
+                    updateGStruct();
+                }
+            }
+            if (result.severity > 0) {
+                var box = reportTemplate.createObject(root, {
+                    "title": result.title,
+                    "text": result.text,
+                    "critical": result.severity === 2
+                });
+                box.open();
+            }
+        });
+    }
+
+    // Asks whether a copy in the previous file form is wanted, then for the file (or the two files), each one replaced
+    // only after the user agreed. A pending replacing action runs once the structure is saved.
+    function procedureSauvegarde(action) {
+        var q = questionTemplate.createObject(root, {
+            "objectName": "saveCopyQuestion",
+            "title": qsTr("Enregistrement d'une copie ?") + traducteur.emptyString,
+            "message": qsTr("Voulez-vous sauvegarder une copie de la structure au format Vorel 1.5") + traducteur.emptyString
+        });
+        q.yes.connect(function() {
+            q.destroy();
+            root.saveStructureFiles(action, true);
+        });
+        q.no.connect(function() {
+            q.destroy();
+            root.saveStructureFiles(action, false);
+        });
+        q.open();
+    }
+
+    function saveStructureFiles(action, withCopy) {
+        var d = chooser(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)"), false);
+        d.chosen.connect(function(address) {
+            confirmReplace(address, function() {
+                if (!root.writeStructureFile(address, 2))
+                    return ;
+
+                if (!withCopy) {
+                    root.afterStructureSaved(action);
+                    return ;
+                }
+                var d2 = root.chooser(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel1.5)"), false);
+                d2.chosen.connect(function(copyAddress) {
+                    confirmReplace(copyAddress, function() {
+                        if (root.writeStructureFile(copyAddress, 1))
+                            root.afterStructureSaved(action);
+
+                    });
+                });
+                d2.open();
+            });
+        });
+        d.open();
+    }
+
+    function writeStructureFile(address, format) {
+        var ok = project.saveStructureInFile(0, structModelM.title, address, 0, 0, format);
+        report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être enregistrée dans ce fichier.") + traducteur.emptyString);
+        return ok;
+    }
+
+    // The saved structure has no unsaved edit left.
+    function afterStructureSaved(action) {
+        structModelM.edited = false;
+        if (action !== 2)
+            runAction(action);
+
+    }
+
+    function includeInHistory() {
+        var ok = project.saveStructureInFile(0, structModelM.title, "", 0, 0, 2);
+        if (ok)
+            mySession.separateurDansLHistorique();
+
+        report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être ajoutée à l'historique.") + traducteur.emptyString);
+    }
+
+    function chooser(title, existing) {
+        var d = chooserTemplate.createObject(root, {
+            "objectName": "structureFileChooser",
+            "title": title + traducteur.emptyString,
+            "selectExisting": existing,
+            "nameFilters": [qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")]
+        });
+        d.folder = d.shortcuts.home;
+        return d;
+    }
+
     objectName: "structurePageRoot"
+
+    Component {
+        id: questionTemplate
+
+        QuestionDialog {
+        }
+
+    }
+
+    Component {
+        id: chooserTemplate
+
+        FileChooser {
+        }
+
+    }
+
+    // What the reader had to say about a structure file, shown whole (it may list many layers) and scrollable.
+    Component {
+        id: reportTemplate
+
+        Dialog {
+            id: box
+
+            property alias text: body.text
+            property bool critical: false
+
+            objectName: "structureFileReport"
+            modal: true
+            standardButtons: Dialog.Ok
+            anchors.centerIn: Overlay.overlay
+            width: Math.min(root.width - 4 * styleGraphique.k, 160 * styleGraphique.k)
+            height: Math.min(root.height - 4 * styleGraphique.k, implicitHeight)
+            onClosed: box.destroy()
+
+            ScrollView {
+                anchors.fill: parent
+                clip: true
+
+                Label {
+                    id: body
+
+                    objectName: "structureFileReportText"
+                    width: box.availableWidth
+                    wrapMode: Text.Wrap
+                    color: box.critical ? myColor.colAttB : myColor.colForeground
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+            }
+
+        }
+
+    }
 
     Rectangle {
         id: side
@@ -54,15 +251,15 @@ Item {
                 }, {
                     "name": "btnLoad",
                     "label": QT_TR_NOOP("Charger"),
-                    "enabled": root.filesAvailable
+                    "enabled": true
                 }, {
                     "name": "btnSave",
                     "label": QT_TR_NOOP("Sauvegarder"),
-                    "enabled": root.filesAvailable
+                    "enabled": true
                 }, {
                     "name": "btnHistory",
                     "label": QT_TR_NOOP("Inclure dans\nl'historique"),
-                    "enabled": root.filesAvailable
+                    "enabled": true
                 }, {
                     "name": "btnCatalogue",
                     "label": QT_TR_NOOP("Bibliothèque\nstructure"),
@@ -87,15 +284,28 @@ Item {
                     text: qsTr(modelData.label) + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                     onClicked: {
-                        if (modelData.name === "btnMaterials")
+                        switch (modelData.name) {
+                        case "btnNew":
+                            root.chargementEtSauvegardeStructure(0);
+                            break;
+                        case "btnLoad":
+                            root.chargementEtSauvegardeStructure(1);
+                            break;
+                        case "btnSave":
+                            root.chargementEtSauvegardeStructure(2);
+                            break;
+                        case "btnHistory":
+                            root.includeInHistory();
+                            break;
+                        case "btnCatalogue":
+                            root.chargementEtSauvegardeStructure(3);
+                            break;
+                        case "btnMaterials":
                             openMaterialLibrary();
-                        else if (modelData.name === "btnInterfaces")
+                            break;
+                        case "btnInterfaces":
                             openGuide("interfaces");
-                        if (modelData.name === "btnNew") {
-                            structModelM.newStructure();
-                            root.report(-1, "", "");
-                        } else if (modelData.name === "btnCatalogue") {
-                            showMessage(1);
+                            break;
                         }
                     }
 

@@ -42,9 +42,15 @@ Item {
 
             SideButton {
                 width: side.width - 2 * styleGraphique.k
+                objectName: "btnTrafficHistory"
                 enabled: typeof project.saveTraficRoutierInFile === "function"
                 text: qsTr("Inclure dans l'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: {
+                    if (project.saveTraficRoutierInFile("", 2))
+                        mySession.separateurDansLHistorique();
+
+                }
             }
 
         }
@@ -69,6 +75,9 @@ Item {
         TextField {
             objectName: "plField"
             Layout.preferredWidth: 40 * styleGraphique.k
+            // Narrower, not cut, when the schema leaves the page little room.
+            Layout.fillWidth: true
+            Layout.maximumWidth: 40 * styleGraphique.k
             readOnly: trafficForm.calculated
             text: trafficForm.plText
             font.pixelSize: styleGraphique.textSize
@@ -104,6 +113,8 @@ Item {
             objectName: "mjaField"
             visible: trafficForm.calculated
             Layout.preferredWidth: 40 * styleGraphique.k
+            Layout.fillWidth: true
+            Layout.maximumWidth: 40 * styleGraphique.k
             text: trafficForm.mjaText
             font.pixelSize: styleGraphique.textSize
             onTextEdited: trafficForm.setMjaText(text)
@@ -125,6 +136,8 @@ Item {
             objectName: "rateField"
             visible: trafficForm.calculated
             Layout.preferredWidth: 40 * styleGraphique.k
+            Layout.fillWidth: true
+            Layout.maximumWidth: 40 * styleGraphique.k
             text: trafficForm.rateText
             font.pixelSize: styleGraphique.textSize
             onTextEdited: trafficForm.setRateText(text)
@@ -134,6 +147,8 @@ Item {
             objectName: "rateKind"
             visible: trafficForm.calculated
             Layout.preferredWidth: 40 * styleGraphique.k
+            Layout.fillWidth: true
+            Layout.maximumWidth: 40 * styleGraphique.k
             model: [qsTr("géométrique") + traducteur.emptyString, qsTr("arithmétique") + traducteur.emptyString]
             currentIndex: trafficForm.rateKind
             font.pixelSize: styleGraphique.textSize
@@ -151,6 +166,8 @@ Item {
             objectName: "serviceField"
             visible: trafficForm.calculated
             Layout.preferredWidth: 40 * styleGraphique.k
+            Layout.fillWidth: true
+            Layout.maximumWidth: 40 * styleGraphique.k
             text: trafficForm.serviceText
             font.pixelSize: styleGraphique.textSize
             onTextEdited: trafficForm.setServiceText(text)
