@@ -17,6 +17,7 @@
 #include "frostmat.h"
 #include "frostproject.h"
 #include "frostresult.h"
+#include "froststructuremodel.h"
 #include "fwddatarc.h"
 #include "grid2ddata.h"
 #include "irmeteo.h"
@@ -122,6 +123,8 @@ void Startup::registerInterfaceTypes()
     // The stand-alone admissible-values calculator.
     registerType<AVTrafficForm>("AVTrafficForm");
     registerType<AVValuesForm>("AVValuesForm");
+    // The frost pages' structure rows.
+    registerType<FrostStructureModel>("FrostStructureModel");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)
