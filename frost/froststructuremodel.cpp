@@ -163,6 +163,17 @@ double FrostStructureModel::heightShare(int row) const
     return units / htrTotStruct();
 }
 
+QVariantList FrostStructureModel::layerBottoms() const
+{
+    QVariantList list;
+    double depth = 0.0;
+    for (int i = 0; i < rowCount(); ++i) {
+        depth += layer(i)->getEpaisseur();
+        list.append(QVariantMap{{"bottom", depth}, {"name", data(index(i), FrostNameRole)}, {"zpf", i == indexZpf()}});
+    }
+    return list;
+}
+
 QVariantList FrostStructureModel::libraries() const
 {
     QVariantList list;

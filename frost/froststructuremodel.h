@@ -86,6 +86,8 @@ public:
     Q_INVOKABLE void removeLayer(int position);
     // The default frost structure in place of the current one.
     Q_INVOKABLE void newStructure();
+    // Depth of each layer's bottom (m) with its frost material name and platform flag: {bottom, name, zpf}.
+    Q_INVOKABLE QVariantList layerBottoms() const;
     // Schematic row height share (0..1) of a row.
     Q_INVOKABLE double heightShare(int row) const;
 

@@ -1,4 +1,5 @@
 import "../../common"
+import FrostStructureModel 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import RoadLoadForm 1.0
@@ -6,6 +7,7 @@ import RoadNumbers 1.0
 import RoadResultsModels 1.0
 import RoadStructureModel 1.0
 import RoadTrafficForm 1.0
+import "gel"
 import "mech"
 import "mech/structure"
 
@@ -31,6 +33,16 @@ Item {
     property int couplingMG: 1
     property bool settingsShown: false
     property int drawerState: 0
+    // The frost side: shown by the mechanics/frost switch, with its structure's title and saved flag and the labels
+    // of the frost note's graph sections.
+    property bool frostShown: false
+    property bool frostNoteShown: false
+    property bool booEtatSauvegardeStructureG: false
+    property string titreStructureG: ""
+    property string libcb5gel: qsTr("Ia et Is = f(Qpf)")
+    property string libcb6gel: qsTr("Quantité de gel = f(t)")
+    property string libcb7gel: qsTr("Profils θ = f(z)")
+    property string libcb8gel: qsTr("θz = f(t) et Profondeur de gel = f(t)")
     readonly property var project: mySession.getStdRoadProject()
     // The window itself, for the pages that listen to its signals.
     readonly property Item drWinRoot: root
@@ -57,6 +69,10 @@ Item {
             drawerModel.append({
             "key": "report"
         });
+        else if (state === 2)
+            drawerModel.append({
+            "key": "frostReport"
+        });
     }
 
     function drawerText(key) {
@@ -71,6 +87,8 @@ Item {
             return qsTr("Paramétrer");
         case "report":
             return qsTr("Rapport mécanique");
+        case "frostReport":
+            return qsTr("Rapport gel");
         }
         return "";
     }
@@ -86,6 +104,16 @@ Item {
             return qsTr("Attention") + "\n" + qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
         case 1:
             return qsTr("Les paramètres mécaniques des matériaux proviennent du catalogue 1998.") + "\n" + qsTr("Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.");
+        case 4:
+            return qsTr("Transfert de la structure au module routier standard") + "\n" + qsTr("Vous devez sélectionner un matériau routier si vous avez choisi une bibliothèque !");
+        case 5:
+            return qsTr("Calcul automatique de e") + "\n" + qsTr("Vous devez sélectionner un matériau routier normalisé pour chaque couche.");
+        case 6:
+            return qsTr("Calcul automatique de e") + "\n" + qsTr("Veuillez coupler la vérification au gel au calcul mécanique.");
+        case 7:
+            return qsTr("Calcul automatique de e") + "\n" + qsTr("Veuillez choisir une couche.");
+        case 8:
+            return qsTr("Calcul automatique de e") + "\n" + qsTr("Veuillez choisir un critère.");
         case 9:
             return qsTr("Attention") + "\n" + qsTr("Load : au moins deux paramètres doivent être configurés.");
         case 10:
@@ -133,6 +161,58 @@ Item {
     function updateMStruct() {
         structModelM.reload();
         titreStructure = structModelM.title;
+    }
+
+    // Frost rows rebuilt from the frost structure.
+    function updateGStruct() {
+        structModelG.reload();
+        titreStructureG = mySession.getFrostProject().getFrostStructureTitle();
+        booEtatSauvegardeStructureG = false;
+    }
+
+    function updateqmLayerModel() {
+        qmLayerModel.clear();
+        var names = structModelG.platformLayers;
+        for (var i = 0; i < names.length; ++i) qmLayerModel.append({
+            "name": names[i]
+        })
+    }
+
+    // Direction 1: the frost structure becomes the road structure; 0: the road structure is handed to the frost side.
+    function coupling(direction) {
+        if (direction === 1) {
+            mySession.frostTostdRoad();
+            updateMStruct();
+        } else {
+            mySession.stdRoadToFrost();
+            updateGStruct();
+        }
+    }
+
+    function addLayer(position) {
+        structModelG.addLayer(position);
+        booEtatSauvegardeStructureG = false;
+    }
+
+    function eraseLayer(position) {
+        structModelG.removeLayer(position);
+        booEtatSauvegardeStructureG = false;
+    }
+
+    function showFrost(on) {
+        frostShown = on;
+        if (on) {
+            if (couplingMG === 1)
+                mySession.stdRoadToFrost();
+
+            frostLoader.active = true;
+            initDrawerList(inGVerif ? 2 : 10);
+            updateGStruct();
+            updateqmLayerModel();
+        } else {
+            initDrawerList(inMResults ? 1 : 0);
+            updateMStruct();
+        }
     }
 
     function updateHAssise() {
@@ -250,6 +330,27 @@ Item {
         project: root.project
     }
 
+    FrostStructureModel {
+        id: structModelG
+
+        objectName: "structModelG"
+        materialDB: mySession.getMaterialDB()
+        project: mySession.getFrostProject()
+        coupled: root.couplingMG === 1
+    }
+
+    ListModel {
+        id: qmLayerModel
+
+        objectName: "qmLayerModel"
+    }
+
+    ListModel {
+        id: resultCalcEModel
+
+        objectName: "resultCalcEModel"
+    }
+
     RoadResultsModels {
         id: resultsModels
 
@@ -342,7 +443,7 @@ Item {
         id: toolBar
 
         objectName: "drToolBar"
-        visible: !root.settingsShown
+        visible: !root.settingsShown && !root.frostNoteShown
         enabled: !root.isMessageBox
         anchors.top: parent.top
         anchors.left: parent.left
@@ -373,14 +474,15 @@ Item {
             Switch {
                 objectName: "mechFrostSwitch"
                 anchors.verticalCenter: parent.verticalCenter
-                enabled: false
+                enabled: mySession.getFrostProject() !== null
+                checked: root.frostShown
+                onToggled: root.showFrost(checked)
             }
 
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Gel") + traducteur.emptyString
                 color: myColor.colTitre1F
-                opacity: 0.5
                 font.pixelSize: styleGraphique.textSize
             }
 
@@ -402,13 +504,35 @@ Item {
         id: mechLoader
 
         objectName: "mechLoader"
-        visible: !root.settingsShown
+        visible: !root.settingsShown && !root.frostShown && !root.frostNoteShown
         enabled: !root.isMessageBox
         anchors.top: toolBar.bottom
         anchors.bottom: messageStrip.top
         anchors.left: parent.left
         anchors.right: parent.right
         source: "mech/MM_win.qml"
+    }
+
+    // The frost window, created the first time the frost side is shown.
+    Loader {
+        id: frostLoader
+
+        objectName: "frostLoader"
+        active: false
+        visible: root.frostShown && !root.settingsShown && !root.frostNoteShown
+        enabled: !root.isMessageBox
+        anchors.top: toolBar.bottom
+        anchors.bottom: messageStrip.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        source: "gel/MG_win.qml"
+    }
+
+    FrostNotePanel {
+        objectName: "frostNotePanel"
+        visible: root.frostNoteShown
+        anchors.fill: parent
+        onClosed: root.frostNoteShown = false
     }
 
     Drawer {
@@ -449,6 +573,8 @@ Item {
                             root.openProject();
                         else if (model.key === "settings")
                             root.settingsShown = true;
+                        else if (model.key === "frostReport" && root.frostShown)
+                            root.frostNoteShown = true;
                     }
                 }
 
