@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QtQuickTest>
 
 // Lets a test start from a first run (no configuration file), as a new user would.
@@ -21,6 +22,12 @@ public:
     {
         const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/user.conf";
         return !QFile::exists(path) || QFile::remove(path);
+    }
+
+    // A file of that name in the tests' working folder, for the documents a test saves.
+    Q_INVOKABLE QUrl workFile(const QString &name) const
+    {
+        return QUrl::fromLocalFile(QDir::current().absoluteFilePath(name));
     }
 };
 

@@ -27,6 +27,7 @@ private slots:
     void layerCountLimits();
     void thinLayersSchematic();
     void coupledCategoryGivesRoadMaterial();
+    void missingThermalValuesCompleted();
 
 private:
     void setUp(FrostProject &p, FrostStructureModel &m)
@@ -244,6 +245,28 @@ void TestFrostStructureModel::coupledCategoryGivesRoadMaterial()
     QVERIFY(l->getModule() > 0.0);
     QVERIFY(l->getNu() > 0.0);
     QCOMPARE(l->getBibNumMatType(), 1);
+}
+
+// A layer handed over from the road side without thermal values takes its category's, or the free layer's defaults;
+// complete layers are left alone.
+void TestFrostStructureModel::missingThermalValuesCompleted()
+{
+    FrostProject p;
+    FrostStructureModel m;
+    setUp(p, m);
+    Structure *s = p.getStructure();
+    s->getLayer(0)->setRo(0.0);
+    s->getLayer(3)->setLdang(0.0);
+    s->getLayer(3)->setBibNum(0);
+    s->getLayer(2)->setRo(2222.0);
+    QCOMPARE(m.completeThermalData(), 2);
+    const FrostMat *bb = m_materialDB.getFrostMat(2, 0);
+    QCOMPARE_NEAR(s->getLayer(0)->getRo(), bb->getRo(), 1e-12, "its category's density");
+    QCOMPARE_NEAR(s->getLayer(3)->getRo(), 2000.0, 1e-12, "the free layer's density");
+    QCOMPARE_NEAR(s->getLayer(3)->getLdang(), 2.0, 1e-12, "the free layer's conductivity");
+    QCOMPARE(s->getLayer(3)->getBibNumMatType(), -1);
+    QCOMPARE_NEAR(s->getLayer(2)->getRo(), 2222.0, 1e-12, "a complete layer keeps its values");
+    QCOMPARE(m.completeThermalData(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFrostStructureModel)

@@ -260,6 +260,39 @@ TestCase {
         verify(field("graphChoice0").checked);
     }
 
+    // Structure, weather and Qpf set on the frost pages, saved with the road project and read back.
+    function test_saveAndReopen() {
+        var drWin = openFrostSide();
+        press(field("zpfButton1"));
+        press(field("irBtn"));
+        field("agglomeration").currentIndex = 1;
+        field("stationField").text = "Col";
+        field("irField").text = "312.5";
+        press(field("qpfBtn"));
+        field("configCombo").currentIndex = 4;
+        field("pSGtField").text = "0.25";
+        var q = frost().getQpf();
+        var qpf = q.getQpf();
+        verify(qpf > 0);
+        session().setMdrProjectUrl(testHelper.workFile("frost-flow.zmsp"));
+        compare(session().saveSTDRIF(), 0);
+        var url = session().getMdrProjectUrl();
+        frost().setKi(1);
+        frost().setMeteoStationName("autre");
+        q.setConfigPlatForm(2);
+        frost().getStructure().setIndexLayerZpf(2);
+        compare(session().openSTDRFF(url, 0), 0);
+        drWin.afterOpen();
+        compare(frost().getKi(), 0.9);
+        compare(frost().getMeteoStationName(), "Col");
+        compare(frost().getMeteoIRVal(), 312.5);
+        compare(frost().getQpf().getConfigPlatForm(), 5);
+        fuzzyCompare(frost().getQpf().getPSGT(), 0.25, 1e-12);
+        fuzzyCompare(frost().getQpf().getQpf(), qpf, 0.001);
+        compare(frost().getStructure().getIndexLayerZpf(), 1);
+        compare(frost().getStructure().getLayerNb(), 4);
+    }
+
     function test_frostNotePanel() {
         var drWin = openFrostSide();
         press(field("calcBtn"));
@@ -271,7 +304,8 @@ TestCase {
         compare(entry.text, "Rapport gel");
         entry.clicked();
         verify(drWin.frostNoteShown);
-        compare(field("noteProjectName").text, frost().getFrostProjectName());
+        compare(field("noteProjectName").text, session().getStdRoadProject().getProjectName());
+        verify(field("noteProjectName").text.indexOf("Projet_") === 0);
         for (var i = 0; i < 4; ++i) {
             verify(field("noteOption" + i).checked);
             verify(!field("noteGraph" + i).checked);

@@ -208,6 +208,7 @@ Item {
             frostLoader.active = true;
             initDrawerList(inGVerif ? 2 : 10);
             updateGStruct();
+            structModelG.completeThermalData();
             updateqmLayerModel();
         } else {
             initDrawerList(inMResults ? 1 : 0);

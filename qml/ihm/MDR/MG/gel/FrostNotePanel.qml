@@ -26,7 +26,10 @@ Rectangle {
         frostProject.setFrostProjectDescriptive(descriptionArea.text);
         frostProject.setFrostProjectWarning(warningArea.text);
         frostProject.setFrostProjectVersion("2.0.8");
-        frostProject.generateFrostCalculationNote(conclusionArea.text, options.itemAt(0).checked, options.itemAt(1).checked, options.itemAt(2).checked, options.itemAt(3).checked, graphs.itemAt(0).checked, graphs.itemAt(1).checked, graphs.itemAt(2).checked, graphs.itemAt(3).checked, libcb5gel, libcb6gel, libcb7gel, libcb8gel);
+        // The note generator comes with the notes module; without it the panel only keeps the texts.
+        if (typeof frostProject.generateFrostCalculationNote === "function")
+            frostProject.generateFrostCalculationNote(conclusionArea.text, options.itemAt(0).checked, options.itemAt(1).checked, options.itemAt(2).checked, options.itemAt(3).checked, graphs.itemAt(0).checked, graphs.itemAt(1).checked, graphs.itemAt(2).checked, graphs.itemAt(3).checked, libcb5gel, libcb6gel, libcb7gel, libcb8gel);
+
         root.closed();
     }
 
@@ -35,10 +38,12 @@ Rectangle {
         if (!visible)
             return ;
 
-        nameField.text = frostProject.getFrostProjectName();
-        authorField.text = frostProject.getFrostProjectAuthor();
-        descriptionArea.text = frostProject.getFrostProjectDescriptive();
-        warningArea.text = frostProject.getFrostProjectWarning();
+        // The texts of the road project the frost verification belongs to, as the note's head shows them.
+        var road = mySession.getStdRoadProject();
+        nameField.text = road ? road.getProjectName() : frostProject.getFrostProjectName();
+        authorField.text = road ? road.getProjectAuthor() : frostProject.getFrostProjectAuthor();
+        descriptionArea.text = road ? road.getProjectDescriptive() : frostProject.getFrostProjectDescriptive();
+        warningArea.text = road ? road.getProjectWarning() : frostProject.getFrostProjectWarning();
         conclusionArea.text = "";
     }
 

@@ -11,6 +11,8 @@ Rectangle {
     property int checkedGraphNb: 0
     property int currentPage: 0
     property bool schemaOpen: true
+    // What the last frost calculation reported when it did not complete; empty when it did.
+    property string calculationMessage: ""
     property real schemaWidth: 1.1 * styleGraphique.intObjLrg
     readonly property var frostProject: mySession.getFrostProject()
     readonly property bool isSpecialModel: frostProject.getIsSpecialModel()
@@ -44,7 +46,8 @@ Rectangle {
     function runVerification() {
         console.log("Tests météo", kcrVal, kiVal, meteoIRVal, meteoIRType, meteoStationType, meteoStationNb, meteoStationName);
         busy.running = true;
-        frostProject.calculateFrost();
+        var status = frostProject.calculateFrost();
+        calculationMessage = status === 0 ? "" : frostProject.getCalculationMessage();
         console.log("Tests calculateFrost");
         frostProject.update2DData();
         console.log("Tests update2DData");

@@ -253,7 +253,8 @@ Item {
         anchors.right: parent.right
         anchors.margins: styleGraphique.k
 
-        RowLayout {
+        Flow {
+            Layout.fillWidth: true
             spacing: styleGraphique.k
 
             Label {
@@ -265,7 +266,7 @@ Item {
                 id: qpfField
 
                 objectName: "qpfProbe"
-                Layout.preferredWidth: 18 * styleGraphique.k
+                width: 15 * styleGraphique.k
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onEditingFinished: root.probeQpf(text)
             }
@@ -279,7 +280,7 @@ Item {
                 id: timeField
 
                 objectName: "timeProbe"
-                Layout.preferredWidth: 18 * styleGraphique.k
+                width: 15 * styleGraphique.k
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onEditingFinished: root.probeTime(text)
             }
@@ -293,7 +294,7 @@ Item {
                 id: depthField
 
                 objectName: "depthProbe"
-                Layout.preferredWidth: 18 * styleGraphique.k
+                width: 15 * styleGraphique.k
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onEditingFinished: root.probeDepth(text)
             }
@@ -307,14 +308,17 @@ Item {
                 id: tpfField
 
                 objectName: "tpfProbe"
-                Layout.preferredWidth: 18 * styleGraphique.k
+                width: 15 * styleGraphique.k
                 readOnly: true
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
 
         }
 
-        RowLayout {
+        Flow {
+            Layout.fillWidth: true
+            spacing: styleGraphique.k
+
             Label {
                 objectName: "stationLine"
                 text: root.verdict.stationLine !== undefined ? root.verdict.stationLine : ""
@@ -335,6 +339,17 @@ Item {
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
 
+        }
+
+        // Why the calculation gave nothing, when it did not run to its end.
+        Label {
+            objectName: "calculationMessage"
+            visible: text !== ""
+            Layout.fillWidth: true
+            text: mg_win.calculationMessage
+            color: myColor.colTabR
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
         FrostGraphCanvas {

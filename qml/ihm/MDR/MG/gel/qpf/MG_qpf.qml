@@ -197,6 +197,7 @@ Item {
         GroupBox {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredWidth: 3
             title: qsTr("Calcul de Qg et Qng") + traducteur.emptyString
             font.pixelSize: styleGraphique.intBodyTxtSize
 
@@ -210,12 +211,12 @@ Item {
 
                     width: parent.width
 
-                    RowLayout {
-                        Label {
-                            text: qsTr("Configuration de la plateforme : ") + traducteur.emptyString
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
+                    Label {
+                        text: qsTr("Configuration de la plateforme : ") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
 
+                    RowLayout {
                         ComboBox {
                             id: configCombo
 
@@ -428,6 +429,7 @@ Item {
         GroupBox {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredWidth: 2
             title: qsTr("Calcul de Qm") + traducteur.emptyString
             font.pixelSize: styleGraphique.intBodyTxtSize
 

@@ -130,12 +130,12 @@ ColumnLayout {
         filling = false;
     }
 
-    RowLayout {
-        Label {
-            text: qsTr("Classification du matériau :") + traducteur.emptyString
-            font.pixelSize: styleGraphique.intBodyTxtSize
-        }
+    Label {
+        text: qsTr("Classification du matériau :") + traducteur.emptyString
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
 
+    RowLayout {
         CheckBox {
             id: treatedBox
 

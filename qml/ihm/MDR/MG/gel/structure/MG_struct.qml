@@ -11,7 +11,8 @@ Item {
 
     property bool structGInChange: false
     readonly property var frostProject: mySession.getFrostProject()
-    readonly property real cell: styleGraphique.intTableCelLrg * 0.7
+    // Eight cell widths and the buttons fit the page when they can; the table scrolls when they cannot.
+    readonly property real cell: Math.max(12 * styleGraphique.k, Math.min(styleGraphique.intTableCelLrg * 0.7, (area.width - 2 * styleGraphique.intStrucTableBtnSize - 10) / 8))
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
     readonly property var fileFilters: [qsTr("Fichiers Structure (*.dag)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")]
 
