@@ -205,10 +205,17 @@ QStringList FrostStructureModel::platformLayers() const
 void FrostStructureModel::reload()
 {
     beginResetModel();
-    if (Structure *s = structure(); s && s->getLayerNb() > 0)
-        s->setLastLayerThickness();
     endResetModel();
     emit structureChanged();
+}
+
+void FrostStructureModel::fitLastLayer()
+{
+    Structure *s = structure();
+    if (!s || s->getLayerNb() == 0)
+        return;
+    s->setLastLayerThickness();
+    rowsChanged(rowCount() - 1, rowCount() - 1);
 }
 
 void FrostStructureModel::rowsChanged(int first, int last)

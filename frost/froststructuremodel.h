@@ -73,8 +73,10 @@ public:
     // "Couche n name" for the layers from the top down to the one above the platform, for the automatic e.
     QStringList platformLayers() const;
 
-    // Rows rebuilt from the structure; the last layer's thickness follows the platform depth.
+    // Rows rebuilt from the structure.
     Q_INVOKABLE void reload();
+    // The last layer reaches 40 m under the top of the platform, as the frost calculation takes it.
+    Q_INVOKABLE void fitLastLayer();
     Q_INVOKABLE void setLibrary(int row, int library);
     // category: index in the library's categories (-1 none).
     Q_INVOKABLE void setCategory(int row, int category);

@@ -8,6 +8,7 @@ TestCase {
     id: tc
 
     property MainWindowHarness h
+    property real roadLast: 0
 
     function openFrostSide() {
         h.open(true);
@@ -18,6 +19,8 @@ TestCase {
         waitForPage("newProjectPage");
         press(h.findInPage("nextButton"));
         waitForPage("drWin");
+        var road = session().getStdRoadProject().getStruct(0);
+        roadLast = road.getLayer(road.getLayerNb() - 1).getEpaisseur();
         var sw = h.findInPage("mechFrostSwitch");
         verify(sw.enabled);
         sw.checked = true;
@@ -94,6 +97,13 @@ TestCase {
         while (model.count > 2)press(field("removeG0"))
         verify(!field("removeG0").enabled);
         compare(model.indexZpf, 0);
+        // Back on the road side, the shared last layer has the road's thickness again.
+        var sw = field("mechFrostSwitch");
+        sw.checked = false;
+        sw.toggled();
+        var road = session().getStdRoadProject().getStruct(0);
+        compare(road.getLayer(road.getLayerNb() - 1).getEpaisseur(), roadLast);
+        verify(field("mechLoader").visible);
     }
 
     function test_libraryChoiceFillsValues() {

@@ -39,6 +39,7 @@ Item {
     property bool frostNoteShown: false
     property bool booEtatSauvegardeStructureG: false
     property string titreStructureG: ""
+    property real roadLastThickness: 0
     property string libcb5gel: qsTr("Ia et Is = f(Qpf)")
     property string libcb6gel: qsTr("Quantité de gel = f(t)")
     property string libcb7gel: qsTr("Profils θ = f(z)")
@@ -166,6 +167,9 @@ Item {
     // Frost rows rebuilt from the frost structure.
     function updateGStruct() {
         structModelG.reload();
+        if (frostShown)
+            structModelG.fitLastLayer();
+
         titreStructureG = mySession.getFrostProject().getFrostStructureTitle();
         booEtatSauvegardeStructureG = false;
     }
@@ -183,7 +187,8 @@ Item {
         if (direction === 1) {
             mySession.frostTostdRoad();
             updateMStruct();
-        } else {
+        } else if (frostShown) {
+            // The road structure is handed over whenever the frost side is shown; until then it stays as it is.
             mySession.stdRoadToFrost();
             updateGStruct();
         }
@@ -199,18 +204,33 @@ Item {
         booEtatSauvegardeStructureG = false;
     }
 
+    // The road side's last layer is semi-infinite with a nominal thickness, the frost side's reaches 40 m under the
+    // platform: the shared layer takes each side's thickness when that side is shown.
+    function lastRoadLayer() {
+        var s = project.getStruct(0);
+        return s && s.getLayerNb() > 0 ? s.getLayer(s.getLayerNb() - 1) : null;
+    }
+
     function showFrost(on) {
         frostShown = on;
         if (on) {
-            if (couplingMG === 1)
-                mySession.stdRoadToFrost();
+            if (couplingMG === 1) {
+                var last = lastRoadLayer();
+                if (last)
+                    roadLastThickness = last.getEpaisseur();
 
+                mySession.stdRoadToFrost();
+            }
             frostLoader.active = true;
             initDrawerList(inGVerif ? 2 : 10);
             updateGStruct();
             structModelG.completeThermalData();
             updateqmLayerModel();
         } else {
+            var layer = lastRoadLayer();
+            if (couplingMG === 1 && layer && roadLastThickness > 0)
+                layer.setEpaisseur(roadLastThickness);
+
             initDrawerList(inMResults ? 1 : 0);
             updateMStruct();
         }

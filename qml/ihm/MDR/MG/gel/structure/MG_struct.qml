@@ -217,7 +217,9 @@ Item {
                             root.saveProcedure(false);
                             break;
                         case "btnHistoryG":
-                            root.frostProject.saveStructureInHistoricalFile(0, titreStructureG, "", 2);
+                            if (root.frostProject.saveStructureInHistoricalFile(0, titreStructureG, "", 2))
+                                mySession.separateurDansLHistorique();
+
                             break;
                         default:
                             openMaterialLibrary();
