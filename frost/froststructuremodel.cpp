@@ -399,21 +399,13 @@ int FrostStructureModel::completeThermalData()
         Layer *l = layer(row);
         if (l->getRo() > 0.0 && l->getW() >= 0.0 && l->getLdang() > 0.0 && l->getLdag() > 0.0)
             continue;
-        const FrostMat *f = m_materialDB && l->getBibNum() > 0 && l->getBibNumMatType() >= 0
-                                ? m_materialDB->getFrostMat(l->getBibNum() - 1, l->getBibNumMatType())
-                                : nullptr;
-        if (f) {
-            l->setRo(f->getRo());
-            l->setW(f->getW());
-            l->setLdang(f->getLdang());
-            l->setLdag(f->getLdag());
-        } else {
-            l->setBibNumMatType(-1);
-            l->setRo(2000.0);
-            l->setW(1.0);
-            l->setLdang(2.0);
-            l->setLdag(2.0);
-        }
+        // The hand-over found no frost material for it, so its category says nothing either: the layer gets the
+        // values of a layer without frost material, which the user can then replace by choosing a category.
+        l->setBibNumMatType(-1);
+        l->setRo(2000.0);
+        l->setW(1.0);
+        l->setLdang(2.0);
+        l->setLdag(2.0);
         ++completed;
     }
     if (completed > 0)

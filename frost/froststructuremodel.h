@@ -87,8 +87,8 @@ public:
     Q_INVOKABLE void addLayer(int position);
     Q_INVOKABLE void removeLayer(int position);
     // Gives the layers that arrived without usable thermal values (a road layer whose material has no frost category,
-    // or none at all) those of their category, or the free layer's defaults, so that the calculation can run; returns
-    // the number of layers completed.
+    // or none at all) the values of a layer without frost material, so that the calculation can run; returns the
+    // number of layers completed.
     Q_INVOKABLE int completeThermalData();
     // The default frost structure in place of the current one.
     Q_INVOKABLE void newStructure();

@@ -247,8 +247,8 @@ void TestFrostStructureModel::coupledCategoryGivesRoadMaterial()
     QCOMPARE(l->getBibNumMatType(), 1);
 }
 
-// A layer handed over from the road side without thermal values takes its category's, or the free layer's defaults;
-// complete layers are left alone.
+// A layer handed over from the road side without thermal values takes those of a layer without frost material, its
+// category dropped; complete layers are left alone.
 void TestFrostStructureModel::missingThermalValuesCompleted()
 {
     FrostProject p;
@@ -260,8 +260,9 @@ void TestFrostStructureModel::missingThermalValuesCompleted()
     s->getLayer(3)->setBibNum(0);
     s->getLayer(2)->setRo(2222.0);
     QCOMPARE(m.completeThermalData(), 2);
-    const FrostMat *bb = m_materialDB.getFrostMat(2, 0);
-    QCOMPARE_NEAR(s->getLayer(0)->getRo(), bb->getRo(), 1e-12, "its category's density");
+    QCOMPARE_NEAR(s->getLayer(0)->getRo(), 2000.0, 1e-12, "the free layer's density");
+    QCOMPARE(s->getLayer(0)->getBibNumMatType(), -1);
+    QCOMPARE(s->getLayer(0)->getBibNum(), 3); // the road's library stays
     QCOMPARE_NEAR(s->getLayer(3)->getRo(), 2000.0, 1e-12, "the free layer's density");
     QCOMPARE_NEAR(s->getLayer(3)->getLdang(), 2.0, 1e-12, "the free layer's conductivity");
     QCOMPARE(s->getLayer(3)->getBibNumMatType(), -1);
