@@ -3730,6 +3730,11 @@ please check the fields</translation>
             <source>Température à la base (z = </source>
             <translation>Temperature at the base (z = </translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" line="137" />
+            <source>Température à la surface (z = 0)</source>
+            <translation>Temperature at the surface (z = 0)</translation>
+        </message>
     </context>
     <context>
         <name>FrostStructureModel</name>

@@ -8,12 +8,24 @@ Rectangle {
 
     property bool open: true
     property bool specialModel: false
+    readonly property var frostProject: mySession.getFrostProject()
+    readonly property var tempModel: specialModel ? frostProject.getSpecialModel() : frostProject.getMirtDolveModel()
+    // Bumped when the structure changes, so that the reminder graphs are drawn again.
+    property int revision: 0
     readonly property real zDisplay: structModelG.depthZpf
 
     signal toggled()
 
     color: myColor.colBackground
     clip: true
+
+    Connections {
+        function onStructureChanged() {
+            root.revision++;
+        }
+
+        target: structModelG
+    }
 
     Button {
         id: handle
@@ -119,12 +131,38 @@ Rectangle {
         }
 
         Label {
+            width: parent.width
+            text: qsTr("Température à la surface (z = 0)") + traducteur.emptyString
+            color: myColor.colForeground
+            font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+            wrapMode: Text.WordWrap
+        }
+
+        ModelCurve {
+            objectName: "surfaceCurve"
+            width: parent.width
+            height: 0.12 * root.height
+            model: root.tempModel
+            table: "Surface"
+            revision: root.revision
+        }
+
+        Label {
             objectName: "baseLabel"
             width: parent.width
             text: qsTr("Température à la base (z = ") + (root.zDisplay + 40).toFixed(3) + "m)" + traducteur.emptyString
             color: myColor.colForeground
             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
             wrapMode: Text.WordWrap
+        }
+
+        ModelCurve {
+            objectName: "baseCurve"
+            width: parent.width
+            height: 0.12 * root.height
+            model: root.tempModel
+            table: "Base"
+            revision: root.revision
         }
 
         Label {
