@@ -23,6 +23,7 @@
 #include "frostmaterialsmodel.h"
 #include "frostproject.h"
 #include "frostresult.h"
+#include "froststructuremodel.h"
 #include "fwddatarc.h"
 #include "grid2ddata.h"
 #include "irmeteo.h"
@@ -135,6 +136,8 @@ void Startup::registerInterfaceTypes()
     registerType<AVTrafficForm>("AVTrafficForm");
     registerType<AVValuesForm>("AVValuesForm");
     registerType<AVMaterialChoice>("AVMaterialChoice");
+    // The frost pages' structure rows.
+    registerType<FrostStructureModel>("FrostStructureModel");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

@@ -4,8 +4,11 @@
 #include "consoletrace.h"
 #include "frostgraphs.h"
 #include "frostloadmessages.h"
+#include "frostprojectfile.h"
 #include "frostresult.h"
 #include "frostsection.h"
+#include "froststructuretextfile.h"
+#include "frostverdict.h"
 #include "irmeteo.h"
 #include "layer.h"
 #include "material.h"
@@ -262,11 +265,112 @@ void FrostProject::loadMeteoItemByIndex(int row, int type)
     m_meteoIRVal = type != 0 ? station.irRigNonEx : station.irException;
 }
 
+QVariantMap FrostProject::getVerdict(double ia) const
+{
+    return FrostVerdict::texts(m_qpf->getConfigPlatForm(), m_meteoIRType, m_meteoIRVal, m_meteoStationName, ia);
+}
+
 // ---- messages
 
 QString FrostProject::getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const
 {
     return FrostLoadMessages::message(code, n, p, q);
+}
+
+// ---- structure text files
+
+QString FrostProject::historyLogTarget() const
+{
+    return m_projectDirectory.isEmpty() ? QDir::current().absoluteFilePath(HISTORY_FILE) : m_historyLogPath;
+}
+
+bool FrostProject::saveStructureInFile(int i, const QString &structureTitle, const QUrl &url, int variantNb,
+                                       int variantCode, int intFormat)
+{
+    Q_UNUSED(i)
+    Q_UNUSED(variantNb)
+    Q_UNUSED(variantCode)
+    const Structure *s = m_structure;
+    const bool toLog = url.isEmpty();
+    const QString path = toLog ? historyLogTarget() : Platform::localPath(url);
+    const bool written =
+        s && FrostStructureTextFile::writeText(
+                 path, FrostStructureTextFile::structureText(*s, m_materialDB, structureTitle, intFormat), toLog);
+    if (!written)
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureGelInFile"));
+    return written;
+}
+
+bool FrostProject::saveStructureInHistoricalFile(int i, const QString &structureTitle, const QUrl &url, int format)
+{
+    Q_UNUSED(i)
+    const Structure *s = m_structure;
+    const bool toLog = url.isEmpty();
+    const QString path = toLog ? historyLogTarget() : Platform::localPath(url);
+    ConsoleTrace::line(QStringLiteral("historique gel : %1").arg(path));
+    // Only the current form has a history block: another format must not empty the file for nothing.
+    const bool written =
+        s && format == 2 &&
+        FrostStructureTextFile::writeText(path, FrostStructureTextFile::historyText(*s, structureTitle), toLog);
+    if (!written)
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInHFile"));
+    return written;
+}
+
+QStringList FrostProject::loadStructureFromFile(const QUrl &url)
+{
+    FrostTextStructure data;
+    bool loaded = false;
+    const QStringList messages = FrostStructureTextFile::read(Platform::localPath(url), m_materialDB, data, loaded);
+    if (!loaded)
+        return messages;
+    initStructure();
+    for (const FrostTextLayer &l : data.layers)
+        m_structure->addFrostLayer(l.epaisseur, l.bibNum, l.bibName, l.matNum, l.materiau, l.matType, l.ro, l.w,
+                                   l.ldang, l.ldag, l.bibNumMatType);
+    m_structure->setIndexLayerZpf(data.indexZpf);
+    m_structureTitle = data.title;
+    return messages;
+}
+
+// ---- stand-alone project file
+
+bool FrostProject::createProjectFile()
+{
+    m_isNewProject = true;
+    m_creationDate = QDate::currentDate().toString(tr("dd/MM/yyyy"));
+    m_creationHour = QTime::currentTime().toString(tr("hh:mm:ss"));
+    if (!FrostProjectFile::writeHead(*this, Platform::localPath(m_url))) {
+        ConsoleTrace::line(QStringLiteral("Erreur ouverture fichier"));
+        return false;
+    }
+    if (RecentProjectList *list = qobject_cast<RecentProjectList *>(m_recentList.data()))
+        list->recordOpen(m_name, m_url, m_saveHour, m_saveDate);
+    initDefaultStruct();
+    return true;
+}
+
+bool FrostProject::saveProjectFile()
+{
+    m_saveDate = QDate::currentDate().toString(tr("dd/MM/yyyy"));
+    m_saveHour = QTime::currentTime().toString(tr("hh:mm:ss"));
+    if (!FrostProjectFile::write(*this, Platform::localPath(m_url))) {
+        ConsoleTrace::line(QStringLiteral("Erreur ouverture fichier"));
+        return false;
+    }
+    if (RecentProjectList *list = qobject_cast<RecentProjectList *>(m_recentList.data()))
+        list->recordSave(m_name, m_url, m_saveHour, m_saveDate);
+    return true;
+}
+
+bool FrostProject::openProjectFile()
+{
+    const int result = FrostProjectFile::read(*this, Platform::localPath(m_url));
+    if (result != FrostProjectFile::Read) {
+        ConsoleTrace::line(QStringLiteral("Erreur ouverture fichier"));
+        return false;
+    }
+    return true;
 }
 
 // ---- road project file

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 class CanvasData;
 class FrostKernelLibrary;
@@ -111,6 +112,8 @@ public:
     Q_INVOKABLE int getMeteoStationNb() const { return m_meteoStationNb; }
     Q_INVOKABLE QString getMeteoStationName() const { return m_meteoStationName; }
     Q_INVOKABLE double getKi() const { return m_ki; }
+    // The verification page's station line and verdict at the atmospheric freezing index ia (degC.day).
+    Q_INVOKABLE QVariantMap getVerdict(double ia) const;
     Q_INVOKABLE void setKi(double value) { m_ki = value; }
 
     // Calculations. calculateFrost returns a CalculationStatus; getCalculationMessage says what went wrong.
@@ -131,6 +134,32 @@ public:
 
     // Structure import messages.
     Q_INVOKABLE QString getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const;
+
+    // The structure as a text file. An empty url means the history log, appended to; otherwise the file is replaced.
+    // intFormat 2 writes the current form, any other the older one. True only when the file was written.
+    Q_INVOKABLE bool saveStructureInFile(int i, const QString &structureTitle, const QUrl &url, int variantNb,
+                                         int variantCode, int intFormat);
+    // The history block (format 2 only: any other format writes nothing and leaves the file alone, and is false).
+    Q_INVOKABLE bool saveStructureInHistoricalFile(int i, const QString &structureTitle, const QUrl &url, int format);
+    // Reads a structure file; the structure and its title are replaced only when the whole structure was read. The
+    // messages end with "fin"; a read structure is announced by "Lecture Structure de base OK".
+    Q_INVOKABLE QStringList loadStructureFromFile(const QUrl &url);
+
+    // The stand-alone frost project file at the project's url: created with its head only, saved whole, opened
+    // (replacing the structure and special model). False when nothing was written or read.
+    Q_INVOKABLE bool createProjectFile();
+    Q_INVOKABLE bool saveProjectFile();
+    Q_INVOKABLE bool openProjectFile();
+    QString creationDate() const { return m_creationDate; }
+    QString creationHour() const { return m_creationHour; }
+    QString saveDate() const { return m_saveDate; }
+    QString saveHour() const { return m_saveHour; }
+    void setCreationDate(const QString &text) { m_creationDate = text; }
+    void setCreationHour(const QString &text) { m_creationHour = text; }
+    void setSaveDate(const QString &text) { m_saveDate = text; }
+    void setSaveHour(const QString &text) { m_saveHour = text; }
+    // Where the history log is appended: beside the project file, or in the working folder before it has one.
+    QString historyLogTarget() const;
     Q_INVOKABLE void writeStructureInFile(const QUrl &) {}
     Q_INVOKABLE void loadStructureInFile(const QUrl &) {}
 
@@ -186,6 +215,10 @@ private:
     QString m_currentDate;
     QString m_currentHour;
     QString m_structureTitle;
+    QString m_creationDate;
+    QString m_creationHour;
+    QString m_saveDate;
+    QString m_saveHour;
     QString m_historyLogPath = QStringLiteral("../historiqueGel.log");
     QStringList m_graphLabels{QString(), QString(), QString(), QString(), QString()};
     QPointer<MaterialDB> m_materialDB;

@@ -124,12 +124,9 @@ QString FrostSection::number(double value)
     return QString::number(value, 'g', 6);
 }
 
-bool FrostSection::write(const FrostProject &project, QIODevice *device)
+void FrostSection::writeBody(const FrostProject &project, StringItemWriter &out)
 {
-    StringItemWriter out(device);
     const Structure *s = project.getStructure();
-    out << MARKER;
-    out << key("TitreStructure") << (s ? s->getTitleText() : QString());
     out << key("IndexLayerZpfStructure") << QString::number(s ? s->getIndexLayerZpf() : 0);
     const int n = s ? s->getLayerNb() : 0;
     out << key("NbCoucheStructure") << QString::number(n);
@@ -195,7 +192,15 @@ bool FrostSection::write(const FrostProject &project, QIODevice *device)
         out << key("BTemp") << number(m->getB());
         out << key("IsValideTemp") << boolText(m->getIsValide());
     }
+}
 
+bool FrostSection::write(const FrostProject &project, QIODevice *device)
+{
+    StringItemWriter out(device);
+    const Structure *s = project.getStructure();
+    out << MARKER;
+    out << key("TitreStructure") << (s ? s->getTitleText() : QString());
+    writeBody(project, out);
     out << key("Ki") << number(project.getKi());
     out << key("MeteoIRVal") << number(project.getMeteoIRVal());
     out << key("MeteoIRType") << QString::number(project.getMeteoIRType());
@@ -205,29 +210,17 @@ bool FrostSection::write(const FrostProject &project, QIODevice *device)
     return out.ok();
 }
 
-int FrostSection::parse(QIODevice *device, FrostSectionData &data)
+int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const QStringList &textKeys)
 {
-    data = FrostSectionData();
-    data.qpfValues.resize(QPF_KEYS.size());
-    data.qpfPresent.fill(false, QPF_KEYS.size());
-    data.specialValues.resize(SPECIAL_KEYS.size());
-    data.specialPresent.fill(false, SPECIAL_KEYS.size());
-    data.meteoValues.resize(METEO_KEYS.size());
-    data.meteoPresent.fill(false, METEO_KEYS.size());
-
-    StringItemReader in(device);
-    QString item;
-    while (in.readItem(item)) {
-        if (item == MARKER) {
-            data.hasMarker = true;
-            break;
-        }
+    if (data.qpfValues.isEmpty()) {
+        data.qpfValues.resize(QPF_KEYS.size());
+        data.qpfPresent.fill(false, QPF_KEYS.size());
+        data.specialValues.resize(SPECIAL_KEYS.size());
+        data.specialPresent.fill(false, SPECIAL_KEYS.size());
+        data.meteoValues.resize(METEO_KEYS.size());
+        data.meteoPresent.fill(false, METEO_KEYS.size());
     }
-    if (in.status() == StringItemReader::Status::Corrupt)
-        return Damaged;
-    if (!data.hasMarker)
-        return Read;
-
+    QString item;
     // Every key consumes its value; a key the data ends before is a cut section.
     auto value = [&in](QString &text) { return in.readItem(text); };
     auto readPoints = [&](QList<QPointF> &points) {
@@ -247,7 +240,6 @@ int FrostSection::parse(QIODevice *device, FrostSectionData &data)
         return true;
     };
 
-    bool complete = false;
     FrostSectionLayer working;
     while (in.readItem(item)) {
         const QString name = keyName(item);
@@ -255,7 +247,11 @@ int FrostSection::parse(QIODevice *device, FrostSectionData &data)
             continue;
         QString text;
         int k = -1;
-        if (name == QLatin1String("TitreStructure")) {
+        if (textKeys.contains(name)) {
+            if (!value(text))
+                return Damaged;
+            data.texts.insert(name, text);
+        } else if (name == QLatin1String("TitreStructure")) {
             if (!value(data.title))
                 return Damaged;
             data.hasTitle = true;
@@ -320,10 +316,40 @@ int FrostSection::parse(QIODevice *device, FrostSectionData &data)
                 return Damaged;
             data.meteoPresent[k] = true;
             if (name == LAST_KEY)
-                complete = true;
+                data.sawLastKey = true;
         }
     }
-    if (in.status() == StringItemReader::Status::Corrupt || !complete)
+    if (in.status() == StringItemReader::Status::Corrupt)
+        return Damaged;
+    if (data.hasIndexZpf && (data.indexZpf < 0 || data.indexZpf >= std::max(1, int(data.layers.size()))))
+        return Damaged;
+    return Read;
+}
+
+int FrostSection::parse(QIODevice *device, FrostSectionData &data)
+{
+    data = FrostSectionData();
+    data.qpfValues.resize(QPF_KEYS.size());
+    data.qpfPresent.fill(false, QPF_KEYS.size());
+    data.specialValues.resize(SPECIAL_KEYS.size());
+    data.specialPresent.fill(false, SPECIAL_KEYS.size());
+    data.meteoValues.resize(METEO_KEYS.size());
+    data.meteoPresent.fill(false, METEO_KEYS.size());
+
+    StringItemReader in(device);
+    QString item;
+    while (in.readItem(item)) {
+        if (item == MARKER) {
+            data.hasMarker = true;
+            break;
+        }
+    }
+    if (in.status() == StringItemReader::Status::Corrupt)
+        return Damaged;
+    if (!data.hasMarker)
+        return Read;
+
+    if (parseItems(in, data, QStringList()) != Read || !data.sawLastKey)
         return Damaged;
     // The platform marker indexes a layer; a structure without layers has it at 0.
     if (data.hasIndexZpf && (data.indexZpf < 0 || data.indexZpf >= std::max(1, int(data.layers.size()))))

@@ -5,12 +5,15 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QPointF>
 #include <QString>
 #include <QVector>
 
 class FrostProject;
 class QIODevice;
+class StringItemReader;
+class StringItemWriter;
 
 struct FrostSectionLayer
 {
@@ -57,6 +60,10 @@ struct FrostSectionData
     // Ki and the weather choice.
     QVector<QString> meteoValues;
     QVector<bool> meteoPresent;
+    bool sawLastKey = false;
+
+    // Values of the extra text keys a caller asked for, by key.
+    QMap<QString, QString> texts;
 };
 
 class FrostSection
@@ -78,6 +85,12 @@ public:
     // the data, a layer block cut short.
     static int parse(QIODevice *device, FrostSectionData &data);
     static int parseFile(const QString &path, FrostSectionData &data);
+
+    // The structure, Qpf and special-model items, shared with the stand-alone frost project file.
+    static void writeBody(const FrostProject &project, StringItemWriter &out);
+    // Reads key items to the end of the data; the values of textKeys go to data.texts. Damaged on an item that cannot
+    // be decoded, a key without its value, a count out of range or a platform index naming no layer read.
+    static int parseItems(StringItemReader &in, FrostSectionData &data, const QStringList &textKeys);
 
     // Applies a complete reading: the project is marked not new and its structure replaced by the layers read.
     static void apply(FrostProject &project, const FrostSectionData &data);

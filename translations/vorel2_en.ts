@@ -354,6 +354,69 @@
             <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
             <translation>The file %1 already exists. Do you want to replace it?</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="42" />
+            <source>Ia et Is = f(Qpf)</source>
+            <translation>Ia and Is = f(Qpf)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="43" />
+            <source>Quantité de gel = f(t)</source>
+            <translation>Frost quantity = f(t)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="44" />
+            <source>Profils θ = f(z)</source>
+            <translation>Profiles θ = f(z)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="45" />
+            <source>θz = f(t) et Profondeur de gel = f(t)</source>
+            <translation>θz = f(t) and frost depth = f(t)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="91" />
+            <source>Rapport gel</source>
+            <translation>Frost report</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="108" />
+            <source>Transfert de la structure au module routier standard</source>
+            <translation>Transfer of the structure to the standard road module</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="108" />
+            <source>Vous devez sélectionner un matériau routier si vous avez choisi une bibliothèque !</source>
+            <translation>You must select a road material if you chose a library!</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="110" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="112" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="116" />
+            <source>Calcul automatique de e</source>
+            <translation>Automatic calculation of e</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="110" />
+            <source>Vous devez sélectionner un matériau routier normalisé pour chaque couche.</source>
+            <translation>You must select a standard road material for each layer.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="112" />
+            <source>Veuillez coupler la vérification au gel au calcul mécanique.</source>
+            <translation>Please couple the frost verification with the mechanical design.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
+            <source>Veuillez choisir une couche.</source>
+            <translation>Please choose a layer.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="116" />
+            <source>Veuillez choisir un critère.</source>
+            <translation>Please choose a criterion.</translation>
+        </message>
     </context>
     <context>
         <name>ExpRoadProject</name>
@@ -5502,6 +5565,741 @@ history</translation>
             <location filename="../qml/ihm/MDR/MG/mech/RoadNotePanel.qml" line="282" />
             <source>Valider</source>
             <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>FrostNotePanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="61" />
+            <source>Préparation du rapport de calcul</source>
+            <translation>Preparation of the calculation report</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="68" />
+            <source>Nom du projet : </source>
+            <translation>Project name: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="82" />
+            <source>Auteur du rapport : </source>
+            <translation>Report author: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="97" />
+            <source>Choix des options : </source>
+            <translation>Options: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="107" />
+            <source>Structure et modèle de température</source>
+            <translation>Structure and temperature model</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="107" />
+            <source>Conditions météorologiques</source>
+            <translation>Weather conditions</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="107" />
+            <source>Calcul Qpf</source>
+            <translation>Qpf calculation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="107" />
+            <source>Résultats</source>
+            <translation>Results</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="122" />
+            <source>Graphes :</source>
+            <translation>Graphs:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="146" />
+            <source>Description de l'étude : </source>
+            <translation>Study description: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="146" />
+            <source>Avertissement : </source>
+            <translation>Warning: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="146" />
+            <source>Conclusion : </source>
+            <translation>Conclusion: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="208" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="215" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>FrostProject</name>
+        <message>
+            <location filename="../frost/frostproject.cpp" line="341" />
+            <location filename="../frost/frostproject.cpp" line="355" />
+            <source>dd/MM/yyyy</source>
+            <translation>dd/MM/yyyy</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostproject.cpp" line="342" />
+            <location filename="../frost/frostproject.cpp" line="356" />
+            <source>hh:mm:ss</source>
+            <translation>hh:mm:ss</translation>
+        </message>
+        <message>
+            <location filename="../frost/froststructuretextfile.cpp" line="204" />
+            <source>Vorel 2</source>
+            <translation>Vorel 2</translation>
+        </message>
+        <message>
+            <location filename="../frost/froststructuretextfile.cpp" line="213" />
+            <source>Structure Module Gel</source>
+            <translation>Structure Module Gel</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" line="39" />
+            <source>Rigoureux non exceptionnel</source>
+            <translation>Severe, not exceptional</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" line="39" />
+            <source>Exceptionnel</source>
+            <translation>Exceptional</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" line="40" />
+            <source>Station : </source>
+            <translation>Station: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" line="40" />
+            <source>Ir </source>
+            <translation>Ir </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" line="50" />
+            <source>Plateforme non gélive, vérification inutile</source>
+            <translation>Platform not frost-susceptible, no verification needed</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" line="56" />
+            <source>Condition vérifiée</source>
+            <translation>Condition met</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" line="61" />
+            <source>Condition non vérifiée</source>
+            <translation>Condition not met</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" line="65" />
+            <source>Vérification impossible</source>
+            <translation>Verification impossible</translation>
+        </message>
+    </context>
+    <context>
+        <name>FrostSidePanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" line="26" />
+            <source>Schéma de structure</source>
+            <translation>Structure diagram</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" line="79" />
+            <source>Zpf </source>
+            <translation>Zpf </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" line="105" />
+            <source>Courbes des températures</source>
+            <translation>Temperature curves</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" line="115" />
+            <source>Hypothèses spéciales</source>
+            <translation>Special assumptions</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" line="115" />
+            <source>Modèle Mirt-Dolve</source>
+            <translation>Mirt-Dolve model</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" line="124" />
+            <source>Température à la base (z = </source>
+            <translation>Temperature at the base (z = </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" line="137" />
+            <source>Température à la surface (z = 0)</source>
+            <translation>Temperature at the surface (z = 0)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FrostStructureModel</name>
+        <message>
+            <location filename="../frost/froststructuremodel.cpp" line="104" />
+            <location filename="../frost/froststructuremodel.cpp" line="181" />
+            <source>autre</source>
+            <translation>other</translation>
+        </message>
+        <message>
+            <location filename="../frost/froststructuremodel.cpp" line="202" />
+            <source>Couche</source>
+            <translation>Layer</translation>
+        </message>
+    </context>
+    <context>
+        <name>MG_calcul</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="15" />
+            <source>Ia et Is = f(Qpf)</source>
+            <translation>Ia and Is = f(Qpf)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="15" />
+            <source>Quantité de gel = f(t)</source>
+            <translation>Frost quantity = f(t)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="15" />
+            <source>Profils θ = f(z)</source>
+            <translation>Profiles θ = f(z)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="15" />
+            <source>θinterfaces et θsurface = f(t)</source>
+            <translation>θinterfaces and θsurface = f(t)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="15" />
+            <source>Profondeur de gel = f(t)</source>
+            <translation>Frost depth = f(t)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="16" />
+            <source>Qpf (√(°C.h))</source>
+            <translation>Qpf (√(°C.h))</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="16" />
+            <source>Ia et Is (°C.j)</source>
+            <translation>Ia and Is (°C.d)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="16" />
+            <source>Temps (jours)</source>
+            <translation>Time (days)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="16" />
+            <source>Quantité de gel (√(°C.h))</source>
+            <translation>Frost quantity (√(°C.h))</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="16" />
+            <source>Température (°C)</source>
+            <translation>Temperature (°C)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="16" />
+            <source>Profondeur (m)</source>
+            <translation>Depth (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="140" />
+            <source>Couleur de la courbe</source>
+            <translation>Curve colour</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="165" />
+            <source>Liste des graphes</source>
+            <translation>List of graphs</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="185" />
+            <source>Graphes</source>
+            <translation>Graphs</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="205" />
+            <source>Courbes</source>
+            <translation>Curves</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="260" />
+            <source>Qpf (√(°C.h)) :</source>
+            <translation>Qpf (√(°C.h)):</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="274" />
+            <source>Temps (j) :</source>
+            <translation>Time (d):</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="288" />
+            <source>Zgel (m) :</source>
+            <translation>Zfrost (m):</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="302" />
+            <source>Tpf (°C) :</source>
+            <translation>Tpf (°C):</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/MG_calcul.qml" line="326" />
+            <source>Ia : </source>
+            <translation>Ia: </translation>
+        </message>
+    </context>
+    <context>
+        <name>MG_qpf</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="150" />
+            <source>Quantité de gel admissible par la plateforme : Qpf = Qg + Qng + Qm </source>
+            <translation>Admissible frost quantity of the platform: Qpf = Qg + Qng + Qm </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="200" />
+            <source>Calcul de Qg et Qng</source>
+            <translation>Calculation of Qg and Qng</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="215" />
+            <source>Configuration de la plateforme : </source>
+            <translation>Platform configuration: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="259" />
+            <source>Plateforme non gélive : vérification au gel-dégel non nécessaire, Qng indéterminée</source>
+            <translation>Platform not frost-susceptible: no freeze-thaw verification needed, Qng undetermined</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="280" />
+            <source>épaisseur des matériaux non gélifs ∈[0 ; 40]</source>
+            <translation>thickness of the non frost-susceptible materials ∈[0 ; 40]</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="329" />
+            <source>épaisseur des matériaux peu gélifs ∈[0 ; 40-Hn]</source>
+            <translation>thickness of the slightly frost-susceptible materials ∈[0 ; 40-Hn]</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="357" />
+            <source>pente de l'essai de gonflement du matériau peu gélif &gt; 0.05</source>
+            <translation>slope of the swelling test of the slightly frost-susceptible material &gt; 0.05</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="407" />
+            <source>pente de l'essai de gonflement du matériau très gélif &gt; 0.05</source>
+            <translation>slope of the swelling test of the very frost-susceptible material &gt; 0.05</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="431" />
+            <source>Calcul de Qm</source>
+            <translation>Calculation of Qm</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="443" />
+            <source>Chaussée peu épaisse (matériaux liés &lt;= 20cm)</source>
+            <translation>Thin pavement (bound materials &lt;= 20cm)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="443" />
+            <source>Chaussée épaisse (matériaux liés &gt; 20cm)</source>
+            <translation>Thick pavement (bound materials &gt; 20cm)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="461" />
+            <source>Calcul automatique de e</source>
+            <translation>Automatic calculation of e</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="482" />
+            <source>épaisseur de la partie supérieure de la plateforme en état de dégel∈[0 ; 1]</source>
+            <translation>thickness of the upper part of the platform in thaw state ∈[0 ; 1]</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="503" />
+            <source>Couche :</source>
+            <translation>Layer:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="524" />
+            <source>Critère :</source>
+            <translation>Criterion:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="545" />
+            <source>Calculer</source>
+            <translation>Calculate</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="563" />
+            <source>e(m)</source>
+            <translation>e(m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" line="569" />
+            <source>Critère</source>
+            <translation>Criterion</translation>
+        </message>
+    </context>
+    <context>
+        <name>MG_struct</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="16" />
+            <source>Fichiers Structure (*.dag)</source>
+            <translation>Structure files (*.dag)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="16" />
+            <source>Fichiers data (*.dat)</source>
+            <translation>Data files (*.dat)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="16" />
+            <source>Fichiers Texte (*.txt)</source>
+            <translation>Text files (*.txt)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="16" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="41" />
+            <source>Enregistrement d'une copie ?</source>
+            <translation>Save a copy?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="42" />
+            <source>Voulez-vous sauvegarder une copie de la structure au format Vorel 1.5</source>
+            <translation>Do you want to save a copy of the structure in the Vorel 1.5 format</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="54" />
+            <source>Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)</source>
+            <translation>Choose the folder and name of the structure file to save (Vorel2 format)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="58" />
+            <source>Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel1.5)</source>
+            <translation>Choose the folder and name of the structure file to save (Vorel1.5 format)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="75" />
+            <source>Affichage d'une nouvelle structure</source>
+            <translation>Showing a new structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="76" />
+            <source>Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?</source>
+            <translation>Before creating a new structure, do you want to save the one shown?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="89" />
+            <source>Sélection du répertoire et du nom du fichier structure à charger</source>
+            <translation>Choose the structure file to load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="104" />
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="125" />
+            <source>Erreur</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="107" />
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="125" />
+            <source>Avertissement</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="121" />
+            <source>Des problèmes ont été rencontré lors de la lecture du fichier 
+</source>
+            <translation>Problems were found while reading the file 
+</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="123" />
+            <source>Lecture des variantes impossible 
+
+</source>
+            <translation>The variants could not be read 
+
+</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="123" />
+            <source>Lecture impossible du fichier 
+
+</source>
+            <translation>The file could not be read 
+
+</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="178" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="187" />
+            <source>Nouvelle</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="190" />
+            <source>Charger</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="193" />
+            <source>Sauvegarder</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="196" />
+            <source>Inclure dans
+l'historique</source>
+            <translation>Add to
+history</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="199" />
+            <source>Bibliothèque
+matériaux</source>
+            <translation>Materials
+library</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="255" />
+            <source>Titre</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="278" />
+            <source>Nombre de couches</source>
+            <translation>Number of layers</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="298" />
+            <source>Bibliothèque</source>
+            <translation>Library</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="298" />
+            <source>Type de
+matériau</source>
+            <translation>Material
+type</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="298" />
+            <source>Epaisseur</source>
+            <translation>Thickness</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="444" />
+            <source>Sommet de la plateforme Zpf</source>
+            <translation>Top of the platform Zpf</translation>
+        </message>
+    </context>
+    <context>
+        <name>MG_win</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/MG_win.qml" line="21" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/MG_win.qml" line="23" />
+            <source>Conditions météo</source>
+            <translation>Weather conditions</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/MG_win.qml" line="25" />
+            <source>Qpf</source>
+            <translation>Qpf</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/MG_win.qml" line="27" />
+            <source>Vérification</source>
+            <translation>Verification</translation>
+        </message>
+    </context>
+    <context>
+        <name>MaterialClass</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MaterialClass.qml" line="135" />
+            <source>Classification du matériau :</source>
+            <translation>Material classification:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MaterialClass.qml" line="143" />
+            <source>MTLH (éventuellement associé à de la chaux)</source>
+            <translation>Hydraulically bound (possibly with lime)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MaterialClass.qml" line="196" />
+            <source>coefficient dépendant de la nature du matériau non gélif ∈[1 ; 50]</source>
+            <translation>coefficient depending on the non frost-susceptible material ∈[1 ; 50]</translation>
+        </message>
+    </context>
+    <context>
+        <name>calculStarter</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="34" />
+            <source>Durée d'observation = </source>
+            <translation>Observation length = </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="47" />
+            <source> DeltaT sortie = </source>
+            <translation> Output DeltaT = </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="60" />
+            <source>heures</source>
+            <translation>hours</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="67" />
+            <source> Kcr = </source>
+            <translation> Kcr = </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="71" />
+            <source>Calage de l'indice de gel admissible</source>
+            <translation>Calibration of the admissible freezing index</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="102" />
+            <source>Hors agglomération ou agglomération de moins de 100 000 habitants</source>
+            <translation>Outside towns or town of fewer than 100,000 inhabitants</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="102" />
+            <source>Agglomération comprenant entre 100 000 et 1 000 000 d'habitants</source>
+            <translation>Town of 100,000 to 1,000,000 inhabitants</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="102" />
+            <source>Agglomération de plus de 1 000 000 d'habitants</source>
+            <translation>Town of more than 1,000,000 inhabitants</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="108" />
+            <source>Veuillez valider les données de température avant de procéder au calcul</source>
+            <translation>Please confirm the temperature data before calculating</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="118" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>irMeteoTab</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="34" />
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="61" />
+            <source>Ir (°C.j) = </source>
+            <translation>Ir (°C.d) = </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="71" />
+            <source>Paramètres de calcul de Ia (°C.j)</source>
+            <translation>Parameters of Ia (°C.d)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="81" />
+            <source>Kcr : </source>
+            <translation>Kcr: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="107" />
+            <source>Localisation : </source>
+            <translation>Location: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="117" />
+            <source>Hors agglomération ou agglomération de moins de 100 000 habitants</source>
+            <translation>Outside towns or town of fewer than 100,000 inhabitants</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="117" />
+            <source>Agglomération comprenant entre 100 000 et 1 000 000 d'habitants</source>
+            <translation>Town of 100,000 to 1,000,000 inhabitants</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="117" />
+            <source>Agglomération de plus de 1 000 000 d'habitants</source>
+            <translation>Town of more than 1,000,000 inhabitants</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="130" />
+            <source>Choix de Ir (°C.j)</source>
+            <translation>Choice of Ir (°C.d)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="143" />
+            <source>Choisir une station en France métropolitaine</source>
+            <translation>Choose a station in metropolitan France</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="162" />
+            <source>Type : </source>
+            <translation>Type: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="172" />
+            <source>Exceptionnel</source>
+            <translation>Exceptional</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="172" />
+            <source>Rigoureux non exceptionnel</source>
+            <translation>Severe, not exceptional</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="192" />
+            <source>Station : </source>
+            <translation>Station: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="213" />
+            <source>Ir (°C.j) : </source>
+            <translation>Ir (°C.d): </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="264" />
+            <source>Département</source>
+            <translation>Département</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="264" />
+            <source>Station</source>
+            <translation>Station</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="264" />
+            <source>Ir exceptionnel</source>
+            <translation>Exceptional Ir</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="264" />
+            <source>Ir rigoureux</source>
+            <translation>Severe Ir</translation>
         </message>
     </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "projectdb.h"
 #include "projectfileheader.h"
 #include "session.h"
+#include "specialmodel.h"
 #include "stdroadproject.h"
 #include "structure.h"
 #include "userconffile.h"
@@ -71,6 +72,8 @@ private slots:
     void damagedRoadProjectFile();
     void damagedVersion1File();
     void damagedUserConf();
+    void damagedFrostProjectFile();
+    void damagedFrostStructureFile();
 
 private:
     QString makeSpecial(const QString &kind, const QString &name);
@@ -174,6 +177,20 @@ void tst_DamagedFiles::specialFiles()
     const QStringList messages = p->loadStructureFromFile(QUrl::fromLocalFile(sru));
     QCOMPARE(messages.first(), p->structureFileMessage(2, 0, QString(), QString()));
     QCOMPARE(p->getStruct(0), before);
+
+    const QString dag = makeSpecial(kind, "g.dag");
+    const QString zmgp = makeSpecial(kind, "g.zmgp");
+    if (dag.isEmpty() || zmgp.isEmpty())
+        QSKIP("this file system cannot hold that kind of file");
+    FrostProject frost;
+    frost.initDefaultStruct();
+    const Structure *frostBefore = frost.getStructure();
+    QCOMPARE(frost.loadStructureFromFile(QUrl::fromLocalFile(dag)).first(),
+             frost.getLoadErrorMessage(2, 0, QString(), QString()));
+    frost.setFrostProjectUrl(zmgp);
+    QVERIFY(!frost.openProjectFile());
+    QCOMPARE(frost.getStructure(), frostBefore);
+    QCOMPARE(frostBefore->getLayerNb(), 4);
 }
 
 void tst_DamagedFiles::fillProject(StdRoadProject *p)
@@ -298,6 +315,84 @@ void tst_DamagedFiles::damagedVersion1File()
             QVERIFY2(p.getStruct(0) == before && p.getProjectName() == QStringLiteral("courant"),
                      qPrintable(variant.first));
     }
+}
+
+// The stand-alone frost project file: a file that does not read leaves the project, its structure and texts alone.
+void tst_DamagedFiles::damagedFrostProjectFile()
+{
+    FrostProject source;
+    source.initDefaultStruct();
+    source.setFrostProjectName(QStringLiteral("gel"));
+    source.setIsSpecialModel(true);
+    source.getSpecialModel()->insertPointInit(0, 0.0, 1.0);
+    const QString valid = m_dir.filePath("valid.zmgp");
+    source.setFrostProjectUrl(valid);
+    QVERIFY(source.saveProjectFile());
+    const QByteArray bytes = readAll(valid);
+    const QString damaged = m_dir.filePath("damaged.zmgp");
+    int refused = 0;
+    for (const auto &variant : variantsOf(bytes)) {
+        writeAll(damaged, variant.second);
+        FrostProject frost;
+        frost.initDefaultStruct();
+        frost.getStructure()->setIndexLayerZpf(1);
+        frost.setFrostProjectName(QStringLiteral("courant"));
+        frost.setFrostProjectUrl(damaged);
+        const Structure *before = frost.getStructure();
+        if (frost.openProjectFile()) {
+            const Structure *s = frost.getStructure();
+            QVERIFY2(s->getIndexLayerZpf() >= 0 && s->getIndexLayerZpf() < std::max(1, s->getLayerNb()),
+                     qPrintable(variant.first));
+            continue;
+        }
+        ++refused;
+        QVERIFY2(frost.getStructure() == before && before->getLayerNb() == 4 && before->getIndexLayerZpf() == 1,
+                 qPrintable(variant.first));
+        QVERIFY2(frost.getFrostProjectName() == QStringLiteral("courant") && frost.getIsNewProject(),
+                 qPrintable(variant.first));
+    }
+    QVERIFY(refused > 100);
+}
+
+// The frost structure text file cut at every line and byte or with a flipped bit: a list ending with "fin"; the
+// structure is replaced only by a whole structure whose platform index names one of its layers.
+void tst_DamagedFiles::damagedFrostStructureFile()
+{
+    MaterialDB db;
+    FrostProject source;
+    source.setMaterialDB(&db);
+    source.initDefaultStruct();
+    const QString valid = m_dir.filePath("valid.dag");
+    QVERIFY(source.saveStructureInFile(0, QStringLiteral("t"), QUrl::fromLocalFile(valid), 0, 0, 2));
+    const QByteArray bytes = readAll(valid);
+    const QString damaged = m_dir.filePath("damaged.dag");
+    QVector<QPair<QString, QByteArray>> variants;
+    for (int at = 0; at < bytes.size(); ++at) {
+        variants.append({QStringLiteral("cut at %1").arg(at), bytes.left(at)});
+        QByteArray flipped = bytes;
+        flipped[at] = char(flipped[at] ^ (1 << (at % 8)));
+        variants.append({QStringLiteral("bit flipped at %1").arg(at), flipped});
+    }
+    int refused = 0;
+    for (const auto &variant : variants) {
+        writeAll(damaged, variant.second);
+        FrostProject frost;
+        frost.setMaterialDB(&db);
+        frost.initDefaultStruct();
+        const Structure *before = frost.getStructure();
+        const QStringList messages = frost.loadStructureFromFile(QUrl::fromLocalFile(damaged));
+        QVERIFY2(!messages.isEmpty() && messages.last() == QStringLiteral("fin"), qPrintable(variant.first));
+        if (messages.contains(frost.getLoadErrorMessage(1, 0, QString(), QString()))) {
+            const Structure *s = frost.getStructure();
+            QVERIFY2(s->getLayerNb() >= 1 && s->getLayerNb() <= 18, qPrintable(variant.first));
+            QVERIFY2(s->getIndexLayerZpf() >= 0 && s->getIndexLayerZpf() <= std::max(0, s->getLayerNb() - 2),
+                     qPrintable(variant.first));
+            continue;
+        }
+        ++refused;
+        QVERIFY2(frost.getStructure() == before && before->getLayerNb() == 4, qPrintable(variant.first));
+    }
+    QVERIFY(refused > 100);
 }
 
 void tst_DamagedFiles::damagedUserConf()

@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QtQuickTest>
 
 // Lets a test start from a first run (no configuration file), as a new user would, write and read the files a page
@@ -41,6 +42,12 @@ public:
     }
     Q_INVOKABLE bool removeFile(const QString &path) const { return !QFile::exists(path) || QFile::remove(path); }
     Q_INVOKABLE QStringList openedDocuments() const { return m_opened; }
+
+    // A file of that name in the tests' working folder, for the documents a test saves.
+    Q_INVOKABLE QUrl workFile(const QString &name) const
+    {
+        return QUrl::fromLocalFile(QDir::current().absoluteFilePath(name));
+    }
 
 public slots:
     void openDocument(const QUrl &url) { m_opened << url.toLocalFile(); }

@@ -1,4 +1,5 @@
 import "../../common"
+import FrostStructureModel 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import RoadLoadForm 1.0
@@ -6,6 +7,7 @@ import RoadNumbers 1.0
 import RoadResultsModels 1.0
 import RoadStructureModel 1.0
 import RoadTrafficForm 1.0
+import "gel"
 import "mech"
 import "mech/structure"
 
@@ -39,6 +41,17 @@ Item {
     // Work waiting for the busy indicator to be on screen.
     property var busyQueue: []
     property int drawerState: 0
+    // The frost side: shown by the mechanics/frost switch, with its structure's title and saved flag and the labels
+    // of the frost note's graph sections.
+    property bool frostShown: false
+    property bool frostNoteShown: false
+    property bool booEtatSauvegardeStructureG: false
+    property string titreStructureG: ""
+    property real roadLastThickness: 0
+    property string libcb5gel: qsTr("Ia et Is = f(Qpf)")
+    property string libcb6gel: qsTr("Quantité de gel = f(t)")
+    property string libcb7gel: qsTr("Profils θ = f(z)")
+    property string libcb8gel: qsTr("θz = f(t) et Profondeur de gel = f(t)")
     readonly property var project: mySession.getStdRoadProject()
     // The window itself, for the pages that listen to its signals.
     readonly property Item drWinRoot: root
@@ -65,6 +78,10 @@ Item {
             drawerModel.append({
             "key": "report"
         });
+        else if (state === 2)
+            drawerModel.append({
+            "key": "frostReport"
+        });
     }
 
     function drawerText(key) {
@@ -79,6 +96,8 @@ Item {
             return qsTr("Paramétrer");
         case "report":
             return qsTr("Rapport mécanique");
+        case "frostReport":
+            return qsTr("Rapport gel");
         }
         return "";
     }
@@ -94,6 +113,16 @@ Item {
             return qsTr("Attention") + "\n" + qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
         case 1:
             return qsTr("Les paramètres mécaniques des matériaux proviennent du catalogue 1998.") + "\n" + qsTr("Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.");
+        case 4:
+            return qsTr("Transfert de la structure au module routier standard") + "\n" + qsTr("Vous devez sélectionner un matériau routier si vous avez choisi une bibliothèque !");
+        case 5:
+            return qsTr("Calcul automatique de e") + "\n" + qsTr("Vous devez sélectionner un matériau routier normalisé pour chaque couche.");
+        case 6:
+            return qsTr("Calcul automatique de e") + "\n" + qsTr("Veuillez coupler la vérification au gel au calcul mécanique.");
+        case 7:
+            return qsTr("Calcul automatique de e") + "\n" + qsTr("Veuillez choisir une couche.");
+        case 8:
+            return qsTr("Calcul automatique de e") + "\n" + qsTr("Veuillez choisir un critère.");
         case 9:
             return qsTr("Attention") + "\n" + qsTr("Load : au moins deux paramètres doivent être configurés.");
         case 10:
@@ -143,6 +172,78 @@ Item {
     function updateMStruct() {
         structModelM.reload();
         titreStructure = structModelM.title;
+    }
+
+    // Frost rows rebuilt from the frost structure.
+    function updateGStruct() {
+        structModelG.reload();
+        if (frostShown)
+            structModelG.fitLastLayer();
+
+        titreStructureG = mySession.getFrostProject().getFrostStructureTitle();
+        booEtatSauvegardeStructureG = false;
+    }
+
+    function updateqmLayerModel() {
+        qmLayerModel.clear();
+        var names = structModelG.platformLayers;
+        for (var i = 0; i < names.length; ++i) qmLayerModel.append({
+            "name": names[i]
+        })
+    }
+
+    // Direction 1: the frost structure becomes the road structure; 0: the road structure is handed to the frost side.
+    function coupling(direction) {
+        if (direction === 1) {
+            mySession.frostTostdRoad();
+            updateMStruct();
+        } else if (frostShown) {
+            // The road structure is handed over whenever the frost side is shown; until then it stays as it is.
+            mySession.stdRoadToFrost();
+            updateGStruct();
+        }
+    }
+
+    function addLayer(position) {
+        structModelG.addLayer(position);
+        booEtatSauvegardeStructureG = false;
+    }
+
+    function eraseLayer(position) {
+        structModelG.removeLayer(position);
+        booEtatSauvegardeStructureG = false;
+    }
+
+    // The road side's last layer is semi-infinite with a nominal thickness, the frost side's reaches 40 m under the
+    // platform: the shared layer takes each side's thickness when that side is shown.
+    function lastRoadLayer() {
+        var s = project.getStruct(0);
+        return s && s.getLayerNb() > 0 ? s.getLayer(s.getLayerNb() - 1) : null;
+    }
+
+    function showFrost(on) {
+        frostShown = on;
+        if (on) {
+            if (couplingMG === 1) {
+                var last = lastRoadLayer();
+                if (last)
+                    roadLastThickness = last.getEpaisseur();
+
+                mySession.stdRoadToFrost();
+            }
+            frostLoader.active = true;
+            initDrawerList(inGVerif ? 2 : 10);
+            updateGStruct();
+            structModelG.completeThermalData();
+            updateqmLayerModel();
+        } else {
+            var layer = lastRoadLayer();
+            if (couplingMG === 1 && layer && roadLastThickness > 0)
+                layer.setEpaisseur(roadLastThickness);
+
+            initDrawerList(inMResults ? 1 : 0);
+            updateMStruct();
+        }
     }
 
     function updateHAssise() {
@@ -317,6 +418,27 @@ Item {
         project: root.project
     }
 
+    FrostStructureModel {
+        id: structModelG
+
+        objectName: "structModelG"
+        materialDB: mySession.getMaterialDB()
+        project: mySession.getFrostProject()
+        coupled: root.couplingMG === 1
+    }
+
+    ListModel {
+        id: qmLayerModel
+
+        objectName: "qmLayerModel"
+    }
+
+    ListModel {
+        id: resultCalcEModel
+
+        objectName: "resultCalcEModel"
+    }
+
     RoadResultsModels {
         id: resultsModels
 
@@ -438,7 +560,7 @@ Item {
         id: toolBar
 
         objectName: "drToolBar"
-        visible: !root.settingsShown && !root.noteShown
+        visible: !root.settingsShown && !root.noteShown && !root.frostNoteShown
         enabled: !root.isMessageBox
         anchors.top: parent.top
         anchors.left: parent.left
@@ -469,14 +591,15 @@ Item {
             Switch {
                 objectName: "mechFrostSwitch"
                 anchors.verticalCenter: parent.verticalCenter
-                enabled: false
+                enabled: mySession.getFrostProject() !== null
+                checked: root.frostShown
+                onToggled: root.showFrost(checked)
             }
 
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Gel") + traducteur.emptyString
                 color: myColor.colTitre1F
-                opacity: 0.5
                 font.pixelSize: styleGraphique.textSize
             }
 
@@ -498,13 +621,35 @@ Item {
         id: mechLoader
 
         objectName: "mechLoader"
-        visible: !root.settingsShown && !root.noteShown
+        visible: !root.settingsShown && !root.noteShown && !root.frostShown && !root.frostNoteShown
         enabled: !root.isMessageBox
         anchors.top: toolBar.bottom
         anchors.bottom: messageStrip.top
         anchors.left: parent.left
         anchors.right: parent.right
         source: "mech/MM_win.qml"
+    }
+
+    // The frost window, created the first time the frost side is shown.
+    Loader {
+        id: frostLoader
+
+        objectName: "frostLoader"
+        active: false
+        visible: root.frostShown && !root.settingsShown && !root.noteShown && !root.frostNoteShown
+        enabled: !root.isMessageBox
+        anchors.top: toolBar.bottom
+        anchors.bottom: messageStrip.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        source: "gel/MG_win.qml"
+    }
+
+    FrostNotePanel {
+        objectName: "frostNotePanel"
+        visible: root.frostNoteShown
+        anchors.fill: parent
+        onClosed: root.frostNoteShown = false
     }
 
     Drawer {
@@ -545,6 +690,8 @@ Item {
                             root.settingsShown = true;
                         else if (model.key === "report" && root.drawerState === 1)
                             root.showNotePanel();
+                        else if (model.key === "frostReport" && root.frostShown)
+                            root.frostNoteShown = true;
                     }
                 }
 

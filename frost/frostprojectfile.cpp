@@ -1,0 +1,103 @@
+#include "frostprojectfile.h"
+
+#include "frostproject.h"
+#include "frostsection.h"
+#include "regularfile.h"
+#include "stringitemreader.h"
+#include "stringitemwriter.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QStringList TEXT_KEYS = {"NameProject",        "Title",          "NameAuthor",
+                               "DescriptiveProject", "WarningProject", "DateCreation",
+                               "HeureCreation",      "DateSauvegarde", "HeureSauvegarde"};
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name) + QLatin1Char('\n');
+}
+
+bool save(const FrostProject &project, const QString &path, bool whole)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    StringItemWriter out(&file);
+    out << key("Vorel2") << key("Version 1.0");
+    if (whole)
+        out << key("Title") << project.getFrostStructureTitle();
+    out << key("NameProject") << project.getFrostProjectName();
+    out << key("NameAuthor") << project.getFrostProjectAuthor();
+    out << key("DescriptiveProject") << project.getFrostProjectDescriptive();
+    if (whole)
+        out << key("WarningProject") << project.getFrostProjectWarning();
+    out << key("DateCreation") << project.creationDate();
+    out << key("HeureCreation") << project.creationHour();
+    out << key("DateSauvegarde") << project.saveDate();
+    out << key("HeureSauvegarde") << project.saveHour();
+    if (whole)
+        FrostSection::writeBody(project, out);
+    if (!out.ok()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+bool FrostProjectFile::writeHead(const FrostProject &project, const QString &path)
+{
+    return save(project, path, false);
+}
+
+bool FrostProjectFile::write(const FrostProject &project, const QString &path)
+{
+    return save(project, path, true);
+}
+
+int FrostProjectFile::read(FrostProject &project, const QString &path)
+{
+    QFile file(path);
+    if (!RegularFile::open(file, FrostSection::MAX_FILE_BYTES))
+        return CannotOpen;
+    StringItemReader in(&file);
+    FrostSectionData data;
+    if (FrostSection::parseItems(in, data, TEXT_KEYS) != FrostSection::Read)
+        return Damaged;
+    // A full file ends with the special-model flag and, when it is set, the model's validation flag; a head-only file
+    // has neither and carries no structure.
+    const bool headOnly = !data.hasIsSpecialModel && data.layers.isEmpty() && !data.hasIndexZpf;
+    const bool complete = data.hasIsSpecialModel && (!data.isSpecialModel || data.specialPresent.at(8));
+    if (!headOnly && !complete)
+        return Damaged;
+    if (!data.texts.contains(QStringLiteral("NameProject")))
+        return Damaged;
+
+    if (!headOnly) {
+        // The structure, Qpf and special model of the file replace the project's; Ki and the weather are not in it.
+        FrostSection::apply(project, data);
+    }
+    const QMap<QString, QString> &t = data.texts;
+    auto apply = [&t](const char *name, auto setter) {
+        const auto it = t.constFind(QString::fromLatin1(name));
+        if (it != t.constEnd())
+            setter(it.value());
+    };
+    apply("NameProject", [&](const QString &v) { project.setFrostProjectName(v); });
+    apply("Title", [&](const QString &v) { project.setStructureFrostTitle(v); });
+    apply("NameAuthor", [&](const QString &v) { project.setFrostProjectAuthor(v); });
+    apply("DescriptiveProject", [&](const QString &v) { project.setFrostProjectDescriptive(v); });
+    apply("WarningProject", [&](const QString &v) { project.setFrostProjectWarning(v); });
+    apply("DateCreation", [&](const QString &v) { project.setCreationDate(v); });
+    apply("HeureCreation", [&](const QString &v) { project.setCreationHour(v); });
+    apply("DateSauvegarde", [&](const QString &v) { project.setSaveDate(v); });
+    apply("HeureSauvegarde", [&](const QString &v) { project.setSaveHour(v); });
+    project.setIsNewProject(false);
+    return Read;
+}

@@ -1,0 +1,424 @@
+#include "froststructuremodel.h"
+
+#include "avstdroad.h"
+#include "frostmat.h"
+#include "frostproject.h"
+#include "frostresult.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "structure.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString OTHER = QStringLiteral("autre");
+// First built-in libraries whose thermal values are fixed by their categories; "autre" (0) and the user libraries
+// after them have values the user types.
+constexpr int LAST_FIXED_LIBRARY = 3;
+
+// Failure criterion of a road material type: 1 horizontal strain, 2 horizontal stress, 3 vertical strain, 0 none.
+int criterionOfType(const QString &type)
+{
+    if (type == QLatin1String("bitum"))
+        return 1;
+    if (type == QLatin1String("beton") || type == QLatin1String("trait") || type == QLatin1String("soTrait"))
+        return 2;
+    if (type == QLatin1String("gntSo") || type == QLatin1String("plateForme"))
+        return 3;
+    return 0;
+}
+
+} // namespace
+
+FrostStructureModel::FrostStructureModel(QObject *parent) : QAbstractListModel(parent) {}
+
+Structure *FrostStructureModel::structure() const
+{
+    return m_project ? m_project->getStructure() : nullptr;
+}
+
+Layer *FrostStructureModel::layer(int row) const
+{
+    const Structure *s = structure();
+    return s && row >= 0 && row < s->getLayerNb() ? s->getLayer(row) : nullptr;
+}
+
+int FrostStructureModel::rowCount(const QModelIndex &parent) const
+{
+    const Structure *s = structure();
+    return parent.isValid() || !s ? 0 : s->getLayerNb();
+}
+
+QHash<int, QByteArray> FrostStructureModel::roleNames() const
+{
+    return {{BibIndexRole, "bibIndex"},
+            {MatCatIndexRole, "matCatIndex"},
+            {MatIndexRole, "matIndex"},
+            {EpaisseurRole, "epaisseur"},
+            {RoRole, "ro"},
+            {WRole, "w"},
+            {LdangRole, "ldang"},
+            {LdagRole, "ldag"},
+            {MatTypRole, "matTyp"},
+            {ZpfRole, "zpf"},
+            {LayerIndexRole, "layerIndex"},
+            {FrostNameRole, "frostName"},
+            {EditableRole, "editable"}};
+}
+
+QVariant FrostStructureModel::data(const QModelIndex &index, int role) const
+{
+    const Layer *l = layer(index.row());
+    if (!l)
+        return QVariant();
+    const int bib = l->getBibNum();
+    switch (role) {
+    case BibIndexRole:
+        return bib;
+    case MatCatIndexRole:
+        return bib == 0 ? -1 : l->getBibNumMatType();
+    case MatIndexRole:
+        return l->getMatNum();
+    case EpaisseurRole:
+        return l->getEpaisseur();
+    case RoRole:
+        return l->getRo();
+    case WRole:
+        return l->getW();
+    case LdangRole:
+        return l->getLdang();
+    case LdagRole:
+        return l->getLdag();
+    case MatTypRole:
+        return l->getMatType().isEmpty() ? OTHER : l->getMatType();
+    case ZpfRole:
+        return index.row() == indexZpf();
+    case LayerIndexRole:
+        return index.row();
+    case FrostNameRole: {
+        const FrostMat *f = m_materialDB && bib > 0 && l->getBibNumMatType() >= 0
+                                ? m_materialDB->getFrostMat(bib - 1, l->getBibNumMatType())
+                                : nullptr;
+        return f ? f->getName() : tr("autre");
+    }
+    case EditableRole:
+        return bib == 0 || bib > LAST_FIXED_LIBRARY;
+    }
+    return QVariant();
+}
+
+void FrostStructureModel::setProject(FrostProject *project)
+{
+    if (m_project == project)
+        return;
+    m_project = project;
+    emit projectChanged();
+    reload();
+}
+
+void FrostStructureModel::setMaterialDB(MaterialDB *db)
+{
+    if (m_materialDB == db)
+        return;
+    m_materialDB = db;
+    emit librariesChanged();
+}
+
+void FrostStructureModel::setCoupled(bool coupled)
+{
+    if (m_coupled == coupled)
+        return;
+    m_coupled = coupled;
+    emit coupledChanged();
+}
+
+int FrostStructureModel::indexZpf() const
+{
+    const Structure *s = structure();
+    return s ? s->getIndexLayerZpf() : 0;
+}
+
+double FrostStructureModel::depthZpf() const
+{
+    const Structure *s = structure();
+    return s ? s->getDepthZpf() : 0.0;
+}
+
+double FrostStructureModel::htrTotStruct() const
+{
+    double total = 10.0;
+    for (int i = 0; i + 1 < rowCount(); ++i)
+        total += std::max(5.0, 100.0 * layer(i)->getEpaisseur());
+    return total;
+}
+
+double FrostStructureModel::heightShare(int row) const
+{
+    const Layer *l = layer(row);
+    if (!l)
+        return 0.0;
+    const double units = row == rowCount() - 1 ? 10.0 : std::max(5.0, 100.0 * l->getEpaisseur());
+    return units / htrTotStruct();
+}
+
+QVariantList FrostStructureModel::layerBottoms() const
+{
+    QVariantList list;
+    double depth = 0.0;
+    for (int i = 0; i < rowCount(); ++i) {
+        depth += layer(i)->getEpaisseur();
+        list.append(QVariantMap{{"bottom", depth}, {"name", data(index(i), FrostNameRole)}, {"zpf", i == indexZpf()}});
+    }
+    return list;
+}
+
+QVariantList FrostStructureModel::libraries() const
+{
+    QVariantList list;
+    list.append(QVariantMap{{"name", tr("autre")}, {"frostMat", QVariantList()}});
+    if (!m_materialDB)
+        return list;
+    for (int b = 0; b < m_materialDB->get_nbBib(); ++b) {
+        QVariantList cats;
+        cats.append(QVariantMap{{"name", QString()}, {"fMindex", -1}, {"type", -1}});
+        for (int i = 0; i < m_materialDB->getNbFrostMat(b); ++i) {
+            const FrostMat *f = m_materialDB->getFrostMat(b, i);
+            if (f)
+                cats.append(QVariantMap{{"name", f->getName()}, {"fMindex", i}, {"type", f->getType()}});
+        }
+        list.append(QVariantMap{{"name", m_materialDB->get_bibName(b)}, {"frostMat", cats}});
+    }
+    return list;
+}
+
+QStringList FrostStructureModel::platformLayers() const
+{
+    QStringList names;
+    const int z = std::min(indexZpf(), rowCount() - 1);
+    for (int i = 0; i <= z; ++i)
+        names.append(tr("Couche") + QStringLiteral(" %1 ").arg(i + 1) + data(index(i), FrostNameRole).toString());
+    return names;
+}
+
+void FrostStructureModel::reload()
+{
+    beginResetModel();
+    endResetModel();
+    emit structureChanged();
+}
+
+void FrostStructureModel::fitLastLayer()
+{
+    Structure *s = structure();
+    if (!s || s->getLayerNb() == 0)
+        return;
+    s->setLastLayerThickness();
+    rowsChanged(rowCount() - 1, rowCount() - 1);
+}
+
+void FrostStructureModel::rowsChanged(int first, int last)
+{
+    if (rowCount() == 0)
+        return;
+    emit dataChanged(index(std::max(0, first)), index(std::min(last, rowCount() - 1)));
+    emit structureChanged();
+    emit modified();
+}
+
+void FrostStructureModel::applyCategory(Layer *l, int library, int category)
+{
+    l->setBibNumMatType(category);
+    const FrostMat *f = m_materialDB ? m_materialDB->getFrostMat(library - 1, category) : nullptr;
+    if (!f)
+        return;
+    l->setRo(f->getRo());
+    l->setW(f->getW());
+    l->setLdang(f->getLdang());
+    l->setLdag(f->getLdag());
+    QString type =
+        f->getName() == QLatin1String("solA") ? QStringLiteral("plateForme") : m_materialDB->get_typeName(f->getType());
+    l->setMatType(type.isEmpty() ? OTHER : type);
+}
+
+// The shared layer takes the mechanical values of the first road material of its library in its frost category.
+void FrostStructureModel::carryToRoad(Layer *l) const
+{
+    if (!m_coupled || !m_materialDB)
+        return;
+    if (AVStdRoad *av = l->getAVStdRoad())
+        av->setToDefaultValues();
+    const int bib = l->getBibNum() - 1;
+    if (bib < 0) {
+        l->setMatNum(0);
+        return;
+    }
+    for (int type = 0; type < m_materialDB->get_nbTypes(); ++type) {
+        for (int i = 0; i < m_materialDB->get_nbMat(type, bib, 1); ++i) {
+            const Material *m = m_materialDB->getMat(type, bib, 1, i);
+            if (!m || m->getIndCatMxGel() != l->getBibNumMatType())
+                continue;
+            if (l->getTemperature() == 0.0)
+                l->setTemperature(15.0);
+            if (l->getFrequence() == 0.0)
+                l->setFrequence(10.0);
+            l->setMateriau(m->getNom());
+            l->setMatType(m->getType());
+            l->setModule(m->getE(l->getTemperature(), l->getFrequence()));
+            l->setNu(m->getNu());
+            l->setMatNum(i);
+            if (AVStdRoad *av = l->getAVStdRoad())
+                av->setCritere(criterionOfType(m->getType()));
+            return;
+        }
+    }
+    l->setMatNum(0);
+}
+
+void FrostStructureModel::setLibrary(int row, int library)
+{
+    Layer *l = layer(row);
+    if (!l || library < 0 || library == l->getBibNum())
+        return;
+    const int libraries = m_materialDB ? m_materialDB->get_nbBib() : 0;
+    if (library > libraries)
+        return;
+    l->setBibNum(library);
+    l->setBibName(library == 0 ? OTHER : m_materialDB->get_bibName(library - 1));
+    l->setMatType(OTHER);
+    if (library > 0 && m_materialDB->getNbFrostMat(library - 1) > 0) {
+        applyCategory(l, library, 0);
+    } else {
+        l->setBibNumMatType(-1);
+    }
+    carryToRoad(l);
+    rowsChanged(row, row);
+}
+
+void FrostStructureModel::setCategory(int row, int category)
+{
+    Layer *l = layer(row);
+    if (!l || l->getBibNum() == 0 || category < 0 || category == l->getBibNumMatType())
+        return;
+    if (!m_materialDB || category >= m_materialDB->getNbFrostMat(l->getBibNum() - 1))
+        return;
+    applyCategory(l, l->getBibNum(), category);
+    if (const FrostMat *f = m_materialDB->getFrostMat(l->getBibNum() - 1, category))
+        l->setMateriau(f->getName());
+    carryToRoad(l);
+    rowsChanged(row, row);
+}
+
+void FrostStructureModel::setThickness(int row, double metres)
+{
+    Layer *l = layer(row);
+    if (!l || row == rowCount() - 1 || !(metres >= 0.0 && metres <= 999.999) || metres == l->getEpaisseur())
+        return;
+    l->setEpaisseur(metres);
+    if (indexZpf() < row)
+        structure()->setLastLayerThickness();
+    rowsChanged(row, rowCount() - 1);
+}
+
+void FrostStructureModel::setValue(int row, const QString &field, double value)
+{
+    Layer *l = layer(row);
+    if (!l || !(value >= 0.0))
+        return;
+    if (field == QLatin1String("ro"))
+        l->setRo(value);
+    else if (field == QLatin1String("w"))
+        l->setW(value);
+    else if (field == QLatin1String("ldang"))
+        l->setLdang(value);
+    else if (field == QLatin1String("ldag"))
+        l->setLdag(value);
+    else
+        return;
+    rowsChanged(row, row);
+}
+
+void FrostStructureModel::setZpf(int row)
+{
+    Structure *s = structure();
+    if (!s || row < 0 || row >= rowCount() - 1 || row == indexZpf())
+        return;
+    s->setIndexLayerZpf(row);
+    if (m_project && m_project->getFrostResult())
+        m_project->getFrostResult()->setIndexLayerZpf(rowCount() - row - 2);
+    s->setLastLayerThickness();
+    rowsChanged(0, rowCount() - 1);
+}
+
+void FrostStructureModel::addLayer(int position)
+{
+    Structure *s = structure();
+    if (!s || !canAdd() || position < 0 || position > rowCount())
+        return;
+    beginInsertRows(QModelIndex(), position, position);
+    // The new layer is free and carries the mechanical defaults too, as the road side shares it when coupled.
+    s->insertFrostLayer(position, 0.1, 0, OTHER, -1, QString(), QString(), 2000.0, 1.0, 2.0, 2.0, -1);
+    Layer *l = s->getLayer(position);
+    l->setModule(500.0);
+    l->setNu(0.35);
+    l->setTemperature(15.0);
+    l->setFrequence(10.0);
+    l->setInterface(1);
+    s->setLastLayerThickness();
+    endInsertRows();
+    rowsChanged(0, rowCount() - 1);
+}
+
+void FrostStructureModel::removeLayer(int position)
+{
+    Structure *s = structure();
+    const int n = rowCount();
+    if (!s || !canRemove() || position < 0 || position >= n)
+        return;
+    // The platform marker always stays on a layer above the platform.
+    int z = s->getIndexLayerZpf();
+    if (z == position)
+        z = position == 0 ? 0 : position - 1;
+    else if (position == n - 1 && z == position - 1)
+        z = std::max(0, position - 2);
+    else if (z > position)
+        --z;
+    beginRemoveRows(QModelIndex(), position, position);
+    s->deleteLayer(position);
+    s->setIndexLayerZpf(z);
+    s->setLastLayerThickness();
+    endRemoveRows();
+    rowsChanged(0, rowCount() - 1);
+}
+
+int FrostStructureModel::completeThermalData()
+{
+    int completed = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        Layer *l = layer(row);
+        if (l->getRo() > 0.0 && l->getW() >= 0.0 && l->getLdang() > 0.0 && l->getLdag() > 0.0)
+            continue;
+        // The hand-over found no frost material for it, so its category says nothing either: the layer gets the
+        // values of a layer without frost material, which the user can then replace by choosing a category.
+        l->setBibNumMatType(-1);
+        l->setRo(2000.0);
+        l->setW(1.0);
+        l->setLdang(2.0);
+        l->setLdag(2.0);
+        ++completed;
+    }
+    if (completed > 0)
+        rowsChanged(0, rowCount() - 1);
+    return completed;
+}
+
+void FrostStructureModel::newStructure()
+{
+    if (!m_project)
+        return;
+    beginResetModel();
+    m_project->initDefaultStruct();
+    endResetModel();
+    emit structureChanged();
+}

@@ -1,0 +1,322 @@
+#include "froststructuretextfile.h"
+
+#include "consoletrace.h"
+#include "frostloadmessages.h"
+#include "frostmat.h"
+#include "frostsection.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "regularfile.h"
+#include "structure.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString TAB = QStringLiteral("\t");
+const QString RULE = QStringLiteral("------------------------");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FrostProject", text);
+}
+
+QString num(double value)
+{
+    return FrostSection::number(value);
+}
+
+QString platformLine(int z)
+{
+    return QStringLiteral("Sommet de la plateforme Zpf :\t%1\t(au-dessus de la couche no %2)").arg(z).arg(z + 2);
+}
+
+// Name of the frost material of a layer; a layer without library shows the first category of the first library.
+QString frostName(const MaterialDB *db, const Layer *layer)
+{
+    if (!db)
+        return QString();
+    const int bib = layer->getBibNum();
+    const FrostMat *mat = bib == 0 ? db->getFrostMat(0, 0) : db->getFrostMat(bib - 1, layer->getBibNumMatType());
+    return mat ? mat->getName() : QString();
+}
+
+QString message(int code, int n = 0, const QString &p = QString(), const QString &q = QString())
+{
+    return FrostLoadMessages::message(code, n, p, q);
+}
+
+QStringList failed(QStringList messages, int code, int n = 0, const QString &p = QString(),
+                   const QString &q = QString())
+{
+    messages << message(code, n, p, q) << message(44);
+    return messages;
+}
+
+// Thickness field of a row: in [0, 9999) m.
+bool thickness(const QString &field, double &value)
+{
+    bool ok = false;
+    value = field.toDouble(&ok);
+    return ok && value >= 0.0 && value < 9999.0;
+}
+
+bool platformIndexValid(int z, int layers)
+{
+    return z >= 0 && z <= std::max(0, layers - 2);
+}
+
+} // namespace
+
+QString FrostStructureTextFile::dateTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.date().toString(tr("dd/MM/yyyy")) + QStringLiteral(" à ") + now.time().toString(tr("hh:mm:ss"));
+}
+
+QString FrostStructureTextFile::structureText(const Structure &structure, const MaterialDB *db, const QString &title,
+                                              int format)
+{
+    const int n = structure.getLayerNb();
+    const int z = structure.getIndexLayerZpf();
+    QString text;
+    if (format == CurrentForm) {
+        text += QStringLiteral("Vorel 2") + CRLF + QStringLiteral("Structure Module Gel") + CRLF + CRLF;
+        text += dateTime() + CRLF + title + CRLF;
+        text += QStringLiteral("Nombre de couches :\t%1").arg(n) + CRLF;
+        text += QStringLiteral("Épaisseur\tNo bibliothèque\tNom bibliothèque\tNo mat\tMatériau\tType matériau\t"
+                               "Ro (kg/m3)\tW (%)\tLdang (W/M.°C)\tLdag (W/M.°C)\tNo catégorie de matériau") +
+                CRLF;
+        for (int i = 0; i < n; ++i) {
+            const Layer *l = structure.getLayer(i);
+            // The material and type columns hold the layer's own texts, so that reading the file back gives the
+            // layer that was written; the frost material follows from the library and category numbers.
+            const QStringList row = {num(l->getEpaisseur()),
+                                     QString::number(l->getBibNum()),
+                                     l->getBibName(),
+                                     QString::number(l->getMatNum()),
+                                     l->getMateriau(),
+                                     l->getMatType(),
+                                     num(l->getRo()),
+                                     num(l->getW()),
+                                     num(l->getLdang()),
+                                     num(l->getLdag()),
+                                     QString::number(l->getBibNumMatType())};
+            text += row.join(TAB) + CRLF;
+        }
+        text += platformLine(z) + CRLF + QStringLiteral("1") + CRLF;
+        return text;
+    }
+    text += dateTime() + CRLF + title + CRLF;
+    text += QStringLiteral("%1  %2  0").arg(n).arg(z) + CRLF;
+    for (int i = 0; i < n; ++i) {
+        const Layer *l = structure.getLayer(i);
+        const QStringList row = {num(l->getEpaisseur()), num(l->getRo()),   num(l->getW()),
+                                 num(l->getLdang()),     num(l->getLdag()), frostName(db, l)};
+        text += row.join(TAB) + CRLF;
+    }
+    text += CRLF;
+    return text;
+}
+
+QString FrostStructureTextFile::historyText(const Structure &structure, const QString &title)
+{
+    const int n = structure.getLayerNb();
+    QString text;
+    text +=
+        RULE + CRLF + QStringLiteral("Vorel 2") + CRLF + QStringLiteral("Structure Module Gel") + CRLF + RULE + CRLF;
+    text += dateTime() + CRLF + title + CRLF;
+    text += QStringLiteral("Nombre de couches :\t%1").arg(n) + CRLF;
+    text += platformLine(structure.getIndexLayerZpf()) + CRLF;
+    text += QStringLiteral("bibliothèque\t    Type de matériaux\t matériaux\t épaisseur(m)\t\tRo (kg/m3)\tW (%)\t"
+                           "Ldang (W/M.°C)\tLdag (W/M.°C)") +
+            CRLF;
+    const QString two = TAB + TAB;
+    for (int i = 0; i < n; ++i) {
+        const Layer *l = structure.getLayer(i);
+        text += l->getBibName() + two + l->getMatType() + two + l->getMateriau() + two + num(l->getEpaisseur()) + two +
+                num(l->getRo()) + two + num(l->getW()) + TAB + num(l->getLdang()) + TAB + num(l->getLdag()) + CRLF;
+    }
+    text += QStringLiteral("1") + CRLF;
+    return text;
+}
+
+bool FrostStructureTextFile::writeText(const QString &path, const QString &text, bool append)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (append) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        const bool written = file.write(bytes) == bytes.size();
+        file.close();
+        return written && file.error() == QFileDevice::NoError;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *db, FrostTextStructure &out,
+                                         bool &loaded)
+{
+    loaded = false;
+    out = FrostTextStructure();
+    if (!path.endsWith(QLatin1String(".dag")) && !path.endsWith(QLatin1String(".txt")) &&
+        !path.endsWith(QLatin1String(".zmss")))
+        return {message(3), message(44)};
+
+    ConsoleTrace::line(QStringLiteral("---- lecture de la structure gel : %1").arg(path));
+    QFile file(path);
+    if (!RegularFile::open(file, MAX_FILE_BYTES)) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : frostProject::loadStructureFromFile"));
+        return {message(2), message(44)};
+    }
+    // Written as UTF-8 by every writer of the format, so read as UTF-8 whatever the locale.
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    file.close();
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    if (lines.size() < 4)
+        return {message(41), message(44)};
+
+    QStringList warnings;
+    FrostTextStructure data;
+    int form = 0;
+    const QString head = lines.at(0);
+    if (head == tr("Vorel 2"))
+        form = CurrentForm;
+    else if (head.count(QLatin1Char('/')) == 2 && head.count(QLatin1Char(':')) == 2)
+        form = OlderForm;
+    else
+        return failed(warnings, 3);
+
+    if (form == CurrentForm) {
+        const QString second = lines.at(1);
+        if (second.left(20) != tr("Structure Module Gel"))
+            return failed(warnings, 3);
+        if (lines.size() < 6)
+            return failed(warnings, 14);
+        data.title = QString(lines.at(4)).replace(QLatin1Char(','), QLatin1Char('.'));
+        const QStringList count = QString(lines.at(5)).replace(QLatin1Char(','), QLatin1Char('.')).split(TAB);
+        bool ok = false;
+        const int n = count.size() > 1 ? count.at(1).toInt(&ok) : 0;
+        if (!ok || n < 1 || n > MAX_LAYERS)
+            return failed(warnings, 14);
+        for (int k = 7; k <= n + 6; ++k) {
+            // A file that ends before its last announced layer is cut short: no fields were found for that row.
+            const QString line =
+                k < lines.size() ? QString(lines.at(k)).replace(QLatin1Char(','), QLatin1Char('.')) : QString();
+            const QStringList f = k < lines.size() ? line.split(TAB) : QStringList();
+            if (f.size() != 11)
+                return failed(warnings, 15, f.size(), QString::number(k + 1), line);
+            double e = 40.0;
+            const bool valid = k == n + 6 || thickness(f.at(0), e);
+            FrostTextLayer l;
+            l.epaisseur = valid ? e : INVALID_THICKNESS;
+            l.bibNum = f.at(1).toInt();
+            l.bibName = f.at(2);
+            l.matNum = f.at(3).toInt();
+            l.materiau = f.at(4);
+            l.matType = f.at(5);
+            l.ro = f.at(6).toDouble();
+            l.w = f.at(7).toDouble();
+            l.ldang = f.at(8).toDouble();
+            l.ldag = f.at(9).toDouble();
+            l.bibNumMatType = f.at(10).toInt();
+            if (!valid)
+                return failed(warnings, 16, k - 6, f.at(0));
+            data.layers.append(l);
+        }
+        // The platform line gives the index of a layer: one that names no layer above the platform is refused.
+        const QStringList zf = n + 7 < lines.size() ? lines.at(n + 7).split(TAB) : QStringList();
+        bool zok = false;
+        data.indexZpf = zf.size() > 1 ? zf.at(1).toInt(&zok) : 0;
+        if (!zok || !platformIndexValid(data.indexZpf, n))
+            return failed(warnings, 3);
+    } else {
+        data.title = lines.at(1);
+        ConsoleTrace::line(QStringLiteral("Titre : %1").arg(data.title));
+        QStringList c = lines.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (c.size() < 2)
+            c = lines.at(2).split(TAB, Qt::SkipEmptyParts);
+        bool nok = false, zok = false, tok = false;
+        const int n = c.isEmpty() ? 0 : c.at(0).toInt(&nok);
+        data.indexZpf = c.size() > 1 ? c.at(1).toInt(&zok) : 0;
+        if (c.size() > 2)
+            c.at(2).toInt(&tok);
+        if (!nok || n < 1 || n > MAX_LAYERS || !tok)
+            return failed(warnings, 4);
+        if (!zok || !platformIndexValid(data.indexZpf, n))
+            return failed(warnings, 3);
+        for (int k = 3; k <= n + 2; ++k) {
+            const QString line =
+                k < lines.size() ? QString(lines.at(k)).replace(QLatin1Char(','), QLatin1Char('.')) : QString();
+            const QStringList f = k < lines.size() ? line.split(TAB) : QStringList();
+            if (f.size() != 6)
+                return failed(warnings, 5, f.size(), QString::number(k + 1), line);
+            double e = 40.0;
+            if (k != n + 2 && !thickness(f.at(0), e))
+                return failed(warnings, 6, k - 2, f.at(0));
+            FrostTextLayer l;
+            l.epaisseur = e;
+            l.ro = f.at(1).toDouble();
+            l.w = f.at(2).toDouble();
+            l.ldang = f.at(3).toDouble();
+            l.ldag = f.at(4).toDouble();
+            const QString name = f.at(5);
+            if (name.compare(QLatin1String("Autre"), Qt::CaseInsensitive) == 0) {
+                l.bibNum = 1;
+                l.bibName = db ? db->getFrostBibName(QStringLiteral("Autre")) : QStringLiteral("Autre");
+                l.matNum = 0;
+                l.matType = QStringLiteral("Autre");
+                l.bibNumMatType = -1;
+            } else {
+                int bib = -1, index = -1;
+                QString bibName;
+                const int found = db ? db->findFrostMat(&bib, &bibName, name, &index, l.ro, l.w, l.ldang, l.ldag) : 0;
+                if (found == 1)
+                    warnings << message(31, 0, name);
+                else if (found == 0)
+                    warnings << message(30, 0, name);
+                l.bibNum = found > 0 ? bib + 1 : 0;
+                l.bibName = found > 0 ? bibName : QString();
+                l.matNum = -1;
+                l.materiau = name;
+                l.matType = QStringLiteral("Autre");
+                l.bibNumMatType = found > 0 ? index : -1;
+            }
+            data.layers.append(l);
+        }
+    }
+
+    for (int i = 0; i < data.layers.size(); ++i) {
+        const FrostTextLayer &l = data.layers.at(i);
+        ConsoleTrace::line(QStringLiteral("couche %1 : %2 m, %3, %4, %5")
+                               .arg(i + 1)
+                               .arg(l.epaisseur)
+                               .arg(l.bibName, l.materiau, l.matType));
+    }
+    out = data;
+    loaded = true;
+    QStringList result = {message(0, form), message(1)};
+    result << warnings << message(44);
+    return result;
+}

@@ -1,0 +1,234 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// Preparation of the frost calculation note: the project texts, the sections and graphs to print and a conclusion,
+// handed to the frost project, which writes the note.
+Rectangle {
+    id: root
+
+    readonly property var frostProject: mySession.getFrostProject()
+    readonly property int maxText: 2000
+
+    signal closed()
+
+    // Cuts a text area back to the longest text a note section takes, the cursor left at the end.
+    function limit(area) {
+        if (area.text.length > maxText) {
+            area.text = area.text.substring(0, maxText);
+            area.cursorPosition = area.text.length;
+        }
+    }
+
+    function generate() {
+        frostProject.setFrostProjectAuthor(authorField.text);
+        frostProject.setFrostProjectName(nameField.text);
+        frostProject.setFrostProjectDescriptive(descriptionArea.text);
+        frostProject.setFrostProjectWarning(warningArea.text);
+        frostProject.setFrostProjectVersion("2.0.8");
+        // The note generator comes with the notes module; without it the panel only keeps the texts.
+        if (typeof frostProject.generateFrostCalculationNote === "function")
+            frostProject.generateFrostCalculationNote(conclusionArea.text, options.itemAt(0).checked, options.itemAt(1).checked, options.itemAt(2).checked, options.itemAt(3).checked, graphs.itemAt(0).checked, graphs.itemAt(1).checked, graphs.itemAt(2).checked, graphs.itemAt(3).checked, libcb5gel, libcb6gel, libcb7gel, libcb8gel);
+
+        root.closed();
+    }
+
+    color: myColor.colBackground
+    onVisibleChanged: {
+        if (!visible)
+            return ;
+
+        // The texts of the road project the frost verification belongs to, as the note's head shows them.
+        var road = mySession.getStdRoadProject();
+        nameField.text = road ? road.getProjectName() : frostProject.getFrostProjectName();
+        authorField.text = road ? road.getProjectAuthor() : frostProject.getFrostProjectAuthor();
+        descriptionArea.text = road ? road.getProjectDescriptive() : frostProject.getFrostProjectDescriptive();
+        warningArea.text = road ? road.getProjectWarning() : frostProject.getFrostProjectWarning();
+        conclusionArea.text = "";
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 2 * styleGraphique.k
+        contentHeight: form.height
+        clip: true
+
+        GridLayout {
+            id: form
+
+            width: parent.width
+            columns: 3
+            columnSpacing: 2 * styleGraphique.k
+            rowSpacing: styleGraphique.k
+
+            Label {
+                Layout.columnSpan: 3
+                text: qsTr("Préparation du rapport de calcul") + traducteur.emptyString
+                color: myColor.colTitre1F
+                font.bold: true
+                font.pixelSize: styleGraphique.intTitleTxtSize
+            }
+
+            Label {
+                text: qsTr("Nom du projet : ") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            TextField {
+                id: nameField
+
+                objectName: "noteProjectName"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                text: qsTr("Auteur du rapport : ") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            TextField {
+                id: authorField
+
+                objectName: "noteAuthor"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                Layout.alignment: Qt.AlignTop
+                text: qsTr("Choix des options : ") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Column {
+                Layout.columnSpan: 2
+
+                Repeater {
+                    id: options
+
+                    model: [QT_TR_NOOP("Structure et modèle de température"), QT_TR_NOOP("Conditions météorologiques"), QT_TR_NOOP("Calcul Qpf"), QT_TR_NOOP("Résultats")]
+
+                    CheckBox {
+                        objectName: "noteOption" + index
+                        checked: true
+                        text: qsTr(modelData) + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                }
+
+            }
+
+            Label {
+                Layout.alignment: Qt.AlignTop
+                text: qsTr("Graphes :") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Column {
+                Layout.columnSpan: 2
+
+                Repeater {
+                    id: graphs
+
+                    model: [libcb5gel, libcb6gel, libcb7gel, libcb8gel]
+
+                    CheckBox {
+                        objectName: "noteGraph" + index
+                        checked: false
+                        text: modelData + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                }
+
+            }
+
+            Repeater {
+                model: [QT_TR_NOOP("Description de l'étude : "), QT_TR_NOOP("Avertissement : "), QT_TR_NOOP("Conclusion : ")]
+
+                Label {
+                    Layout.row: 6 + index
+                    Layout.column: 0
+                    Layout.alignment: Qt.AlignTop
+                    text: qsTr(modelData) + traducteur.emptyString
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+            }
+
+            TextArea {
+                id: descriptionArea
+
+                objectName: "noteDescription"
+                Layout.row: 6
+                Layout.column: 1
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                Layout.preferredHeight: 14 * styleGraphique.k
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onTextChanged: root.limit(descriptionArea)
+            }
+
+            TextArea {
+                id: warningArea
+
+                objectName: "noteWarning"
+                Layout.row: 7
+                Layout.column: 1
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                Layout.preferredHeight: 14 * styleGraphique.k
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onTextChanged: root.limit(warningArea)
+            }
+
+            TextArea {
+                id: conclusionArea
+
+                objectName: "noteConclusion"
+                Layout.row: 8
+                Layout.column: 1
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                Layout.preferredHeight: 14 * styleGraphique.k
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onTextChanged: root.limit(conclusionArea)
+            }
+
+            Row {
+                Layout.row: 9
+                Layout.column: 2
+                Layout.alignment: Qt.AlignRight
+                spacing: 2 * styleGraphique.k
+
+                Button {
+                    objectName: "noteCancel"
+                    text: qsTr("Annuler") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.textSize
+                    onClicked: root.closed()
+                }
+
+                Button {
+                    objectName: "noteValidate"
+                    text: qsTr("Valider") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.textSize
+                    onClicked: root.generate()
+                }
+
+            }
+
+        }
+
+        ScrollBar.vertical: ScrollBar {
+        }
+
+    }
+
+}

@@ -1,0 +1,162 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The frost window: the four steps of a frost verification as pages (structure, weather, Qpf, verification), a bottom
+// tool bar to move between them, and at the side the schematic of the structure and the temperature model in force.
+Rectangle {
+    id: mg_win
+
+    property bool ctrlKey: false
+    property int checkedGraphNb: 0
+    property int currentPage: 0
+    property bool schemaOpen: true
+    // What the last frost calculation reported when it did not complete; empty when it did.
+    property string calculationMessage: ""
+    property real schemaWidth: 1.1 * styleGraphique.intObjLrg
+    readonly property var frostProject: mySession.getFrostProject()
+    readonly property bool isSpecialModel: frostProject.getIsSpecialModel()
+
+    function pageLabel(i) {
+        switch (i) {
+        case 0:
+            return qsTr("Structure");
+        case 1:
+            return qsTr("Conditions météo");
+        case 2:
+            return "   " + qsTr("Qpf") + "   ";
+        }
+        return qsTr("Vérification");
+    }
+
+    function showPage(i) {
+        if (i === 3) {
+            runVerification();
+            return ;
+        }
+        if (i === 2)
+            updateqmLayerModel();
+
+        currentPage = i;
+        initDrawerList(10);
+        inGVerif = false;
+    }
+
+    // The whole frost calculation, the graph series, then a fresh verification page.
+    function runVerification() {
+        console.log("Tests météo", kcrVal, kiVal, meteoIRVal, meteoIRType, meteoStationType, meteoStationNb, meteoStationName);
+        busy.running = true;
+        var status = frostProject.calculateFrost();
+        calculationMessage = status === 0 ? "" : frostProject.getCalculationMessage();
+        console.log("Tests calculateFrost");
+        frostProject.update2DData();
+        console.log("Tests update2DData");
+        busy.running = false;
+        verificationLoader.source = "";
+        verificationLoader.source = "calcul/MG_calcul.qml";
+        currentPage = 3;
+        initDrawerList(2);
+        inGVerif = true;
+    }
+
+    objectName: "mgWin"
+    color: myColor.colBackground
+    Component.onCompleted: {
+        updateGStruct();
+        currentPage = 0;
+        forceActiveFocus();
+        window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + frostProject.getFrostProjectName();
+    }
+    Keys.onReleased: {
+        if (event.key === Qt.Key_Control)
+            ctrlKey = false;
+
+    }
+
+    StackLayout {
+        id: pages
+
+        anchors.top: parent.top
+        anchors.bottom: bottomBar.top
+        anchors.left: parent.left
+        anchors.right: side.left
+        currentIndex: mg_win.currentPage
+
+        Loader {
+            objectName: "frostStructurePage"
+            source: "structure/MG_struct.qml"
+        }
+
+        Loader {
+            objectName: "weatherPage"
+            source: "irMeteoTab/irMeteoTab.qml"
+        }
+
+        Loader {
+            objectName: "qpfPage"
+            source: "qpf/MG_qpf.qml"
+        }
+
+        Loader {
+            id: verificationLoader
+
+            objectName: "verificationPage"
+            source: "calcul/calculStarter.qml"
+        }
+
+    }
+
+    FrostSidePanel {
+        id: side
+
+        objectName: "frostSidePanel"
+        anchors.top: parent.top
+        anchors.bottom: bottomBar.top
+        anchors.right: parent.right
+        width: mg_win.schemaOpen ? mg_win.schemaWidth : 0.75 * 8 * styleGraphique.k
+        open: mg_win.schemaOpen
+        specialModel: mg_win.isSpecialModel
+        onToggled: mg_win.schemaOpen = !mg_win.schemaOpen
+    }
+
+    ToolBar {
+        id: bottomBar
+
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1.3 * styleGraphique.intTolBarHtr
+
+        Row {
+            anchors.centerIn: parent
+            height: parent.height
+            spacing: styleGraphique.k
+
+            Repeater {
+                model: ["structBtn", "irBtn", "qpfBtn", "calcBtn"]
+
+                ToolButton {
+                    objectName: modelData
+                    height: parent.height
+                    width: Math.min(35 * styleGraphique.k, (bottomBar.width - 6 * styleGraphique.k) / 4)
+                    highlighted: mg_win.currentPage === index
+                    text: mg_win.pageLabel(index) + "\n " + (index + 1) + " " + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    focusPolicy: index === 3 ? Qt.StrongFocus : Qt.NoFocus
+                    onClicked: mg_win.showPage(index)
+                }
+
+            }
+
+        }
+
+    }
+
+    BusyIndicator {
+        id: busy
+
+        anchors.centerIn: parent
+        running: false
+    }
+
+}

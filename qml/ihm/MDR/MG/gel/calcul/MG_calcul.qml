@@ -1,0 +1,368 @@
+import CurvePlot 1.0
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3
+import QtQuick.Layouts 1.15
+
+// The verification page after a frost calculation: the verdict Ir against Ia, the probes at a frost quantity, a time
+// or a frost depth, and the five families of result graphs with zoom and pan. The plot window and graduations are
+// kept by CurvePlot; the verdict comes from the frost project.
+Item {
+    id: root
+
+    readonly property var frostProject: mySession.getFrostProject()
+    readonly property var res: frostProject.getFrostResult()
+    readonly property var graphTitles: [QT_TR_NOOP("Ia et Is = f(Qpf)"), QT_TR_NOOP("Quantité de gel = f(t)"), QT_TR_NOOP("Profils θ = f(z)"), QT_TR_NOOP("θinterfaces et θsurface = f(t)"), QT_TR_NOOP("Profondeur de gel = f(t)")]
+    readonly property var axes: [[QT_TR_NOOP("Qpf (√(°C.h))"), QT_TR_NOOP("Ia et Is (°C.j)")], [QT_TR_NOOP("Temps (jours)"), QT_TR_NOOP("Quantité de gel (√(°C.h))")], [QT_TR_NOOP("Température (°C)"), QT_TR_NOOP("Profondeur (m)")], [QT_TR_NOOP("Temps (jours)"), QT_TR_NOOP("Température (°C)")], [QT_TR_NOOP("Temps (jours)"), QT_TR_NOOP("Profondeur (m)")]]
+    property var verdict: ({
+    })
+    property int graph: -1
+    property bool listOpen: true
+
+    function round3(v) {
+        return Math.round(v * 1000) / 1000;
+    }
+
+    // Reads the pick back from the results into the probes, the Ia label and the verdict.
+    function readBack() {
+        drawCurveCanvas.qpf = round3(res.getQpfVal());
+        drawCurveCanvas.iAtm = round3(res.getIatmVal());
+        drawCurveCanvas.tQpf = round3(res.getTimeVal());
+        drawCurveCanvas.zGel = round3(res.getPgelVal());
+        drawCurveCanvas.tpf = round3(res.getTetaInterSurfVal());
+        qpfField.text = drawCurveCanvas.qpf;
+        timeField.text = drawCurveCanvas.tQpf;
+        depthField.text = drawCurveCanvas.zGel;
+        tpfField.text = drawCurveCanvas.tpf;
+        updateVerdict();
+        drawCurveCanvas.requestPaint();
+    }
+
+    function updateVerdict() {
+        verdict = frostProject.getVerdict(drawCurveCanvas.iAtm);
+    }
+
+    function probeQpf(text) {
+        var v = Number(text);
+        if (text === "" || isNaN(v))
+            return ;
+
+        res.setQpfVal(v);
+        readBack();
+    }
+
+    function probeTime(text) {
+        var v = Number(text);
+        if (text === "" || isNaN(v) || v === drawCurveCanvas.tQpf)
+            return ;
+
+        res.setTimeVal(v);
+        readBack();
+    }
+
+    function probeDepth(text) {
+        var v = Number(text);
+        if (text === "" || isNaN(v) || v === drawCurveCanvas.zGel)
+            return ;
+
+        res.setPgelVal(v);
+        readBack();
+    }
+
+    function groupOf(i) {
+        return parseInt(plot.canvasData.getNomFct(i).split("\t")[0]);
+    }
+
+    function chooseGraph(k) {
+        if (k < 0 || k > 4) {
+            console.log("Pas de graphe sélectionné");
+            return ;
+        }
+        graph = k;
+        mg_win.checkedGraphNb = k;
+        plot.invZ = false;
+        plot.refreshList();
+        legendModel.clear();
+        var rank = 0;
+        var curves = plot.curves;
+        for (var row = 0; row < curves.length; ++row) {
+            var i = curves[row].index;
+            if (groupOf(i) !== k)
+                continue;
+
+            plot.setSelected(row, true);
+            legendModel.append({
+                "row": row,
+                "content": plot.canvasData.getNomFct(i).split("\t")[1],
+                "colorCurve": "" + plot.curves[row].couleur,
+                "groupFonction": k,
+                "drawn": true
+            });
+        }
+        plot.pltInit();
+        drawCurveCanvas.inverseAxeY = k === 2 || k === 4;
+        drawCurveCanvas.axeXName = qsTr(axes[k][0]);
+        drawCurveCanvas.axeYName = qsTr(axes[k][1]);
+        drawCurveCanvas.requestPaint();
+    }
+
+    objectName: "mgCalcul"
+    Component.onCompleted: {
+        var q = frostProject.getQpf().getQpf();
+        if (q >= 0)
+            probeQpf(Number(q).toFixed(2));
+        else
+            readBack();
+        chooseGraph(mg_win.checkedGraphNb);
+    }
+
+    CurvePlot {
+        id: plot
+
+        objectName: "frostCurvePlot"
+        canvasData: root.frostProject.get2DData()
+        onViewChanged: drawCurveCanvas.requestPaint()
+        onCurvesChanged: drawCurveCanvas.requestPaint()
+    }
+
+    ListModel {
+        id: legendModel
+
+        objectName: "legendModel"
+    }
+
+    ColorDialog {
+        id: colourDialog
+
+        property int row: -1
+        property int legendRow: -1
+
+        title: qsTr("Couleur de la courbe") + traducteur.emptyString
+        onAccepted: {
+            plot.setColour(row, color);
+            legendModel.setProperty(legendRow, "colorCurve", "" + color);
+        }
+    }
+
+    Rectangle {
+        id: listPanel
+
+        objectName: "graphList"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: root.listOpen ? 0.9 * styleGraphique.intObjLrg : 0.75 * 8 * styleGraphique.k
+        color: myColor.colBackground
+        clip: true
+
+        Button {
+            id: listHandle
+
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: styleGraphique.intObjHtr
+            text: root.listOpen ? qsTr("Liste des graphes") + traducteur.emptyString : ""
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            onClicked: root.listOpen = !root.listOpen
+        }
+
+        Flickable {
+            visible: root.listOpen
+            anchors.top: listHandle.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            contentHeight: listColumn.height
+            clip: true
+
+            Column {
+                id: listColumn
+
+                width: parent.width
+
+                Label {
+                    text: qsTr("Graphes") + traducteur.emptyString
+                    font.bold: true
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Repeater {
+                    model: 5
+
+                    RadioButton {
+                        objectName: "graphChoice" + index
+                        width: listColumn.width
+                        checked: root.graph === index
+                        text: qsTr(root.graphTitles[index]) + traducteur.emptyString
+                        font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                        onClicked: root.chooseGraph(index)
+                    }
+
+                }
+
+                Label {
+                    text: qsTr("Courbes") + traducteur.emptyString
+                    font.bold: true
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Repeater {
+                    model: legendModel
+
+                    Row {
+                        spacing: styleGraphique.k
+
+                        Rectangle {
+                            width: 3 * styleGraphique.k
+                            height: width
+                            color: colorCurve
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    colourDialog.row = row;
+                                    colourDialog.legendRow = index;
+                                    colourDialog.open();
+                                }
+                            }
+
+                        }
+
+                        Label {
+                            width: listColumn.width - 5 * styleGraphique.k
+                            text: content
+                            elide: Text.ElideRight
+                            font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                }
+
+            }
+
+        }
+
+    }
+
+    ColumnLayout {
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: listPanel.right
+        anchors.right: parent.right
+        anchors.margins: styleGraphique.k
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: styleGraphique.k
+
+            Label {
+                text: qsTr("Qpf (√(°C.h)) :") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            TextField {
+                id: qpfField
+
+                objectName: "qpfProbe"
+                width: 15 * styleGraphique.k
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onEditingFinished: root.probeQpf(text)
+            }
+
+            Label {
+                text: qsTr("Temps (j) :") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            TextField {
+                id: timeField
+
+                objectName: "timeProbe"
+                width: 15 * styleGraphique.k
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onEditingFinished: root.probeTime(text)
+            }
+
+            Label {
+                text: qsTr("Zgel (m) :") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            TextField {
+                id: depthField
+
+                objectName: "depthProbe"
+                width: 15 * styleGraphique.k
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onEditingFinished: root.probeDepth(text)
+            }
+
+            Label {
+                text: qsTr("Tpf (°C) :") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            TextField {
+                id: tpfField
+
+                objectName: "tpfProbe"
+                width: 15 * styleGraphique.k
+                readOnly: true
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+        }
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: styleGraphique.k
+
+            Label {
+                objectName: "stationLine"
+                text: root.verdict.stationLine !== undefined ? root.verdict.stationLine : ""
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            Label {
+                objectName: "iaLabel"
+                text: root.verdict.showIa ? qsTr("Ia : ") + drawCurveCanvas.iAtm + traducteur.emptyString : ""
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            Label {
+                objectName: "verdictText"
+                text: root.verdict.verdict !== undefined ? root.verdict.verdict : ""
+                color: root.verdict.verified ? myColor.colTabV : myColor.colTabR
+                font.bold: true
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+        }
+
+        // Why the calculation gave nothing, when it did not run to its end.
+        Label {
+            objectName: "calculationMessage"
+            visible: text !== ""
+            Layout.fillWidth: true
+            text: mg_win.calculationMessage
+            color: myColor.colTabR
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
+        FrostGraphCanvas {
+            id: drawCurveCanvas
+
+            objectName: "drawCurveCanvas"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            plot: plot
+            graph: root.graph
+            active: mg_win.currentPage === 3
+        }
+
+    }
+
+}

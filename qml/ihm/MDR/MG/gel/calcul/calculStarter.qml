@@ -1,0 +1,131 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The verification page before the first verification: the observation length, the output step, Kcr and the
+// agglomeration class, then "Valider" runs the calculation and opens the result page.
+Item {
+    id: root
+
+    readonly property var frostProject: mySession.getFrostProject()
+    readonly property var kiValues: [1, 0.9, 0.8]
+    readonly property bool special: frostProject.getIsSpecialModel()
+    readonly property bool needsValidation: special && !frostProject.getSpecialModel().getIsValide()
+
+    objectName: "calculStarter"
+    Component.onCompleted: {
+        durationField.text = frostProject.getFrostResult().getLenghtObsv();
+        deltaField.text = Number(frostProject.getFrostResult().getDeltaT()).toFixed(3);
+        kcrField.text = frostProject.getMirtDolveModel().getA();
+        var k = kiValues.indexOf(frostProject.getKi());
+        if (k < 0) {
+            k = 0;
+            frostProject.setKi(1);
+        }
+        kiCombo.currentIndex = k;
+    }
+
+    GridLayout {
+        anchors.centerIn: parent
+        columns: 2
+        rowSpacing: 2 * styleGraphique.k
+
+        Label {
+            text: qsTr("Durée d'observation = ") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        TextField {
+            id: durationField
+
+            enabled: false
+            readOnly: root.special
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        Label {
+            text: qsTr(" DeltaT sortie = ") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        RowLayout {
+            TextField {
+                id: deltaField
+
+                enabled: false
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                text: qsTr("heures") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+        }
+
+        Label {
+            text: qsTr(" Kcr = ") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            ToolTip.visible: kcrHover.containsMouse
+            ToolTip.timeout: 2000
+            ToolTip.text: qsTr("Calage de l'indice de gel admissible") + traducteur.emptyString
+
+            MouseArea {
+                id: kcrHover
+
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+
+        }
+
+        TextField {
+            id: kcrField
+
+            objectName: "starterKcr"
+            text: "0.7"
+            font.pixelSize: styleGraphique.textSize
+
+            validator: DoubleValidator {
+                locale: "C"
+            }
+
+        }
+
+        ComboBox {
+            id: kiCombo
+
+            objectName: "starterKi"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            model: [qsTr("Hors agglomération ou agglomération de moins de 100 000 habitants"), qsTr("Agglomération comprenant entre 100 000 et 1 000 000 d'habitants"), qsTr("Agglomération de plus de 1 000 000 d'habitants")]
+        }
+
+        Label {
+            visible: root.needsValidation
+            Layout.columnSpan: 2
+            text: qsTr("Veuillez valider les données de température avant de procéder au calcul") + traducteur.emptyString
+            color: myColor.colTabR
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        Button {
+            objectName: "starterValidate"
+            Layout.columnSpan: 2
+            Layout.alignment: Qt.AlignHCenter
+            enabled: !root.needsValidation
+            text: qsTr("Valider") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: {
+                root.frostProject.getFrostResult().setLenghtObsv(Number(durationField.text));
+                root.frostProject.getFrostResult().setDeltaT(Number(deltaField.text));
+                root.frostProject.getMirtDolveModel().setA(Number(kcrField.text));
+                root.frostProject.setKi(root.kiValues[kiCombo.currentIndex]);
+                mg_win.runVerification();
+            }
+        }
+
+    }
+
+}

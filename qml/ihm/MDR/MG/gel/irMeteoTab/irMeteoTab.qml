@@ -1,0 +1,349 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The weather page: the coefficients of the atmospheric freezing index (Kcr, Ki) and the reference freezing index Ir,
+// typed with a station name or taken from the station table for the chosen kind of winter.
+Item {
+    id: root
+
+    property int sortingColumn: 0
+    property int orderedBY: -1
+    property bool isLoaded: false
+    readonly property var frostProject: mySession.getFrostProject()
+    readonly property var table: frostProject.getIrMeteo()
+    readonly property var kiValues: [1, 0.9, 0.8]
+
+    function departementText(d) {
+        if (d === 20)
+            return "2B";
+
+        return d < 10 ? "0" + d : "" + d;
+    }
+
+    function takeHighlightedStation() {
+        var row = table.getHighlightedItem();
+        if (row < 0)
+            return ;
+
+        frostProject.loadMeteoItemByIndex(row, typeCombo.currentIndex);
+        meteoStationNb = frostProject.getMeteoStationNb();
+        meteoIRType = typeCombo.currentIndex;
+        meteoIRVal = frostProject.getMeteoIRVal();
+        meteoStationName = frostProject.getMeteoStationName();
+        irListField.text = qsTr("Ir (°C.j) = ") + meteoIRVal + traducteur.emptyString;
+    }
+
+    function sortBy(column) {
+        if (column === sortingColumn) {
+            orderedBY = -orderedBY;
+            table.changeOrderDatas();
+        } else {
+            sortingColumn = column;
+            table.sortDatas(0, table.rowCount() - 1, column, orderedBY);
+        }
+        stationList.currentIndex = table.getHighlightedItem();
+        stationList.positionViewAtIndex(stationList.currentIndex, ListView.Center);
+    }
+
+    objectName: "weatherPageRoot"
+    Component.onCompleted: {
+        kcrField.text = frostProject.getMirtDolveModel().getA();
+        var k = kiValues.indexOf(frostProject.getKi());
+        agglomeration.currentIndex = k < 0 ? 0 : k;
+        stationSwitch.checked = frostProject.getMeteoStationType() === 1;
+        typeCombo.currentIndex = frostProject.getMeteoIRType();
+        var row = table.getRowOfStation(frostProject.getMeteoStationNb());
+        stationList.currentIndex = row;
+        table.setHighlightedItem(row);
+        stationField.text = frostProject.getMeteoStationName();
+        irField.text = frostProject.getMeteoIRVal();
+        irListField.text = qsTr("Ir (°C.j) = ") + frostProject.getMeteoIRVal() + traducteur.emptyString;
+        isLoaded = true;
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 2 * styleGraphique.k
+        spacing: styleGraphique.k
+
+        Label {
+            text: qsTr("Paramètres de calcul de Ia (°C.j)") + traducteur.emptyString
+            color: myColor.colTitre1F
+            font.bold: true
+            font.pixelSize: styleGraphique.intSubTtleTxtSize
+        }
+
+        RowLayout {
+            spacing: 2 * styleGraphique.k
+
+            Label {
+                text: qsTr("Kcr : ") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            TextField {
+                id: kcrField
+
+                objectName: "kcrField"
+                Layout.preferredWidth: 20 * styleGraphique.k
+                text: "0.7"
+                font.pixelSize: styleGraphique.textSize
+                onTextChanged: {
+                    if (!root.isLoaded || !acceptableInput)
+                        return ;
+
+                    kcrVal = Number(text);
+                    root.frostProject.getMirtDolveModel().setA(kcrVal);
+                }
+
+                validator: DoubleValidator {
+                    locale: "C"
+                }
+
+            }
+
+            Label {
+                text: qsTr("Localisation : ") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            ComboBox {
+                id: agglomeration
+
+                objectName: "agglomeration"
+                Layout.fillWidth: true
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                model: [qsTr("Hors agglomération ou agglomération de moins de 100 000 habitants"), qsTr("Agglomération comprenant entre 100 000 et 1 000 000 d'habitants"), qsTr("Agglomération de plus de 1 000 000 d'habitants")]
+                onCurrentIndexChanged: {
+                    if (!root.isLoaded)
+                        return ;
+
+                    kiVal = currentIndex >= 0 && currentIndex < 3 ? root.kiValues[currentIndex] : 1;
+                    root.frostProject.setKi(kiVal);
+                }
+            }
+
+        }
+
+        Label {
+            text: qsTr("Choix de Ir (°C.j)") + traducteur.emptyString
+            color: myColor.colTitre1F
+            font.bold: true
+            font.pixelSize: styleGraphique.intSubTtleTxtSize
+        }
+
+        RowLayout {
+            spacing: 2 * styleGraphique.k
+
+            Switch {
+                id: stationSwitch
+
+                objectName: "stationSwitch"
+                text: qsTr("Choisir une station en France métropolitaine") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onCheckedChanged: {
+                    if (!root.isLoaded)
+                        return ;
+
+                    root.frostProject.setMeteoStationType(checked ? 1 : 0);
+                    if (checked) {
+                        root.takeHighlightedStation();
+                    } else {
+                        meteoStationName = root.frostProject.getMeteoStationName();
+                        meteoIRVal = root.frostProject.getMeteoIRVal();
+                        stationField.text = meteoStationName;
+                        irField.text = meteoIRVal;
+                    }
+                }
+            }
+
+            Label {
+                text: qsTr("Type : ") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            ComboBox {
+                id: typeCombo
+
+                objectName: "winterType"
+                Layout.preferredWidth: 60 * styleGraphique.k
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                model: [qsTr("Exceptionnel"), qsTr("Rigoureux non exceptionnel")]
+                onCurrentIndexChanged: {
+                    if (!root.isLoaded)
+                        return ;
+
+                    if (stationSwitch.checked)
+                        root.takeHighlightedStation();
+
+                    meteoIRType = currentIndex;
+                    root.frostProject.setMeteoIRType(currentIndex);
+                }
+            }
+
+        }
+
+        RowLayout {
+            visible: !stationSwitch.checked
+            spacing: 2 * styleGraphique.k
+
+            Label {
+                text: qsTr("Station : ") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            TextField {
+                id: stationField
+
+                objectName: "stationField"
+                Layout.preferredWidth: 50 * styleGraphique.k
+                text: "Station0"
+                font.pixelSize: styleGraphique.textSize
+                onTextChanged: {
+                    if (!root.isLoaded)
+                        return ;
+
+                    meteoStationName = text;
+                    root.frostProject.setMeteoStationName(text);
+                }
+            }
+
+            Label {
+                text: qsTr("Ir (°C.j) : ") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            TextField {
+                id: irField
+
+                objectName: "irField"
+                Layout.preferredWidth: 20 * styleGraphique.k
+                text: "100"
+                font.pixelSize: styleGraphique.textSize
+                onTextChanged: {
+                    if (!root.isLoaded || !acceptableInput)
+                        return ;
+
+                    meteoIRVal = Number(text);
+                    root.frostProject.setMeteoIRVal(meteoIRVal);
+                }
+
+                validator: DoubleValidator {
+                    bottom: 0
+                    locale: "C"
+                }
+
+            }
+
+        }
+
+        ColumnLayout {
+            visible: stationSwitch.checked
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: stationList
+
+                objectName: "stationList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: root.table
+                headerPositioning: ListView.OverlayHeader
+                highlightMoveDuration: 0
+
+                ScrollBar.vertical: ScrollBar {
+                }
+
+                header: Row {
+                    z: 2
+
+                    Repeater {
+                        model: [QT_TR_NOOP("Département"), QT_TR_NOOP("Station"), QT_TR_NOOP("Ir exceptionnel"), QT_TR_NOOP("Ir rigoureux")]
+
+                        Rectangle {
+                            objectName: "sortHeader" + index
+                            width: stationList.width / 4
+                            height: styleGraphique.intTableCelHtr * 0.8
+                            color: headerMouse.containsMouse ? Qt.lighter(myColor.colPrimary) : myColor.colPrimary
+
+                            Label {
+                                anchors.centerIn: parent
+                                text: qsTr(modelData) + (root.sortingColumn === index ? (root.orderedBY === -1 ? " ▲" : " ▼") : "") + traducteur.emptyString
+                                color: myColor.colTitre1F
+                                font.bold: true
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            MouseArea {
+                                id: headerMouse
+
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onClicked: root.sortBy(index)
+                            }
+
+                        }
+
+                    }
+
+                }
+
+                delegate: Rectangle {
+                    objectName: "stationRow" + index
+                    width: stationList.width
+                    height: styleGraphique.intTableCelHtr * 0.6
+                    color: ListView.isCurrentItem ? myColor.colAccent : "transparent"
+
+                    Row {
+                        anchors.fill: parent
+
+                        Repeater {
+                            model: [root.departementText(departement), station, irException, irRigNonEx]
+
+                            Label {
+                                width: stationList.width / 4
+                                height: parent.height
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                text: modelData
+                                elide: Text.ElideRight
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                        }
+
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            stationList.currentIndex = index;
+                            root.table.setHighlightedItem(index);
+                            root.takeHighlightedStation();
+                        }
+                    }
+
+                }
+
+            }
+
+            Label {
+                id: irListField
+
+                objectName: "irListField"
+                font.pixelSize: styleGraphique.textSize
+            }
+
+        }
+
+        Item {
+            visible: !stationSwitch.checked
+            Layout.fillHeight: true
+        }
+
+    }
+
+}

@@ -1,0 +1,604 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The Qpf page: the platform's configuration and parts, the pavement class and the thickness e, with the admissible
+// frost quantity Qpf = Qg + Qng + Qm recomputed at every change by the project's Qpf.
+Item {
+    id: root
+
+    property string qg: ""
+    property string qng: ""
+    property string qm: ""
+    property string qpf: ""
+    property bool isLoaded: false
+    readonly property var frostProject: mySession.getFrostProject()
+    readonly property var q: frostProject.getQpf()
+    readonly property var sGModel: [{
+        "sensiGel": "SGn",
+        "sgnpt": 2,
+        "type": "a"
+    }, {
+        "sensiGel": "SGn/SGp",
+        "sgnpt": 6,
+        "type": "b"
+    }, {
+        "sensiGel": "SGn/SGt",
+        "sgnpt": 10,
+        "type": "b"
+    }, {
+        "sensiGel": "SGp",
+        "sgnpt": 3,
+        "type": "b"
+    }, {
+        "sensiGel": "SGt",
+        "sgnpt": 5,
+        "type": "b"
+    }, {
+        "sensiGel": "SGp/SGt",
+        "sgnpt": 15,
+        "type": "c"
+    }, {
+        "sensiGel": "SGn/SGp/SGt",
+        "sgnpt": 30,
+        "type": "c"
+    }]
+    readonly property int code: configCombo.currentIndex >= 0 ? sGModel[configCombo.currentIndex].sgnpt : 0
+    readonly property bool thick: qmCombo.currentIndex === 1
+
+    function shown(value) {
+        return value === -1 ? "" : Number(value).toFixed(3);
+    }
+
+    function majResult() {
+        qg = shown(q.getQg());
+        qng = shown(q.getQng());
+        qm = shown(q.getQm());
+        qpf = shown(q.getQpf());
+    }
+
+    // The number a field holds, or -1 when it is not a number or out of [low, high].
+    function parsed(text, low, high) {
+        var t = text.trim();
+        var v = Number(t);
+        if (t === "" || isNaN(v) || v < low || v > high)
+            return -1;
+
+        return v;
+    }
+
+    function store(text, low, high, getter, setter) {
+        if (!isLoaded)
+            return ;
+
+        var v = parsed(text, low, high);
+        if (v !== getter())
+            setter(v);
+
+        majResult();
+    }
+
+    function fieldText(value) {
+        return value === -1 ? "" : "" + value;
+    }
+
+    function calculateE() {
+        if (couplingMG !== 1) {
+            showMessage(6);
+            return ;
+        }
+        if (layerCombo.currentIndex < 0) {
+            showMessage(7);
+            return ;
+        }
+        if (critCombo.currentIndex < 0) {
+            showMessage(8);
+            return ;
+        }
+        console.log("qml : calcul de e");
+        frostProject.calculateE(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex);
+        resultCalcEModel.clear();
+        var e = -1;
+        for (var i = 0; i < frostProject.getEn(); ++i) {
+            e = Math.round(frostProject.getEl(i) * 1000) / 1000;
+            resultCalcEModel.append({
+                "e": e,
+                "s": Math.round(frostProject.getSl(i) * 10000) / 10000
+            });
+        }
+        if (frostProject.getEn() === 0)
+            return ;
+
+        q.setE(e);
+        q.setECalculAuto(true);
+        eField.text = e;
+        majResult();
+    }
+
+    objectName: "qpfPageRoot"
+    Component.onCompleted: {
+        for (var i = 0; i < sGModel.length; ++i) {
+            if (sGModel[i].sgnpt === q.getConfigPlatForm())
+                configCombo.currentIndex = i;
+
+        }
+        hnField.text = fieldText(q.getHn());
+        hpField.text = fieldText(q.getHp());
+        pSGpField.text = fieldText(q.getPSGp());
+        pSGtField.text = fieldText(q.getPSGT());
+        eField.text = fieldText(q.getE());
+        sgn.fill(q.getMatSGn(), q.getAn());
+        sgp.fill(q.getMatSGp(), q.getAp());
+        qmCombo.currentIndex = q.getIsHeavyRoadWay() ? 1 : 0;
+        isLoaded = true;
+        sgn.isLoaded = true;
+        sgp.isLoaded = true;
+        majResult();
+    }
+
+    ColumnLayout {
+        id: results
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 2 * styleGraphique.k
+
+        Label {
+            visible: root.code !== 2
+            Layout.fillWidth: true
+            text: qsTr("Quantité de gel admissible par la plateforme : Qpf = Qg + Qng + Qm ") + traducteur.emptyString
+            color: myColor.colTitre1F
+            font.bold: true
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.intSubTtleTxtSize
+        }
+
+        RowLayout {
+            spacing: 6 * styleGraphique.k
+
+            Repeater {
+                model: [{
+                    "name": "Qpf",
+                    "value": root.qpf
+                }, {
+                    "name": "Qg",
+                    "value": root.qg
+                }, {
+                    "name": "Qng",
+                    "value": root.qng
+                }, {
+                    "name": "Qm",
+                    "value": root.qm
+                }]
+
+                Label {
+                    objectName: "result" + modelData.name
+                    visible: modelData.name === "Qm" || root.code !== 2
+                    textFormat: Text.RichText
+                    text: modelData.name + " = " + modelData.value + "  [°C.j]<sup>1/2</sup>"
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+            }
+
+        }
+
+    }
+
+    RowLayout {
+        anchors.top: results.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 2 * styleGraphique.k
+        spacing: 2 * styleGraphique.k
+
+        GroupBox {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 3
+            title: qsTr("Calcul de Qg et Qng") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+
+            Flickable {
+                anchors.fill: parent
+                contentHeight: qgColumn.height
+                clip: true
+
+                ColumnLayout {
+                    id: qgColumn
+
+                    width: parent.width
+
+                    Label {
+                        text: qsTr("Configuration de la plateforme : ") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    RowLayout {
+                        ComboBox {
+                            id: configCombo
+
+                            objectName: "configCombo"
+                            model: root.sGModel
+                            textRole: "sensiGel"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onCurrentIndexChanged: {
+                                if (!root.isLoaded || currentIndex < 0)
+                                    return ;
+
+                                var c = root.sGModel[currentIndex].sgnpt;
+                                if (c !== root.q.getConfigPlatForm()) {
+                                    console.log("currentIndexChanged : " + currentIndex, "sGModel.get(currentIndex).sgnpt : " + c);
+                                    root.q.setConfigPlatForm(c);
+                                }
+                                root.majResult();
+                            }
+                        }
+
+                    }
+
+                    Label {
+                        text: "Zpf"
+                        font.bold: true
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    Label {
+                        visible: root.code % 2 === 0
+                        text: "SGn"
+                        font.bold: true
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    Label {
+                        objectName: "notFrostSusceptible"
+                        visible: root.code === 2
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: qsTr("Plateforme non gélive : vérification au gel-dégel non nécessaire, Qng indéterminée") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    RowLayout {
+                        visible: root.code % 2 === 0 && root.code !== 2
+
+                        Label {
+                            text: "Hn = "
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        TextField {
+                            id: hnField
+
+                            objectName: "hnField"
+                            Layout.preferredWidth: 20 * styleGraphique.k
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            ToolTip.visible: hovered
+                            ToolTip.delay: 250
+                            ToolTip.timeout: 4000
+                            ToolTip.text: qsTr("épaisseur des matériaux non gélifs ∈[0 ; 40]") + traducteur.emptyString
+                            onTextChanged: root.store(text, 0, Infinity, root.q.getHn, root.q.setHn)
+                        }
+
+                        Label {
+                            text: "m"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                    MaterialClass {
+                        id: sgn
+
+                        name: "SGn"
+                        visible: root.code % 2 === 0 && root.code !== 2
+                        onCodeChanged: {
+                            if (code !== root.q.getMatSGn()) {
+                                console.log("matToCpp sgn : " + code);
+                                root.q.setMatSGn(code);
+                            }
+                        }
+                        onAChanged: root.store(text, 1, 50, root.q.getAn, root.q.setAn)
+                    }
+
+                    Label {
+                        visible: root.code % 3 === 0
+                        text: "SGp"
+                        font.bold: true
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    RowLayout {
+                        visible: root.code % 15 === 0
+
+                        Label {
+                            text: "Hp ="
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        TextField {
+                            id: hpField
+
+                            objectName: "hpField"
+                            Layout.preferredWidth: 20 * styleGraphique.k
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            ToolTip.visible: hovered
+                            ToolTip.delay: 250
+                            ToolTip.timeout: 4000
+                            ToolTip.text: qsTr("épaisseur des matériaux peu gélifs ∈[0 ; 40-Hn]") + traducteur.emptyString
+                            onTextChanged: root.store(text, 0, Infinity, root.q.getHp, root.q.setHp)
+                        }
+
+                        Label {
+                            text: "m"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                    RowLayout {
+                        visible: root.code % 3 === 0
+
+                        Label {
+                            text: "pente p ="
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        TextField {
+                            id: pSGpField
+
+                            objectName: "pSGpField"
+                            Layout.preferredWidth: 20 * styleGraphique.k
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            ToolTip.visible: hovered
+                            ToolTip.delay: 250
+                            ToolTip.timeout: 4000
+                            ToolTip.text: qsTr("pente de l'essai de gonflement du matériau peu gélif > 0.05") + traducteur.emptyString
+                            onTextChanged: root.store(text, 0.05, Infinity, root.q.getPSGp, root.q.setPSGp)
+                        }
+
+                        Label {
+                            textFormat: Text.RichText
+                            text: "mm/(°C.h)<sup>1/2</sup>"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                    MaterialClass {
+                        id: sgp
+
+                        name: "SGp"
+                        visible: root.code % 15 === 0
+                        onCodeChanged: {
+                            if (code !== root.q.getMatSGp()) {
+                                console.log("matToCpp sgp : " + code);
+                                root.q.setMatSGp(code);
+                            }
+                        }
+                        onAChanged: root.store(text, 1, 50, root.q.getAp, root.q.setAp)
+                    }
+
+                    Label {
+                        visible: root.code % 5 === 0
+                        text: "SGt"
+                        font.bold: true
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    RowLayout {
+                        visible: root.code % 5 === 0
+
+                        Label {
+                            text: "pente p ="
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        TextField {
+                            id: pSGtField
+
+                            objectName: "pSGtField"
+                            Layout.preferredWidth: 20 * styleGraphique.k
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            ToolTip.visible: hovered
+                            ToolTip.delay: 250
+                            ToolTip.timeout: 4000
+                            ToolTip.text: qsTr("pente de l'essai de gonflement du matériau très gélif > 0.05") + traducteur.emptyString
+                            onTextChanged: root.store(text, 0.05, Infinity, root.q.getPSGT, root.q.setPSGT)
+                        }
+
+                        Label {
+                            textFormat: Text.RichText
+                            text: "mm/(°C.h)<sup>1/2</sup>"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                }
+
+                ScrollBar.vertical: ScrollBar {
+                }
+
+            }
+
+        }
+
+        GroupBox {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 2
+            title: qsTr("Calcul de Qm") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+
+            ColumnLayout {
+                anchors.fill: parent
+
+                ComboBox {
+                    id: qmCombo
+
+                    objectName: "qmCombo"
+                    Layout.fillWidth: true
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    model: [qsTr("Chaussée peu épaisse (matériaux liés <= 20cm)"), qsTr("Chaussée épaisse (matériaux liés > 20cm)")]
+                    onCurrentIndexChanged: {
+                        if (!root.isLoaded)
+                            return ;
+
+                        if ((currentIndex === 1) !== root.q.getIsHeavyRoadWay())
+                            root.q.setIsHeavyRoadWay(currentIndex === 1);
+
+                        root.majResult();
+                    }
+                }
+
+                Switch {
+                    id: autoSwitch
+
+                    objectName: "autoESwitch"
+                    visible: root.thick
+                    checked: false
+                    text: qsTr("Calcul automatique de e") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                RowLayout {
+                    visible: root.thick && !autoSwitch.checked
+
+                    Label {
+                        text: "e (m) ="
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    TextField {
+                        id: eField
+
+                        objectName: "eField"
+                        Layout.preferredWidth: 20 * styleGraphique.k
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 250
+                        ToolTip.timeout: 4000
+                        ToolTip.text: qsTr("épaisseur de la partie supérieure de la plateforme en état de dégel∈[0 ; 1]") + traducteur.emptyString
+                        onTextChanged: {
+                            if (!root.isLoaded || !visible)
+                                return ;
+
+                            var v = root.parsed(text, 0, 1);
+                            if (v !== root.q.getE()) {
+                                root.q.setE(v);
+                                root.q.setECalculAuto(false);
+                            }
+                            root.majResult();
+                        }
+                    }
+
+                }
+
+                GridLayout {
+                    visible: root.thick && autoSwitch.checked
+                    columns: 2
+
+                    Label {
+                        text: qsTr("Couche :") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    ComboBox {
+                        id: layerCombo
+
+                        objectName: "layerCombo"
+                        Layout.fillWidth: true
+                        model: qmLayerModel
+                        textRole: "name"
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onCountChanged: currentIndex = count - 1
+                        onActivated: {
+                            if (index !== root.q.getIndiceCouchePourCalculerE())
+                                root.q.setIndiceCouchePourCalculerE(index);
+
+                        }
+                    }
+
+                    Label {
+                        text: qsTr("Critère :") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    ComboBox {
+                        id: critCombo
+
+                        objectName: "critCombo"
+                        Layout.fillWidth: true
+                        model: ["σT", "εT"]
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onActivated: {
+                            if (index !== root.q.getIndiceCriterePourCalculerE())
+                                root.q.setIndiceCriterePourCalculerE(index);
+
+                        }
+                    }
+
+                    Button {
+                        objectName: "calculateEButton"
+                        Layout.columnSpan: 2
+                        text: qsTr("Calculer") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onClicked: root.calculateE()
+                    }
+
+                }
+
+                ListView {
+                    objectName: "resultCalcEList"
+                    visible: root.thick && autoSwitch.checked
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: resultCalcEModel
+
+                    header: Row {
+                        Label {
+                            width: 20 * styleGraphique.k
+                            text: qsTr("e(m)") + traducteur.emptyString
+                            font.bold: true
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        Label {
+                            text: qsTr("Critère") + traducteur.emptyString
+                            font.bold: true
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                    delegate: Row {
+                        Label {
+                            width: 20 * styleGraphique.k
+                            text: e
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        Label {
+                            text: s
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                }
+
+                Item {
+                    Layout.fillHeight: true
+                }
+
+            }
+
+        }
+
+    }
+
+}

@@ -1,0 +1,217 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The classification of one platform material (SGn or SGp): treated or not, its class and sub-class, and its
+// coefficient A, read-only unless the class is "Autre". The code "treated<TAB>class<TAB>sub-class" and A go to Qpf.
+ColumnLayout {
+    id: root
+
+    property string name: "SGn"
+    property bool isLoaded: false
+    property bool filling: false
+    readonly property var untreated: [{
+        "type1": "C1",
+        "type2": root.subClasses(14, 12)
+    }, {
+        "type1": "C2",
+        "type2": root.subClasses(12, 12)
+    }, {
+        "type1": "D1",
+        "type2": [{
+            "secondType": "",
+            "valA": 12
+        }]
+    }, {
+        "type1": "D2",
+        "type2": [{
+            "secondType": "",
+            "valA": 12
+        }]
+    }, {
+        "type1": "D3",
+        "type2": [{
+            "secondType": "",
+            "valA": 12
+        }]
+    }, {
+        "type1": "R1",
+        "type2": [{
+            "secondType": "",
+            "valA": 14
+        }]
+    }, {
+        "type1": "Autre",
+        "type2": []
+    }]
+    readonly property var treated: [{
+        "type1": "C1",
+        "type2": root.subClasses(14, 13)
+    }, {
+        "type1": "D1",
+        "type2": [{
+            "secondType": "",
+            "valA": 13
+        }]
+    }, {
+        "type1": "D2",
+        "type2": [{
+            "secondType": "",
+            "valA": 13
+        }]
+    }, {
+        "type1": "D3",
+        "type2": [{
+            "secondType": "",
+            "valA": 13
+        }]
+    }, {
+        "type1": "R1",
+        "type2": [{
+            "secondType": "",
+            "valA": 14
+        }]
+    }, {
+        "type1": "Cendres Volantes",
+        "type2": [{
+            "secondType": "",
+            "valA": 17
+        }]
+    }, {
+        "type1": "Autre",
+        "type2": []
+    }]
+    readonly property var classes: treatedBox.checked ? treated : untreated
+    readonly property var current: classCombo.currentIndex >= 0 && classCombo.currentIndex < classes.length ? classes[classCombo.currentIndex] : null
+    readonly property bool other: current !== null && current.type2.length === 0
+    readonly property bool hasSubClasses: current !== null && current.type2.length > 1
+
+    signal codeChanged(string code)
+    signal aChanged(string text)
+
+    function subClasses(aA, aB) {
+        var names = ["A1", "A2", "A3", "A4", "B1", "B2", "B3", "B4", "B5", "B6"];
+        var list = [];
+        for (var i = 0; i < names.length; ++i) list.push({
+            "secondType": names[i],
+            "valA": i < 4 ? aA : aB
+        })
+        return list;
+    }
+
+    function code() {
+        return (treatedBox.checked ? "1" : "0") + "\t" + classCombo.currentIndex + "\t" + (hasSubClasses ? subCombo.currentIndex : -1);
+    }
+
+    function refreshA() {
+        if (other || current === null)
+            return ;
+
+        var entry = hasSubClasses ? current.type2[Math.max(0, subCombo.currentIndex)] : current.type2[0];
+        aField.text = entry.valA;
+    }
+
+    function changed() {
+        if (filling || !isLoaded)
+            return ;
+
+        refreshA();
+        codeChanged(code());
+    }
+
+    // Shows a stored code and A.
+    function fill(code, a) {
+        filling = true;
+        var f = code.split("\t");
+        treatedBox.checked = f[0] !== "0";
+        classCombo.currentIndex = Math.max(0, Math.min(Number(f[1]), classes.length - 1));
+        subCombo.currentIndex = hasSubClasses ? Math.max(0, Number(f[2])) : -1;
+        aField.text = a === -1 ? "" : a;
+        filling = false;
+    }
+
+    Label {
+        text: qsTr("Classification du matériau :") + traducteur.emptyString
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+    RowLayout {
+        CheckBox {
+            id: treatedBox
+
+            objectName: root.name + "Treated"
+            text: qsTr("MTLH (éventuellement associé à de la chaux)") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            onToggled: {
+                classCombo.currentIndex = 0;
+                root.changed();
+            }
+        }
+
+    }
+
+    RowLayout {
+        ComboBox {
+            id: classCombo
+
+            objectName: root.name + "Class"
+            model: root.classes
+            textRole: "type1"
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            onActivated: {
+                subCombo.currentIndex = root.hasSubClasses ? 0 : -1;
+                root.changed();
+            }
+        }
+
+        ComboBox {
+            id: subCombo
+
+            objectName: root.name + "SubClass"
+            visible: root.hasSubClasses
+            model: root.hasSubClasses ? root.current.type2 : []
+            textRole: "secondType"
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            onActivated: root.changed()
+        }
+
+    }
+
+    RowLayout {
+        Label {
+            text: (root.name === "SGn" ? "An = " : "Ap = ")
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
+        TextField {
+            id: aField
+
+            objectName: root.name + "A"
+            Layout.preferredWidth: 20 * styleGraphique.k
+            readOnly: !root.other
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            ToolTip.visible: hovered
+            ToolTip.delay: 250
+            ToolTip.timeout: 4000
+            ToolTip.text: qsTr("coefficient dépendant de la nature du matériau non gélif ∈[1 ; 50]") + traducteur.emptyString
+            onTextChanged: {
+                if (!root.filling)
+                    root.aChanged(text);
+
+            }
+
+            validator: DoubleValidator {
+                locale: "C"
+            }
+
+        }
+
+        Label {
+            text: "(°C.j)<sup>1/2</sup>.m<sup>-1</sup> "
+            textFormat: Text.RichText
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
+    }
+
+}

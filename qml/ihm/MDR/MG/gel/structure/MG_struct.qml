@@ -1,0 +1,477 @@
+import "../../../../common"
+import "../../mech/structure"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The frost structure page: the layers of the frost structure from the top, each with its frost library, material
+// category, thickness and thermal values, and the top of the platform (Zpf) between two layers. Every edit goes
+// through the structure rows of the road design window.
+Item {
+    id: root
+
+    property bool structGInChange: false
+    readonly property var frostProject: mySession.getFrostProject()
+    // Eight cell widths and the buttons fit the page when they can; the table scrolls when they cannot.
+    readonly property real cell: Math.max(12 * styleGraphique.k, Math.min(styleGraphique.intTableCelLrg * 0.7, (area.width - 2 * styleGraphique.intStrucTableBtnSize - 10) / 8))
+    readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
+    readonly property var fileFilters: [qsTr("Fichiers Structure (*.dag)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")]
+
+    function afterNewStructure() {
+        if (couplingMG === 1)
+            coupling(1);
+
+        updateGStruct();
+        booEtatSauvegardeStructureG = true;
+    }
+
+    function chooseFile(title, existing, onChosen) {
+        var d = chooserTemplate.createObject(root, {
+            "title": title,
+            "selectExisting": existing,
+            "nameFilters": root.fileFilters
+        });
+        d.folder = d.shortcuts.home;
+        d.chosen.connect(onChosen);
+        d.open();
+        return d;
+    }
+
+    // Save in the current form, and a copy in the older one when asked; then go on with a load that asked for it.
+    function saveProcedure(thenLoad) {
+        var q = questionTemplate.createObject(root, {
+            "title": qsTr("Enregistrement d'une copie ?") + traducteur.emptyString,
+            "message": qsTr("Voulez-vous sauvegarder une copie de la structure au format Vorel 1.5") + traducteur.emptyString
+        });
+        q.yes.connect(function() {
+            saveInForm(true, thenLoad);
+        });
+        q.no.connect(function() {
+            saveInForm(false, thenLoad);
+        });
+        q.open();
+    }
+
+    function saveInForm(withCopy, thenLoad) {
+        chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)") + traducteur.emptyString, false, function(address) {
+            frostProject.saveStructureInFile(0, titreStructureG, address, 0, 0, 2);
+            booEtatSauvegardeStructureG = true;
+            if (withCopy)
+                chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel1.5)") + traducteur.emptyString, false, function(copy) {
+                frostProject.saveStructureInFile(0, titreStructureG, copy, 0, 0, 1);
+                if (thenLoad)
+                    openLoadDialog();
+
+            });
+            else if (thenLoad)
+                openLoadDialog();
+        });
+    }
+
+    function askLoad() {
+        if (!booEtatSauvegardeStructureG) {
+            openLoadDialog();
+            return ;
+        }
+        var q = questionTemplate.createObject(root, {
+            "title": qsTr("Affichage d'une nouvelle structure") + traducteur.emptyString,
+            "message": qsTr("Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString
+        });
+        q.yes.connect(function() {
+            saveProcedure(true);
+        });
+        q.no.connect(function() {
+            booEtatSauvegardeStructureG = false;
+            openLoadDialog();
+        });
+        q.open();
+    }
+
+    function openLoadDialog() {
+        chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à charger") + traducteur.emptyString, true, function(address) {
+            loadFile(address);
+        });
+    }
+
+    // Reads a structure file and reports its problems; the structure is replaced only when it was read.
+    function loadFile(address) {
+        var messages = frostProject.loadStructureFromFile(address);
+        var loaded = false;
+        var problems = [];
+        var error = false;
+        for (var i = 0; i < messages.length; ++i) {
+            if (messages[i] === frostProject.getLoadErrorMessage(1, 0, "", ""))
+                loaded = true;
+
+            if (messages[i].indexOf(qsTr("Erreur")) === 0) {
+                problems.push(messages[i]);
+                error = true;
+            } else if (messages[i].indexOf(qsTr("Avertissement")) === 0) {
+                problems.push(messages[i]);
+            }
+        }
+        if (loaded) {
+            titreStructureG = frostProject.getFrostStructureTitle();
+            frostProject.getStructure().setTitleText(titreStructureG);
+            if (couplingMG === 1)
+                coupling(1);
+
+            updateGStruct();
+            booEtatSauvegardeStructureG = false;
+        }
+        if (problems.length > 0) {
+            var head = qsTr("Des problèmes ont été rencontré lors de la lecture du fichier \n") + address.toString() + "\n";
+            if (error)
+                head = (loaded ? qsTr("Lecture des variantes impossible \n\n") : qsTr("Lecture impossible du fichier \n\n")) + head;
+
+            loadReport.title = error ? qsTr("Erreur") : qsTr("Avertissement");
+            loadReport.text = head + problems.join("\n");
+            loadReport.open();
+        }
+        return messages;
+    }
+
+    objectName: "frostStructurePageRoot"
+
+    Component {
+        id: questionTemplate
+
+        QuestionDialog {
+        }
+
+    }
+
+    Dialog {
+        id: loadReport
+
+        property alias text: reportText.text
+
+        objectName: "loadReport"
+        modal: true
+        standardButtons: Dialog.Ok
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(root.width, 160 * styleGraphique.k)
+
+        Label {
+            id: reportText
+
+            width: parent.width
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
+    }
+
+    Rectangle {
+        id: side
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: styleGraphique.intLeftTbLrg
+        color: myColor.colPrimary
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: styleGraphique.k
+            spacing: styleGraphique.k
+
+            Label {
+                text: qsTr("Structure") + traducteur.emptyString
+                color: myColor.colTitre1F
+                font.bold: true
+                font.pixelSize: styleGraphique.intSubTtleTxtSize
+            }
+
+            Repeater {
+                model: [{
+                    "name": "btnNewG",
+                    "label": QT_TR_NOOP("Nouvelle")
+                }, {
+                    "name": "btnLoadG",
+                    "label": QT_TR_NOOP("Charger")
+                }, {
+                    "name": "btnSaveG",
+                    "label": QT_TR_NOOP("Sauvegarder")
+                }, {
+                    "name": "btnHistoryG",
+                    "label": QT_TR_NOOP("Inclure dans\nl'historique")
+                }, {
+                    "name": "btnMaterialsG",
+                    "label": QT_TR_NOOP("Bibliothèque\nmatériaux")
+                }]
+
+                SideButton {
+                    objectName: modelData.name
+                    width: side.width - 2 * styleGraphique.k
+                    text: qsTr(modelData.label) + traducteur.emptyString
+                    onClicked: {
+                        switch (modelData.name) {
+                        case "btnNewG":
+                            structModelG.newStructure();
+                            root.afterNewStructure();
+                            break;
+                        case "btnLoadG":
+                            root.askLoad();
+                            break;
+                        case "btnSaveG":
+                            root.saveProcedure(false);
+                            break;
+                        case "btnHistoryG":
+                            if (root.frostProject.saveStructureInHistoricalFile(0, titreStructureG, "", 2))
+                                mySession.separateurDansLHistorique();
+
+                            break;
+                        default:
+                            openMaterialLibrary();
+                        }
+                    }
+                }
+
+            }
+
+        }
+
+    }
+
+    Flickable {
+        id: area
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: side.right
+        anchors.right: parent.right
+        anchors.margins: 2 * styleGraphique.k
+        contentWidth: table.width
+        contentHeight: table.height
+        clip: true
+
+        Column {
+            id: table
+
+            spacing: 0
+
+            Row {
+                spacing: styleGraphique.k
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Titre") + " : " + traducteur.emptyString
+                    color: myColor.colForeground
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                TextField {
+                    objectName: "frostTitleField"
+                    width: 3 * root.cell
+                    text: titreStructureG
+                    font.pixelSize: styleGraphique.textSize
+                    onEditingFinished: {
+                        if (text === titreStructureG)
+                            return ;
+
+                        titreStructureG = text;
+                        root.frostProject.getStructure().setTitleText(text);
+                        booEtatSauvegardeStructureG = false;
+                    }
+                }
+
+                Label {
+                    objectName: "frostLayerCount"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Nombre de couches") + " : " + structModelG.count + traducteur.emptyString
+                    color: myColor.colForeground
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+            }
+
+            Row {
+                spacing: 1
+
+                Button {
+                    objectName: "addTopG"
+                    width: 2 * styleGraphique.intStrucTableBtnSize
+                    height: root.rowH
+                    enabled: structModelG.canAdd
+                    text: "+"
+                    onClicked: addLayer(0)
+                }
+
+                Repeater {
+                    model: [QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Type de\nmatériau"), QT_TR_NOOP("Epaisseur"), "ρ", "W", "λng", "λg"]
+
+                    Label {
+                        width: index < 2 ? 1.5 * root.cell : root.cell
+                        height: root.rowH
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr(modelData) + ["", "", " (m)", " (kg/m3)", " (%)", " (W/m.°C)", " (W/m.°C)"][index] + traducteur.emptyString
+                        color: myColor.colForeground
+                        font.bold: true
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                    }
+
+                }
+
+            }
+
+            Repeater {
+                model: structModelG
+
+                Column {
+                    id: layerRow
+
+                    readonly property int row: index
+                    readonly property bool last: index === structModelG.count - 1
+                    readonly property var categories: {
+                        var libs = structModelG.libraries;
+                        return model.bibIndex >= 0 && model.bibIndex < libs.length ? libs[model.bibIndex].frostMat : [];
+                    }
+
+                    Row {
+                        spacing: 1
+
+                        Button {
+                            objectName: "removeG" + layerRow.row
+                            width: 2 * styleGraphique.intStrucTableBtnSize
+                            height: root.rowH
+                            enabled: structModelG.canRemove
+                            text: "−"
+                            onClicked: eraseLayer(layerRow.row)
+                        }
+
+                        ComboBox {
+                            objectName: "libraryG" + layerRow.row
+                            width: 1.5 * root.cell
+                            height: root.rowH
+                            model: structModelG.libraries
+                            textRole: "name"
+                            currentIndex: bibIndex
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onActivated: {
+                                root.structGInChange = true;
+                                structModelG.setLibrary(layerRow.row, index);
+                                root.structGInChange = false;
+                            }
+                        }
+
+                        ComboBox {
+                            objectName: "categoryG" + layerRow.row
+                            width: 1.5 * root.cell
+                            height: root.rowH
+                            enabled: bibIndex > 0
+                            model: layerRow.categories
+                            textRole: "name"
+                            currentIndex: matCatIndex + 1
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            // A new category list resets the choice: show the layer's category again.
+                            onModelChanged: currentIndex = Qt.binding(function() {
+                                return matCatIndex + 1;
+                            })
+                            onActivated: {
+                                if (!root.structGInChange && index > 0)
+                                    structModelG.setCategory(layerRow.row, index - 1);
+
+                            }
+                        }
+
+                        CellField {
+                            objectName: "thicknessG" + layerRow.row
+                            width: root.cell
+                            height: root.rowH
+                            readOnly: layerRow.last
+                            text: Number(epaisseur).toFixed(3)
+                            onCommitted: structModelG.setThickness(layerRow.row, Number(value))
+
+                            validator: DoubleValidator {
+                                bottom: 0
+                                top: 999.999
+                                decimals: 3
+                                locale: "C"
+                            }
+
+                        }
+
+                        Repeater {
+                            model: [{
+                                "field": "ro",
+                                "decimals": 0
+                            }, {
+                                "field": "w",
+                                "decimals": 1
+                            }, {
+                                "field": "ldang",
+                                "decimals": 1
+                            }, {
+                                "field": "ldag",
+                                "decimals": 1
+                            }]
+
+                            CellField {
+                                objectName: modelData.field + "G" + layerRow.row
+                                width: root.cell
+                                height: root.rowH
+                                readOnly: !editable
+                                opacity: editable ? 1 : 0.7
+                                text: Number([ro, w, ldang, ldag][index]).toFixed(modelData.decimals)
+                                onCommitted: structModelG.setValue(layerRow.row, modelData.field, Number(value))
+
+                                validator: DoubleValidator {
+                                    bottom: 0
+                                    top: modelData.field === "ro" ? 999999 : 100
+                                    locale: "C"
+                                }
+
+                            }
+
+                        }
+
+                    }
+
+                    Row {
+                        visible: !layerRow.last
+                        spacing: 1
+
+                        Button {
+                            objectName: "addBelowG" + layerRow.row
+                            width: 2 * styleGraphique.intStrucTableBtnSize
+                            height: 0.8 * root.rowH
+                            enabled: structModelG.canAdd
+                            text: "+"
+                            onClicked: addLayer(layerRow.row + 1)
+                        }
+
+                        Button {
+                            objectName: "zpfButton" + layerRow.row
+                            width: 3 * root.cell
+                            height: 0.8 * root.rowH
+                            flat: !zpf
+                            highlighted: zpf
+                            text: (zpf ? qsTr("Sommet de la plateforme Zpf") : "") + traducteur.emptyString
+                            font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                            onClicked: {
+                                if (!zpf) {
+                                    structModelG.setZpf(layerRow.row);
+                                    booEtatSauvegardeStructureG = false;
+                                }
+                            }
+                        }
+
+                    }
+
+                }
+
+            }
+
+        }
+
+        ScrollBar.vertical: ScrollBar {
+        }
+
+        ScrollBar.horizontal: ScrollBar {
+        }
+
+    }
+
+}
