@@ -314,15 +314,15 @@ TestCase {
         compare(entry.text, "Rapport gel");
         entry.clicked();
         verify(drWin.frostNoteShown);
-        compare(field("noteProjectName").text, session().getStdRoadProject().getProjectName());
-        verify(field("noteProjectName").text.indexOf("Projet_") === 0);
+        compare(field("frostNoteProjectName").text, session().getStdRoadProject().getProjectName());
+        verify(field("frostNoteProjectName").text.indexOf("Projet_") === 0);
         for (var i = 0; i < 4; ++i) {
-            verify(field("noteOption" + i).checked);
-            verify(!field("noteGraph" + i).checked);
+            verify(field("frostNoteOption" + i).checked);
+            verify(!field("frostNoteGraph" + i).checked);
         }
-        compare(field("noteGraph0").text, "Ia et Is = f(Qpf)");
-        verify(field("noteValidate").visible);
-        press(field("noteCancel"));
+        compare(field("frostNoteGraph0").text, "Ia et Is = f(Qpf)");
+        verify(field("frostNoteValidate").visible);
+        press(field("frostNoteCancel"));
         verify(!drWin.frostNoteShown);
     }
 

@@ -77,7 +77,7 @@ Rectangle {
             TextField {
                 id: nameField
 
-                objectName: "noteProjectName"
+                objectName: "frostNoteProjectName"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 font.pixelSize: styleGraphique.textSize
@@ -91,7 +91,7 @@ Rectangle {
             TextField {
                 id: authorField
 
-                objectName: "noteAuthor"
+                objectName: "frostNoteAuthor"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 font.pixelSize: styleGraphique.textSize
@@ -112,7 +112,7 @@ Rectangle {
                     model: [QT_TR_NOOP("Structure et modèle de température"), QT_TR_NOOP("Conditions météorologiques"), QT_TR_NOOP("Calcul Qpf"), QT_TR_NOOP("Résultats")]
 
                     CheckBox {
-                        objectName: "noteOption" + index
+                        objectName: "frostNoteOption" + index
                         checked: true
                         text: qsTr(modelData) + traducteur.emptyString
                         font.pixelSize: styleGraphique.intBodyTxtSize
@@ -137,7 +137,7 @@ Rectangle {
                     model: [libcb5gel, libcb6gel, libcb7gel, libcb8gel]
 
                     CheckBox {
-                        objectName: "noteGraph" + index
+                        objectName: "frostNoteGraph" + index
                         checked: false
                         text: modelData + traducteur.emptyString
                         font.pixelSize: styleGraphique.intBodyTxtSize
@@ -163,7 +163,7 @@ Rectangle {
             TextArea {
                 id: descriptionArea
 
-                objectName: "noteDescription"
+                objectName: "frostNoteDescription"
                 Layout.row: 6
                 Layout.column: 1
                 Layout.columnSpan: 2
@@ -177,7 +177,7 @@ Rectangle {
             TextArea {
                 id: warningArea
 
-                objectName: "noteWarning"
+                objectName: "frostNoteWarning"
                 Layout.row: 7
                 Layout.column: 1
                 Layout.columnSpan: 2
@@ -191,7 +191,7 @@ Rectangle {
             TextArea {
                 id: conclusionArea
 
-                objectName: "noteConclusion"
+                objectName: "frostNoteConclusion"
                 Layout.row: 8
                 Layout.column: 1
                 Layout.columnSpan: 2
@@ -209,14 +209,14 @@ Rectangle {
                 spacing: 2 * styleGraphique.k
 
                 Button {
-                    objectName: "noteCancel"
+                    objectName: "frostNoteCancel"
                     text: qsTr("Annuler") + traducteur.emptyString
                     font.pixelSize: styleGraphique.textSize
                     onClicked: root.closed()
                 }
 
                 Button {
-                    objectName: "noteValidate"
+                    objectName: "frostNoteValidate"
                     text: qsTr("Valider") + traducteur.emptyString
                     font.pixelSize: styleGraphique.textSize
                     onClicked: root.generate()
