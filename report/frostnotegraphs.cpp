@@ -323,7 +323,7 @@ void FrostNoteGraphs::drawPage(int slot, const QList<Curve> &curves, const QStri
         const double py = mapY(curve.y.at(0));
         QColor markColour = PURPLE;
         bool drawMark = true;
-        if (slot <= 2 || (slot == 4 && curve.name.contains(QLatin1String("Point calculé")))) {
+        if (slot <= 2 || (slot == 4 && curve.name.contains(QStringLiteral("Point calculé")))) {
             p.setPen(styled(PURPLE, 20, Qt::DashLine));
             p.drawLine(QPointF(L, py), QPointF(R, py));
             p.drawLine(QPointF(px, A), QPointF(px, F));

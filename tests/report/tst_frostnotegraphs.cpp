@@ -165,6 +165,9 @@ void TestFrostNoteGraphs::pageContents()
                              "GNT", "plateForme", "0.50"})
         QVERIFY2(depth.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " in " + depth));
     QVERIFY(!depth.contains("quatrième"));
+    // The calculated point is a marker of its own, not a layer bottom labelled inside the plot; its legend row is
+    // past the third here, so its text appears nowhere.
+    QVERIFY2(!depth.contains("(20.00 jours ; 0.45 m)"), qPrintable(depth));
 }
 
 void TestFrostNoteGraphs::awkwardData_data()
