@@ -185,9 +185,18 @@ void FrostNoteGraphs::drawPage(int slot, const QList<Curve> &curves, const QStri
     case 4:
         m_h.writeSection(CalculationNoteHandler::tr("Graphe Profondeur de gel en fonction du temps"));
         break;
-    default:
-        m_h.writeSection(CalculationNoteHandler::tr("Graphe ") + titles.value(slot));
+    default: {
+        // The graph's own title: counting distinct titles would shift every later graph when two share a title.
+        QString title = titles.value(slot);
+        for (const Parsed &c : parsed) {
+            if (c.frost && c.graph == slot) {
+                title = c.fields.value(7);
+                break;
+            }
+        }
+        m_h.writeSection(CalculationNoteHandler::tr("Graphe ") + title);
         break;
+    }
     }
 
     // Depths grow downwards: their X axis runs along the top of the plot.

@@ -173,6 +173,14 @@ void TestFrostCalculationNote::noteOfARun()
     QCOMPARE(landscape, 5);
     QVERIFY(sizes.last().height() > sizes.last().width());
     QCOMPARE(viewer.opened.size(), 1);
+    // "Times" resolves to the metric-compatible free serif, embedded, so that no text falls back to boxes.
+    const QString fonts = notepdf::run(QStringLiteral("pdffonts"), {pdf});
+    if (!fonts.isEmpty()) {
+        const QStringList rows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!rows.isEmpty());
+        for (const QString &row : rows)
+            QVERIFY2(row.startsWith("LiberationSerif") && row.contains(" yes "), qPrintable(fonts));
+    }
 }
 
 void TestFrostCalculationNote::sameMinuteKeepsBothNotes()

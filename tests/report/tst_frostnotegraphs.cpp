@@ -60,6 +60,7 @@ private slots:
     void initTestCase();
     void pagesOfTheBits_data();
     void pagesOfTheBits();
+    void sharedTitles();
     void pageContents();
     void awkwardData_data();
     void awkwardData();
@@ -111,6 +112,24 @@ void TestFrostNoteGraphs::pagesOfTheBits_data()
     QTest::newRow("last option gives two pages") << 8 << 10 << QStringList{g3, g4};
     QTest::newRow("all four options") << 15 << 10 << QStringList{g0, g1, g2, g3, g4};
     QTest::newRow("other note kind: no depth page") << 8 << 0 << QStringList{g3};
+}
+
+void TestFrostNoteGraphs::sharedTitles()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    // The first two graphs carry the same title: the third keeps its own.
+    QList<Curve> curves;
+    curves << curve(0, "a", AXES0, "Même titre", 1, {0, 1}, {0, 1})
+           << curve(1, "b", AXES1, "Même titre", 1, {0, 1}, {0, 1})
+           << curve(2, "c", AXES2, "Profils", 1, {0, 1}, {0, 1});
+    const QString pdf = note("shared-titles", 7, curves);
+    QVERIFY(!pdf.isEmpty());
+    const QStringList pages = notepdf::pages(pdf);
+    QCOMPARE(pages.size(), 5);
+    QVERIFY(pages.at(1).simplified().contains("1 Graphe Même titre"));
+    QVERIFY(pages.at(2).simplified().contains("2 Graphe Même titre"));
+    QVERIFY2(pages.at(3).simplified().contains("3 Graphe Profils"), qPrintable(pages.at(3)));
 }
 
 void TestFrostNoteGraphs::pagesOfTheBits()
