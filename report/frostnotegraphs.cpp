@@ -27,39 +27,6 @@ QPen styled(const QColor &colour, int width, Qt::PenStyle style)
     return QPen(QBrush(colour, Qt::SolidPattern), width, style, Qt::SquareCap, Qt::BevelJoin);
 }
 
-// What a curve's name says about it.
-struct Parsed
-{
-    QStringList fields;
-    bool frost = false;
-    int graph = -1; // -1 when the name has no graph index of 0-19: such a curve is left out
-    int rank = 0;
-    int cmpt = 0; // position among the consecutive frost curves of its graph, from 1
-};
-
-QList<Parsed> parse(const QList<FrostNoteGraphs::Curve> &curves)
-{
-    QList<Parsed> parsed;
-    int previousGraph = -1;
-    int cmpt = 0;
-    for (const FrostNoteGraphs::Curve &c : curves) {
-        Parsed p;
-        p.fields = c.name.split(QLatin1Char('\t'));
-        p.frost = c.name.contains(QLatin1String("Gel"));
-        bool ok = false;
-        const int graph = p.fields.value(0).toInt(&ok);
-        p.graph = ok && graph >= 0 && graph < FrostNoteGraphs::GRAPH_COUNT ? graph : -1;
-        p.rank = p.fields.value(8).toInt();
-        if (p.frost && p.graph >= 0) {
-            cmpt = p.graph == previousGraph ? cmpt + 1 : 1;
-            previousGraph = p.graph;
-            p.cmpt = cmpt;
-        }
-        parsed.append(p);
-    }
-    return parsed;
-}
-
 QString tickLabel(double value, int decimals)
 {
     QString text = QString::number(value, 'f', decimals);
@@ -100,6 +67,46 @@ struct Box
 };
 
 } // namespace
+
+// What a curve's name says about it.
+struct FrostNoteGraphs::Parsed
+{
+    QStringList fields;
+    bool frost = false;
+    int graph = -1; // -1 when the name has no graph index of 0-19: such a curve is left out
+    int rank = 0;
+    int cmpt = 0; // position among the consecutive frost curves of its graph, from 1
+};
+
+// The platform line of the frost-depth page, which the layer bottoms are compared with.
+struct FrostNoteGraphs::Markers
+{
+    bool haveZpf = false;
+    double zpf = 0.0; // m
+};
+
+QList<FrostNoteGraphs::Parsed> FrostNoteGraphs::parse(const QList<Curve> &curves)
+{
+    QList<Parsed> parsed;
+    int previousGraph = -1;
+    int cmpt = 0;
+    for (const Curve &c : curves) {
+        Parsed p;
+        p.fields = c.name.split(QLatin1Char('\t'));
+        p.frost = c.name.contains(QLatin1String("Gel"));
+        bool ok = false;
+        const int graph = p.fields.value(0).toInt(&ok);
+        p.graph = ok && graph >= 0 && graph < GRAPH_COUNT ? graph : -1;
+        p.rank = p.fields.value(8).toInt();
+        if (p.frost && p.graph >= 0) {
+            cmpt = p.graph == previousGraph ? cmpt + 1 : 1;
+            previousGraph = p.graph;
+            p.cmpt = cmpt;
+        }
+        parsed.append(p);
+    }
+    return parsed;
+}
 
 struct FrostNoteGraphs::Plot
 {
@@ -162,57 +169,49 @@ int FrostNoteGraphs::writeSchemaGroupe(const QList<Curve> &curves, int kind)
     return pages;
 }
 
+// Where one graph page draws: the plot and legend places, the direction of the values and the axis scales.
+struct FrostNoteGraphs::Frame
+{
+    double L = 0.0, T = 0.0, GW = 0.0, GH = 0.0, R = 0.0; // plot left, top, width, height, right
+    double LX = 0.0, LY = 0.0;                            // legend left and top
+    int h = 0;                                            // line height
+    int s = -1;     // -1: values grow upwards; +1: downwards, the X axis along the top
+    double A = 0.0; // y of the X axis
+    double F = 0.0; // y of the far end of the Y axis
+    CalculationNoteHandler::AxisTicks tx, ty;
+    double Z = 0.0, P = 0.0; // device units per unit of X and of Y
+
+    double mapX(double x) const { return L + (x - tx.first * tx.step) * Z; }
+    double mapY(double y) const { return A + s * (y - ty.first * ty.step) * P; }
+};
+
 void FrostNoteGraphs::drawPage(int slot, const QList<Curve> &curves, const QStringList &titles,
-                               const QVector<int> &mainCount, const Plot &plotIn)
+                               const QVector<int> &mainCount, const Plot &plot)
 {
     const QList<Parsed> parsed = parse(curves);
     QPainter &p = m_h.painter();
-    const int h = m_h.lineHeight();
-    const double L = plotIn.left;
-    const double T = plotIn.top;
-    const double GW = plotIn.width;
-    const double GH = plotIn.height;
-    const double R = plotIn.right;
-    const double LX = plotIn.legendX;
-    const double LY = slot == 4 ? T + 0.2 * h : plotIn.legendY;
-
-    m_h.nextPage();
-    switch (slot) {
-    case 3:
-        m_h.writeSection(
-            CalculationNoteHandler::tr("Graphe Température aux interfaces et à la surface en fonction du temps"));
-        break;
-    case 4:
-        m_h.writeSection(CalculationNoteHandler::tr("Graphe Profondeur de gel en fonction du temps"));
-        break;
-    default: {
-        // The graph's own title: counting distinct titles would shift every later graph when two share a title.
-        QString title = titles.value(slot);
-        for (const Parsed &c : parsed) {
-            if (c.frost && c.graph == slot) {
-                title = c.fields.value(7);
-                break;
-            }
-        }
-        m_h.writeSection(CalculationNoteHandler::tr("Graphe ") + title);
-        break;
-    }
-    }
-
+    Frame f;
+    f.h = m_h.lineHeight();
+    f.L = plot.left;
+    f.T = plot.top;
+    f.GW = plot.width;
+    f.GH = plot.height;
+    f.R = plot.right;
+    f.LX = plot.legendX;
+    f.LY = slot == 4 ? f.T + 0.2 * f.h : plot.legendY;
     // Depths grow downwards: their X axis runs along the top of the plot.
     const bool downward = slot == 2 || slot == 4;
-    const int s = downward ? 1 : -1;
-    const double A = downward ? T : T + GH;
-    const double F = downward ? T + GH : T;
+    f.s = downward ? 1 : -1;
+    f.A = downward ? f.T : f.T + f.GH;
+    f.F = downward ? f.T + f.GH : f.T;
 
+    m_h.nextPage();
+    writeHeading(slot, parsed, titles);
     p.setPen(solid(Qt::black, 15));
     p.setFont(times(12));
-    if (slot == 4)
-        p.drawText(QRectF(LX, T + 0.2 * h, 6 * h, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                   CalculationNoteHandler::tr("Courbe affichée"));
-    else
-        p.drawText(QRectF(LX, LY, 6 * h, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                   CalculationNoteHandler::tr("Courbes affichées"));
+    p.drawText(QRectF(f.LX, f.LY, 6 * f.h, f.h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               slot == 4 ? CalculationNoteHandler::tr("Courbe affichée")
+                         : CalculationNoteHandler::tr("Courbes affichées"));
 
     // First pass: the curves shown on this page, their legend texts and the axis titles.
     Box box;
@@ -239,7 +238,7 @@ void FrostNoteGraphs::drawPage(int slot, const QList<Curve> &curves, const QStri
         if (slot != 4 || c.cmpt <= 3) {
             p.setPen(Qt::black);
             p.setFont(times(12));
-            p.drawText(QRectF(LX + 1.5 * h, LY + c.cmpt * h, 6 * h, h), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(QRectF(f.LX + 1.5 * f.h, f.LY + c.cmpt * f.h, 6 * f.h, f.h), Qt::AlignLeft | Qt::AlignVCenter,
                        c.fields.value(1));
         }
     }
@@ -247,131 +246,166 @@ void FrostNoteGraphs::drawPage(int slot, const QList<Curve> &curves, const QStri
         return;
     if (box.empty)
         box.add(0.0, 0.0);
-
-    const CalculationNoteHandler::AxisTicks tx = CalculationNoteHandler::axisTicks(box.minX, box.maxX, 10);
-    const CalculationNoteHandler::AxisTicks ty = CalculationNoteHandler::axisTicks(box.minY, box.maxY, 10);
-    const double Z = GW / tx.step / (tx.last - tx.first);
-    const double P = GH / ty.step / (ty.last - ty.first);
-    const auto mapX = [&](double x) { return L + (x - tx.first * tx.step) * Z; };
-    const auto mapY = [&](double y) { return A + s * (y - ty.first * ty.step) * P; };
-
-    // Axes, ticks, grid and titles.
-    const int half = h / 2;
-    p.setPen(solid(Qt::black, 30));
-    p.drawLine(QPointF(L, A), QPointF(R + half, A));
-    p.drawLine(QPointF(R + half / 3, A - 40), QPointF(R + half, A));
-    p.drawLine(QPointF(R + half / 3, A + 40), QPointF(R + half, A));
-    p.drawLine(QPointF(L, A), QPointF(L, F + s * half));
-    p.drawLine(QPointF(L - 40, F + s * half / 3), QPointF(L, F + s * half));
-    p.drawLine(QPointF(L + 40, F + s * half / 3), QPointF(L, F + s * half));
-    p.setFont(times(12));
-    const int decimalsX = tickDecimals(tx.step, 0);
-    const int decimalsY = tickDecimals(ty.step, slot == 4 ? 2 : (slot == 3 ? 1 : 0));
-    for (int j = tx.first; j <= tx.last; ++j) {
-        const double px = L + (j - tx.first) * tx.step * Z;
-        p.setPen(solid(Qt::black, 15));
-        p.drawLine(QPointF(px, A - 0.25 * s * h), QPointF(px, A));
-        const double labelTop = s < 0 ? A + 0.25 * h : A - 1.25 * h;
-        p.drawText(QRectF(px - tx.step * Z, labelTop, 2 * tx.step * Z, h), Qt::AlignCenter,
-                   tickLabel(j * tx.step, decimalsX));
-        p.setPen(solid(Qt::black, 2));
-        p.drawLine(QPointF(px, A), QPointF(px, F));
-    }
-    for (int j = ty.first; j <= ty.last; ++j) {
-        const double py = A + s * (j - ty.first) * ty.step * P;
-        p.setPen(solid(Qt::black, 15));
-        p.drawLine(QPointF(L - h / 4.0, py), QPointF(L, py));
-        p.drawText(QRectF(L - 2.35 * h, py - h / 1.8, 2 * h, h), Qt::AlignRight | Qt::AlignVCenter,
-                   tickLabel(j * ty.step, decimalsY));
-        p.setPen(solid(Qt::black, 2));
-        p.drawLine(QPointF(L, py), QPointF(R, py));
-    }
-    p.setPen(solid(Qt::black, 15));
-    p.drawText(QRectF(L, A - (3 * s + 1) * h / 2.0, GW, h), Qt::AlignCenter, titleX);
-    {
-        // The Y title reads upwards along the axis, left of its tick labels.
-        p.save();
-        const double ax = GW / 2 + 3 * h + L;
-        const double ay = s * GH / 3 + A + GH / 2;
-        p.translate(ax, ay);
-        p.rotate(-90);
-        p.translate(-0.25 * ax, -1.1 * ay);
-        const QRectF place = p.transform().mapRect(QRectF(3 * h + L, s * GH / 3 + A, GW, GH));
-        p.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, titleY);
-        p.restore();
-    }
+    f.tx = CalculationNoteHandler::axisTicks(box.minX, box.maxX, 10);
+    f.ty = CalculationNoteHandler::axisTicks(box.minY, box.maxY, 10);
+    f.Z = f.GW / f.tx.step / (f.tx.last - f.tx.first);
+    f.P = f.GH / f.ty.step / (f.ty.last - f.ty.first);
+    drawAxes(f, slot, titleX, titleY);
 
     // Second pass: the curves, then the markers of the calculated point, the platform and the layer bottoms.
-    bool haveZpf = false;
-    double zpfY = 0.0;
+    Markers markers;
     for (int i = 0; i < curves.size(); ++i) {
         const Parsed &c = parsed.at(i);
         if (!c.frost || c.graph != slot)
             continue;
-        const Curve &curve = curves.at(i);
-        const int n = std::min(curve.x.size(), curve.y.size());
-        const QRectF mark(LX, LY + (c.cmpt + 0.25) * h, h, h / 2.0);
-        if (c.cmpt <= mainCount.at(slot)) {
-            const QColor colour = slot == 4 ? FROST_DEPTH : QColor(QRgb(CalculationNoteHandler::curveColour(c.cmpt)));
-            p.setPen(solid(colour, 20));
-            for (int j = 0; j + 1 < n; ++j) {
-                const double xa = curve.x.at(j), ya = curve.y.at(j), xb = curve.x.at(j + 1), yb = curve.y.at(j + 1);
-                if (!std::isfinite(xa) || !std::isfinite(ya) || !std::isfinite(xb) || !std::isfinite(yb))
-                    continue;
-                p.drawLine(QPointF(mapX(xa), mapY(ya)), QPointF(mapX(xb), mapY(yb)));
-            }
-            p.setPen(solid(Qt::black, 15));
-            p.setBrush(colour);
-            p.drawRect(mark);
-            p.setBrush(Qt::NoBrush);
-            continue;
-        }
-        if (n < 1 || !std::isfinite(curve.x.at(0)) || !std::isfinite(curve.y.at(0)))
-            continue;
-        const double px = mapX(curve.x.at(0));
-        const double py = mapY(curve.y.at(0));
-        QColor markColour = PURPLE;
-        bool drawMark = true;
-        if (slot <= 2 || (slot == 4 && curve.name.contains(QStringLiteral("Point calculé")))) {
-            p.setPen(styled(PURPLE, 20, Qt::DashLine));
-            p.drawLine(QPointF(L, py), QPointF(R, py));
-            p.drawLine(QPointF(px, A), QPointF(px, F));
-        } else if (slot == 3) {
-            p.setPen(styled(PURPLE, 20, Qt::DashLine));
-            p.drawLine(QPointF(px, A), QPointF(px, F));
-        } else if (curve.name.contains(QLatin1String("Zpf"))) {
-            p.setPen(styled(BLUE, 20, Qt::DashDotDotLine));
-            p.drawLine(QPointF(L, py), QPointF(R, py));
-            p.setPen(BLUE);
-            p.setFont(times(12));
-            p.drawText(QRectF(LX - 2.3 * h, py - h / 1.8, 2 * h, h), Qt::AlignRight | Qt::AlignVCenter,
-                       QStringLiteral("Zpf"));
-            markColour = BLUE;
-            haveZpf = true;
-            zpfY = curve.y.at(0);
-        } else {
-            // A layer bottom: its label sits halfway between it and the boundary above.
-            double upper = A;
-            if (c.cmpt != 4 && i > 0 && !curves.at(i - 1).y.isEmpty())
-                upper = mapY(curves.at(i - 1).y.at(0));
-            const bool nextIsFrost = i + 1 < curves.size() && curves.at(i + 1).name.contains(QLatin1String("Gel"));
-            if (!(haveZpf && std::fabs(curve.y.at(0) - zpfY) <= 0.01) && nextIsFrost) {
-                p.setPen(styled(GREEN, 20, Qt::DashLine));
-                p.drawLine(QPointF(L, py), QPointF(R, py));
-            }
-            p.setPen(GREEN);
-            p.setFont(times(12));
-            p.drawText(QRectF(LX - 5 * h, (py + upper) / 2 - s * h / 1.8, 2 * h, h), Qt::AlignLeft | Qt::AlignVCenter,
-                       c.fields.value(1));
-            drawMark = false;
-        }
-        if (drawMark) {
-            p.setPen(solid(Qt::black, 15));
-            p.setBrush(markColour);
-            p.drawRect(mark);
-            p.setBrush(Qt::NoBrush);
-        }
+        if (c.cmpt <= mainCount.at(slot))
+            drawMainCurve(f, slot, c.cmpt, curves.at(i));
+        else
+            drawMarker(f, slot, c.cmpt, c.fields.value(1), curves, i, markers);
     }
     p.setPen(Qt::black);
     p.setFont(times(12));
+}
+
+void FrostNoteGraphs::writeHeading(int slot, const QList<Parsed> &parsed, const QStringList &titles)
+{
+    switch (slot) {
+    case 3:
+        m_h.writeSection(
+            CalculationNoteHandler::tr("Graphe Température aux interfaces et à la surface en fonction du temps"));
+        return;
+    case 4:
+        m_h.writeSection(CalculationNoteHandler::tr("Graphe Profondeur de gel en fonction du temps"));
+        return;
+    default:
+        break;
+    }
+    // The graph's own title: counting distinct titles would shift every later graph when two share a title.
+    QString title = titles.value(slot);
+    for (const Parsed &c : parsed) {
+        if (c.frost && c.graph == slot) {
+            title = c.fields.value(7);
+            break;
+        }
+    }
+    m_h.writeSection(CalculationNoteHandler::tr("Graphe ") + title);
+}
+
+void FrostNoteGraphs::drawAxes(const Frame &f, int slot, const QString &titleX, const QString &titleY)
+{
+    QPainter &p = m_h.painter();
+    const int h = f.h;
+    const int half = h / 2;
+    p.setPen(solid(Qt::black, 30));
+    p.drawLine(QPointF(f.L, f.A), QPointF(f.R + half, f.A));
+    p.drawLine(QPointF(f.R + half / 3, f.A - 40), QPointF(f.R + half, f.A));
+    p.drawLine(QPointF(f.R + half / 3, f.A + 40), QPointF(f.R + half, f.A));
+    p.drawLine(QPointF(f.L, f.A), QPointF(f.L, f.F + f.s * half));
+    p.drawLine(QPointF(f.L - 40, f.F + f.s * half / 3), QPointF(f.L, f.F + f.s * half));
+    p.drawLine(QPointF(f.L + 40, f.F + f.s * half / 3), QPointF(f.L, f.F + f.s * half));
+    p.setFont(times(12));
+    const int decimalsX = tickDecimals(f.tx.step, 0);
+    const int decimalsY = tickDecimals(f.ty.step, slot == 4 ? 2 : (slot == 3 ? 1 : 0));
+    for (int j = f.tx.first; j <= f.tx.last; ++j) {
+        const double px = f.L + (j - f.tx.first) * f.tx.step * f.Z;
+        p.setPen(solid(Qt::black, 15));
+        p.drawLine(QPointF(px, f.A - 0.25 * f.s * h), QPointF(px, f.A));
+        const double labelTop = f.s < 0 ? f.A + 0.25 * h : f.A - 1.25 * h;
+        p.drawText(QRectF(px - f.tx.step * f.Z, labelTop, 2 * f.tx.step * f.Z, h), Qt::AlignCenter,
+                   tickLabel(j * f.tx.step, decimalsX));
+        p.setPen(solid(Qt::black, 2));
+        p.drawLine(QPointF(px, f.A), QPointF(px, f.F));
+    }
+    for (int j = f.ty.first; j <= f.ty.last; ++j) {
+        const double py = f.A + f.s * (j - f.ty.first) * f.ty.step * f.P;
+        p.setPen(solid(Qt::black, 15));
+        p.drawLine(QPointF(f.L - h / 4.0, py), QPointF(f.L, py));
+        p.drawText(QRectF(f.L - 2.35 * h, py - h / 1.8, 2 * h, h), Qt::AlignRight | Qt::AlignVCenter,
+                   tickLabel(j * f.ty.step, decimalsY));
+        p.setPen(solid(Qt::black, 2));
+        p.drawLine(QPointF(f.L, py), QPointF(f.R, py));
+    }
+    p.setPen(solid(Qt::black, 15));
+    p.drawText(QRectF(f.L, f.A - (3 * f.s + 1) * h / 2.0, f.GW, h), Qt::AlignCenter, titleX);
+
+    // The Y title reads upwards along the axis, left of its tick labels.
+    p.save();
+    const double ax = f.GW / 2 + 3 * h + f.L;
+    const double ay = f.s * f.GH / 3 + f.A + f.GH / 2;
+    p.translate(ax, ay);
+    p.rotate(-90);
+    p.translate(-0.25 * ax, -1.1 * ay);
+    const QRectF place = p.transform().mapRect(QRectF(3 * h + f.L, f.s * f.GH / 3 + f.A, f.GW, f.GH));
+    p.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, titleY);
+    p.restore();
+}
+
+void FrostNoteGraphs::drawMainCurve(const Frame &f, int slot, int cmpt, const Curve &curve)
+{
+    QPainter &p = m_h.painter();
+    const QColor colour = slot == 4 ? FROST_DEPTH : QColor(QRgb(CalculationNoteHandler::curveColour(cmpt)));
+    p.setPen(solid(colour, 20));
+    const int n = std::min(curve.x.size(), curve.y.size());
+    for (int j = 0; j + 1 < n; ++j) {
+        const double xa = curve.x.at(j), ya = curve.y.at(j), xb = curve.x.at(j + 1), yb = curve.y.at(j + 1);
+        if (!std::isfinite(xa) || !std::isfinite(ya) || !std::isfinite(xb) || !std::isfinite(yb))
+            continue;
+        p.drawLine(QPointF(f.mapX(xa), f.mapY(ya)), QPointF(f.mapX(xb), f.mapY(yb)));
+    }
+    drawLegendMark(f, cmpt, colour);
+}
+
+void FrostNoteGraphs::drawLegendMark(const Frame &f, int cmpt, const QColor &colour)
+{
+    QPainter &p = m_h.painter();
+    p.setPen(solid(Qt::black, 15));
+    p.setBrush(colour);
+    p.drawRect(QRectF(f.LX, f.LY + (cmpt + 0.25) * f.h, f.h, f.h / 2.0));
+    p.setBrush(Qt::NoBrush);
+}
+
+void FrostNoteGraphs::drawMarker(const Frame &f, int slot, int cmpt, const QString &legend, const QList<Curve> &curves,
+                                 int i, Markers &markers)
+{
+    const Curve &curve = curves.at(i);
+    if (curve.x.isEmpty() || curve.y.isEmpty() || !std::isfinite(curve.x.at(0)) || !std::isfinite(curve.y.at(0)))
+        return;
+    QPainter &p = m_h.painter();
+    const int h = f.h;
+    const double px = f.mapX(curve.x.at(0));
+    const double py = f.mapY(curve.y.at(0));
+    if (slot <= 2 || (slot == 4 && curve.name.contains(QStringLiteral("Point calculé")))) {
+        p.setPen(styled(PURPLE, 20, Qt::DashLine));
+        p.drawLine(QPointF(f.L, py), QPointF(f.R, py));
+        p.drawLine(QPointF(px, f.A), QPointF(px, f.F));
+        drawLegendMark(f, cmpt, PURPLE);
+    } else if (slot == 3) {
+        p.setPen(styled(PURPLE, 20, Qt::DashLine));
+        p.drawLine(QPointF(px, f.A), QPointF(px, f.F));
+        drawLegendMark(f, cmpt, PURPLE);
+    } else if (curve.name.contains(QLatin1String("Zpf"))) {
+        p.setPen(styled(BLUE, 20, Qt::DashDotDotLine));
+        p.drawLine(QPointF(f.L, py), QPointF(f.R, py));
+        p.setPen(BLUE);
+        p.setFont(times(12));
+        p.drawText(QRectF(f.LX - 2.3 * h, py - h / 1.8, 2 * h, h), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("Zpf"));
+        drawLegendMark(f, cmpt, BLUE);
+        markers.haveZpf = true;
+        markers.zpf = curve.y.at(0);
+    } else {
+        // A layer bottom: its label sits halfway between it and the boundary above.
+        double upper = f.A;
+        if (cmpt != 4 && i > 0 && !curves.at(i - 1).y.isEmpty())
+            upper = f.mapY(curves.at(i - 1).y.at(0));
+        const bool nextIsFrost = i + 1 < curves.size() && curves.at(i + 1).name.contains(QLatin1String("Gel"));
+        if (!(markers.haveZpf && std::fabs(curve.y.at(0) - markers.zpf) <= 0.01) && nextIsFrost) {
+            p.setPen(styled(GREEN, 20, Qt::DashLine));
+            p.drawLine(QPointF(f.L, py), QPointF(f.R, py));
+        }
+        p.setPen(GREEN);
+        p.setFont(times(12));
+        p.drawText(QRectF(f.LX - 5 * h, (py + upper) / 2 - f.s * h / 1.8, 2 * h, h), Qt::AlignLeft | Qt::AlignVCenter,
+                   legend);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QVector>
 
 class CalculationNoteHandler;
+class QColor;
 
 class FrostNoteGraphs
 {
@@ -38,8 +39,18 @@ public:
 
 private:
     struct Plot;
+    struct Frame;
+    struct Parsed;
+    struct Markers;
+    static QList<Parsed> parse(const QList<Curve> &curves);
     void drawPage(int slot, const QList<Curve> &curves, const QStringList &titles, const QVector<int> &mainCount,
                   const Plot &plot);
+    void writeHeading(int slot, const QList<Parsed> &parsed, const QStringList &titles);
+    void drawAxes(const Frame &f, int slot, const QString &titleX, const QString &titleY);
+    void drawMainCurve(const Frame &f, int slot, int cmpt, const Curve &curve);
+    void drawLegendMark(const Frame &f, int cmpt, const QColor &colour);
+    void drawMarker(const Frame &f, int slot, int cmpt, const QString &legend, const QList<Curve> &curves, int i,
+                    Markers &markers);
 
     CalculationNoteHandler &m_h;
 };
