@@ -43,9 +43,9 @@ void fullFrostNote(benchmark::State &state)
     }
     p.getFrostResult()->setQpfVal(5.0);
     for (auto _ : state) {
-        const QString path = p.generateFrostCalculationNote("Structure vérifiée.", true, true, true, true, true, true,
-                                                            true, true, "Ia et Is = f(Qpf)", "Quantité de gel = f(t)",
-                                                            "Profils θ = f(z)", "");
+        const QString path =
+            p.generateFrostCalculationNote("Structure vérifiée.", true, true, true, true, true, true, true, true,
+                                           "Ia et Is = f(Qpf)", "Quantité de gel = f(t)", "Profils θ = f(z)", "");
         state.PauseTiming();
         if (path.isEmpty())
             state.SkipWithError("the note was not written");
