@@ -177,6 +177,16 @@ public:
     void update2DDataForNote();
     CanvasData *noteGraphData() const { return m_noteGraphData; }
 
+    // The frost calculation note, "Note_de_calcul_Gel_<date>_<time>.pdf" in the project's directory (a number is
+    // added rather than replace a note of the same minute), drawn from the results as they stand: the eight options
+    // of the note dialog in order (four text sections, four graph choices) and the labels of the first three graphs.
+    // Returns the path of the written note, opened in the system viewer; empty when it could not be written.
+    Q_INVOKABLE QString generateFrostCalculationNote(const QString &conclusion, bool bcChkdStruct, bool bcChkdModTemp,
+                                                     bool bcChkdMeteo, bool bcChkdQpf, bool bcChkdValCalc,
+                                                     bool bcChkdVerif, bool bcChkdGraph1, bool bcChkdGraph2,
+                                                     const QString &lib5Gel, const QString &lib6Gel,
+                                                     const QString &lib7Gel, const QString &lib8Gel);
+
     // Steps of calculateFrost. Layer rows of 5 values per layer from the top (thickness m, density kg/m3, water %,
     // conductivities W/(m.degC)), the platform layer cut 1 m under the platform when that is possible.
     QList<QVector<double>> henu() const;

@@ -5,6 +5,7 @@
 #include "structure.h"
 
 #include <QPainter>
+#include <QPair>
 
 #include <cmath>
 
@@ -300,4 +301,361 @@ int FrostNoteSections::writeFrostResults(const Result &result, const QString &st
                Qt::AlignLeft | Qt::AlignJustify | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, text, &used);
     m_h.setCursorY(static_cast<int>(used.bottom()) + h);
     return 1;
+}
+
+QList<double> FrostNoteSections::soilTableLines(int platformConfig)
+{
+    switch (platformConfig) {
+    case 6:
+    case 10:
+        return {0, 1, 2, 3, 4, 5, 6.5, 7.5, 8.5};
+    case 15:
+        return {0, 1, 2, 3.5, 4.5, 5.5, 6.5, 8, 9, 10};
+    case 30:
+        return {0, 1, 2, 3, 4, 5, 6, 7.5, 8.5, 9.5, 10.5, 12, 13, 14};
+    default:
+        return {};
+    }
+}
+
+QList<int> FrostNoteSections::soilTableRuleStarts(int platformConfig)
+{
+    switch (platformConfig) {
+    case 6:
+    case 10:
+        return {0, 0, 1, 1, 1, 0, 0, 2, 2};
+    case 15:
+        return {0, 0, 1, 1, 1, 1, 0, 0, 2, 2};
+    case 30:
+        return {0, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 0, 2, 2};
+    default:
+        return {};
+    }
+}
+
+QString FrostNoteSections::eLayerText(const QpfData &qpf)
+{
+    if (qpf.eLayer < 0)
+        return QString();
+    return CalculationNoteHandler::tr("Couche") + QLatin1Char(' ') + QString::number(qpf.eLayer + 1) +
+           QLatin1Char(' ') + qpf.eLayerName;
+}
+
+QString FrostNoteSections::eCriterionText(int criterion)
+{
+    if (criterion > 0)
+        return QStringLiteral("εT");
+    if (criterion == 0)
+        return QStringLiteral("σT");
+    return QString();
+}
+
+int FrostNoteSections::writeQpf(const QpfData &qpf)
+{
+    if (!m_h.hasSection(2))
+        return 0;
+    QPainter &p = m_h.painter();
+    const int h = m_h.lineHeight();
+    const int x = m_h.cursorX();
+    const int w = m_h.usableWidth();
+    m_h.ensureSpace(8 * h);
+    m_h.writeSection(CalculationNoteHandler::tr("Détermination de Qpf"));
+    m_h.writeSubSection(CalculationNoteHandler::tr("Modélisation de la plateforme et calcul de Qpf"));
+    p.setFont(times(12));
+    p.setPen(Qt::black);
+    const QString indent(8, QLatin1Char(' '));
+    const QString model =
+        CalculationNoteHandler::tr("La modélisation décompose la plateforme en trois parties au plus, chacune ayant "
+                                   "une\népaisseur de sol positive ou nulle, ordonnées du haut vers le bas ainsi :") +
+        QLatin1Char('\n') + indent +
+        CalculationNoteHandler::tr("- SGn : partie non gélive, associée à la quantité de gel Qng ;") +
+        QLatin1Char('\n') + indent +
+        CalculationNoteHandler::tr("- SGp : partie peu gélive, associée à la quantité de gel Qg ;") +
+        QLatin1Char('\n') + indent +
+        CalculationNoteHandler::tr("- SGt : partie très gélive, associée à la quantité de gel Qg.") +
+        CalculationNoteHandler::tr("\nLa quantité de gel Qpf est la somme des quantités de gel liées à la plateforme "
+                                   "(Qng et Qg)\net à la structure de la chaussée (Qm).");
+    p.drawText(QRect(x, m_h.cursorY(), w, 4 * h), LEFT, model);
+    m_h.setCursorY(m_h.cursorY() + 4 * h);
+
+    m_h.ensureSpace(4 * h);
+    m_h.writeSubSection(CalculationNoteHandler::tr("Choix de la configuration de la plateforme"));
+    const auto line = [&](const QString &text, int advance) {
+        p.setFont(times(12));
+        p.setPen(Qt::black);
+        p.drawText(QRect(x, m_h.cursorY(), w, h), LEFT, text);
+        m_h.setCursorY(m_h.cursorY() + advance * h);
+    };
+    switch (qpf.config) {
+    case 2:
+        line(CalculationNoteHandler::tr("Plateforme non gélive : type a, SGn"), 1);
+        line(CalculationNoteHandler::tr(
+                 "Dans le cas d'une plateforme non gélive, la vérification au gel-dégel n'est pas nécessaire."),
+             1);
+        return 1;
+    case 3:
+    case 5: {
+        const bool slight = qpf.config == 3;
+        line((slight ? CalculationNoteHandler::tr("Plateforme peu gélive : type b, SGp")
+                     : CalculationNoteHandler::tr("Plateforme très gélive : type b, SGt")),
+             1);
+        line(CalculationNoteHandler::tr("Pente p de la droite obtenue à l'essai de gonflement au gel : ") +
+                 g6(slight ? qpf.pSGp : qpf.pSGt) + QLatin1Char(' ') + unitSlope(),
+             2);
+        m_h.writeSubSection(CalculationNoteHandler::tr("Quantité de gel Qg relative à un sol gélif"));
+        line(noQngLine(qpf.config), 1);
+        const QString part = slight ? CalculationNoteHandler::tr("Résultat du calcul de la partie peu gélive :") +
+                                          QString(9, QLatin1Char(' '))
+                                    : CalculationNoteHandler::tr("Résultat du calcul de la partie très gélive :") +
+                                          QString(7, QLatin1Char(' '));
+        line(part + QStringLiteral("Qg = ") + f(qpf.qg, 3) + QLatin1Char(' ') + unitQ(), 2);
+        break;
+    }
+    case 6:
+    case 10:
+    case 15:
+    case 30:
+        writeSoilTable(qpf);
+        break;
+    default:
+        break;
+    }
+    if (qpf.config >= 3)
+        writeQm(qpf);
+    return 1;
+}
+
+void FrostNoteSections::writeSoilTable(const QpfData &qpf)
+{
+    QPainter &p = m_h.painter();
+    const int h = m_h.lineHeight();
+    const int x = m_h.cursorX();
+    const int w = m_h.usableWidth();
+    QString title;
+    switch (qpf.config) {
+    case 6:
+        title = CalculationNoteHandler::tr("Plateforme composée d'une partie non gélive sur une partie peu gélive :") +
+                QLatin1Char('\n') + CalculationNoteHandler::tr("type b, SGn / SGp");
+        break;
+    case 10:
+        title = CalculationNoteHandler::tr("Plateforme composée d'une partie non gélive sur une partie très gélive :") +
+                QLatin1Char('\n') + CalculationNoteHandler::tr("type b, SGn / SGt");
+        break;
+    case 15:
+        title = CalculationNoteHandler::tr("Plateforme composée d'une partie peu gélive sur une partie très gélive :") +
+                QLatin1Char('\n') + CalculationNoteHandler::tr("type c, SGp / SGt");
+        break;
+    default:
+        title = CalculationNoteHandler::tr(
+                    "Plateforme comportant de haut en bas une partie non gélive, une partie peu gélive") +
+                QLatin1Char('\n') + CalculationNoteHandler::tr("et une partie très gélive : type c, SGn / SGp / SGt");
+        break;
+    }
+    p.setFont(times(12));
+    p.setPen(Qt::black);
+    p.drawText(QRect(x, m_h.cursorY(), w, h), LEFT, title);
+    m_h.setCursorY(m_h.cursorY() + h);
+
+    const int u = w / 6;
+    const int col[] = {x, x + u, x + static_cast<int>(3.9 * u), x + static_cast<int>(4.9 * u), x + w};
+    const int pad = w / 54;
+    const QList<double> offsets = soilTableLines(qpf.config);
+    const QList<int> starts = soilTableRuleStarts(qpf.config);
+    const int n = offsets.size();
+    m_h.ensureSpace(n * h);
+    m_h.writeSubSection(
+        CalculationNoteHandler::tr("Quantités de gel Qng et Qg des parties non gélive et gélive de la plateforme"));
+    // Line k of the table, in device units below the heading.
+    const int top = m_h.cursorY();
+    QList<int> rule;
+    for (double offset : offsets)
+        rule.append(top + static_cast<int>(offset * h));
+
+    p.setPen(tablePen());
+    for (int k = 0; k < n; ++k)
+        p.drawLine(col[starts.at(k)], rule.at(k), col[4], rule.at(k));
+    for (int c : {0, 1})
+        p.drawLine(col[c], rule.at(0), col[c], rule.at(n - 3));
+    for (int c : {2, 3, 4})
+        p.drawLine(col[c], rule.at(0), col[c], rule.at(n - 1));
+
+    p.setPen(Qt::black);
+    p.setFont(times(10, true));
+    p.drawText(QRect(col[0], rule.at(0), col[1] - col[0], h), Qt::AlignCenter,
+               CalculationNoteHandler::tr("Partie du sol"));
+    p.drawText(QRect(col[1] + pad, rule.at(0), col[2] - col[1], h), LEFT, CalculationNoteHandler::tr("Paramètre"));
+    p.drawText(QRect(col[2], rule.at(0), col[3] - col[2], h), Qt::AlignCenter, CalculationNoteHandler::tr("Valeur"));
+    p.drawText(QRect(col[3], rule.at(0), col[4] - col[3], h), Qt::AlignCenter, CalculationNoteHandler::tr("Unité"));
+
+    // One row of the table: the soil part (may be empty), parameter, value and unit; tall rows are 1.5 lines high.
+    const auto row = [&](int k, const QString &part, const QString &parameter, const QString &value,
+                         const QString &unit, bool tall, bool tallPart) {
+        const int y = rule.at(k);
+        const int rh = tall ? static_cast<int>(1.5 * h) : h;
+        const int ph = tallPart ? rh : h;
+        if (!part.isEmpty()) {
+            p.setFont(times(10, true));
+            p.drawText(QRect(col[0], y, col[1] - col[0], ph), Qt::AlignCenter, part);
+        }
+        p.setFont(times(10));
+        // The one-line slope label of a two-part platform is longer than its column: it wraps.
+        p.drawText(QRect(col[1] + pad, y, col[2] - col[1] - 2 * pad, rh), LEFT | Qt::TextWordWrap, parameter);
+        p.drawText(QRect(col[2], y, col[3] - col[2], rh), Qt::AlignCenter, tall ? QLatin1Char('\n') + value : value);
+        p.drawText(QRect(col[3], y, col[4] - col[3], rh), Qt::AlignCenter, unit);
+    };
+    const QString slopeLabel = CalculationNoteHandler::tr("Pente p de la droite obtenue à l'essai de") +
+                               QLatin1Char('\n') + CalculationNoteHandler::tr("gonflement au gel");
+    const QString slopeUnit = QStringLiteral("\n ") + unitSlope();
+    const QString thickness = CalculationNoteHandler::tr("Epaisseur Hn");
+    const QString classes = CalculationNoteHandler::tr("Classification des matériaux");
+    const QString treated = CalculationNoteHandler::tr("MTLH éventuellement associés à de la chaux");
+    const auto yesNo = [](bool b) { return b ? CalculationNoteHandler::tr("Oui") : CalculationNoteHandler::tr("Non"); };
+    bool sgnTreated = false;
+    const QString sgnClass = classification(qpf.matSGn, &sgnTreated);
+    bool sgpTreated = false;
+    const QString sgpClass = classification(qpf.matSGp, &sgpTreated);
+    const QString veryPart = CalculationNoteHandler::tr("très gélive") + QLatin1Char('\n') + QStringLiteral("SGt (Qg)");
+
+    if (qpf.config != 15) {
+        row(1, CalculationNoteHandler::tr("non gélive"), thickness, f(qpf.hn, 2), QStringLiteral(" m"), false, false);
+        row(2, QStringLiteral("SGn"), classes, sgnClass, QStringLiteral("-"), false, false);
+        row(3, QStringLiteral("(Qng)"), treated, yesNo(sgnTreated), QStringLiteral("-"), false, false);
+        row(4, QString(), CalculationNoteHandler::tr("Protection thermique apportée An"), g6(qpf.an), unitProtection(),
+            false, false);
+    }
+    switch (qpf.config) {
+    case 6:
+        row(5, CalculationNoteHandler::tr("peu gélive") + QLatin1Char('\n') + QStringLiteral("SGp (Qg)"), slopeLabel,
+            g6(qpf.pSGp), slopeUnit, true, true);
+        break;
+    case 10:
+        row(5, veryPart, slopeLabel, g6(qpf.pSGt), slopeUnit, true, true);
+        break;
+    case 15:
+        row(1, CalculationNoteHandler::tr("peu gélive"), CalculationNoteHandler::tr("Epaisseur Hp"), f(qpf.hp, 2),
+            QStringLiteral(" m"), false, false);
+        row(2, QString(), CalculationNoteHandler::tr("Pente p de la droite obtenue à l'essai de gonflement au gel"),
+            g6(qpf.pSGp), slopeUnit, true, true);
+        row(3, QStringLiteral("SGp"), classes, sgpClass, QStringLiteral("-"), false, false);
+        row(4, QStringLiteral("(Qg)"), treated, yesNo(sgpTreated), QStringLiteral("-"), false, false);
+        row(5, QString(), CalculationNoteHandler::tr("Protection thermique apportée Ap"), g6(qpf.ap), unitProtection(),
+            false, false);
+        row(6, veryPart, slopeLabel, g6(qpf.pSGt), slopeUnit, true, true);
+        break;
+    default:
+        row(5, CalculationNoteHandler::tr("peu gélive"), CalculationNoteHandler::tr("Epaisseur Hp"), f(qpf.hp, 2),
+            QStringLiteral(" m"), false, false);
+        row(6, QStringLiteral("SGp"), slopeLabel, g6(qpf.pSGp), slopeUnit, true, false);
+        row(7, QString(), classes, sgpClass, QStringLiteral("-"), false, false);
+        row(8, QStringLiteral("(Qg)"), treated, yesNo(sgpTreated), QStringLiteral("-"), false, false);
+        row(9, QString(), CalculationNoteHandler::tr("Protection thermique apportée Ap"), g6(qpf.ap), unitProtection(),
+            false, false);
+        row(10, veryPart, slopeLabel, g6(qpf.pSGt), slopeUnit, true, true);
+        break;
+    }
+
+    const int band = (col[2] - col[1]) / 3;
+    const struct
+    {
+        int line;
+        QString label;
+        double value;
+    } totals[] = {{n - 3, CalculationNoteHandler::tr("Valeur de Qng"), qpf.qng},
+                  {n - 2, CalculationNoteHandler::tr("Valeur de Qg"), qpf.qg}};
+    for (const auto &t : totals) {
+        p.setFont(times(10, true));
+        p.drawText(QRect(col[2] - band, rule.at(t.line), band, h), LEFT, t.label);
+        p.setFont(times(10));
+        p.drawText(QRect(col[2], rule.at(t.line), col[3] - col[2], h), Qt::AlignCenter, f(t.value, 3));
+        p.drawText(QRect(col[3], rule.at(t.line), col[4] - col[3], h), Qt::AlignCenter, unitQ());
+    }
+
+    QFont italic = times(10);
+    italic.setItalic(true);
+    p.setFont(italic);
+    p.drawText(QRect(x, rule.at(n - 1) + h, w, h), LEFT,
+               CalculationNoteHandler::tr("Pour plus de détails, voir les normes :"));
+    p.drawText(QRect(x, rule.at(n - 1) + 2 * h, w, h), LEFT,
+               CalculationNoteHandler::tr(
+                   "- NF P98-086 : Dimensionnement des chaussées neuves, vérification au gel / dégel,") +
+                   QLatin1Char('\n') +
+                   CalculationNoteHandler::tr("- NF P11-300 : Exécution des terrassements, classification des "
+                                              "matériaux utilisables en construction routière."));
+    p.setFont(times(10));
+    m_h.setCursorY(rule.at(0) + (n + 2) * h);
+}
+
+void FrostNoteSections::writeQm(const QpfData &qpf)
+{
+    QPainter &p = m_h.painter();
+    const int h = m_h.lineHeight();
+    const int x = m_h.cursorX();
+    const int w = m_h.usableWidth();
+    m_h.ensureSpace(11 * h);
+    m_h.writeSubSection(CalculationNoteHandler::tr("Quantité de gel Qm liée à la structure de la chaussée"));
+    const int rows = qpf.eAutomatic ? 6 : 4;
+    if (qpf.heavyRoadWay) {
+        m_h.ensureSpace((rows + 1) * h);
+        const int y = m_h.cursorY();
+        p.setPen(tablePen());
+        for (int k = 0; k <= rows; ++k)
+            p.drawLine(x, y + k * h, x + w, y + k * h);
+        for (int c : {x, x + w / 3, x + w})
+            p.drawLine(c, y, c, y + rows * h);
+        QList<QPair<QString, QString>> cells;
+        cells.append({CalculationNoteHandler::tr("Type de chaussée"),
+                      CalculationNoteHandler::tr("Chaussée épaisse (matériaux liés > 20 cm)")});
+        if (qpf.eAutomatic) {
+            cells.append(
+                {CalculationNoteHandler::tr("Détermination de e"),
+                 CalculationNoteHandler::tr("Calcul automatique basé sur la couche et le critère sélectionnés")});
+            cells.append({CalculationNoteHandler::tr("Couche sélectionnée"), eLayerText(qpf)});
+            cells.append({CalculationNoteHandler::tr("Critère sélectionné"), eCriterionText(qpf.eCriterion)});
+        } else {
+            cells.append({CalculationNoteHandler::tr("Détermination de e"),
+                          CalculationNoteHandler::tr("Valeur saisie par l'utilisateur")});
+        }
+        cells.append({CalculationNoteHandler::tr("Valeur de e"), f(qpf.e, 3) + QStringLiteral(" m")});
+        cells.append({QStringLiteral("Qm"), f(qpf.qm, 3) + QLatin1Char(' ') + unitQ()});
+        p.setPen(Qt::black);
+        for (int k = 0; k < cells.size(); ++k) {
+            p.setFont(times(10, true));
+            p.drawText(QRect(x, y + k * h, w / 3, h), Qt::AlignCenter, cells.at(k).first);
+            p.setFont(times(10));
+            p.drawText(QRect(x + w / 3, y + k * h, (2 * w) / 3, h), Qt::AlignCenter, cells.at(k).second);
+        }
+    } else {
+        m_h.ensureSpace(2 * h);
+        p.setPen(Qt::black);
+        p.setFont(times(10));
+        p.drawText(QRect(x, m_h.cursorY(), w, h), LEFT,
+                   CalculationNoteHandler::tr("Chaussée peu épaisse (matériaux liés ≤ 20 cm)"));
+        m_h.setCursorY(m_h.cursorY() + h);
+        // A thin roadway takes no frost quantity from its structure, whatever was stored.
+        p.drawText(QRect(x, m_h.cursorY(), w, h), LEFT, QStringLiteral("Qm = 0 ") + unitQ());
+    }
+    m_h.ensureSpace(static_cast<int>(6.5 * h));
+    m_h.setCursorY(m_h.cursorY() + (qpf.heavyRoadWay ? (qpf.eAutomatic ? 7 : 5) : 1) * h);
+
+    m_h.writeSubSection(CalculationNoteHandler::tr("Quantité de gel totale Qpf"));
+    p.setFont(times(12));
+    p.setPen(Qt::black);
+    const auto total = [&](const QString &label, double value) {
+        p.drawText(QRect(x + w / 5, m_h.cursorY(), w / 6, h), LEFT, label + QStringLiteral(" :"));
+        p.drawText(QRect(x + w / 3, m_h.cursorY(), w / 3, h), LEFT, f(value, 3) + QLatin1Char(' ') + unitQ());
+    };
+    total(QStringLiteral("Qng"), qpf.qng);
+    m_h.setCursorY(m_h.cursorY() + h);
+    total(QStringLiteral("Qg"), qpf.qg);
+    m_h.setCursorY(m_h.cursorY() + h);
+    total(QStringLiteral("Qm"), qpf.qm);
+    m_h.setCursorY(m_h.cursorY() + h);
+    p.setPen(tablePen());
+    const int y = m_h.cursorY();
+    p.drawLine(x + w / 3, y, x + w / 3 + w / 5, y);
+    p.drawLine(x + w / 3, y + 30, x + w / 3 + w / 5, y + 30);
+    p.setPen(Qt::black);
+    m_h.setCursorY(y + h / 4);
+    total(QStringLiteral("Qpf"), qpf.qpf);
+    m_h.nextPage();
 }

@@ -1,8 +1,10 @@
 // The text sections of the frost verification note, drawn on a note handler from plain values: the frost structure
-// table, the temperature model, the weather conditions and the results with the verdict. The frost module hands its
-// project's values over; each section draws only when its bit is set (0, 0, 1 and 3).
+// table, the temperature model, the weather conditions, the admissible frost quantity Qpf and the results with the
+// verdict. The frost module hands its project's values over; each section draws only when its bit is set (0, 0, 1, 2
+// and 3).
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class CalculationNoteHandler;
@@ -20,11 +22,36 @@ public:
         double ia = 0.0;    // °C.d
     };
 
+    // The admissible frost quantity of the platform and how it was obtained.
+    struct QpfData
+    {
+        int config = 2;   // platform configuration code: 2, 3, 5, 6, 10, 15 or 30
+        double qpf = 0.0; // (°C.d)^(1/2), like the three below; -1 when not computable
+        double qm = 0.0;
+        double qg = 0.0;
+        double qng = 0.0;
+        double e = 0.0;   // m, bound layers counted for Qm
+        double hn = 0.0;  // m, non frost-susceptible part
+        double hp = 0.0;  // m, slightly susceptible part
+        double an = 14.0; // (°C.d)^(1/2)/m, thermal protection of the two parts
+        double ap = 14.0;
+        double pSGp = 0.0; // mm/(°C.h)^(1/2), frost-heave slopes
+        double pSGt = 0.0;
+        QString matSGn; // classification codes separated by "/"
+        QString matSGp;
+        bool heavyRoadWay = false; // bound materials thicker than 20 cm
+        bool eAutomatic = false;   // e computed from a chosen layer and criterion
+        int eLayer = -1;           // index of that layer, -1 none
+        QString eLayerName;        // its material name
+        int eCriterion = -1;       // 0 tensile stress, positive tensile strain, negative none
+    };
+
     explicit FrostNoteSections(CalculationNoteHandler &handler) : m_h(handler) {}
 
     int writeStructureFrost(const Structure *structure);
     int writeModelTemp(int specialModel);
     int writeMeteo(double kcr, double ki, const QString &stationName, int winterType, double ir);
+    int writeQpf(const QpfData &qpf);
     int writeFrostResults(const Result &result, const QString &stationName, double ir);
 
     // Texts, for the sections and the frost module's own Qpf part.
@@ -41,8 +68,18 @@ public:
     static QString unitSlope() { return QStringLiteral("mm/(°C.h)^(1/2)"); }
     static QString unitProtection() { return QStringLiteral("(°C.j)^(1/2).m^-1"); }
 
+    // Line offsets (in line heights), rule starts (column boundary 0, 1 or 2) of the soil-part table of a two- or
+    // three-part platform; empty for the other configurations.
+    static QList<double> soilTableLines(int platformConfig);
+    static QList<int> soilTableRuleStarts(int platformConfig);
+    // The e part of the Qm table: how e was obtained, the layer and the criterion texts.
+    static QString eLayerText(const QpfData &qpf);
+    static QString eCriterionText(int criterion);
+
 private:
     void structureHeader(int y, bool continued);
+    void writeSoilTable(const QpfData &qpf);
+    void writeQm(const QpfData &qpf);
 
     CalculationNoteHandler &m_h;
 };

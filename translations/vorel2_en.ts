@@ -5260,6 +5260,337 @@ history</translation>
             <source>Déformations</source>
             <translation>Strains</translation>
         </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Graphe Température aux interfaces et à la surface en fonction du temps</source>
+            <translation>Graph of the temperature at the interfaces and at the surface versus time</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Graphe Profondeur de gel en fonction du temps</source>
+            <translation>Graph of the frost depth versus time</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Graphe </source>
+            <translation>Graph </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Courbe affichée</source>
+            <translation>Curve shown</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Courbes affichées</source>
+            <translation>Curves shown</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Couche</source>
+            <translation>Layer</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Détermination de Qpf</source>
+            <translation>Determination of Qpf</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Modélisation de la plateforme et calcul de Qpf</source>
+            <translation>Platform model and calculation of Qpf</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>La modélisation décompose la plateforme en trois parties au plus, chacune ayant une
+épaisseur de sol positive ou nulle, ordonnées du haut vers le bas ainsi :</source>
+            <translation>The model splits the platform into at most three parts, each with a soil
+thickness of zero or more, ordered from top to bottom as follows:</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>- SGn : partie non gélive, associée à la quantité de gel Qng ;</source>
+            <translation>- SGn: non frost-susceptible part, with the frost quantity Qng;</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>- SGp : partie peu gélive, associée à la quantité de gel Qg ;</source>
+            <translation>- SGp: slightly frost-susceptible part, with the frost quantity Qg;</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>- SGt : partie très gélive, associée à la quantité de gel Qg.</source>
+            <translation>- SGt: very frost-susceptible part, with the frost quantity Qg.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>
+La quantité de gel Qpf est la somme des quantités de gel liées à la plateforme (Qng et Qg)
+et à la structure de la chaussée (Qm).</source>
+            <translation>
+The frost quantity Qpf is the sum of the frost quantities of the platform (Qng and Qg)
+and of the pavement structure (Qm).</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Choix de la configuration de la plateforme</source>
+            <translation>Choice of the platform configuration</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Plateforme non gélive : type a, SGn</source>
+            <translation>Non frost-susceptible platform: type a, SGn</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Dans le cas d'une plateforme non gélive, la vérification au gel-dégel n'est pas nécessaire.</source>
+            <translation>For a non frost-susceptible platform, no freeze-thaw check is needed.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Plateforme peu gélive : type b, SGp</source>
+            <translation>Slightly frost-susceptible platform: type b, SGp</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Plateforme très gélive : type b, SGt</source>
+            <translation>Very frost-susceptible platform: type b, SGt</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Pente p de la droite obtenue à l'essai de gonflement au gel : </source>
+            <translation>Slope p of the line of the frost-heave test: </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Quantité de gel Qg relative à un sol gélif</source>
+            <translation>Frost quantity Qg of a frost-susceptible soil</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Résultat du calcul de la partie peu gélive :</source>
+            <translation>Result for the slightly frost-susceptible part:</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Résultat du calcul de la partie très gélive :</source>
+            <translation>Result for the very frost-susceptible part:</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Plateforme composée d'une partie non gélive sur une partie peu gélive :</source>
+            <translation>Platform made of a non frost-susceptible part over a slightly susceptible part:</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>type b, SGn / SGp</source>
+            <translation>type b, SGn / SGp</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Plateforme composée d'une partie non gélive sur une partie très gélive :</source>
+            <translation>Platform made of a non frost-susceptible part over a very susceptible part:</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>type b, SGn / SGt</source>
+            <translation>type b, SGn / SGt</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Plateforme composée d'une partie peu gélive sur une partie très gélive :</source>
+            <translation>Platform made of a slightly frost-susceptible part over a very susceptible part:</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>type c, SGp / SGt</source>
+            <translation>type c, SGp / SGt</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Plateforme comportant de haut en bas une partie non gélive, une partie peu gélive</source>
+            <translation>Platform made, from top to bottom, of a non frost-susceptible part, a slightly susceptible part</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>et une partie très gélive : type c, SGn / SGp / SGt</source>
+            <translation>and a very susceptible part: type c, SGn / SGp / SGt</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Quantités de gel Qng et Qg des parties non gélive et gélive de la plateforme</source>
+            <translation>Frost quantities Qng and Qg of the non-susceptible and susceptible parts of the platform</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Partie du sol</source>
+            <translation>Soil part</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Paramètre</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Valeur</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Unité</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Pente p de la droite obtenue à l'essai de</source>
+            <translation>Slope p of the line of the</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>gonflement au gel</source>
+            <translation>frost-heave test</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Epaisseur Hn</source>
+            <translation>Thickness Hn</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Classification des matériaux</source>
+            <translation>Material classification</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>MTLH éventuellement associés à de la chaux</source>
+            <translation>Hydraulic binder treatment, possibly with lime</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Non</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>très gélive</source>
+            <translation>very susceptible</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>non gélive</source>
+            <translation>non-susceptible</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Protection thermique apportée An</source>
+            <translation>Thermal protection An</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>peu gélive</source>
+            <translation>slightly susceptible</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Epaisseur Hp</source>
+            <translation>Thickness Hp</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Pente p de la droite obtenue à l'essai de gonflement au gel</source>
+            <translation>Slope p of the line of the frost-heave test</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Protection thermique apportée Ap</source>
+            <translation>Thermal protection Ap</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Valeur de Qng</source>
+            <translation>Value of Qng</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Valeur de Qg</source>
+            <translation>Value of Qg</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Pour plus de détails, voir les normes :</source>
+            <translation>For details, see the standards:</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>- NF P98-086 : Dimensionnement des chaussées neuves, vérification au gel / dégel,</source>
+            <translation>- NF P98-086: design of new pavements, freeze / thaw check,</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>- NF P11-300 : Exécution des terrassements, classification des matériaux utilisables en construction routière.</source>
+            <translation>- NF P11-300: earthworks, classification of materials for road construction.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Quantité de gel Qm liée à la structure de la chaussée</source>
+            <translation>Frost quantity Qm of the pavement structure</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Type de chaussée</source>
+            <translation>Pavement type</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Chaussée épaisse (matériaux liés &gt; 20 cm)</source>
+            <translation>Thick pavement (bound materials &gt; 20 cm)</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Détermination de e</source>
+            <translation>Determination of e</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Calcul automatique basé sur la couche et le critère sélectionnés</source>
+            <translation>Computed from the chosen layer and criterion</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Couche sélectionnée</source>
+            <translation>Chosen layer</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Critère sélectionné</source>
+            <translation>Chosen criterion</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Valeur saisie par l'utilisateur</source>
+            <translation>Value entered by the user</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Valeur de e</source>
+            <translation>Value of e</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Chaussée peu épaisse (matériaux liés ≤ 20 cm)</source>
+            <translation>Thin pavement (bound materials ≤ 20 cm)</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Quantité de gel totale Qpf</source>
+            <translation>Total frost quantity Qpf</translation>
+        </message>
     </context>
     <context>
         <name>StructureDB</name>
@@ -5703,6 +6034,21 @@ history</translation>
             <location filename="../frost/frostverdict.cpp" line="65" />
             <source>Vérification impossible</source>
             <translation>Verification impossible</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculationnote.cpp" />
+            <source>Note_de_calcul_Gel_</source>
+            <translation>Frost_calculation_note_</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculationnote.cpp" />
+            <source>θz = f(t)</source>
+            <translation>θz = f(t)</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculationnote.cpp" />
+            <source>Profondeur de gel = f(t)</source>
+            <translation>Frost depth = f(t)</translation>
         </message>
     </context>
     <context>

@@ -21,6 +21,12 @@ private slots:
     void verdict_data();
     void verdict();
     void sectionsInTheNote();
+    void qpfSection_data();
+    void qpfSection();
+    void eTexts();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TestFrostNoteSections::urbanText_data()
@@ -163,6 +169,162 @@ void TestFrostNoteSections::sectionsInTheNote()
     QVERIFY(text.contains("4 Résultats"));
     QVERIFY(text.contains("Qpf = 6.50"));
     QVERIFY2(text.contains("Vérification satisfaite."), qPrintable(text));
+}
+
+void TestFrostNoteSections::qpfSection_data()
+{
+    QTest::addColumn<int>("config");
+    QTest::addColumn<bool>("heavy");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    const QStringList none;
+    QTest::newRow("non-susceptible") << 2 << true << false
+                                     << QStringList{"Plateforme non gélive : type a, SGn",
+                                                    "la vérification au gel-dégel n'est pas nécessaire."}
+                                     << QStringList{"Qm liée", "Quantité de gel totale", "Qpf :"};
+    QTest::newRow("slightly susceptible, thin") << 3 << false << false
+                                                << QStringList{"Plateforme peu gélive : type b, SGp",
+                                                               "au gel : 0.05 mm/(°C.h)^(1/2)",
+                                                               "Il n'y a pas de partie non gélive :",
+                                                               "Qng = 0.000 (°C.j)^(1/2)",
+                                                               "Résultat du calcul de la partie peu gélive :",
+                                                               "Qg = 2.250 (°C.j)^(1/2)",
+                                                               "Chaussée peu épaisse (matériaux liés ≤ 20 cm)",
+                                                               "Qm = 0 (°C.j)^(1/2)",
+                                                               "Qpf : 3.750"}
+                                                << QStringList{"Chaussée épaisse", "Partie du sol"};
+    QTest::newRow("very susceptible, entered e") << 5 << true << false
+                                                 << QStringList{"Plateforme très gélive : type b, SGt",
+                                                                "au gel : 0.4 mm/(°C.h)^(1/2)",
+                                                                "Résultat du calcul de la partie très gélive :",
+                                                                "Chaussée épaisse (matériaux liés > 20 cm)",
+                                                                "Valeur saisie par l'utilisateur",
+                                                                "0.250 m",
+                                                                "Qm : 1.500"}
+                                                 << QStringList{"Couche sélectionnée", "Chaussée peu épaisse"};
+    QTest::newRow("SGn over SGp, automatic e")
+        << 6 << true << true
+        << QStringList{"Plateforme composée d'une partie non gélive sur une partie peu gélive :",
+                       "type b, SGn / SGp",
+                       "Epaisseur Hn",
+                       "0.30",
+                       "(C1)A1",
+                       "Oui",
+                       "Protection thermique apportée An",
+                       "SGp (Qg)",
+                       "Valeur de Qng",
+                       "Valeur de Qg",
+                       "NF P11-300",
+                       "Calcul automatique basé sur la couche",
+                       "Couche 2 GB3",
+                       "εT"}
+        << QStringList{"Epaisseur Hp", "SGt (Qg)", "Il n'y a pas de partie non gélive"};
+    QTest::newRow("SGn over SGt") << 10 << true << false << QStringList{"type b, SGn / SGt", "SGt (Qg)", "Epaisseur Hn"}
+                                  << QStringList{"Epaisseur Hp", "Couche sélectionnée"};
+    QTest::newRow("SGp over SGt")
+        << 15 << false << false
+        << QStringList{"type c, SGp / SGt", "Epaisseur Hp", "0.45", "D2", "Non", "Protection thermique apportée Ap"}
+        << QStringList{"Epaisseur Hn", "(Qng)"};
+    QTest::newRow("three parts") << 30 << false << false
+                                 << QStringList{"et une partie très gélive : type c, SGn / SGp / SGt",
+                                                "Epaisseur Hn",
+                                                "Epaisseur Hp",
+                                                "(C1)A1",
+                                                "D2",
+                                                "SGt (Qg)"}
+                                 << none;
+}
+
+void TestFrostNoteSections::qpfSection()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QFETCH(int, config);
+    QFETCH(bool, heavy);
+    QFETCH(bool, automatic);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    FrostNoteSections::QpfData q;
+    q.config = config;
+    q.qng = 1.5;
+    q.qg = 2.25;
+    q.qm = heavy ? 1.5 : 5.0; // a thin roadway prints 0 whatever is stored
+    q.qpf = 3.75;
+    q.e = 0.25;
+    q.hn = 0.3;
+    q.hp = 0.45;
+    q.an = 14;
+    q.ap = 12;
+    q.pSGp = 0.05;
+    q.pSGt = 0.4;
+    q.matSGn = "mtlh/C1/A1";
+    q.matSGp = "D2";
+    q.heavyRoadWay = heavy;
+    q.eAutomatic = automatic;
+    q.eLayer = 1;
+    q.eLayerName = "GB3";
+    q.eCriterion = 1;
+    ViewerStub viewer;
+    QObject parent;
+    const QString pdf = m_dir.filePath(QStringLiteral("qpf-%1.pdf").arg(config));
+    QVERIFY(CalculationNoteRun::generate(pdf, "2.0", CalculationNoteHandler::KIND_FROST, &parent,
+                                         [&](CalculationNoteHandler &h) {
+                                             h.setSectionFlags(false, false, true, true, false, false, false, false);
+                                             h.setPlatformConfig(config);
+                                             h.writeCoverPage("Gel", "", "", "", "", "");
+                                             h.setPortrait();
+                                             h.nextPage();
+                                             FrostNoteSections s(h);
+                                             s.writeQpf(q);
+                                             s.writeFrostResults({6.5, 31.25, 0.42, 310.0}, "Ambérieu", 270.0);
+                                             h.setPortrait();
+                                             h.nextPage();
+                                             h.writeConclusion("Fin.");
+                                         }));
+    const QStringList pages = notepdf::pages(pdf);
+    QString all;
+    for (const QString &page : pages)
+        all += page.simplified() + ' ';
+    QVERIFY(all.contains("1 Détermination de Qpf"));
+    QVERIFY(all.contains("1-1 Modélisation de la plateforme et calcul de Qpf"));
+    QVERIFY(all.contains("1-2 Choix de la configuration de la plateforme"));
+    for (const QString &text : present)
+        QVERIFY2(all.contains(text), qPrintable(text + " missing in:\n" + all));
+    for (const QString &text : absent)
+        QVERIFY2(!all.contains(text), qPrintable(text + " unexpected in:\n" + all));
+    // The Qm part ends its sheet: the results start on the next one.
+    int qpfPage = -1;
+    int resultsPage = -1;
+    for (int p = 0; p < pages.size(); ++p) {
+        if (pages.at(p).contains("Détermination de Qpf"))
+            qpfPage = p;
+        if (pages.at(p).contains("2 Résultats"))
+            resultsPage = p;
+    }
+    QVERIFY(qpfPage > 0 && resultsPage > 0);
+    int lastQpfPage = qpfPage;
+    for (int p = qpfPage; p < pages.size(); ++p) {
+        if (pages.at(p).contains("Quantité de gel totale Qpf") || pages.at(p).contains("n'est pas nécessaire"))
+            lastQpfPage = p;
+    }
+    if (config == 2)
+        QVERIFY(resultsPage >= lastQpfPage);
+    else
+        QCOMPARE(resultsPage, lastQpfPage + 1);
+}
+
+void TestFrostNoteSections::eTexts()
+{
+    QCOMPARE(FrostNoteSections::eCriterionText(2), QStringLiteral("εT"));
+    QCOMPARE(FrostNoteSections::eCriterionText(0), QStringLiteral("σT"));
+    QVERIFY(FrostNoteSections::eCriterionText(-1).isEmpty());
+    FrostNoteSections::QpfData q;
+    q.eLayer = -1;
+    q.eLayerName = "GB3";
+    QVERIFY(FrostNoteSections::eLayerText(q).isEmpty());
+    q.eLayer = 0;
+    QCOMPARE(FrostNoteSections::eLayerText(q), QStringLiteral("Couche 1 GB3"));
 }
 
 QTEST_MAIN(TestFrostNoteSections)

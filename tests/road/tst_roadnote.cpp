@@ -53,6 +53,7 @@ private slots:
     void resultsTables_data();
     void resultsTables();
     void curvesPages();
+    void defaultProjectNote();
     void fileNameStaysInTheProjectFolder();
     void unwritableNoteIsReported();
 
@@ -392,6 +393,50 @@ void TestRoadNote::curvesPages()
     // The vertical stress at the surface of the platform-only page has a real range; every label is a number.
     for (const QString &page : pages)
         QVERIFY(!page.contains("nan") && !page.contains("inf"));
+}
+
+void TestRoadNote::defaultProjectNote()
+{
+    if (!m_kernel)
+        QSKIP("the elastic kernel library was not built");
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    ViewerStub viewer;
+    // The project as a new user gets it from the new-project page, every box of the note dialog ticked.
+    StdRoadProject p;
+    p.setMechKernelLibrary(m_kernel.get());
+    p.addNewJumelage();
+    p.clearStructureList();
+    p.addNewStructure();
+    p.getStruct(0)->initMStruct();
+    p.getJumelage(0)->initCharge();
+    p.getTraficRoutier()->initTrafic();
+    const QString folder = QDir(m_dir.path()).filePath("defaut");
+    QDir().mkpath(folder);
+    p.setProjectUrlPath(folder + "/projet.zmsp");
+    QVERIFY(p.calculateFast(0, 0));
+    Boxes all{true, true, true, true, true, true, true, true};
+    const QString pdf = note(p, "Note du projet", all);
+    QVERIFY(!pdf.isEmpty());
+    const QList<QSizeF> sizes = notepdf::pageSizes(pdf);
+    const QStringList pages = notepdf::pages(pdf);
+    QCOMPARE(pages.size(), sizes.size());
+    QString text;
+    for (int k = 0; k < pages.size(); ++k) {
+        QVERIFY2(pages.at(k).contains(QStringLiteral("%1/%2").arg(k + 1).arg(pages.size())), qPrintable(pages.at(k)));
+        QVERIFY2(!pages.at(k).contains(QRegularExpression("\\b-?(nan|inf)\\b")), qPrintable(pages.at(k)));
+        text += pages.at(k).simplified() + ' ';
+    }
+    for (const char *heading : {"1 Structure", "RÉSULTATS", "Courbes 2D", "Conclusion"})
+        QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
+    // Cover and data sheets portrait, results and curves landscape, conclusion portrait.
+    QVERIFY(sizes.first().height() > sizes.first().width());
+    QVERIFY(sizes.last().height() > sizes.last().width());
+    int landscape = 0;
+    for (const QSizeF &size : sizes)
+        landscape += size.width() > size.height();
+    QVERIFY(landscape >= 2);
+    QCOMPARE(viewer.opened.size(), 1);
 }
 
 void TestRoadNote::fileNameStaysInTheProjectFolder()

@@ -1,0 +1,231 @@
+// The frost calculation note through the PDF it writes: its name and folder, the sections and graph pages of the
+// eight options, the values of a real frost run, and the notes that cannot be written or would replace another.
+#include "frostkernellibrary.h"
+#include "frostproject.h"
+#include "frostresult.h"
+#include "materialdb.h"
+#include "notepdf.h"
+#include "qpf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+class TestFrostCalculationNote : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { delete m_kernel; }
+    void optionsGivePages_data();
+    void optionsGivePages();
+    void noteOfARun();
+    void sameMinuteKeepsBothNotes();
+    void unwritableNoteIsReported_data();
+    void unwritableNoteIsReported();
+
+private:
+    // A frost project on the default structure whose files go to the test's folder.
+    std::unique_ptr<FrostProject> project(bool run);
+
+    MaterialDB m_materialDB;
+    FrostKernelLibrary *m_kernel = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void TestFrostCalculationNote::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_kernel = new FrostKernelLibrary(QStringLiteral(FROSTCORE_PATH));
+}
+
+std::unique_ptr<FrostProject> TestFrostCalculationNote::project(bool run)
+{
+    auto p = std::make_unique<FrostProject>();
+    p->setMaterialDB(&m_materialDB);
+    p->setFrostKernelLibrary(m_kernel);
+    p->initDefaultStruct();
+    p->setFrostProjectName("RD 12 gel");
+    p->setFrostProjectAuthor("A. Auteur");
+    p->setFrostProjectVersion("2.0");
+    p->setFrostProjectUrl(QDir(m_dir.path()).filePath(QStringLiteral("%1/gel.zmgp").arg(QTest::currentDataTag())));
+    QDir(m_dir.path()).mkpath(QTest::currentDataTag());
+    if (run) {
+        Qpf *q = p->getQpf();
+        q->setConfigPlatForm(10);
+        q->setHn(0.3);
+        q->setPSGT(0.4);
+        q->setMatSGn("mtlh/C1/A1");
+        q->calculateQng();
+        q->calculateQg();
+        q->calculateQm();
+        if (p->calculateFrost() != FrostProject::CalculationDone)
+            return nullptr;
+        p->getFrostResult()->setQpfVal(5.0);
+    }
+    return p;
+}
+
+void TestFrostCalculationNote::optionsGivePages_data()
+{
+    QTest::addColumn<QList<bool>>("options");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("nothing") << QList<bool>{false, false, false, false, false, false, false, false} << "" << 2;
+    QTest::newRow("nothing, description")
+        << QList<bool>{false, false, false, false, false, false, false, false} << "Étude de gel." << 3;
+    // The last option gives the interface temperatures and the frost depth, a page each.
+    QTest::newRow("time graphs") << QList<bool>{false, false, false, false, false, false, false, true} << "" << 4;
+    QTest::newRow("all graphs") << QList<bool>{false, false, false, false, true, true, true, true} << "" << 7;
+}
+
+void TestFrostCalculationNote::optionsGivePages()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QFETCH(QList<bool>, options);
+    QFETCH(QString, description);
+    QFETCH(int, pages);
+    // Before any calculation: the graphs hold only the note's markers, and the note is still finished.
+    std::unique_ptr<FrostProject> p = project(false);
+    p->setFrostProjectDescriptive(description);
+    ViewerStub viewer;
+    const QString pdf = p->generateFrostCalculationNote("Conclusion du projet.", options[0], options[1], options[2],
+                                                        options[3], options[4], options[5], options[6], options[7],
+                                                        "Ia et Is = f(Qpf)", "Quantité de gel = f(t)",
+                                                        "Profils θ = f(z)", "θz = f(t) et Profondeur de gel = f(t)");
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(notepdf::pageCount(pdf), pages);
+    const QStringList text = notepdf::pages(pdf);
+    QCOMPARE(text.size(), pages);
+    for (int k = 0; k < pages; ++k)
+        QVERIFY2(text.at(k).contains(QStringLiteral("%1/%2").arg(k + 1).arg(pages)), qPrintable(text.at(k)));
+    QVERIFY(text.first().contains("Vérification au gel"));
+    QVERIFY(text.last().contains("Conclusion du projet."));
+    QCOMPARE(viewer.opened.size(), 1);
+    QCOMPARE(viewer.opened.first().toLocalFile(), pdf);
+    // Only the note is left in the project's folder: the counting pass wrote elsewhere.
+    QCOMPARE(QFileInfo(pdf).dir().entryList(QDir::Files), QStringList{QFileInfo(pdf).fileName()});
+}
+
+void TestFrostCalculationNote::noteOfARun()
+{
+    if (!QFileInfo::exists(QStringLiteral(FROSTCORE_PATH)))
+        QSKIP("the frost kernel library was not built");
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    std::unique_ptr<FrostProject> p = project(true);
+    QVERIFY(p);
+    ViewerStub viewer;
+    const QString pdf =
+        p->generateFrostCalculationNote("Structure vérifiée au gel.", true, true, true, true, true, true, true, true,
+                                        "Ia et Is = f(Qpf)", "Quantité de gel = f(t)", "Profils θ = f(z)", "ignoré");
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(QFileInfo(pdf).absolutePath(), QFileInfo(p->projectDirectory()).absoluteFilePath());
+    QVERIFY2(QRegularExpression("^Note_de_calcul_Gel_\\d\\d-\\d\\d-\\d{4}_\\d\\d-\\d\\d\\.pdf$")
+                 .match(QFileInfo(pdf).fileName())
+                 .hasMatch(),
+             qPrintable(pdf));
+    QCOMPARE(p->graphLabels(), QStringList({"Ia et Is = f(Qpf)", "Quantité de gel = f(t)", "Profils θ = f(z)",
+                                            "θz = f(t)", "Profondeur de gel = f(t)"}));
+    const QStringList pages = notepdf::pages(pdf);
+    QString all;
+    for (const QString &page : pages)
+        all += page.simplified() + ' ';
+    for (const char *text : {"RD 12 gel",
+                             "Auteur : A. Auteur",
+                             "1 Structure",
+                             "Sommet de la plateforme Zpf",
+                             "2 Modèle de température",
+                             "3 Conditions météorologiques",
+                             "Kcr : 0.7",
+                             "Station : Ambérieu",
+                             "Ir : 270 °C.j",
+                             "4 Détermination de Qpf",
+                             "type b, SGn / SGt",
+                             "(C1)A1",
+                             "Quantité de gel totale Qpf",
+                             "5 Résultats",
+                             "Qpf = 5.00 (°C.j)^(1/2)",
+                             "6 Graphe Ia et Is = f(Qpf)",
+                             "7 Graphe Quantité de gel = f(t)",
+                             "z = 0.340 m",
+                             "8 Graphe Profils θ = f(z)",
+                             "t = 0 jour",
+                             "9 Graphe Température aux interfaces et à la surface en fonction du temps",
+                             "10 Graphe Profondeur de gel en fonction du temps",
+                             "Zpf",
+                             "11 Conclusion",
+                             "Structure vérifiée au gel."})
+        QVERIFY2(all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " missing in " + all));
+    // The verdict compares the Ia read at Qpf = 5 with Ir.
+    const double ia = p->getFrostResult()->getIatmVal();
+    QVERIFY(all.contains(QStringLiteral("Ia = %1").arg(ia, 0, 'f', 2)));
+    QVERIFY(all.contains(ia >= 270.0 ? "Vérification satisfaite." : "Vérification rejetée."));
+    const QList<QSizeF> sizes = notepdf::pageSizes(pdf);
+    int landscape = 0;
+    for (const QSizeF &s : sizes)
+        landscape += s.width() > s.height();
+    QCOMPARE(landscape, 5);
+    QVERIFY(sizes.last().height() > sizes.last().width());
+    QCOMPARE(viewer.opened.size(), 1);
+    // "Times" resolves to the metric-compatible free serif, embedded, so that no text falls back to boxes.
+    const QString fonts = notepdf::run(QStringLiteral("pdffonts"), {pdf});
+    if (!fonts.isEmpty()) {
+        const QStringList rows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!rows.isEmpty());
+        for (const QString &row : rows)
+            QVERIFY2(row.startsWith("LiberationSerif") && row.contains(" yes "), qPrintable(fonts));
+    }
+}
+
+void TestFrostCalculationNote::sameMinuteKeepsBothNotes()
+{
+    std::unique_ptr<FrostProject> p = project(false);
+    ViewerStub viewer;
+    const auto note = [&p](const QString &conclusion) {
+        return p->generateFrostCalculationNote(conclusion, false, false, false, false, false, false, false, false, "",
+                                               "", "", "");
+    };
+    const QString first = note("Première.");
+    QString second = note("Seconde.");
+    // A minute may turn between the two: then the names differ by their time already.
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QVERIFY(first != second);
+    QVERIFY(QFileInfo(first).isFile() && QFileInfo(second).isFile());
+    if (notepdf::toolsPresent()) {
+        QVERIFY(notepdf::text(first).contains("Première."));
+        QVERIFY(notepdf::text(second).contains("Seconde."));
+    }
+    QCOMPARE(viewer.opened.size(), 2);
+}
+
+void TestFrostCalculationNote::unwritableNoteIsReported_data()
+{
+    QTest::addColumn<QString>("projectFile");
+    QTest::newRow("missing folder") << "/no/such/folder/gel.zmgp";
+    QTest::newRow("folder is a file") << "FILE/gel.zmgp";
+}
+
+void TestFrostCalculationNote::unwritableNoteIsReported()
+{
+    QFETCH(QString, projectFile);
+    std::unique_ptr<FrostProject> p = project(false);
+    const QString file = m_dir.filePath("not-a-folder");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    p->setFrostProjectUrl(projectFile.replace("FILE", file));
+    ViewerStub viewer;
+    const QString pdf =
+        p->generateFrostCalculationNote("", true, true, true, true, true, true, true, true, "", "", "", "");
+    QVERIFY(pdf.isEmpty());
+    QVERIFY(viewer.opened.isEmpty());
+}
+
+QTEST_MAIN(TestFrostCalculationNote)
+#include "tst_frostcalculationnote.moc"
