@@ -13,6 +13,7 @@
 #include "charge.h"
 #include "curveplot.h"
 #include "designguides.h"
+#include "epsidata.h"
 #include "exproadproject.h"
 #include "frostmat.h"
 #include "frostproject.h"
@@ -30,6 +31,7 @@
 #include "projectdb.h"
 #include "projetaero.h"
 #include "projetrc.h"
+#include "projetteq.h"
 #include "qpf.h"
 #include "roadadmissibleform.h"
 #include "roadloadform.h"
@@ -44,6 +46,8 @@
 #include "structuredb.h"
 #include "structurerc.h"
 #include "structureschema.h"
+#include "thetadata.h"
+#include "trafficdata.h"
 #include "trafic.h"
 #include "traficroutier.h"
 #include "translator.h"
@@ -106,6 +110,10 @@ void Startup::registerInterfaceTypes()
     registerType<ProjetRC>("ProjetRC");
     registerType<StructureRC>("StructureRC");
     registerType<FwdDataRC>("FwdDataRC");
+    registerType<ProjetTEq>("ProjetTEq");
+    registerType<EpsiData>("EpsiData");
+    registerType<ThetaData>("ThetaData");
+    registerType<TrafficData>("TrafficData");
     // The rows of the catalogue window's schema, made by its own instance.
     registerType<StructureSchema>("StructureSchema");
     // The road design pages' own models.

@@ -1,5 +1,5 @@
-// The file behind a URL chosen in a screen of the equivalent-temperature module: the local file it names, or its path
-// when it is not a file URL (a bare path handed over by a caller).
+// The file behind a URL chosen in a screen of the equivalent-temperature module: the local file it names, a resource of
+// the program for a qrc URL, or its path when it is not a file URL (a bare path handed over by a caller).
 #pragma once
 
 #include <QString>
