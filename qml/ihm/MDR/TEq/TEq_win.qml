@@ -224,6 +224,8 @@ Item {
                     width: Math.min(30 * styleGraphique.k, (bottomBar.width - 7 * styleGraphique.k) / 6)
                     highlighted: root.currentPage === index
                     text: root.pageLabel(index) + "\n " + (index + 1) + " " + traducteur.emptyString
+                    // Greek letters keep their case: ε6(θ) is not E6(Θ).
+                    font.capitalization: Font.MixedCase
                     font.pixelSize: styleGraphique.intBodyTxtSize
                     onClicked: root.showPage(index)
                 }

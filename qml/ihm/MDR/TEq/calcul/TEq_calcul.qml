@@ -57,7 +57,7 @@ Item {
                 id: view
 
                 objectName: "viewCombo"
-                Layout.preferredWidth: 15 * styleGraphique.k
+                Layout.preferredWidth: 11 * styleGraphique.intBodyTxtSize
                 model: [qsTr("Texte"), qsTr("Graphe")]
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onActivated: plot.requestPaint()
@@ -88,7 +88,7 @@ Item {
 
                 objectName: "curveCombo"
                 visible: view.currentIndex === 1 && root.curves !== null
-                Layout.preferredWidth: 15 * styleGraphique.k
+                Layout.preferredWidth: 11 * styleGraphique.intBodyTxtSize
                 model: {
                     var names = [];
                     var n = root.curves ? root.curves.getNbFct() : 0;

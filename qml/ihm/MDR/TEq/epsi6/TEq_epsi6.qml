@@ -64,7 +64,7 @@ Item {
 
             ComboBox {
                 objectName: "lawCombo"
-                Layout.preferredWidth: 30 * styleGraphique.k
+                Layout.preferredWidth: 16 * styleGraphique.intBodyTxtSize
                 model: [qsTr("√[E(θ)/E(10°C)]"), qsTr("Polynôme 3ème degré")]
                 currentIndex: root.law
                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -90,14 +90,14 @@ Item {
                 visible: root.law === 1
 
                 Label {
-                    Layout.preferredWidth: 5 * styleGraphique.k
+                    Layout.preferredWidth: 3 * styleGraphique.intBodyTxtSize
                     text: qsTr(modelData) + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
                 TextField {
                     objectName: "coefficient" + index
-                    Layout.preferredWidth: 20 * styleGraphique.k
+                    Layout.preferredWidth: 10 * styleGraphique.intBodyTxtSize
                     text: [epsi6A, epsi6B, epsi6C, epsi6D][index].toString()
                     font.pixelSize: styleGraphique.intBodyTxtSize
                     onEditingFinished: root.setCoefficient(index, text)

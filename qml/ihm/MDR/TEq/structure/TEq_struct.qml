@@ -261,7 +261,7 @@ Item {
 
             TextField {
                 objectName: "titleField"
-                Layout.preferredWidth: 40 * styleGraphique.k
+                Layout.preferredWidth: 25 * styleGraphique.intBodyTxtSize
                 text: titreStructure
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onEditingFinished: {
@@ -287,10 +287,10 @@ Item {
             Column {
                 id: table
 
-                readonly property var widths: [7, 8, 9, 6, 8, 7, 12, 14, 7, 7, 10, 10]
+                readonly property var widths: [4, 7, 7, 5, 7, 6, 7, 10, 8, 8, 11, 11]
 
                 function w(i) {
-                    return widths[i] * styleGraphique.k * 1.1;
+                    return widths[i] * styleGraphique.intBodyTxtSize * 0.75;
                 }
 
                 Row {
@@ -299,7 +299,7 @@ Item {
 
                         Label {
                             width: table.w(index)
-                            height: styleGraphique.intTableCelHtr
+                            height: 2.6 * styleGraphique.intBodyTxtSize
                             text: modelData + traducteur.emptyString
                             wrapMode: Text.WordWrap
                             horizontalAlignment: Text.AlignHCenter

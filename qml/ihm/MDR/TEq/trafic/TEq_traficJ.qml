@@ -144,7 +144,7 @@ Item {
                 id: zonesCombo
 
                 objectName: "zonesCombo"
-                width: 10 * styleGraphique.k
+                width: 6 * styleGraphique.intBodyTxtSize
                 model: root.slotCounts
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onActivated: {
@@ -254,7 +254,9 @@ Item {
             Column {
                 id: slotTable
 
-                readonly property real cell: 11 * styleGraphique.k
+                readonly property real cell: 8 * styleGraphique.intBodyTxtSize
+                // The start-hour spin box needs room for its two buttons.
+                readonly property real hourCell: 11 * styleGraphique.intBodyTxtSize
 
                 Row {
                     Repeater {
@@ -262,7 +264,8 @@ Item {
 
                         Label {
                             visible: index < 5 || weOption
-                            width: slotTable.cell
+                            width: index === 1 ? slotTable.hourCell : slotTable.cell
+                            wrapMode: Text.WordWrap
                             text: modelData + traducteur.emptyString
                             font.bold: true
                             horizontalAlignment: Text.AlignHCenter
@@ -295,7 +298,7 @@ Item {
 
                         SpinBox {
                             objectName: "beginH" + index
-                            width: slotTable.cell
+                            width: slotTable.hourCell
                             from: 0
                             to: 24
                             enabled: slotRow.n > 0 && slotRow.count > 1
