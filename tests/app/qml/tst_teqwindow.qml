@@ -66,6 +66,10 @@ TestCase {
         question.reject();
         compare(h.page(), win);
         compare(project(), p);
+        // The load page shows the project's twin; the load has no file here, so its file buttons are disabled.
+        step(1);
+        compare(h.findInPage("optionCombo").currentIndex, 1);
+        compare(h.findInPage("entraxeField").text, "0.3050");
     }
 
     function test_structurePage() {
