@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantList>
 #include <QVector>
 
 class AVStdRoad;
@@ -88,6 +89,11 @@ public:
     Q_INVOKABLE QStringList loadTraficTFromFile(const QUrl &fichiermportTraficT);
     // Fills the admissible-value inputs of every layer (ε6, -1/b, A, b, ...) from its library material.
     Q_INVOKABLE void initVAFields();
+    // The libraries' names, and the road materials of library bib (0-based) as {name, type, index} entries.
+    Q_INVOKABLE QStringList libraryNames() const;
+    Q_INVOKABLE QVariantList libraryMaterials(int bib) const;
+    // Binds layer row to a library material, its admissible-value inputs taken from it; false when either is missing.
+    Q_INVOKABLE bool setLayerMaterial(int row, int bib, int type, int index);
     // Why the last calculation did not run (French, for the page); empty when it ran.
     Q_INVOKABLE QString getCalcError() const { return m_calcError; }
 

@@ -28,6 +28,17 @@ const Material *materialOf(const MaterialDB *db, const Layer *l)
     return nullptr;
 }
 
+int criterionOfType(const QString &type)
+{
+    if (type == QLatin1String("bitum"))
+        return 1;
+    if (type == QLatin1String("trait") || type == QLatin1String("beton") || type == QLatin1String("soTrait"))
+        return 2;
+    if (type == QLatin1String("gntSo") || type == QLatin1String("plateForme"))
+        return 3;
+    return 0;
+}
+
 } // namespace
 
 void ProjetTEq::initVAFields()
@@ -72,4 +83,63 @@ void ProjetTEq::initVAFields()
         if (m->getKc() >= 0.1 && m->getKc() <= 3.5)
             av->setDblKc(m->getKc());
     }
+}
+
+QStringList ProjetTEq::libraryNames() const
+{
+    QStringList names;
+    for (int j = 0; m_materialDB && j < m_materialDB->get_nbBib(); ++j)
+        names << m_materialDB->get_bibName(j);
+    return names;
+}
+
+QVariantList ProjetTEq::libraryMaterials(int bib) const
+{
+    QVariantList list;
+    if (!m_materialDB || bib < 0 || bib >= m_materialDB->get_nbBib())
+        return list;
+    for (int type = 0; type < m_materialDB->get_nbTypes(); ++type) {
+        for (int i = 0; i < m_materialDB->get_nbMat(type, bib, ROAD_VOIE); ++i) {
+            const Material *m = m_materialDB->getMat(type, bib, ROAD_VOIE, i);
+            if (m)
+                list << QVariantMap{{QStringLiteral("name"), m->getNom()},
+                                    {QStringLiteral("type"), type},
+                                    {QStringLiteral("index"), i}};
+        }
+    }
+    return list;
+}
+
+bool ProjetTEq::setLayerMaterial(int row, int bib, int type, int index)
+{
+    Layer *l = m_structure ? m_structure->getLayer(row) : nullptr;
+    const Material *m = m_materialDB ? m_materialDB->getMat(type, bib, ROAD_VOIE, index) : nullptr;
+    if (!l || !m)
+        return false;
+    const QString matType = m->getType();
+    // A bituminous layer keeps its temperature and frequency; the others are read at the standard 15 °C, 10 Hz.
+    const bool bitum = matType == QLatin1String("bitum");
+    const double t = bitum ? l->getTemperature() : 15.0;
+    const double f = bitum ? l->getFrequence() : 10.0;
+    double modulus = bitum ? double(m->getE(t, f)) : m->getE(t);
+    if (!(modulus > 0.0 && modulus < UndefinedValue))
+        modulus = m->getE(15.0);
+    // A new material starts from default admissible values, with the criterion its kind carries, not selected: a
+    // criterion of the previous material (epsiZ on a now bituminous layer) would not apply.
+    if (AVStdRoad *av = l->getAVStdRoad()) {
+        av->setToDefaultValues();
+        av->setBoxChecked(false);
+        av->setCritere(criterionOfType(matType));
+    }
+    l->setMateriau(m->getNom());
+    l->setMatType(matType);
+    l->setNu(m->getNu());
+    l->setModule(modulus);
+    l->setTemperature(t);
+    l->setFrequence(f);
+    l->setBibNum(bib + 1);
+    l->setBibName(m_materialDB->get_bibName(bib));
+    l->setMatNum(index);
+    initVAFields();
+    return true;
 }

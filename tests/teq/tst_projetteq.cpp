@@ -27,6 +27,7 @@ private slots:
     void principalValues_data();
     void principalValues();
     void smallAccessors();
+    void layerMaterialFromLibrary();
 };
 
 void TstProjetTEq::constructionDefaults()
@@ -179,6 +180,34 @@ void TstProjetTEq::smallAccessors()
     QCOMPARE_NEAR(scaled.at(1), -1.0, 0.0, "a product by 2 is exact");
     p.setIsNuVariable(true);
     QVERIFY(p.getIsNuVariable());
+}
+
+void TstProjetTEq::layerMaterialFromLibrary()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    const int murva = p.libraryNames().indexOf(QStringLiteral("MURVA"));
+    QVERIFY(murva >= 0);
+    const QVariantList materials = p.libraryMaterials(murva);
+    QVariantMap gb;
+    for (const QVariant &v : materials) {
+        if (v.toMap().value("name").toString() == QLatin1String("GB20-PG58-34"))
+            gb = v.toMap();
+    }
+    QVERIFY(!gb.isEmpty());
+    // The second layer becomes bituminous: its modulus at 15 degC and 10 Hz, its fatigue law from the material.
+    QVERIFY(p.setLayerMaterial(1, murva, gb.value("type").toInt(), gb.value("index").toInt()));
+    const Layer *l = p.getStructure()->getLayer(1);
+    QCOMPARE(l->getMatType(), QStringLiteral("bitum"));
+    QCOMPARE(l->getBibNum(), murva + 1);
+    QCOMPARE_NEAR(l->getModule(), p.getStructure()->getLayer(0)->getModule(), 1.0,
+                  "the same material at 15 degC, 10 Hz");
+    QCOMPARE_NEAR(l->getAVStdRoad()->getDblMUnB(), p.getStructure()->getLayer(0)->getAVStdRoad()->getDblMUnB(), 0.0,
+                  "the material's -1/b");
+    QCOMPARE(l->getAVStdRoad()->getCritere(), 1);
+    QVERIFY(!l->getAVStdRoad()->getBoxChecked());
+    QVERIFY(!p.setLayerMaterial(7, murva, 0, 0));
+    QVERIFY(!p.setLayerMaterial(1, murva, 0, 999));
 }
 
 QTEST_GUILESS_MAIN(TstProjetTEq)

@@ -79,7 +79,10 @@ TestCase {
         var crit0 = h.findInPage("criterion0");
         compare(crit0.count, 2);
         compare(crit0.currentText, "epsiT");
+        // The new material starts unselected: the epsiZ chosen before does not apply to a bituminous layer.
         compare(h.findInPage("criterion1").count, 2);
+        compare(h.findInPage("criterion1").currentText, "Aucun");
+        compare(project().getNbPlansToCalculate(), 2);
         compare(h.findInPage("plan0").currentIndex, 1);
         // The fatigue law comes from the material; an ε6 of 0 is shown as -1.
         verify(Number(h.findInPage("a0").text) > 0);
@@ -93,6 +96,24 @@ TestCase {
         verify(plan1.visible);
         compare(plan1.currentIndex, 0);
         compare(project().getNbPlansToCalculate(), 3);
+        // Choosing a library material for the second layer binds it and takes its fatigue inputs.
+        var library = h.findInPage("library1");
+        compare(library.currentText, "MURVA");
+        var material = h.findInPage("material1");
+        var gb = -1;
+        for (var k = 0; k < material.count; ++k) {
+            if (material.model[k].name === "GB20-PG58-34")
+                gb = k;
+
+        }
+        verify(gb >= 0);
+        material.activated(gb);
+        compare(project().getStructure().getLayer(1).getMatType(), "bitum");
+        compare(h.findInPage("material1").displayText, "GB20-PG58-34");
+        // The new material starts unselected: the epsiZ chosen before does not apply to a bituminous layer.
+        compare(h.findInPage("criterion1").count, 2);
+        compare(h.findInPage("criterion1").currentText, "Aucun");
+        compare(project().getNbPlansToCalculate(), 2);
     }
 
     function test_trafficPage() {

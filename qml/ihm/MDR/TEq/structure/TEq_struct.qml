@@ -12,19 +12,20 @@ Item {
     readonly property var structure: revision >= 0 ? project.getStructure() : null
     readonly property int layerCount: structure ? structure.getLayerNb() : 0
     property var pendingAction: null
+    readonly property var libraries: revision >= 0 ? project.libraryNames() : []
 
-    // Criteria a layer may carry, by its material: 1 bituminous, 2 cement-treated or concrete, 3 unbound, 0 other.
+    // Criteria a layer may carry, by its material: 1 bituminous, 2 treated or concrete, 3 unbound, 0 other (all four).
     function findCrit(matType) {
         if (matType === "bitum")
             return 1;
 
-        if (matType === "gntSo" || matType === "plateForme" || matType === "sol")
+        if (matType === "trait" || matType === "beton" || matType === "soTrait")
+            return 2;
+
+        if (matType === "gntSo" || matType === "plateForme")
             return 3;
 
-        if (matType === "")
-            return 0;
-
-        return 2;
+        return 0;
     }
 
     function critModel(code) {
@@ -287,7 +288,7 @@ Item {
             Column {
                 id: table
 
-                readonly property var widths: [4, 7, 7, 5, 7, 6, 7, 10, 8, 8, 11, 11]
+                readonly property var widths: [4, 6, 6, 5, 6, 6, 10, 14, 7, 7, 10, 10]
 
                 function w(i) {
                     return widths[i] * styleGraphique.intBodyTxtSize * 0.75;
@@ -324,6 +325,8 @@ Item {
                         readonly property int critCode: root.findCrit(lay ? lay.getMatType() : "")
                         readonly property var crits: root.critModel(critCode)
                         readonly property int crit: lay && lay.getAVStdRoad().getBoxChecked() ? lay.getAVStdRoad().getCritere() : 0
+                        readonly property int rowIndex: index
+                        readonly property var materials: root.revision >= 0 && lay && lay.getBibNum() > 0 ? project.libraryMaterials(lay.getBibNum() - 1) : []
 
                         objectName: "layerRow" + index
                         height: styleGraphique.intTableCelHtr
@@ -426,22 +429,37 @@ Item {
                             }
                         }
 
-                        Label {
+                        ComboBox {
+                            objectName: "library" + index
                             width: table.w(6)
                             height: row.height
-                            text: (row.lay ? row.lay.getBibName() : "")
-                            elide: Text.ElideRight
-                            verticalAlignment: Text.AlignVCenter
+                            model: root.libraries
+                            currentIndex: (row.lay ? row.lay.getBibNum() : 0) - 1
+                            displayText: currentIndex < 0 ? (row.lay ? row.lay.getBibName() : "") : currentText
                             font.pixelSize: styleGraphique.intBodyTxtSize
+                            onActivated: {
+                                if (project.libraryMaterials(index).length === 0)
+                                    return ;
+
+                                var first = project.libraryMaterials(index)[0];
+                                project.setLayerMaterial(row.rowIndex, index, first.type, first.index);
+                                root.edited();
+                            }
                         }
 
-                        Label {
+                        ComboBox {
+                            objectName: "material" + index
                             width: table.w(7)
                             height: row.height
-                            text: (row.lay ? row.lay.getMateriau() : "")
-                            elide: Text.ElideRight
-                            verticalAlignment: Text.AlignVCenter
+                            model: row.materials
+                            textRole: "name"
+                            displayText: row.lay ? row.lay.getMateriau() : ""
                             font.pixelSize: styleGraphique.intBodyTxtSize
+                            onActivated: {
+                                var m = row.materials[index];
+                                project.setLayerMaterial(row.rowIndex, (row.lay ? row.lay.getBibNum() : 0) - 1, m.type, m.index);
+                                root.edited();
+                            }
                         }
 
                         Label {
