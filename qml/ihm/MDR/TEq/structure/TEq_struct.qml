@@ -288,10 +288,10 @@ Item {
             Column {
                 id: table
 
-                readonly property var widths: [4, 6, 6, 5, 6, 6, 10, 14, 7, 7, 10, 10]
+                readonly property var widths: [4, 6, 6, 5, 6, 6, 11, 14, 7, 7, 11, 8]
 
                 function w(i) {
-                    return widths[i] * styleGraphique.intBodyTxtSize * 0.75;
+                    return widths[i] * styleGraphique.intBodyTxtSize * 0.78;
                 }
 
                 Row {
@@ -436,7 +436,8 @@ Item {
                             model: root.libraries
                             currentIndex: (row.lay ? row.lay.getBibNum() : 0) - 1
                             displayText: currentIndex < 0 ? (row.lay ? row.lay.getBibName() : "") : currentText
-                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            leftPadding: 2
+                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
                             onActivated: {
                                 if (project.libraryMaterials(index).length === 0)
                                     return ;
@@ -454,7 +455,8 @@ Item {
                             model: row.materials
                             textRole: "name"
                             displayText: row.lay ? row.lay.getMateriau() : ""
-                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            leftPadding: 2
+                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
                             onActivated: {
                                 var m = row.materials[index];
                                 project.setLayerMaterial(row.rowIndex, (row.lay ? row.lay.getBibNum() : 0) - 1, m.type, m.index);
@@ -487,7 +489,8 @@ Item {
                             model: row.crits
                             textRole: "text"
                             enabled: row.critCode !== 2
-                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            leftPadding: 2
+                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
                             currentIndex: {
                                 for (var i = 0; i < row.crits.length; ++i) {
                                     if (row.crits[i].crit === row.crit)
@@ -507,7 +510,8 @@ Item {
                             enabled: !row.last
                             model: [qsTr("Sup."), qsTr("Inf."), qsTr("Sup.+Inf.")]
                             currentIndex: (row.lay ? row.lay.getCalcPlan() : 0)
-                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            leftPadding: 2
+                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
                             onActivated: {
                                 row.lay.setCalcPlan(index);
                                 root.edited();

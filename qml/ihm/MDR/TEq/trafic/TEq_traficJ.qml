@@ -250,6 +250,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            contentWidth: slotTable.width
 
             Column {
                 id: slotTable
@@ -377,7 +378,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: styleGraphique.k
-        width: Math.max(0, Math.min(parent.width * 0.3, 1.4 * styleGraphique.intObjLrg))
+        width: Math.max(0, Math.min(parent.width * 0.25, 1.4 * styleGraphique.intObjLrg))
         onPaint: {
             var ctx = getContext("2d");
             ctx.reset();
