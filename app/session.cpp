@@ -14,6 +14,7 @@
 #include "projectfiles.h"
 #include "projetaero.h"
 #include "projetrc.h"
+#include "projetteq.h"
 #include "stdroadproject.h"
 #include "structure.h"
 #include "structuredb.h"
@@ -269,6 +270,21 @@ void Session::createProjetRC()
     if (m_projetRC)
         m_projetRC->deleteLater();
     m_projetRC = new ProjetRC(this, m_mechKernelLibrary);
+}
+
+void Session::createProjetTEq()
+{
+    // The module keeps one project: the one replaced goes once the pages have let it go.
+    if (m_projetTEq)
+        m_projetTEq->deleteLater();
+    m_projetTEq = new ProjetTEq(this, m_materialDB, m_mechKernelLibrary);
+}
+
+void Session::removeProjetTEq()
+{
+    if (m_projetTEq)
+        m_projetTEq->deleteLater();
+    m_projetTEq = nullptr;
 }
 
 void Session::removeProjetAero()

@@ -20,6 +20,7 @@ class MaterialDB;
 class MechKernelLibrary;
 class ProjetAero;
 class ProjetRC;
+class ProjetTEq;
 class StdRoadProject;
 class StructureDB;
 class ProjectDB;
@@ -66,6 +67,9 @@ public:
     Q_INVOKABLE ProjetAero *getProjetAero() const { return m_projetAero; }
     Q_INVOKABLE void createProjetRC();
     Q_INVOKABLE ProjetRC *getProjetRC() const { return m_projetRC; }
+    Q_INVOKABLE void createProjetTEq();
+    Q_INVOKABLE void removeProjetTEq();
+    Q_INVOKABLE ProjetTEq *getProjetTEq() const { return m_projetTEq; }
 
     // The road project file at the road project address (saveSTDRIF, createSTDRF) or at url (openSTDRFF); the codes
     // are those of ProjectFiles. Road project required.
@@ -194,6 +198,7 @@ private:
     ExpRoadProject *m_expRoadProject = nullptr;
     ProjetAero *m_projetAero = nullptr;
     ProjetRC *m_projetRC = nullptr;
+    ProjetTEq *m_projetTEq = nullptr;
     MechKernelLibrary *m_mechKernelLibrary = nullptr;
     FrostKernelLibrary *m_frostKernelLibrary = nullptr;
     FrostProject *m_frostProject = nullptr;

@@ -14,6 +14,7 @@
 #include "charge.h"
 #include "curveplot.h"
 #include "designguides.h"
+#include "epsidata.h"
 #include "expinputfilter.h"
 #include "exploadsdrawing.h"
 #include "exproadproject.h"
@@ -37,6 +38,7 @@
 #include "projectdb.h"
 #include "projetaero.h"
 #include "projetrc.h"
+#include "projetteq.h"
 #include "qpf.h"
 #include "roadadmissibleform.h"
 #include "roadloadform.h"
@@ -51,6 +53,8 @@
 #include "structuredb.h"
 #include "structurerc.h"
 #include "structureschema.h"
+#include "thetadata.h"
+#include "trafficdata.h"
 #include "trafic.h"
 #include "traficroutier.h"
 #include "translator.h"
@@ -113,6 +117,10 @@ void Startup::registerInterfaceTypes()
     registerType<ProjetRC>("ProjetRC");
     registerType<StructureRC>("StructureRC");
     registerType<FwdDataRC>("FwdDataRC");
+    registerType<ProjetTEq>("ProjetTEq");
+    registerType<EpsiData>("EpsiData");
+    registerType<ThetaData>("ThetaData");
+    registerType<TrafficData>("TrafficData");
     // The rows of the catalogue window's schema, made by its own instance.
     registerType<StructureSchema>("StructureSchema");
     // The road design pages' own models.

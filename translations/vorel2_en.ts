@@ -6648,4 +6648,1049 @@ type</translation>
             <translation>Severe Ir</translation>
         </message>
     </context>
+    <context>
+        <name>ProjetTEq</name>
+        <message>
+            <location filename="../teq/teqstructurefile.cpp" line="426" />
+            <source>dd/MM/yyyy</source>
+            <translation>dd/MM/yyyy</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructurefile.cpp" line="426" />
+            <source>hh:mm:ss</source>
+            <translation>hh:mm:ss</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="12" />
+            <source>Erreur n°1. Impossible d'ouvrir le fichier sélectionné</source>
+            <translation>Error no. 1. The selected file cannot be opened</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="13" />
+            <source>Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une structure de dimensionnement routier</source>
+            <translation>Error no. 2. The file format is not recognised or is wrong for a road design structure</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="15" />
+            <source>Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 12. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="16" />
+            <source>Erreur n°13. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 5) de paramètres à lire ligne {P}
+{Q}</source>
+            <translation>Error no. 13. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 5), line {P}
+{Q}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="19" />
+            <source>Erreur n°14.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="20" />
+            <source>Erreur n°14.1. Le champ n°2 (module) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.1. Field no. 2 (modulus) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="21" />
+            <source>Erreur n°14.2. Le champ n°3 (Nu) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.2. Field no. 3 (Nu) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="22" />
+            <source>Erreur n°14.3. Le champ n°4 (interface) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.3. Field no. 4 (interface) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="23" />
+            <source>Erreur n°15. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 15. The number of variants is wrong (&lt; 0 or &gt; 50) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="25" />
+            <source>Erreur n°16. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 16. The variant type code is wrong (&lt; 0 or &gt; 2) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="27" />
+            <source>Erreur n°17.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
+            <translation>Error no. 17.0. The number of fields found for the variants ({N}) differs from the number of variants - 1 ({P})</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="29" />
+            <source>Erreur n°17.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
+            <translation>Error no. 17.1. The value of variant no. {N} of layer no. {P} is wrong (field no. 1 = variant no. 1)</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="31" />
+            <source>Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 22. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="32" />
+            <source>Erreur n°23. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 11) de paramètres à lire ligne {P}
+{Q}</source>
+            <translation>Error no. 23. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 11), line {P}
+{Q}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="35" />
+            <source>Erreur n°24.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="36" />
+            <source>Erreur n°24.2. Le champ n°3 (module) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.2. Field no. 3 (modulus) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="37" />
+            <source>Erreur n°24.3. Le champ n°4 (Nu) de la couche {N} est invalide</source>
+            <translation>Error no. 24.3. Field no. 4 (Nu) of layer {N} is invalid</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="38" />
+            <source>Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.6. Field no. 7 (library number) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="40" />
+            <source>Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.7. Field no. 8 (material index) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="41" />
+            <source>Erreur n°24.8. Le champ n°9 (température ) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.8. Field no. 9 (temperature) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="42" />
+            <source>Erreur n°24.9. Le champ n°10 (frequence ) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.9. Field no. 10 (frequency) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="43" />
+            <source>Erreur n°24.10. Le champ n°11 (interface) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.10. Field no. 11 (interface) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="44" />
+            <source>Erreur n°25. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu 
+: {P}</source>
+            <translation>Error no. 25. The number of variants is wrong (&lt; 0 or &gt; 50) (line {N}, content 
+: {P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="46" />
+            <source>Erreur n°26. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 26. The variant type code is wrong (&lt; 0 or &gt; 2) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="48" />
+            <source>Erreur n°27.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
+            <translation>Error no. 27.0. The number of fields found for the variants ({N}) differs from the number of variants - 1 ({P})</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="50" />
+            <source>Erreur n°27.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
+            <translation>Error no. 27.1. The value of variant no. {N} of layer no. {P} is wrong (field no. 1 = variant no. 1)</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="52" />
+            <source>Avertissement n°11. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 11. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="54" />
+            <source>Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne contient pas la valeur "xxx"</source>
+            <translation>Warning no. 12. Field no. 4 (interface) of the last layer does not hold the value "xxx"</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="56" />
+            <source>Avertissement n°13. Aucune correspondance pour le matériau : {P} n'a été trouvée dans les bibliothèques chargées</source>
+            <translation>Warning no. 13. No match for the material {P} was found in the loaded libraries</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="58" />
+            <source>Avertissement n°14. Une correspondance pour le matériau : {P} a été trouvée parmi les bibliothèques chargées 
+mais son module ne correspondait pas au module pour la norme standard à une température de 15°C et une fréquence de 10Hz</source>
+            <translation>Warning no. 14. A match for the material {P} was found among the loaded libraries 
+but its modulus did not match the standard modulus at 15°C and 10 Hz</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="62" />
+            <source>Avertissement n°21. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 21. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="64" />
+            <source>Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche{N}</source>
+            <translation>Warning no. 22. The library name and code do not match for layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="66" />
+            <source>Avertissement n°23.0. L'identifiant du matériau de la couche {N} n'existe pas pour cette bibliothèque
+ Le type autre a été assigné à ce materiau</source>
+            <translation>Warning no. 23.0. The material identifier of layer {N} does not exist in this library
+ The type other was assigned to this material</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="68" />
+            <source>Avertissement n°23.1. Le nom du matériau de la couche {N} ne correspond pas à son identifiant dans la bibliothèque de materiaux</source>
+            <translation>Warning no. 23.1. The material name of layer {N} does not match its identifier in the materials library</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="70" />
+            <source>Avertissement n°24.4. Le champ n°5 (type mat ) de la couche {N} contient un type de matériau inconnu , ce matériau est donc passé en type autre</source>
+            <translation>Warning no. 24.4. Field no. 5 (material type) of layer {N} holds an unknown material type; the material becomes of type other</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="73" />
+            <source>Avertissement n°25. Le nu du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
+ Ce dernier à donc été passé en type autre</source>
+            <translation>Warning no. 25. The Poisson's ratio of layer {N} differs from the library material's. 
+ The layer becomes of type other</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="76" />
+            <source>Avertissement n°26. Le module du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
+ Ce dernier à donc été passé en type autre</source>
+            <translation>Warning no. 26. The modulus of layer {N} differs from the library material's. 
+ The layer becomes of type other</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="79" />
+            <source>Avertissement n°27. La bibliothèque : {P} n'est pas chargée.
+ Le type autre a été assigné au matériau de la couche {N}</source>
+            <translation>Warning no. 27. The library {P} is not loaded.
+ The type other was assigned to the material of layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="81" />
+            <source>Avertissement n°28. Le matériau "{P}" n'a pas été trouvé dans la bibliothèque "{Q}". Le type autre a été assigné au matériau de la couche {N}</source>
+            <translation>Warning no. 28. The material "{P}" was not found in the library "{Q}". The type other was assigned to the material of layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="85" />
+            <source>Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 18. The line with the variant count and code is wrong:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="87" />
+            <source>Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 28. The line with the variant count and code is wrong:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="89" />
+            <source>Erreur n°24.11. Couche {N}, le champ {P} est en dehors de la plage de validité {Q}</source>
+            <translation>Error no. 24.11. Layer {N}, the field {P} is outside its valid range {Q}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="91" />
+            <source>Erreur n°24.12. Couche {N}, le champ {P} est incorrect (type numérique non reconnu)</source>
+            <translation>Error no. 24.12. Layer {N}, the field {P} is wrong (not a recognised number)</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="93" />
+            <source>Erreur n°24.13. La ligne des titres de colonnes compte {N} champs au lieu de 33</source>
+            <translation>Error no. 24.13. The column title line has {N} fields instead of 33</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="94" />
+            <source>Erreur n°30.3 La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 30.3 The line with the variant count and code is wrong:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="96" />
+            <source>Erreur n°30.4 La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 30.4 The line with the variant count and code is wrong:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="98" />
+            <source>Erreur n°30.5 La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 30.5 The line with the variant count and code is wrong:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="100" />
+            <source>Erreur n°30.6 La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 30.6 The line with the variant count and code is wrong:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="102" />
+            <source>Erreur n°30.7 La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 30.7 The line with the variant count and code is wrong:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="104" />
+            <source>Erreur n°37. La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 37. The line with the variant count and code is wrong:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="107" />
+            <source>Erreur n°24.14. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 33) de paramètres à lire ligne {P}
+{Q}</source>
+            <translation>Error no. 24.14. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 33), line {P}
+{Q}</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEq_calcul</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="20" />
+            <source>Fichier non charge</source>
+            <translation>File not loaded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="31" />
+            <source>Aucun critere a calculer.</source>
+            <translation>No criterion to compute.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="34" />
+            <source>Fichier non valide</source>
+            <translation>File not valid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="51" />
+            <source>Calculer</source>
+            <translation>Calculate</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="61" />
+            <source>Texte</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="61" />
+            <source>Graphe</source>
+            <translation>Graph</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="70" />
+            <source>Exporter</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="74" />
+            <source>Export des resultats</source>
+            <translation>Export of the results</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="76" />
+            <source>Fichiers (*.csv)</source>
+            <translation>Files (*.csv)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="95" />
+            <source>Critere </source>
+            <translation>Criterion </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="161" />
+            <source>Température [C]</source>
+            <translation>Temperature [C]</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="162" />
+            <source>Dommage [-]</source>
+            <translation>Damage [-]</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEq_epsi6</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="61" />
+            <source>Loi : </source>
+            <translation>Law: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="68" />
+            <source>√[E(θ)/E(10°C)]</source>
+            <translation>√[E(θ)/E(10°C)]</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="68" />
+            <source>Polynôme 3ème degré</source>
+            <translation>3rd degree polynomial</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="82" />
+            <source>ε6(θ)/ε6(10°C) = A θ³ + B θ² + C θ + D</source>
+            <translation>ε6(θ)/ε6(10°C) = A θ³ + B θ² + C θ + D</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEq_struct</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="32" />
+            <source>Aucun</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="36" />
+            <source>epsiT</source>
+            <translation>epsiT</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="40" />
+            <source>sigmaT</source>
+            <translation>sigmaT</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="44" />
+            <source>epsiZ</source>
+            <translation>epsiZ</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="133" />
+            <source>Sélection du fichier structure</source>
+            <translation>Choice of the structure file</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="135" />
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="155" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="135" />
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="155" />
+            <source>Fichiers Texte (*.txt)</source>
+            <translation>Text files (*.txt)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="135" />
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="155" />
+            <source>Fichiers Structure (*.sru)</source>
+            <translation>Structure files (*.sru)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="135" />
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="155" />
+            <source>Fichiers data (*.dat)</source>
+            <translation>Data files (*.dat)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="153" />
+            <source>Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)</source>
+            <translation>Choice of the folder and name of the structure file to save (Vorel2 format)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="211" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="218" />
+            <source>Nouvelle</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="218" />
+            <source>Charger</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="218" />
+            <source>Sauvegarder</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="218" />
+            <source>Bibliothèque
+structure</source>
+            <translation>Structure
+library</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="232" />
+            <source>Bibliothèque
+matériaux</source>
+            <translation>Materials
+library</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="252" />
+            <source>Titre</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="269" />
+            <source>Nombre de couches</source>
+            <translation>Number of layers</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="292" />
+            <source>Epaisseur</source>
+            <translation>Thickness</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="292" />
+            <source>Module</source>
+            <translation>Modulus</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="292" />
+            <source>Nu</source>
+            <translation>Nu</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="292" />
+            <source>e6/s6/A</source>
+            <translation>e6/s6/A</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="292" />
+            <source>-1/b</source>
+            <translation>-1/b</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="292" />
+            <source>Bibliothèque</source>
+            <translation>Library</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="292" />
+            <source>Matériau</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="292" />
+            <source>Température</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="292" />
+            <source>Fréquence</source>
+            <translation>Frequency</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="292" />
+            <source>Critère</source>
+            <translation>Criterion</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="292" />
+            <source>Plan</source>
+            <translation>Plane</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="334" />
+            <source>autre</source>
+            <translation>other</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="355" />
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="473" />
+            <source>Sup.</source>
+            <translation>Top</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="473" />
+            <source>Inf.</source>
+            <translation>Bottom</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="473" />
+            <source>Sup.+Inf.</source>
+            <translation>Top+Bottom</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="492" />
+            <source>Nu(E(T,f))</source>
+            <translation>Nu(E(T,f))</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="515" />
+            <source>Affichage d'une nouvelle structure</source>
+            <translation>Display of a new structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="516" />
+            <source>Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?</source>
+            <translation>Before generating a new structure, do you want to save the one currently displayed?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="529" />
+            <source>A lire</source>
+            <translation>Read me</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="536" />
+            <source>Les paramètres mécaniques des matériaux proviennent du catalogue 1998</source>
+            <translation>The mechanical parameters of the materials come from the 1998 catalogue</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="548" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEq_theta</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="20" />
+            <source>Températures</source>
+            <translation>Temperatures</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="22" />
+            <source>Fichiers (*.txt)</source>
+            <translation>Files (*.txt)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="22" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="53" />
+            <source>θ(t,z)</source>
+            <translation>θ(t,z)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="62" />
+            <source>Importer 1</source>
+            <translation>Import 1</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="69" />
+            <source>Importer 2</source>
+            <translation>Import 2</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="76" />
+            <source>Exemple</source>
+            <translation>Sample</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="86" />
+            <source>Visualiser</source>
+            <translation>View</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="103" />
+            <source>Fichier :</source>
+            <translation>File:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="103" />
+            <source>Etat :</source>
+            <translation>State:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="103" />
+            <source>Nombre de profils :</source>
+            <translation>Number of profiles:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="103" />
+            <source>Nombre de niveaux :</source>
+            <translation>Number of depths:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="103" />
+            <source>Prof. min. :</source>
+            <translation>Min. depth:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="103" />
+            <source>Prof. max. :</source>
+            <translation>Max. depth:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="103" />
+            <source>Date de début :</source>
+            <translation>First date:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="103" />
+            <source>Date de fin :</source>
+            <translation>Last date:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="129" />
+            <source>Chargé</source>
+            <translation>Loaded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="129" />
+            <source>Non chargé</source>
+            <translation>Not loaded</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEq_traficJ</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="56" />
+            <source>Trafic(t)</source>
+            <translation>Traffic(t)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="65" />
+            <source>Importer</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="68" />
+            <source>Sélection des répertoire et nom du fichier de données de trafic(t) à importer</source>
+            <translation>Choice of the folder and name of the traffic(t) file to import</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="70" />
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="90" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="70" />
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="90" />
+            <source>Fichiers Texte (*.txt)</source>
+            <translation>Text files (*.txt)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="70" />
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="90" />
+            <source>Fichiers Trafic t (*.trt)</source>
+            <translation>Traffic t files (*.trt)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="70" />
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="90" />
+            <source>Fichiers data (*.dat)</source>
+            <translation>Data files (*.dat)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="85" />
+            <source>Enregistrer</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="88" />
+            <source>Sélection du répertoire et du nom du fichier de trafic(t) à sauvegarder</source>
+            <translation>Choice of the folder and name of the traffic(t) file to save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="106" />
+            <source>Exemple %1</source>
+            <translation>Example %1</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="139" />
+            <source>Nombre de plages horaires</source>
+            <translation>Number of time slots</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="162" />
+            <source>TJ (PL)</source>
+            <translation>Daily (HGV)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="185" />
+            <source>Option week-end</source>
+            <translation>Week-end option</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="199" />
+            <source>Taux sam. (%)</source>
+            <translation>Sat. rate (%)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="225" />
+            <source>Taux dim. (%)</source>
+            <translation>Sun. rate (%)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="261" />
+            <source>Plage</source>
+            <translation>Slot</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="261" />
+            <source>H1 (h)</source>
+            <translation>H1 (h)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="261" />
+            <source>H2 (h)</source>
+            <translation>H2 (h)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="261" />
+            <source>Taux (%)</source>
+            <translation>Share (%)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="261" />
+            <source>Trafic (PL)</source>
+            <translation>Traffic (HGV)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="261" />
+            <source>Samedi (PL)</source>
+            <translation>Saturday (HGV)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="261" />
+            <source>Dimanche (PL)</source>
+            <translation>Sunday (HGV)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEq_win</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="48" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="50" />
+            <source>Charge</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="52" />
+            <source>Trafic(t)</source>
+            <translation>Traffic(t)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="54" />
+            <source>θ(t,z)</source>
+            <translation>θ(t,z)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="56" />
+            <source>ε6(θ)</source>
+            <translation>ε6(θ)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="58" />
+            <source>Calcul</source>
+            <translation>Calculation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="77" />
+            <source>Load : au moins deux paramètres doivent être configurés.</source>
+            <translation>Load: at least two parameters must be set.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="78" />
+            <source>Load : longueur de l'entraxe nulle.</source>
+            <translation>Load: the wheel spacing is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="79" />
+            <source>Load : rayon nul.</source>
+            <translation>Load: the radius is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="80" />
+            <source>Load : pression nulle.</source>
+            <translation>Load: the pressure is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="81" />
+            <source>Load : poids/roue nul.</source>
+            <translation>Load: the wheel weight is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="83" />
+            <source>La charge est invalide</source>
+            <translation>The load is invalid</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="148" />
+            <source>Température équivalente</source>
+            <translation>Equivalent temperature</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="157" />
+            <source>Accueil</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="250" />
+            <source>Projet</source>
+            <translation>Project</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="256" />
+            <source>Charger</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="256" />
+            <source>Enregistrer</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="256" />
+            <source>Enregistrer sous</source>
+            <translation>Save as</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="269" />
+            <source>Guides 2019</source>
+            <translation>2019 guides</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="277" />
+            <source>Interfaces</source>
+            <translation>Interfaces</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="288" />
+            <source>Hors section courante</source>
+            <translation>Outside the main carriageway</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="304" />
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="315" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="305" />
+            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
+            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrafficData</name>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="211" />
+            <source>dd/MM/yyyy</source>
+            <translation>dd/MM/yyyy</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="211" />
+            <source>hh:mm:ss</source>
+            <translation>hh:mm:ss</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="212" />
+            <source>Nombre de plages horaires</source>
+            <translation>Nombre de plages horaires</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="214" />
+            <source>Trafic journalier PL</source>
+            <translation>Trafic journalier PL</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="216" />
+            <source>Option week-end sélectionnée :</source>
+            <translation>Option week-end sélectionnée :</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="216" />
+            <source>Option week-end non sélectionnée :</source>
+            <translation>Option week-end non sélectionnée :</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="218" />
+            <source>Taux samedi (%)</source>
+            <translation>Taux samedi (%)</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="219" />
+            <location filename="../teq/trafficdata.cpp" line="222" />
+            <source>Mêmes taux par plage que les autres jours de la semaine</source>
+            <translation>Mêmes taux par plage que les autres jours de la semaine</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="221" />
+            <source>Taux dimanche (%)</source>
+            <translation>Taux dimanche (%)</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="225" />
+            <location filename="../teq/trafficdata.cpp" line="334" />
+            <source>Plages horaires</source>
+            <translation>Plages horaires</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="226" />
+            <location filename="../teq/trafficdata.cpp" line="336" />
+            <source>Plage</source>
+            <translation>Plage</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="230" />
+            <source>H1 (h)</source>
+            <translation>H1 (h)</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="231" />
+            <source>H2 (h)</source>
+            <translation>H2 (h)</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="232" />
+            <source>Taux (%)</source>
+            <translation>Taux (%)</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="233" />
+            <source>Trafic (PL)</source>
+            <translation>Trafic (PL)</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="235" />
+            <source>Samedi (PL)</source>
+            <translation>Samedi (PL)</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="236" />
+            <source>Dimanche (PL)</source>
+            <translation>Dimanche (PL)</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="246" />
+            <source>yyyy-MM-dd</source>
+            <translation>yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="246" />
+            <source>hh-mm-ss</source>
+            <translation>hh-mm-ss</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="309" />
+            <source>Trafic routier par plages</source>
+            <translation>Trafic routier par plages</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="352" />
+            <source>Trafic</source>
+            <translation>Trafic</translation>
+        </message>
+    </context>
 </TS>

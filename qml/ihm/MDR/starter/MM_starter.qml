@@ -181,11 +181,12 @@ Item {
             y: 2 * (tiles.height + tiles.gap) / 3
             width: (tiles.width - tiles.gap) / 2
             height: (tiles.height - 2 * tiles.gap) / 3
-            source: "../../images/manege1.jpg"
+            source: "../../images/teq.jpg"
             text: qsTr("Température équivalente") + traducteur.emptyString
             hoverText: qsTr("Température équivalente") + "\n\n" + qsTr("Recherche") + traducteur.emptyString
             onClicked: {
                 mySession.updateRecentPath();
+                mySession.createProjetTEq();
                 root.openPage("../TEq/TEq_win.qml");
             }
         }

@@ -1,0 +1,10 @@
+import QtQuick 2.15
+
+// The load page of the equivalent-temperature window: the road load page on this project's load. The project has
+// no load file, so its file buttons stay disabled.
+Loader {
+    id: root
+
+    objectName: "teqChargePage"
+    source: "../../MG/mech/charge/MM_charge.qml"
+}

@@ -1,0 +1,601 @@
+import "../../../common"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The structure page of the equivalent-temperature window: the layers of the project's structure with, for each, the
+// fatigue parameters, the damage criterion and the calculation plane that the damage calculation uses.
+Item {
+    id: root
+
+    property int revision: 0
+    readonly property var structure: revision >= 0 ? project.getStructure() : null
+    readonly property int layerCount: structure ? structure.getLayerNb() : 0
+    property var pendingAction: null
+    readonly property var libraries: revision >= 0 ? project.libraryNames() : []
+
+    // Criteria a layer may carry, by its material: 1 bituminous, 2 treated or concrete, 3 unbound, 0 other (all four).
+    function findCrit(matType) {
+        if (matType === "bitum")
+            return 1;
+
+        if (matType === "trait" || matType === "beton" || matType === "soTrait")
+            return 2;
+
+        if (matType === "gntSo" || matType === "plateForme")
+            return 3;
+
+        return 0;
+    }
+
+    function critModel(code) {
+        var none = {
+            "text": qsTr("Aucun"),
+            "crit": 0
+        };
+        var eT = {
+            "text": qsTr("epsiT"),
+            "crit": 1
+        };
+        var sT = {
+            "text": qsTr("sigmaT"),
+            "crit": 2
+        };
+        var eZ = {
+            "text": qsTr("epsiZ"),
+            "crit": 3
+        };
+        if (code === 1)
+            return [none, eT];
+
+        if (code === 2)
+            return [none, sT];
+
+        if (code === 3)
+            return [none, eZ];
+
+        return [none, eT, sT, eZ];
+    }
+
+    function shown(v) {
+        return (isNaN(v) || v === 0) ? -1 : v;
+    }
+
+    function aOf(layer) {
+        if (!layer)
+            return -1;
+
+        var av = layer.getAVStdRoad();
+        var c = av.getCritere();
+        return shown(c === 2 ? av.getDblSigma6() : (c === 3 ? av.getDblA() : av.getDblEpsi6()));
+    }
+
+    function ubOf(layer) {
+        if (!layer)
+            return -1;
+
+        var av = layer.getAVStdRoad();
+        return shown(av.getCritere() === 3 ? av.getDblb() : av.getDblMUnB());
+    }
+
+    function updateVA() {
+        revision++;
+    }
+
+    function setA(layer, text) {
+        var v = Number(text);
+        if (isNaN(v))
+            return ;
+
+        var av = layer.getAVStdRoad();
+        var c = av.getCritere();
+        if (c === 2)
+            av.setDblSigma6(v);
+        else if (c === 3)
+            av.setDblA(v);
+        else
+            av.setDblEpsi6(v);
+        edited();
+    }
+
+    function setUb(layer, text) {
+        var v = Number(text);
+        if (isNaN(v))
+            return ;
+
+        var av = layer.getAVStdRoad();
+        if (av.getCritere() === 3)
+            av.setDblb(v);
+        else
+            av.setDblMUnB(v);
+        edited();
+    }
+
+    function setCriterion(layer, crit) {
+        var av = layer.getAVStdRoad();
+        if (crit > 0) {
+            av.setBoxChecked(true);
+            av.setCritere(crit);
+            layer.setCalcPlan(0);
+        } else {
+            av.setBoxChecked(false);
+        }
+        edited();
+    }
+
+    function edited() {
+        booEtatSauvegardeStructureM = true;
+        updateVA();
+    }
+
+    function runAction(action) {
+        if (action === 0) {
+            project.newStructure(1);
+            project.initVAFields();
+            updateMStruct();
+            booEtatSauvegardeStructureM = true;
+            updateVA();
+        } else if (action === 1) {
+            var d = chooser.createObject(root, {
+                "title": qsTr("Sélection du fichier structure") + traducteur.emptyString,
+                "selectExisting": true,
+                "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)")]
+            });
+            d.folder = d.shortcuts.home;
+            d.chosen.connect(function(address) {
+                var messages = project.loadStructureFromFile(address);
+                if (messages.indexOf("Lecture Structure de base OK") >= 0) {
+                    updateMStruct();
+                    updateVA();
+                    booEtatSauvegardeStructureM = false;
+                } else {
+                    loadMessages.text = messages.join("\n");
+                    loadMessages.open();
+                    updateMStruct();
+                }
+            });
+            d.open();
+        } else if (action === 2) {
+            var s = chooser.createObject(root, {
+                "title": qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)") + traducteur.emptyString,
+                "selectExisting": false,
+                "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)")]
+            });
+            s.folder = s.shortcuts.home;
+            s.chosen.connect(function(address) {
+                project.saveStructureInFile(titreStructure, address, 1);
+                booEtatSauvegardeStructureM = false;
+                if (root.pendingAction !== null) {
+                    var next = root.pendingAction;
+                    root.pendingAction = null;
+                    runAction(next);
+                }
+            });
+            s.open();
+        } else if (action === 3) {
+            readFirst.open();
+        }
+    }
+
+    function askThenRun(action) {
+        if (booEtatSauvegardeStructureM && (action === 0 || action === 1)) {
+            pendingAction = action;
+            saveQuestion.open();
+            return ;
+        }
+        runAction(action);
+    }
+
+    objectName: "teqStructPage"
+    Component.onCompleted: {
+        isNuVariable = project.getIsNuVariable();
+        updateVA();
+    }
+
+    Connections {
+        function onStructureReplaced() {
+            root.updateVA();
+        }
+
+        target: drWinRoot
+    }
+
+    Rectangle {
+        id: side
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: styleGraphique.intLeftTbLrg
+        color: myColor.colPrimary
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: styleGraphique.k
+            spacing: styleGraphique.k
+
+            Label {
+                text: qsTr("Structure") + traducteur.emptyString
+                color: myColor.colTitre1F
+                font.bold: true
+                font.pixelSize: styleGraphique.intSubTtleTxtSize
+            }
+
+            Repeater {
+                model: [qsTr("Nouvelle"), qsTr("Charger"), qsTr("Sauvegarder"), qsTr("Bibliothèque\nstructure")]
+
+                SideButton {
+                    objectName: "structAction" + index
+                    width: side.width - 2 * styleGraphique.k
+                    text: modelData + traducteur.emptyString
+                    onClicked: root.askThenRun(index)
+                }
+
+            }
+
+            SideButton {
+                objectName: "materialsButton"
+                width: side.width - 2 * styleGraphique.k
+                text: qsTr("Bibliothèque\nmatériaux") + traducteur.emptyString
+                onClicked: openMaterialLibrary()
+            }
+
+        }
+
+    }
+
+    ColumnLayout {
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: side.right
+        anchors.right: parent.right
+        anchors.margins: styleGraphique.k
+        spacing: styleGraphique.k
+
+        RowLayout {
+            spacing: 2 * styleGraphique.k
+
+            Label {
+                text: qsTr("Titre") + " : " + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            TextField {
+                objectName: "titleField"
+                Layout.preferredWidth: 25 * styleGraphique.intBodyTxtSize
+                text: titreStructure
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onEditingFinished: {
+                    titreStructure = text;
+                    root.structure.setTitleText(text);
+                }
+            }
+
+            Label {
+                objectName: "layerCount"
+                text: qsTr("Nombre de couches") + " : " + root.layerCount + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+        }
+
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: table.width
+
+            Column {
+                id: table
+
+                readonly property var widths: [4, 6, 6, 5, 6, 6, 11, 14, 7, 7, 11, 8]
+
+                function w(i) {
+                    return widths[i] * styleGraphique.intBodyTxtSize * 0.78;
+                }
+
+                Row {
+                    Repeater {
+                        model: ["", qsTr("Epaisseur") + " (m)", qsTr("Module") + " (MPa)", qsTr("Nu") + " (-)", qsTr("e6/s6/A") + " (-)", qsTr("-1/b") + " (-)", qsTr("Bibliothèque"), qsTr("Matériau"), qsTr("Température"), qsTr("Fréquence"), qsTr("Critère"), qsTr("Plan")]
+
+                        Label {
+                            width: table.w(index)
+                            height: 2.6 * styleGraphique.intBodyTxtSize
+                            text: modelData + traducteur.emptyString
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: styleGraphique.intBodyTxtSize * 0.85
+                            font.bold: true
+                        }
+
+                    }
+
+                }
+
+                Repeater {
+                    objectName: "layerRows"
+                    model: root.layerCount
+
+                    Row {
+                        id: row
+
+                        readonly property var lay: root.revision >= 0 ? root.structure.getLayer(index) : null
+                        readonly property bool last: index === root.layerCount - 1
+                        readonly property int critCode: root.findCrit(lay ? lay.getMatType() : "")
+                        readonly property var crits: root.critModel(critCode)
+                        readonly property int crit: lay && lay.getAVStdRoad().getBoxChecked() ? lay.getAVStdRoad().getCritere() : 0
+                        readonly property int rowIndex: index
+                        readonly property var materials: root.revision >= 0 && lay && lay.getBibNum() > 0 ? project.libraryMaterials(lay.getBibNum() - 1) : []
+
+                        objectName: "layerRow" + index
+                        height: styleGraphique.intTableCelHtr
+
+                        Row {
+                            width: table.w(0)
+
+                            ToolButton {
+                                width: parent.width / 2
+                                height: row.height
+                                text: "+"
+                                enabled: root.layerCount < 18
+                                onClicked: {
+                                    root.structure.insertLayer(index, 0.1, 1000, 0.35, 0, qsTr("autre"), 0, "", "", 15, 10, 1, 0);
+                                    root.edited();
+                                }
+                            }
+
+                            ToolButton {
+                                width: parent.width / 2
+                                height: row.height
+                                text: "-"
+                                enabled: root.layerCount > 2 && !row.last
+                                onClicked: {
+                                    root.structure.deleteLayer(index);
+                                    root.edited();
+                                }
+                            }
+
+                        }
+
+                        TextField {
+                            objectName: "thickness" + index
+                            width: table.w(1)
+                            text: row.last ? qsTr("infini") : (row.lay ? row.lay.getEpaisseur() : 0).toFixed(3)
+                            readOnly: row.last
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onEditingFinished: {
+                                var v = Number(text);
+                                if (!isNaN(v) && v > 0 && v < 9999) {
+                                    row.lay.setEpaisseur(v);
+                                    root.edited();
+                                }
+                            }
+                        }
+
+                        TextField {
+                            objectName: "modulus" + index
+                            width: table.w(2)
+                            text: (row.lay ? row.lay.getModule() : 0).toFixed(0)
+                            readOnly: (row.lay ? row.lay.getMatType() : "") === "bitum" && (row.lay ? row.lay.getBibNum() : 0) > 0
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onEditingFinished: {
+                                var v = Number(text);
+                                if (!isNaN(v) && v > 0 && v < 999999) {
+                                    row.lay.setModule(v);
+                                    root.edited();
+                                }
+                            }
+                        }
+
+                        TextField {
+                            width: table.w(3)
+                            text: (row.lay ? row.lay.getNu() : 0).toFixed(3)
+                            readOnly: (row.lay ? row.lay.getBibNum() : 0) > 0
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onEditingFinished: {
+                                var v = Number(text);
+                                if (!isNaN(v) && v >= 0 && v <= 0.5) {
+                                    row.lay.setNu(v);
+                                    root.edited();
+                                }
+                            }
+                        }
+
+                        TextField {
+                            objectName: "a" + index
+                            width: table.w(4)
+                            text: root.aOf(row.lay).toFixed(0)
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onEditingFinished: {
+                                root.setA(row.lay, text);
+                                // What is shown is what is stored, typed text or not.
+                                text = Qt.binding(function() {
+                                    return root.aOf(row.lay).toFixed(0);
+                                });
+                            }
+                        }
+
+                        TextField {
+                            objectName: "ub" + index
+                            width: table.w(5)
+                            text: root.ubOf(row.lay).toFixed(3)
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onEditingFinished: {
+                                root.setUb(row.lay, text);
+                                text = Qt.binding(function() {
+                                    return root.ubOf(row.lay).toFixed(3);
+                                });
+                            }
+                        }
+
+                        ComboBox {
+                            objectName: "library" + index
+                            width: table.w(6)
+                            height: row.height
+                            model: root.libraries
+                            currentIndex: (row.lay ? row.lay.getBibNum() : 0) - 1
+                            displayText: currentIndex < 0 ? (row.lay ? row.lay.getBibName() : "") : currentText
+                            leftPadding: 2
+                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                            onActivated: {
+                                if (project.libraryMaterials(index).length === 0)
+                                    return ;
+
+                                var first = project.libraryMaterials(index)[0];
+                                project.setLayerMaterial(row.rowIndex, index, first.type, first.index);
+                                root.edited();
+                            }
+                        }
+
+                        ComboBox {
+                            objectName: "material" + index
+                            width: table.w(7)
+                            height: row.height
+                            model: row.materials
+                            textRole: "name"
+                            displayText: row.lay ? row.lay.getMateriau() : ""
+                            leftPadding: 2
+                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                            onActivated: {
+                                var m = row.materials[index];
+                                project.setLayerMaterial(row.rowIndex, (row.lay ? row.lay.getBibNum() : 0) - 1, m.type, m.index);
+                                root.edited();
+                            }
+                        }
+
+                        Label {
+                            width: table.w(8)
+                            height: row.height
+                            text: (row.lay ? row.lay.getMatType() : "") === "bitum" ? (row.lay ? row.lay.getTemperature() : 0).toFixed(0) : ""
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        Label {
+                            width: table.w(9)
+                            height: row.height
+                            text: (row.lay ? row.lay.getMatType() : "") === "bitum" ? (row.lay ? row.lay.getFrequence() : 0).toFixed(0) : ""
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        ComboBox {
+                            objectName: "criterion" + index
+                            width: table.w(10)
+                            height: row.height
+                            model: row.crits
+                            textRole: "text"
+                            enabled: row.critCode !== 2
+                            leftPadding: 2
+                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                            currentIndex: {
+                                for (var i = 0; i < row.crits.length; ++i) {
+                                    if (row.crits[i].crit === row.crit)
+                                        return i;
+
+                                }
+                                return 0;
+                            }
+                            onActivated: root.setCriterion(row.lay, row.crits[index].crit)
+                        }
+
+                        ComboBox {
+                            objectName: "plan" + index
+                            width: table.w(11)
+                            height: row.height
+                            visible: row.crit > 0
+                            enabled: !row.last
+                            model: [qsTr("Sup."), qsTr("Inf."), qsTr("Sup.+Inf.")]
+                            currentIndex: (row.lay ? row.lay.getCalcPlan() : 0)
+                            leftPadding: 2
+                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                            onActivated: {
+                                row.lay.setCalcPlan(index);
+                                root.edited();
+                            }
+                        }
+
+                    }
+
+                }
+
+            }
+
+        }
+
+        Switch {
+            objectName: "nuSwitch"
+            text: qsTr("Nu(E(T,f))") + traducteur.emptyString
+            checked: isNuVariable
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            onToggled: {
+                isNuVariable = checked;
+                project.setIsNuVariable(checked);
+            }
+        }
+
+    }
+
+    Component {
+        id: chooser
+
+        FileChooser {
+        }
+
+    }
+
+    QuestionDialog {
+        id: saveQuestion
+
+        objectName: "saveQuestion"
+        title: qsTr("Affichage d'une nouvelle structure") + traducteur.emptyString
+        message: qsTr("Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString
+        onYes: root.runAction(2)
+        onNo: {
+            var next = root.pendingAction;
+            root.pendingAction = null;
+            root.runAction(next);
+        }
+    }
+
+    Dialog {
+        id: readFirst
+
+        objectName: "readFirst"
+        title: qsTr("A lire") + traducteur.emptyString
+        modal: true
+        standardButtons: Dialog.Ok
+        anchors.centerIn: Overlay.overlay
+        onAccepted: bibStruct.active = true
+
+        Label {
+            text: qsTr("Les paramètres mécaniques des matériaux proviennent du catalogue 1998") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+        }
+
+    }
+
+    Dialog {
+        id: loadMessages
+
+        property alias text: loadText.text
+
+        objectName: "loadMessages"
+        title: qsTr("Attention") + traducteur.emptyString
+        modal: true
+        standardButtons: Dialog.Ok
+        anchors.centerIn: Overlay.overlay
+
+        Label {
+            id: loadText
+
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.textSize
+        }
+
+    }
+
+}

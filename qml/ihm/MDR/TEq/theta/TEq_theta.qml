@@ -1,0 +1,164 @@
+import "../../../common"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The temperature-profile page: imports a file of profiles in one of its two layouts and sums it up.
+Item {
+    id: root
+
+    readonly property var theta: project.getThetaData()
+    property int revision: 0
+    readonly property bool loaded: revision >= 0 && theta.getState() > 0
+
+    function refresh() {
+        revision++;
+    }
+
+    function importFile(layout) {
+        var d = chooser.createObject(root, {
+            "title": qsTr("Températures") + traducteur.emptyString,
+            "selectExisting": true,
+            "nameFilters": [qsTr("Fichiers (*.txt)"), qsTr("Tous les fichiers (*)")]
+        });
+        d.folder = d.shortcuts.home;
+        d.chosen.connect(function(address) {
+            if (layout === 1)
+                root.theta.loadThetaDataFF(address);
+            else
+                root.theta.loadThetaDataFSF(address);
+            root.refresh();
+        });
+        d.open();
+    }
+
+    objectName: "teqThetaPage"
+    Component.onCompleted: refresh()
+
+    Rectangle {
+        id: side
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: styleGraphique.intLeftTbLrg
+        color: myColor.colPrimary
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: styleGraphique.k
+            spacing: styleGraphique.k
+
+            Label {
+                text: qsTr("θ(t,z)") + traducteur.emptyString
+                color: myColor.colTitre1F
+                font.bold: true
+                font.pixelSize: styleGraphique.intSubTtleTxtSize
+            }
+
+            SideButton {
+                objectName: "import1"
+                width: side.width - 2 * styleGraphique.k
+                text: qsTr("Importer 1") + traducteur.emptyString
+                onClicked: root.importFile(1)
+            }
+
+            SideButton {
+                objectName: "import2"
+                width: side.width - 2 * styleGraphique.k
+                text: qsTr("Importer 2") + traducteur.emptyString
+                onClicked: root.importFile(2)
+            }
+
+            SideButton {
+                objectName: "sampleButton"
+                width: side.width - 2 * styleGraphique.k
+                text: qsTr("Exemple") + traducteur.emptyString
+                onClicked: {
+                    root.theta.loadThetaDataFF("qrc:/ihm/teq/profil-ete.txt");
+                    root.refresh();
+                }
+            }
+
+            SideButton {
+                width: side.width - 2 * styleGraphique.k
+                enabled: false
+                text: qsTr("Visualiser") + traducteur.emptyString
+            }
+
+        }
+
+    }
+
+    GridLayout {
+        anchors.top: parent.top
+        anchors.left: side.right
+        anchors.right: parent.right
+        anchors.margins: 2 * styleGraphique.k
+        columns: 2
+        columnSpacing: 2 * styleGraphique.k
+        rowSpacing: styleGraphique.k
+
+        Repeater {
+            model: [qsTr("Fichier :"), qsTr("Etat :"), qsTr("Nombre de profils :"), qsTr("Nombre de niveaux :"), qsTr("Prof. min. :"), qsTr("Prof. max. :"), qsTr("Date de début :"), qsTr("Date de fin :")]
+
+            Label {
+                Layout.row: index
+                Layout.column: 0
+                text: modelData + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+        }
+
+        Repeater {
+            model: 8
+
+            TextField {
+                objectName: "thetaField" + index
+                Layout.row: index
+                Layout.column: 1
+                Layout.fillWidth: true
+                readOnly: true
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                text: {
+                    if (root.revision < 0)
+                        return "";
+
+                    if (index === 1)
+                        return root.loaded ? qsTr("Chargé") + traducteur.emptyString : qsTr("Non chargé") + traducteur.emptyString;
+
+                    if (!root.loaded)
+                        return "";
+
+                    switch (index) {
+                    case 0:
+                        return root.theta.getFileURL().toString();
+                    case 2:
+                        return root.theta.getNbProfiles().toString();
+                    case 3:
+                        return root.theta.getNbDepths().toString();
+                    case 4:
+                        return root.theta.getNbDepths() > 0 ? root.theta.getDepthMin().toString() : "";
+                    case 5:
+                        return root.theta.getNbDepths() > 0 ? root.theta.getDepthMax().toString() : "";
+                    case 6:
+                        return root.theta.getDateBegin();
+                    }
+                    return root.theta.getDateEnd();
+                }
+            }
+
+        }
+
+    }
+
+    Component {
+        id: chooser
+
+        FileChooser {
+        }
+
+    }
+
+}

@@ -1,0 +1,441 @@
+import "../../../common"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The hourly traffic page: the daily heavy traffic, its time slots with their shares and counts, the week-end rule,
+// the presets and the slot file, and the slots drawn as steps over the day.
+Item {
+    id: root
+
+    readonly property var traffic: project.getTrafficData()
+    readonly property var slotCounts: [1, 2, 3, 4, 6, 8, 12, 24]
+    property bool reloading: false
+    property int revision: 0
+
+    function updateFromTrafficData() {
+        reloading = true;
+        tjPL = Math.round(traffic.getTotalTraffic());
+        weOption = traffic.getIsWEOptionActivated();
+        ttjS = Math.round(traffic.getSatCoeff() * 100);
+        ttjD = Math.round(traffic.getSunCoeff() * 100);
+        var n = traffic.getZonesNb();
+        zonesCombo.currentIndex = Math.max(0, slotCounts.indexOf(n));
+        var m = 0;
+        for (var i = 0; i < n; ++i) m = Math.max(m, traffic.getHTrafficI(i))
+        thMax = Math.round(m);
+        revision++;
+        reloading = false;
+        chart.requestPaint();
+    }
+
+    // A typed number: not a number counts as 0, a negative one as its opposite.
+    function magnitude(text) {
+        var v = Number(text);
+        return isNaN(v) ? 0 : Math.abs(v);
+    }
+
+    objectName: "teqTrafficPage"
+    Component.onCompleted: updateFromTrafficData()
+
+    Rectangle {
+        id: side
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: styleGraphique.intLeftTbLrg
+        color: myColor.colPrimary
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: styleGraphique.k
+            spacing: styleGraphique.k
+
+            Label {
+                text: qsTr("Trafic(t)") + traducteur.emptyString
+                color: myColor.colTitre1F
+                font.bold: true
+                font.pixelSize: styleGraphique.intSubTtleTxtSize
+            }
+
+            SideButton {
+                objectName: "importButton"
+                width: side.width - 2 * styleGraphique.k
+                text: qsTr("Importer") + traducteur.emptyString
+                onClicked: {
+                    var d = chooser.createObject(root, {
+                        "title": qsTr("Sélection des répertoire et nom du fichier de données de trafic(t) à importer") + traducteur.emptyString,
+                        "selectExisting": true,
+                        "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Trafic t (*.trt)"), qsTr("Fichiers data (*.dat)")]
+                    });
+                    d.folder = d.shortcuts.home;
+                    d.chosen.connect(function(address) {
+                        if (root.traffic.importTrafficDataFromFile(address))
+                            root.updateFromTrafficData();
+
+                    });
+                    d.open();
+                }
+            }
+
+            SideButton {
+                objectName: "saveButton"
+                width: side.width - 2 * styleGraphique.k
+                text: qsTr("Enregistrer") + traducteur.emptyString
+                onClicked: {
+                    var d = chooser.createObject(root, {
+                        "title": qsTr("Sélection du répertoire et du nom du fichier de trafic(t) à sauvegarder") + traducteur.emptyString,
+                        "selectExisting": false,
+                        "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Trafic t (*.trt)"), qsTr("Fichiers data (*.dat)")]
+                    });
+                    d.folder = d.shortcuts.home;
+                    d.chosen.connect(function(address) {
+                        root.traffic.saveTrafficDataInFile(address);
+                    });
+                    d.open();
+                }
+            }
+
+            Repeater {
+                model: 3
+
+                SideButton {
+                    objectName: "example" + (index + 1)
+                    width: side.width - 2 * styleGraphique.k
+                    text: qsTr("Exemple %1").arg(index + 1) + traducteur.emptyString
+                    onClicked: {
+                        if (index === 0)
+                            root.traffic.example1();
+                        else if (index === 1)
+                            root.traffic.example2();
+                        else
+                            root.traffic.example3();
+                        root.updateFromTrafficData();
+                    }
+                }
+
+            }
+
+        }
+
+    }
+
+    ColumnLayout {
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: side.right
+        anchors.right: chart.left
+        anchors.margins: styleGraphique.k
+        spacing: styleGraphique.k
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: 2 * styleGraphique.k
+
+            Label {
+                height: zonesCombo.height
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Nombre de plages horaires") + " : " + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            ComboBox {
+                id: zonesCombo
+
+                objectName: "zonesCombo"
+                width: 6 * styleGraphique.intBodyTxtSize
+                model: root.slotCounts
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onActivated: {
+                    if (root.reloading)
+                        return ;
+
+                    root.traffic.setZonesNb(root.slotCounts[index]);
+                    root.updateFromTrafficData();
+                }
+            }
+
+            Label {
+                height: zonesCombo.height
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("TJ (PL)") + " : " + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            SpinBox {
+                objectName: "tjSpin"
+                from: 0
+                to: 999999
+                stepSize: 100
+                editable: true
+                value: tjPL
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onValueModified: {
+                    if (root.reloading)
+                        return ;
+
+                    root.traffic.setTotalTraffic(value);
+                    root.updateFromTrafficData();
+                }
+            }
+
+            Switch {
+                objectName: "weSwitch"
+                text: qsTr("Option week-end") + traducteur.emptyString
+                checked: weOption
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onToggled: {
+                    weOption = checked;
+                    root.traffic.setIsWEOptionActivated(checked);
+                    root.revision++;
+                }
+            }
+
+            Label {
+                visible: weOption
+                height: zonesCombo.height
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Taux sam. (%)") + " : " + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            SpinBox {
+                objectName: "satSpin"
+                visible: weOption
+                from: 0
+                to: 100
+                stepSize: 5
+                editable: true
+                value: ttjS
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onValueModified: {
+                    if (root.reloading)
+                        return ;
+
+                    root.traffic.setSatCoeff(value / 100);
+                    root.updateFromTrafficData();
+                }
+            }
+
+            Label {
+                visible: weOption
+                height: zonesCombo.height
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Taux dim. (%)") + " : " + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            SpinBox {
+                objectName: "sunSpin"
+                visible: weOption
+                from: 0
+                to: 100
+                stepSize: 5
+                editable: true
+                value: ttjD
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onValueModified: {
+                    if (root.reloading)
+                        return ;
+
+                    root.traffic.setSunCoeff(value / 100);
+                    root.updateFromTrafficData();
+                }
+            }
+
+        }
+
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: slotTable.width
+
+            Column {
+                id: slotTable
+
+                readonly property real cell: 8 * styleGraphique.intBodyTxtSize
+                // The start-hour spin box needs room for its two buttons.
+                readonly property real hourCell: 11 * styleGraphique.intBodyTxtSize
+
+                Row {
+                    Repeater {
+                        model: [qsTr("Plage"), qsTr("H1 (h)"), qsTr("H2 (h)"), qsTr("Taux (%)"), qsTr("Trafic (PL)"), qsTr("Samedi (PL)"), qsTr("Dimanche (PL)")]
+
+                        Label {
+                            visible: index < 5 || weOption
+                            width: index === 1 ? slotTable.hourCell : slotTable.cell
+                            wrapMode: Text.WordWrap
+                            text: modelData + traducteur.emptyString
+                            font.bold: true
+                            horizontalAlignment: Text.AlignHCenter
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                }
+
+                Repeater {
+                    objectName: "slotRows"
+                    model: root.revision >= 0 ? root.traffic.getZonesNb() : 0
+
+                    Row {
+                        id: slotRow
+
+                        readonly property int n: index
+                        readonly property int count: root.traffic.getZonesNb()
+                        readonly property real th: root.revision >= 0 ? root.traffic.getHTrafficI(index) : 0
+
+                        objectName: "slotRow" + index
+
+                        Label {
+                            width: slotTable.cell
+                            text: slotRow.n + 1
+                            horizontalAlignment: Text.AlignHCenter
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        SpinBox {
+                            objectName: "beginH" + index
+                            width: slotTable.hourCell
+                            from: 0
+                            to: 24
+                            enabled: slotRow.n > 0 && slotRow.count > 1
+                            value: root.revision >= 0 ? Math.round(root.traffic.getH1I(slotRow.n)) : 0
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onValueModified: {
+                                root.traffic.setH1I(slotRow.n, value);
+                                if (slotRow.n > 0)
+                                    root.traffic.setH2I(slotRow.n - 1, value);
+
+                                root.revision++;
+                                chart.requestPaint();
+                            }
+                        }
+
+                        Label {
+                            width: slotTable.cell
+                            text: root.revision >= 0 ? root.traffic.getH2I(slotRow.n).toFixed(2) : ""
+                            horizontalAlignment: Text.AlignHCenter
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        TextField {
+                            objectName: "share" + index
+                            width: slotTable.cell
+                            text: root.revision >= 0 ? Number((root.traffic.getPropTrafficI(slotRow.n) * 100).toFixed(6)).toString() : ""
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onEditingFinished: {
+                                root.traffic.setPropTrafficI(slotRow.n, root.magnitude(text) / 100);
+                                root.updateFromTrafficData();
+                            }
+                        }
+
+                        TextField {
+                            objectName: "count" + index
+                            width: slotTable.cell
+                            text: Math.round(slotRow.th).toString()
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onEditingFinished: {
+                                root.traffic.setHTrafficI(slotRow.n, Math.round(root.magnitude(text)));
+                                root.updateFromTrafficData();
+                            }
+                        }
+
+                        Label {
+                            visible: weOption
+                            width: slotTable.cell
+                            text: Math.round(slotRow.th * root.traffic.getSatCoeff()).toString()
+                            horizontalAlignment: Text.AlignHCenter
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        Label {
+                            visible: weOption
+                            width: slotTable.cell
+                            text: Math.round(slotRow.th * root.traffic.getSunCoeff()).toString()
+                            horizontalAlignment: Text.AlignHCenter
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                }
+
+            }
+
+        }
+
+    }
+
+    Canvas {
+        id: chart
+
+        objectName: "trafficChart"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.margins: styleGraphique.k
+        width: Math.max(0, Math.min(parent.width * 0.25, 1.4 * styleGraphique.intObjLrg))
+        onPaint: {
+            var ctx = getContext("2d");
+            ctx.reset();
+            var m = 4 * styleGraphique.k;
+            var w = width - 2 * m, h = height - 2 * m;
+            var yMax = Math.max(thMax, 10);
+            ctx.strokeStyle = myColor.colForeground;
+            ctx.fillStyle = myColor.colForeground;
+            ctx.lineWidth = 1;
+            ctx.strokeRect(m, m, w, h);
+            ctx.font = Math.round(styleGraphique.intBodyTxtSize * 0.8) + "px sans-serif";
+            for (var x = 0; x <= 24; x += 6) ctx.fillText(x + " h", m + w * x / 24 - 6, m + h + 0.8 * m)
+            ctx.fillText(Math.round(yMax) + " PL", m + 2, m - 2);
+            ctx.strokeStyle = myColor.colAccent;
+            ctx.lineWidth = 4;
+            ctx.beginPath();
+            var n = root.traffic.getZonesNb();
+            for (var i = 0; i < n; ++i) {
+                var y = m + h - h * root.traffic.getHTrafficI(i) / yMax;
+                var x1 = m + w * root.traffic.getH1I(i) / 24, x2 = m + w * root.traffic.getH2I(i) / 24;
+                if (i === 0)
+                    ctx.moveTo(x1, y);
+                else
+                    ctx.lineTo(x1, y);
+                ctx.lineTo(x2, y);
+            }
+            ctx.stroke();
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onPositionChanged: {
+                var m = 4 * styleGraphique.k;
+                var hour = 24 * (mouse.x - m) / (chart.width - 2 * m);
+                var pl = Math.max(thMax, 10) * (chart.height - m - mouse.y) / (chart.height - 2 * m);
+                pointer.text = " x = " + hour.toFixed(1) + " h \n y = " + Math.round(pl) + " PL";
+                pointer.x = mouse.x + 8;
+                pointer.y = mouse.y + 8;
+            }
+            onExited: pointer.text = ""
+        }
+
+        Label {
+            id: pointer
+
+            font.pixelSize: styleGraphique.intBodyTxtSize * 0.8
+        }
+
+    }
+
+    Component {
+        id: chooser
+
+        FileChooser {
+        }
+
+    }
+
+}

@@ -1,0 +1,360 @@
+#include "projetteq.h"
+
+#include "avstdroad.h"
+#include "canvasdata.h"
+#include "consoletrace.h"
+#include "epsidata.h"
+#include "jumelage.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "mechkernellibrary.h"
+#include "noyau5interfacecode.h"
+#include "noyau5layertable.h"
+#include "noyau5stresses.h"
+#include "structure.h"
+#include "teqfiles.h"
+#include "thetadata.h"
+#include "trafficdata.h"
+#include "traficroutier.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const double EXAMPLE3_SHARES[24] = {0.003792792, 0.007585335, 0.007585345, 0.007585335, 0.007585225, 0.025284661,
+                                    0.025284522, 0.058996882, 0.058996882, 0.058997559, 0.058996882, 0.058996205,
+                                    0.058998903, 0.050569332, 0.050568754, 0.070795444, 0.070797067, 0.070797067,
+                                    0.070792198, 0.07079868,  0.033712888, 0.033712111, 0.033712888, 0.005057046};
+
+// Stresses per calculation point in one kernel row of the project: σr, σθ, σz, τrz.
+constexpr int PER_POINT = Noyau5Stresses::PER_POINT;
+constexpr int TABLE_COLUMNS = Noyau5LayerTable::columns(2);
+} // namespace
+
+ProjetTEq::ProjetTEq(QObject *parent, MaterialDB *db, MechKernelLibrary *kernel)
+    : QObject(parent), m_materialDB(db), m_kernel(kernel)
+{
+    m_structure = new Structure(this, m_materialDB);
+    m_structure->initTEqStruct();
+    m_jumelage = new Jumelage(this);
+    m_traficRoutier = new TraficRoutier(this);
+    m_avStdRoad = new AVStdRoad();
+    m_trafficData = new TrafficData(this);
+    m_thetaData = new ThetaData(this);
+    m_epsiData = new EpsiData(this);
+    m_damageCurves = new CanvasData(this);
+    applyConstructorSettings();
+
+    m_trafficData->setIsWEOptionActivated(true);
+    m_trafficData->setSatCoeff(0.2);
+    m_trafficData->setSunCoeff(0.05);
+    m_trafficData->setTotalTraffic(100443.427);
+    m_trafficData->setZonesNb(24);
+    for (int i = 0; i < 24; ++i)
+        m_trafficData->setPropTrafficI(i, EXAMPLE3_SHARES[i]);
+
+    m_jumelage->setOptionJum(1);
+    m_jumelage->setRayon(0.0877);
+    m_jumelage->setPression(0.8274);
+    m_jumelage->setPoidsRoue(0.019992382);
+    m_jumelage->setEntreAxe(0.305);
+    m_epsiData->setLoi(0);
+}
+
+ProjetTEq::~ProjetTEq()
+{
+    delete m_avStdRoad;
+}
+
+// Criteria and planes of the default structure: EpsiT at the bottom of the bituminous layer, EpsiZ on the platform,
+// the two unbound layers sliding on each other and on the platform.
+void ProjetTEq::applyConstructorSettings()
+{
+    if (!m_structure || m_structure->getLayerNb() < 4)
+        return;
+    struct Setting
+    {
+        int layer;
+        int critere;
+        int plan;
+    };
+    for (const Setting &s : {Setting{0, 1, 1}, Setting{3, 3, 0}}) {
+        Layer *layer = m_structure->getLayer(s.layer);
+        layer->getAVStdRoad()->setBoxChecked(true);
+        layer->getAVStdRoad()->setCritere(s.critere);
+        layer->setCalcPlan(s.plan);
+    }
+    m_structure->getLayer(1)->setInterface(0);
+    m_structure->getLayer(2)->setInterface(0);
+    // The fatigue and platform laws come with the materials: without them the default project could not compute.
+    initVAFields();
+}
+
+bool ProjetTEq::getIsNuVariable() const
+{
+    ConsoleTrace::line(QStringLiteral("getIsNuVariable : ") + (m_isNuVariable ? "1" : "0"));
+    return m_isNuVariable;
+}
+
+void ProjetTEq::setIsNuVariable(bool value)
+{
+    ConsoleTrace::line(QStringLiteral("setIsNuVariable : ") + (value ? "1" : "0"));
+    m_isNuVariable = value;
+}
+
+int ProjetTEq::getNbPlansToCalculate() const
+{
+    int count = 0;
+    const int n = m_structure ? m_structure->getLayerNb() : 0;
+    for (int k = 0; k < n; ++k) {
+        const Layer *layer = m_structure->getLayer(k);
+        if (layer->getAVStdRoad() && layer->getAVStdRoad()->getBoxChecked())
+            count += layer->getCalcPlan() > 1 ? 2 : 1;
+    }
+    ConsoleTrace::line(QStringLiteral("getNbPlansToCalculate"));
+    ConsoleTrace::line(QString::number(n));
+    ConsoleTrace::line(QString::number(count));
+    return count;
+}
+
+void ProjetTEq::setStructure(Structure *structure)
+{
+    // The project owns its structure: the one handed over becomes its child, the one it replaces goes. A null
+    // pointer would leave the pages and the calculation without a structure, so it is refused.
+    if (!structure || structure == m_structure)
+        return;
+    Structure *previous = m_structure;
+    structure->setParent(this);
+    m_structure = structure;
+    delete previous;
+}
+
+void ProjetTEq::clearStructure()
+{
+    // The project always keeps a structure for its pages: clearing leaves an empty one rather than a null pointer.
+    makeStructure(0, false);
+}
+
+void ProjetTEq::makeStructure(int code, bool defaults)
+{
+    delete m_structure;
+    m_structure = new Structure(this, m_materialDB);
+    delete m_avStdRoad;
+    m_avStdRoad = nullptr;
+    m_structure->initTEqStruct(code);
+    m_avStdRoad = new AVStdRoad();
+    if (defaults)
+        applyConstructorSettings();
+}
+
+void ProjetTEq::newStructure()
+{
+    makeStructure(1, true);
+}
+
+void ProjetTEq::newStructure(int vide)
+{
+    makeStructure(vide, vide != 0);
+}
+
+void ProjetTEq::exportTEqResultsInTxt(const QUrl &url)
+{
+    const QString path = TeqFiles::localPath(url);
+    ConsoleTrace::line(url.path());
+    ConsoleTrace::line(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    file.write(m_qsResu.toUtf8());
+}
+
+bool ProjetTEq::saveTraficTInFile(const QUrl &fichierEnregTraficT)
+{
+    Q_UNUSED(fichierEnregTraficT)
+    return false;
+}
+
+QStringList ProjetTEq::loadTraficTFromFile(const QUrl &fichiermportTraficT)
+{
+    Q_UNUSED(fichiermportTraficT)
+    return QStringList();
+}
+
+void ProjetTEq::calculateDam()
+{
+    m_thetaData->prepareDamagePlans(m_structure);
+    calculateDamWNB();
+}
+
+// ---- kernel runs and superposition
+
+QList<double> ProjetTEq::computeKernelStresses(double r, double a, const QList<double> &moduli)
+{
+    const int n = m_thetaData->getNbCalcLayers();
+    std::vector<double> table(static_cast<size_t>(Noyau5LayerTable::ROWS) * TABLE_COLUMNS, 0.0);
+    auto cell = [&](int row, int column) -> double & {
+        return table[static_cast<size_t>(Noyau5LayerTable::index(row, column))];
+    };
+    double top = 0.0;
+    for (int s = 0; s < n && s < Noyau5LayerTable::ROWS; ++s) {
+        const Layer *layer = m_structure->getLayer(m_thetaData->getCalcLayerIndex(s));
+        const double e = moduli.value(s);
+        const bool last = s == n - 1;
+        const double nu = (!last && isBitumLayer(layer)) ? 0.5 - 0.25 * e / 37000.0 : layer->getNu();
+        cell(s, Noyau5LayerTable::MODULUS) = e;
+        cell(s, Noyau5LayerTable::POISSON) = nu;
+        cell(s, Noyau5LayerTable::FIRST_DEPTH) = top;
+        if (last) {
+            cell(s, Noyau5LayerTable::THICKNESS) = SEMI_INFINITE_THICKNESS;
+            cell(s, Noyau5LayerTable::POINT_COUNT) = 1.0;
+        } else {
+            const double h = m_thetaData->getCalcLayerThickness(s);
+            cell(s, Noyau5LayerTable::THICKNESS) = h;
+            cell(s, Noyau5LayerTable::INTERFACE) = noyau5InterfaceValue(m_thetaData->getCalcLayerInterface(s));
+            cell(s, Noyau5LayerTable::POINT_COUNT) = 2.0;
+            cell(s, Noyau5LayerTable::FIRST_DEPTH + 1) = top + h;
+            top += h;
+        }
+    }
+    // One point of room beyond the kernel's 2n - 1: a one-layer run works with two points internally.
+    const size_t pointSlots = static_cast<size_t>(2 * n + 1);
+    std::vector<double> stresses(PER_POINT * pointSlots, 0.0);
+    std::vector<double> stressScratch(stresses.size(), 0.0);
+    std::vector<double> displacements(6 * pointSlots, 0.0);
+    std::vector<double> displacementScratch(displacements.size(), 0.0);
+    double radial = r;
+    double radius = a;
+    int layerCount = n;
+    int radialCount = 1;
+    ++m_kernelCalls;
+    if (m_kernel) {
+        const auto result =
+            m_kernel->callNoyau5(stresses.data(), stressScratch.data(), displacements.data(),
+                                 displacementScratch.data(), table.data(), &radial, &radius, &layerCount, &radialCount);
+        if (result != MechKernelLibrary::CallResult::Done)
+            std::fill(stresses.begin(), stresses.end(), 0.0);
+    } else {
+        ConsoleTrace::line(QStringLiteral("Problem : subroutine NOYAU5 not loaded"));
+    }
+    const int computed = 2 * n - 1;
+    QList<double> out;
+    out.reserve(m_points.size() * PER_POINT);
+    for (int p : qAsConst(m_points)) {
+        for (int v = 0; v < PER_POINT; ++v)
+            out.append(p < computed ? stresses[static_cast<size_t>(Noyau5Stresses::index(0, p, 1, v))] : 0.0);
+    }
+    return out;
+}
+
+QList<double> ProjetTEq::scaleValues(double factor, const QList<double> &values)
+{
+    QList<double> out;
+    out.reserve(values.size());
+    for (double v : values)
+        out.append(v * factor);
+    return out;
+}
+
+QList<double> ProjetTEq::principalValuesXY(double sxx, double syy, double sxy)
+{
+    const double d = sxx - syy;
+    const double r = std::sqrt(d * d + 4.0 * sxy * sxy);
+    if (r < 1e-20)
+        return sxx >= syy ? QList<double>{sxx, syy} : QList<double>{syy, sxx};
+    const double mean = (sxx + syy) / 2.0;
+    return {mean + r / 2.0, mean - r / 2.0};
+}
+
+void ProjetTEq::superposeWheel(int w, int g, const QList<double> &moduli)
+{
+    const double dx = m_grilleX.at(g) - m_chargesX.at(w);
+    const double dy = m_grilleY.at(g) - m_chargesY.at(w);
+    const double m = std::sqrt(dx * dx + dy * dy);
+    double c = 1.0;
+    double s = 0.0;
+    if (m > 0.001) {
+        c = dx / m;
+        s = dy / m;
+    }
+    // Stresses at distance m: linear between the two tabulated distances around it, the last row beyond them.
+    const int rows = m_stressesByDistance.size();
+    int lower = rows - 1;
+    double f = 0.0;
+    for (int i = 0; i + 1 < rows; ++i) {
+        if (m >= m_distances.at(i) && m <= m_distances.at(i + 1)) {
+            lower = i;
+            const double span = m_distances.at(i + 1) - m_distances.at(i);
+            f = span > 0.0 ? (m - m_distances.at(i)) / span : 0.0;
+            break;
+        }
+    }
+    const QList<double> &r0 = m_stressesByDistance.at(lower);
+    const QList<double> &r1 = m_stressesByDistance.at(std::min(lower + 1, rows - 1));
+    QVector<double> &out = m_pointResponses[g];
+    for (int i = 0; i < m_points.size(); ++i) {
+        auto value = [&](int v) {
+            const double a = r0.at(PER_POINT * i + v);
+            return lower + 1 < rows ? a + f * (r1.at(PER_POINT * i + v) - a) : a;
+        };
+        const double sr = value(Noyau5Stresses::SIGMA_R);
+        const double st = value(Noyau5Stresses::SIGMA_THETA);
+        const double sz = value(Noyau5Stresses::SIGMA_Z);
+        const double trz = value(Noyau5Stresses::TAU_RZ);
+        const double sxx = c * c * sr + s * s * st;
+        const double syy = s * s * sr + c * c * st;
+        const double txy = (sr - st) * c * s;
+        const double tyz = s * trz;
+        const double txz = c * trz;
+        const int sub = m_points.at(i) / 2;
+        const double e = moduli.value(sub);
+        const Layer *layer = m_structure->getLayer(m_thetaData->getCalcLayerIndex(sub));
+        const double nu = layer ? layer->getNu() : 0.0;
+        const double k = 1e6 / e;
+        const double exx = (sxx - nu * (syy + sz)) * k;
+        const double eyy = (syy - nu * (sxx + sz)) * k;
+        const double ezz = (sz - nu * (sxx + syy)) * k;
+        const double exy = (1.0 + nu) * txy * k;
+        const double eyz = (1.0 + nu) * tyz * k;
+        const double exz = (1.0 + nu) * txz * k;
+        const QList<double> sh = principalValuesXY(sxx, syy, txy);
+        const QList<double> eh = principalValuesXY(exx, eyy, exy);
+        const double values[RESPONSE_SIZE] = {sr, st,  trz, sxx, syy, sz,  txy, tyz,      txz,      sh.at(0), sh.at(1),
+                                              sz, exx, eyy, ezz, exy, eyz, exz, eh.at(0), eh.at(1), ezz};
+        double *block = out.data() + RESPONSE_SIZE * i;
+        for (int v = 0; v < RESPONSE_SIZE; ++v)
+            block[v] += values[v];
+    }
+}
+
+void ProjetTEq::clearPointResponses()
+{
+    for (QVector<double> &row : m_pointResponses)
+        row.clear();
+    m_pointResponses.clear();
+}
+
+void ProjetTEq::initDamageResults()
+{
+    m_curveTemperatures.clear();
+    m_curveDamages.clear();
+    for (int i = 0; i < m_cumulDamage.size(); ++i) {
+        m_curveTemperatures.append(QList<double>());
+        m_curveDamages.append(QList<double>());
+    }
+    m_dMax.clear();
+    m_teq.clear();
+    m_jMax.clear();
+}
+
+void ProjetTEq::update2DDataDamage()
+{
+    delete m_damageCurves;
+    m_damageCurves = new CanvasData(this);
+    for (int i = 0; i < m_curveTemperatures.size(); ++i)
+        m_damageCurves->ajouterFonction(QStringLiteral("Critère ") + QString::number(i), m_curveTemperatures.at(i),
+                                        m_curveDamages.at(i));
+}

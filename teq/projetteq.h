@@ -1,0 +1,171 @@
+// The equivalent-temperature project: one structure, one twin-wheel load, the hourly heavy traffic, the measured
+// temperature profiles and the ε6 law, and the results of the last damage calculation (the result text and one damage
+// curve against uniform temperature per calculation point).
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QVector>
+
+class AVStdRoad;
+class CanvasData;
+class EpsiData;
+class Jumelage;
+class MaterialDB;
+class MechKernelLibrary;
+class Structure;
+class ThetaData;
+class TraficRoutier;
+class TrafficData;
+
+class ProjetTEq : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Values of one calculation point at one evaluation point, summed over the wheels.
+    enum PointResponse {
+        SIGMA_R,
+        SIGMA_THETA,
+        TAU_RZ,
+        SIGMA_XX,
+        SIGMA_YY,
+        SIGMA_Z,
+        TAU_XY,
+        TAU_YZ,
+        TAU_XZ,
+        SIGMA_H_MAX,
+        SIGMA_H_MIN,
+        SIGMA_Z2,
+        EPS_XX,
+        EPS_YY,
+        EPS_ZZ,
+        EPS_XY,
+        EPS_YZ,
+        EPS_XZ,
+        EPS_H_MAX,
+        EPS_H_MIN,
+        EPS_ZZ2,
+        RESPONSE_SIZE
+    };
+    static constexpr int EVALUATION_POINTS = 2;
+    static constexpr int THETA_FIRST = -20; // °C, first uniform temperature of the damage curves
+    static constexpr int THETA_LAST = 50;   // °C, last one
+
+    explicit ProjetTEq(QObject *parent = nullptr, MaterialDB *db = nullptr, MechKernelLibrary *kernel = nullptr);
+    ~ProjetTEq() override;
+
+    Q_INVOKABLE Structure *getStructure() const { return m_structure; }
+    Q_INVOKABLE Jumelage *getJumelage() const { return m_jumelage; }
+    Q_INVOKABLE TraficRoutier *getTraficRoutier() const { return m_traficRoutier; }
+    Q_INVOKABLE AVStdRoad *getAVStdRoad() const { return m_avStdRoad; }
+    Q_INVOKABLE TrafficData *getTrafficData() const { return m_trafficData; }
+    Q_INVOKABLE ThetaData *getThetaData() const { return m_thetaData; }
+    Q_INVOKABLE EpsiData *getEpsiData() const { return m_epsiData; }
+    Q_INVOKABLE bool getIsShAutomatic() const { return m_isShAutomatic; }
+    Q_INVOKABLE bool getIsNewProject() const { return m_isNewProject; }
+    Q_INVOKABLE bool getIsNuVariable() const;
+    Q_INVOKABLE QString getQSResu() const { return m_qsResu; }
+    Q_INVOKABLE CanvasData *get2DDataDamage() const { return m_damageCurves; }
+    Q_INVOKABLE double getTEqDomm(int i) const { return i >= 0 && i < m_dMax.size() ? m_dMax.at(i) : 0.0; }
+    Q_INVOKABLE int getNbPlansToCalculate() const;
+    Q_INVOKABLE void setStructure(Structure *structure);
+    Q_INVOKABLE void setIsShAutomatic(bool value) { m_isShAutomatic = value; }
+    Q_INVOKABLE void setIsNewProject(bool value) { m_isNewProject = value; }
+    Q_INVOKABLE void setIsNuVariable(bool value);
+    Q_INVOKABLE void clearStructure();
+    Q_INVOKABLE void newStructure();
+    Q_INVOKABLE void newStructure(int vide);
+    Q_INVOKABLE bool saveStructureInFile(const QString &structureTitle, const QUrl &fichierSauveStructure, int format);
+    Q_INVOKABLE QString getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const;
+    Q_INVOKABLE QStringList loadStructureFromFile(const QUrl &fichierLireStructure);
+    Q_INVOKABLE void calculateDam();
+    Q_INVOKABLE void exportTEqResultsInTxt(const QUrl &url);
+    Q_INVOKABLE bool saveTraficTInFile(const QUrl &fichierEnregTraficT);
+    Q_INVOKABLE QStringList loadTraficTFromFile(const QUrl &fichiermportTraficT);
+    // Fills the admissible-value inputs of every layer (ε6, -1/b, A, b, ...) from its library material.
+    Q_INVOKABLE void initVAFields();
+    // The libraries' names, and the road materials of library bib (0-based) as {name, type, index} entries.
+    Q_INVOKABLE QStringList libraryNames() const;
+    Q_INVOKABLE QVariantList libraryMaterials(int bib) const;
+    // Binds layer row to a library material, its admissible-value inputs taken from it; false when either is missing.
+    Q_INVOKABLE bool setLayerMaterial(int row, int bib, int type, int index);
+    // Why the last calculation did not run (French, for the page); empty when it ran.
+    Q_INVOKABLE QString getCalcError() const { return m_calcError; }
+
+    void setMechKernelLibrary(MechKernelLibrary *kernel) { m_kernel = kernel; }
+    void setMaterialDB(MaterialDB *db) { m_materialDB = db; }
+    MaterialDB *materialDB() const { return m_materialDB; }
+
+    void calculateDamWNB();
+    QList<double> computeKernelStresses(double r, double a, const QList<double> &moduli);
+    static QList<double> scaleValues(double factor, const QList<double> &values);
+    void superposeWheel(int w, int g, const QList<double> &moduli);
+    static QList<double> principalValuesXY(double sxx, double syy, double sxy);
+    void initDamageResults();
+    void update2DDataDamage();
+    void clearPointResponses();
+
+    // Read back by the tests and the benchmark.
+    const QVector<QVector<double>> &cumulDamage() const { return m_cumulDamage; }
+    const QVector<QVector<double>> &pointResponses() const { return m_pointResponses; }
+    const QList<QList<double>> &curveTemperatures() const { return m_curveTemperatures; }
+    const QList<QList<double>> &curveDamages() const { return m_curveDamages; }
+    QList<double> equivalentTemperatures(int i) const { return m_teq.value(i); }
+    int maxEvaluationPoint(int i) const { return m_jMax.value(i, -1); }
+    int plans() const { return m_plans.size(); }
+    long kernelCalls() const { return m_kernelCalls; }
+    int totalTraffic() const { return m_totalN; }
+
+private:
+    void applyConstructorSettings();
+    void makeStructure(int code, bool defaults);
+    QString refusal() const;
+    void clearResults();
+    void profileLine(int u, int traffic, const QList<double> &temperatures, const QList<double> &moduli,
+                     const QList<double> &epsi6);
+    void pointBlock(int i, int totalTraffic);
+    double pointDamage(int i, int g, int traffic, const QList<double> &epsi6, double *strain) const;
+
+    MaterialDB *m_materialDB = nullptr;
+    MechKernelLibrary *m_kernel = nullptr;
+    Structure *m_structure = nullptr;
+    Jumelage *m_jumelage = nullptr;
+    TraficRoutier *m_traficRoutier = nullptr;
+    AVStdRoad *m_avStdRoad = nullptr;
+    TrafficData *m_trafficData = nullptr;
+    ThetaData *m_thetaData = nullptr;
+    EpsiData *m_epsiData = nullptr;
+    CanvasData *m_damageCurves = nullptr;
+    bool m_isShAutomatic = true;
+    bool m_isNewProject = true;
+    bool m_isNuVariable = false;
+    QString m_qsResu;
+    QString m_calcError;
+
+    QList<double> m_chargesX;
+    QList<double> m_chargesY;
+    QList<QList<double>> m_curveTemperatures;
+    QList<QList<double>> m_curveDamages;
+    QList<double> m_dMax;
+    QList<int> m_plans;
+    QList<int> m_criteres;
+    QList<double> m_grilleX;
+    QList<double> m_grilleY;
+    QList<double> m_distances;
+    QList<QList<double>> m_stressesByDistance;
+    QVector<QVector<double>> m_pointResponses;
+    QVector<QVector<double>> m_cumulDamage;
+    QList<QList<double>> m_teq;
+    QList<int> m_jMax;
+    // The point lists of the current calculation.
+    QList<int> m_points;
+    QList<int> m_pointCriteria;
+    QList<int> m_pointLayers;
+    long m_kernelCalls = 0;
+    int m_totalN = 0;
+};

@@ -1,0 +1,145 @@
+// The admissible-value inputs of the project's layers taken from their library materials: the fatigue law of the
+// bituminous layers and the platform strain law of the unbound ones, which the damage calculation reads.
+#include "avstdroad.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "modelcodes.h"
+#include "projetteq.h"
+#include "structure.h"
+
+namespace {
+
+constexpr int ROAD_VOIE = 1;
+constexpr int HIGH_TRAFFIC_NE = 250000;
+
+const Material *materialOf(const MaterialDB *db, const Layer *l)
+{
+    if (!db || !l || l->getBibNum() <= 0)
+        return nullptr;
+    for (int type = 0; type < db->get_nbTypes(); ++type) {
+        const int n = db->get_nbMat(type, l->getBibNum() - 1, ROAD_VOIE);
+        if (l->getMatNum() >= 0 && l->getMatNum() < n) {
+            const Material *m = db->getMat(type, l->getBibNum() - 1, ROAD_VOIE, l->getMatNum());
+            if (m && m->getNom() == l->getMateriau())
+                return m;
+        }
+    }
+    return nullptr;
+}
+
+int criterionOfType(const QString &type)
+{
+    if (type == QLatin1String("bitum"))
+        return 1;
+    if (type == QLatin1String("trait") || type == QLatin1String("beton") || type == QLatin1String("soTrait"))
+        return 2;
+    if (type == QLatin1String("gntSo") || type == QLatin1String("plateForme"))
+        return 3;
+    return 0;
+}
+
+} // namespace
+
+void ProjetTEq::initVAFields()
+{
+    const int n = m_structure ? m_structure->getLayerNb() : 0;
+    for (int row = 0; row < n; ++row) {
+        Layer *l = m_structure->getLayer(row);
+        AVStdRoad *av = l->getAVStdRoad();
+        if (!av)
+            continue;
+        const Material *m = materialOf(m_materialDB, l);
+        if (!m) {
+            av->setDblETF(l->getModule());
+            continue;
+        }
+        const QString type = m->getType();
+        if (type == QLatin1String("gntSo")) {
+            const int a = av->getDblNE() >= HIGH_TRAFFIC_NE ? m->getFortT() : m->getFaibleT();
+            if (a != UndefinedValue)
+                av->setDblA(a);
+            if (m->getB() < 0)
+                av->setDblb(m->getB());
+            continue;
+        }
+        if (type == QLatin1String("bitum")) {
+            if (m->getEpsi6() < UndefinedValue)
+                av->setDblEpsi6(m->getEpsi6());
+            av->setDblEDD(m->getTp10());
+            av->setDblETF(l->getModule());
+        } else {
+            if (m->getSigma6() < UndefinedValue)
+                av->setDblSigma6(m->getSigma6());
+            const double kd = m->getKd();
+            av->setDblKd(kd > 0 && kd < 999999 ? kd : 1);
+        }
+        if (m->getInvb() < UndefinedValue)
+            av->setDblMUnB(m->getInvb());
+        if (m->getSh() > 0 && m->getSh() < NotApplicableValue)
+            av->setDblSh(m->getSh());
+        if (m->getSN() != UndefinedValue)
+            av->setDblSn(m->getSN());
+        if (m->getKc() >= 0.1 && m->getKc() <= 3.5)
+            av->setDblKc(m->getKc());
+    }
+}
+
+QStringList ProjetTEq::libraryNames() const
+{
+    QStringList names;
+    for (int j = 0; m_materialDB && j < m_materialDB->get_nbBib(); ++j)
+        names << m_materialDB->get_bibName(j);
+    return names;
+}
+
+QVariantList ProjetTEq::libraryMaterials(int bib) const
+{
+    QVariantList list;
+    if (!m_materialDB || bib < 0 || bib >= m_materialDB->get_nbBib())
+        return list;
+    for (int type = 0; type < m_materialDB->get_nbTypes(); ++type) {
+        for (int i = 0; i < m_materialDB->get_nbMat(type, bib, ROAD_VOIE); ++i) {
+            const Material *m = m_materialDB->getMat(type, bib, ROAD_VOIE, i);
+            if (m)
+                list << QVariantMap{{QStringLiteral("name"), m->getNom()},
+                                    {QStringLiteral("type"), type},
+                                    {QStringLiteral("index"), i}};
+        }
+    }
+    return list;
+}
+
+bool ProjetTEq::setLayerMaterial(int row, int bib, int type, int index)
+{
+    Layer *l = m_structure ? m_structure->getLayer(row) : nullptr;
+    const Material *m = m_materialDB ? m_materialDB->getMat(type, bib, ROAD_VOIE, index) : nullptr;
+    if (!l || !m)
+        return false;
+    const QString matType = m->getType();
+    // A bituminous layer keeps its temperature and frequency; the others are read at the standard 15 °C, 10 Hz.
+    const bool bitum = matType == QLatin1String("bitum");
+    const double t = bitum ? l->getTemperature() : 15.0;
+    const double f = bitum ? l->getFrequence() : 10.0;
+    double modulus = bitum ? double(m->getE(t, f)) : m->getE(t);
+    if (!(modulus > 0.0 && modulus < UndefinedValue))
+        modulus = m->getE(15.0);
+    // A new material starts from default admissible values, with the criterion its kind carries, not selected: a
+    // criterion of the previous material (epsiZ on a now bituminous layer) would not apply.
+    if (AVStdRoad *av = l->getAVStdRoad()) {
+        av->setToDefaultValues();
+        av->setBoxChecked(false);
+        av->setCritere(criterionOfType(matType));
+    }
+    l->setMateriau(m->getNom());
+    l->setMatType(matType);
+    l->setNu(m->getNu());
+    l->setModule(modulus);
+    l->setTemperature(t);
+    l->setFrequence(f);
+    l->setBibNum(bib + 1);
+    l->setBibName(m_materialDB->get_bibName(bib));
+    l->setMatNum(index);
+    initVAFields();
+    return true;
+}

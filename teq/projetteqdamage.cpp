@@ -1,0 +1,293 @@
+// The damage calculation of the equivalent-temperature project: cumulated fatigue damage over the temperature
+// profiles, the damage curve against uniform temperature of each calculation point, and the equivalent temperatures.
+#include "avstdroad.h"
+#include "canvasdata.h"
+#include "consoletrace.h"
+#include "epsidata.h"
+#include "jumelage.h"
+#include "layer.h"
+#include "noyau5layertable.h"
+#include "projetteq.h"
+#include "structure.h"
+#include "thetadata.h"
+#include "trafficdata.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double TEQ_SLACK = 1e-6; // a curve value this close to the cumulated damage marks its whole degree
+
+QString g6(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+} // namespace
+
+QString ProjetTEq::refusal() const
+{
+    const int code = m_jumelage->getOptionJum();
+    if (code != 0 && code != 1)
+        return QStringLiteral("Calcul non réalisé : seules les charges à jumelage sont traitées (la roue isolée ne "
+                              "l'est pas).");
+    const double a = m_jumelage->getRayon();
+    const double q = m_jumelage->getPression();
+    const double e = m_jumelage->getEntreAxe();
+    if (!(a > 0.0 && std::isfinite(a)) || !(q > 0.0 && std::isfinite(q)) || !(e > 0.0 && std::isfinite(e)))
+        return QStringLiteral("Calcul non réalisé : le rayon, la pression et l'entraxe du jumelage doivent être "
+                              "positifs.");
+    const int n = m_thetaData->getNbCalcLayers();
+    if (n < 1)
+        return QStringLiteral("Calcul non réalisé : la structure n'a pas de couche.");
+    if (n > Noyau5LayerTable::ROWS)
+        return QStringLiteral("Calcul non réalisé : la structure donne %1 sous-couches de calcul, le noyau en accepte "
+                              "au plus %2. Réduisez le nombre ou l'épaisseur des couches bitumineuses.")
+            .arg(n)
+            .arg(Noyau5LayerTable::ROWS);
+    for (int s = 0; s < n; ++s) {
+        const Layer *layer = m_structure->getLayer(m_thetaData->getCalcLayerIndex(s));
+        if (!(layer->getModule() > 0.0) && !m_thetaData->getCalcLayerIsBitum(s))
+            return QStringLiteral("Calcul non réalisé : le module de la couche %1 doit être positif.")
+                .arg(m_thetaData->getCalcLayerIndex(s) + 1);
+    }
+    const QList<int> unbound = m_thetaData->unboundBitumLayers(m_materialDB);
+    if (!unbound.isEmpty())
+        return QStringLiteral("Calcul non réalisé : le matériau bitumineux de la couche %1 n'est pas dans sa "
+                              "bibliothèque (pas de module E(θ) ni d'ε6).")
+            .arg(unbound.first());
+    for (int i = 0; i < m_points.size(); ++i) {
+        const int k = m_pointCriteria.at(i);
+        const Layer *layer = m_structure->getLayer(m_pointLayers.at(i));
+        const AVStdRoad *av = layer->getAVStdRoad();
+        const int number = m_pointLayers.at(i) + 1;
+        if (k == 0) {
+            if (!m_thetaData->getCalcLayerIsBitum(m_points.at(i) / 2))
+                return QStringLiteral("Calcul non réalisé : le critère epsiT de la couche %1 demande un matériau "
+                                      "bitumineux (ε6 selon la température).")
+                    .arg(number);
+            if (!std::isfinite(av->getDblMUnB()) || !(av->getDblMUnB() > 0.0))
+                return QStringLiteral("Calcul non réalisé : la pente -1/b de la couche %1 doit être positive.")
+                    .arg(number);
+        } else if (k == 1) {
+            if (!(av->getDblA() > 0.0) || !std::isfinite(av->getDblA()) || !(av->getDblb() < 0.0))
+                return QStringLiteral("Calcul non réalisé : les paramètres A et b du critère epsiZ de la couche %1 "
+                                      "doivent être positif (A) et négatif (b).")
+                    .arg(number);
+        }
+    }
+    return QString();
+}
+
+void ProjetTEq::clearResults()
+{
+    m_cumulDamage.clear();
+    m_curveTemperatures.clear();
+    m_curveDamages.clear();
+    m_dMax.clear();
+    m_teq.clear();
+    m_jMax.clear();
+    update2DDataDamage();
+}
+
+double ProjetTEq::pointDamage(int i, int g, int traffic, const QList<double> &epsi6, double *strain) const
+{
+    const int k = m_pointCriteria.at(i);
+    const AVStdRoad *av = m_structure->getLayer(m_pointLayers.at(i))->getAVStdRoad();
+    const QVector<double> &r = m_pointResponses.at(g);
+    if (k == 0) {
+        const double s = r.at(RESPONSE_SIZE * i + EPS_H_MIN);
+        *strain = s;
+        return traffic * 1e-6 * std::pow(std::fabs(s) / epsi6.value(m_points.at(i) / 2), av->getDblMUnB());
+    }
+    if (k == 1) {
+        const double s = r.at(RESPONSE_SIZE * i + EPS_ZZ);
+        *strain = s;
+        return traffic * std::pow(std::fabs(s) / av->getDblA(), -1.0 / av->getDblb());
+    }
+    *strain = 0.0;
+    return 0.0;
+}
+
+void ProjetTEq::calculateDamWNB()
+{
+    m_calcError.clear();
+    m_qsResu = m_thetaData->getFileURL().toString() + QLatin1Char('\n');
+    ConsoleTrace::line(QStringLiteral("-----> calculateDamWNB::Initialisation"));
+    ConsoleTrace::line(QStringLiteral("-----> calculateDamWNB::Plans+criteres"));
+    m_plans.clear();
+    m_criteres.clear();
+    const int layerNb = m_structure ? m_structure->getLayerNb() : 0;
+    for (int k = 0; k < layerNb; ++k) {
+        const Layer *layer = m_structure->getLayer(k);
+        const AVStdRoad *av = layer->getAVStdRoad();
+        if (!av || !av->getBoxChecked())
+            continue;
+        const int c = layer->getCalcPlan();
+        const int d = damageCode(av->getCritere());
+        if (c < 2) {
+            m_plans << 2 * k + c;
+            m_criteres << d;
+        } else {
+            m_plans << 2 * k << 2 * k + 1;
+            m_criteres << d << d;
+        }
+    }
+    ConsoleTrace::line(QStringLiteral("-----> calculateDamWNB::Jumelage"));
+    m_points = m_thetaData->getSubPlansToCalculate();
+    m_pointCriteria = m_thetaData->getSubCriteria();
+    m_pointLayers = m_thetaData->getSubOLayer();
+    m_calcError = refusal();
+    if (!m_calcError.isEmpty()) {
+        // Nothing of an earlier calculation stays on show beside a refusal.
+        ConsoleTrace::line(m_calcError);
+        m_qsResu += m_calcError + QLatin1Char('\n');
+        clearResults();
+        return;
+    }
+    ConsoleTrace::line(QStringLiteral("-----> calculateDamWNB::Jumelage.rayon"));
+    const double a = m_jumelage->getRayon();
+    ConsoleTrace::line(QStringLiteral("-----> calculateDamWNB::Jumelage.pression"));
+    const double q = m_jumelage->getPression();
+    const double e = m_jumelage->getEntreAxe();
+    ConsoleTrace::line(QStringLiteral("-----> calculateDamWNB::Jumelage.charges"));
+    m_chargesX = {0.0, 0.0};
+    m_chargesY = {-e / 2.0, e / 2.0};
+    ConsoleTrace::line(QStringLiteral("-----> calculateDamWNB::Jumelage.grille"));
+    m_grilleX = {0.0, 0.0};
+    m_grilleY = {0.0, e / 2.0};
+    ConsoleTrace::line(QStringLiteral("-----> calculateDamWNB::Jumelage.distances"));
+    m_distances = {0.0, e / 2.0, e};
+    ConsoleTrace::line(QStringLiteral("-----> calculateDamWNB::Jumelage.criteres"));
+    const QList<QPair<QString, QList<int>>> lists = {{QStringLiteral(" --- subPlansToCalculate"), m_points},
+                                                     {QStringLiteral(" --- subCriteria"), m_pointCriteria},
+                                                     {QStringLiteral(" --- subOLayer"), m_pointLayers}};
+    for (const auto &l : lists) {
+        ConsoleTrace::line(l.first);
+        for (int v : l.second)
+            ConsoleTrace::line(QString::number(v));
+    }
+    ConsoleTrace::line(QStringLiteral("-----> calculateDamWNB::Jumelage.initialisation des dommages"));
+    const int P = m_points.size();
+    m_cumulDamage = QVector<QVector<double>>(P, QVector<double>(EVALUATION_POINTS, 0.0));
+
+    const int n = m_thetaData->getNbCalcLayers();
+    m_qsResu += QStringLiteral("Donnees de calcul\n");
+    m_qsResu += QStringLiteral("i/tot ; Trafic");
+    for (int s = 0; s < n; ++s)
+        m_qsResu += QStringLiteral(" ;  T [C] ; E [MPa]");
+    for (int j = 0; j < 2 * P; ++j)
+        m_qsResu += QStringLiteral(" ;  Localisation ; Critere ; S_max ; d_elem");
+    m_qsResu += QLatin1Char('\n');
+
+    m_totalN = 0;
+    const int profiles = m_thetaData->getNbProfiles();
+    for (int u = 0; u < profiles; ++u) {
+        const int h = m_thetaData->getProfileHour(u);
+        int traffic = 0;
+        if (h != -1) {
+            traffic = m_trafficData->getTrafficAtHour(h, m_thetaData->getProfileDate(u), m_thetaData->getDateFormat());
+            m_totalN += traffic;
+        }
+        m_stressesByDistance.clear();
+        m_pointResponses = QVector<QVector<double>>(EVALUATION_POINTS, QVector<double>(RESPONSE_SIZE * P, 0.0));
+        const QList<double> temperatures = m_thetaData->getProfileTemperatures(u);
+        const QList<double> moduli = m_thetaData->getProfileModuli(u, m_materialDB);
+        const QList<double> epsi6 = m_thetaData->getProfileEpsi6(u, m_materialDB, m_epsiData);
+        for (double r : qAsConst(m_distances))
+            m_stressesByDistance.append(scaleValues(q, computeKernelStresses(r, a, moduli)));
+        for (int g = 0; g < EVALUATION_POINTS; ++g) {
+            for (int w = 0; w < 2; ++w)
+                superposeWheel(w, g, moduli);
+        }
+        QString line = QString::number(u + 1) + QLatin1Char('/') + QString::number(profiles) + QStringLiteral(" ; ") +
+                       QString::number(traffic) + QStringLiteral(" ; ");
+        for (int s = 0; s < n; ++s)
+            line += g6(temperatures.at(s)) + QStringLiteral(" ; ") + g6(moduli.at(s)) + QStringLiteral(" ; ");
+        for (int g = 0; g < EVALUATION_POINTS; ++g) {
+            for (int i = 0; i < P; ++i) {
+                line += g == 0 ? QStringLiteral("Milieu_du_jumelage ; ") : QStringLiteral("Roue ; ");
+                const int k = m_pointCriteria.at(i);
+                if (k != 0 && k != 1)
+                    continue;
+                double strain = 0.0;
+                const double d = pointDamage(i, g, traffic, epsi6, &strain);
+                m_cumulDamage[i][g] += d;
+                line += (k == 0 ? QStringLiteral("epsiT ; ") : QStringLiteral("epsiZ ; ")) + g6(strain) +
+                        QStringLiteral(" ; ") + g6(d) + QStringLiteral(" ; ");
+            }
+        }
+        m_qsResu += line + QLatin1Char('\n');
+    }
+
+    initDamageResults();
+    m_qsResu += QStringLiteral("\n\nResultats\n");
+    for (int i = 0; i < P; ++i)
+        pointBlock(i, m_totalN);
+    update2DDataDamage();
+}
+
+void ProjetTEq::pointBlock(int i, int totalTraffic)
+{
+    const QString dashes(30, QLatin1Char('-'));
+    ConsoleTrace::line(dashes);
+    ConsoleTrace::line(QStringLiteral("Critere ") + QString::number(i));
+    // Equal damages, zero ones included, are reported at the first evaluation point (mid-twin): the uniform
+    // temperature curve always has a point to be computed at.
+    double dmax = 0.0;
+    int jmax = 0;
+    for (int g = 0; g < EVALUATION_POINTS; ++g) {
+        if (m_cumulDamage.at(i).at(g) > dmax) {
+            dmax = m_cumulDamage.at(i).at(g);
+            jmax = g;
+        }
+    }
+    m_dMax.append(dmax);
+    m_jMax.append(jmax);
+    m_qsResu += dashes + QLatin1Char('\n') + QStringLiteral("Critere ") + QString::number(i) + QLatin1Char('\n');
+    m_qsResu += (jmax == 0 ? QStringLiteral("Dommage maximal sous le milieu du jumelage")
+                           : QStringLiteral("Dommage maximal sous la roue")) +
+                QLatin1Char('\n');
+    m_qsResu += QStringLiteral("d = ") + g6(dmax) + QLatin1Char('\n');
+    m_qsResu += QStringLiteral("Temperature ; Dommage \n");
+
+    const int k = m_pointCriteria.at(i);
+    const double a = m_jumelage->getRayon();
+    const double q = m_jumelage->getPression();
+    QList<double> teq;
+    double previous = 0.0;
+    for (int theta = THETA_FIRST; theta <= THETA_LAST; ++theta) {
+        double damage = 0.0;
+        if (k == 0 || k == 1) {
+            m_stressesByDistance.clear();
+            m_pointResponses =
+                QVector<QVector<double>>(EVALUATION_POINTS, QVector<double>(RESPONSE_SIZE * m_points.size(), 0.0));
+            const QList<double> moduli = m_thetaData->getModuliAtTemperature(theta, m_materialDB);
+            const QList<double> epsi6 = m_thetaData->getEpsi6AtTemperature(theta, m_materialDB, m_epsiData);
+            for (double r : qAsConst(m_distances))
+                m_stressesByDistance.append(scaleValues(q, computeKernelStresses(r, a, moduli)));
+            for (int w = 0; w < 2; ++w)
+                superposeWheel(w, jmax, moduli);
+            double strain = 0.0;
+            damage = pointDamage(i, jmax, totalTraffic, epsi6, &strain);
+        }
+        m_qsResu += QString::number(theta) + QStringLiteral(" ; ") + g6(damage) + QLatin1Char('\n');
+        m_curveTemperatures[i].append(theta);
+        m_curveDamages[i].append(damage);
+        if (std::fabs(damage - dmax) < TEQ_SLACK) {
+            teq.append(theta);
+        } else if (theta > THETA_FIRST && ((previous < dmax && dmax < damage) || (previous > dmax && dmax > damage))) {
+            teq.append(theta - 1 + (dmax - previous) / (damage - previous));
+        }
+        previous = damage;
+    }
+    m_teq.append(teq);
+    QString line = QStringLiteral("teq ; ");
+    QString trace = QStringLiteral("teq = \t");
+    for (double t : qAsConst(teq)) {
+        line += g6(t) + QStringLiteral(" ; ");
+        trace += g6(t) + QLatin1Char('\t');
+    }
+    ConsoleTrace::line(trace);
+    m_qsResu += line + QLatin1Char('\n');
+}

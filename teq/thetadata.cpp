@@ -1,0 +1,469 @@
+#include "thetadata.h"
+
+#include "avstdroad.h"
+#include "consoletrace.h"
+#include "epsidata.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "regularfile.h"
+#include "structure.h"
+#include "teqfiles.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace {
+
+constexpr double DEPTH_SLACK = 1e-6; // m: a sub-layer top this close to a profile depth lies on it
+const QString DASHES34 = QString(34, QLatin1Char('-'));
+
+double cNumber(const QString &text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+int hourOf(const QString &time)
+{
+    bool ok = false;
+    const int h = time.section(QLatin1Char(':'), 0, 0).toInt(&ok, 10);
+    return ok ? h : 0;
+}
+
+QString g6(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+} // namespace
+
+int damageCode(int critere)
+{
+    switch (critere) {
+    case 1:
+        return 0;
+    case 3:
+        return 1;
+    case 2:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+bool isBitumLayer(const Layer *layer)
+{
+    return layer && layer->getMatType().contains(QLatin1String("bitum"));
+}
+
+ThetaData::ThetaData(QObject *parent) : QObject(parent) {}
+
+void ThetaData::clearThetaData()
+{
+    m_fileUrl = QUrl();
+    m_state = 0;
+    m_nbProfiles = 0;
+    m_nbDepths = 0;
+    m_depthMin = 999999.9;
+    m_depthMax = -999999.9;
+    m_depths.clear();
+    m_dates.clear();
+    m_times.clear();
+    m_hours.clear();
+    m_temperatures.clear();
+}
+
+int ThetaData::load(const QUrl &url, Layout layout, bool longTrace)
+{
+    const QString name = longTrace ? QStringLiteral("loadThetaDataFF2") : QStringLiteral("loadThetaDataFF");
+    ConsoleTrace::line(QStringLiteral(">>>>> ") + name + QStringLiteral(" | url = ") + url.path());
+    clearThetaData();
+    m_fileUrl = url;
+    QFile file(TeqFiles::localPath(url));
+    if (!RegularFile::open(file, MAX_FILE_BYTES, QIODevice::Text)) {
+        ConsoleTrace::line(name + QStringLiteral(": file not found"));
+        m_state = 0;
+        return 0;
+    }
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    QString header;
+    bool found = false;
+    while (!in.atEnd()) {
+        header = in.readLine();
+        if (header.contains(QLatin1String("Date"))) {
+            found = true;
+            break;
+        }
+    }
+    // Without a header there is no depth to read a temperature at: the file is not a profile file.
+    if (!found) {
+        ConsoleTrace::line(name + QStringLiteral(": no header line"));
+        m_state = 0;
+        return 0;
+    }
+    const QStringList headerFields = header.split(QLatin1Char('\t'));
+    if (longTrace)
+        ConsoleTrace::line(QStringLiteral("Profondeurs : "));
+    for (int i = 1; i < headerFields.size(); ++i) {
+        const QString &f = headerFields.at(i);
+        if (!f.contains(QLatin1Char('=')))
+            continue;
+        const double depth = cNumber(f.section(QLatin1Char('='), 1, 1));
+        m_depths.append(depth);
+        if (longTrace)
+            ConsoleTrace::line(g6(depth));
+    }
+    m_nbDepths = m_depths.size();
+    for (double d : qAsConst(m_depths)) {
+        if (d > m_depthMax)
+            m_depthMax = d;
+        if (d < m_depthMin)
+            m_depthMin = d;
+    }
+    m_dateFormat = layout == Layout::YearFirst ? static_cast<int>(ThetaDateFormat::YearFirst)
+                                               : static_cast<int>(ThetaDateFormat::DayFirst);
+    static const QRegularExpression blanks(QStringLiteral(" +"));
+    const int first = layout == Layout::YearFirst ? 2 : 1;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        QStringList f;
+        if (layout == Layout::YearFirst)
+            f = line.trimmed().split(blanks, Qt::SkipEmptyParts);
+        else
+            f = line.split(QLatin1Char('\t'));
+        if (f.size() != m_nbDepths + first)
+            continue;
+        QString date, time;
+        if (layout == Layout::YearFirst) {
+            date = f.at(0);
+            time = f.at(1);
+        } else {
+            date = f.at(0).section(QLatin1Char(' '), 0, 0);
+            time = f.at(0).section(QLatin1Char(' '), 1, 1);
+        }
+        QList<double> t;
+        t.reserve(m_nbDepths);
+        for (int i = 0; i < m_nbDepths; ++i)
+            t.append(cNumber(f.at(first + i)));
+        m_dates.append(date);
+        m_times.append(time);
+        m_hours.append(hourOf(time));
+        m_temperatures.append(t);
+    }
+    m_nbProfiles = m_dates.size();
+    int days = 0;
+    bool haveDays = false;
+    if (layout == Layout::YearFirst && m_nbProfiles > 0) {
+        auto toDate = [](const QString &s) {
+            const QStringList p = s.split(QLatin1Char('/'));
+            if (p.size() < 3)
+                return QDate();
+            return QDate(p.at(0).toInt(nullptr, 10), p.at(1).toInt(nullptr, 10), p.at(2).toInt(nullptr, 10));
+        };
+        const QDate a = toDate(m_dates.first());
+        const QDate b = toDate(m_dates.last());
+        haveDays = a.isValid() && b.isValid();
+        if (haveDays)
+            days = static_cast<int>(a.daysTo(b));
+    }
+    const QString dashes(30, QLatin1Char('-'));
+    ConsoleTrace::line(dashes);
+    ConsoleTrace::line(QStringLiteral("Nombre de niveaux = ") + QString::number(m_nbDepths));
+    ConsoleTrace::line(QStringLiteral("Zmin = ") + g6(m_depthMin));
+    ConsoleTrace::line(QStringLiteral("Zmax = ") + g6(m_depthMax));
+    ConsoleTrace::line(QStringLiteral("Nb lignes = ") + QString::number(m_nbProfiles));
+    ConsoleTrace::line(QStringLiteral("Date de debut = ") + getDateBegin());
+    ConsoleTrace::line(QStringLiteral("Date de fin = ") + getDateEnd());
+    if (haveDays)
+        ConsoleTrace::line(QStringLiteral("Nombre de jours = ") + QString::number(days));
+    ConsoleTrace::line(dashes);
+    m_state = 1;
+    return 1;
+}
+
+// ---- calculation sub-layers
+
+void ThetaData::clearDamagePlans()
+{
+    m_subLayerTop.clear();
+    m_subLayerDepthInterp.clear();
+    m_subLayerInnerDepths.clear();
+    m_subLayerThickness.clear();
+    m_subLayerIndex.clear();
+    m_subLayerInterface.clear();
+    m_subLayerIsBitum.clear();
+    m_subLayerTemperatures.clear();
+    m_subPlans.clear();
+    m_subCriteria.clear();
+    m_subOLayer.clear();
+}
+
+void ThetaData::appendSubLayer(double top, double thickness, int layer, bool bitum)
+{
+    m_subLayerTop.append(top);
+    m_subLayerThickness.append(thickness);
+    m_subLayerIndex.append(layer);
+    m_subLayerIsBitum.append(bitum);
+}
+
+void ThetaData::appendPoint(int point, int critere, int layer)
+{
+    m_subPlans.append(point);
+    m_subCriteria.append(critere);
+    m_subOLayer.append(layer);
+}
+
+void ThetaData::prepareDamagePlans(Structure *structure)
+{
+    clearDamagePlans();
+    m_bitumLayers.clear();
+    m_structure = structure;
+    ConsoleTrace::line(DASHES34);
+    ConsoleTrace::line(QStringLiteral("nbProfiles = ") + QString::number(m_nbProfiles));
+    const int layerNb = structure ? structure->getLayerNb() : 0;
+    double z = 0.0;
+    for (int k = 0; k < layerNb; ++k) {
+        const Layer *layer = structure->getLayer(k);
+        const double h = layer->getEpaisseur();
+        const AVStdRoad *av = layer->getAVStdRoad();
+        const bool selected = av && av->getBoxChecked();
+        const int c = layer->getCalcPlan();
+        const int d = damageCode(av ? av->getCritere() : 0);
+        const bool bitum = isBitumLayer(layer);
+        ConsoleTrace::line(QString::number(k) + QStringLiteral(" | ") + layer->getMatType());
+        if (bitum)
+            m_bitumLayers.append(k);
+        if (bitum && h >= SUBLAYER_THICKNESS && m_nbProfiles > 1) {
+            const int n = static_cast<int>(h / SUBLAYER_THICKNESS);
+            for (int j = 0; j < n; ++j) {
+                appendSubLayer(z + j * SUBLAYER_THICKNESS, SUBLAYER_THICKNESS, k, true);
+                if (j == 0 && selected && (c == 0 || c == 2))
+                    appendPoint(2 * (m_subLayerIsBitum.size() - 1), d, k);
+            }
+            const double rest = h - n * SUBLAYER_THICKNESS;
+            if (rest > DEPTH_SLACK)
+                appendSubLayer(z + n * SUBLAYER_THICKNESS, rest, k, true);
+            if (selected && (c == 1 || c == 2))
+                appendPoint(2 * (m_subLayerIsBitum.size() - 1) + 1, d, k);
+        } else {
+            appendSubLayer(z, h, k, bitum);
+            const int s = m_subLayerIsBitum.size() - 1;
+            if (selected) {
+                if (c < 2) {
+                    appendPoint(2 * s + c, d, k);
+                } else {
+                    appendPoint(2 * s, d, k);
+                    appendPoint(2 * s + 1, d, k);
+                }
+            }
+        }
+        z += h;
+    }
+    ConsoleTrace::line(DASHES34);
+    for (int b : qAsConst(m_bitumLayers))
+        ConsoleTrace::line(QString::number(b));
+    ConsoleTrace::line(DASHES34);
+    for (int s = 0; s < m_subLayerTop.size(); ++s)
+        ConsoleTrace::line(g6(m_subLayerTop.at(s)) + QStringLiteral(" | ") + (m_subLayerIsBitum.at(s) ? "1" : "0"));
+    ConsoleTrace::line(DASHES34);
+    ConsoleTrace::line(QStringLiteral("Plan | Critere"));
+    for (int i = 0; i < m_subPlans.size(); ++i)
+        ConsoleTrace::line(QString::number(m_subPlans.at(i)) + QStringLiteral(" | ") +
+                           QString::number(m_subCriteria.at(i)) + QStringLiteral(" | ") +
+                           QString::number(m_subOLayer.at(i)));
+
+    const int n = m_subLayerIsBitum.size();
+    for (int s = 0; s < n; ++s) {
+        if (s == n - 1)
+            m_subLayerInterface.append(0);
+        else if (m_subLayerIndex.at(s) == m_subLayerIndex.at(s + 1))
+            m_subLayerInterface.append(1);
+        else
+            m_subLayerInterface.append(structure->getLayer(m_subLayerIndex.at(s))->getInterface());
+    }
+    computeInterpolation();
+    computeTemperatures();
+}
+
+void ThetaData::computeInterpolation()
+{
+    const int m = m_depths.size();
+    const int n = m_subLayerTop.size();
+    ConsoleTrace::line(DASHES34);
+    for (int s = 0; s < n; ++s) {
+        const double t = m_subLayerTop.at(s);
+        DepthInterpolation d;
+        int on = -1;
+        for (int i = 0; i < m && on < 0; ++i) {
+            if (std::fabs(t - m_depths.at(i)) < DEPTH_SLACK)
+                on = i;
+        }
+        if (on >= 0) {
+            d.i0 = on;
+        } else if (m < 2) {
+            // One depth gives no slope: the temperature is taken as uniform (none at all reads 0 below).
+            d.i0 = 0;
+        } else if (t < m_depthMin) {
+            d = {1, 0, 1, (t - m_depths.at(0)) / (m_depths.at(1) - m_depths.at(0))};
+        } else if (t > m_depthMax) {
+            d = {1, m - 2, m - 1, (t - m_depths.at(m - 2)) / (m_depths.at(m - 1) - m_depths.at(m - 2))};
+        } else {
+            int i = 1;
+            while (i < m - 1 && m_depths.at(i) < t)
+                ++i;
+            d = {1, i - 1, i, (t - m_depths.at(i - 1)) / (m_depths.at(i) - m_depths.at(i - 1))};
+        }
+        if (!std::isfinite(d.fraction))
+            d.fraction = 0.0;
+        m_subLayerDepthInterp.append(d);
+        ConsoleTrace::line(QString::number(d.mode) + QStringLiteral(" | ") + QString::number(d.i0) +
+                           QStringLiteral(" | ") + QString::number(d.i1) + QStringLiteral(" | ") + g6(d.fraction));
+    }
+    ConsoleTrace::line(DASHES34);
+    for (int s = 0; s < n; ++s) {
+        const double top = m_subLayerTop.at(s);
+        const double next = s + 1 < n ? m_subLayerTop.at(s + 1) : 1e9;
+        QList<int> inner;
+        QString trace = QString::number(s);
+        for (int i = 0; i < m; ++i) {
+            if (top + DEPTH_SLACK < m_depths.at(i) && m_depths.at(i) < next - DEPTH_SLACK) {
+                inner.append(i);
+                trace += QStringLiteral(" | ") + QString::number(i);
+            }
+        }
+        m_subLayerInnerDepths.append(inner);
+        ConsoleTrace::line(trace);
+    }
+}
+
+double ThetaData::temperatureAt(const DepthInterpolation &d, int profile) const
+{
+    const QList<double> &t = m_temperatures.at(profile);
+    if (t.isEmpty())
+        return 0.0;
+    if (d.mode == 0)
+        return t.value(d.i0);
+    return t.value(d.i0) + d.fraction * (t.value(d.i1) - t.value(d.i0));
+}
+
+void ThetaData::computeTemperatures()
+{
+    const int n = m_subLayerIsBitum.size();
+    const int profiles = m_temperatures.size();
+    m_subLayerTemperatures = QVector<QVector<double>>(n, QVector<double>(profiles, NO_TEMPERATURE));
+    for (int s = 0; s < n; ++s) {
+        if (!m_subLayerIsBitum.at(s))
+            continue;
+        for (int p = 0; p < profiles; ++p) {
+            const double tTop = temperatureAt(m_subLayerDepthInterp.at(s), p);
+            if (s == n - 1) {
+                m_subLayerTemperatures[s][p] = tTop;
+                continue;
+            }
+            QList<QPair<double, double>> poly;
+            poly.append({m_subLayerTop.at(s), tTop});
+            for (int i : m_subLayerInnerDepths.at(s))
+                poly.append({m_depths.at(i), m_temperatures.at(p).at(i)});
+            poly.append({m_subLayerTop.at(s + 1), temperatureAt(m_subLayerDepthInterp.at(s + 1), p)});
+            double sum = 0.0;
+            for (int i = 1; i < poly.size(); ++i)
+                sum += (poly.at(i).second + poly.at(i - 1).second) / 2.0 * (poly.at(i).first - poly.at(i - 1).first);
+            const double h = m_subLayerThickness.at(s);
+            m_subLayerTemperatures[s][p] = h > 0.0 ? sum / h : tTop;
+        }
+    }
+    ConsoleTrace::line(DASHES34);
+    for (int p = 0; p < profiles; ++p) {
+        QString trace = QString::number(p);
+        for (int s = 0; s < n; ++s)
+            trace += QStringLiteral(" | ") + g6(m_subLayerTemperatures.at(s).at(p));
+        ConsoleTrace::line(trace);
+    }
+}
+
+// ---- moduli and ε6
+
+const Material *ThetaData::bitumMaterial(int s, MaterialDB *db) const
+{
+    if (!db || !m_structure || !m_subLayerIsBitum.value(s, false))
+        return nullptr;
+    const Layer *layer = m_structure->getLayer(m_subLayerIndex.at(s));
+    if (!layer || layer->getBibNum() < 1)
+        return nullptr;
+    return db->getMat(0, layer->getBibNum() - 1, layer->getMateriau());
+}
+
+double ThetaData::modulus(int s, double theta, MaterialDB *db) const
+{
+    if (const Material *m = bitumMaterial(s, db))
+        return m->getdETF(theta, 10.0);
+    // A non-bituminous layer, or a bituminous one without its library material, keeps its own modulus.
+    const Layer *layer = m_structure ? m_structure->getLayer(m_subLayerIndex.value(s, -1)) : nullptr;
+    return layer ? layer->getModule() : 0.0;
+}
+
+double ThetaData::epsi6(int s, double theta, MaterialDB *db, EpsiData *epsi) const
+{
+    const Material *m = bitumMaterial(s, db);
+    if (!m)
+        return 0.0;
+    return epsi ? epsi->epsi6(*m, theta) : m->getEpsi6();
+}
+
+QList<int> ThetaData::unboundBitumLayers(MaterialDB *db) const
+{
+    QList<int> layers;
+    for (int s = 0; s < m_subLayerIsBitum.size(); ++s) {
+        const int k = m_subLayerIndex.at(s) + 1;
+        if (m_subLayerIsBitum.at(s) && !bitumMaterial(s, db) && !layers.contains(k))
+            layers.append(k);
+    }
+    return layers;
+}
+
+QList<double> ThetaData::getProfileTemperatures(int profile) const
+{
+    QList<double> t;
+    for (const QVector<double> &row : m_subLayerTemperatures)
+        t.append(row.value(profile, NO_TEMPERATURE));
+    return t;
+}
+
+QList<double> ThetaData::getModuliAtTemperature(double theta, MaterialDB *db) const
+{
+    QList<double> e;
+    for (int s = 0; s < m_subLayerIsBitum.size(); ++s)
+        e.append(modulus(s, theta, db));
+    return e;
+}
+
+QList<double> ThetaData::getProfileModuli(int profile, MaterialDB *db) const
+{
+    QList<double> e;
+    for (int s = 0; s < m_subLayerIsBitum.size(); ++s)
+        e.append(modulus(s, m_subLayerTemperatures.at(s).value(profile, NO_TEMPERATURE), db));
+    return e;
+}
+
+QList<double> ThetaData::getEpsi6AtTemperature(double theta, MaterialDB *db, EpsiData *epsi) const
+{
+    QList<double> e;
+    for (int s = 0; s < m_subLayerIsBitum.size(); ++s)
+        e.append(epsi6(s, theta, db, epsi));
+    return e;
+}
+
+QList<double> ThetaData::getProfileEpsi6(int profile, MaterialDB *db, EpsiData *epsi) const
+{
+    QList<double> e;
+    for (int s = 0; s < m_subLayerIsBitum.size(); ++s)
+        e.append(epsi6(s, m_subLayerTemperatures.at(s).value(profile, NO_TEMPERATURE), db, epsi));
+    return e;
+}

@@ -1,0 +1,371 @@
+#include "trafficdata.h"
+
+#include "consoletrace.h"
+#include "regularfile.h"
+#include "teqfiles.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QTextCodec>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace {
+
+const double EXAMPLE3_SHARES[24] = {0.003792792, 0.007585335, 0.007585345, 0.007585335, 0.007585225, 0.025284661,
+                                    0.025284522, 0.058996882, 0.058996882, 0.058997559, 0.058996882, 0.058996205,
+                                    0.058998903, 0.050569332, 0.050568754, 0.070795444, 0.070797067, 0.070797067,
+                                    0.070792198, 0.07079868,  0.033712888, 0.033712111, 0.033712888, 0.005057046};
+
+bool inRange(double v, double low, double high)
+{
+    // A NaN fails both comparisons and is refused with the out-of-range values.
+    return v >= low && v <= high;
+}
+
+bool toReal(const QString &text, double &value)
+{
+    bool ok = false;
+    value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+bool toInteger(const QString &text, int &value)
+{
+    bool ok = false;
+    value = text.trimmed().toInt(&ok, 10);
+    return ok;
+}
+
+QString fixed(double v, int decimals)
+{
+    return QString::number(v, 'f', decimals);
+}
+
+} // namespace
+
+TrafficData::TrafficData(QObject *parent) : QObject(parent)
+{
+    example1();
+}
+
+void TrafficData::setZonesNb(int val)
+{
+    if (val <= 0)
+        return;
+    m_zonesNb = val;
+    m_h1.clear();
+    m_h2.clear();
+    m_hTraffic.clear();
+    m_propTraffic.clear();
+    const double w = 24.0 / val;
+    const double t = m_totalTraffic / val;
+    const double p = 1.0 / val;
+    for (int i = 0; i < val; ++i) {
+        m_h1.append(i * w);
+        m_h2.append(w * (i + 1));
+        m_hTraffic.append(t);
+        m_propTraffic.append(p);
+    }
+}
+
+void TrafficData::setTotalTraffic(double val)
+{
+    if (!(val >= 0.0))
+        return;
+    m_totalTraffic = val;
+    // After a failed import the vectors may be shorter than the slot count: only the slots they hold change.
+    const int n = std::min(m_zonesNb, std::min(m_hTraffic.size(), m_propTraffic.size()));
+    for (int i = 0; i < n; ++i)
+        m_hTraffic[i] = m_propTraffic.at(i) * val;
+}
+
+void TrafficData::setSatCoeff(double val)
+{
+    if (inRange(val, 0.0, 1.0))
+        m_satCoeff = val;
+}
+
+void TrafficData::setSunCoeff(double val)
+{
+    if (inRange(val, 0.0, 1.0))
+        m_sunCoeff = val;
+}
+
+void TrafficData::setH1I(int i, double val)
+{
+    if (inRange(val, 0.0, 24.0) && i >= 0 && i < m_h1.size())
+        m_h1[i] = val;
+}
+
+void TrafficData::setH2I(int i, double val)
+{
+    if (inRange(val, 0.0, 24.0) && i >= 0 && i < m_h2.size())
+        m_h2[i] = val;
+}
+
+void TrafficData::setHTrafficI(int i, double val)
+{
+    if (i >= 0 && val >= 0.0 && i < m_hTraffic.size() && i < m_propTraffic.size()) {
+        m_hTraffic[i] = val;
+        m_propTraffic[i] = val / m_totalTraffic;
+    }
+}
+
+void TrafficData::setPropTrafficI(int i, double val)
+{
+    if (i >= 0 && val >= 0.0 && i < m_propTraffic.size() && i < m_hTraffic.size()) {
+        m_propTraffic[i] = val;
+        m_hTraffic[i] = val * m_totalTraffic;
+    }
+}
+
+void TrafficData::example1()
+{
+    m_totalTraffic = 500.0;
+    m_satCoeff = 1.0;
+    m_sunCoeff = 1.0;
+    m_weOption = false;
+    m_urlTraffic = QUrl();
+    setZonesNb(1);
+}
+
+void TrafficData::example2()
+{
+    m_totalTraffic = 600000.0;
+    m_weOption = true;
+    m_satCoeff = 0.7;
+    m_sunCoeff = 0.3;
+    m_urlTraffic = QUrl();
+    setZonesNb(8);
+    m_h1 = {0, 4, 7, 9, 11, 13, 17, 21};
+    m_h2 = {4, 7, 9, 11, 13, 17, 21, 24};
+    m_propTraffic = {0.05, 0.08, 0.19, 0.16, 0.22, 0.08, 0.12, 0.1};
+    for (int i = 0; i < m_zonesNb; ++i)
+        m_hTraffic[i] = m_propTraffic.at(i) * m_totalTraffic;
+}
+
+void TrafficData::example3()
+{
+    m_urlTraffic = QUrl();
+    m_weOption = true;
+    m_satCoeff = 0.2;
+    m_sunCoeff = 0.05;
+    setTotalTraffic(100443.427);
+    setZonesNb(24);
+    for (int i = 0; i < 24; ++i)
+        setPropTrafficI(i, EXAMPLE3_SHARES[i]);
+}
+
+int TrafficData::getTrafficAtHour(int hour, const QString &date, int dateFormat) const
+{
+    const QDate day =
+        QDate::fromString(date, dateFormat != 0 ? QStringLiteral("yyyy/M/d") : QStringLiteral("dd/MM/yyyy"));
+    const int weekDay = day.isValid() ? day.dayOfWeek() : 0;
+    if (hour < 0 || hour > 23)
+        return 0;
+    const int n = std::min({m_h1.size(), m_h2.size(), m_hTraffic.size()});
+    if (n == 0)
+        return 0;
+    int slot = n - 1;
+    for (int i = 0; i < n; ++i) {
+        if (m_h1.at(i) > hour) {
+            slot = i - 1;
+            break;
+        }
+    }
+    // An hour before the first slot's start belongs to no slot.
+    if (slot < 0)
+        return 0;
+    const double length = m_h2.at(slot) - m_h1.at(slot);
+    if (!(length != 0.0))
+        return 0;
+    double count = m_hTraffic.at(slot);
+    if (m_weOption && weekDay == 6)
+        count *= m_satCoeff;
+    else if (m_weOption && weekDay == 7)
+        count *= m_sunCoeff;
+    const double rate = count / length;
+    if (!std::isfinite(rate))
+        return 0;
+    return static_cast<int>(std::trunc(rate));
+}
+
+// ---- slot file
+
+void TrafficData::writeFile(QTextStream &out) const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int n = m_zonesNb;
+    auto row = [&](const QString &label, const QVector<double> &v, double factor, int decimals) {
+        out << label;
+        for (int i = 0; i < n; ++i)
+            out << '\t' << fixed(i < v.size() ? v.at(i) * factor : -1.0, decimals);
+        out << '\n';
+    };
+    out << "Vorel2\n"
+        << QStringLiteral("Trafic routier par plages (température équivalente)") << '\n'
+        << '\n'
+        << now.toString(tr("dd/MM/yyyy")) << QStringLiteral(" à ") << now.toString(tr("hh:mm:ss")) << '\n'
+        << tr("Nombre de plages horaires") << '\n'
+        << n << '\n'
+        << tr("Trafic journalier PL") << '\n'
+        << QString::number(m_totalTraffic, 'g', 6) << '\n'
+        << (m_weOption ? tr("Option week-end sélectionnée :") : tr("Option week-end non sélectionnée :")) << '\n'
+        << (m_weOption ? "1" : "0") << '\n'
+        << tr("Taux samedi (%)") << '\n'
+        << (m_weOption ? fixed(m_satCoeff * 100.0, 1) : tr("Mêmes taux par plage que les autres jours de la semaine"))
+        << '\n'
+        << tr("Taux dimanche (%)") << '\n'
+        << (m_weOption ? fixed(m_sunCoeff * 100.0, 1) : tr("Mêmes taux par plage que les autres jours de la semaine"))
+        << '\n'
+        << '\n'
+        << tr("Plages horaires") << '\n'
+        << tr("Plage");
+    for (int i = 0; i < n; ++i)
+        out << '\t' << (i + 1);
+    out << '\n';
+    row(tr("H1 (h)"), m_h1, 1.0, 2);
+    row(tr("H2 (h)"), m_h2, 1.0, 2);
+    row(tr("Taux (%)"), m_propTraffic, 100.0, 1);
+    row(tr("Trafic (PL)"), m_hTraffic, 1.0, 0);
+    if (m_weOption) {
+        row(tr("Samedi (PL)"), m_hTraffic, m_satCoeff, 0);
+        row(tr("Dimanche (PL)"), m_hTraffic, m_sunCoeff, 0);
+    }
+}
+
+bool TrafficData::saveTrafficDataInFile(const QUrl &fichierEnregTraficT)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QString path;
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Text;
+    if (fichierEnregTraficT.isEmpty()) {
+        path = now.toString(tr("yyyy-MM-dd")) + QLatin1Char('_') + now.toString(tr("hh-mm-ss")) +
+               QStringLiteral("_Historique.out");
+        mode |= QIODevice::Append;
+    } else {
+        path = TeqFiles::localPath(fichierEnregTraficT);
+        mode |= QIODevice::Truncate;
+    }
+    ConsoleTrace::line(QStringLiteral("TrafficData::saveTrafficDataInFile : ") + path);
+    QFile file(path);
+    if (!file.open(mode))
+        return false;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    writeFile(out);
+    out.flush();
+    return file.error() == QFile::NoError;
+}
+
+bool TrafficData::importTrafficDataFromFile(const QUrl &iUrl)
+{
+    m_urlTraffic = iUrl;
+    QFile file(TeqFiles::localPath(iUrl));
+    if (!RegularFile::open(file, MAX_FILE_BYTES)) {
+        ConsoleTrace::line(QStringLiteral("TrafficData::importTrafficDataFromFile : fichier non lu"));
+        return false;
+    }
+    QString text = QTextCodec::codecForName("UTF-8")->toUnicode(file.readAll());
+    file.close();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    // The file is read into a scratch object: a file that fails a check leaves this distribution as it was.
+    TrafficData scratch;
+    scratch.m_zonesNb = m_zonesNb;
+    scratch.m_totalTraffic = m_totalTraffic;
+    scratch.m_satCoeff = m_satCoeff;
+    scratch.m_sunCoeff = m_sunCoeff;
+    scratch.m_weOption = m_weOption;
+    if (!scratch.readFile(text.split(QLatin1Char('\n')))) {
+        ConsoleTrace::line(QStringLiteral("TrafficData::importTrafficDataFromFile : fichier invalide"));
+        return false;
+    }
+    m_zonesNb = scratch.m_zonesNb;
+    m_totalTraffic = scratch.m_totalTraffic;
+    m_satCoeff = scratch.m_satCoeff;
+    m_sunCoeff = scratch.m_sunCoeff;
+    m_weOption = scratch.m_weOption;
+    m_h1 = scratch.m_h1;
+    m_h2 = scratch.m_h2;
+    m_hTraffic = scratch.m_hTraffic;
+    m_propTraffic = scratch.m_propTraffic;
+    return true;
+}
+
+bool TrafficData::readFile(const QStringList &lines)
+{
+    m_h1.clear();
+    m_h2.clear();
+    m_hTraffic.clear();
+    m_propTraffic.clear();
+    auto line = [&](int i) { return i < lines.size() ? lines.at(i) : QString(); };
+    if (lines.size() < 17)
+        return false;
+    if (!line(0).contains(QLatin1String("Vorel2")) || !line(1).contains(tr("Trafic routier par plages")))
+        return false;
+    int n = 0;
+    if (!toInteger(line(5), n) || n < 1 || n > 24 * 60)
+        return false;
+    setZonesNb(n);
+    double total = 0.0;
+    if (!toReal(line(7), total) || !(total > 0.0))
+        return false;
+    setTotalTraffic(total);
+    int option = 0;
+    if (!toInteger(line(9), option) || (option != 0 && option != 1))
+        return false;
+    m_weOption = option == 1;
+    for (int k = 0; k < 2; ++k) {
+        double &coeff = k == 0 ? m_satCoeff : m_sunCoeff;
+        if (!m_weOption) {
+            coeff = 1.0;
+            continue;
+        }
+        double percent = 0.0;
+        if (!toReal(line(11 + 2 * k), percent) || !inRange(percent / 100.0, 0.0, 1.0))
+            return false;
+        coeff = percent / 100.0;
+    }
+    if (!line(15).contains(tr("Plages horaires")))
+        return false;
+    if (!line(16).contains(tr("Plage")) || line(16).split(QLatin1Char('\t')).size() != n + 1)
+        return false;
+    QVector<double> h1, h2, share, count;
+    for (int i = 17; i < lines.size(); ++i) {
+        const QStringList f = lines.at(i).split(QLatin1Char('\t'));
+        if (f.size() != n + 1)
+            return false;
+        QVector<double> *target = nullptr;
+        double factor = 1.0;
+        if (f.at(0).contains(QLatin1String("H1")))
+            target = &h1;
+        else if (f.at(0).contains(QLatin1String("H2")))
+            target = &h2;
+        else if (f.at(0).contains(QLatin1String("Taux"))) {
+            target = &share;
+            factor = 0.01;
+        } else if (f.at(0).contains(tr("Trafic")))
+            target = &count;
+        if (!target)
+            continue;
+        for (int j = 1; j <= n; ++j) {
+            double v = 0.0;
+            if (!toReal(f.at(j), v))
+                return false;
+            target->append(v * factor);
+        }
+    }
+    // A file cut before one of the four rows has no value for its slots: nothing is made up for them.
+    if (h1.size() < n || h2.size() < n || share.size() < n || count.size() < n)
+        return false;
+    m_h1 = h1.mid(0, n);
+    m_h2 = h2.mid(0, n);
+    m_propTraffic = share.mid(0, n);
+    m_hTraffic = count.mid(0, n);
+    return true;
+}

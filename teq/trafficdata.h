@@ -1,0 +1,69 @@
+// The hourly heavy traffic of the equivalent-temperature module: the day cut into time slots, each with its share of
+// the daily traffic, an optional week-end rule, the presets, and the slot file that saves and imports it.
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QVector>
+
+class QTextStream;
+
+class TrafficData : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TrafficData(QObject *parent = nullptr);
+
+    Q_INVOKABLE int getZonesNb() const { return m_zonesNb; }
+    Q_INVOKABLE double getTotalTraffic() const { return m_totalTraffic; }
+    Q_INVOKABLE double getSatCoeff() const { return m_satCoeff; }
+    Q_INVOKABLE double getSunCoeff() const { return m_sunCoeff; }
+    Q_INVOKABLE QVector<double> getH1() const { return m_h1; }
+    Q_INVOKABLE double getH1I(int i) const { return at(m_h1, i); }
+    Q_INVOKABLE QVector<double> getH2() const { return m_h2; }
+    Q_INVOKABLE double getH2I(int i) const { return at(m_h2, i); }
+    Q_INVOKABLE QVector<double> getHTraffic() const { return m_hTraffic; }
+    Q_INVOKABLE double getHTrafficI(int i) const { return at(m_hTraffic, i); }
+    Q_INVOKABLE QVector<double> getPropTraffic() const { return m_propTraffic; }
+    Q_INVOKABLE double getPropTrafficI(int i) const { return at(m_propTraffic, i); }
+    Q_INVOKABLE QUrl getUrlTraffic() const { return m_urlTraffic; }
+    Q_INVOKABLE bool getIsWEOptionActivated() const { return m_weOption; }
+    Q_INVOKABLE void setZonesNb(int val);
+    Q_INVOKABLE void setTotalTraffic(double val);
+    Q_INVOKABLE void setSatCoeff(double val);
+    Q_INVOKABLE void setSunCoeff(double val);
+    Q_INVOKABLE void setH1I(int i, double val);
+    Q_INVOKABLE void setH2I(int i, double val);
+    Q_INVOKABLE void setHTrafficI(int i, double val);
+    Q_INVOKABLE void setPropTrafficI(int i, double val);
+    Q_INVOKABLE void setUrlTraffic(const QUrl &url) { m_urlTraffic = url; }
+    Q_INVOKABLE void setIsWEOptionActivated(bool value) { m_weOption = value; }
+    Q_INVOKABLE void example1();
+    Q_INVOKABLE void example2();
+    Q_INVOKABLE void example3();
+    Q_INVOKABLE bool importTrafficDataFromFile(const QUrl &iUrl);
+    Q_INVOKABLE bool saveTrafficDataInFile(const QUrl &fichierEnregTraficT);
+
+    // Heavy vehicles during one hour of a dated day; dateFormat 0 reads "dd/MM/yyyy", anything else "yyyy/M/d".
+    int getTrafficAtHour(int hour, const QString &date, int dateFormat) const;
+
+    // A slot file is a few hundred bytes; anything far larger is not one.
+    static constexpr qint64 MAX_FILE_BYTES = 1024 * 1024;
+
+private:
+    static double at(const QVector<double> &v, int i) { return i >= 0 && i < v.size() ? v.at(i) : -1.0; }
+    void writeFile(QTextStream &out) const;
+    bool readFile(const QStringList &lines);
+
+    int m_zonesNb = 0;
+    double m_totalTraffic = 0.0;
+    double m_satCoeff = 1.0;
+    double m_sunCoeff = 1.0;
+    QVector<double> m_h1;
+    QVector<double> m_h2;
+    QVector<double> m_hTraffic;
+    QVector<double> m_propTraffic;
+    QUrl m_urlTraffic;
+    bool m_weOption = false;
+};

@@ -1,0 +1,214 @@
+#include "avstdroad.h"
+#include "canvasdata.h"
+#include "closeenough.h"
+#include "epsidata.h"
+#include "jumelage.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "projetteq.h"
+#include "structure.h"
+#include "trafficdata.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstProjetTEq : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionDefaults();
+    void plansToCalculate_data();
+    void plansToCalculate();
+    void newStructureKeepsTrafficLoadAndLaw();
+    void newStructureReusesTheLibrary();
+    void setAndClearStructure();
+    void principalValues_data();
+    void principalValues();
+    void smallAccessors();
+    void layerMaterialFromLibrary();
+};
+
+void TstProjetTEq::constructionDefaults()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    Structure *s = p.getStructure();
+    QVERIFY(s);
+    QCOMPARE(s->getLayerNb(), 4);
+    const QStringList names = {"GB20-PG58-34", "MG20", "MG112", "SM"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(s->getLayer(i)->getMateriau(), names.at(i));
+    QVERIFY(s->getLayer(0)->getAVStdRoad()->getBoxChecked());
+    QCOMPARE(s->getLayer(0)->getAVStdRoad()->getCritere(), 1);
+    QCOMPARE(s->getLayer(0)->getCalcPlan(), 1);
+    QVERIFY(s->getLayer(3)->getAVStdRoad()->getBoxChecked());
+    QCOMPARE(s->getLayer(3)->getAVStdRoad()->getCritere(), 3);
+    QCOMPARE(s->getLayer(3)->getCalcPlan(), 0);
+    QCOMPARE(s->getLayer(1)->getInterface(), 0);
+    QCOMPARE(s->getLayer(2)->getInterface(), 0);
+    QCOMPARE(p.getNbPlansToCalculate(), 2);
+    QCOMPARE(p.getJumelage()->getOptionJum(), 1);
+    QCOMPARE_NEAR(p.getJumelage()->getRayon(), 0.0877, 0.0, "stored as given");
+    QCOMPARE_NEAR(p.getJumelage()->getPression(), 0.8274, 0.0, "stored as given");
+    QCOMPARE_NEAR(p.getJumelage()->getEntreAxe(), 0.305, 0.0, "stored as given");
+    QCOMPARE(p.getEpsiData()->getLoi(), 0);
+    QCOMPARE(p.getTrafficData()->getZonesNb(), 24);
+    QVERIFY(p.getTrafficData()->getIsWEOptionActivated());
+    // Saturday 19 July 2003, 14 h: the default traffic is the third preset's.
+    QCOMPARE(p.getTrafficData()->getTrafficAtHour(14, QStringLiteral("19/07/2003"), 0), 1015);
+    QCOMPARE(p.getQSResu(), QString());
+    QCOMPARE(p.get2DDataDamage()->getNbFct(), 0);
+    QVERIFY(p.getIsShAutomatic());
+    QVERIFY(p.getIsNewProject());
+    QVERIFY(!p.getIsNuVariable());
+}
+
+void TstProjetTEq::plansToCalculate_data()
+{
+    QTest::addColumn<QList<int>>("checked");
+    QTest::addColumn<QList<int>>("planes");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("none checked") << QList<int>{0, 0, 0, 0} << QList<int>{1, 0, 0, 0} << 0;
+    QTest::newRow("both planes counts two") << QList<int>{1, 0, 0, 0} << QList<int>{2, 0, 0, 0} << 2;
+    QTest::newRow("three layers") << QList<int>{1, 1, 0, 1} << QList<int>{1, 2, 0, 0} << 4;
+}
+
+void TstProjetTEq::plansToCalculate()
+{
+    QFETCH(QList<int>, checked);
+    QFETCH(QList<int>, planes);
+    QFETCH(int, expected);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        p.getStructure()->getLayer(i)->getAVStdRoad()->setBoxChecked(checked.at(i) != 0);
+        p.getStructure()->getLayer(i)->setCalcPlan(planes.at(i));
+    }
+    QCOMPARE(p.getNbPlansToCalculate(), expected);
+}
+
+void TstProjetTEq::newStructureKeepsTrafficLoadAndLaw()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    p.getTrafficData()->example2();
+    p.getJumelage()->setEntreAxe(0.4);
+    p.getEpsiData()->setLoi(1);
+    p.newStructure(0);
+    QCOMPARE(p.getStructure()->getLayerNb(), 0);
+    QCOMPARE(p.getNbPlansToCalculate(), 0);
+    p.newStructure();
+    QCOMPARE(p.getStructure()->getLayerNb(), 4);
+    QCOMPARE(p.getNbPlansToCalculate(), 2);
+    QCOMPARE(p.getTrafficData()->getZonesNb(), 8);
+    QCOMPARE_NEAR(p.getJumelage()->getEntreAxe(), 0.4, 0.0, "the load is not touched");
+    QCOMPARE(p.getEpsiData()->getLoi(), 1);
+    QVERIFY(p.getAVStdRoad());
+}
+
+void TstProjetTEq::newStructureReusesTheLibrary()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    const int libraries = db.get_nbBib();
+    for (int i = 0; i < 3; ++i)
+        p.newStructure();
+    p.newStructure(1);
+    QCOMPARE(db.get_nbBib(), libraries);
+}
+
+void TstProjetTEq::setAndClearStructure()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    QPointer<Structure> first = p.getStructure();
+    auto *other = new Structure(nullptr, &db);
+    other->initTEqStruct(2);
+    p.setStructure(other);
+    QCOMPARE(p.getStructure(), other);
+    QCOMPARE(other->parent(), &p);
+    QVERIFY(first.isNull()); // the replaced structure is not leaked
+    p.setStructure(nullptr);
+    QCOMPARE(p.getStructure(), other);
+    p.clearStructure();
+    QVERIFY(p.getStructure());
+    QCOMPARE(p.getStructure()->getLayerNb(), 0);
+    QCOMPARE(p.getNbPlansToCalculate(), 0);
+}
+
+void TstProjetTEq::principalValues_data()
+{
+    QTest::addColumn<double>("sxx");
+    QTest::addColumn<double>("syy");
+    QTest::addColumn<double>("sxy");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::newRow("no shear, larger first") << 1.0 << 3.0 << 0.0 << 3.0 << 1.0;
+    QTest::newRow("pure shear") << 0.0 << 0.0 << 2.0 << 2.0 << -2.0;
+    // Mohr's circle: centre 2, radius sqrt(1 + 4) / ... = sqrt(2^2 + 4*1^2)/2 = sqrt(2)
+    QTest::newRow("general") << 3.0 << 1.0 << 1.0 << 2.0 + std::sqrt(2.0) << 2.0 - std::sqrt(2.0);
+    QTest::newRow("equal, no shear") << -5.0 << -5.0 << 0.0 << -5.0 << -5.0;
+}
+
+void TstProjetTEq::principalValues()
+{
+    QFETCH(double, sxx);
+    QFETCH(double, syy);
+    QFETCH(double, sxy);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    const QList<double> v = ProjetTEq::principalValuesXY(sxx, syy, sxy);
+    QCOMPARE(v.size(), 2);
+    QCOMPARE_NEAR(v.at(0), first, 1e-12, "closed form of the 2-D principal values");
+    QCOMPARE_NEAR(v.at(1), second, 1e-12, "closed form of the 2-D principal values");
+}
+
+void TstProjetTEq::smallAccessors()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    QCOMPARE(p.getTEqDomm(-1), 0.0);
+    QCOMPARE(p.getTEqDomm(0), 0.0);
+    QTemporaryDir dir;
+    const QUrl url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("t.trt")));
+    QVERIFY(!p.saveTraficTInFile(url));
+    QVERIFY(!QFile::exists(url.toLocalFile()));
+    QVERIFY(p.loadTraficTFromFile(url).isEmpty());
+    const QList<double> scaled = ProjetTEq::scaleValues(2.0, {1.0, -0.5});
+    QCOMPARE_NEAR(scaled.at(1), -1.0, 0.0, "a product by 2 is exact");
+    p.setIsNuVariable(true);
+    QVERIFY(p.getIsNuVariable());
+}
+
+void TstProjetTEq::layerMaterialFromLibrary()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    const int murva = p.libraryNames().indexOf(QStringLiteral("MURVA"));
+    QVERIFY(murva >= 0);
+    const QVariantList materials = p.libraryMaterials(murva);
+    QVariantMap gb;
+    for (const QVariant &v : materials) {
+        if (v.toMap().value("name").toString() == QLatin1String("GB20-PG58-34"))
+            gb = v.toMap();
+    }
+    QVERIFY(!gb.isEmpty());
+    // The second layer becomes bituminous: its modulus at 15 degC and 10 Hz, its fatigue law from the material.
+    QVERIFY(p.setLayerMaterial(1, murva, gb.value("type").toInt(), gb.value("index").toInt()));
+    const Layer *l = p.getStructure()->getLayer(1);
+    QCOMPARE(l->getMatType(), QStringLiteral("bitum"));
+    QCOMPARE(l->getBibNum(), murva + 1);
+    QCOMPARE_NEAR(l->getModule(), p.getStructure()->getLayer(0)->getModule(), 1.0,
+                  "the same material at 15 degC, 10 Hz");
+    QCOMPARE_NEAR(l->getAVStdRoad()->getDblMUnB(), p.getStructure()->getLayer(0)->getAVStdRoad()->getDblMUnB(), 0.0,
+                  "the material's -1/b");
+    QCOMPARE(l->getAVStdRoad()->getCritere(), 1);
+    QVERIFY(!l->getAVStdRoad()->getBoxChecked());
+    QVERIFY(!p.setLayerMaterial(7, murva, 0, 0));
+    QVERIFY(!p.setLayerMaterial(1, murva, 0, 999));
+}
+
+QTEST_GUILESS_MAIN(TstProjetTEq)
+#include "tst_projetteq.moc"

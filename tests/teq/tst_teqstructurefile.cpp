@@ -1,0 +1,214 @@
+#include "avstdroad.h"
+#include "closeenough.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "projetteq.h"
+#include "structure.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstTEqStructureFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void wideRoundTrip();
+    void refusedFiles_data();
+    void refusedFiles();
+    void freeLayerGetsDefaults();
+    void variantCountStillOneStructure();
+    void messageTexts_data();
+    void messageTexts();
+
+private:
+    QStringList savedLines(ProjetTEq &p, int format);
+    QUrl write(const QString &name, const QStringList &lines);
+    QTemporaryDir m_dir;
+};
+
+void TstTEqStructureFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QStringList TstTEqStructureFile::savedLines(ProjetTEq &p, int format)
+{
+    const QUrl url = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("saved.sru")));
+    if (!p.saveStructureInFile(QStringLiteral("Essai, TEq"), url, format))
+        return {};
+    QFile f(url.toLocalFile());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    lines.removeLast();
+    return lines;
+}
+
+QUrl TstTEqStructureFile::write(const QString &name, const QStringList &lines)
+{
+    QFile f(m_dir.filePath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return QUrl::fromLocalFile(f.fileName());
+}
+
+void TstTEqStructureFile::wideRoundTrip()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    Structure *s = p.getStructure();
+    s->getLayer(0)->getAVStdRoad()->setDblEpsi6(100.0);
+    s->getLayer(0)->getAVStdRoad()->setDblMUnB(5.0);
+    s->getLayer(0)->setAssise(1);
+    s->getLayer(3)->getAVStdRoad()->setDblA(12000.0);
+    s->getLayer(3)->getAVStdRoad()->setDblb(-0.222);
+    const QStringList lines = savedLines(p, 1);
+    QCOMPARE(lines.at(0), QStringLiteral("Vorel 2"));
+    QCOMPARE(lines.at(1), QStringLiteral("Structure (Module température équivalente)"));
+    QCOMPARE(lines.at(6).split(QLatin1Char('\t')).size(), 33);
+    QCOMPARE(lines.at(7).split(QLatin1Char('\t')).size(), 33);
+    QCOMPARE(lines.at(10).section(QLatin1Char('\t'), 0, 0), QStringLiteral("infini"));
+    QCOMPARE(lines.size(), 4 + 10);
+
+    ProjetTEq q(nullptr, &db, nullptr);
+    const QStringList messages =
+        q.loadStructureFromFile(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("saved.sru"))));
+    QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel2"));
+    QVERIFY(messages.contains(QStringLiteral("Lecture Structure de base OK")));
+    QCOMPARE(messages.last(), QStringLiteral("fin"));
+    Structure *r = q.getStructure();
+    QCOMPARE(r->getTitleText(), QStringLiteral("Essai. TEq"));
+    QCOMPARE(r->getLayerNb(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const Layer *a = s->getLayer(i);
+        const Layer *b = r->getLayer(i);
+        QCOMPARE(b->getMateriau(), a->getMateriau());
+        QCOMPARE(b->getBibNum(), a->getBibNum());
+        QCOMPARE(b->getCalcPlan(), a->getCalcPlan());
+        QCOMPARE(b->getAssise(), a->getAssise());
+        QCOMPARE(b->getInterface(), a->getInterface());
+        QCOMPARE(b->getAVStdRoad()->getCritere(), a->getAVStdRoad()->getCritere());
+        QCOMPARE(b->getAVStdRoad()->getBoxChecked(), a->getAVStdRoad()->getBoxChecked());
+    }
+    QCOMPARE_NEAR(r->getLayer(0)->getAVStdRoad()->getDblEpsi6(), 100.0, 5e-5, "ε6 is written with 4 decimals");
+    QCOMPARE_NEAR(r->getLayer(3)->getAVStdRoad()->getDblb(), -0.222, 5e-4, "b is written with 3 decimals");
+    QCOMPARE_NEAR(r->getLayer(3)->getEpaisseur(), 10.0, 0.0, "the platform is read 10 m thick");
+    QCOMPARE(q.getNbPlansToCalculate(), 2);
+}
+
+void TstTEqStructureFile::refusedFiles_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("layersLeft");
+    QTest::newRow("eleven columns") << "format0"
+                                    << "Erreur n°24.13. La ligne des titres de colonnes compte 11 champs "
+                                       "au lieu de 33"
+                                    << 0;
+    QTest::newRow("assise 5") << "assise"
+                              << "Erreur n°24.11. Couche 2, le champ 'assise' (col.12 = 5) est en dehors de la plage "
+                                 "de validité [-1 , 4]"
+                              << 1;
+    QTest::newRow("plan 2.5") << "plan"
+                              << "Erreur n°24.12. Couche 1, le champ 'Plan' (col.14 = 2.5) est incorrect (type "
+                                 "numérique non reconnu)"
+                              << 0;
+    QTest::newRow("short form") << "short"
+                                << "Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une "
+                                   "structure de dimensionnement routier"
+                                << 0;
+    QTest::newRow("row of 32 fields") << "row"
+                                      << "Erreur n°24.14. Le nombre de champs trouvé (= 32)" << 0;
+    QTest::newRow("wrong suffix") << "suffix"
+                                  << "Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une "
+                                     "structure de dimensionnement routier"
+                                  << 4;
+}
+
+void TstTEqStructureFile::refusedFiles()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, message);
+    QFETCH(int, layersLeft);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    QStringList lines = savedLines(p, edit == QLatin1String("format0") ? 0 : 1);
+    QString name = QStringLiteral("bad.sru");
+    auto setField = [&](int line, int field, const QString &value) {
+        QStringList f = lines.at(line).split(QLatin1Char('\t'));
+        f[field] = value;
+        lines[line] = f.join(QLatin1Char('\t'));
+    };
+    if (edit == QLatin1String("assise"))
+        setField(8, 11, QStringLiteral("5"));
+    else if (edit == QLatin1String("plan"))
+        setField(7, 13, QStringLiteral("2.5"));
+    else if (edit == QLatin1String("short"))
+        lines = QStringList{"15/07/2003 à 10:00:00",       "titre", "2", "0.2\t5000\t0.35\t1\tGB\t",
+                            "infini\t50\t0.35\txxx\tSM\t", "0   0"};
+    else if (edit == QLatin1String("row"))
+        lines[7] = lines.at(7).section(QLatin1Char('\t'), 0, 31);
+    else if (edit == QLatin1String("suffix"))
+        name = QStringLiteral("bad.csv");
+    const QStringList messages = p.loadStructureFromFile(write(name, lines));
+    QVERIFY(!messages.contains(QStringLiteral("chargement OK Vorel2")));
+    QVERIFY2(messages.first().startsWith(message), qPrintable(messages.join(QLatin1Char('|'))));
+    QCOMPARE(messages.last(), QStringLiteral("fin"));
+    QCOMPARE(p.getStructure()->getLayerNb(), layersLeft);
+}
+
+void TstTEqStructureFile::freeLayerGetsDefaults()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    p.getStructure()->getLayer(1)->setAssise(2);
+    p.getStructure()->getLayer(1)->setCalcPlan(2);
+    QStringList lines = savedLines(p, 1);
+    QStringList f = lines.at(8).split(QLatin1Char('\t'));
+    f[6] = QStringLiteral("0");
+    lines[8] = f.join(QLatin1Char('\t'));
+    const QStringList messages = p.loadStructureFromFile(write(QStringLiteral("free.sru"), lines));
+    QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel2"));
+    const Layer *layer = p.getStructure()->getLayer(1);
+    QCOMPARE(layer->getBibNum(), 0);
+    QCOMPARE(layer->getAssise(), 0);
+    QCOMPARE(layer->getCalcPlan(), 0);
+}
+
+void TstTEqStructureFile::variantCountStillOneStructure()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    QStringList lines = savedLines(p, 1);
+    lines[11] = QStringLiteral("Nombre de variantes :\t3");
+    lines.insert(13, QStringLiteral("0.1\t0.2"));
+    const QStringList messages = p.loadStructureFromFile(write(QStringLiteral("variants.sru"), lines));
+    QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel2"));
+    QCOMPARE(p.getStructure()->getLayerNb(), 4);
+}
+
+void TstTEqStructureFile::messageTexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("44") << 44 << "Erreur n°24.11. Couche 3, le champ P est en dehors de la plage de validité Q";
+    QTest::newRow("45") << 45 << "Erreur n°24.12. Couche 3, le champ P est incorrect (type numérique non reconnu)";
+    QTest::newRow("46") << 46 << "Erreur n°24.13. La ligne des titres de colonnes compte 3 champs au lieu de 33";
+    QTest::newRow("23") << 23 << "Erreur n°24.10. Le champ n°11 (interface) de la couche 3 est invalide : P";
+    QTest::newRow("52") << 52
+                        << "Erreur n°37. La ligne comportant le nombre et le code de variante est incorrecte :\nP";
+    QTest::newRow("unknown") << 99 << "";
+}
+
+void TstTEqStructureFile::messageTexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    ProjetTEq p;
+    QCOMPARE(p.getLoadErrorMessage(code, 3, QStringLiteral("P"), QStringLiteral("Q")), text);
+}
+
+QTEST_GUILESS_MAIN(TstTEqStructureFile)
+#include "tst_teqstructurefile.moc"

@@ -1,0 +1,295 @@
+#include "avstdroad.h"
+#include "closeenough.h"
+#include "epsidata.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "structure.h"
+#include "thetadata.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstThetaData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void layouts_data();
+    void layouts();
+    void fixtures_data();
+    void fixtures();
+    void failedLoadAfterSuccess();
+    void defaultStructureSubLayers();
+    void slicing_data();
+    void slicing();
+    void singleProfileKeepsLayerWhole();
+    void interpolationAndExtrapolation();
+    void moduliAndEpsi6();
+
+private:
+    QUrl file(const QString &name, const QByteArray &content);
+    QTemporaryDir m_dir;
+    MaterialDB m_db;
+};
+
+void TstThetaData::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QUrl TstThetaData::file(const QString &name, const QByteArray &content)
+{
+    QFile f(m_dir.filePath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+    return QUrl::fromLocalFile(f.fileName());
+}
+
+void TstThetaData::layouts_data()
+{
+    QTest::addColumn<bool>("yearFirst");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("profiles");
+    QTest::addColumn<int>("depths");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<QList<double>>("temperatures");
+
+    QTest::newRow("year-first example") << true << QByteArray("Date\tz=0.00\tz=0.10\n2003/7/15 14:00 31.2 27.9\n") << 1
+                                        << 2 << "2003/7/15"
+                                        << "14:00" << 14 << QList<double>{31.2, 27.9};
+    QTest::newRow("year-first runs of blanks, tabs not separators")
+        << true << QByteArray("Date\tz=0\tz=0.1\n  2003/7/15   7:30  31.2   27.9  \n2003/7/15 8:00\t1 2\n") << 1 << 2
+        << "2003/7/15"
+        << "7:30" << 7 << QList<double>{31.2, 27.9};
+    QTest::newRow("day-first, comment column skipped")
+        << false << QByteArray("Date\tcomment\tz=0\tz=0.1\n15/07/2003 07h30\t20.5\t18\n") << 1 << 2 << "15/07/2003"
+        << "07h30" << 0 << QList<double>{20.5, 18.0};
+    QTest::newRow("day-first empty field reads 0")
+        << false << QByteArray("Date\tz=0\tz=0.1\n15/07/2003 10:00\t\t18\n") << 1 << 2 << "15/07/2003"
+        << "10:00" << 10 << QList<double>{0.0, 18.0};
+    QTest::newRow("day-first trailing tab skips the line, not the header depth")
+        << false << QByteArray("Date\tz=0\tz=0.1\t\n15/07/2003 10:00\t1\t2\t\n15/07/2003 11:00\t3\t4\n") << 1 << 2
+        << "15/07/2003"
+        << "11:00" << 11 << QList<double>{3.0, 4.0};
+    QTest::newRow("day-first two blanks give an empty time")
+        << false << QByteArray("Date\tz=0\n15/07/2003  10:00\t5\n") << 1 << 1 << "15/07/2003"
+        << "" << 0 << QList<double>{5.0};
+    QTest::newRow("preamble with Date becomes the header")
+        << false << QByteArray("Date of survey\tz=0.05\nDate\tz=0\tz=1\n15/07/2003 10:00\t5\n") << 1 << 1
+        << "15/07/2003"
+        << "10:00" << 10 << QList<double>{5.0};
+    QTest::newRow("header only") << true << QByteArray("Date\tz=0\tz=0.1\n") << 0 << 2 << ""
+                                 << "" << -1 << QList<double>{};
+}
+
+void TstThetaData::layouts()
+{
+    QFETCH(bool, yearFirst);
+    QFETCH(QByteArray, content);
+    QFETCH(int, profiles);
+    QFETCH(int, depths);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(int, hour);
+    QFETCH(QList<double>, temperatures);
+    ThetaData t;
+    const QUrl url = file(QStringLiteral("layout.txt"), content);
+    QCOMPARE(yearFirst ? t.loadThetaDataFSF(url) : t.loadThetaDataFF(url), 1);
+    QCOMPARE(t.getState(), 1);
+    QCOMPARE(t.getDateFormat(), yearFirst ? 1 : 0);
+    QCOMPARE(t.getNbProfiles(), profiles);
+    QCOMPARE(t.getNbDepths(), depths);
+    QCOMPARE(t.getProfileDate(0), date);
+    QCOMPARE(t.getProfileTime(0), time);
+    QCOMPARE(t.getProfileHour(0), hour);
+    const QList<double> read = t.getProfileTemperaturesAtDepths(0);
+    QCOMPARE(read.size(), temperatures.size());
+    for (int i = 0; i < read.size(); ++i)
+        QCOMPARE_NEAR(read.at(i), temperatures.at(i), 1e-12, "a decimal read in the C locale");
+    QCOMPARE(t.getDateBegin(), date);
+}
+
+void TstThetaData::fixtures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("yearFirst");
+    QTest::addColumn<int>("profiles");
+    QTest::addColumn<int>("depths");
+    QTest::addColumn<double>("zmin");
+    QTest::addColumn<double>("zmax");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("summer, day-first") << "summer-dayfirst.txt" << false << 48 << 5 << 0.0 << 0.4 << "15/07/2003"
+                                       << "19/07/2003";
+    QTest::newRow("winter, year-first") << "winter-yearfirst.txt" << true << 24 << 3 << 0.01 << 0.2 << "2003/1/12"
+                                        << "2003/1/12";
+}
+
+void TstThetaData::fixtures()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, yearFirst);
+    QFETCH(int, profiles);
+    QFETCH(int, depths);
+    QFETCH(double, zmin);
+    QFETCH(double, zmax);
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    ThetaData t;
+    const QUrl url = QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + name);
+    QCOMPARE(yearFirst ? t.loadThetaDataFSF(url) : t.loadThetaDataFF(url), 1);
+    QCOMPARE(t.getNbProfiles(), profiles);
+    QCOMPARE(t.getNbDepths(), depths);
+    QCOMPARE_NEAR(t.getDepthMin(), zmin, 1e-12, "the header depth");
+    QCOMPARE_NEAR(t.getDepthMax(), zmax, 1e-12, "the header depth");
+    QCOMPARE(t.getDateBegin(), begin);
+    QCOMPARE(t.getDateEnd(), end);
+    QCOMPARE(t.getProfileHour(profiles - 1), 23);
+    QCOMPARE(t.getProfileHour(profiles), -1);
+}
+
+void TstThetaData::failedLoadAfterSuccess()
+{
+    ThetaData t;
+    QCOMPARE(t.getDateBegin(), QString());
+    QCOMPARE(
+        t.loadThetaDataFF(file(QStringLiteral("dec.txt"), "Date\tz=0.3\tz=0.1\tz=0.2\n15/07/2003 1:00\t1\t2\t3\n")), 1);
+    QCOMPARE_NEAR(t.getDepthMin(), 0.1, 1e-12, "decreasing depths keep their extremes");
+    QCOMPARE_NEAR(t.getDepthMax(), 0.3, 1e-12, "decreasing depths keep their extremes");
+    QCOMPARE(t.getDepths().first(), 0.3);
+    const QUrl missing = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("missing.txt")));
+    QCOMPARE(t.loadThetaDataFSF(missing), 0);
+    QCOMPARE(t.getState(), 0);
+    QCOMPARE(t.getNbProfiles(), 0);
+    QCOMPARE(t.getFileURL(), missing);
+    // A file without any header line has no depth to hold temperatures: not loaded.
+    QCOMPARE(t.loadThetaDataFF(file(QStringLiteral("nohead.txt"), "15/07/2003 1:00\t1\n")), 0);
+    QCOMPARE(t.getState(), 0);
+}
+
+void TstThetaData::defaultStructureSubLayers()
+{
+    Structure s(nullptr, &m_db);
+    s.initTEqStruct();
+    s.getLayer(0)->getAVStdRoad()->setBoxChecked(true);
+    s.getLayer(0)->getAVStdRoad()->setCritere(1);
+    s.getLayer(0)->setCalcPlan(1);
+    s.getLayer(3)->getAVStdRoad()->setBoxChecked(true);
+    s.getLayer(3)->getAVStdRoad()->setCritere(3);
+    s.getLayer(3)->setCalcPlan(0);
+    ThetaData t;
+    QCOMPARE(t.loadThetaDataFF(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/summer-dayfirst.txt"))), 1);
+    t.prepareDamagePlans(&s);
+    QCOMPARE(t.getNbCalcLayers(), 8);
+    QCOMPARE(t.getSubPlansToCalculate(), (QList<int>{9, 14}));
+    QCOMPARE(t.getSubCriteria(), (QList<int>{0, 1}));
+    QCOMPARE(t.getSubOLayer(), (QList<int>{0, 3}));
+    for (int j = 0; j < 5; ++j) {
+        QCOMPARE(t.getCalcLayerIndex(j), 0);
+        QCOMPARE_NEAR(t.getCalcLayerThickness(j), 0.04, 1e-12, "bituminous slices");
+    }
+    // Slices are bonded to each other; under the last slice the layer's own interface applies.
+    for (int j = 0; j < 4; ++j)
+        QCOMPARE(t.getCalcLayerInterface(j), 1);
+    QCOMPARE(t.getCalcLayerInterface(4), s.getLayer(0)->getInterface());
+    QCOMPARE(t.getCalcLayerIndex(7), 3);
+    QCOMPARE(t.getCalcLayerInterface(7), 0);
+}
+
+void TstThetaData::slicing_data()
+{
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<int>("plan");
+    QTest::addColumn<QList<double>>("slices");
+    QTest::addColumn<QList<int>>("points");
+    QTest::newRow("0.10 m, bottom") << 0.10 << 1 << QList<double>{0.04, 0.04, 0.02} << QList<int>{5};
+    QTest::newRow("0.08 m, top") << 0.08 << 0 << QList<double>{0.04, 0.04} << QList<int>{0};
+    QTest::newRow("0.12 m, both") << 0.12 << 2 << QList<double>{0.04, 0.04, 0.04} << QList<int>{0, 5};
+    QTest::newRow("0.03 m stays whole") << 0.03 << 2 << QList<double>{0.03} << QList<int>{0, 1};
+}
+
+void TstThetaData::slicing()
+{
+    QFETCH(double, thickness);
+    QFETCH(int, plan);
+    QFETCH(QList<double>, slices);
+    QFETCH(QList<int>, points);
+    Structure s(nullptr, &m_db);
+    s.initTEqStruct();
+    s.getLayer(0)->setEpaisseur(thickness);
+    s.getLayer(0)->getAVStdRoad()->setBoxChecked(true);
+    s.getLayer(0)->getAVStdRoad()->setCritere(1);
+    s.getLayer(0)->setCalcPlan(plan);
+    ThetaData t;
+    QCOMPARE(t.loadThetaDataFF(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/summer-dayfirst.txt"))), 1);
+    t.prepareDamagePlans(&s);
+    QCOMPARE(t.getNbCalcLayers(), slices.size() + 3);
+    for (int j = 0; j < slices.size(); ++j)
+        QCOMPARE_NEAR(t.getCalcLayerThickness(j), slices.at(j), 1e-9, "0.04 m slices and the rest");
+    QCOMPARE(t.getSubPlansToCalculate(), points);
+}
+
+void TstThetaData::singleProfileKeepsLayerWhole()
+{
+    Structure s(nullptr, &m_db);
+    s.initTEqStruct();
+    ThetaData t;
+    // Linear profile 30 degC at the surface to 20 degC at 0.20 m: the layer's mean is 25 degC.
+    QCOMPARE(t.loadThetaDataFF(file(QStringLiteral("one.txt"), "Date\tz=0\tz=0.1\tz=0.2\tz=0.5\n"
+                                                               "15/07/2003 14:00\t30\t25\t20\t17\n")),
+             1);
+    t.prepareDamagePlans(&s);
+    QCOMPARE(t.getNbCalcLayers(), 4);
+    QCOMPARE_NEAR(t.getProfileTemperatures(0).at(0), 25.0, 1e-9, "trapezoidal mean of a linear profile");
+    QCOMPARE(t.getProfileTemperatures(0).at(1), ThetaData::NO_TEMPERATURE);
+}
+
+void TstThetaData::interpolationAndExtrapolation()
+{
+    Structure s(nullptr, &m_db);
+    s.initTEqStruct();
+    ThetaData t;
+    // Two profiles, linear in depth from 0.01 m: the surface is extrapolated, 0.04 m lies on a depth.
+    QCOMPARE(t.loadThetaDataFF(file(QStringLiteral("two.txt"), "Date\tz=0.01\tz=0.04\tz=0.30\n"
+                                                               "15/07/2003 14:00\t29\t26\t0\n"
+                                                               "15/07/2003 15:00\t10\t10\t10\n")),
+             1);
+    t.prepareDamagePlans(&s);
+    // Slice 0: top 0 (extrapolated 30), inner 0.01 (29), bottom 0.04 (26): trapezoids (30+29)/2*0.01 + (29+26)/2*0.03.
+    const double expected = ((30.0 + 29.0) / 2.0 * 0.01 + (29.0 + 26.0) / 2.0 * 0.03) / 0.04;
+    QCOMPARE_NEAR(t.getProfileTemperatures(0).at(0), expected, 1e-9, "polyline through the inner depth");
+    QCOMPARE_NEAR(t.getProfileTemperatures(1).at(0), 10.0, 1e-9, "a uniform profile gives its temperature");
+}
+
+void TstThetaData::moduliAndEpsi6()
+{
+    Structure s(nullptr, &m_db);
+    s.initTEqStruct();
+    ThetaData t;
+    QCOMPARE(t.loadThetaDataFF(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/summer-dayfirst.txt"))), 1);
+    t.prepareDamagePlans(&s);
+    const Material *gb = m_db.getMat(0, s.getLayer(0)->getBibNum() - 1, s.getLayer(0)->getMateriau());
+    QVERIFY(gb);
+    EpsiData law;
+    law.setLoi(0);
+    const QList<double> e10 = t.getEpsi6AtTemperature(10.0, &m_db, &law);
+    QCOMPARE_NEAR(e10.at(0), gb->getEpsi6(), 1e-12, "the square-root law is 1 at 10 degC");
+    QCOMPARE(e10.at(5), 0.0);
+    const QList<double> e25 = t.getEpsi6AtTemperature(25.0, &m_db, &law);
+    QCOMPARE_NEAR(e25.at(0), gb->getEpsi6() * std::sqrt(gb->getdETF(10, 10) / gb->getdETF(25, 10)), 1e-9,
+                  "the modulus ratio at 10 Hz");
+    law.setLoi(1);
+    law.setP3(1.0);
+    QCOMPARE_NEAR(t.getEpsi6AtTemperature(33.0, &m_db, &law).at(0), gb->getEpsi6(), 1e-12,
+                  "a constant polynomial of 1 keeps the material's ε6");
+    const QList<double> moduli = t.getModuliAtTemperature(20.0, &m_db);
+    QCOMPARE_NEAR(moduli.at(0), gb->getdETF(20.0, 10.0), 1e-9, "E(θ, 10 Hz) of the library material");
+    QCOMPARE_NEAR(moduli.at(5), s.getLayer(1)->getModule(), 0.0, "an unbound layer keeps its modulus");
+}
+
+QTEST_GUILESS_MAIN(TstThetaData)
+#include "tst_thetadata.moc"

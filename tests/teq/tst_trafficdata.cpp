@@ -1,0 +1,233 @@
+#include "closeenough.h"
+#include "trafficdata.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+class TstTrafficData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void equalSlots_data();
+    void equalSlots();
+    void settersRefuseOutOfRange();
+    void trafficAtHour_data();
+    void trafficAtHour();
+    void saveThenImportKeepsWhatTheFileHolds();
+    void optionOffImportsUnitCoefficients();
+    void failedImportLeavesEverything_data();
+    void failedImportLeavesEverything();
+    void zeroTrafficSavesButDoesNotImport();
+
+private:
+    static QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &content);
+};
+
+QString TstTrafficData::write(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(content);
+    return path;
+}
+
+void TstTrafficData::equalSlots_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("expectedCount");
+    QTest::newRow("three") << 3 << 3;
+    QTest::newRow("seven, non-round hours") << 7 << 7;
+    QTest::newRow("twenty-four") << 24 << 24;
+    QTest::newRow("zero is ignored") << 0 << 1;
+    QTest::newRow("negative is ignored") << -2 << 1;
+}
+
+void TstTrafficData::equalSlots()
+{
+    QFETCH(int, n);
+    QFETCH(int, expectedCount);
+    TrafficData t;
+    t.setTotalTraffic(600.0);
+    t.setZonesNb(n);
+    QCOMPARE(t.getZonesNb(), expectedCount);
+    QCOMPARE(t.getH1().size(), expectedCount);
+    const double w = 24.0 / expectedCount;
+    for (int i = 0; i < expectedCount; ++i) {
+        QCOMPARE_NEAR(t.getH1I(i), i * w, 1e-12, "slot starts are exact multiples of 24 / n");
+        QCOMPARE_NEAR(t.getH2I(i), (i + 1) * w, 1e-12, "slot ends are exact multiples of 24 / n");
+        QCOMPARE_NEAR(t.getHTrafficI(i), 600.0 / expectedCount, 1e-9, "each slot carries an equal part");
+        QCOMPARE_NEAR(t.getPropTrafficI(i), 1.0 / expectedCount, 1e-15, "shares are 1 / n");
+    }
+    QCOMPARE(t.getH1I(expectedCount), -1.0);
+    QCOMPARE(t.getH1I(-1), -1.0);
+}
+
+void TstTrafficData::settersRefuseOutOfRange()
+{
+    TrafficData t;
+    t.setSatCoeff(1.5);
+    t.setSunCoeff(std::nan(""));
+    QCOMPARE(t.getSatCoeff(), 1.0);
+    QCOMPARE(t.getSunCoeff(), 1.0);
+    t.setH1I(0, 25.0);
+    t.setH2I(5, 3.0);
+    QCOMPARE(t.getH1I(0), 0.0);
+    t.setPropTrafficI(0, 0.5);
+    QCOMPARE_NEAR(t.getHTrafficI(0), 250.0, 1e-9, "count follows the share times the daily 500");
+    t.setHTrafficI(0, 100.0);
+    QCOMPARE_NEAR(t.getPropTrafficI(0), 0.2, 1e-12, "share follows the count over the daily 500");
+    t.setTotalTraffic(-1.0);
+    QCOMPARE(t.getTotalTraffic(), 500.0);
+    t.setTotalTraffic(0.0);
+    QCOMPARE(t.getHTrafficI(0), 0.0);
+}
+
+void TstTrafficData::trafficAtHour_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("expected");
+    // trunc(0.2 * 0.050568754 * 100443.427) = trunc(1015.86)
+    QTest::newRow("example3 Saturday 14 h") << 3 << 14 << "2003/7/19" << 1 << 1015;
+    // trunc(0.050568754 * 100443.427) = trunc(5079.30)
+    QTest::newRow("example3 Tuesday 14 h") << 3 << 14 << "15/07/2003" << 0 << 5079;
+    // trunc(0.05 * 0.005057046 * 100443.427) = trunc(25.40)
+    QTest::newRow("example3 Sunday 23 h") << 3 << 23 << "20/07/2003" << 0 << 25;
+    QTest::newRow("unparseable date takes the weekday rate") << 3 << 14 << "Saturday" << 0 << 5079;
+    QTest::newRow("hour 24") << 3 << 24 << "15/07/2003" << 0 << 0;
+    QTest::newRow("negative hour") << 3 << -1 << "15/07/2003" << 0 << 0;
+    // example2: slot 4-7 h holds 0.08 * 600000 = 48000 over 3 h
+    QTest::newRow("hour 4 lies in the slot 4-7") << 2 << 4 << "15/07/2003" << 0 << 16000;
+    QTest::newRow("hour 3 lies in the slot 0-4") << 2 << 3 << "15/07/2003" << 0 << 7500;
+}
+
+void TstTrafficData::trafficAtHour()
+{
+    QFETCH(int, preset);
+    QFETCH(int, hour);
+    QFETCH(QString, date);
+    QFETCH(int, format);
+    QFETCH(int, expected);
+    TrafficData t;
+    if (preset == 2)
+        t.example2();
+    else
+        t.example3();
+    QCOMPARE(t.getTrafficAtHour(hour, date, format), expected);
+}
+
+void TstTrafficData::saveThenImportKeepsWhatTheFileHolds()
+{
+    QTemporaryDir dir;
+    TrafficData saved;
+    saved.example3();
+    const QUrl url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("t.trt")));
+    QVERIFY(saved.saveTrafficDataInFile(url));
+    TrafficData read;
+    QVERIFY(read.importTrafficDataFromFile(url));
+    QCOMPARE(read.getUrlTraffic(), url);
+    QCOMPARE(read.getZonesNb(), 24);
+    // The file holds the daily traffic to six significant digits, the shares to 0.1 % and the counts whole.
+    QCOMPARE_NEAR(read.getTotalTraffic(), 100443.0, 0.0, "the daily traffic is written with six digits");
+    QVERIFY(read.getIsWEOptionActivated());
+    QCOMPARE_NEAR(read.getSatCoeff(), 0.2, 1e-12, "20.0 % read back");
+    QCOMPARE_NEAR(read.getSunCoeff(), 0.05, 1e-12, "5.0 % read back");
+    for (int i = 0; i < 24; ++i) {
+        QCOMPARE_NEAR(read.getH1I(i), saved.getH1I(i), 0.005, "hours are written with two decimals");
+        QCOMPARE_NEAR(read.getPropTrafficI(i), saved.getPropTrafficI(i), 0.0005, "shares to a tenth of a percent");
+        QCOMPARE_NEAR(read.getHTrafficI(i), std::round(saved.getHTrafficI(i)), 0.0, "counts are whole vehicles");
+    }
+}
+
+void TstTrafficData::optionOffImportsUnitCoefficients()
+{
+    QTemporaryDir dir;
+    TrafficData saved;
+    saved.example2();
+    saved.setIsWEOptionActivated(false);
+    const QUrl url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("off.trt")));
+    QVERIFY(saved.saveTrafficDataInFile(url));
+    TrafficData read;
+    read.example3();
+    QVERIFY(read.importTrafficDataFromFile(url));
+    QVERIFY(!read.getIsWEOptionActivated());
+    QCOMPARE(read.getSatCoeff(), 1.0);
+    QCOMPARE(read.getSunCoeff(), 1.0);
+    QCOMPARE(read.getZonesNb(), 8);
+    QCOMPARE(read.getH1I(1), 4.0);
+}
+
+void TstTrafficData::failedImportLeavesEverything_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("wrong first line") << "first";
+    QTest::newRow("blank line after the last row") << "blank";
+    QTest::newRow("file cut before the counts") << "cut";
+    QTest::newRow("coefficient above 100 %") << "rate";
+    QTest::newRow("missing file") << "missing";
+}
+
+void TstTrafficData::failedImportLeavesEverything()
+{
+    QFETCH(QString, edit);
+    QTemporaryDir dir;
+    TrafficData source;
+    source.example2();
+    const QString path = dir.filePath(QStringLiteral("src.trt"));
+    QVERIFY(source.saveTrafficDataInFile(QUrl::fromLocalFile(path)));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    lines.removeLast(); // the final line break
+    if (edit == QLatin1String("first"))
+        lines[0] = "Vorel";
+    else if (edit == QLatin1String("blank"))
+        lines << QByteArray();
+    else if (edit == QLatin1String("cut"))
+        lines = lines.mid(0, 19);
+    else if (edit == QLatin1String("rate"))
+        lines[11] = "120.0";
+    QString target = write(dir, QStringLiteral("bad.trt"), lines.join('\n') + '\n');
+    if (edit == QLatin1String("missing"))
+        target = dir.filePath(QStringLiteral("none.trt"));
+
+    TrafficData t;
+    t.example3();
+    t.setH1I(3, 2.5);
+    QVERIFY(!t.importTrafficDataFromFile(QUrl::fromLocalFile(target)));
+    TrafficData reference;
+    reference.example3();
+    reference.setH1I(3, 2.5);
+    QCOMPARE(t.getZonesNb(), reference.getZonesNb());
+    QCOMPARE(t.getTotalTraffic(), reference.getTotalTraffic());
+    QCOMPARE(t.getIsWEOptionActivated(), reference.getIsWEOptionActivated());
+    QCOMPARE(t.getSatCoeff(), reference.getSatCoeff());
+    QCOMPARE(t.getSunCoeff(), reference.getSunCoeff());
+    QCOMPARE(t.getH1(), reference.getH1());
+    QCOMPARE(t.getH2(), reference.getH2());
+    QCOMPARE(t.getHTraffic(), reference.getHTraffic());
+    QCOMPARE(t.getPropTraffic(), reference.getPropTraffic());
+}
+
+void TstTrafficData::zeroTrafficSavesButDoesNotImport()
+{
+    QTemporaryDir dir;
+    TrafficData t;
+    t.setTotalTraffic(0.0);
+    const QUrl url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("zero.trt")));
+    QVERIFY(t.saveTrafficDataInFile(url));
+    TrafficData read;
+    QVERIFY(!read.importTrafficDataFromFile(url));
+    QCOMPARE(read.getTotalTraffic(), 500.0);
+}
+
+QTEST_GUILESS_MAIN(TstTrafficData)
+#include "tst_trafficdata.moc"
