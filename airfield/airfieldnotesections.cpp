@@ -19,11 +19,6 @@ namespace {
 
 using NoteStyle::times;
 
-QString tr(const char *text)
-{
-    return CalculationNoteHandler::tr(text);
-}
-
 QString g6(double v)
 {
     return QString::number(v, 'g', 6);
@@ -105,10 +100,10 @@ QStringList AirfieldNoteSections::planeTitles(const Structure *structure)
         const int c = critereOf(layer);
         if (c != 1 && c != 3)
             continue;
-        titles << tr("Couche ") + QString::number(l + 1) + QStringLiteral(" - ") + layer->getMateriau() +
-                      QStringLiteral(", ") +
-                      (c == 1 ? tr("plan inférieur") + QStringLiteral(", EpsilonT")
-                              : tr("plan supérieur") + QStringLiteral(", EpsilonZ"));
+        titles << CalculationNoteHandler::tr("Couche ") + QString::number(l + 1) + QStringLiteral(" - ") +
+                      layer->getMateriau() + QStringLiteral(", ") +
+                      (c == 1 ? CalculationNoteHandler::tr("plan inférieur") + QStringLiteral(", EpsilonT")
+                              : CalculationNoteHandler::tr("plan supérieur") + QStringLiteral(", EpsilonZ"));
     }
     return titles;
 }
@@ -139,7 +134,9 @@ int AirfieldNoteSections::calculatedPlaneCount(const Structure *structure)
 
 QString AirfieldNoteSections::rserLine(bool rserCalculated, double rser)
 {
-    return (rserCalculated ? tr("RseR calculée : ") : tr("RseR saisie : ")) + f(rser, 2) + QStringLiteral(" t");
+    return (rserCalculated ? CalculationNoteHandler::tr("RseR calculée : ")
+                           : CalculationNoteHandler::tr("RseR saisie : ")) +
+           f(rser, 2) + QStringLiteral(" t");
 }
 
 QColor AirfieldNoteSections::totalColour(double damage)
@@ -161,22 +158,32 @@ QString AirfieldNoteSections::typeMasseLabel(int code)
 QString AirfieldNoteSections::mvtUnitLabel(int code)
 {
     switch (code) {
-    case 0: return tr("Mvts/jour");
-    case 1: return tr("Mvts/semaine");
-    case 2: return tr("Mvts/mois");
-    case 3: return tr("Mvts/années");
-    case 4: return tr("Mvts\ncumulés");
-    default: return QString();
+    case 0:
+        return CalculationNoteHandler::tr("Mvts/jour");
+    case 1:
+        return CalculationNoteHandler::tr("Mvts/semaine");
+    case 2:
+        return CalculationNoteHandler::tr("Mvts/mois");
+    case 3:
+        return CalculationNoteHandler::tr("Mvts/années");
+    case 4:
+        return CalculationNoteHandler::tr("Mvts\ncumulés");
+    default:
+        return QString();
     }
 }
 
 QString AirfieldNoteSections::interfaceLabel(int code)
 {
     switch (code) {
-    case 0: return tr("Glissant");
-    case 1: return tr("Collé");
-    case 2: return tr("1/2 Collé");
-    default: return QString();
+    case 0:
+        return CalculationNoteHandler::tr("Glissant");
+    case 1:
+        return CalculationNoteHandler::tr("Collé");
+    case 2:
+        return CalculationNoteHandler::tr("1/2 Collé");
+    default:
+        return QString();
     }
 }
 
@@ -197,8 +204,10 @@ void AirfieldNoteSections::structureHeader(int a)
     p.setFont(font(10, true));
     const int lefts[] = {0, 1, 2, 3, 4, 6};
     const int widths[] = {1, 1, 1, 1, 2, 1};
-    const QString titles[] = {tr("N° de la\nCouche"), tr("Epaisseur\n(m)"), tr("Module\n(MPa)"),
-                              tr("Nu\n(-)"),          tr("Bibliothèque"),   tr("Matériau")};
+    const QString titles[] = {
+        CalculationNoteHandler::tr("N° de la\nCouche"), CalculationNoteHandler::tr("Epaisseur\n(m)"),
+        CalculationNoteHandler::tr("Module\n(MPa)"),    CalculationNoteHandler::tr("Nu\n(-)"),
+        CalculationNoteHandler::tr("Bibliothèque"),     CalculationNoteHandler::tr("Matériau")};
     for (int c = 0; c < 6; ++c)
         text(p, QRectF(x + lefts[c] * a, y, widths[c] * a, 2 * L), CENTRE, titles[c]);
     m_h.setCursorY(y + 2 * L);
@@ -210,7 +219,7 @@ void AirfieldNoteSections::writeStructureAero(const Structure *structure)
     if (!m_h.hasSection(0))
         return;
     m_h.nextPage();
-    m_h.writeSection(tr("Structure"));
+    m_h.writeSection(CalculationNoteHandler::tr("Structure"));
     const int W = m_h.usableWidth();
     const int L = m_h.lineHeight();
     const int a = W / 7;
@@ -229,7 +238,7 @@ void AirfieldNoteSections::writeStructureAero(const Structure *structure)
         line(p, x, y, x + W, y);
         const bool last = i == n - 1;
         const QString cells[] = {QString::number(i + 1),
-                                 last ? tr("Inf.") : g6(layer->getEpaisseur()),
+                                 last ? CalculationNoteHandler::tr("Inf.") : g6(layer->getEpaisseur()),
                                  g6(layer->getModule()),
                                  g6(layer->getNu()),
                                  CalculationNoteHandler::normLabel(layer->getBibName()),
@@ -268,7 +277,8 @@ void AirfieldNoteSections::criteriaHeader(int b)
     for (int k = 0; k <= 4; ++k)
         line(p, x + k * b, y, x + k * b, y + L);
     p.setFont(times(12));
-    const QString titles[] = {tr("N° Couche"), tr("Plan"), tr("Matériau"), tr("Critère")};
+    const QString titles[] = {CalculationNoteHandler::tr("N° Couche"), CalculationNoteHandler::tr("Plan"),
+                              CalculationNoteHandler::tr("Matériau"), CalculationNoteHandler::tr("Critère")};
     for (int c = 0; c < 4; ++c)
         text(p, QRectF(x + c * b, y, b, L), CENTRE, titles[c]);
     m_h.setCursorY(y + L);
@@ -289,7 +299,7 @@ void AirfieldNoteSections::writeCriteres(const Structure *structure)
     const int L = m_h.lineHeight();
     const int W = m_h.usableWidth();
     m_h.ensureSpace(5 * L);
-    m_h.writeSection(tr("Critères de calcul"));
+    m_h.writeSection(CalculationNoteHandler::tr("Critères de calcul"));
     const int b = W / 4;
     criteriaHeader(b);
     QPainter &p = m_h.painter();
@@ -309,7 +319,9 @@ void AirfieldNoteSections::writeCriteres(const Structure *structure)
         line(p, x, y + L, x + 4 * b, y + L);
         p.setFont(times(12));
         if (c == 1 || c == 3) {
-            const QString cells[] = {QString::number(i + 1), c == 1 ? tr("Inférieur") : tr("Supérieur"),
+            const QString cells[] = {QString::number(i + 1),
+                                     c == 1 ? CalculationNoteHandler::tr("Inférieur")
+                                            : CalculationNoteHandler::tr("Supérieur"),
                                      layer->getMateriau(), c == 1 ? QStringLiteral("εT") : QStringLiteral("εZ")};
             for (int k = 0; k < 4; ++k)
                 text(p, QRectF(x + k * b, y, b, L), CENTRE, cells[k]);
@@ -328,12 +340,12 @@ void AirfieldNoteSections::writeCriteres(const Structure *structure)
         const int y = m_h.cursorY();
         p.setPen(QPen(Qt::black));
         p.setFont(times(12));
-        text(p, QRectF(x, y, W, L), LEFT, tr("Couche ") + QString::number(i + 1));
+        text(p, QRectF(x, y, W, L), LEFT, CalculationNoteHandler::tr("Couche ") + QString::number(i + 1));
         const AVStdRoad *av = layer->getAVStdRoad();
         if (c == 1) {
             const QString cells[3][3] = {
                 {QStringLiteral("ε_6 : ") + f(av->getDblEpsi6(), 3), QStringLiteral("-1/b : ") + f(av->getDblMUnB(), 3),
-                 tr("Risque : ") + f(av->getDblR(), 2)},
+                 CalculationNoteHandler::tr("Risque : ") + f(av->getDblR(), 2)},
                 {QStringLiteral("E(Eq,f)(MPa) : ") + f(av->getDblETF(), 0),
                  QStringLiteral("S_h : ") + f(av->getDblSh(), 3), QStringLiteral("S_n : ") + f(av->getDblSn(), 3)},
                 {QStringLiteral("Kr : ") + f(av->getDblKr(), 3), QStringLiteral("Kc : ") + f(av->getDblKc(), 3),
@@ -345,8 +357,8 @@ void AirfieldNoteSections::writeCriteres(const Structure *structure)
             }
             m_h.setCursorY(y + 7 * L);
         } else if (c == 3) {
-            text(p, QRectF(x, y + L, cw, L), LEFT, tr("Coeff K : ") + f(av->getDblA(), 3));
-            text(p, QRectF(x + cw, y + L, cw, L), LEFT, tr("Pente b : ") + f(av->getDblb(), 3));
+            text(p, QRectF(x, y + L, cw, L), LEFT, CalculationNoteHandler::tr("Coeff K : ") + f(av->getDblA(), 3));
+            text(p, QRectF(x + cw, y + L, cw, L), LEFT, CalculationNoteHandler::tr("Pente b : ") + f(av->getDblb(), 3));
             m_h.setCursorY(y + 4 * L);
         } else {
             m_h.setCursorY(y + L);
@@ -374,35 +386,35 @@ void AirfieldNoteSections::trafficHeader(int x, int u, bool withAcr)
             line(p, x + k * u, y + L, x + k * u, y + 3 * L);
     }
     p.setFont(font(10, true));
-    text(p, QRectF(x + 5 * u, y, 2 * u, L), CENTRE, tr("Masse"));
-    text(p, QRectF(x + 7 * u, y, 4 * u, L), CENTRE, tr("Mouvements"));
-    text(p, QRectF(x + 11 * u, y, 3 * u, L), CENTRE, tr("Autres paramètres"));
+    text(p, QRectF(x + 5 * u, y, 2 * u, L), CENTRE, CalculationNoteHandler::tr("Masse"));
+    text(p, QRectF(x + 7 * u, y, 4 * u, L), CENTRE, CalculationNoteHandler::tr("Mouvements"));
+    text(p, QRectF(x + 11 * u, y, 3 * u, L), CENTRE, CalculationNoteHandler::tr("Autres paramètres"));
     struct Title
     {
         int left;
         int width;
         QString title;
     };
-    QList<Title> titles = {{0, 2, tr("Constructeur")},       {2, 2, tr("Type")},
-                           {4, 1, tr("Modèle")},             {5, 1, tr("Type")},
-                           {6, 1, tr("Valeur\n(kg)")},       {7, 1, tr("Nombre")},
-                           {8, 1, tr("Unités")},             {9, 1, tr("Ta\n(%)")},
-                           {10, 1, tr("Trafic\ncumulé")},    {11, 1, tr("Balayage\n(m)")},
-                           {12, 1, tr("Vitesse\n(km/h)")},   {13, 1, tr("Teta eq.\n(°C)")}};
+    QList<Title> titles = {
+        {0, 2, CalculationNoteHandler::tr("Constructeur")},     {2, 2, CalculationNoteHandler::tr("Type")},
+        {4, 1, CalculationNoteHandler::tr("Modèle")},           {5, 1, CalculationNoteHandler::tr("Type")},
+        {6, 1, CalculationNoteHandler::tr("Valeur\n(kg)")},     {7, 1, CalculationNoteHandler::tr("Nombre")},
+        {8, 1, CalculationNoteHandler::tr("Unités")},           {9, 1, CalculationNoteHandler::tr("Ta\n(%)")},
+        {10, 1, CalculationNoteHandler::tr("Trafic\ncumulé")},  {11, 1, CalculationNoteHandler::tr("Balayage\n(m)")},
+        {12, 1, CalculationNoteHandler::tr("Vitesse\n(km/h)")}, {13, 1, CalculationNoteHandler::tr("Teta eq.\n(°C)")}};
     if (withAcr)
-        titles.append({14, 1, tr("ACR")});
+        titles.append({14, 1, CalculationNoteHandler::tr("ACR")});
     for (const Title &c : titles)
         text(p, QRectF(x + c.left * u, y + L, c.width * u, 2 * L), CENTRE, c.title);
     m_h.setCursorY(y + 3 * L);
 }
 
-void AirfieldNoteSections::trafficTable(const QList<Avion2 *> &avions, const AvionDB *db, int period,
-                                        TrafficKind kind)
+void AirfieldNoteSections::trafficTable(const QList<Avion2 *> &avions, const AvionDB *db, int period, TrafficKind kind)
 {
     const bool withAcr = kind != TrafficKind::Design;
     m_h.setLandscape();
     m_h.nextPage();
-    m_h.writeSection(tr("Trafic"));
+    m_h.writeSection(CalculationNoteHandler::tr("Trafic"));
     const int W = m_h.usableWidth();
     const int L = m_h.lineHeight();
     const int u = withAcr ? W / 13 : W / 12;
@@ -410,9 +422,11 @@ void AirfieldNoteSections::trafficTable(const QList<Avion2 *> &avions, const Avi
     const int x = m_h.leftMargin() - u;
     QPainter &p = m_h.painter();
     p.setPen(QPen(Qt::black));
-    text(p, QRectF(m_h.cursorX(), m_h.cursorY(), W, L), LEFT, tr("Période de calcul : ") + QString::number(period));
+    text(p, QRectF(m_h.cursorX(), m_h.cursorY(), W, L), LEFT,
+         CalculationNoteHandler::tr("Période de calcul : ") + QString::number(period));
     m_h.setCursorY(m_h.cursorY() + L);
-    text(p, QRectF(m_h.cursorX(), m_h.cursorY(), W, L), LEFT, tr("Base de données avion : Nomek2020"));
+    text(p, QRectF(m_h.cursorX(), m_h.cursorY(), W, L), LEFT,
+         CalculationNoteHandler::tr("Base de données avion : Nomek2020"));
     m_h.setCursorY(m_h.cursorY() + 2 * L);
     trafficHeader(x, u, withAcr);
     const int columns = withAcr ? 15 : 14;
@@ -479,9 +493,10 @@ void AirfieldNoteSections::writeTraficPCR(const QList<Avion2 *> &avions, const A
     p.setPen(QPen(Qt::black));
     p.setFont(font(16, true));
     int y = m_h.cursorY() + L;
-    text(p, QRectF(m_h.cursorX(), y, W, L), LEFT, tr("PCR : ") + pcrText(pcr, platformModulus));
+    text(p, QRectF(m_h.cursorX(), y, W, L), LEFT, CalculationNoteHandler::tr("PCR : ") + pcrText(pcr, platformModulus));
     y += L;
-    text(p, QRectF(m_h.cursorX(), y, W, L), LEFT, tr("Durée de vie résiduelle : ") + f(residualLife, 1));
+    text(p, QRectF(m_h.cursorX(), y, W, L), LEFT,
+         CalculationNoteHandler::tr("Durée de vie résiduelle : ") + f(residualLife, 1));
     m_h.setCursorY(y + L);
 }
 
@@ -497,7 +512,7 @@ void AirfieldNoteSections::writeTraficAdmPCR(const QList<Avion2 *> &avions, cons
     p.setFont(font(16, true));
     const int y = m_h.cursorY() + 2 * L;
     text(p, QRectF(m_h.cursorX(), y, m_h.usableWidth(), L), CENTRE,
-         tr("Durée de vie résiduelle : ") + f(residualLife, 2));
+         CalculationNoteHandler::tr("Durée de vie résiduelle : ") + f(residualLife, 2));
     m_h.setCursorY(y + L);
 }
 
@@ -509,7 +524,7 @@ void AirfieldNoteSections::writeResultsAero(CanvasData *store, const Structure *
         return;
     m_h.setLandscape();
     m_h.nextPage();
-    m_h.writeSection(tr("Résultats"));
+    m_h.writeSection(CalculationNoteHandler::tr("Résultats"));
     const QStringList planes = planeTitles(structure);
     QStringList titles;
     for (const QString &t : planes)
@@ -578,7 +593,7 @@ void AirfieldNoteSections::writeResultsAero(CanvasData *store, const Structure *
         const QString name = present ? store->getNomFct(fct) + store->getUnit(fct) : QString();
         text(p, QRectF(x0, yb + gk / 10.0, xr - x0, L), CENTRE, name);
         text(p, QRectF(x0 - gw / 5.0, (y0 + yb) / 2.0 - gk / 20.0, gw / 10.0, L), Qt::AlignRight | Qt::AlignVCenter,
-             tr("y (m)"));
+             CalculationNoteHandler::tr("y (m)"));
         p.setPen(NoteStyle::pen(QColor(0, 90, 155), 25));
         for (int k = 1; k < n; ++k) {
             const auto at = [&](int i) {
@@ -611,12 +626,12 @@ void AirfieldNoteSections::syntheseHeader(int c)
         line(p, x + k * c, y + L, x + k * c, y + 2 * L);
     p.setPen(QPen(Qt::black));
     p.setFont(font(10, true));
-    text(p, QRectF(x + 5 * c, y, 2 * c, L), CENTRE, tr("Dommage"));
-    text(p, QRectF(x, y + L, 2 * c, L), CENTRE, tr("Constructeur"));
-    text(p, QRectF(x + 2 * c, y + L, 2 * c, L), CENTRE, tr("Type"));
-    text(p, QRectF(x + 4 * c, y + L, c, L), CENTRE, tr("Modèle"));
-    text(p, QRectF(x + 5 * c, y + L, c, L), CENTRE, tr("Absolu (-)"));
-    text(p, QRectF(x + 6 * c, y + L, c, L), CENTRE, tr("Relatif (%)"));
+    text(p, QRectF(x + 5 * c, y, 2 * c, L), CENTRE, CalculationNoteHandler::tr("Dommage"));
+    text(p, QRectF(x, y + L, 2 * c, L), CENTRE, CalculationNoteHandler::tr("Constructeur"));
+    text(p, QRectF(x + 2 * c, y + L, 2 * c, L), CENTRE, CalculationNoteHandler::tr("Type"));
+    text(p, QRectF(x + 4 * c, y + L, c, L), CENTRE, CalculationNoteHandler::tr("Modèle"));
+    text(p, QRectF(x + 5 * c, y + L, c, L), CENTRE, CalculationNoteHandler::tr("Absolu (-)"));
+    text(p, QRectF(x + 6 * c, y + L, c, L), CENTRE, CalculationNoteHandler::tr("Relatif (%)"));
     m_h.setCursorY(y + 2 * L);
 }
 
@@ -627,7 +642,7 @@ void AirfieldNoteSections::writeSynthese(const CanvasData *store, const QList<Av
         return;
     m_h.setPortrait();
     m_h.nextPage();
-    m_h.writeSection(tr("Synthèse des résultats"));
+    m_h.writeSection(CalculationNoteHandler::tr("Synthèse des résultats"));
     const int n = avions.size();
     const CanvasData::CriterionMaxima table = store ? store->tabulateCriterionMaxima(n) : CanvasData::CriterionMaxima();
     const int W = m_h.usableWidth();
@@ -641,7 +656,7 @@ void AirfieldNoteSections::writeSynthese(const CanvasData *store, const QList<Av
     const QList<int> groups = planeGroups(structure);
     // The table holds one group per calculated plane only when the store matches the structure and the traffic.
     const bool matching = store && store->getNbFct() == calculatedPlaneCount(structure) * (2 + 2 * n);
-    m_h.writeSubSection(tr("Contribution au dommage maximal avec balayage"));
+    m_h.writeSubSection(CalculationNoteHandler::tr("Contribution au dommage maximal avec balayage"));
     // Entry [e][plane][wander][value or share], read only where the table holds it.
     const auto entry = [&](int e, int j, int v) {
         return matching ? table.value(e).value(groups.at(j)).value(0).value(v, 0.0) : 0.0;
@@ -673,7 +688,7 @@ void AirfieldNoteSections::writeSynthese(const CanvasData *store, const QList<Av
         const int y = m_h.cursorY();
         p.setFont(font(10, true));
         p.setPen(QPen(Qt::black));
-        text(p, QRectF(x, y, 5 * c, L), CENTRE, tr("Ensemble du trafic"));
+        text(p, QRectF(x, y, 5 * c, L), CENTRE, CalculationNoteHandler::tr("Ensemble du trafic"));
         const double total = entry(0, j, 0);
         p.setPen(QPen(totalColour(total)));
         text(p, QRectF(x + 5 * c, y, c, L), CENTRE, totalText(total));
