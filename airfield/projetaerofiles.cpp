@@ -225,9 +225,15 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
     for (const QString &r : replaced)
         ConsoleTrace::line(QStringLiteral("openMechFF : matériau remplacé par eb-bbsg1 : ") + r);
 
-    // Everything was read and checked: the project changes now, once. A worker computing on the old aircraft stops
-    // first; the old objects stay children of the project, so nothing that pointed at them dangles.
+    // Everything was read and checked: the project changes now, once. The grid calculation computed the old
+    // structure and aircraft: it goes first (a worker is stopped), then they do, once the events that may still
+    // name them have been served.
+    deleteCalculsGrille();
     stopWorker();
+    for (QObject *old : m_avions + m_avionsAdm)
+        old->deleteLater();
+    for (QObject *old : m_structures)
+        old->deleteLater();
     auto *structure = new Structure(this, m_materialDB);
     if (data.hasTitle)
         structure->setTitleText(data.title);

@@ -1,6 +1,8 @@
 // The airfield project's text outputs: number cells, where exports go, the line and plane exports, the optimisation
 // report and the records of the traffic and structures.
+#include "airfieldfixture.h"
 #include "aviondb.h"
+#include "calculgrille.h"
 #include "canvasdata.h"
 #include "grid2ddata.h"
 #include "layer.h"
@@ -46,6 +48,7 @@ private slots:
     void lineExport();
     void planeExport();
     void damageExportNeedsItsPlane();
+    void damageAndPointExports();
     void optimisationReport();
     void trafficRecord();
     void structureRecord_data();
@@ -189,6 +192,76 @@ void TestProjetAeroExports::damageExportNeedsItsPlane()
     // No damage calculation: nothing to export, nothing written.
     QVERIFY(!p->exportDamageDatas(true, 1, 0));
     QVERIFY(!QFile::exists(m_dir.filePath("results.txt")));
+}
+
+void TestProjetAeroExports::damageAndPointExports()
+{
+    // A real damage calculation, kept small: one aircraft without its nose gear on a coarse mesh, wheels counted
+    // within 1 m, fatigue data on the default structure.
+    auto withKernel = std::make_unique<ProjetAero>(nullptr, catalogue(), m_materials.get(), fixture::kernel());
+    withKernel->setProjectUrl(QUrl::fromLocalFile(m_dir.filePath("projet.zasp")));
+    withKernel->initStructureList();
+    withKernel->initAvionList();
+    withKernel->setIsNoseCalculated(false);
+    withKernel->setXMeshSize(0.5);
+    withKernel->setYMeshSize(0.5);
+    withKernel->setUsedWheelMaxDistance(1.0);
+    withKernel->getAvion(0)->getTrafic()->setNbMvtT(20000);
+    Structure *ks = withKernel->getStructure(0);
+    for (int i = 0; i < ks->getLayerNb(); ++i) {
+        AVStdRoad *av = ks->getLayer(i)->getAVStdRoad();
+        av->setDblEpsi6(100.0);
+        av->setDblMUnB(5.0);
+        av->setDblKr(1.0);
+        av->setDblA(12000.0);
+    }
+    withKernel->createCalculsGrille();
+    CalculGrille *g = withKernel->getCalculGrille();
+    QVERIFY(g);
+    g->calculateRserElem6();
+    g->calculateDomAvionElem(0);
+    g->calculateDomCumElem();
+    const QList<int> planes = g->getCalculatedPlans();
+    QVERIFY(!planes.isEmpty());
+    const int perLayer = g->getNbPlansParCouches();
+    const int couche = planes.first() / perLayer;
+    const int plan = planes.first() % perLayer;
+    QFile::remove(m_dir.filePath("results.txt"));
+
+    // A plane that was not calculated writes nothing.
+    int missing = 0;
+    while (planes.contains(missing))
+        ++missing;
+    QVERIFY(!withKernel->exportDamageDatas(true, missing % perLayer, missing / perLayer));
+    QVERIFY(!QFile::exists(m_dir.filePath("results.txt")));
+
+    QVERIFY(withKernel->exportDamageDatas(false, plan, couche));
+    QStringList lines = linesOf(m_dir.filePath("results.txt"));
+    const int at = lines.indexOf(QStringLiteral("# Dommages"));
+    QVERIFY(at > 0);
+    QCOMPARE(lines.at(at + 3), QStringLiteral("# Plan : %1").arg(plan));
+    QCOMPARE(lines.at(at + 4), QStringLiteral("# Balayage : sans"));
+    QVERIFY(lines.at(at + 5).startsWith(QStringLiteral("# y ; dommages cumulés; 0- ")));
+    const QList<double> ys = g->getYDomm();
+    const QList<double> cumul = g->getDommCumSB(0);
+    QVERIFY(!ys.isEmpty());
+    // One row per lateral position: position, cumulative damage, and the aircraft's own, equal with one aircraft.
+    for (int k = 0; k < ys.size(); ++k) {
+        const QString row = lines.at(at + 6 + k);
+        QCOMPARE(row, withKernel->formaterNombre(ys.at(k)) + ";" + withKernel->formaterNombre(cumul.at(k)) + ";" +
+                          withKernel->formaterNombre(cumul.at(k)) + ";");
+    }
+
+    QVERIFY(withKernel->exportDetailResultPoint({0}, {0.0}, {0.25}, {couche}, {0.05}, {2}, {"EpsT"}));
+    lines = linesOf(m_dir.filePath("results.txt"));
+    const int point = lines.indexOf(QStringLiteral("# Resultats détaillés en un point"));
+    QVERIFY(point > at);
+    const double value = g->calculatePoint2(0, 0.0, 0.25, 0.05, couche).value(2);
+    QCOMPARE(lines.at(point + 3), withKernel->libelleAvion(0) + ";0,000;0,250;" + QString::number(couche + 1) + "- " +
+                                      ks->getLayer(couche)->getMateriau() + ";0,050;EpsT;" +
+                                      withKernel->formaterNombre(value));
+    // Lists of different lengths: only the entries they all hold.
+    QVERIFY(!withKernel->exportDetailResultPoint({}, {0.0}, {0.0}, {0}, {0.0}, {0}, {"x"}));
 }
 
 void TestProjetAeroExports::optimisationReport()
