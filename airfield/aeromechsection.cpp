@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,23 +31,42 @@ const KeyDef LAYER_KEYS[] = {
 };
 
 const KeyDef AV_KEYS[] = {
-    {"\nVACritere\n", Kind::Integer}, {"\nVACalcPlan\n", Kind::Integer}, {"VACAM\n", Kind::Real},
-    {"VAR\n", Kind::Real},            {"VANE\n", Kind::Real},            {"VAEpsi6\n", Kind::Real},
-    {"VASigma6\n", Kind::Real},       {"VAMUnB\n", Kind::Real},          {"VAEDD\n", Kind::Real},
-    {"VAETF\n", Kind::Real},          {"VAHS\n", Kind::Real},            {"VArf\n", Kind::Integer},
-    {"VASh\n", Kind::Real},           {"VASn\n", Kind::Real},            {"VAKr\n", Kind::Real},
-    {"VAKc\n", Kind::Real},           {"VAKs\n", Kind::Real},            {"VAKd\n", Kind::Real},
-    {"VAA\n", Kind::Real},            {"VAb\n", Kind::Real},             {"VABoxChecked\n", Kind::Integer},
+    {"\nVACritere\n", Kind::Integer},
+    {"\nVACalcPlan\n", Kind::Integer},
+    {"VACAM\n", Kind::Real},
+    {"VAR\n", Kind::Real},
+    {"VANE\n", Kind::Real},
+    {"VAEpsi6\n", Kind::Real},
+    {"VASigma6\n", Kind::Real},
+    {"VAMUnB\n", Kind::Real},
+    {"VAEDD\n", Kind::Real},
+    {"VAETF\n", Kind::Real},
+    {"VAHS\n", Kind::Real},
+    {"VArf\n", Kind::Integer},
+    {"VASh\n", Kind::Real},
+    {"VASn\n", Kind::Real},
+    {"VAKr\n", Kind::Real},
+    {"VAKc\n", Kind::Real},
+    {"VAKs\n", Kind::Real},
+    {"VAKd\n", Kind::Real},
+    {"VAA\n", Kind::Real},
+    {"VAb\n", Kind::Real},
+    {"VABoxChecked\n", Kind::Integer},
 };
 
 const KeyDef AIRCRAFT_KEYS[] = {
-    {"TypeMasse\n", Kind::Integer},       {"ValeurMasse\n", Kind::Real},     {"MouvementsUnit\n", Kind::Integer},
-    {"MouvementsTotal\n", Kind::Integer}, {"indexMouvements\n", Kind::Integer}, {"TauxAcc\n", Kind::Real},
-    {"Balayage\n", Kind::Real},           {"Vitesse\n", Kind::Real},         {"Temp\n", Kind::Real},
+    {"TypeMasse\n", Kind::Integer},
+    {"ValeurMasse\n", Kind::Real},
+    {"MouvementsUnit\n", Kind::Integer},
+    {"MouvementsTotal\n", Kind::Integer},
+    {"indexMouvements\n", Kind::Integer},
+    {"TauxAcc\n", Kind::Real},
+    {"Balayage\n", Kind::Real},
+    {"Vitesse\n", Kind::Real},
+    {"Temp\n", Kind::Real},
 };
 
-template <std::size_t N>
-int keyIndex(const KeyDef (&keys)[N], const QString &item)
+template <std::size_t N> int keyIndex(const KeyDef (&keys)[N], const QString &item)
 {
     for (std::size_t k = 0; k < N; ++k) {
         if (item == QLatin1String(keys[k].key))
@@ -139,18 +159,42 @@ bool readLayers(ItemCursor &c, int n, QList<AeroLayerRecord> &layers)
             if (!c.next(value) || !valid(LAYER_KEYS[k].kind, value))
                 return false;
             switch (k) {
-            case 0: toReal(value, r.epaisseur); break;
-            case 1: toReal(value, r.module); break;
-            case 2: toReal(value, r.nu); break;
-            case 3: toInteger(value, r.bibNum); break;
-            case 4: r.bibName = value; break;
-            case 5: toInteger(value, r.matNum); break;
-            case 6: r.materiau = value; break;
-            case 7: r.matType = value; break;
-            case 8: toReal(value, r.temperature); break;
-            case 9: toReal(value, r.frequence); break;
-            case 10: toInteger(value, r.interface); break;
-            default: toInteger(value, r.assise); break;
+            case 0:
+                toReal(value, r.epaisseur);
+                break;
+            case 1:
+                toReal(value, r.module);
+                break;
+            case 2:
+                toReal(value, r.nu);
+                break;
+            case 3:
+                toInteger(value, r.bibNum);
+                break;
+            case 4:
+                r.bibName = value;
+                break;
+            case 5:
+                toInteger(value, r.matNum);
+                break;
+            case 6:
+                r.materiau = value;
+                break;
+            case 7:
+                r.matType = value;
+                break;
+            case 8:
+                toReal(value, r.temperature);
+                break;
+            case 9:
+                toReal(value, r.frequence);
+                break;
+            case 10:
+                toInteger(value, r.interface);
+                break;
+            default:
+                toInteger(value, r.assise);
+                break;
             }
         }
         layers.append(r);
@@ -339,8 +383,9 @@ int AeroMechSection::parseFile(const QString &path, AeroSectionData &data)
     QFile file(path);
     if (!RegularFile::open(file, MAX_FILE_BYTES))
         return CannotOpen;
-    const QByteArray bytes = file.read(MAX_FILE_BYTES + 1);
-    if (bytes.size() > MAX_FILE_BYTES || file.error() != QFileDevice::NoError)
+    // The size was checked on opening; reading that much (not the bound) keeps a small file's read small.
+    const QByteArray bytes = file.read(std::min(file.size(), MAX_FILE_BYTES));
+    if (file.error() != QFileDevice::NoError)
         return CannotOpen;
     return parse(bytes, data);
 }

@@ -308,9 +308,9 @@ public:
     Q_INVOKABLE QString generateCalculationNote(const QString &nom, const QString &conclusion, bool checkedStructure,
                                                 bool checkedTraficAero, bool checkedValeursAdmissibles,
                                                 bool checkedResultPAvions, bool checkedCourbes, bool checkedSynt);
-    Q_INVOKABLE QString generateCalculationNotePCR(const QString &nom, const QString &conclusion,
-                                                   bool checkedStructure, bool checkedTraficAero,
-                                                   bool checkedValeursAdmissibles, bool checkedResultPAvions);
+    Q_INVOKABLE QString generateCalculationNotePCR(const QString &nom, const QString &conclusion, bool checkedStructure,
+                                                   bool checkedTraficAero, bool checkedValeursAdmissibles,
+                                                   bool checkedResultPAvions);
 
 private:
     QString historyTarget(const QUrl &url, bool &append) const;

@@ -105,8 +105,8 @@ bool ProjetAero::exportDetailResultPoint(const QList<int> &avion, const QList<do
                                          const QList<QString> &strResult)
 {
     // The lists are parallel: only the entries that all of them hold are exported.
-    const int n = std::min({avion.size(), x.size(), y.size(), couche.size(), z.size(), resultat.size(),
-                            strResult.size()});
+    const int n =
+        std::min({avion.size(), x.size(), y.size(), couche.size(), z.size(), resultat.size(), strResult.size()});
     if (n == 0 || !m_calculGrille)
         return false;
     ExportFile f(exportFilePath());
@@ -120,8 +120,8 @@ bool ProjetAero::exportDetailResultPoint(const QList<int> &avion, const QList<do
         << tr(" resultat ") << sep << tr(" valeur ") << sep << '\n';
     const Structure *s = m_structures.value(0);
     for (int i = 0; i < n; ++i) {
-        const QList<double> values = m_calculGrille->calculatePoint2(avion.at(i), x.at(i), y.at(i), z.at(i),
-                                                                     couche.at(i));
+        const QList<double> values =
+            m_calculGrille->calculatePoint2(avion.at(i), x.at(i), y.at(i), z.at(i), couche.at(i));
         out << libelleAvion(avion.at(i)) << sep << formaterNombre(x.at(i)) << sep << formaterNombre(y.at(i)) << sep
             << layerLabel(s, couche.at(i)) << sep << formaterNombre(z.at(i)) << sep << strResult.at(i) << sep
             << formaterNombre(values.value(resultat.at(i))) << '\n';
@@ -232,13 +232,13 @@ bool ProjetAero::exportDamageDatas(bool balayage, int plan, int couche)
     out << "# " << tr("Couche : ") << layerLabel(m_structures.value(0), couche) << '\n';
     out << "# " << tr("Plan : ") << plan << '\n';
     out << "# " << tr("Balayage") << " : " << (balayage ? tr("avec") : tr("sans")) << '\n';
-    out << "# " << "y " << sep << tr(" dommages cumulés") << sep;
+    out << "# "
+        << "y " << sep << tr(" dommages cumulés") << sep;
     for (int i = 0; i < m_avions.size(); ++i)
         out << ' ' << libelleAvion(i) << sep << ' ';
     out << '\n';
     const QList<double> ys = m_calculGrille->getYDomm();
-    const QList<double> cumul =
-        balayage ? m_calculGrille->getDommCumAB(index) : m_calculGrille->getDommCumSB(index);
+    const QList<double> cumul = balayage ? m_calculGrille->getDommCumAB(index) : m_calculGrille->getDommCumSB(index);
     for (int k = 0; k < ys.size(); ++k) {
         out << formaterNombre(ys.at(k)) << sep << formaterNombre(cumul.value(k)) << sep;
         for (int i = 0; i < m_avions.size(); ++i) {
@@ -257,8 +257,8 @@ bool ProjetAero::saveOptimisationInFile(const QString &consoleOptimisation, cons
     bool append = false;
     const QString path = historyTarget(fichierSauveStructure, append);
     QFile file(path);
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Text |
-                                     (append ? QIODevice::Append : QIODevice::Truncate);
+    const QIODevice::OpenMode mode =
+        QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
     if (path.isEmpty() || !file.open(mode)) {
         ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
         return false;
@@ -266,8 +266,8 @@ bool ProjetAero::saveOptimisationInFile(const QString &consoleOptimisation, cons
     QTextStream out(&file);
     out.setCodec("UTF-8");
     out << tr("Vorel 2 Aéronautique") << '\n' << tr("Optimisation") << '\n' << '\n';
-    out << QDate::currentDate().toString(tr("dd/MM/yyyy")) << tr(" à ")
-        << QTime::currentTime().toString(tr("hh:mm:ss")) << '\n';
+    out << QDate::currentDate().toString(tr("dd/MM/yyyy")) << tr(" à ") << QTime::currentTime().toString(tr("hh:mm:ss"))
+        << '\n';
     out << tr("Sorties de l'optimisation : ") << '\n' << consoleOptimisation << '\n' << "1\n\n";
     out.flush();
     file.close();

@@ -53,27 +53,69 @@ void applyAdmissible(Layer *layer, const AeroKeyValues &values)
         const double r = kv.second.toDouble();
         const int i = kv.second.toInt();
         switch (kv.first) {
-        case 0: av->setCritere(i); break;
-        case 1: layer->setCalcPlan(i); break;
-        case 2: av->setDblCAM(r); break;
-        case 3: av->setDblR(r); break;
-        case 4: av->setDblNE(r); break;
-        case 5: av->setDblEpsi6(r); break;
-        case 6: av->setDblSigma6(r); break;
-        case 7: av->setDblMUnB(r); break;
-        case 8: av->setDblEDD(r); break;
-        case 9: av->setDblETF(r); break;
-        case 10: av->setHs(r); break;
-        case 11: av->setRF(i); break;
-        case 12: av->setDblSh(r); break;
-        case 13: av->setDblSn(r); break;
-        case 14: av->setDblKr(r); break;
-        case 15: av->setDblKc(r); break;
-        case 16: av->setDblKs(r); break;
-        case 17: av->setDblKd(r); break;
-        case 18: av->setDblA(r); break;
-        case 19: av->setDblb(r); break;
-        default: av->setBoxChecked(i == 1); break;
+        case 0:
+            av->setCritere(i);
+            break;
+        case 1:
+            layer->setCalcPlan(i);
+            break;
+        case 2:
+            av->setDblCAM(r);
+            break;
+        case 3:
+            av->setDblR(r);
+            break;
+        case 4:
+            av->setDblNE(r);
+            break;
+        case 5:
+            av->setDblEpsi6(r);
+            break;
+        case 6:
+            av->setDblSigma6(r);
+            break;
+        case 7:
+            av->setDblMUnB(r);
+            break;
+        case 8:
+            av->setDblEDD(r);
+            break;
+        case 9:
+            av->setDblETF(r);
+            break;
+        case 10:
+            av->setHs(r);
+            break;
+        case 11:
+            av->setRF(i);
+            break;
+        case 12:
+            av->setDblSh(r);
+            break;
+        case 13:
+            av->setDblSn(r);
+            break;
+        case 14:
+            av->setDblKr(r);
+            break;
+        case 15:
+            av->setDblKc(r);
+            break;
+        case 16:
+            av->setDblKs(r);
+            break;
+        case 17:
+            av->setDblKd(r);
+            break;
+        case 18:
+            av->setDblA(r);
+            break;
+        case 19:
+            av->setDblb(r);
+            break;
+        default:
+            av->setBoxChecked(i == 1);
+            break;
         }
     }
 }
@@ -85,16 +127,40 @@ void applyAircraft(Avion2 *a, const AeroKeyValues &values)
         const double r = kv.second.toDouble();
         const int i = kv.second.toInt();
         switch (kv.first) {
-        case 0: a->setTypeMasse(i); break;
+        case 0:
+            a->setTypeMasse(i);
+            break;
         // The wheel loads follow the stored mass, as they do when the mass is typed.
-        case 1: a->setMasseAutre(r); break;
-        case 2: if (t) t->setNbMvtU(i); break;
-        case 3: if (t) t->setNbMvtT(i); break;
-        case 4: if (t) t->setMvtUnit(i); break;
-        case 5: if (t) t->setTauxAcc(r); break;
-        case 6: if (t) t->setBalayage(r); break;
-        case 7: if (t) t->setVitesse(r); break;
-        default: a->setTetaEq(r); break;
+        case 1:
+            a->setMasseAutre(r);
+            break;
+        case 2:
+            if (t)
+                t->setNbMvtU(i);
+            break;
+        case 3:
+            if (t)
+                t->setNbMvtT(i);
+            break;
+        case 4:
+            if (t)
+                t->setMvtUnit(i);
+            break;
+        case 5:
+            if (t)
+                t->setTauxAcc(r);
+            break;
+        case 6:
+            if (t)
+                t->setBalayage(r);
+            break;
+        case 7:
+            if (t)
+                t->setVitesse(r);
+            break;
+        default:
+            a->setTetaEq(r);
+            break;
         }
     }
 }
@@ -297,8 +363,8 @@ bool ProjetAero::saveTraficInFile(const QUrl &fichierSauveStructure, int intForm
     const QString path = historyTarget(fichierSauveStructure, append);
     ConsoleTrace::line(QStringLiteral("T0003-2 cpp saveStructureInFile : ") + path);
     QFile file(path);
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Text |
-                                     (append ? QIODevice::Append : QIODevice::Truncate);
+    const QIODevice::OpenMode mode =
+        QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
     if (path.isEmpty() || !file.open(mode)) {
         ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
         return false;
@@ -317,9 +383,9 @@ bool ProjetAero::saveTraficInFile(const QUrl &fichierSauveStructure, int intForm
             const Trafic *t = a->getTrafic();
             out << libelleAvion(i) << '\t' << a->getMarque() << '\t' << a->getModele() << '\t' << a->getType() << '\t'
                 << a->getTypeMasse() << '\t' << a->getMasse() << '\t' << (t ? t->getNbMvtU() : 0) << '\t'
-                << (t ? t->getNbMvtT() : 0) << '\t' << (t ? t->getMvtUnit() : 0) << '\t'
-                << (t ? t->getTauxAcc() : 0.0) << '\t' << (t ? t->getBalayage() : 0.0) << '\t'
-                << (t ? t->getVitesse() : 0.0) << '\t' << a->getTetaEq() << '\n';
+                << (t ? t->getNbMvtT() : 0) << '\t' << (t ? t->getMvtUnit() : 0) << '\t' << (t ? t->getTauxAcc() : 0.0)
+                << '\t' << (t ? t->getBalayage() : 0.0) << '\t' << (t ? t->getVitesse() : 0.0) << '\t' << a->getTetaEq()
+                << '\n';
         }
         out << "1\n\n";
     }
@@ -337,8 +403,8 @@ bool ProjetAero::saveStructureInFile(int i, const QString &structureTitle, const
     ConsoleTrace::line(QStringLiteral("T0003-2 cpp saveStructureInFile : ") + path);
     const Structure *s = m_structures.value(i);
     QFile file(path);
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Text |
-                                     (append ? QIODevice::Append : QIODevice::Truncate);
+    const QIODevice::OpenMode mode =
+        QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
     // A structure that does not exist has nothing to record: nothing is opened, so no file is emptied.
     if (path.isEmpty() || !s || !file.open(mode)) {
         ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));

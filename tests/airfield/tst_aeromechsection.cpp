@@ -139,7 +139,9 @@ void TestAeroMechSection::storedTexts()
     // The marker closes the file as bytes: a count of 9 and "EndFile\n" with its zero byte.
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readAll().endsWith(QByteArray("\0\0\0\x09" "EndFile\n\0", 13)));
+    QVERIFY(f.readAll().endsWith(QByteArray("\0\0\0\x09"
+                                            "EndFile\n\0",
+                                            13)));
 }
 
 void TestAeroMechSection::roundTrip()
@@ -279,12 +281,18 @@ void TestAeroMechSection::keysAreWholeItems_data()
     // Items that hold a key inside a longer text, placed where the reader looks for keys; each must be passed over.
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("stray");
-    QTest::newRow("top level") << "Mech\n" << "Note NbCoucheStructure\n";
-    QTest::newRow("top level, traffic") << "Mech\n" << "TraficBeginX\n";
-    QTest::newRow("in a layer") << "EpaisseurStructure\n" << "EndStructure du bloc\n";
-    QTest::newRow("in a layer, key") << "NbCoucheStructure\n" << "XModuleStructure\n";
-    QTest::newRow("in an aircraft") << "TraficBegin\n" << "EndTraficAdm\n";
-    QTest::newRow("end marker text") << "Mech\n" << "EndFile\n";
+    QTest::newRow("top level") << "Mech\n"
+                               << "Note NbCoucheStructure\n";
+    QTest::newRow("top level, traffic") << "Mech\n"
+                                        << "TraficBeginX\n";
+    QTest::newRow("in a layer") << "EpaisseurStructure\n"
+                                << "EndStructure du bloc\n";
+    QTest::newRow("in a layer, key") << "NbCoucheStructure\n"
+                                     << "XModuleStructure\n";
+    QTest::newRow("in an aircraft") << "TraficBegin\n"
+                                    << "EndTraficAdm\n";
+    QTest::newRow("end marker text") << "Mech\n"
+                                     << "EndFile\n";
 }
 
 void TestAeroMechSection::keysAreWholeItems()
@@ -319,16 +327,30 @@ void TestAeroMechSection::layerMaterials_data()
     QTest::addColumn<QString>("readMateriau");
     QTest::addColumn<int>("readBibNum");
     // "Aero" stands after the three built-in libraries: library number 4.
-    QTest::newRow("aero asphalt") << 4 << "Aero" << "eb-bba1" << "bitum" << false << 0 << "eb-bba1" << 4;
-    QTest::newRow("aero asphalt kept when replacing") << 4 << "Aero" << "eb-bba2" << "bitum" << true << 0 << "eb-bba2"
-                                                      << 4;
-    QTest::newRow("aero platform") << 4 << "Aero" << "pf3" << "gntSo" << false << 0 << "pf3" << 4;
-    QTest::newRow("aero unknown asphalt") << 4 << "Aero" << "eb-zzz" << "bitum" << false << 4 << "" << 0;
-    QTest::newRow("aero asphalt stored as granular") << 4 << "Aero" << "eb-bba1" << "gntSo" << false << 5 << "" << 0;
-    QTest::newRow("user library not loaded") << 5 << "MaBib" << "eb-perso" << "bitum" << false << 3 << "" << 0;
-    QTest::newRow("user library replaced") << 5 << "MaBib" << "eb-perso" << "bitum" << true << 0 << "eb-bbsg1" << 3;
-    QTest::newRow("built-in library untouched") << 3 << "NFP98-086 2019" << "eb-gb3" << "bitum" << false << 0
-                                                << "eb-gb3" << 3;
+    QTest::newRow("aero asphalt") << 4 << "Aero"
+                                  << "eb-bba1"
+                                  << "bitum" << false << 0 << "eb-bba1" << 4;
+    QTest::newRow("aero asphalt kept when replacing") << 4 << "Aero"
+                                                      << "eb-bba2"
+                                                      << "bitum" << true << 0 << "eb-bba2" << 4;
+    QTest::newRow("aero platform") << 4 << "Aero"
+                                   << "pf3"
+                                   << "gntSo" << false << 0 << "pf3" << 4;
+    QTest::newRow("aero unknown asphalt") << 4 << "Aero"
+                                          << "eb-zzz"
+                                          << "bitum" << false << 4 << "" << 0;
+    QTest::newRow("aero asphalt stored as granular") << 4 << "Aero"
+                                                     << "eb-bba1"
+                                                     << "gntSo" << false << 5 << "" << 0;
+    QTest::newRow("user library not loaded") << 5 << "MaBib"
+                                             << "eb-perso"
+                                             << "bitum" << false << 3 << "" << 0;
+    QTest::newRow("user library replaced") << 5 << "MaBib"
+                                           << "eb-perso"
+                                           << "bitum" << true << 0 << "eb-bbsg1" << 3;
+    QTest::newRow("built-in library untouched") << 3 << "NFP98-086 2019"
+                                                << "eb-gb3"
+                                                << "bitum" << false << 0 << "eb-gb3" << 3;
 }
 
 void TestAeroMechSection::layerMaterials()

@@ -171,8 +171,8 @@ void TestAirfieldNoteSections::designNote()
     p->getAvion(0)->getTrafic()->setBalayage(0.75);
     // First plane: total 1.0004 (printed 1.000, red); second: below 0.01, damage axis up to 1.
     fillDamage(p->get2DDataDamage(), {1.0004, 0.004});
-    const QString pdf = p->generateCalculationNote("note dimensionnement", "Structure retenue.", true, true, true,
-                                                   true, true, true);
+    const QString pdf =
+        p->generateCalculationNote("note dimensionnement", "Structure retenue.", true, true, true, true, true, true);
     QVERIFY(!pdf.isEmpty());
     QCOMPARE(QFileInfo(pdf).dir().path(), m_dir.path());
     QCOMPARE(m_viewer->opened.last(), QUrl::fromLocalFile(pdf));
@@ -198,8 +198,8 @@ void TestAirfieldNoteSections::designNote()
     QVERIFY(pages.last().contains(QStringLiteral("%1/%1").arg(pages.size())));
 
     // The same name again never overwrites the first note.
-    const QString again = p->generateCalculationNote("note dimensionnement", "", true, false, false, false, false,
-                                                     false);
+    const QString again =
+        p->generateCalculationNote("note dimensionnement", "", true, false, false, false, false, false);
     QVERIFY(!again.isEmpty() && again != pdf && QFile::exists(pdf));
 }
 

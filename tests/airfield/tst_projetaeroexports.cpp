@@ -83,15 +83,33 @@ void TestProjetAeroExports::formaterNombre_data()
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("thousands");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("grouped") << 1234.5678 << 3 << "," << "." << "1.234,568";
-    QTest::newRow("millions") << 1234567.0 << 3 << "," << "." << "1.234.567,000";
-    QTest::newRow("negative thousands") << -1234.5 << 3 << "," << "." << "-1.234,500";
-    QTest::newRow("three digits after the sign") << -123.4 << 3 << "," << "." << "-123,400";
-    QTest::newRow("below the last decimal") << 0.00004 << 3 << "," << "." << "0,000";
-    QTest::newRow("no decimals") << 1234.6 << 0 << "," << "." << "1.235";
-    QTest::newRow("no decimal separator") << 3.25 << 3 << "" << "." << "3250";
-    QTest::newRow("no grouping") << 1234567.0 << 1 << "," << "" << "1234567,0";
-    QTest::newRow("spreadsheet point") << -9876543.21 << 2 << "." << " " << "-9 876 543.21";
+    QTest::newRow("grouped") << 1234.5678 << 3 << ","
+                             << "."
+                             << "1.234,568";
+    QTest::newRow("millions") << 1234567.0 << 3 << ","
+                              << "."
+                              << "1.234.567,000";
+    QTest::newRow("negative thousands") << -1234.5 << 3 << ","
+                                        << "."
+                                        << "-1.234,500";
+    QTest::newRow("three digits after the sign") << -123.4 << 3 << ","
+                                                 << "."
+                                                 << "-123,400";
+    QTest::newRow("below the last decimal") << 0.00004 << 3 << ","
+                                            << "."
+                                            << "0,000";
+    QTest::newRow("no decimals") << 1234.6 << 0 << ","
+                                 << "."
+                                 << "1.235";
+    QTest::newRow("no decimal separator") << 3.25 << 3 << ""
+                                          << "."
+                                          << "3250";
+    QTest::newRow("no grouping") << 1234567.0 << 1 << ","
+                                 << ""
+                                 << "1234567,0";
+    QTest::newRow("spreadsheet point") << -9876543.21 << 2 << "."
+                                       << " "
+                                       << "-9 876 543.21";
 }
 
 void TestProjetAeroExports::formaterNombre()
@@ -329,18 +347,24 @@ void TestProjetAeroExports::structureRecord_data()
     QTest::addColumn<QStringList>("tail");
     // Two static copies put in front of the default structure: 0 and 1 are copies (their top asphalts become
     // "MB GNT" of 800 MPa), 1 is made 0.07 m thick on top, 2 is the default structure.
-    QTest::newRow("long, no variant") << 2 << 0 << 0 << QStringList{"Nombre de variantes :\t0",
-                                                                    "Code de variante (0: pas de variante, 1: "
-                                                                    "épaisseur, 2: module E) :\t0",
-                                                                    "1", "", ""};
+    QTest::newRow("long, no variant") << 2 << 0 << 0
+                                      << QStringList{"Nombre de variantes :\t0",
+                                                     "Code de variante (0: pas de variante, 1: "
+                                                     "épaisseur, 2: module E) :\t0",
+                                                     "1", "", ""};
     QTest::newRow("long, thickness variants")
         << 2 << 3 << 1
-        << QStringList{"0.070\t0.060\t", "0.180\t0.180\t", "0.050\t0.050\t", "0.250\t0.250\t",
-                       "999999\t999999\t", "1", "", ""};
-    QTest::newRow("short, thickness variants")
-        << 1 << 3 << 1
-        << QStringList{"3   1", "  0.0700  0.0600", "  0.1800  0.1800", "  0.0500  0.0500", "  0.2500  0.2500",
-                       "  999999  999999", "1", "", ""};
+        << QStringList{
+               "0.070\t0.060\t", "0.180\t0.180\t", "0.050\t0.050\t", "0.250\t0.250\t", "999999\t999999\t", "1", "", ""};
+    QTest::newRow("short, thickness variants") << 1 << 3 << 1 << QStringList{"3   1",
+                                                                             "  0.0700  0.0600",
+                                                                             "  0.1800  0.1800",
+                                                                             "  0.0500  0.0500",
+                                                                             "  0.2500  0.2500",
+                                                                             "  999999  999999",
+                                                                             "1",
+                                                                             "",
+                                                                             ""};
     QTest::newRow("short, modulus variants")
         << 1 << 2 << 2
         << QStringList{"2   2", "  800.0000", "  800.0000", "  600.0000", "  240.0000", "  50.0000", "1", "", ""};
