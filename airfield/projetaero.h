@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QUrl>
 
@@ -20,6 +21,7 @@ class AvionDB;
 class CalculGrille;
 class CanvasData;
 class Grid2DData;
+class QIODevice;
 class MaterialDB;
 class MechKernelLibrary;
 class Structure;
@@ -254,7 +256,7 @@ private:
     double m_minEpaisseur = 0.10; // m
     double m_maxEpaisseur = 0.30; // m
     double m_valeurCible = 1.0;
-    QString m_exportFile = QStringLiteral("../results.txt");
+    QString m_exportFile = QStringLiteral("results.txt");
     QChar m_sepColonnes = QLatin1Char(';');
     QChar m_sepDecimals = QLatin1Char(',');
     QChar m_sepMilliers = QLatin1Char('.');
@@ -268,4 +270,49 @@ private:
     std::atomic<bool> m_workerStop{false};
     bool m_stopping = false;
     bool m_holdsAeroLibrary = false;
+
+    // ---- Project files, text records, exports and calculation notes (projetaerofiles.cpp, projetaeroexports.cpp,
+    // projetaeronotes.cpp).
+public:
+    // The airfield section of the project file. saveMechIF appends it to the file (0 written, 1 not); writeMechSection
+    // writes it to an open device. openMechFF reads the whole file and changes the project only when it read without
+    // fault: 0 read, 1 the file cannot be opened, 3 a layer's library is not loaded, 4 a layer's material is not in
+    // it, 5 that material has another type, 6 the file is damaged or names an aircraft the catalogue lacks. With
+    // replaceUserMat a layer whose material cannot be found takes the default bituminous material instead.
+    int saveMechIF(const QUrl &url);
+    bool writeMechSection(QIODevice *device) const;
+    int openMechFF(const QUrl &url, int replaceUserMat);
+    // The layers given the default material by the last openMechFF, as "n - material (library)".
+    Q_INVOKABLE QStringList getReplacedLayers() const { return m_replacedLayers; }
+
+    // Records of the traffic and of a structure in a text file, or appended to the history log for an empty URL.
+    Q_INVOKABLE bool saveTraficInFile(const QUrl &fichierSauveStructure, int intFormat);
+    Q_INVOKABLE bool saveStructureInFile(int i, const QString &structureTitle, const QUrl &fichierSauveStructure,
+                                         int variantNb, int variantCode, int intFormat);
+
+    // Exports appended to the export file; true when a block was written.
+    Q_INVOKABLE bool exportDetailResultPoint(const QList<int> &avion, const QList<double> &x, const QList<double> &y,
+                                             const QList<int> &couche, const QList<double> &z,
+                                             const QList<int> &resultat, const QList<QString> &strResult);
+    Q_INVOKABLE bool exportDetailResultLine(const QString &abscisse, const QString &ordonne);
+    Q_INVOKABLE bool exportDetailResultPlan();
+    Q_INVOKABLE bool exportDamageDatas(bool balayage, int plan, int couche);
+    Q_INVOKABLE bool saveOptimisationInFile(const QString &consoleOptimisation, const QUrl &fichierSauveStructure);
+    // The export file's path: an absolute name as given, a relative one by its file name in the project's folder.
+    // Empty when there is no project folder yet.
+    QString exportFilePath() const;
+    QString formaterNombre(double x) const;
+    QString libelleAvion(int i) const;
+
+    // The PDF notes, written in the project's folder and opened in the viewer; the path written, empty when none.
+    Q_INVOKABLE QString generateCalculationNote(const QString &nom, const QString &conclusion, bool checkedStructure,
+                                                bool checkedTraficAero, bool checkedValeursAdmissibles,
+                                                bool checkedResultPAvions, bool checkedCourbes, bool checkedSynt);
+    Q_INVOKABLE QString generateCalculationNotePCR(const QString &nom, const QString &conclusion, bool checkedStructure,
+                                                   bool checkedTraficAero, bool checkedValeursAdmissibles,
+                                                   bool checkedResultPAvions);
+
+private:
+    QString historyTarget(const QUrl &url, bool &append) const;
+    QStringList m_replacedLayers;
 };

@@ -6,9 +6,11 @@
 #include "platform.h"
 #include "projectdb.h"
 #include "projectfileheader.h"
+#include "projetaero.h"
 #include "regularfile.h"
 #include "stdroadproject.h"
 
+#include <QDebug>
 #include <QSaveFile>
 
 int ProjectFiles::writeRoadFile(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent,
@@ -135,5 +137,93 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
         ConsoleTrace::Line() << "path : " << recent->findPath(path);
     }
     ConsoleTrace::line(QStringLiteral("openSTDRFF end"));
+    return 0;
+}
+
+int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling, ProjectDB *recent, bool pcr)
+{
+    ConsoleTrace::line(pcr ? QStringLiteral("saveAeroPCRIF") : QStringLiteral("saveAeroIF"));
+    const QString path = Platform::localPath(url);
+    QSaveFile out(path);
+    if (!project || path.isEmpty() || !out.open(QIODevice::WriteOnly)) {
+        ConsoleTrace::line(QStringLiteral("saveAeroIF: file not found"));
+        return 1;
+    }
+    ProjectFileHeader header(pcr ? ProjectFileHeader::Kind::AeroPcr : ProjectFileHeader::Kind::Aero);
+    header.name = project->getProjectName();
+    header.author = project->getProjectAuthor();
+    header.descriptive = project->getProjectDescriptive();
+    header.warning = project->getProjectWarning();
+    header.creationDate = project->getCreationDate();
+    header.creationHour = project->getCreationHour();
+    header.saveDate = ProjectFileHeader::currentSaveDate();
+    header.saveHour = ProjectFileHeader::currentSaveHour();
+    header.coupling = coupling;
+    header.valuePCR = project->getValuePCR();
+    if (!pcr)
+        ConsoleTrace::Line() << "Couplage : " << coupling;
+
+    const QString oldDate = project->getSaveDate();
+    const QString oldHour = project->getSaveHour();
+    project->setSaveDate(header.saveDate);
+    project->setSaveHour(header.saveHour);
+    const bool written = header.write(&out) && project->writeMechSection(&out);
+    if (!written || !out.commit()) {
+        project->setSaveDate(oldDate);
+        project->setSaveHour(oldHour);
+        ConsoleTrace::line(QStringLiteral("saveAeroIF: écriture impossible, fichier inchangé"));
+        return 1;
+    }
+    if (recent)
+        recent->recordSave(project->getProjectName(), url, header.saveHour, header.saveDate);
+    project->setIsNewProject(false);
+    return 0;
+}
+
+int ProjectFiles::openAeroFF(ProjetAero *project, const QUrl &url, bool replaceUserMat, int &coupling,
+                             ProjectDB *recent, bool pcr)
+{
+    ConsoleTrace::line(QStringLiteral("openAeroFF"));
+    const QString path = Platform::localPath(url);
+    if (!project || !RegularFile::isReadable(path, ProjectFileHeader::MAX_FILE_BYTES)) {
+        ConsoleTrace::line(QStringLiteral("openAeroFF: file not found"));
+        return 1;
+    }
+    // The head is read into a record of its own and applied only once the airfield section was read.
+    ProjectFileHeader header(pcr ? ProjectFileHeader::Kind::AeroPcr : ProjectFileHeader::Kind::Aero);
+    unsigned found = ProjectFileHeader::NoField;
+    if (header.readFile(path, &found, pcr) != ProjectFileHeader::Done) {
+        ConsoleTrace::line(QStringLiteral("openAeroFF: file not found"));
+        return 1;
+    }
+    const int code = project->openMechFF(url, replaceUserMat ? 1 : 0);
+    qDebug().noquote() << path + QStringLiteral(" - ERREUR : ") + QString::number(code);
+    if (code != 0)
+        return code;
+
+    project->setIsNewProject(false);
+    if (found & ProjectFileHeader::Name)
+        project->setProjectName(header.name);
+    if (found & ProjectFileHeader::Author)
+        project->setProjectAuthor(header.author);
+    if (found & ProjectFileHeader::Descriptive)
+        project->setProjectDescriptive(header.descriptive);
+    if (found & ProjectFileHeader::Warning)
+        project->setProjectWarning(header.warning);
+    if (found & ProjectFileHeader::CreationDate)
+        project->setCreationDate(header.creationDate);
+    if (found & ProjectFileHeader::CreationHour)
+        project->setCreationHour(header.creationHour);
+    if (found & ProjectFileHeader::SaveDate)
+        project->setSaveDate(header.saveDate);
+    if (found & ProjectFileHeader::SaveHour)
+        project->setSaveHour(header.saveHour);
+    if (found & ProjectFileHeader::ValuePcr)
+        project->setValuePCR(header.valuePCR);
+    if (found & ProjectFileHeader::Coupling)
+        coupling = header.coupling;
+    if (recent)
+        recent->recordOpen(project->getProjectName(), url, project->getSaveHour(), project->getSaveDate());
+    ConsoleTrace::line(pcr ? QStringLiteral("openAeroPCRFF end") : QStringLiteral("openAeroFF end"));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 class FrostProject;
+class ProjetAero;
 class ProjectDB;
 class StdRoadProject;
 
@@ -23,6 +24,14 @@ public:
     // coupling flag read is stored into coupling; on failure nothing changes, the frost project included.
     static int openSTDRFF(StdRoadProject *project, const QUrl &url, int userLibOption, int &coupling, ProjectDB *recent,
                           FrostProject *frost = nullptr);
+
+    // The airfield project files, design (".zasp", the head ends with the coupling flag) or rating (".pasp", with the
+    // PCR). A save goes through a temporary file: 0 saved, 1 not written (the file on disk is unchanged). An open
+    // reads the head and the airfield section before anything changes: 0 read, 1 the file cannot be opened, else the
+    // code of ProjetAero::openMechFF (3, 4, 5 material, 6 damaged); on failure the project and coupling stay.
+    static int saveAeroIF(ProjetAero *project, const QUrl &url, int coupling, ProjectDB *recent, bool pcr);
+    static int openAeroFF(ProjetAero *project, const QUrl &url, bool replaceUserMat, int &coupling, ProjectDB *recent,
+                          bool pcr);
 
 private:
     static int writeRoadFile(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent,

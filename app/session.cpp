@@ -316,6 +316,33 @@ int Session::openSTDRFF(const QUrl &url, int userLibOption)
     return result;
 }
 
+// ---- airfield project files
+
+int Session::saveAeroIF()
+{
+    return ProjectFiles::saveAeroIF(m_projetAero, m_aeroProjectUrl, m_couplingMG, m_recent.aero(), false);
+}
+
+int Session::saveAeroPCRIF()
+{
+    return ProjectFiles::saveAeroIF(m_projetAero, m_aeroProjectUrl, m_couplingMG, m_recent.aeroPcr(), true);
+}
+
+int Session::openAeroFF(bool replaceUserMat)
+{
+    m_codeErreurChargement =
+        ProjectFiles::openAeroFF(m_projetAero, m_aeroProjectUrl, replaceUserMat, m_couplingMG, m_recent.aero(), false);
+    return m_codeErreurChargement;
+}
+
+int Session::openAeroPCRFF()
+{
+    int coupling = m_couplingMG;
+    m_codeErreurChargement =
+        ProjectFiles::openAeroFF(m_projetAero, m_aeroProjectUrl, false, coupling, m_recent.aeroPcr(), true);
+    return m_codeErreurChargement;
+}
+
 // ---- recent lists
 
 QUrl Session::getQUrlRecentPath() const

@@ -76,6 +76,12 @@ public:
     Q_INVOKABLE int saveSTDRIF();
     Q_INVOKABLE int createSTDRF();
     Q_INVOKABLE int openSTDRFF(const QUrl &url, int userLibOption);
+    // The airfield project files at the airfield project address; the codes are those of ProjectFiles (an open also
+    // stores its code as the load error code).
+    Q_INVOKABLE int saveAeroIF();
+    Q_INVOKABLE int saveAeroPCRIF();
+    Q_INVOKABLE int openAeroFF(bool replaceUserMat = false);
+    Q_INVOKABLE int openAeroPCRFF();
 
     // Recent-project lists.
     Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_recent.stdRoad(); }

@@ -5591,6 +5591,242 @@ and of the pavement structure (Qm).</translation>
             <source>Quantité de gel totale Qpf</source>
             <translation>Total frost quantity Qpf</translation>
         </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>ACR</source>
+            <translation>ACR</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Absolu (-)</source>
+            <translation>Absolute (-)</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Autres paramètres</source>
+            <translation>Other parameters</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Balayage
+(m)</source>
+            <translation>Wander
+(m)</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Base de données avion : Nomek2020</source>
+            <translation>Aircraft database: Nomek2020</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Coeff K : </source>
+            <translation>Coeff K: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Constructeur</source>
+            <translation>Manufacturer</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Contribution au dommage maximal avec balayage</source>
+            <translation>Contribution to the maximum damage with wander</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Critères de calcul</source>
+            <translation>Design criteria</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Dommage</source>
+            <translation>Damage</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Durée de vie résiduelle : </source>
+            <translation>Residual life: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Ensemble du trafic</source>
+            <translation>Whole traffic</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Inférieur</source>
+            <translation>Bottom</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Masse</source>
+            <translation>Mass</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Modèle</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Mouvements</source>
+            <translation>Movements</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Mvts
+cumulés</source>
+            <translation>Cumulated
+mvts</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Mvts/années</source>
+            <translation>Mvts/year</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Mvts/jour</source>
+            <translation>Mvts/day</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Mvts/mois</source>
+            <translation>Mvts/month</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Mvts/semaine</source>
+            <translation>Mvts/week</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Nombre</source>
+            <translation>Number</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>N° de la
+Couche</source>
+            <translation>Layer
+no.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>PCR : </source>
+            <translation>PCR: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Pente b : </source>
+            <translation>Slope b: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Plan</source>
+            <translation>Plane</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Période de calcul : </source>
+            <translation>Design period: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Relatif (%)</source>
+            <translation>Relative (%)</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Risque : </source>
+            <translation>Risk: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>RseR calculée : </source>
+            <translation>Computed RseR: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>RseR saisie : </source>
+            <translation>Entered RseR: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Résultats</source>
+            <translation>Results</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Supérieur</source>
+            <translation>Top</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Synthèse des résultats</source>
+            <translation>Summary of results</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Ta
+(%)</source>
+            <translation>Growth
+(%)</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Teta eq.
+(°C)</source>
+            <translation>Eq. temp.
+(°C)</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Trafic
+cumulé</source>
+            <translation>Cumulated
+traffic</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Unités</source>
+            <translation>Units</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Valeur
+(kg)</source>
+            <translation>Value
+(kg)</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Vitesse
+(km/h)</source>
+            <translation>Speed
+(km/h)</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>plan inférieur</source>
+            <translation>bottom plane</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>plan supérieur</source>
+            <translation>top plane</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>y (m)</source>
+            <translation>y (m)</translation>
+        </message>
     </context>
     <context>
         <name>StructureDB</name>
@@ -7691,6 +7927,164 @@ library</translation>
             <location filename="../teq/trafficdata.cpp" line="352" />
             <source>Trafic</source>
             <translation>Trafic</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjetAero</name>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source> couche </source>
+            <translation> layer </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source> dommages cumulés</source>
+            <translation> cumulated damage</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source> resultat </source>
+            <translation> result </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source> valeur </source>
+            <translation> value </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source> à </source>
+            <translation> at </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source># Avion : </source>
+            <translation># Aircraft: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source># Resultat : </source>
+            <translation># Result: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Abscisse : </source>
+            <translation>Abscissa: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Balayage</source>
+            <translation>Wander</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Code de variante (0: pas de variante, 1: épaisseur, 2: module E) :	</source>
+            <translation>Variant code (0: no variant, 1: thickness, 2: modulus E):	</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Couche : </source>
+            <translation>Layer: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Direction : </source>
+            <translation>Direction: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Dommages</source>
+            <translation>Damages</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Nombre d'avions :	</source>
+            <translation>Number of aircraft:	</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Nombre de couches :	</source>
+            <translation>Number of layers:	</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Nombre de variantes :	</source>
+            <translation>Number of variants:	</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Optimisation</source>
+            <translation>Optimisation</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Ordonné : </source>
+            <translation>Ordinate: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Plan : </source>
+            <translation>Plane: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Resultats détaillés en un point</source>
+            <translation>Detailed results at a point</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Resultats détaillés suivant un plan</source>
+            <translation>Detailed results over a plane</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Resultats détaillés suivant une ligne</source>
+            <translation>Detailed results along a line</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Sorties de l'optimisation : </source>
+            <translation>Optimisation output: </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Trafic</source>
+            <translation>Traffic</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>Vorel 2 Aéronautique</source>
+            <translation>Vorel 2 Airfield</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>avec</source>
+            <translation>with</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>avion </source>
+            <translation>aircraft </translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>dd/MM/yyyy</source>
+            <translation>dd/MM/yyyy</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>hh:mm:ss</source>
+            <translation>hh:mm:ss</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroexports.cpp" line="1" />
+            <source>sans</source>
+            <translation>without</translation>
         </message>
     </context>
 </TS>

@@ -95,7 +95,8 @@ void TestProjetAero::settings()
     QCOMPARE(p.getAlgoRser(), 0);
     QCOMPARE(p.getPeriodeCalcul(), 10);
     QCOMPARE(p.getUserRser(), 15.86);
-    QCOMPARE(p.getExportFile(), QStringLiteral("../results.txt"));
+    // Exports default to the project's folder, never to the folder above it.
+    QCOMPARE(p.getExportFile(), QStringLiteral("results.txt"));
     QVERIFY(p.getStructure(-1) == nullptr);
     QVERIFY(p.getAvion(p.getNbAvions()) == nullptr);
     p.setOptimisationCalcul(); // no grid calculation: nothing happens

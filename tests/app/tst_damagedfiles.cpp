@@ -1,16 +1,19 @@
 // Every reader of a binary or text file the user can name, fed what is not a file of ours: a FIFO, a link to an
 // endless device, a huge sparse file, and truncated, bit-flipped and length-inflated copies of valid files. None may
 // crash, hang or allocate without bound; each gives its failure code and leaves the project as it was.
+#include "avion2.h"
 #include "frostproject.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "materialdb.h"
 #include "projectdb.h"
 #include "projectfileheader.h"
+#include "projetaero.h"
 #include "session.h"
 #include "specialmodel.h"
 #include "stdroadproject.h"
 #include "structure.h"
+#include "trafic.h"
 #include "userconffile.h"
 #include "userconfiguration.h"
 #include "usermatlibreader.h"
@@ -74,10 +77,13 @@ private slots:
     void damagedUserConf();
     void damagedFrostProjectFile();
     void damagedFrostStructureFile();
+    void damagedAeroProjectFile_data();
+    void damagedAeroProjectFile();
 
 private:
     QString makeSpecial(const QString &kind, const QString &name);
     void fillProject(StdRoadProject *p);
+    void fillAero(ProjetAero *p);
 
     // Thousands of variants are written and read: a memory file system, where there is one, keeps that fast.
     QTemporaryDir m_dir{QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/vorel-XXXXXX")
@@ -177,6 +183,12 @@ void tst_DamagedFiles::specialFiles()
     const QStringList messages = p->loadStructureFromFile(QUrl::fromLocalFile(sru));
     QCOMPARE(messages.first(), p->structureFileMessage(2, 0, QString(), QString()));
     QCOMPARE(p->getStruct(0), before);
+    session.createProjetAero();
+    session.getProjetAero()->initStructureList();
+    session.setAeroProjectUrl(QUrl::fromLocalFile(zmsp));
+    QCOMPARE(session.openAeroFF(), 1);
+    QCOMPARE(session.openAeroPCRFF(), 1);
+    QCOMPARE(session.getProjetAero()->getStructure(0)->getLayerNb(), 5);
 
     const QString dag = makeSpecial(kind, "g.dag");
     const QString zmgp = makeSpecial(kind, "g.zmgp");
@@ -425,6 +437,73 @@ void tst_DamagedFiles::damagedUserConf()
         QVERIFY2(into.language == 1 || into.language == 0, qPrintable(variant.first));
         QVERIFY2(into.stdRoadProjects.size() <= 1, qPrintable(variant.first));
     }
+}
+
+void tst_DamagedFiles::fillAero(ProjetAero *p)
+{
+    p->setProjectName(QStringLiteral("courant"));
+    p->initStructureList();
+    p->getStructure(0)->getLayer(0)->setEpaisseur(0.11);
+    p->initAvionList();
+    p->addAvion(0, 0, 1);
+    p->getAvion(1)->getTrafic()->setNbMvtU(33);
+    p->initAvionAdmList();
+    p->setPeriodeCalcul(15);
+    p->setValuePCR(44.0);
+    p->setIsNewProject(true);
+}
+
+void tst_DamagedFiles::damagedAeroProjectFile_data()
+{
+    QTest::addColumn<bool>("pcr");
+    QTest::newRow("design .zasp") << false;
+    QTest::newRow("rating .pasp") << true;
+}
+
+void tst_DamagedFiles::damagedAeroProjectFile()
+{
+    QFETCH(bool, pcr);
+    Session session;
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    fillAero(p);
+    const QString valid = m_dir.filePath(pcr ? "valid.pasp" : "valid.zasp");
+    session.setAeroProjectUrl(QUrl::fromLocalFile(valid));
+    QCOMPARE(pcr ? session.saveAeroPCRIF() : session.saveAeroIF(), 0);
+    const QByteArray bytes = readAll(valid);
+
+    const QString damaged = m_dir.filePath(pcr ? "damaged.pasp" : "damaged.zasp");
+    session.setAeroProjectUrl(QUrl::fromLocalFile(damaged));
+    ProjectDB *recent = pcr ? session.getAEROPCRPDB() : session.getAEROPDB();
+    int refused = 0;
+    for (const auto &variant : variantsOf(bytes)) {
+        writeAll(damaged, variant.second);
+        fillAero(p);
+        p->getStructure(0)->getLayer(0)->setEpaisseur(0.33);
+        p->setProjectName(QStringLiteral("avant"));
+        p->setValuePCR(7.0);
+        p->setPeriodeCalcul(3);
+        const Structure *before = p->getStructure(0);
+        const Avion2 *firstBefore = p->getAvion(0);
+        const int listed = recent->getNb();
+        const int code = pcr ? session.openAeroPCRFF() : session.openAeroFF();
+        QVERIFY2(code == 0 || code == 1 || code == 6, qPrintable(variant.first + " code " + QString::number(code)));
+        QCOMPARE(session.getCodeErreurChargement(), code);
+        if (code == 0)
+            continue;
+        ++refused;
+        // The project as it was: structure, both aircraft lists, period, identity, rating value, flag, recent list.
+        QVERIFY2(p->getStructure(0) == before && p->getNbStructure() == 1 && before->getLayerNb() == 5 &&
+                     before->getLayer(0)->getEpaisseur() == 0.33,
+                 qPrintable(variant.first));
+        QVERIFY2(p->getNbAvions() == 2 && p->getAvion(0) == firstBefore && p->getNbAvionsAdm() == 1,
+                 qPrintable(variant.first));
+        QVERIFY2(p->getPeriodeCalcul() == 3 && p->getProjectName() == QStringLiteral("avant") &&
+                     p->getValuePCR() == 7.0 && p->getIsNewProject() && recent->getNb() == listed,
+                 qPrintable(variant.first));
+    }
+    // Every cut file lacks its end marker: all are refused, and so are most flipped or inflated ones.
+    QVERIFY(refused > 500);
 }
 
 QTEST_GUILESS_MAIN(tst_DamagedFiles)

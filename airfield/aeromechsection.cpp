@@ -1,0 +1,462 @@
+#include "aeromechsection.h"
+
+#include "aviondb.h"
+#include "material.h"
+#include "materialdb.h"
+#include "regularfile.h"
+#include "stringitemreader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+enum class Kind { Real, Integer, Text };
+
+struct KeyDef
+{
+    const char *key;
+    Kind kind;
+};
+
+const KeyDef LAYER_KEYS[] = {
+    {"EpaisseurStructure\n", Kind::Real}, {"ModuleStructure\n", Kind::Real},    {"NuStructure\n", Kind::Real},
+    {"BibNumStructure\n", Kind::Integer}, {"BibNameStructure\n", Kind::Text},   {"MatNumStructure\n", Kind::Integer},
+    {"MateriauStructure\n", Kind::Text},  {"MatTypeStructure\n", Kind::Text},   {"TempStructure\n", Kind::Real},
+    {"FreqStructure\n", Kind::Real},      {"InterfStructure\n", Kind::Integer}, {"AssiseLayer\n", Kind::Integer},
+};
+
+const KeyDef AV_KEYS[] = {
+    {"\nVACritere\n", Kind::Integer},
+    {"\nVACalcPlan\n", Kind::Integer},
+    {"VACAM\n", Kind::Real},
+    {"VAR\n", Kind::Real},
+    {"VANE\n", Kind::Real},
+    {"VAEpsi6\n", Kind::Real},
+    {"VASigma6\n", Kind::Real},
+    {"VAMUnB\n", Kind::Real},
+    {"VAEDD\n", Kind::Real},
+    {"VAETF\n", Kind::Real},
+    {"VAHS\n", Kind::Real},
+    {"VArf\n", Kind::Integer},
+    {"VASh\n", Kind::Real},
+    {"VASn\n", Kind::Real},
+    {"VAKr\n", Kind::Real},
+    {"VAKc\n", Kind::Real},
+    {"VAKs\n", Kind::Real},
+    {"VAKd\n", Kind::Real},
+    {"VAA\n", Kind::Real},
+    {"VAb\n", Kind::Real},
+    {"VABoxChecked\n", Kind::Integer},
+};
+
+const KeyDef AIRCRAFT_KEYS[] = {
+    {"TypeMasse\n", Kind::Integer},
+    {"ValeurMasse\n", Kind::Real},
+    {"MouvementsUnit\n", Kind::Integer},
+    {"MouvementsTotal\n", Kind::Integer},
+    {"indexMouvements\n", Kind::Integer},
+    {"TauxAcc\n", Kind::Real},
+    {"Balayage\n", Kind::Real},
+    {"Vitesse\n", Kind::Real},
+    {"Temp\n", Kind::Real},
+};
+
+template <std::size_t N> int keyIndex(const KeyDef (&keys)[N], const QString &item)
+{
+    for (std::size_t k = 0; k < N; ++k) {
+        if (item == QLatin1String(keys[k].key))
+            return int(k);
+    }
+    return -1;
+}
+
+bool toReal(const QString &text, double &value)
+{
+    bool ok = false;
+    value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+bool toInteger(const QString &text, int &value)
+{
+    bool ok = false;
+    value = text.trimmed().toInt(&ok, 10);
+    return ok;
+}
+
+bool valid(Kind kind, const QString &text)
+{
+    double r = 0.0;
+    int i = 0;
+    switch (kind) {
+    case Kind::Real:
+        return toReal(text, r);
+    case Kind::Integer:
+        return toInteger(text, i);
+    case Kind::Text:
+        return true;
+    }
+    return false;
+}
+
+// The items after the section marker, walked once; every read past the last item marks the section damaged.
+class ItemCursor
+{
+public:
+    ItemCursor(const QStringList &items, int from) : m_items(items), m_at(from) {}
+    bool atEnd() const { return m_at >= m_items.size(); }
+    bool next(QString &item)
+    {
+        if (atEnd())
+            return false;
+        item = m_items.at(m_at++);
+        return true;
+    }
+    bool nextInteger(int &value)
+    {
+        QString text;
+        return next(text) && toInteger(text, value);
+    }
+    bool nextReal(double &value)
+    {
+        QString text;
+        return next(text) && toReal(text, value);
+    }
+    bool nextFlag(bool &value)
+    {
+        int n = 0;
+        if (!nextInteger(n))
+            return false;
+        value = n != 0;
+        return true;
+    }
+
+private:
+    const QStringList &m_items;
+    int m_at;
+};
+
+bool readLayers(ItemCursor &c, int n, QList<AeroLayerRecord> &layers)
+{
+    // Values persist from one block to the next: a key missing from a block repeats the layer above.
+    AeroLayerRecord r;
+    for (int b = 0; b < n; ++b) {
+        QString item;
+        for (;;) {
+            if (!c.next(item))
+                return false;
+            if (item == QLatin1String("EndStructure\n"))
+                break;
+            const int k = keyIndex(LAYER_KEYS, item);
+            if (k < 0)
+                continue;
+            QString value;
+            if (!c.next(value) || !valid(LAYER_KEYS[k].kind, value))
+                return false;
+            switch (k) {
+            case 0:
+                toReal(value, r.epaisseur);
+                break;
+            case 1:
+                toReal(value, r.module);
+                break;
+            case 2:
+                toReal(value, r.nu);
+                break;
+            case 3:
+                toInteger(value, r.bibNum);
+                break;
+            case 4:
+                r.bibName = value;
+                break;
+            case 5:
+                toInteger(value, r.matNum);
+                break;
+            case 6:
+                r.materiau = value;
+                break;
+            case 7:
+                r.matType = value;
+                break;
+            case 8:
+                toReal(value, r.temperature);
+                break;
+            case 9:
+                toReal(value, r.frequence);
+                break;
+            case 10:
+                toInteger(value, r.interface);
+                break;
+            default:
+                toInteger(value, r.assise);
+                break;
+            }
+        }
+        layers.append(r);
+    }
+    return true;
+}
+
+bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks)
+{
+    for (int b = 0; b < m; ++b) {
+        AeroKeyValues values;
+        QString item;
+        for (;;) {
+            if (!c.next(item))
+                return false;
+            if (item == QLatin1String("EndVA\n"))
+                break;
+            const int k = keyIndex(AV_KEYS, item);
+            if (k < 0)
+                continue;
+            QString value;
+            if (!c.next(value) || !valid(AV_KEYS[k].kind, value))
+                return false;
+            values.append({k, value.trimmed()});
+        }
+        blocks.append(values);
+    }
+    return true;
+}
+
+bool readAircraft(ItemCursor &c, int k, const QString &endKey, QList<AeroAircraftRecord> &list)
+{
+    // The make and model persist from one block to the next, as the blocks were always read.
+    int marque = 0;
+    int modele = 0;
+    for (int b = 0; b < k; ++b) {
+        AeroAircraftRecord r;
+        bool typed = false;
+        QString item;
+        for (;;) {
+            if (!c.next(item))
+                return false;
+            if (item == endKey)
+                break;
+            if (item == QLatin1String("\nMarque\n")) {
+                if (!c.nextInteger(marque))
+                    return false;
+            } else if (item == QLatin1String("Modele\n")) {
+                if (!c.nextInteger(modele))
+                    return false;
+            } else if (item == QLatin1String("TypeAvion\n")) {
+                // One aircraft per block.
+                if (typed || !c.nextInteger(r.type))
+                    return false;
+                r.marque = marque;
+                r.modele = modele;
+                typed = true;
+            } else {
+                const int key = keyIndex(AIRCRAFT_KEYS, item);
+                if (key < 0)
+                    continue;
+                QString value;
+                // A value before the aircraft is named has no aircraft to go to.
+                if (!typed || !c.next(value) || !valid(AIRCRAFT_KEYS[key].kind, value))
+                    return false;
+                r.values.append({key, value.trimmed()});
+            }
+        }
+        if (!typed)
+            return false;
+        list.append(r);
+    }
+    return true;
+}
+
+} // namespace
+
+const QStringList &AeroMechSection::admissibleKeys()
+{
+    static const QStringList keys = [] {
+        QStringList l;
+        for (const KeyDef &k : AV_KEYS)
+            l << QString::fromLatin1(k.key);
+        return l;
+    }();
+    return keys;
+}
+
+const QStringList &AeroMechSection::aircraftKeys()
+{
+    static const QStringList keys = [] {
+        QStringList l;
+        for (const KeyDef &k : AIRCRAFT_KEYS)
+            l << QString::fromLatin1(k.key);
+        return l;
+    }();
+    return keys;
+}
+
+QByteArray AeroMechSection::endMarker()
+{
+    QByteArray marker(4, '\0');
+    qToBigEndian<quint32>(9, reinterpret_cast<uchar *>(marker.data()));
+    marker.append("EndFile\n", 8);
+    marker.append('\0');
+    return marker;
+}
+
+int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data)
+{
+    // The marker is not a string item (its count is odd): it is matched as bytes, and its absence tells a file cut
+    // short from a whole one.
+    const QByteArray marker = endMarker();
+    if (!bytes.endsWith(marker))
+        return Damaged;
+    QByteArray body = bytes.left(bytes.size() - marker.size());
+    QBuffer buffer(&body);
+    buffer.open(QIODevice::ReadOnly);
+    StringItemReader reader(&buffer);
+    QStringList items;
+    QString item;
+    while (reader.readItem(item))
+        items << item;
+    if (reader.status() != StringItemReader::Status::AtEnd)
+        return Damaged;
+
+    // The head's texts (a project named "NbCoucheStructure", say) are never taken for keys: the search starts after
+    // the section marker.
+    const int mech = items.indexOf(QStringLiteral("Mech\n"));
+    if (mech < 0)
+        return Damaged;
+    AeroSectionData d;
+    ItemCursor c(items, mech + 1);
+    bool layersRead = false;
+    while (c.next(item)) {
+        bool ok = true;
+        if (item == QLatin1String("TitreStructure\n")) {
+            ok = c.next(d.title);
+            d.hasTitle = true;
+        } else if (item == QLatin1String("ModeDimensionnement\n")) {
+            ok = c.nextFlag(d.modeDim);
+            d.hasModeDim = true;
+        } else if (item == QLatin1String("VerificationStatique\n")) {
+            ok = c.nextFlag(d.verifStatique);
+            d.hasVerifStatique = true;
+        } else if (item == QLatin1String("SubstratumRigide\n")) {
+            ok = c.nextFlag(d.rigidBedrock);
+            d.hasRigidBedrock = true;
+        } else if (item == QLatin1String("TypeFondGnt\n")) {
+            ok = c.nextInteger(d.typeFondGnt);
+            d.hasTypeFondGnt = true;
+        } else if (item == QLatin1String("NbCoucheStructure\n")) {
+            int n = 0;
+            ok = !layersRead && c.nextInteger(n) && n >= 1 && n <= MAX_LAYERS && readLayers(c, n, d.layers);
+            layersRead = true;
+        } else if (item == QLatin1String("AssiseStructure\n")) {
+            ok = c.nextInteger(d.topAssise) && c.nextInteger(d.bottomAssise) && c.nextReal(d.hAssise);
+            d.hasAssise = true;
+        } else if (item == QLatin1String("VABegin\n")) {
+            int m = 0;
+            ok = layersRead && d.admissible.isEmpty() && c.nextInteger(m) && m >= 0 && m <= d.layers.size() &&
+                 readAdmissible(c, m, d.admissible);
+        } else if (item == QLatin1String("PeriodeCalcul\n")) {
+            ok = c.nextInteger(d.periodeCalcul);
+            d.hasPeriode = true;
+        } else if (item == QLatin1String("TraficBegin\n")) {
+            int k = 0;
+            ok = c.nextInteger(k) && k >= 0 && k <= MAX_AIRCRAFT &&
+                 readAircraft(c, k, QStringLiteral("EndTrafic\n"), d.traffic);
+        } else if (item == QLatin1String("TraficAdmBegin\n")) {
+            int k = 0;
+            ok = c.nextInteger(k) && k >= 0 && k <= MAX_AIRCRAFT &&
+                 readAircraft(c, k, QStringLiteral("EndTraficAdm\n"), d.admissibleTraffic);
+        }
+        if (!ok)
+            return Damaged;
+    }
+    if (!layersRead)
+        return Damaged;
+    data = d;
+    return Read;
+}
+
+int AeroMechSection::parseFile(const QString &path, AeroSectionData &data)
+{
+    QFile file(path);
+    if (!RegularFile::open(file, MAX_FILE_BYTES))
+        return CannotOpen;
+    // The size was checked on opening; reading that much (not the bound) keeps a small file's read small.
+    const QByteArray bytes = file.read(std::min(file.size(), MAX_FILE_BYTES));
+    if (file.error() != QFileDevice::NoError)
+        return CannotOpen;
+    return parse(bytes, data);
+}
+
+bool AeroMechSection::aircraftKnown(const AeroSectionData &data, const AvionDB *catalogue)
+{
+    if (!catalogue)
+        return data.traffic.isEmpty() && data.admissibleTraffic.isEmpty();
+    for (const QList<AeroAircraftRecord> *list : {&data.traffic, &data.admissibleTraffic}) {
+        for (const AeroAircraftRecord &r : *list) {
+            if (!catalogue->getAvion(r.marque, r.modele, r.type))
+                return false;
+        }
+    }
+    return true;
+}
+
+int AeroMechSection::resolveMaterials(AeroSectionData &data, const MaterialDB *db, bool replaceUserMat,
+                                      QStringList *replaced)
+{
+    for (int i = 0; i < data.layers.size(); ++i) {
+        AeroLayerRecord &layer = data.layers[i];
+        // 0 is a free layer, 1 to 3 the built-in libraries, which never move.
+        if (layer.bibNum <= 3)
+            continue;
+        int code = Read;
+        const int bib = db ? db->indexOfBib(layer.bibName) : -1;
+        int matNum = -1;
+        if (bib < 0) {
+            code = LibraryMissing;
+        } else {
+            const QList<int> places = db->getMatByNom(layer.materiau);
+            code = MaterialMissing;
+            for (int p = 0; p + 3 < places.size(); p += 4) {
+                if (places.at(p + 1) != bib)
+                    continue;
+                const Material *m = db->getMat(places.at(p), bib, places.at(p + 2), places.at(p + 3));
+                // The type stored with the layer must be the material's: a platform stays a platform.
+                if (m && (layer.matType.isEmpty() || m->getType() == layer.matType)) {
+                    code = Read;
+                    matNum = places.at(p + 3);
+                    layer.matType = m->getType();
+                    break;
+                }
+                code = MaterialTypeMismatch;
+            }
+            // "Aero" is the program's own library, present while an airfield project is: a platform or granular
+            // layer filed under it keeps the modulus and ratio stored with it, which are all its calculation uses.
+            if (code == MaterialMissing && layer.bibName == QLatin1String("Aero") && !layer.matType.isEmpty() &&
+                layer.matType != QLatin1String("bitum")) {
+                code = Read;
+                matNum = layer.matNum;
+            }
+        }
+        if (code == Read) {
+            layer.bibNum = bib + 1;
+            layer.matNum = matNum;
+            continue;
+        }
+        if (!replaceUserMat)
+            return code;
+        if (replaced) {
+            replaced->append(QStringLiteral("%1 - %2 (%3)").arg(i + 1).arg(layer.materiau, layer.bibName));
+        }
+        layer.matType = QStringLiteral("bitum");
+        layer.materiau = QStringLiteral("eb-bbsg1");
+        layer.bibName = QStringLiteral("NFP98-086 2019");
+        layer.bibNum = 3;
+        layer.matNum = 0;
+        layer.module = 9000.0;
+        layer.nu = 0.35;
+    }
+    return Read;
+}

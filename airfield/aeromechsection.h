@@ -1,0 +1,107 @@
+// The airfield section of the design (".zasp") and rating (".pasp") project files: the design structure with its
+// admissible values, the calculation period and both aircraft lists, as string items after the common head. A file is
+// read whole into plain values and checked to its end marker before anything of the project changes.
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class AvionDB;
+class MaterialDB;
+class QIODevice;
+
+// One layer block as stored.
+struct AeroLayerRecord
+{
+    double epaisseur = 0.0; // m
+    double module = 0.0;    // MPa
+    double nu = 0.0;
+    int bibNum = 0;
+    QString bibName;
+    int matNum = 0;
+    QString materiau;
+    QString matType;
+    double temperature = 0.0; // °C
+    double frequence = 0.0;   // Hz
+    int interface = 0;
+    int assise = 0;
+};
+
+// The values of one admissible-value or aircraft block, as (key index, value text) in file order.
+using AeroKeyValues = QList<QPair<int, QString>>;
+
+struct AeroAircraftRecord
+{
+    int marque = 0;
+    int modele = 0;
+    int type = 0;
+    AeroKeyValues values;
+};
+
+struct AeroSectionData
+{
+    bool hasTitle = false;
+    QString title;
+    bool hasModeDim = false;
+    bool modeDim = true;
+    bool hasVerifStatique = false;
+    bool verifStatique = false;
+    bool hasRigidBedrock = false;
+    bool rigidBedrock = false;
+    bool hasTypeFondGnt = false;
+    int typeFondGnt = 0;
+    QList<AeroLayerRecord> layers;
+    bool hasAssise = false;
+    int topAssise = -1;
+    int bottomAssise = -1;
+    double hAssise = 0.0; // m
+    QList<AeroKeyValues> admissible;
+    bool hasPeriode = false;
+    int periodeCalcul = 10; // years
+    QList<AeroAircraftRecord> traffic;
+    QList<AeroAircraftRecord> admissibleTraffic;
+};
+
+class AeroMechSection
+{
+public:
+    // Codes of openMechFF.
+    enum Result {
+        Read = 0,
+        CannotOpen = 1,
+        LibraryMissing = 3,
+        MaterialMissing = 4,
+        MaterialTypeMismatch = 5,
+        Damaged = 6,
+    };
+
+    static constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
+    static constexpr int MAX_LAYERS = 64;
+    static constexpr int MAX_AIRCRAFT = 10000;
+
+    // Admissible-value keys, in the order of a block; the index is the one kept in AeroKeyValues.
+    static const QStringList &admissibleKeys();
+    // Aircraft keys after the three catalogue indices.
+    static const QStringList &aircraftKeys();
+
+    // The bytes that close the section: a count of 9, then "EndFile\n" and a zero byte.
+    static QByteArray endMarker();
+
+    // Reads the section from the bytes of a whole file (head included); Read or Damaged. A file is damaged when it
+    // lacks the section marker or the end marker, ends inside a block, holds an item that cannot be decoded, a number
+    // that does not convert, a count beyond its bounds or a structure without layers.
+    static int parse(const QByteArray &bytes, AeroSectionData &data);
+    static int parseFile(const QString &path, AeroSectionData &data);
+
+    // Checks that every aircraft of the file is in the catalogue.
+    static bool aircraftKnown(const AeroSectionData &data, const AvionDB *catalogue);
+
+    // Binds the layers of library numbers above 3 (the "Aero" library or a user library) to a library of the
+    // catalogue by library name and exact material name. A layer bound has its library number set to where its
+    // library now stands. With replaceUserMat, a layer that cannot be bound takes the default bituminous material
+    // and its description is appended to replaced; otherwise the first failure is returned (3, 4 or 5).
+    static int resolveMaterials(AeroSectionData &data, const MaterialDB *db, bool replaceUserMat,
+                                QStringList *replaced);
+};

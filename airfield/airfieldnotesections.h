@@ -1,0 +1,65 @@
+// The sections of the airfield calculation notes drawn on a note page: the structure table, the design criteria, the
+// three traffic tables (design traffic, rated traffic with its PCR, admissible traffic), the cumulative-damage graphs
+// and the synthesis of each aircraft's share of the largest damage. Each section draws only when its bit is set.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Avion2;
+class AvionDB;
+class CalculationNoteHandler;
+class CanvasData;
+class Structure;
+
+class AirfieldNoteSections
+{
+public:
+    explicit AirfieldNoteSections(CalculationNoteHandler &handler) : m_h(handler) {}
+
+    void writeStructureAero(const Structure *structure);
+    void writeCriteres(const Structure *structure);
+    void writeTraficAero(const QList<Avion2 *> &avions, const AvionDB *db, int period);
+    void writeTraficPCR(const QList<Avion2 *> &avions, const AvionDB *db, int period, double pcr,
+                        double platformModulus, double residualLife);
+    void writeTraficAdmPCR(const QList<Avion2 *> &avions, const AvionDB *db, int period, double residualLife);
+    void writeResultsAero(CanvasData *store, const Structure *structure);
+    void writeSynthese(const CanvasData *store, const QList<Avion2 *> &avions, const AvionDB *db,
+                       const Structure *structure, bool rserCalculated, double rser);
+
+    // Texts and choices of the sections, for their checks.
+    // Subgrade category of the classification code from the platform modulus (MPa): "A" to "D".
+    static QString subgradeCategory(double modulus);
+    // The PCR as printed: the rounded value and the four-part code, e.g. "58 F/C/W/T".
+    static QString pcrText(double pcr, double modulus);
+    // The title of each calculation plane of the structure, in layer order (layers of criterion 1 or 3).
+    static QStringList planeTitles(const Structure *structure);
+    // For each titled plane, the index of its group in the damage store: the store holds one group per layer of
+    // criterion 1, 2 or 3, while only criteria 1 and 3 are titled.
+    static QList<int> planeGroups(const Structure *structure);
+    static int calculatedPlaneCount(const Structure *structure);
+    static QString rserLine(bool rserCalculated, double rser);
+    // The total of a synthesis table and its colour: red above 1 (as printed, 1.0004 reads 1.000 in red).
+    static QString totalText(double damage) { return QString::number(damage, 'f', 3); }
+    static QColor totalColour(double damage);
+    // The span of the damage axis of a graph: up to 1 when the damage stays below 0.01.
+    static double damageRange(double xmin, double xmax);
+    static QString typeMasseLabel(int code);
+    static QString mvtUnitLabel(int code);
+    static QString interfaceLabel(int code);
+    // The growth rate in percent and the wander width (twice the lateral wander), as the traffic tables print them.
+    static QString growthText(double tauxAcc) { return QString::number(100.0 * tauxAcc, 'g', 6); }
+    static QString wanderText(double balayage) { return QString::number(2.0 * balayage, 'g', 6); }
+
+private:
+    enum class TrafficKind { Design, Pcr, Admissible };
+    void trafficTable(const QList<Avion2 *> &avions, const AvionDB *db, int period, TrafficKind kind);
+    void trafficHeader(int x, int u, bool withAcr);
+    void structureHeader(int a);
+    void criteriaHeader(int b);
+    void syntheseHeader(int c);
+
+    CalculationNoteHandler &m_h;
+};

@@ -1,0 +1,475 @@
+// The airfield project's file section and its text records of the traffic and structures.
+#include "aeromechsection.h"
+#include "avion2.h"
+#include "aviondb.h"
+#include "avstdroad.h"
+#include "consoletrace.h"
+#include "layer.h"
+#include "platform.h"
+#include "projetaero.h"
+#include "stringitemwriter.h"
+#include "structure.h"
+#include "trafic.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTextStream>
+#include <QTime>
+
+namespace {
+
+QString real6(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+QString flag(bool v)
+{
+    return v ? QStringLiteral(" 1 ") : QStringLiteral(" 0 ");
+}
+
+void writeAircraft(StringItemWriter &w, const Avion2 *a, const char *endKey)
+{
+    const Trafic *t = a->getTrafic();
+    w << "\nMarque\n" << QString::number(a->getMarque());
+    w << "Modele\n" << QString::number(a->getModele());
+    w << "TypeAvion\n" << QString::number(a->getType());
+    w << "TypeMasse\n" << QString::number(a->getTypeMasse());
+    w << "ValeurMasse\n" << real6(a->getMasse());
+    w << "MouvementsUnit\n" << QString::number(t ? t->getNbMvtU() : 0);
+    w << "MouvementsTotal\n" << QString::number(t ? t->getNbMvtT() : 0);
+    w << "indexMouvements\n" << QString::number(t ? t->getMvtUnit() : 0);
+    w << "TauxAcc\n" << real6(t ? t->getTauxAcc() : 0.0);
+    w << "Balayage\n" << real6(t ? t->getBalayage() : 0.0);
+    w << "Vitesse\n" << real6(t ? t->getVitesse() : 0.0);
+    w << "Temp\n" << real6(a->getTetaEq());
+    w << endKey;
+}
+
+void applyAdmissible(Layer *layer, const AeroKeyValues &values)
+{
+    AVStdRoad *av = layer->getAVStdRoad();
+    for (const auto &kv : values) {
+        const double r = kv.second.toDouble();
+        const int i = kv.second.toInt();
+        switch (kv.first) {
+        case 0:
+            av->setCritere(i);
+            break;
+        case 1:
+            layer->setCalcPlan(i);
+            break;
+        case 2:
+            av->setDblCAM(r);
+            break;
+        case 3:
+            av->setDblR(r);
+            break;
+        case 4:
+            av->setDblNE(r);
+            break;
+        case 5:
+            av->setDblEpsi6(r);
+            break;
+        case 6:
+            av->setDblSigma6(r);
+            break;
+        case 7:
+            av->setDblMUnB(r);
+            break;
+        case 8:
+            av->setDblEDD(r);
+            break;
+        case 9:
+            av->setDblETF(r);
+            break;
+        case 10:
+            av->setHs(r);
+            break;
+        case 11:
+            av->setRF(i);
+            break;
+        case 12:
+            av->setDblSh(r);
+            break;
+        case 13:
+            av->setDblSn(r);
+            break;
+        case 14:
+            av->setDblKr(r);
+            break;
+        case 15:
+            av->setDblKc(r);
+            break;
+        case 16:
+            av->setDblKs(r);
+            break;
+        case 17:
+            av->setDblKd(r);
+            break;
+        case 18:
+            av->setDblA(r);
+            break;
+        case 19:
+            av->setDblb(r);
+            break;
+        default:
+            av->setBoxChecked(i == 1);
+            break;
+        }
+    }
+}
+
+void applyAircraft(Avion2 *a, const AeroKeyValues &values)
+{
+    Trafic *t = a->getTrafic();
+    for (const auto &kv : values) {
+        const double r = kv.second.toDouble();
+        const int i = kv.second.toInt();
+        switch (kv.first) {
+        case 0:
+            a->setTypeMasse(i);
+            break;
+        // The wheel loads follow the stored mass, as they do when the mass is typed.
+        case 1:
+            a->setMasseAutre(r);
+            break;
+        case 2:
+            if (t)
+                t->setNbMvtU(i);
+            break;
+        case 3:
+            if (t)
+                t->setNbMvtT(i);
+            break;
+        case 4:
+            if (t)
+                t->setMvtUnit(i);
+            break;
+        case 5:
+            if (t)
+                t->setTauxAcc(r);
+            break;
+        case 6:
+            if (t)
+                t->setBalayage(r);
+            break;
+        case 7:
+            if (t)
+                t->setVitesse(r);
+            break;
+        default:
+            a->setTetaEq(r);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+bool ProjetAero::writeMechSection(QIODevice *device) const
+{
+    // With the static check in force index 0 is its copy: the design structure that the file keeps is at index 1.
+    const Structure *design = m_structures.value(m_verifStatique ? 1 : 0);
+    const Structure *first = m_structures.value(0);
+    if (!design || !first)
+        return false;
+    const int n = design->getLayerNb();
+    StringItemWriter w(device);
+    w << "Mech\n";
+    w << "TitreStructure\n" << design->getTitleText();
+    w << "ModeDimensionnement\n" << flag(m_modeDim);
+    w << "VerificationStatique\n" << flag(m_verifStatique);
+    w << "SubstratumRigide\n" << flag(first->getIsRigidBedrock());
+    w << "TypeFondGnt\n" << QString::number(m_typeFondGNT);
+    w << "NbCoucheStructure\n" << QString::number(n);
+    for (int i = 0; i < n; ++i) {
+        const Layer *l = design->getLayer(i);
+        w << "EpaisseurStructure\n" << real6(l->getEpaisseur());
+        w << "ModuleStructure\n" << real6(l->getModule());
+        w << "NuStructure\n" << real6(l->getNu());
+        w << "BibNumStructure\n" << QString::number(l->getBibNum());
+        w << "BibNameStructure\n" << l->getBibName();
+        w << "MatNumStructure\n" << QString::number(l->getMatNum());
+        w << "MateriauStructure\n" << l->getMateriau();
+        w << "MatTypeStructure\n" << l->getMatType();
+        w << "TempStructure\n" << real6(l->getTemperature());
+        w << "FreqStructure\n" << real6(l->getFrequence());
+        w << "InterfStructure\n" << QString::number(l->getInterface());
+        w << "AssiseLayer\n" << QString::number(l->getAssise());
+        w << "EndStructure\n";
+    }
+    w << "AssiseStructure\n"
+      << QString::number(design->getTopAssise()) << QString::number(design->getBottomAssise())
+      << real6(design->getHAssise());
+    // A rigid bedrock, always the last layer, has no admissible values.
+    const int m = design->getIsRigidBedrock() ? n - 1 : n;
+    w << "VABegin\n" << QString::number(m);
+    for (int i = 0; i < m; ++i) {
+        const Layer *l = design->getLayer(i);
+        const AVStdRoad *av = l->getAVStdRoad();
+        w << "\nVACritere\n" << QString::number(av->getCritere());
+        w << "\nVACalcPlan\n" << QString::number(l->getCalcPlan());
+        w << "VACAM\n" << real6(av->getDblCAM());
+        w << "VAR\n" << real6(av->getDblR());
+        w << "VANE\n" << real6(av->getDblNE());
+        w << "VAEpsi6\n" << real6(av->getDblEpsi6());
+        w << "VASigma6\n" << real6(av->getDblSigma6());
+        w << "VAMUnB\n" << real6(av->getDblMUnB());
+        w << "VAEDD\n" << real6(av->getDblEDD());
+        w << "VAETF\n" << real6(av->getDblETF());
+        w << "VAHS\n" << real6(av->getHs());
+        w << "VArf\n" << QString::number(av->getRF());
+        w << "VASh\n" << real6(av->getDblSh());
+        w << "VASn\n" << real6(av->getDblSn());
+        w << "VAKr\n" << real6(av->getDblKr());
+        w << "VAKc\n" << real6(av->getDblKc());
+        w << "VAKs\n" << real6(av->getDblKs());
+        w << "VAKd\n" << real6(av->getDblKd());
+        w << "VAA\n" << real6(av->getDblA());
+        w << "VAb\n" << real6(av->getDblb());
+        w << "VABoxChecked\n" << QString::number(av->getBoxChecked() ? 1 : 0);
+        w << "EndVA\n";
+    }
+    w << "PeriodeCalcul\n" << QString::number(m_periodeCalcul);
+    w << "TraficBegin\n" << QString::number(m_avions.size());
+    for (const Avion2 *a : m_avions)
+        writeAircraft(w, a, "EndTrafic\n");
+    if (!m_avionsAdm.isEmpty()) {
+        w << "PeriodeCalcul\n" << QString::number(m_periodeCalcul);
+        w << "TraficAdmBegin\n" << QString::number(m_avionsAdm.size());
+        for (const Avion2 *a : m_avionsAdm)
+            writeAircraft(w, a, "EndTraficAdm\n");
+    }
+    if (!w.ok())
+        return false;
+    const QByteArray marker = AeroMechSection::endMarker();
+    return device->write(marker) == marker.size();
+}
+
+int ProjetAero::saveMechIF(const QUrl &url)
+{
+    QFile file(Platform::localPath(url));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        ConsoleTrace::line(QStringLiteral("saveMechIF: fichier non ouvert"));
+        return 1;
+    }
+    const bool written = writeMechSection(&file);
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        ConsoleTrace::line(QStringLiteral("saveMechIF: écriture incomplète"));
+        return 1;
+    }
+    m_isNewProject = false;
+    return 0;
+}
+
+int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
+{
+    ConsoleTrace::line(QStringLiteral("openMechFF"));
+    AeroSectionData data;
+    const int parsed = AeroMechSection::parseFile(Platform::localPath(url), data);
+    if (parsed == AeroMechSection::CannotOpen) {
+        ConsoleTrace::line(QStringLiteral("openMechFF: file not found"));
+        return parsed;
+    }
+    if (parsed != AeroMechSection::Read) {
+        ConsoleTrace::line(QStringLiteral("openMechFF: fichier endommagé"));
+        return parsed;
+    }
+    if (!AeroMechSection::aircraftKnown(data, m_avionDB)) {
+        ConsoleTrace::line(QStringLiteral("openMechFF: avion absent du catalogue"));
+        return AeroMechSection::Damaged;
+    }
+    QStringList replaced;
+    const int resolved = AeroMechSection::resolveMaterials(data, m_materialDB, replaceUserMat != 0, &replaced);
+    if (resolved != AeroMechSection::Read) {
+        if (resolved == AeroMechSection::LibraryMissing && m_materialDB)
+            ConsoleTrace::line(m_materialDB->get_bibName(m_materialDB->get_nbBib() - 1));
+        return resolved;
+    }
+    for (const QString &r : replaced)
+        ConsoleTrace::line(QStringLiteral("openMechFF : matériau remplacé par eb-bbsg1 : ") + r);
+
+    // Everything was read and checked: the project changes now, once. The grid calculation computed the old
+    // structure and aircraft: it goes first (a worker is stopped), then they do, once the events that may still
+    // name them have been served.
+    deleteCalculsGrille();
+    stopWorker();
+    for (QObject *old : m_avions + m_avionsAdm)
+        old->deleteLater();
+    for (QObject *old : m_structures)
+        old->deleteLater();
+    auto *structure = new Structure(this, m_materialDB);
+    if (data.hasTitle)
+        structure->setTitleText(data.title);
+    for (const AeroLayerRecord &r : data.layers) {
+        structure->addLayer(r.epaisseur, r.module, r.nu, r.bibNum, r.bibName, r.matNum, r.materiau, r.matType,
+                            r.temperature, r.frequence, r.interface, 0);
+        structure->getLayer(structure->getLayerNb() - 1)->setAssise(r.assise);
+    }
+    if (data.hasRigidBedrock)
+        structure->setIsRigidBedrock(data.rigidBedrock);
+    if (data.hasAssise) {
+        structure->restoreTopAssise(data.topAssise);
+        structure->restoreBottomAssise(data.bottomAssise);
+        structure->restoreHAssise(data.hAssise);
+    }
+    for (int c = 0; c < data.admissible.size(); ++c)
+        applyAdmissible(structure->getLayer(c), data.admissible.at(c));
+
+    QList<Avion2 *> traffic;
+    QList<Avion2 *> admissible;
+    for (const AeroAircraftRecord &r : data.traffic) {
+        Avion2 *a = catalogueCopy(r.marque, r.modele, r.type);
+        applyAircraft(a, r.values);
+        traffic.append(a);
+    }
+    for (const AeroAircraftRecord &r : data.admissibleTraffic) {
+        Avion2 *a = catalogueCopy(r.marque, r.modele, r.type);
+        applyAircraft(a, r.values);
+        admissible.append(a);
+    }
+
+    m_structures = {structure};
+    m_avions = traffic;
+    m_avionsAdm = admissible;
+    if (data.hasModeDim)
+        m_modeDim = data.modeDim;
+    if (data.hasVerifStatique)
+        m_verifStatique = data.verifStatique;
+    if (data.hasTypeFondGnt)
+        m_typeFondGNT = data.typeFondGnt;
+    if (data.hasPeriode)
+        m_periodeCalcul = data.periodeCalcul;
+    m_replacedLayers = replaced;
+    m_isNewProject = false;
+    return AeroMechSection::Read;
+}
+
+QString ProjetAero::historyTarget(const QUrl &url, bool &append) const
+{
+    append = url.isEmpty();
+    if (append)
+        return m_projectDirectory.isEmpty() ? QString() : Platform::withoutDriveSlash(m_historyLogPath);
+    return Platform::localPath(url);
+}
+
+bool ProjetAero::saveTraficInFile(const QUrl &fichierSauveStructure, int intFormat)
+{
+    const QString date = QDate::currentDate().toString(tr("dd/MM/yyyy"));
+    const QString time = QTime::currentTime().toString(tr("hh:mm:ss"));
+    bool append = false;
+    const QString path = historyTarget(fichierSauveStructure, append);
+    ConsoleTrace::line(QStringLiteral("T0003-2 cpp saveStructureInFile : ") + path);
+    QFile file(path);
+    const QIODevice::OpenMode mode =
+        QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
+    if (path.isEmpty() || !file.open(mode)) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
+        return false;
+    }
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    out.setLocale(QLocale::c());
+    if (intFormat == 2) {
+        out << tr("Vorel 2 Aéronautique") << '\n' << tr("Trafic") << '\n' << '\n';
+        out << date << " à " << time << '\n';
+        out << tr("Nombre d'avions :\t") << m_avions.size() << '\n';
+        out << "avion\tindex marque\tindex modele\tindex type\ttype masse\tmasse\tNbMvtU\tNbMvtT\tMvtUnit\tTaux "
+               "Acc\tBalayage\tVitesse\tTetaEq\n";
+        for (int i = 0; i < m_avions.size(); ++i) {
+            const Avion2 *a = m_avions.at(i);
+            const Trafic *t = a->getTrafic();
+            out << libelleAvion(i) << '\t' << a->getMarque() << '\t' << a->getModele() << '\t' << a->getType() << '\t'
+                << a->getTypeMasse() << '\t' << a->getMasse() << '\t' << (t ? t->getNbMvtU() : 0) << '\t'
+                << (t ? t->getNbMvtT() : 0) << '\t' << (t ? t->getMvtUnit() : 0) << '\t' << (t ? t->getTauxAcc() : 0.0)
+                << '\t' << (t ? t->getBalayage() : 0.0) << '\t' << (t ? t->getVitesse() : 0.0) << '\t' << a->getTetaEq()
+                << '\n';
+        }
+        out << "1\n\n";
+    }
+    out.flush();
+    return true;
+}
+
+bool ProjetAero::saveStructureInFile(int i, const QString &structureTitle, const QUrl &fichierSauveStructure,
+                                     int variantNb, int variantCode, int intFormat)
+{
+    const QString date = QDate::currentDate().toString(tr("dd/MM/yyyy"));
+    const QString time = QTime::currentTime().toString(tr("hh:mm:ss"));
+    bool append = false;
+    const QString path = historyTarget(fichierSauveStructure, append);
+    ConsoleTrace::line(QStringLiteral("T0003-2 cpp saveStructureInFile : ") + path);
+    const Structure *s = m_structures.value(i);
+    QFile file(path);
+    const QIODevice::OpenMode mode =
+        QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
+    // A structure that does not exist has nothing to record: nothing is opened, so no file is emptied.
+    if (path.isEmpty() || !s || !file.open(mode)) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
+        return false;
+    }
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    out.setLocale(QLocale::c());
+    const int n = s->getLayerNb();
+    const bool longForm = intFormat == 2;
+    const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
+    if (longForm) {
+        out << tr("Vorel 2 Aéronautique") << '\n' << tr("Structure") << '\n' << '\n';
+        out << date << tr(" à ") << time << '\n' << structureTitle << '\n';
+        out << tr("Nombre de couches :\t") << n << '\n';
+        out << "épaisseur\tmatériau\tmodule\tnu\ttype mat\tbibliothèque mat\tcode biblio\tindex bdd "
+               "mat\ttempérature\tfréquence\tinterface inférieure\n";
+        for (int l = 0; l < n; ++l) {
+            const Layer *y = s->getLayer(l);
+            if (l < n - 1)
+                out << fixed(y->getEpaisseur(), 3) << '\t';
+            else
+                out << "infini\t";
+            out << y->getMateriau() << '\t' << fixed(y->getModule(), 0) << '\t' << fixed(y->getNu(), 3) << '\t'
+                << y->getMatType() << '\t' << y->getBibName() << '\t' << y->getBibNum() << '\t' << y->getMatNum()
+                << '\t' << y->getInterface() << '\n';
+        }
+        out << tr("Nombre de variantes :\t") << variantNb << '\n';
+        out << tr("Code de variante (0: pas de variante, 1: épaisseur, 2: module E) :\t") << variantCode << '\n';
+    } else {
+        out << date << " à " << time << '\n' << structureTitle << '\n' << n << '\n';
+        for (int l = 0; l < n; ++l) {
+            const Layer *y = s->getLayer(l);
+            if (l < n - 1)
+                out << fixed(y->getEpaisseur(), 3) << '\t' << fixed(y->getModule(), 1) << '\t' << fixed(y->getNu(), 3)
+                    << '\t' << y->getInterface() << '\t' << y->getMateriau() << '\t' << '\n';
+            else
+                out << "infini\t" << fixed(y->getModule(), 1) << '\t' << fixed(y->getNu(), 3) << '\t' << "xxx\t"
+                    << y->getMateriau() << '\t' << '\n';
+        }
+        out << variantNb << "   " << variantCode << '\n';
+    }
+    if (variantNb != 0) {
+        for (int l = 0; l < n; ++l) {
+            for (int m = i + 1; m < variantNb; ++m) {
+                const Structure *v = m_structures.value(m);
+                const Layer *y = v ? v->getLayer(l) : nullptr;
+                const double thickness = y ? y->getEpaisseur() : 0.0;
+                const double modulus = y ? y->getModule() : 0.0;
+                if (longForm) {
+                    if (variantCode == 1)
+                        out << (l == n - 1 ? QStringLiteral("999999") : fixed(thickness, 3)) << '\t';
+                    else
+                        out << fixed(modulus, 0) << '\t';
+                } else {
+                    if (variantCode == 1)
+                        out << "  " << (l == n - 1 ? QStringLiteral("999999") : fixed(thickness, 4));
+                    else
+                        out << "  " << fixed(modulus, 4);
+                }
+            }
+            out << '\n';
+        }
+    }
+    out << "1\n\n";
+    out.flush();
+    return true;
+}

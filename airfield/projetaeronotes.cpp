@@ -1,0 +1,131 @@
+// The airfield project's two PDF calculation notes: the design note and the ACR/PCR note.
+#include "airfieldnotesections.h"
+#include "calculationnotehandler.h"
+#include "calculationnoterun.h"
+#include "calculgrille.h"
+#include "canvasdata.h"
+#include "consoletrace.h"
+#include "layer.h"
+#include "noteoutputpath.h"
+#include "platform.h"
+#include "projetaero.h"
+#include "structure.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace {
+
+// The note's path in the project's folder, or empty with the reason traced.
+QString notePath(const QString &projectDirectory, const QString &nom)
+{
+    QString refusal;
+    const QString path = NoteOutputPath::newNotePath(Platform::withoutDriveSlash(projectDirectory), nom, &refusal);
+    if (path.isEmpty())
+        ConsoleTrace::line(QStringLiteral("Note de calcul non écrite : ") + refusal);
+    else
+        ConsoleTrace::line(QStringLiteral("INITIALISATION DU NOM REUSSITE"));
+    return path;
+}
+
+} // namespace
+
+QString ProjetAero::generateCalculationNote(const QString &nom, const QString &conclusion, bool checkedStructure,
+                                            bool checkedTraficAero, bool checkedValeursAdmissibles,
+                                            bool checkedResultPAvions, bool checkedCourbes, bool checkedSynt)
+{
+    const QString date = QDate::currentDate().toString(tr("dd/MM/yyyy"));
+    const QString time = QTime::currentTime().toString(tr("hh:mm:ss"));
+    const QString path = notePath(m_projectDirectory, nom);
+    Structure *structure = m_structures.value(0);
+    if (path.isEmpty() || !structure)
+        return QString();
+
+    // The cover's damage notice weighs every curve of the store, every plane and both wander cases: a damage above
+    // 1 anywhere is reported.
+    double largest = 0.0;
+    for (int i = 0; i < m_dataDamage->getNbFct(); ++i) {
+        for (int j = 0; j < m_dataDamage->getNbP(i); ++j)
+            largest = std::max(largest, m_dataDamage->getX(i, j));
+    }
+    for (int i = 0; i < m_dataDamage->getNbFct(); ++i)
+        m_dataDamage->rmvFctAffich(i);
+    const bool damageBelowOne = largest <= 1.0;
+    bool userMaterial = false;
+    for (int i = 0; i < structure->getLayerNb(); ++i)
+        userMaterial = userMaterial || structure->getLayer(i)->getBibNum() >= 5;
+    // Before any damage calculation (or after an optimisation) there is no grid: its RseR is then the user's value
+    // when the user gives it, else 0.
+    const double rser = m_calculGrille ? m_calculGrille->getRseR() : (m_isRserCalculated ? 0.0 : m_userRser);
+    const QList<Avion2 *> avions = m_avions;
+
+    const auto draw = [&](CalculationNoteHandler &h) {
+        h.setSectionFlagsAero(checkedStructure, checkedTraficAero, checkedValeursAdmissibles, checkedResultPAvions,
+                              checkedCourbes, checkedSynt);
+        h.writeCoverPageAero(nom, m_projectAuthor, date, time, m_projectDescriptive, m_projectWarning, damageBelowOne,
+                             userMaterial);
+        AirfieldNoteSections sections(h);
+        if (checkedTraficAero || checkedStructure || checkedValeursAdmissibles) {
+            sections.writeStructureAero(structure);
+            ConsoleTrace::line(QStringLiteral("WRITE CRITERES"));
+            sections.writeCriteres(structure);
+            ConsoleTrace::line(QStringLiteral("WRITE TRAFIC"));
+            sections.writeTraficAero(avions, m_avionDB, m_periodeCalcul);
+        }
+        if (checkedSynt || checkedCourbes || checkedResultPAvions) {
+            ConsoleTrace::line(QStringLiteral("WRITE RESULTS"));
+            sections.writeResultsAero(m_dataDamage, structure);
+            ConsoleTrace::line(QStringLiteral("WRITE SYNTHESE"));
+            sections.writeSynthese(m_dataDamage, avions, m_avionDB, structure, m_isRserCalculated, rser);
+        }
+        ConsoleTrace::line(QStringLiteral("WRITE CONCLUSION"));
+        h.setPortrait();
+        h.nextPage();
+        h.writeConclusion(conclusion);
+    };
+    if (!CalculationNoteRun::generate(path, m_myVersion, CalculationNoteHandler::KIND_AIRFIELD, this, draw))
+        return QString();
+    return path;
+}
+
+QString ProjetAero::generateCalculationNotePCR(const QString &nom, const QString &conclusion, bool checkedStructure,
+                                               bool checkedTraficAero, bool checkedValeursAdmissibles,
+                                               bool checkedResultPAvions)
+{
+    const QString date = QDate::currentDate().toString(tr("dd/MM/yyyy"));
+    const QString time = QTime::currentTime().toString(tr("hh:mm:ss"));
+    const QString path = notePath(m_projectDirectory, nom);
+    Structure *structure = m_structures.value(0);
+    if (path.isEmpty() || !structure)
+        return QString();
+    const Layer *platform = structure->getLayer(structure->getLayerNb() - 1);
+    const double platformModulus = platform ? platform->getModule() : 0.0;
+    const QList<Avion2 *> avions = m_avions;
+    const QList<Avion2 *> admissible = m_avionsAdm;
+
+    const auto draw = [&](CalculationNoteHandler &h) {
+        h.setSectionFlagsAero(checkedStructure, checkedTraficAero, checkedValeursAdmissibles, checkedResultPAvions,
+                              false, false);
+        h.writeCoverPagePCR(nom, m_projectAuthor, date, time, m_projectDescriptive, m_projectWarning);
+        AirfieldNoteSections sections(h);
+        if (checkedValeursAdmissibles || checkedStructure) {
+            sections.writeStructureAero(structure);
+            ConsoleTrace::line(QStringLiteral("WRITE CRITERES"));
+            sections.writeCriteres(structure);
+        }
+        if (checkedResultPAvions || checkedTraficAero) {
+            ConsoleTrace::line(QStringLiteral("WRITE TRAFIC PCR"));
+            sections.writeTraficPCR(avions, m_avionDB, m_periodeCalcul, m_valuePCR, platformModulus, m_ddvr);
+            ConsoleTrace::line(QStringLiteral("WRITE TRAFIC ADM PCR"));
+            // The admissible traffic's own residual life: the one the rating window computed with it.
+            sections.writeTraficAdmPCR(admissible, m_avionDB, m_periodeCalcul, m_ddvrAdm);
+        }
+        ConsoleTrace::line(QStringLiteral("WRITE CONCLUSION"));
+        h.setPortrait();
+        h.nextPage();
+        h.writeConclusion(conclusion);
+    };
+    if (!CalculationNoteRun::generate(path, m_myVersion, CalculationNoteHandler::KIND_AIRFIELD, this, draw))
+        return QString();
+    return path;
+}

@@ -1,0 +1,445 @@
+// The airfield section of the project files: what is stored and how, what comes back, which files are refused and
+// what a refused file leaves of the project (nothing changed).
+#include "aeromechsection.h"
+#include "avion2.h"
+#include "aviondb.h"
+#include "avstdroad.h"
+#include "closeenough.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "projetaero.h"
+#include "stringitems.h"
+#include "stringitemwriter.h"
+#include "structure.h"
+#include "trafic.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+AvionDB *catalogue()
+{
+    static std::unique_ptr<AvionDB> db;
+    if (!db) {
+        db = std::make_unique<AvionDB>();
+        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
+    }
+    return db.get();
+}
+
+// The value item that follows the first item equal to key.
+QString valueAfter(const QStringList &items, const QString &key, int occurrence = 0)
+{
+    int seen = 0;
+    for (int i = 0; i + 1 < items.size(); ++i) {
+        if (items.at(i) == key && seen++ == occurrence)
+            return items.at(i + 1);
+    }
+    return QStringLiteral("<absent>");
+}
+
+// Writes items as a section file (the end marker appended).
+void writeItems(const QString &path, const QStringList &items, bool withEnd = true)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    StringItemWriter w(&f);
+    for (const QString &item : items)
+        w << item;
+    if (withEnd)
+        f.write(AeroMechSection::endMarker());
+}
+} // namespace
+
+class TestAeroMechSection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void storedTexts();
+    void roundTrip();
+    void rigidBedrockHasNoAdmissibleBlock();
+    void staticCheckStoresTheDesignStructure();
+    void admissibleTrafficOnlyWhenPresent();
+    void keysAreWholeItems_data();
+    void keysAreWholeItems();
+    void layerMaterials_data();
+    void layerMaterials();
+    void refusedFilesChangeNothing_data();
+    void refusedFilesChangeNothing();
+
+private:
+    // A project with a known structure and two aircraft, different from what the files hold.
+    std::unique_ptr<ProjetAero> newProject();
+    QString save(ProjetAero &p, const QString &name);
+    static bool untouched(ProjetAero &p);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MaterialDB> m_materials;
+};
+
+void TestAeroMechSection::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_materials = std::make_unique<MaterialDB>();
+}
+
+std::unique_ptr<ProjetAero> TestAeroMechSection::newProject()
+{
+    auto p = std::make_unique<ProjetAero>(nullptr, catalogue(), m_materials.get(), nullptr);
+    p->initStructureList();
+    p->initAvionList();
+    p->addAvion(0, 0, 0);
+    p->setPeriodeCalcul(10);
+    return p;
+}
+
+QString TestAeroMechSection::save(ProjetAero &p, const QString &name)
+{
+    const QString path = m_dir.filePath(name);
+    QFile::remove(path);
+    if (p.saveMechIF(QUrl::fromLocalFile(path)) != 0)
+        return QString();
+    return path;
+}
+
+bool TestAeroMechSection::untouched(ProjetAero &p)
+{
+    // The state newProject() left: the default structure of five layers and two aircraft.
+    return p.getNbStructure() == 1 && p.getStructure(0)->getLayerNb() == 5 && p.getNbAvions() == 2 &&
+           p.getNbAvionsAdm() == 0 && p.getPeriodeCalcul() == 10 && p.getIsNewProject();
+}
+
+void TestAeroMechSection::storedTexts()
+{
+    auto p = newProject();
+    p->setModeDim(false);
+    Structure *s = p->getStructure(0);
+    s->getLayer(0)->setEpaisseur(0.1234567);
+    Avion2 *a = p->getAvion(0);
+    a->setTypeMasse(0);
+    a->setMasseAutre(1.234567e6);
+    const QString path = save(*p, "texts.zasp");
+    QVERIFY(!path.isEmpty());
+    const QStringList items = stringitems::ofFile(path);
+    QCOMPARE(items.first(), QStringLiteral("Mech\n"));
+    QCOMPARE(valueAfter(items, "EpaisseurStructure\n"), QStringLiteral("0.123457"));
+    QCOMPARE(valueAfter(items, "ValeurMasse\n"), QStringLiteral("1.23457e+06"));
+    QCOMPARE(valueAfter(items, "ModeDimensionnement\n"), QStringLiteral(" 0 "));
+    QCOMPARE(valueAfter(items, "VerificationStatique\n"), QStringLiteral(" 0 "));
+    QCOMPARE(valueAfter(items, "SubstratumRigide\n"), QStringLiteral(" 0 "));
+    QCOMPARE(valueAfter(items, "NbCoucheStructure\n"), QStringLiteral("5"));
+    QCOMPARE(valueAfter(items, "VABegin\n"), QStringLiteral("5"));
+    QCOMPARE(valueAfter(items, "TraficBegin\n"), QStringLiteral("2"));
+    QCOMPARE(items.count(QStringLiteral("\nVACritere\n")), 5);
+    QCOMPARE(items.count(QStringLiteral("\nMarque\n")), 2);
+    // The marker closes the file as bytes: a count of 9 and "EndFile\n" with its zero byte.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().endsWith(QByteArray("\0\0\0\x09"
+                                            "EndFile\n\0",
+                                            13)));
+}
+
+void TestAeroMechSection::roundTrip()
+{
+    auto p = newProject();
+    p->setModeDim(false);
+    p->setTypeFondGNT(2);
+    p->setPeriodeCalcul(20);
+    Structure *s = p->getStructure(0);
+    s->setTitleText(QStringLiteral("Piste 2 – renforcement"));
+    s->getLayer(0)->setEpaisseur(0.1234567);
+    s->getLayer(1)->setInterface(2);
+    s->getLayer(1)->getAVStdRoad()->setDblEpsi6(98.7654321);
+    s->getLayer(1)->getAVStdRoad()->setBoxChecked(true);
+    s->getLayer(4)->getAVStdRoad()->setDblA(12000);
+    Avion2 *a = p->getAvion(1);
+    a->setTypeMasse(0);
+    a->setMasseAutre(1.234567e6);
+    a->setTetaEq(22.5);
+    a->getTrafic()->setNbMvtU(12);
+    a->getTrafic()->setMvtUnit(2);
+    a->getTrafic()->setTauxAcc(0.015);
+    a->getTrafic()->setBalayage(0.75);
+    a->getTrafic()->setNbMvtT(54321);
+    a->getTrafic()->setVitesse(35);
+    const QString path = save(*p, "round.zasp");
+    QVERIFY(!p->getIsNewProject());
+
+    auto q = newProject();
+    QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), 0), 0);
+    QVERIFY(!q->getIsNewProject());
+    QVERIFY(!q->getModeDim());
+    QCOMPARE(q->getTypeFondGNT(), 2);
+    QCOMPARE(q->getPeriodeCalcul(), 20);
+    QCOMPARE(q->getNbStructure(), 1);
+    const Structure *r = q->getStructure(0);
+    QCOMPARE(r->getTitleText(), s->getTitleText());
+    QCOMPARE(r->getLayerNb(), 5);
+    QCOMPARE_NEAR(r->getLayer(0)->getEpaisseur(), 0.123457, 1e-12, "stored with 6 significant digits");
+    QCOMPARE(r->getLayer(1)->getInterface(), 2);
+    QCOMPARE(r->getLayer(1)->getMateriau(), QStringLiteral("eb-gb3"));
+    QCOMPARE_NEAR(r->getLayer(1)->getAVStdRoad()->getDblEpsi6(), 98.7654, 1e-9, "6 significant digits");
+    QVERIFY(r->getLayer(1)->getAVStdRoad()->getBoxChecked());
+    QVERIFY(!r->getLayer(0)->getAVStdRoad()->getBoxChecked());
+    QCOMPARE(r->getLayer(4)->getAVStdRoad()->getCritere(), 3);
+    QCOMPARE_NEAR(r->getLayer(4)->getAVStdRoad()->getDblA(), 12000.0, 1e-9, "exact in 6 digits");
+    QCOMPARE(q->getNbAvions(), 2);
+    const Avion2 *b = q->getAvion(1);
+    QCOMPARE_NEAR(b->getMasse(), 1.23457e6, 1e-6, "stored as the text 1.23457e+06");
+    QCOMPARE_NEAR(b->getTetaEq(), 22.5, 1e-12, "exact");
+    QCOMPARE(b->getTrafic()->getNbMvtU(), 12);
+    QCOMPARE(b->getTrafic()->getMvtUnit(), 2);
+    QCOMPARE(b->getTrafic()->getNbMvtT(), 54321);
+    QCOMPARE_NEAR(b->getTrafic()->getTauxAcc(), 0.015, 1e-12, "exact in 6 digits");
+    QCOMPARE_NEAR(b->getTrafic()->getBalayage(), 0.75, 1e-12, "exact");
+    QCOMPARE_NEAR(b->getTrafic()->getVitesse(), 35.0, 1e-12, "exact");
+    // The wheels carry the stored mass, as when it is typed on the traffic page.
+    Avion2 *typed = catalogue()->getAvion(0, 0, 0)->copyAvion(nullptr);
+    typed->setTypeMasse(0);
+    typed->setMasseAutre(1.23457e6);
+    QCOMPARE(b->getNbCharges(), typed->getNbCharges());
+    QCOMPARE_NEAR(b->getPRoueAtt1(), typed->getPRoueAtt1(), 1e-9, "same mass, same computation");
+    delete typed;
+}
+
+void TestAeroMechSection::rigidBedrockHasNoAdmissibleBlock()
+{
+    auto p = newProject();
+    Structure *s = p->getStructure(0);
+    s->addRigidBedrock();
+    const int n = s->getLayerNb();
+    QVERIFY(s->getIsRigidBedrock());
+    const QString path = save(*p, "rigid.zasp");
+    const QStringList items = stringitems::ofFile(path);
+    QCOMPARE(valueAfter(items, "VABegin\n"), QString::number(n - 1));
+    QCOMPARE(valueAfter(items, "SubstratumRigide\n"), QStringLiteral(" 1 "));
+    QCOMPARE(items.count(QStringLiteral("EndVA\n")), n - 1);
+    auto q = newProject();
+    QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), 0), 0);
+    QVERIFY(q->getStructure(0)->getIsRigidBedrock());
+    QCOMPARE(q->getStructure(0)->getLayerNb(), n);
+}
+
+void TestAeroMechSection::staticCheckStoresTheDesignStructure()
+{
+    auto p = newProject();
+    p->getStructure(0)->getLayer(0)->setEpaisseur(0.08);
+    p->ajouterStructureStatique();
+    QCOMPARE(p->getNbStructure(), 2);
+    // The static copy differs from the design structure: the file must hold the design one.
+    p->getStructure(0)->getLayer(0)->setEpaisseur(0.5);
+    p->getStructure(0)->setIsRigidBedrock(true);
+    const QString path = save(*p, "static.zasp");
+    const QStringList items = stringitems::ofFile(path);
+    QCOMPARE(valueAfter(items, "VerificationStatique\n"), QStringLiteral(" 1 "));
+    QCOMPARE(valueAfter(items, "EpaisseurStructure\n"), QStringLiteral("0.08"));
+    QCOMPARE(valueAfter(items, "SubstratumRigide\n"), QStringLiteral(" 1 "));
+    auto q = newProject();
+    QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), 0), 0);
+    QCOMPARE(q->getNbStructure(), 1);
+    QVERIFY(q->getVerifStatique());
+    QCOMPARE_NEAR(q->getStructure(0)->getLayer(0)->getEpaisseur(), 0.08, 1e-12, "exact");
+}
+
+void TestAeroMechSection::admissibleTrafficOnlyWhenPresent()
+{
+    auto p = newProject();
+    const QString without = save(*p, "noadm.pasp");
+    QStringList items = stringitems::ofFile(without);
+    QCOMPARE(items.count(QStringLiteral("PeriodeCalcul\n")), 1);
+    QVERIFY(!items.contains(QStringLiteral("TraficAdmBegin\n")));
+
+    p->initAvionAdmList();
+    p->addAvionAdm(0, 0, 1);
+    p->getAvionAdm(1)->getTrafic()->setNbMvtU(7);
+    const QString with = save(*p, "adm.pasp");
+    items = stringitems::ofFile(with);
+    QCOMPARE(items.count(QStringLiteral("PeriodeCalcul\n")), 2);
+    QCOMPARE(valueAfter(items, "TraficAdmBegin\n"), QStringLiteral("2"));
+    auto q = newProject();
+    QCOMPARE(q->openMechFF(QUrl::fromLocalFile(with), 0), 0);
+    QCOMPARE(q->getNbAvions(), 2);
+    QCOMPARE(q->getNbAvionsAdm(), 2);
+    QCOMPARE(q->getAvionAdm(1)->getType(), 1);
+    QCOMPARE(q->getAvionAdm(1)->getTrafic()->getNbMvtU(), 7);
+
+    // Empty traffic: the count 0 and no block.
+    p->eraseAvion(1);
+    p->eraseAvion(0);
+    items = stringitems::ofFile(save(*p, "empty.zasp"));
+    QCOMPARE(valueAfter(items, "TraficBegin\n"), QStringLiteral("0"));
+    QCOMPARE(items.count(QStringLiteral("EndTrafic\n")), 0);
+}
+
+void TestAeroMechSection::keysAreWholeItems_data()
+{
+    // Items that hold a key inside a longer text, placed where the reader looks for keys; each must be passed over.
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("stray");
+    QTest::newRow("top level") << "Mech\n"
+                               << "Note NbCoucheStructure\n";
+    QTest::newRow("top level, traffic") << "Mech\n"
+                                        << "TraficBeginX\n";
+    QTest::newRow("in a layer") << "EpaisseurStructure\n"
+                                << "EndStructure du bloc\n";
+    QTest::newRow("in a layer, key") << "NbCoucheStructure\n"
+                                     << "XModuleStructure\n";
+    QTest::newRow("in an aircraft") << "TraficBegin\n"
+                                    << "EndTraficAdm\n";
+    QTest::newRow("end marker text") << "Mech\n"
+                                     << "EndFile\n";
+}
+
+void TestAeroMechSection::keysAreWholeItems()
+{
+    QFETCH(QString, after);
+    QFETCH(QString, stray);
+    auto p = newProject();
+    p->getStructure(0)->getLayer(0)->setModule(7777);
+    QStringList items = stringitems::ofFile(save(*p, "valid.zasp"));
+    int at = items.indexOf(after);
+    QVERIFY(at >= 0);
+    // After a key, past its value.
+    at += after == QLatin1String("Mech\n") ? 1 : 2;
+    items.insert(at, stray);
+    const QString path = m_dir.filePath("stray.zasp");
+    writeItems(path, items);
+    auto q = newProject();
+    QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), 0), 0);
+    QCOMPARE(q->getStructure(0)->getLayerNb(), 5);
+    QCOMPARE_NEAR(q->getStructure(0)->getLayer(0)->getModule(), 7777.0, 1e-9, "exact");
+    QCOMPARE(q->getNbAvions(), 2);
+}
+
+void TestAeroMechSection::layerMaterials_data()
+{
+    QTest::addColumn<int>("bibNum");
+    QTest::addColumn<QString>("bibName");
+    QTest::addColumn<QString>("materiau");
+    QTest::addColumn<QString>("matType");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("readMateriau");
+    QTest::addColumn<int>("readBibNum");
+    // "Aero" stands after the three built-in libraries: library number 4.
+    QTest::newRow("aero asphalt") << 4 << "Aero"
+                                  << "eb-bba1"
+                                  << "bitum" << false << 0 << "eb-bba1" << 4;
+    QTest::newRow("aero asphalt kept when replacing") << 4 << "Aero"
+                                                      << "eb-bba2"
+                                                      << "bitum" << true << 0 << "eb-bba2" << 4;
+    QTest::newRow("aero platform") << 4 << "Aero"
+                                   << "pf3"
+                                   << "gntSo" << false << 0 << "pf3" << 4;
+    QTest::newRow("aero unknown asphalt") << 4 << "Aero"
+                                          << "eb-zzz"
+                                          << "bitum" << false << 4 << "" << 0;
+    QTest::newRow("aero asphalt stored as granular") << 4 << "Aero"
+                                                     << "eb-bba1"
+                                                     << "gntSo" << false << 5 << "" << 0;
+    QTest::newRow("user library not loaded") << 5 << "MaBib"
+                                             << "eb-perso"
+                                             << "bitum" << false << 3 << "" << 0;
+    QTest::newRow("user library replaced") << 5 << "MaBib"
+                                           << "eb-perso"
+                                           << "bitum" << true << 0 << "eb-bbsg1" << 3;
+    QTest::newRow("built-in library untouched") << 3 << "NFP98-086 2019"
+                                                << "eb-gb3"
+                                                << "bitum" << false << 0 << "eb-gb3" << 3;
+}
+
+void TestAeroMechSection::layerMaterials()
+{
+    QFETCH(int, bibNum);
+    QFETCH(QString, bibName);
+    QFETCH(QString, materiau);
+    QFETCH(QString, matType);
+    QFETCH(bool, replace);
+    QFETCH(int, code);
+    QFETCH(QString, readMateriau);
+    QFETCH(int, readBibNum);
+    auto p = newProject();
+    Layer *l = p->getStructure(0)->getLayer(1);
+    l->setBibNum(bibNum);
+    l->setBibName(bibName);
+    l->setMateriau(materiau);
+    l->setMatType(matType);
+    l->setEpaisseur(0.21);
+    l->setModule(4321);
+    const QString path = save(*p, "material.zasp");
+
+    auto q = newProject();
+    QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), replace ? 1 : 0), code);
+    if (code != 0) {
+        QVERIFY(untouched(*q));
+        return;
+    }
+    const Layer *r = q->getStructure(0)->getLayer(1);
+    QCOMPARE(r->getMateriau(), readMateriau);
+    QCOMPARE(r->getBibNum(), readBibNum);
+    QCOMPARE_NEAR(r->getEpaisseur(), 0.21, 1e-12, "the thickness is always kept");
+    const bool replaced = readMateriau != materiau;
+    QCOMPARE(q->getReplacedLayers().size(), replaced ? 1 : 0);
+    QCOMPARE_NEAR(r->getModule(), replaced ? 9000.0 : 4321.0, 1e-9, "the default material's modulus, else kept");
+    // The other layers are never replaced.
+    QCOMPARE(q->getStructure(0)->getLayer(0)->getMateriau(), QStringLiteral("eb-bbsg1"));
+    QCOMPARE(q->getStructure(0)->getLayer(4)->getMateriau(), QStringLiteral("pf2"));
+}
+
+void TestAeroMechSection::refusedFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("code");
+    QTest::newRow("missing file") << "missing" << 1;
+    QTest::newRow("no end marker") << "cut marker" << 6;
+    QTest::newRow("cut inside the traffic") << "cut traffic" << 6;
+    QTest::newRow("more layers announced") << "layer count" << 6;
+    QTest::newRow("aircraft not in the catalogue") << "aircraft" << 6;
+    QTest::newRow("make not in the catalogue") << "make" << 6;
+    QTest::newRow("number that is not one") << "number" << 6;
+    QTest::newRow("no section") << "no section" << 6;
+    QTest::newRow("no layer") << "no layer" << 6;
+}
+
+void TestAeroMechSection::refusedFilesChangeNothing()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, code);
+    auto p = newProject();
+    p->getStructure(0)->addRigidBedrock();
+    QStringList items = stringitems::ofFile(save(*p, "valid.zasp"));
+    const QString path = m_dir.filePath("damaged.zasp");
+    bool withEnd = true;
+    if (damage == "missing") {
+        QFile::remove(path);
+    } else {
+        if (damage == "cut marker")
+            withEnd = false;
+        else if (damage == "cut traffic")
+            items = items.mid(0, items.lastIndexOf(QStringLiteral("EndTrafic\n")));
+        else if (damage == "layer count")
+            items[items.indexOf(QStringLiteral("NbCoucheStructure\n")) + 1] = QStringLiteral("7");
+        else if (damage == "aircraft")
+            items[items.indexOf(QStringLiteral("TypeAvion\n")) + 1] = QStringLiteral("999");
+        else if (damage == "make")
+            items[items.indexOf(QStringLiteral("\nMarque\n")) + 1] = QStringLiteral("-1");
+        else if (damage == "number")
+            items[items.indexOf(QStringLiteral("ModuleStructure\n")) + 1] = QStringLiteral("12O0");
+        else if (damage == "no section")
+            items.removeAll(QStringLiteral("Mech\n"));
+        else if (damage == "no layer")
+            items = items.mid(0, items.indexOf(QStringLiteral("NbCoucheStructure\n")));
+        writeItems(path, items, withEnd);
+    }
+    auto q = newProject();
+    QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), 1), code);
+    QVERIFY(untouched(*q));
+}
+
+QTEST_GUILESS_MAIN(TestAeroMechSection)
+#include "tst_aeromechsection.moc"

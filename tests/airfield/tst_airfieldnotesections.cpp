@@ -1,0 +1,272 @@
+// The airfield calculation notes: the texts and choices of their sections, then the design and ACR/PCR notes
+// written by the project and read back from the PDF.
+#include "airfieldnotesections.h"
+#include "avion2.h"
+#include "aviondb.h"
+#include "avstdroad.h"
+#include "canvasdata.h"
+#include "closeenough.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "notepdf.h"
+#include "projetaero.h"
+#include "structure.h"
+#include "trafic.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+AvionDB *catalogue()
+{
+    static std::unique_ptr<AvionDB> db;
+    if (!db) {
+        db = std::make_unique<AvionDB>();
+        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
+    }
+    return db.get();
+}
+
+// One group of 2 + 2n curves per calculated plane, n = 1: cumulative with and without wander, then the aircraft's.
+void fillDamage(CanvasData *store, const QList<double> &peaks)
+{
+    const QList<double> y{-1.0, 0.0, 1.0};
+    for (double peak : peaks) {
+        store->ajouterFonction("dommages cumulés avec balayage", {0.0, peak, peak / 2}, y);
+        store->ajouterFonction("dommages cumulés sans balayage", {0.0, 2 * peak, peak}, y);
+        store->ajouterFonction("0- avion dommages avec balayage", {0.0, peak, peak / 2}, y);
+        store->ajouterFonction("0- avion dommages sans balayage", {0.0, 2 * peak, peak}, y);
+    }
+}
+} // namespace
+
+class TestAirfieldNoteSections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void subgradeCategory_data();
+    void subgradeCategory();
+    void pcrText_data();
+    void pcrText();
+    void planeTitles();
+    void printedValues();
+    void designNote();
+    void designNoteWithoutSections();
+    void coverNotices_data();
+    void coverNotices();
+    void pcrNote();
+
+private:
+    std::unique_ptr<ProjetAero> project();
+    QTemporaryDir m_dir;
+    std::unique_ptr<MaterialDB> m_materials;
+    std::unique_ptr<ViewerStub> m_viewer;
+};
+
+void TestAirfieldNoteSections::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_materials = std::make_unique<MaterialDB>();
+    m_viewer = std::make_unique<ViewerStub>();
+}
+
+std::unique_ptr<ProjetAero> TestAirfieldNoteSections::project()
+{
+    auto p = std::make_unique<ProjetAero>(nullptr, catalogue(), m_materials.get(), nullptr);
+    p->initStructureList();
+    p->initAvionList();
+    p->setProjectUrl(QUrl::fromLocalFile(m_dir.filePath("projet.zasp")));
+    p->setMyVersion(QStringLiteral("2.0.8"));
+    p->setProjectAuthor(QStringLiteral("Bureau d'études"));
+    return p;
+}
+
+void TestAirfieldNoteSections::subgradeCategory_data()
+{
+    QTest::addColumn<double>("modulus");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("59.9") << 59.9 << "D";
+    QTest::newRow("60") << 60.0 << "C";
+    QTest::newRow("99.9") << 99.9 << "C";
+    QTest::newRow("100") << 100.0 << "B";
+    QTest::newRow("149.9") << 149.9 << "B";
+    QTest::newRow("150") << 150.0 << "A";
+}
+
+void TestAirfieldNoteSections::subgradeCategory()
+{
+    QFETCH(double, modulus);
+    QFETCH(QString, category);
+    QCOMPARE(AirfieldNoteSections::subgradeCategory(modulus), category);
+}
+
+void TestAirfieldNoteSections::pcrText_data()
+{
+    QTest::addColumn<double>("pcr");
+    QTest::addColumn<double>("modulus");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no rating yet") << 0.0 << 50.0 << "0 F/D/W/T";
+    QTest::newRow("rounded") << 57.6 << 80.0 << "58 F/C/W/T";
+    QTest::newRow("100 MPa") << 41.2 << 100.0 << "41 F/B/W/T";
+    QTest::newRow("modulus not a number") << 12.0 << std::numeric_limits<double>::quiet_NaN() << "12 F/A/W/T";
+}
+
+void TestAirfieldNoteSections::pcrText()
+{
+    QFETCH(double, pcr);
+    QFETCH(double, modulus);
+    QFETCH(QString, text);
+    QCOMPARE(AirfieldNoteSections::pcrText(pcr, modulus), text);
+}
+
+void TestAirfieldNoteSections::planeTitles()
+{
+    Structure s(nullptr, m_materials.get());
+    s.initAStruct();
+    // The default airfield structure: a strain criterion under eb-gb3, a vertical one on the platform.
+    QCOMPARE(AirfieldNoteSections::planeTitles(&s),
+             QStringList({"Couche 2 - eb-gb3, plan inférieur, EpsilonT", "Couche 5 - pf2, plan supérieur, EpsilonZ"}));
+    QCOMPARE(AirfieldNoteSections::planeGroups(&s), QList<int>({0, 1}));
+    // A stress criterion makes a calculated plane (a group of the store) but no title.
+    s.getLayer(2)->getAVStdRoad()->setCritere(2);
+    QCOMPARE(AirfieldNoteSections::planeTitles(&s).size(), 2);
+    QCOMPARE(AirfieldNoteSections::planeGroups(&s), QList<int>({0, 2}));
+    QCOMPARE(AirfieldNoteSections::calculatedPlaneCount(&s), 3);
+}
+
+void TestAirfieldNoteSections::printedValues()
+{
+    QCOMPARE(AirfieldNoteSections::rserLine(true, 15.86), QStringLiteral("RseR calculée : 15.86 t"));
+    QCOMPARE(AirfieldNoteSections::rserLine(false, 15.864), QStringLiteral("RseR saisie : 15.86 t"));
+    QCOMPARE(AirfieldNoteSections::totalText(1.0), QStringLiteral("1.000"));
+    QCOMPARE(AirfieldNoteSections::totalColour(1.0), QColor(Qt::black));
+    QCOMPARE(AirfieldNoteSections::totalText(1.0004), QStringLiteral("1.000"));
+    QCOMPARE(AirfieldNoteSections::totalColour(1.0004), QColor(255, 0, 0));
+    QCOMPARE_NEAR(AirfieldNoteSections::damageRange(0.0, 0.009), 1.0, 1e-15, "small damage: the axis reaches 1");
+    QCOMPARE_NEAR(AirfieldNoteSections::damageRange(0.1, 2.5), 2.4, 1e-12, "the damage's own span");
+    QCOMPARE(AirfieldNoteSections::growthText(0.015), QStringLiteral("1.5"));
+    QCOMPARE(AirfieldNoteSections::wanderText(0.75), QStringLiteral("1.5"));
+    QCOMPARE(AirfieldNoteSections::mvtUnitLabel(4), QStringLiteral("Mvts\ncumulés"));
+    QCOMPARE(AirfieldNoteSections::mvtUnitLabel(7), QString());
+    QCOMPARE(AirfieldNoteSections::typeMasseLabel(2), QStringLiteral("Mtow"));
+    QCOMPARE(AirfieldNoteSections::typeMasseLabel(4), QString());
+    QCOMPARE(AirfieldNoteSections::interfaceLabel(2), QStringLiteral("1/2 Collé"));
+    QCOMPARE(AirfieldNoteSections::interfaceLabel(3), QString());
+}
+
+void TestAirfieldNoteSections::designNote()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    auto p = project();
+    p->setIsRserCalculated(false);
+    p->setUserRser(15.86);
+    p->getAvion(0)->getTrafic()->setTauxAcc(0.015);
+    p->getAvion(0)->getTrafic()->setBalayage(0.75);
+    // First plane: total 1.0004 (printed 1.000, red); second: below 0.01, damage axis up to 1.
+    fillDamage(p->get2DDataDamage(), {1.0004, 0.004});
+    const QString pdf =
+        p->generateCalculationNote("note dimensionnement", "Structure retenue.", true, true, true, true, true, true);
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(QFileInfo(pdf).dir().path(), m_dir.path());
+    QCOMPARE(m_viewer->opened.last(), QUrl::fromLocalFile(pdf));
+    const QStringList pages = notepdf::pages(pdf);
+    const QString all = pages.join('\f');
+    for (const char *expected :
+         {"Structure", "Critères de calcul", "Trafic", "Période de calcul : 10", "Résultats", "Synthèse des résultats",
+          "RseR saisie : 15.86 t", "Couche 2 - eb-gb3, plan inférieur, EpsilonT",
+          "Couche 5 - pf2, plan supérieur, EpsilonZ", "Ensemble du trafic", "Structure retenue.", "Inf.", "Collé"})
+        QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY(all.contains(QRegularExpression("Ensemble du trafic\\s+1\\.000")));
+    // Growth rate and wander width as the table prints them.
+    QVERIFY(all.contains(QRegularExpression("\\s1\\.5\\s+[\\d.]+\\s+1\\.5\\s")));
+    // The second plane's axis runs to 1.000.
+    QVERIFY(all.contains("1.000"));
+    // Two landscape graph pages per titled plane, the traffic page landscape too; every footer carries the total.
+    const QList<QSizeF> sizes = notepdf::pageSizes(pdf);
+    QCOMPARE(sizes.size(), pages.size());
+    int landscape = 0;
+    for (const QSizeF &s : sizes)
+        landscape += s.width() > s.height() ? 1 : 0;
+    QVERIFY2(landscape >= 5, qPrintable(QString::number(landscape)));
+    QVERIFY(pages.last().contains(QStringLiteral("%1/%1").arg(pages.size())));
+
+    // The same name again never overwrites the first note.
+    const QString again =
+        p->generateCalculationNote("note dimensionnement", "", true, false, false, false, false, false);
+    QVERIFY(!again.isEmpty() && again != pdf && QFile::exists(pdf));
+}
+
+void TestAirfieldNoteSections::designNoteWithoutSections()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    auto p = project();
+    const QString pdf = p->generateCalculationNote("vide", "Rien.", false, false, false, false, false, false);
+    QVERIFY(!pdf.isEmpty());
+    const QStringList pages = notepdf::pages(pdf);
+    const QString all = pages.join('\f');
+    QVERIFY(!all.contains("Critères de calcul"));
+    QVERIFY(!all.contains("Synthèse des résultats"));
+    QVERIFY(all.contains("Rien."));
+    // The counting pass and the drawing pass agree: the last footer reads n/n.
+    QVERIFY(pages.last().contains(QStringLiteral("%1/%1").arg(pages.size())));
+}
+
+void TestAirfieldNoteSections::coverNotices_data()
+{
+    QTest::addColumn<int>("bibNum");
+    QTest::addColumn<double>("peak");
+    QTest::addColumn<bool>("userNotice");
+    QTest::addColumn<bool>("damageNotice");
+    QTest::newRow("neither") << 3 << 0.5 << false << false;
+    QTest::newRow("user material") << 5 << 0.5 << true << false;
+    // Only the without-wander curve of the second plane passes 1: the notice weighs every curve.
+    QTest::newRow("damage on one curve") << 3 << 0.6 << false << true;
+}
+
+void TestAirfieldNoteSections::coverNotices()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QFETCH(int, bibNum);
+    QFETCH(double, peak);
+    QFETCH(bool, userNotice);
+    QFETCH(bool, damageNotice);
+    auto p = project();
+    p->getStructure(0)->getLayer(1)->setBibNum(bibNum);
+    fillDamage(p->get2DDataDamage(), {0.1, peak});
+    const QString pdf = p->generateCalculationNote("couverture", "", false, false, false, false, false, false);
+    const QString text = notepdf::text(pdf).simplified();
+    QCOMPARE(text.contains("matériaux saisis par l'utilisateur"), userNotice);
+    QCOMPARE(text.contains("Dommage supérieur à 1"), damageNotice);
+}
+
+void TestAirfieldNoteSections::pcrNote()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    auto p = project();
+    p->getStructure(0)->getLayer(4)->setModule(80.0);
+    p->setValuePCR(57.6);
+    p->setDdvr(12.34);
+    p->setDdvrAdm(4.567);
+    p->initAvionAdmList();
+    p->getAvionAdm(0)->getTrafic()->setMvtUnit(4);
+    const QString pdf = p->generateCalculationNotePCR("note pcr", "Fin.", true, true, true, true);
+    QVERIFY(!pdf.isEmpty());
+    const QString all = notepdf::text(pdf);
+    for (const char *expected : {"PCR : 58 F/C/W/T", "Durée de vie résiduelle : 12.3", "Durée de vie résiduelle : 4.57",
+                                 "ACR", "Critères de calcul", "Fin."})
+        QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY(!all.contains("Synthèse des résultats"));
+}
+
+QTEST_MAIN(TestAirfieldNoteSections)
+#include "tst_airfieldnotesections.moc"

@@ -1,0 +1,159 @@
+// The airfield project files through the session: the design and rating files saved and opened again, their heads,
+// the recent lists and the load code, and what a refused open or a failed save leaves behind.
+#include "avion2.h"
+#include "closeenough.h"
+#include "layer.h"
+#include "projectdb.h"
+#include "projetaero.h"
+#include "session.h"
+#include "stringitems.h"
+#include "structure.h"
+#include "trafic.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestAeroProjectFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void roundTrip_data();
+    void roundTrip();
+    void missingUserLibrary();
+    void failedSaveKeepsTheFile();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestAeroProjectFiles::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestAeroProjectFiles::roundTrip_data()
+{
+    QTest::addColumn<bool>("pcr");
+    QTest::newRow("design") << false;
+    QTest::newRow("rating") << true;
+}
+
+void TestAeroProjectFiles::roundTrip()
+{
+    QFETCH(bool, pcr);
+    const QString path = m_dir.filePath(pcr ? "piste.pasp" : "piste.zasp");
+    {
+        Session session;
+        session.createProjetAero();
+        ProjetAero *p = session.getProjetAero();
+        p->initStructureList();
+        p->initAvionList();
+        p->addAvion(0, 0, 1);
+        p->getAvion(1)->getTrafic()->setNbMvtU(25);
+        p->setProjectName(QStringLiteral("Piste 09-27"));
+        p->setProjectAuthor(QStringLiteral("Auteur"));
+        p->setCreationDate(QStringLiteral("01/02/2026"));
+        p->setValuePCR(57.6);
+        p->getStructure(0)->getLayer(0)->setEpaisseur(0.1234567);
+        session.setCouplingMG(0);
+        session.setAeroProjectUrl(QUrl::fromLocalFile(path));
+        QCOMPARE(pcr ? session.saveAeroPCRIF() : session.saveAeroIF(), 0);
+        QVERIFY(!p->getIsNewProject());
+        QVERIFY(!p->getSaveDate().isEmpty());
+        QCOMPARE((pcr ? session.getAEROPCRPDB() : session.getAEROPDB())->getNb(), 1);
+    }
+    const QStringList items = stringitems::ofFile(path);
+    QCOMPARE(items.at(0), QStringLiteral("Vorel2 Aéronautique\n"));
+    QCOMPARE(items.at(1), QStringLiteral("Version 2.0.8\n"));
+    QCOMPARE(items.at(18), pcr ? QStringLiteral("valeurPCR\n") : QStringLiteral("Couplage\n"));
+    QCOMPARE(items.at(19), pcr ? QStringLiteral("57.6") : QStringLiteral("0"));
+    QCOMPARE(items.at(20), QStringLiteral("Mech\n"));
+
+    Session session;
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    p->initStructureList();
+    session.setCouplingMG(1);
+    session.setAeroProjectUrl(QUrl::fromLocalFile(path));
+    QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 0);
+    QCOMPARE(session.getCodeErreurChargement(), 0);
+    QVERIFY(!p->getIsNewProject());
+    QCOMPARE(p->getProjectName(), QStringLiteral("Piste 09-27"));
+    QCOMPARE(p->getProjectAuthor(), QStringLiteral("Auteur"));
+    QCOMPARE(p->getCreationDate(), QStringLiteral("01/02/2026"));
+    QCOMPARE(p->getNbAvions(), 2);
+    QCOMPARE(p->getAvion(1)->getTrafic()->getNbMvtU(), 25);
+    QCOMPARE_NEAR(p->getStructure(0)->getLayer(0)->getEpaisseur(), 0.123457, 1e-12, "6 significant digits stored");
+    if (pcr)
+        QCOMPARE_NEAR(p->getValuePCR(), 57.6, 1e-12, "exact in 6 digits");
+    else
+        QCOMPARE(session.getCouplingMG(), 0);
+    QCOMPARE((pcr ? session.getAEROPCRPDB() : session.getAEROPDB())->getNb(), 1);
+}
+
+void TestAeroProjectFiles::missingUserLibrary()
+{
+    const QString path = m_dir.filePath("perso.zasp");
+    {
+        Session session;
+        session.createProjetAero();
+        ProjetAero *p = session.getProjetAero();
+        p->initStructureList();
+        p->initAvionList();
+        Layer *l = p->getStructure(0)->getLayer(1);
+        l->setBibNum(5);
+        l->setBibName(QStringLiteral("Labo"));
+        l->setMateriau(QStringLiteral("eb-labo"));
+        session.setAeroProjectUrl(QUrl::fromLocalFile(path));
+        QCOMPARE(session.saveAeroIF(), 0);
+    }
+    Session session;
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    p->initStructureList();
+    p->setProjectName(QStringLiteral("en cours"));
+    session.setAeroProjectUrl(QUrl::fromLocalFile(path));
+    const int listed = session.getAEROPDB()->getNb();
+    QCOMPARE(session.openAeroFF(), 3);
+    QCOMPARE(session.getCodeErreurChargement(), 3);
+    QCOMPARE(p->getProjectName(), QStringLiteral("en cours"));
+    QVERIFY(p->getIsNewProject());
+    QCOMPARE(session.getAEROPDB()->getNb(), listed);
+    // "Continuer sans bibliothèque utilisateur": that layer alone takes the default material, and says so.
+    QCOMPARE(session.openAeroFF(true), 0);
+    QCOMPARE(p->getStructure(0)->getLayer(1)->getMateriau(), QStringLiteral("eb-bbsg1"));
+    QCOMPARE(p->getStructure(0)->getLayer(0)->getMateriau(), QStringLiteral("eb-bbsg1"));
+    QCOMPARE(p->getStructure(0)->getLayer(4)->getMateriau(), QStringLiteral("pf2"));
+    QCOMPARE(p->getReplacedLayers(), QStringList{QStringLiteral("2 - eb-labo (Labo)")});
+}
+
+void TestAeroProjectFiles::failedSaveKeepsTheFile()
+{
+    Session session;
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    p->initStructureList();
+    p->initAvionList();
+    const QString path = m_dir.filePath("garde.zasp");
+    session.setAeroProjectUrl(QUrl::fromLocalFile(path));
+    QCOMPARE(session.saveAeroIF(), 0);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    // A project without a structure cannot be written: the save fails whole and the file stays as it was.
+    p->supprimerStructureStatique();
+    p->setSaveDate(QStringLiteral("sentinelle"));
+    QCOMPARE(session.saveAeroIF(), 1);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(p->getSaveDate(), QStringLiteral("sentinelle"));
+    // No project file at all without an address.
+    session.setAeroProjectUrl(QUrl());
+    QCOMPARE(session.saveAeroIF(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestAeroProjectFiles)
+#include "tst_aeroprojectfiles.moc"
