@@ -154,7 +154,8 @@ ApplicationWindow {
     width: Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, Screen.desktopAvailableWidth)
     height: Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, Screen.desktopAvailableHeight)
     minimumWidth: Math.min(styleGraphique.intMinWdwLrg * styleGraphique.k, Screen.desktopAvailableWidth)
-    minimumHeight: Math.min(styleGraphique.intMinWdwHtr * styleGraphique.k / 4, Screen.desktopAvailableHeight)
+    // As high as the window the zoom confirmation shrinks to: a quarter of it leaves no page usable.
+    minimumHeight: Math.min(styleGraphique.intMinWdwHtr * styleGraphique.k, Screen.desktopAvailableHeight)
     onK1Changed: {
         if (Math.abs(k1 - k2) > 0.5) {
             chgmtResol = true;
