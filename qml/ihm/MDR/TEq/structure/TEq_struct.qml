@@ -288,7 +288,7 @@ Item {
             Column {
                 id: table
 
-                readonly property var widths: [4, 6, 6, 5, 6, 6, 11, 14, 7, 7, 11, 8]
+                readonly property var widths: [4, 6, 6, 5, 6, 6, 11, 16, 10, 8, 11, 8]
 
                 function w(i) {
                     return widths[i] * styleGraphique.intBodyTxtSize * 0.78;
