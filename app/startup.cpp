@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "aeroscreens.h"
+#include "aerostructuremodel.h"
 #include "avion2.h"
 #include "aviondb.h"
 #include "avroadproject.h"
@@ -122,6 +124,9 @@ void Startup::registerInterfaceTypes()
     // The stand-alone admissible-values calculator.
     registerType<AVTrafficForm>("AVTrafficForm");
     registerType<AVValuesForm>("AVValuesForm");
+    // The airfield pages' own models.
+    registerType<AeroStructureModel>("AeroStructureModel");
+    registerType<AeroScreens>("AeroScreens");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

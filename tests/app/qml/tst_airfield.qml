@@ -1,0 +1,223 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// A new user's airfield projects through the real pages: home, airfield tile, new project, then the design window's
+// damage chain for one and three aircraft, the empty traffic, an optimisation, the detailed results and the results
+// plane's three drawings; and the ACR/PCR window to its PCR code and the admissibility run. The grid is kept coarse so
+// that every calculation stays short.
+TestCase {
+    id: tc
+
+    property MainWindowHarness h
+    property var texts: []
+
+    function waitForPage(name) {
+        tryVerify(function() {
+            return h.page() && h.page().objectName === name;
+        }, 10000, "page " + name);
+    }
+
+    function press(item) {
+        verify(item.enabled && item.visible, item.objectName + " usable");
+        item.clicked();
+    }
+
+    function project() {
+        return h.find("mySession").getProjetAero();
+    }
+
+    // The module window, a new project in it, and a grid cheap enough for tests.
+    function openWindow(tile, page) {
+        h.open(true);
+        press(h.findInPage("tileAirfield"));
+        waitForPage("aeroStarter");
+        press(h.findInPage(tile));
+        verify(h.findInPage("choice").visible);
+        press(h.findInPage("btnNewProject"));
+        waitForPage("newAeroProjectPage");
+        verify(h.findInPage("nameField").text.indexOf("Projet_") === 0);
+        press(h.findInPage("nextButton"));
+        waitForPage(page);
+        var p = project();
+        compare(p.getNbAvions(), 1);
+        p.setIsNoseCalculated(false);
+        p.setXMeshSize(0.5);
+        p.setYMeshSize(0.5);
+        p.setUsedWheelMaxDistance(1);
+        return h.page();
+    }
+
+    function calcWin() {
+        return h.page().calcWin;
+    }
+
+    function recordTexts() {
+        texts = [];
+        var win = h.page();
+        win.progTxtChanged.connect(function() {
+            tc.texts.push(win.progTxt);
+        });
+    }
+
+    function runDamage() {
+        var win = h.page();
+        recordTexts();
+        press(h.findInPage("stepButton3"));
+        tryCompare(calcWin(), "currentPage", 3, 60000);
+        tryCompare(win, "progShown", false, 10000);
+        compare(win.blockAllInputs, false);
+    }
+
+    function addAircraft(count) {
+        for (var i = 0; i < count; ++i) press(h.findInPage("addAfter0"))
+    }
+
+    function cleanup() {
+        h.close();
+    }
+
+    function test_damageChain_data() {
+        return [{
+            "tag": "one aircraft",
+            "added": 0
+        }, {
+            "tag": "three aircraft",
+            "added": 2
+        }];
+    }
+
+    function test_damageChain(data) {
+        var win = openWindow("btnStandard", "daWin");
+        compare(h.findInPage("structModelM").surfBitumLayersNb, 2);
+        addAircraft(data.added);
+        var n = 1 + data.added;
+        compare(project().getNbAvions(), n);
+        runDamage();
+        // Every aircraft is one step, then the cumulated damage and the curves.
+        verify(texts.indexOf("Calcul de RseR") >= 0, texts);
+        for (var i = 1; i <= n; ++i) verify(texts.indexOf("Calcul des dommages\nTrafic : " + i + "/" + n) >= 0, texts)
+        verify(texts.indexOf("Calcul des dommages cumulés") >= 0);
+        verify(texts.indexOf("Préparation des courbes") >= 0);
+        var planes = project().getCalculGrille().getCalculatedPlans().length;
+        compare(planes, 2);
+        compare(project().get2DDataDamage().getNbFct(), planes * (2 + 2 * n));
+        // The damage page: the cumulated curve of the first plane drawn, the RseR and the largest damage shown.
+        var page = h.findInPage("maDommages");
+        compare(page.entries.length, n + 1);
+        compare(page.drawn.length, 1);
+        verify(page.drawn[0].x.length > 0);
+        verify(/^RseR( = [0-9.]+ t| < 10 t| > 25 t)$/.test(h.findInPage("rserLabel").text), h.findInPage("rserLabel").text);
+        verify(h.findInPage("maxLabel").text.indexOf("valeur maximale : ") === 0);
+        // The report is offered after a damage computation only.
+        compare(win.drawerVariant, 1);
+    }
+
+    function test_emptyTraffic() {
+        var win = openWindow("btnStandard", "daWin");
+        press(h.findInPage("remove0"));
+        compare(project().getNbAvions(), 0);
+        compare(calcWin().nbAvions, 0);
+        verify(!h.findInPage("stepButton3").enabled);
+        verify(!h.findInPage("stepButton4").enabled);
+        verify(!h.findInPage("optStart").enabled);
+        // Even when asked directly, the relay does not start.
+        verify(!calcWin().startDamage());
+        verify(!calcWin().startOptimisation());
+        wait(300);
+        compare(win.progShown, false);
+        compare(win.blockAllInputs, false);
+        press(h.findInPage("addFront"));
+        verify(h.findInPage("stepButton3").enabled);
+    }
+
+    function test_optimisation() {
+        var win = openWindow("btnStandard", "daWin");
+        press(h.findInPage("stepButton2"));
+        var layer = h.findInPage("optLayer");
+        compare(layer.count, 2);
+        compare(h.findInPage("optPlan").count, 2);
+        h.findInPage("optMin").text = "5";
+        h.findInPage("optMax").text = "40";
+        h.findInPage("optTarget").text = "1.000";
+        press(h.findInPage("optStart"));
+        tryVerify(function() {
+            return h.findInPage("optResults").text.indexOf("Epaisseur optimisée :") === 0;
+        }, 120000, "optimisation result");
+        tryCompare(win, "progShown", false, 10000);
+        compare(win.blockAllInputs, false);
+        // The console: its heading, one line per thickness tried, the final message with its unit.
+        verify(win.outputText.indexOf("Epaisseur -> Dommage (RSER (t))<br>") === 0, win.outputText);
+        verify(/[0-9.]+ -> [0-9.]+ \([0-9.]+\)<br>/.test(win.outputText), win.outputText);
+        verify(/(Optimisation réussie\. Valeur trouvée|Valeur m..imale atteinte) : [0-9.]+ m$/.test(win.outputText), win.outputText);
+        verify(h.findInPage("optResults").text.indexOf("Dommage maximal avec balayage :") > 0);
+        compare(project().getCalculGrille(), null);
+    }
+
+    function test_detailedResults() {
+        openWindow("btnStandard", "daWin");
+        press(h.findInPage("stepButton4"));
+        tryCompare(calcWin(), "currentPage", 4);
+        verify(project().getCalculGrille() !== null);
+        var page = h.findInPage("maResultats");
+        // A point: sigma_zz under the gear at the platform.
+        press(h.findInPage("pointAdd"));
+        compare(page.pointRows.length, 1);
+        verify(/ = -?[0-9]+\.[0-9]{3}$/.test(h.findInPage("pointValue0").text), h.findInPage("pointValue0").text);
+        // A vertical line for the first aircraft.
+        h.findInPage("resultTabs").currentIndex = 1;
+        press(h.findInPage("lineDraw"));
+        compare(project().get2DDataLine().getNbFct(), 1);
+        verify(page.lineCurves[0].x.length > 1);
+        // The plane, drawn in its three representations.
+        h.findInPage("resultTabs").currentIndex = 2;
+        press(h.findInPage("planDraw"));
+        var canvas = h.findInPage("planCanvas");
+        var type = h.findInPage("planType");
+        for (var t = 0; t < 3; ++t) {
+            type.currentIndex = t;
+            type.activated(t);
+            verify(canvas.elements > 0, "representation " + t);
+        }
+    }
+
+    function test_pcr() {
+        var win = openWindow("btnACRPCR", "dapWin");
+        compare(project().getNbAvionsAdm(), 1);
+        var aircraft = [project().getAvion(0), project().getAvionAdm(0)];
+        for (var i = 0; i < 2; ++i) {
+            var t = aircraft[i].getTrafic();
+            t.setMvtUnit(4);
+            t.setNbMvtU(50000);
+            t.calculerNbMvtT(10);
+        }
+        verify(!h.findInPage("stepButton3").enabled);
+        press(h.findInPage("stepButton2"));
+        press(h.findInPage("pcrCalculer"));
+        tryVerify(function() {
+            return calcWin().admEnabled;
+        }, 180000, "end of the PCR");
+        verify(/^PCR = ([0-9]+|XXX) F\/[ABCD]\/W\/T$/.test(h.findInPage("pcrValue").text), h.findInPage("pcrValue").text);
+        compare(h.findInPage("pcrValue").text.indexOf("F/" + win.categorieSol + "/W/T") > 0, true);
+        verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+        // The admissibility: traffic plus admissible traffic, then the traffic as it was.
+        press(h.findInPage("stepButton3"));
+        press(h.findInPage("admStart"));
+        tryVerify(function() {
+            return calcWin().ddvAdm !== "" && !win.progShown;
+        }, 60000, "end of the admissibility");
+        compare(project().getNbAvions(), 1);
+        verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
+        fuzzyCompare(project().getDdvrAdm(), Number(calcWin().ddvAdm.split(" ")[0]), 1e-09);
+        // Back to the structure from the admissibility page: the admissibility waits for a new PCR.
+        press(h.findInPage("stepButton0"));
+        verify(!h.findInPage("stepButton3").enabled);
+    }
+
+    name: "Airfield"
+    when: windowShown
+
+    h: MainWindowHarness {
+        test: tc
+    }
+
+}
