@@ -195,7 +195,7 @@ Item {
                         id: pPlan
 
                         visible: root.design
-                        width: 25 * styleGraphique.k
+                        width: 32 * styleGraphique.k
                         model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
@@ -262,186 +262,194 @@ Item {
 
             // Line.
             RowLayout {
-                ColumnLayout {
+                // The side controls scroll when the window is too low for them.
+                ScrollView {
                     Layout.preferredWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
                     Layout.maximumWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
                     Layout.fillHeight: true
+                    contentWidth: availableWidth
+                    clip: true
 
-                    Repeater {
-                        id: lineAircraft
+                    ColumnLayout {
+                        width: parent.width
 
-                        model: root.aircraftNames
+                        Repeater {
+                            id: lineAircraft
 
-                        CheckBox {
-                            objectName: "lineAvion" + index
-                            text: modelData
-                            checked: index === 0
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
+                            model: root.aircraftNames
 
-                    }
+                            CheckBox {
+                                objectName: "lineAvion" + index
+                                text: modelData
+                                checked: index === 0
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
 
-                    ComboBox {
-                        id: lineDir
-
-                        objectName: "lineDir"
-                        Layout.fillWidth: true
-                        model: [qsTr("suivant x") + traducteur.emptyString, qsTr("suivant y") + traducteur.emptyString, qsTr("verticale") + traducteur.emptyString]
-                        currentIndex: 2
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                    }
-
-                    GridLayout {
-                        columns: 2
-
-                        Label {
-                            text: "x (mm)"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: lineX
-
-                            enabled: lineDir.currentIndex !== 0
-                            Layout.fillWidth: true
-                            text: "0"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        Label {
-                            text: "y (mm)"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: lineY
-
-                            enabled: lineDir.currentIndex !== 1
-                            Layout.fillWidth: true
-                            text: "0"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        Label {
-                            text: "z (mm)"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: lineZ
-
-                            enabled: lineDir.currentIndex !== 2
-                            Layout.fillWidth: true
-                            text: "100"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        Label {
-                            text: qsTr("Couche") + traducteur.emptyString
-                            font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
                         ComboBox {
-                            id: lineLayer
+                            id: lineDir
 
+                            objectName: "lineDir"
                             Layout.fillWidth: true
-                            model: root.layerNames
+                            model: [qsTr("suivant x") + traducteur.emptyString, qsTr("suivant y") + traducteur.emptyString, qsTr("verticale") + traducteur.emptyString]
+                            currentIndex: 2
                             font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        GridLayout {
+                            columns: 2
+
+                            Label {
+                                text: "x (mm)"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineX
+
+                                enabled: lineDir.currentIndex !== 0
+                                Layout.fillWidth: true
+                                text: "0"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: "y (mm)"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineY
+
+                                enabled: lineDir.currentIndex !== 1
+                                Layout.fillWidth: true
+                                text: "0"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: "z (mm)"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineZ
+
+                                enabled: lineDir.currentIndex !== 2
+                                Layout.fillWidth: true
+                                text: "100"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("Couche") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            ComboBox {
+                                id: lineLayer
+
+                                Layout.fillWidth: true
+                                model: root.layerNames
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("Abscisse") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            ComboBox {
+                                id: lineAbs
+
+                                objectName: "lineAbs"
+                                Layout.fillWidth: true
+                                model: [root.quantities[lineDir.currentIndex]].concat(root.values)
+                                currentIndex: 3
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("Ordonnée") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            ComboBox {
+                                id: lineOrd
+
+                                objectName: "lineOrd"
+                                Layout.fillWidth: true
+                                model: [root.quantities[lineDir.currentIndex]].concat(root.values)
+                                currentIndex: 0
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("De (mm)") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineLow
+
+                                Layout.fillWidth: true
+                                text: "0"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("A (mm)") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineHigh
+
+                                Layout.fillWidth: true
+                                text: "1000"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("Nombre de points") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineCount
+
+                                Layout.fillWidth: true
+                                text: "21"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                        }
+
+                        Button {
+                            objectName: "lineDraw"
+                            text: qsTr("Tracer") + traducteur.emptyString
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onClicked: root.drawLine()
+                        }
+
+                        Button {
+                            text: qsTr("Exporter") + traducteur.emptyString
+                            enabled: typeof root.project.exportDetailResultLine === "function" && root.lineCurves.length > 0
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onClicked: root.project.exportDetailResultLine(lineAbs.currentIndex, lineOrd.currentIndex)
                         }
 
                         Label {
-                            text: qsTr("Abscisse") + traducteur.emptyString
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
+                            id: lineMessage
 
-                        ComboBox {
-                            id: lineAbs
-
-                            objectName: "lineAbs"
+                            objectName: "lineMessage"
                             Layout.fillWidth: true
-                            model: [root.quantities[lineDir.currentIndex]].concat(root.values)
-                            currentIndex: 3
+                            wrapMode: Text.WordWrap
+                            color: "red"
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
-                        Label {
-                            text: qsTr("Ordonnée") + traducteur.emptyString
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        ComboBox {
-                            id: lineOrd
-
-                            objectName: "lineOrd"
-                            Layout.fillWidth: true
-                            model: [root.quantities[lineDir.currentIndex]].concat(root.values)
-                            currentIndex: 0
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        Label {
-                            text: qsTr("De (mm)") + traducteur.emptyString
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: lineLow
-
-                            Layout.fillWidth: true
-                            text: "0"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        Label {
-                            text: qsTr("A (mm)") + traducteur.emptyString
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: lineHigh
-
-                            Layout.fillWidth: true
-                            text: "1000"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        Label {
-                            text: qsTr("Nombre de points") + traducteur.emptyString
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: lineCount
-
-                            Layout.fillWidth: true
-                            text: "21"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                    }
-
-                    Button {
-                        objectName: "lineDraw"
-                        text: qsTr("Tracer") + traducteur.emptyString
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                        onClicked: root.drawLine()
-                    }
-
-                    Button {
-                        text: qsTr("Exporter") + traducteur.emptyString
-                        enabled: typeof root.project.exportDetailResultLine === "function" && root.lineCurves.length > 0
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                        onClicked: root.project.exportDetailResultLine(lineAbs.currentIndex, lineOrd.currentIndex)
-                    }
-
-                    Label {
-                        id: lineMessage
-
-                        objectName: "lineMessage"
-                        Layout.fillWidth: true
-                        wrapMode: Text.WordWrap
-                        color: "red"
-                        font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
                 }
@@ -460,111 +468,115 @@ Item {
 
             // Plane.
             RowLayout {
-                ColumnLayout {
+                // The side controls scroll when the window is too low for them.
+                ScrollView {
                     Layout.preferredWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
                     Layout.maximumWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
                     Layout.fillHeight: true
+                    contentWidth: availableWidth
+                    clip: true
 
-                    ComboBox {
-                        id: planAvion
+                    ColumnLayout {
+                        width: parent.width
 
-                        objectName: "planAvion"
-                        Layout.fillWidth: true
-                        model: root.aircraftNames
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                    }
+                        ComboBox {
+                            id: planAvion
 
-                    ComboBox {
-                        id: planCode
+                            objectName: "planAvion"
+                            Layout.fillWidth: true
+                            model: root.aircraftNames
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
 
-                        objectName: "planCode"
-                        Layout.fillWidth: true
-                        model: [qsTr("Plan horizontal") + traducteur.emptyString, qsTr("Plan vertical (y fixé)") + traducteur.emptyString, qsTr("Plan vertical (x fixé)") + traducteur.emptyString]
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                    }
+                        ComboBox {
+                            id: planCode
 
-                    ComboBox {
-                        id: planLayer
+                            objectName: "planCode"
+                            Layout.fillWidth: true
+                            model: [qsTr("Plan horizontal") + traducteur.emptyString, qsTr("Plan vertical (y fixé)") + traducteur.emptyString, qsTr("Plan vertical (x fixé)") + traducteur.emptyString]
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
 
-                        Layout.fillWidth: true
-                        model: root.layerNames
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                    }
+                        ComboBox {
+                            id: planLayer
 
-                    ComboBox {
-                        id: planPlan
+                            Layout.fillWidth: true
+                            model: root.layerNames
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
 
-                        visible: root.design && planCode.currentIndex === 0
-                        Layout.fillWidth: true
-                        model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                    }
+                        ComboBox {
+                            id: planPlan
 
-                    TextField {
-                        id: planZ
+                            visible: root.design && planCode.currentIndex === 0
+                            Layout.fillWidth: true
+                            model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
 
-                        visible: !root.design && planCode.currentIndex === 0
-                        Layout.fillWidth: true
-                        placeholderText: "z (mm)"
-                        text: "0"
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                    }
+                        TextField {
+                            id: planZ
 
-                    TextField {
-                        id: planCoord
+                            visible: !root.design && planCode.currentIndex === 0
+                            Layout.fillWidth: true
+                            placeholderText: "z (mm)"
+                            text: "0"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
 
-                        visible: planCode.currentIndex !== 0
-                        Layout.fillWidth: true
-                        placeholderText: planCode.currentIndex === 1 ? "y (mm)" : "x (mm)"
-                        text: "0"
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                    }
+                        TextField {
+                            id: planCoord
 
-                    ComboBox {
-                        id: planQuantity
+                            visible: planCode.currentIndex !== 0
+                            Layout.fillWidth: true
+                            placeholderText: planCode.currentIndex === 1 ? "y (mm)" : "x (mm)"
+                            text: "0"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
 
-                        objectName: "planQuantity"
-                        Layout.fillWidth: true
-                        model: root.values
-                        currentIndex: 2
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                    }
+                        ComboBox {
+                            id: planQuantity
 
-                    ComboBox {
-                        id: planType
+                            objectName: "planQuantity"
+                            Layout.fillWidth: true
+                            model: root.values
+                            currentIndex: 2
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
 
-                        objectName: "planType"
-                        Layout.fillWidth: true
-                        model: [qsTr("iso-valeurs") + traducteur.emptyString, qsTr("gradient") + traducteur.emptyString, qsTr("champs vectoriel") + traducteur.emptyString]
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                        onActivated: planCanvas.prepare()
-                    }
+                        ComboBox {
+                            id: planType
 
-                    Button {
-                        objectName: "planDraw"
-                        text: qsTr("Tracer") + traducteur.emptyString
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                        onClicked: root.drawPlane()
-                    }
+                            objectName: "planType"
+                            Layout.fillWidth: true
+                            model: [qsTr("iso-valeurs") + traducteur.emptyString, qsTr("gradient") + traducteur.emptyString, qsTr("champs vectoriel") + traducteur.emptyString]
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onActivated: planCanvas.prepare()
+                        }
 
-                    Button {
-                        text: qsTr("Exporter") + traducteur.emptyString
-                        enabled: typeof root.project.exportDetailResultPlan === "function" && planCanvas.elements > 0
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                        onClicked: root.project.exportDetailResultPlan()
-                    }
+                        Button {
+                            objectName: "planDraw"
+                            text: qsTr("Tracer") + traducteur.emptyString
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onClicked: root.drawPlane()
+                        }
 
-                    Label {
-                        id: planMessage
+                        Button {
+                            text: qsTr("Exporter") + traducteur.emptyString
+                            enabled: typeof root.project.exportDetailResultPlan === "function" && planCanvas.elements > 0
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onClicked: root.project.exportDetailResultPlan()
+                        }
 
-                        Layout.fillWidth: true
-                        wrapMode: Text.WordWrap
-                        color: "red"
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                    }
+                        Label {
+                            id: planMessage
 
-                    Item {
-                        Layout.fillHeight: true
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            color: "red"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
                     }
 
                 }

@@ -13,6 +13,8 @@ Item {
     property bool details: false
     readonly property var critereNames: [qsTr("Aucun"), "epsiT", "sigmaT", "epsiZ"]
     readonly property real colW: 17 * styleGraphique.k
+    // Column widths in units of colW, header and rows alike.
+    readonly property var widths: [1, 1.3, 2, 1, 1, 1, 1.5, 1.5, 1]
 
     function interfaceText(code) {
         switch (code) {
@@ -184,8 +186,8 @@ Item {
                             model: [qsTr("Epaisseur (mm)"), qsTr("Bibliothèque"), qsTr("Matériau"), qsTr("Module (MPa)"), qsTr("Nu (-)"), qsTr("Interface"), qsTr("Critère"), qsTr("Plan"), ""]
 
                             Label {
-                                width: index === 2 ? 2 * root.colW : root.colW
-                                wrapMode: Text.WordWrap
+                                width: root.widths[index] * root.colW
+                                elide: Text.ElideRight
                                 text: modelData + traducteur.emptyString
                                 font.bold: true
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -226,7 +228,7 @@ Item {
                                 }
 
                                 Label {
-                                    width: root.colW
+                                    width: root.widths[1] * root.colW
                                     height: styleGraphique.intObjHtr
                                     verticalAlignment: Text.AlignVCenter
                                     elide: Text.ElideRight
@@ -277,7 +279,7 @@ Item {
 
                                 ComboBox {
                                     objectName: "critere" + index
-                                    width: root.colW
+                                    width: root.widths[6] * root.colW
                                     height: styleGraphique.intObjHtr
                                     model: root.critereChoices(row).map(function(c) {
                                         return root.critereNames[c];
@@ -289,7 +291,7 @@ Item {
 
                                 ComboBox {
                                     objectName: "plan" + index
-                                    width: root.colW
+                                    width: root.widths[7] * root.colW
                                     height: styleGraphique.intObjHtr
                                     enabled: !root.design && row.critere !== 0 && !parent.parent.last
                                     model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]

@@ -14,6 +14,8 @@ Item {
     property var rows: []
     property int selected: 0
     readonly property real colW: 16 * styleGraphique.k
+    // Column widths in units of colW, header and rows alike: the lists need room for their names.
+    readonly property var widths: [1.6, 1.6, 1.6, 1.3, 1, 1, 1.6, 0.8, 1, 1, 1, 0.8, 0.8, 0.8]
     readonly property var unitNames: [qsTr("Mvts/jour"), qsTr("Mvts/semaine"), qsTr("Mvts/mois"), qsTr("Mvts/année"), qsTr("Mvts cumulés")]
     readonly property var masseNames: [qsTr("Autre"), "Mrw", "Mtow", "Mlw"]
 
@@ -173,7 +175,7 @@ Item {
                             model: [qsTr("Constructeur"), qsTr("Modèle"), qsTr("Type"), qsTr("Masse"), qsTr("Valeur (kg)"), qsTr("Nombre"), qsTr("Unités"), qsTr("Ta (%)"), qsTr("Trafic cumulé"), qsTr("Balayage (m)"), qsTr("Vitesse (km/h)"), qsTr("Teta eq."), qsTr("Groupe : "), root.pcrMode ? "ACR" : ""]
 
                             Label {
-                                width: root.colW
+                                width: root.widths[index] * root.colW
                                 wrapMode: Text.WordWrap
                                 text: modelData + traducteur.emptyString
                                 font.bold: true
@@ -196,7 +198,7 @@ Item {
 
                             ComboBox {
                                 objectName: "marque" + index
-                                width: root.colW
+                                width: root.widths[0] * root.colW
                                 height: styleGraphique.intObjHtr
                                 model: root.names(root.avionDB.getNbMarques(), function(k) {
                                     return root.avionDB.getStrMarque(k);
@@ -208,7 +210,7 @@ Item {
 
                             ComboBox {
                                 objectName: "modele" + index
-                                width: root.colW
+                                width: root.widths[1] * root.colW
                                 height: styleGraphique.intObjHtr
                                 model: root.names(root.avionDB.getNbModeles(row.marque), function(k) {
                                     return root.avionDB.getStrModele(row.marque, k);
@@ -220,7 +222,7 @@ Item {
 
                             ComboBox {
                                 objectName: "type" + index
-                                width: root.colW
+                                width: root.widths[2] * root.colW
                                 height: styleGraphique.intObjHtr
                                 model: root.names(root.avionDB.getNbTypes(row.marque, row.modele), function(k) {
                                     return root.avionDB.getStrType(row.marque, row.modele, k);
@@ -232,7 +234,7 @@ Item {
 
                             ComboBox {
                                 objectName: "typeMasse" + index
-                                width: root.colW
+                                width: root.widths[3] * root.colW
                                 height: styleGraphique.intObjHtr
                                 model: root.masseNames
                                 currentIndex: row.typeMasse
@@ -245,7 +247,7 @@ Item {
 
                             TextField {
                                 objectName: "masse" + index
-                                width: root.colW
+                                width: root.widths[4] * root.colW
                                 height: styleGraphique.intObjHtr
                                 enabled: row.typeMasse === 0
                                 text: Number(row.masse).toFixed(0)
@@ -261,7 +263,7 @@ Item {
 
                             TextField {
                                 objectName: "nbMvtU" + index
-                                width: root.colW
+                                width: root.widths[5] * root.colW
                                 height: styleGraphique.intObjHtr
                                 text: row.nbMvtU
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -278,7 +280,7 @@ Item {
 
                             ComboBox {
                                 objectName: "mvtUnit" + index
-                                width: root.colW
+                                width: root.widths[6] * root.colW
                                 height: styleGraphique.intObjHtr
                                 model: root.unitNames
                                 currentIndex: row.mvtUnit
@@ -293,7 +295,7 @@ Item {
 
                             TextField {
                                 objectName: "tauxAcc" + index
-                                width: root.colW
+                                width: root.widths[7] * root.colW
                                 height: styleGraphique.intObjHtr
                                 text: Number(row.tauxAcc * 100).toFixed(1)
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -310,7 +312,7 @@ Item {
 
                             TextField {
                                 objectName: "nbMvtT" + index
-                                width: root.colW
+                                width: root.widths[8] * root.colW
                                 height: styleGraphique.intObjHtr
                                 text: row.nbMvtT
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -325,7 +327,7 @@ Item {
 
                             TextField {
                                 objectName: "balayage" + index
-                                width: root.colW
+                                width: root.widths[9] * root.colW
                                 height: styleGraphique.intObjHtr
                                 text: row.balayage
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -340,7 +342,7 @@ Item {
 
                             TextField {
                                 objectName: "vitesse" + index
-                                width: root.colW
+                                width: root.widths[10] * root.colW
                                 height: styleGraphique.intObjHtr
                                 text: row.vitesse
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -355,7 +357,7 @@ Item {
 
                             TextField {
                                 objectName: "tetaEq" + index
-                                width: root.colW
+                                width: root.widths[11] * root.colW
                                 height: styleGraphique.intObjHtr
                                 text: row.tetaEq
                                 font.pixelSize: styleGraphique.intBodyTxtSize

@@ -14,6 +14,8 @@ Item {
         var list = [];
         for (var i = 0; i < project.getNbAvions(); ++i) {
             var a = project.getAvion(i);
+            // The ACR follows the subgrade category, which the structure page may have changed meanwhile.
+            a.calculateAcr(mdr_win.indexCategorieSol);
             list.push({
                 "name": db.getStrMarque(a.getMarque()) + " " + db.getStrModele(a.getMarque(), a.getModele()) + " " + db.getStrType(a.getMarque(), a.getModele(), a.getType()),
                 "masse": a.getMasse(),
