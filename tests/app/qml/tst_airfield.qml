@@ -110,6 +110,10 @@ TestCase {
         verify(h.findInPage("maxLabel").text.indexOf("valeur maximale : ") === 0);
         // The report is offered after a damage computation only.
         compare(win.drawerVariant, 1);
+        // The detailed results keep the grid calculation of the damage computation.
+        var grid = project().getCalculGrille();
+        press(h.findInPage("stepButton4"));
+        verify(project().getCalculGrille() === grid);
     }
 
     function test_emptyTraffic() {
@@ -158,6 +162,11 @@ TestCase {
         press(h.findInPage("stepButton4"));
         tryCompare(calcWin(), "currentPage", 4);
         verify(project().getCalculGrille() !== null);
+        // From the structure page the detailed results start on a fresh grid calculation.
+        var first = project().getCalculGrille();
+        press(h.findInPage("stepButton0"));
+        press(h.findInPage("stepButton4"));
+        verify(project().getCalculGrille() !== null && project().getCalculGrille() !== first);
         var page = h.findInPage("maResultats");
         // A point: sigma_zz under the gear at the platform.
         press(h.findInPage("pointAdd"));
@@ -178,6 +187,37 @@ TestCase {
             type.activated(t);
             verify(canvas.elements > 0, "representation " + t);
         }
+    }
+
+    function test_settings() {
+        var win = openWindow("btnStandard", "daWin");
+        var p = project();
+        p.setPicThreshold(0.07);
+        win.openSettings();
+        verify(h.findInPage("settingsPage").visible);
+        verify(!h.findInPage("menuButton").visible);
+        // A stored threshold that is not in the list reads as its last entry.
+        compare(h.findInPage("settingSeuil").currentText, "10%");
+        compare(h.findInPage("settingMethode").currentIndex, 0);
+        verify(!h.findInPage("settingGrille").enabled);
+        h.findInPage("settingMethode").currentIndex = 1;
+        h.findInPage("settingGrille").currentIndex = 1;
+        h.findInPage("settingSeuil").currentIndex = 2;
+        h.findInPage("settingMeshX").text = "0,25";
+        h.findInPage("settingRser").text = "abc";
+        press(h.findInPage("settingsOk"));
+        verify(!h.findInPage("settingsPage").visible);
+        compare(p.getBalayageMethod(), 1);
+        compare(p.getOptiGrille(), 1);
+        fuzzyCompare(p.getPicThreshold(), 0.03, 1e-12);
+        fuzzyCompare(p.getXMeshSize(), 0.25, 1e-12);
+        // A value that is not a number leaves the setting as it was.
+        fuzzyCompare(p.getUserRser(), 15.86, 1e-12);
+        // "Annuler" writes nothing.
+        win.openSettings();
+        h.findInPage("settingMethode").currentIndex = 0;
+        press(h.findInPage("settingsCancel"));
+        compare(p.getBalayageMethod(), 1);
     }
 
     function test_pcr() {
