@@ -192,8 +192,9 @@ Item {
                     enabled: typeof root.project.exportDamageDatas === "function"
                     onClicked: {
                         var grid = root.project.getCalculGrille();
-                        var layer = grid ? Math.floor(grid.getCalculatedPlans()[root.plane1] / 2) : 0;
-                        exportStatus.text = root.project.exportDamageDatas(root.balayage, root.plane1, layer) ? qsTr("Exporté : ") + root.project.getExportFile() : qsTr("L'exportation a échoué.");
+                        // The export names the plane by its layer and its side (0 upper, 1 lower).
+                        var code = grid ? grid.getCalculatedPlans()[root.plane1] : 0;
+                        exportStatus.text = root.project.exportDamageDatas(root.balayage, code % 2, Math.floor(code / 2)) ? qsTr("Exporté : ") + root.project.getExportFile() : qsTr("L'exportation a échoué.");
                     }
                 }
 

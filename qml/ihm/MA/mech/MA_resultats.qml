@@ -58,6 +58,25 @@ Item {
         return isFinite(v) ? Number(v).toFixed(3) : "";
     }
 
+    // The rows that hold a computed value go out in one block, one list per column.
+    function exportPoints() {
+        var a = [], x = [], y = [], layers = [], z = [], q = [], names = [];
+        for (var i = 0; i < pointRows.length; ++i) {
+            var r = pointRows[i];
+            if (r.q < 3 || r.value === "")
+                continue;
+
+            a.push(r.avion);
+            x.push(r.x);
+            y.push(r.y);
+            layers.push(r.layer);
+            z.push(depth(r.layer, r.planOrZ));
+            q.push(r.q - 3);
+            names.push(quantities[r.q]);
+        }
+        project.exportDetailResultPoint(a, x, y, layers, z, q, names);
+    }
+
     function addPoint() {
         var r = pointRows.slice();
         r.push({
@@ -231,14 +250,7 @@ Item {
                         text: qsTr("Exporter") + traducteur.emptyString
                         enabled: typeof root.project.exportDetailResultPoint === "function" && root.pointRows.length > 0
                         font.pixelSize: styleGraphique.intBodyTxtSize
-                        onClicked: {
-                            for (var i = 0; i < root.pointRows.length; ++i) {
-                                var r = root.pointRows[i];
-                                if (r.q >= 3)
-                                    root.project.exportDetailResultPoint(r.avion, r.x, r.y, r.layer, root.depth(r.layer, r.planOrZ), r.q - 3, root.quantities[r.q]);
-
-                            }
-                        }
+                        onClicked: root.exportPoints()
                     }
 
                 }
@@ -437,7 +449,7 @@ Item {
                             text: qsTr("Exporter") + traducteur.emptyString
                             enabled: typeof root.project.exportDetailResultLine === "function" && root.lineCurves.length > 0
                             font.pixelSize: styleGraphique.intBodyTxtSize
-                            onClicked: root.project.exportDetailResultLine(lineAbs.currentIndex, lineOrd.currentIndex)
+                            onClicked: root.project.exportDetailResultLine(lineAbs.currentText, lineOrd.currentText)
                         }
 
                         Label {
