@@ -108,6 +108,7 @@ TestCase {
         verify(page.drawn[0].x.length > 0);
         verify(/^RseR( = [0-9.]+ t| < 10 t| > 25 t)$/.test(h.findInPage("rserLabel").text), h.findInPage("rserLabel").text);
         verify(h.findInPage("maxLabel").text.indexOf("valeur maximale : ") === 0);
+        compare(h.findInPage("damageTitle").text, "Couche 2, critère EpsilonT");
         // The report is offered after a damage computation only.
         compare(win.drawerVariant, 1);
         // The detailed results keep the grid calculation of the damage computation.

@@ -18,6 +18,7 @@ Item {
     property var drawn: []
     property real maxShown: 0
     property string rserText: ""
+    property string graphTitle: ""
     readonly property var palette: ["#d32f2f", "#1976d2", "#388e3c", "#f57c00", "#7b1fa2", "#0097a7", "#5d4037", "#c2185b"]
 
     function colour(e) {
@@ -78,6 +79,11 @@ Item {
         }
         maxShown = max;
         drawn = list;
+        var grid = project.getCalculGrille();
+        if (grid) {
+            var code = grid.getCalculatedPlans()[plane1];
+            graphTitle = qsTr("Couche ") + (Math.floor(code / 2) + 1) + qsTr(", critère ") + (["EpsilonT", "EpsilonZ", "SigmaT"][grid.getCriterePlan(plane1)] || "");
+        }
     }
 
     objectName: "maDommages"
@@ -216,13 +222,27 @@ Item {
 
         }
 
-        AeroGraph {
-            objectName: "damageGraph"
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            curves: root.drawn
-            xLabel: qsTr("Dommage") + traducteur.emptyString
-            yLabel: qsTr("Y (m)") + traducteur.emptyString
+
+            Label {
+                objectName: "damageTitle"
+                Layout.alignment: Qt.AlignHCenter
+                text: root.graphTitle
+                font.pixelSize: styleGraphique.textSize
+                font.bold: true
+            }
+
+            AeroGraph {
+                objectName: "damageGraph"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                curves: root.drawn
+                xLabel: qsTr("Dommage") + traducteur.emptyString
+                yLabel: qsTr("Y (m)") + traducteur.emptyString
+            }
+
         }
 
     }
