@@ -3942,6 +3942,16 @@ please check the fields</translation>
             <source>Y (m)</source>
             <translation>Y (m)</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="85" />
+            <source>Couche </source>
+            <translation>Layer </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="85" />
+            <source>, critère </source>
+            <translation>, criterion </translation>
+        </message>
     </context>
     <context>
         <name>MA_optimisation</name>
