@@ -172,7 +172,12 @@ Item {
         }
     }
 
+    // A project that has no file yet asks for one rather than fail.
     function save() {
+        if (!mySession.getAeroProjectUrl().toString()) {
+            saveAs();
+            return ;
+        }
         var f = pcr ? mySession.saveAeroPCRIF : mySession.saveAeroIF;
         if (typeof f !== "function") {
             showMessage(3);

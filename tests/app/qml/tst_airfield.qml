@@ -221,6 +221,47 @@ TestCase {
         compare(p.getBalayageMethod(), 1);
     }
 
+    // Save, change, re-open: the window shows the project as it was saved.
+    function test_saveAndReopen_data() {
+        return [{
+            "tag": "design",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "ext": ".zasp"
+        }, {
+            "tag": "rating",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "ext": ".pasp"
+        }];
+    }
+
+    function test_saveAndReopen(data) {
+        var win = openWindow(data.tile, data.page);
+        var session = h.find("mySession");
+        if (typeof session.saveAeroIF !== "function" || typeof session.openAeroFF !== "function")
+            skip("the airfield project files are not built in this branch");
+
+        addAircraft(1);
+        var address = "file:///tmp/vorel-airfield-reopen-" + Date.now() + data.ext;
+        session.setAeroProjectUrl(address);
+        win.save();
+        compare(win.isMessageBox, false, "saved");
+        var layer = project().getStructure(0).getLayer(0);
+        h.findInPage("thickness0").text = "77";
+        h.findInPage("thickness0").editingFinished();
+        fuzzyCompare(project().getStructure(0).getLayer(0).getEpaisseur(), 0.077, 1e-09);
+        press(h.findInPage("remove0"));
+        compare(project().getNbAvions(), 1);
+        win.loadProjectFile(false);
+        compare(session.getCodeErreurChargement(), 0);
+        compare(win.isMessageBox, false);
+        compare(project().getNbAvions(), 2);
+        fuzzyCompare(project().getStructure(0).getLayer(0).getEpaisseur(), 0.06, 1e-09);
+        compare(h.findInPage("thickness0").text, "60");
+        compare(calcWin().nbAvions, 2);
+    }
+
     function test_pcr() {
         var win = openWindow("btnACRPCR", "dapWin");
         compare(project().getNbAvionsAdm(), 1);
