@@ -3,6 +3,7 @@
 #include "avion2.h"
 #include "aviondb.h"
 #include "canvasdata.h"
+#include "platform.h"
 #include "projetaero.h"
 #include "trafic.h"
 
@@ -196,4 +197,9 @@ QVariantList AeroScreens::axisRange(double low, double high)
     if (high - low < 1e-12)
         return {low - 0.5, low + 0.5};
     return {low, high};
+}
+
+QString AeroScreens::exportPath(const QUrl &address)
+{
+    return Platform::withoutDriveSlash(Platform::localPath(address));
 }

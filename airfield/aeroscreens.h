@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 
 class CanvasData;
@@ -36,6 +37,10 @@ public:
     Q_INVOKABLE static QVariantMap curve(CanvasData *data, int index);
     // An axis range [low, high]; a range of zero width is drawn 1 wide, centred on its value.
     Q_INVOKABLE static QVariantList axisRange(double low, double high);
+
+    // The export file chosen in a dialog, as the path the project stores: a path of this system keeps its leading
+    // slash (cutting "file:///" whole would make it relative to wherever the program runs).
+    Q_INVOKABLE static QString exportPath(const QUrl &address);
 
     // One row per aircraft of the traffic (adm false) or of the admissible traffic (adm true).
     Q_INVOKABLE static QVariantList trafficRows(ProjetAero *project, bool adm);

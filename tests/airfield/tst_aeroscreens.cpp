@@ -155,6 +155,27 @@ private slots:
         QCOMPARE(AeroScreens::curve(nullptr, 0).value(QStringLiteral("y")).toList().size(), 0);
     }
 
+    void exportPath_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("absolute path kept") << "file:///home/u/résultats.txt"
+                                            << "/home/u/résultats.txt";
+        QTest::newRow("escaped characters") << "file:///home/u/mes%20r%C3%A9sultats.txt"
+                                            << "/home/u/mes résultats.txt";
+        QTest::newRow("drive letter") << "file:///C:/etudes/r.txt"
+                                      << "C:/etudes/r.txt";
+        QTest::newRow("not a file") << "http://example.org/r.txt"
+                                    << "";
+    }
+
+    void exportPath()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, path);
+        QCOMPARE(AeroScreens::exportPath(QUrl(address)), path);
+    }
+
     void changeAircraftKeepsTheRow()
     {
         AvionDB db;

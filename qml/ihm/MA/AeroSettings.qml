@@ -289,9 +289,8 @@ Rectangle {
                         "selectExisting": false,
                         "nameFilters": [qsTr("Fichiers (*.txt)")]
                     });
-                    // The local path keeps its leading slash: cutting "file:///" whole would make it relative.
                     d.chosen.connect(function(address) {
-                        exportFile.text = decodeURIComponent(address.toString().substring(7));
+                        exportFile.text = aeroScreens.exportPath(address);
                     });
                     d.open();
                 }
