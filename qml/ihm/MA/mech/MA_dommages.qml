@@ -58,6 +58,7 @@ Item {
         plane2Combo.currentIndex = 0;
         rserText = aeroScreens.rserLabel(grid.getRseR(), project.getIsRserCalculated(), mdr_win.verifStatique);
         redraw();
+        gridDrawing.requestPaint();
     }
 
     function redraw() {
@@ -167,6 +168,51 @@ Item {
                     }
                 }
 
+            }
+
+            // The calculation grid's range and the wheels of the traffic, seen from above.
+            Canvas {
+                id: gridDrawing
+
+                objectName: "gridDrawing"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 20 * styleGraphique.k
+                onPaint: {
+                    var ctx = getContext("2d");
+                    ctx.reset();
+                    var grid = root.project.getCalculGrille();
+                    if (!grid)
+                        return ;
+
+                    var x0 = grid.getXMin(), x1 = grid.getXMax(), y0 = grid.getYMin(), y1 = grid.getYMax();
+                    var wheels = [];
+                    for (var a = 0; a < root.project.getNbAvions(); ++a) {
+                        var av = root.project.getAvion(a);
+                        for (var w = 0; w < av.getNbCharges(); ++w) {
+                            var c = av.getCharge(w);
+                            wheels.push([c.getX(), c.getY(), c.getRx(), a]);
+                            x0 = Math.min(x0, c.getX() - c.getRx());
+                            x1 = Math.max(x1, c.getX() + c.getRx());
+                            y0 = Math.min(y0, c.getY() - c.getRx());
+                            y1 = Math.max(y1, c.getY() + c.getRx());
+                        }
+                    }
+                    var scale = Math.min((width - 4) / Math.max(y1 - y0, 0.01), (height - 4) / Math.max(x1 - x0, 0.01));
+                    var px = function px(y) {
+                        return 2 + (y - y0) * scale;
+                    };
+                    var py = function py(x) {
+                        return 2 + (x - x0) * scale;
+                    };
+                    ctx.strokeStyle = myColor.colForeground;
+                    ctx.strokeRect(px(grid.getYMin()), py(grid.getXMin()), (grid.getYMax() - grid.getYMin()) * scale, (grid.getXMax() - grid.getXMin()) * scale);
+                    for (var i = 0; i < wheels.length; ++i) {
+                        ctx.fillStyle = root.colour(wheels[i][3] + 1);
+                        ctx.beginPath();
+                        ctx.arc(px(wheels[i][1]), py(wheels[i][0]), Math.max(wheels[i][2] * scale, 1), 0, 2 * Math.PI);
+                        ctx.fill();
+                    }
+                }
             }
 
             Label {
