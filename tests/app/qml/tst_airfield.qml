@@ -190,6 +190,23 @@ TestCase {
         }
     }
 
+    // Two wheels of the gear picked in turn give their distance, and its parts along x and y.
+    function test_gearMeasure() {
+        openWindow("btnStandard", "daWin");
+        press(h.findInPage("stepButton1"));
+        var gear = h.findInPage("gearDrawing");
+        var a = project().getAvion(0);
+        verify(a.getNbCharges() >= 2);
+        gear.picked = [0, 1];
+        var c0 = a.getCharge(0), c1 = a.getCharge(1);
+        var d = Math.sqrt(Math.pow(c1.getX() - c0.getX(), 2) + Math.pow(c1.getY() - c0.getY(), 2));
+        var text = h.findInPage("wheelInfo").text;
+        verify(text.indexOf("N : 1\nX : ") === 0, text);
+        verify(text.indexOf("\nD : " + d.toFixed(3) + "\nDx : ") > 0, text);
+        gear.hovered = 1;
+        compare(h.findInPage("wheelInfo").text, " x = " + c1.getX().toFixed(3) + "\n y = " + c1.getY().toFixed(3) + "\n Roue 2");
+    }
+
     function test_settings() {
         var win = openWindow("btnStandard", "daWin");
         var p = project();

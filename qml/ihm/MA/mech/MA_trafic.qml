@@ -29,6 +29,7 @@ Item {
 
     function readRows() {
         rows = aeroScreens.trafficRows(project, adm);
+        gear.picked = [];
         gear.requestPaint();
     }
 
@@ -438,6 +439,45 @@ Item {
             Canvas {
                 id: gear
 
+                property real minX: 0
+                property real minY: 0
+                property real scale: 1
+                property int hovered: -1
+                property var picked: []
+
+                // The wheel of the selected aircraft under a canvas point, -1 when none.
+                function wheelAt(mx, my) {
+                    var a = root.avion(root.selected);
+                    for (var i = 0; a && i < a.getNbCharges(); ++i) {
+                        var c = a.getCharge(i);
+                        var dx = 5 + (c.getY() - minY) * scale - mx;
+                        var dy = 5 + (c.getX() - minX) * scale - my;
+                        if (Math.sqrt(dx * dx + dy * dy) <= Math.max(c.getRx() * scale, 4))
+                            return i;
+
+                    }
+                    return -1;
+                }
+
+                function wheelText(i) {
+                    var c = root.avion(root.selected).getCharge(i);
+                    return "N : " + (i + 1) + "\nX : " + c.getX().toFixed(3) + "\nY : " + c.getY().toFixed(3) + "\nP : " + c.getP().toFixed(3) + "\nF : " + c.getF().toFixed(0) + "\nR : " + c.getRx().toFixed(3);
+                }
+
+                function measureText() {
+                    if (picked.length === 0)
+                        return "";
+
+                    var text = wheelText(picked[0]);
+                    if (picked.length === 2) {
+                        var a = root.avion(root.selected).getCharge(picked[0]);
+                        var b = root.avion(root.selected).getCharge(picked[1]);
+                        var dx = b.getX() - a.getX(), dy = b.getY() - a.getY();
+                        text += "\n\n" + wheelText(picked[1]) + "\n\nD : " + Math.sqrt(dx * dx + dy * dy).toFixed(3) + "\nDx : " + Math.abs(dx).toFixed(3) + "\nDy : " + Math.abs(dy).toFixed(3);
+                    }
+                    return text;
+                }
+
                 objectName: "gearDrawing"
                 Layout.preferredWidth: 45 * styleGraphique.k
                 Layout.fillHeight: true
@@ -457,6 +497,9 @@ Item {
                         maxY = Math.max(maxY, c.getY() + c.getRx());
                     }
                     var scale = Math.min((width - 10) / Math.max(maxY - minY, 0.1), (height - 10) / Math.max(maxX - minX, 0.1));
+                    gear.minX = minX;
+                    gear.minY = minY;
+                    gear.scale = scale;
                     ctx.fillStyle = myColor.colAccent;
                     for (var j = 0; j < a.getNbCharges(); ++j) {
                         var w = a.getCharge(j);
@@ -465,6 +508,31 @@ Item {
                         ctx.fill();
                     }
                 }
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPositionChanged: gear.hovered = gear.wheelAt(mouse.x, mouse.y)
+                    onExited: gear.hovered = -1
+                    onClicked: {
+                        var i = gear.wheelAt(mouse.x, mouse.y);
+                        if (i < 0)
+                            gear.picked = [];
+                        else
+                            gear.picked = gear.picked.length === 1 && gear.picked[0] !== i ? [gear.picked[0], i] : [i];
+                    }
+                }
+
+                Label {
+                    objectName: "wheelInfo"
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    visible: text !== ""
+                    text: gear.hovered >= 0 ? " x = " + root.avion(root.selected).getCharge(gear.hovered).getX().toFixed(3) + "\n y = " + root.avion(root.selected).getCharge(gear.hovered).getY().toFixed(3) + "\n Roue " + (gear.hovered + 1) : gear.measureText()
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    color: myColor.colForeground
+                }
+
             }
 
         }
