@@ -4472,6 +4472,13 @@ please check the fields</translation>
             <source>Groupe : </source>
             <translation>Group: </translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="531" />
+            <source>
+ Roue </source>
+            <translation>
+ Wheel </translation>
+        </message>
     </context>
     <context>
         <name>MA_win</name>

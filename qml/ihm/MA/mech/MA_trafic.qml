@@ -528,7 +528,7 @@ Item {
                     anchors.top: parent.top
                     anchors.left: parent.left
                     visible: text !== ""
-                    text: gear.hovered >= 0 ? " x = " + root.avion(root.selected).getCharge(gear.hovered).getX().toFixed(3) + "\n y = " + root.avion(root.selected).getCharge(gear.hovered).getY().toFixed(3) + "\n Roue " + (gear.hovered + 1) : gear.measureText()
+                    text: gear.hovered >= 0 ? " x = " + root.avion(root.selected).getCharge(gear.hovered).getX().toFixed(3) + "\n y = " + root.avion(root.selected).getCharge(gear.hovered).getY().toFixed(3) + qsTr("\n Roue ") + (gear.hovered + 1) : gear.measureText()
                     font.pixelSize: styleGraphique.intBodyTxtSize
                     color: myColor.colForeground
                 }
