@@ -40,7 +40,8 @@ Item {
     property string categorieSol: structModelM.categorieSol
     property int indexCategorieSol: structModelM.indexCategorieSol
     property string pcrID: ""
-    property string saveMessage: ""
+    // Where a confirmed leave goes: the home page, or the airfield start page for a new project.
+    property string leaveTo: "../Home.qml"
     // The calculation window, for the pages and the tests.
     readonly property Item calcWin: calcLoader.item
 
@@ -116,7 +117,7 @@ Item {
         if (messageCase === 0) {
             window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
             mySession.removeProjetAero();
-            principalLoader.source = Qt.resolvedUrl("../Home.qml");
+            principalLoader.source = Qt.resolvedUrl(leaveTo);
         } else if (messageCase === 1) {
             structModelM.removeLayerConfirmed(messageVar1);
             updateStruct();
@@ -233,6 +234,7 @@ Item {
     }
 
     function newProject() {
+        leaveTo = "starter/MA_starter.qml";
         showMessage(0);
     }
 
@@ -332,7 +334,10 @@ Item {
                 height: parent.height
                 text: qsTr("Accueil") + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
-                onClicked: mdr_win.showMessage(0)
+                onClicked: {
+                    mdr_win.leaveTo = "../Home.qml";
+                    mdr_win.showMessage(0);
+                }
             }
 
         }

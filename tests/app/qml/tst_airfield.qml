@@ -133,6 +133,12 @@ TestCase {
         compare(win.blockAllInputs, false);
         press(h.findInPage("addFront"));
         verify(h.findInPage("stepButton3").enabled);
+        // A new project, once the loss of changes is confirmed, starts again from the airfield start page.
+        win.newProject();
+        verify(h.findInPage("messageBox").visible);
+        press(h.findInPage("messageYes"));
+        waitForPage("aeroStarter");
+        compare(h.find("mySession").getProjetAero(), null);
     }
 
     function test_optimisation() {
