@@ -153,9 +153,11 @@ Item {
         if (code === 0) {
             readProject();
             calcLoader.active = true;
-            if (calcLoader.item && calcLoader.item.reread)
+            // A project just read has no calculation yet: its pages read it again from the structure page.
+            if (calcLoader.item && calcLoader.item.reread) {
                 calcLoader.item.reread();
-
+                calcLoader.item.showPage(0);
+            }
         } else if (code === 3 || code === 4) {
             principalLoader.previousSource = pcr ? "qrc:/ihm/MA/DAP_win.qml" : "qrc:/ihm/MA/DA_win.qml";
             var page = "qrc:/ihm/MDR/starter/loadUserMatLib.qml";
