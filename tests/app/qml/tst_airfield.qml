@@ -266,7 +266,8 @@ TestCase {
             skip("the airfield project files are not built in this branch");
 
         addAircraft(1);
-        var address = "file:///tmp/vorel-airfield-reopen-" + Date.now() + data.ext;
+        // One file per kind, written again at every run rather than piling up.
+        var address = "file:///tmp/vorel-airfield-reopen" + data.ext;
         session.setAeroProjectUrl(address);
         win.save();
         compare(win.isMessageBox, false, "saved");
