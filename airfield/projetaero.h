@@ -20,6 +20,7 @@ class Avion2;
 class AvionDB;
 class CalculGrille;
 class CanvasData;
+class Charge;
 class Grid2DData;
 class QIODevice;
 class MaterialDB;
@@ -315,4 +316,27 @@ public:
 private:
     QString historyTarget(const QUrl &url, bool &append) const;
     QStringList m_replacedLayers;
+    // Screens: the result curves of the damage and line graphs, the design guides and the single-point kernel run.
+public:
+    Q_INVOKABLE void initDamageResult();
+    Q_INVOKABLE void initDamageResultElem();
+    Q_INVOKABLE void resultDetailLine2DData(const QList<int> &avions, int codeProfil, double coord1, double coord2,
+                                            int noCouche, int abscisse, int ordonnee);
+    Q_INVOKABLE void resultDetailLine2DData2(const QList<int> &avions, int codeProfil, double coord1, double coord2,
+                                             int noCouche, int abscisse, int ordonnee, double limiteInf,
+                                             double limiteSup, int quantPoints);
+    Q_INVOKABLE void openStructurePDFGuide();
+    Q_INVOKABLE void openTrafficPDFGuide();
+    Q_INVOKABLE void openRserPDFGuide();
+    Q_INVOKABLE void calculerPointFast(Structure *structure, Charge *charge, double distance);
+    // The label of traffic aircraft i in the graphs: "i- make model type".
+    QString aircraftLabel(int i) const;
+    MaterialDB *materialDB() const;
+    AvionDB *avionDB() const { return m_avionDB; }
+
+private:
+    void fillDamageGraph();
+    void fillLineGraph(const QList<int> &avions, int codeProfil, double coord1, double coord2, int noCouche,
+                       int abscisse, int ordonnee, bool bounded, double limiteInf, double limiteSup, int quantPoints);
+    static void openGuide(const QUrl &url);
 };

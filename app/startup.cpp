@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "aeroscreens.h"
+#include "aerostructuremodel.h"
 #include "avion2.h"
 #include "aviondb.h"
 #include "avmaterialchoice.h"
@@ -146,6 +148,9 @@ void Startup::registerInterfaceTypes()
     registerType<AVMaterialChoice>("AVMaterialChoice");
     // The frost pages' structure rows.
     registerType<FrostStructureModel>("FrostStructureModel");
+    // The airfield pages' own models.
+    registerType<AeroStructureModel>("AeroStructureModel");
+    registerType<AeroScreens>("AeroScreens");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

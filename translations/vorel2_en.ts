@@ -8086,5 +8086,1299 @@ library</translation>
             <source>sans</source>
             <translation>without</translation>
         </message>
+        <message>
+            <location filename="../airfield/projetaeroscreens.cpp" line="73" />
+            <source> dommages avec balayage</source>
+            <translation> damage with wander</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroscreens.cpp" line="74" />
+            <source> dommages sans balayage</source>
+            <translation> damage without wander</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroscreens.cpp" line="76" />
+            <source>dommages cumulés avec balayage</source>
+            <translation>cumulated damage with wander</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaeroscreens.cpp" line="77" />
+            <source>dommages cumulés sans balayage</source>
+            <translation>cumulated damage without wander</translation>
+        </message>
+    </context>
+    <context>
+        <name>AeroReport</name>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="31" />
+            <source>La note n'a pas pu être écrite.</source>
+            <translation>The note could not be written.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="31" />
+            <source>Note générée : </source>
+            <translation>Note written: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="54" />
+            <source>Nom de la note</source>
+            <translation>Note name</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="68" />
+            <source>Avertissement</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="83" />
+            <source>Descriptif</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="98" />
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="111" />
+            <source>Conclusion</source>
+            <translation>Conclusion</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="132" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="140" />
+            <source>Valeurs admissibles</source>
+            <translation>Admissible values</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="148" />
+            <source>Trafic PCR</source>
+            <translation>PCR traffic</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="148" />
+            <source>Trafic</source>
+            <translation>Traffic</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="157" />
+            <source>Trafic admissible</source>
+            <translation>Admissible traffic</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="166" />
+            <source>Courbes</source>
+            <translation>Curves</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="175" />
+            <source>Synthèse</source>
+            <translation>Summary</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="184" />
+            <source>Résultats par avion</source>
+            <translation>Results by aircraft</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="196" />
+            <source>Générer la note</source>
+            <translation>Generate the note</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" line="204" />
+            <source>Retour</source>
+            <translation>Back</translation>
+        </message>
+    </context>
+    <context>
+        <name>AeroScreens</name>
+        <message>
+            <location filename="../airfield/aeroscreens.cpp" line="52" />
+            <source> ans</source>
+            <translation> years</translation>
+        </message>
+        <message>
+            <location filename="../airfield/aeroscreens.cpp" line="52" />
+            <source> an</source>
+            <translation> year</translation>
+        </message>
+    </context>
+    <context>
+        <name>AeroSettings</name>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="90" />
+            <source>Méthode de calcul : </source>
+            <translation>Calculation method: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="99" />
+            <source>Classique</source>
+            <translation>Classic</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="99" />
+            <source>Pics</source>
+            <translation>Peaks</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="104" />
+            <source>Grille : </source>
+            <translation>Grid: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="114" />
+            <source>Régulière</source>
+            <translation>Regular</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="114" />
+            <source>Rég. X / Rég. Y</source>
+            <translation>Reg. X / Reg. Y</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="114" />
+            <source>Roues et entre-roues X / Rég. Y</source>
+            <translation>Wheels and between wheels X / Reg. Y</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="119" />
+            <source>Taille maille x [m] :</source>
+            <translation>Mesh size x [m]:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="132" />
+            <source>Taille maille y [m] :</source>
+            <translation>Mesh size y [m]:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="145" />
+            <source>Seuil de détection : </source>
+            <translation>Detection threshold: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="159" />
+            <source>Distance max. roue utile [m] : </source>
+            <translation>Max. distance of a wheel taken into account [m]: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="172" />
+            <source>Nez : </source>
+            <translation>Nose: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="181" />
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="195" />
+            <source>Non</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="181" />
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="195" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="186" />
+            <source>Calcul de RseR : </source>
+            <translation>RseR computation: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="200" />
+            <source>Méthode de calcul de RseR : </source>
+            <translation>RseR method: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="209" />
+            <source>Avion le plus endommageant</source>
+            <translation>Most damaging aircraft</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="209" />
+            <source>Proportions</source>
+            <translation>Proportions</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="214" />
+            <source>RseR : </source>
+            <translation>RseR: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="227" />
+            <source>Caractère de séparation des colonnes : </source>
+            <translation>Column separator: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="240" />
+            <source>Caractère de séparation des décimales : </source>
+            <translation>Decimal separator: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="253" />
+            <source>Caractère de séparation des milliers : </source>
+            <translation>Thousands separator: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="266" />
+            <source>Nombre de décimales : </source>
+            <translation>Decimals: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="284" />
+            <source>Parcourir</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="288" />
+            <source>Emplacement du fichier d'exportation </source>
+            <translation>Location of the export file </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="290" />
+            <source>Fichiers (*.txt)</source>
+            <translation>Files (*.txt)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="319" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="329" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>AeroStructureModel</name>
+        <message>
+            <location filename="../airfield/aerostructuremodel.cpp" line="661" />
+            <source>Autre</source>
+            <translation>Other</translation>
+        </message>
+    </context>
+    <context>
+        <name>DA_win</name>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="62" />
+            <source>Charger</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="64" />
+            <source>Enregistrer</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="66" />
+            <location filename="../qml/ihm/MA/DA_win.qml" line="188" />
+            <source>Enregistrer sous</source>
+            <translation>Save as</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="68" />
+            <source>Paramétrer</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="70" />
+            <source>Rapport aéronautique</source>
+            <translation>Airfield report</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="95" />
+            <source>Confirmer la suppression de la couche de base ?</source>
+            <translation>Confirm the removal of the base layer?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="95" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="101" />
+            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
+            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="103" />
+            <source>L'utilisation des structures sans couche de base bitumineuse est réservée aux faibles trafics 
+(avions du groupe 1 ou 2, et RseR &lt; 10 tonnes)</source>
+            <translation>Structures without a bituminous base layer are for low traffic only 
+(aircraft of group 1 or 2, and RseR &lt; 10 tonnes)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="105" />
+            <source>La présente procédure d’optimisation conduit à une valeur de dommage maximale supérieure à 1 pour un des critères de calculs.</source>
+            <translation>This optimisation leads to a largest damage above 1 for one of the design criteria.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="105" />
+            <source>Veuillez vérifier vos données d’entrée et/ou relancer l’optimisation en choisissant l’autre couche afin d’obtenir un dommage inférieur à 1 pour l’ensemble des critères. </source>
+            <translation>Please check your input data and/or run the optimisation again on the other layer to get a damage below 1 for every criterion. </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="107" />
+            <source>L'enregistrement du projet a échoué.</source>
+            <translation>The project could not be saved.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="109" />
+            <source>Le fichier projet n'a pas pu être lu.</source>
+            <translation>The project file could not be read.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="109" />
+            <source>Code : </source>
+            <translation>Code: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="190" />
+            <location filename="../qml/ihm/MA/DA_win.qml" line="209" />
+            <source>Fichiers (*.pasp)</source>
+            <translation>Files (*.pasp)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="190" />
+            <location filename="../qml/ihm/MA/DA_win.qml" line="209" />
+            <source>Fichiers (*.zasp)</source>
+            <translation>Files (*.zasp)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="190" />
+            <location filename="../qml/ihm/MA/DA_win.qml" line="209" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="207" />
+            <source>Sélection du fichier projet</source>
+            <translation>Project file selection</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="328" />
+            <source>Accueil</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="340" />
+            <source>ACR/PCR</source>
+            <translation>ACR/PCR</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="340" />
+            <source>Dimensionnement aéronautique</source>
+            <translation>Airfield design</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="531" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="539" />
+            <source>Non</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" line="547" />
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+    </context>
+    <context>
+        <name>MA_dommages</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="39" />
+            <source>plan inférieur</source>
+            <translation>lower plane</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="39" />
+            <source>plan supérieur</source>
+            <translation>upper plane</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="42" />
+            <source>Dommages Cumulés</source>
+            <translation>Cumulated damage</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="133" />
+            <source>Balayage</source>
+            <translation>Wander</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="174" />
+            <source>valeur maximale : </source>
+            <translation>largest value: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="180" />
+            <source>Temps de calcul = </source>
+            <translation>Calculation time = </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="190" />
+            <source>Exporter</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="196" />
+            <source>Exporté : </source>
+            <translation>Exported: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="196" />
+            <source>L'exportation a échoué.</source>
+            <translation>The export failed.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="209" />
+            <source>Guide RseR</source>
+            <translation>RseR guide</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="223" />
+            <source>Dommage</source>
+            <translation>Damage</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="224" />
+            <source>Y (m)</source>
+            <translation>Y (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="85" />
+            <source>Couche </source>
+            <translation>Layer </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="85" />
+            <source>, critère </source>
+            <translation>, criterion </translation>
+        </message>
+    </context>
+    <context>
+        <name>MA_optimisation</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="29" />
+            <source>Vérifier la couche, le plan, les bornes (0 &lt; min &lt; max, en cm) et le dommage visé.</source>
+            <translation>Check the layer, the plane, the bounds (0 &lt; min &lt; max, in cm) and the target damage.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="45" />
+            <source>Epaisseur optimisée :</source>
+            <translation>Optimised thickness:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="45" />
+            <source>Dommage maximal avec balayage :</source>
+            <translation>Largest damage with wander:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="50" />
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="128" />
+            <source>inférieur</source>
+            <translation>lower</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="50" />
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="128" />
+            <source>supérieur</source>
+            <translation>upper</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="57" />
+            <source>Résultats du dernier calcul :</source>
+            <translation>Results of the last calculation:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="102" />
+            <source>Couche à optimiser</source>
+            <translation>Layer to optimise</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="118" />
+            <source>Plan visé</source>
+            <translation>Target plane</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="134" />
+            <source>Epaisseur minimale (cm)</source>
+            <translation>Smallest thickness (cm)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="148" />
+            <source>Epaisseur maximale (cm)</source>
+            <translation>Largest thickness (cm)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="162" />
+            <source>Dommage visé</source>
+            <translation>Target damage</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="180" />
+            <source>Lancer l'optimisation</source>
+            <translation>Start the optimisation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="202" />
+            <source>Inclure dans l'historique</source>
+            <translation>Add to the history</translation>
+        </message>
+    </context>
+    <context>
+        <name>MA_resultats</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="87" />
+            <source>Coordonnées, bornes et nombre de points à vérifier.</source>
+            <translation>Check the coordinates, the bounds and the number of points.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="106" />
+            <source>Coordonnée du plan à vérifier.</source>
+            <translation>Check the coordinate of the plane.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="129" />
+            <source>Résultats en un point</source>
+            <translation>Results at a point</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="134" />
+            <source>Résultats suivant une ligne</source>
+            <translation>Results along a line</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="139" />
+            <source>Résultats suivant un plan</source>
+            <translation>Results over a plane</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="199" />
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="513" />
+            <source>supérieur</source>
+            <translation>upper</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="199" />
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="513" />
+            <source>inférieur</source>
+            <translation>lower</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="225" />
+            <source>Ajouter</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="231" />
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="437" />
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="565" />
+            <source>Exporter</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="295" />
+            <source>suivant x</source>
+            <translation>along x</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="295" />
+            <source>suivant y</source>
+            <translation>along y</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="295" />
+            <source>verticale</source>
+            <translation>vertical</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="346" />
+            <source>Couche</source>
+            <translation>Layer</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="359" />
+            <source>Abscisse</source>
+            <translation>Abscissa</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="374" />
+            <source>Ordonnée</source>
+            <translation>Ordinate</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="389" />
+            <source>De (mm)</source>
+            <translation>From (mm)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="402" />
+            <source>A (mm)</source>
+            <translation>To (mm)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="415" />
+            <source>Nombre de points</source>
+            <translation>Number of points</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="431" />
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="559" />
+            <source>Tracer</source>
+            <translation>Draw</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="496" />
+            <source>Plan horizontal</source>
+            <translation>Horizontal plane</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="496" />
+            <source>Plan vertical (y fixé)</source>
+            <translation>Vertical plane (y fixed)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="496" />
+            <source>Plan vertical (x fixé)</source>
+            <translation>Vertical plane (x fixed)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="552" />
+            <source>iso-valeurs</source>
+            <translation>iso-values</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="552" />
+            <source>gradient</source>
+            <translation>gradient</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="552" />
+            <source>champs vectoriel</source>
+            <translation>vector field</translation>
+        </message>
+    </context>
+    <context>
+        <name>MA_starter</name>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="103" />
+            <source>Dimensionnement aéronautique</source>
+            <translation>Airfield design</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="130" />
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="131" />
+            <source>ACR/PCR</source>
+            <translation>ACR/PCR</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="131" />
+            <source>Calcul des critères selon la méthode ACR/PCR </source>
+            <translation>Criteria computed by the ACR/PCR method </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="142" />
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="143" />
+            <source>Chaussées souples</source>
+            <translation>Flexible pavements</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="143" />
+            <source>Dimensionnement d'une chaussée souple neuve selon la méthode rationelle de dimensionnement</source>
+            <translation>Design of a new flexible pavement by the rational design method</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="169" />
+            <source>Nouveau projet</source>
+            <translation>New project</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="182" />
+            <source>Ouvrir projet</source>
+            <translation>Open project</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="187" />
+            <source>Sélection du fichier projet</source>
+            <translation>Project file selection</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="190" />
+            <source>Fichiers (*.pasp)</source>
+            <translation>Files (*.pasp)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="190" />
+            <source>Fichiers (*.zasp)</source>
+            <translation>Files (*.zasp)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="190" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="207" />
+            <source>Récents</source>
+            <translation>Recent</translation>
+        </message>
+    </context>
+    <context>
+        <name>MA_struct</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="14" />
+            <source>Aucun</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="22" />
+            <source>glissant</source>
+            <translation>sliding</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="24" />
+            <source>collé</source>
+            <translation>bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="26" />
+            <source>1/2 collé</source>
+            <translation>semi-bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="28" />
+            <source>base</source>
+            <translation>base</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="67" />
+            <source>Norme française</source>
+            <translation>French standard</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="75" />
+            <source>Type de gnt en fondation</source>
+            <translation>Granular base type</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="97" />
+            <source>Substratum rigide</source>
+            <translation>Rigid bedrock</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="110" />
+            <source>Vérification statique</source>
+            <translation>Static check</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="123" />
+            <source>Dimensionnement</source>
+            <translation>Design</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="135" />
+            <source>Détails</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="145" />
+            <source>Historique</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="159" />
+            <source>Guide</source>
+            <translation>Guide</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="186" />
+            <source>Epaisseur (mm)</source>
+            <translation>Thickness (mm)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="186" />
+            <source>Bibliothèque</source>
+            <translation>Library</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="186" />
+            <source>Matériau</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="186" />
+            <source>Module (MPa)</source>
+            <translation>Modulus (MPa)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="186" />
+            <source>Nu (-)</source>
+            <translation>Nu (-)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="186" />
+            <source>Interface</source>
+            <translation>Interface</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="186" />
+            <source>Critère</source>
+            <translation>Criterion</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="186" />
+            <source>Plan</source>
+            <translation>Plane</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="219" />
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="235" />
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="246" />
+            <source>Autre</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="297" />
+            <source>supérieur</source>
+            <translation>upper</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="297" />
+            <source>inférieur</source>
+            <translation>lower</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="344" />
+            <source>Risque</source>
+            <translation>Risk</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="402" />
+            <source>Hauteur totale : </source>
+            <translation>Total height: </translation>
+        </message>
+    </context>
+    <context>
+        <name>MA_trafic</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="19" />
+            <source>Mvts/jour</source>
+            <translation>Mvts/day</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="19" />
+            <source>Mvts/semaine</source>
+            <translation>Mvts/week</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="19" />
+            <source>Mvts/mois</source>
+            <translation>Mvts/month</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="19" />
+            <source>Mvts/année</source>
+            <translation>Mvts/year</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="19" />
+            <source>Mvts cumulés</source>
+            <translation>Cumulated mvts</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="20" />
+            <source>Autre</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="104" />
+            <source>Période de calcul (années)</source>
+            <translation>Calculation period (years)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="134" />
+            <source>Historique</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="148" />
+            <source>Guide</source>
+            <translation>Guide</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Constructeur</source>
+            <translation>Manufacturer</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Modèle</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Masse</source>
+            <translation>Mass</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Valeur (kg)</source>
+            <translation>Value (kg)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Nombre</source>
+            <translation>Number</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Unités</source>
+            <translation>Units</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Ta (%)</source>
+            <translation>Growth (%)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Trafic cumulé</source>
+            <translation>Cumulated traffic</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Balayage (m)</source>
+            <translation>Wander (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Vitesse (km/h)</source>
+            <translation>Speed (km/h)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Teta eq.</source>
+            <translation>Theta eq.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="175" />
+            <source>Groupe : </source>
+            <translation>Group: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="531" />
+            <source>
+ Roue </source>
+            <translation>
+ Wheel </translation>
+        </message>
+    </context>
+    <context>
+        <name>MA_win</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="19" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="19" />
+            <source>Trafic</source>
+            <translation>Traffic</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="19" />
+            <source>Optimisation</source>
+            <translation>Optimisation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="19" />
+            <source>Dommages</source>
+            <translation>Damage</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="19" />
+            <source>Résultats détaillés</source>
+            <translation>Detailed results</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="89" />
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="169" />
+            <source>Initialisation du calcul</source>
+            <translation>Initialising the calculation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="96" />
+            <source>Calcul de RseR</source>
+            <translation>Computing the RseR</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="102" />
+            <source>Calcul des dommages
+Trafic : 1/</source>
+            <translation>Computing the damage
+Traffic: 1/</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="116" />
+            <source>Calcul des dommages cumulés</source>
+            <translation>Computing the cumulated damage</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="120" />
+            <source>Calcul des dommages
+Trafic : </source>
+            <translation>Computing the damage
+Traffic: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="127" />
+            <source>Préparation des courbes</source>
+            <translation>Preparing the curves</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="167" />
+            <source>Epaisseur -&gt; Dommage (RSER (t))</source>
+            <translation>Thickness -&gt; Damage (RSER (t))</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="214" />
+            <source>Analyse initiale de couches gnt </source>
+            <translation>Initial analysis of the unbound granular layers </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="217" />
+            <source>Optimisation de la structure</source>
+            <translation>Optimising the structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="217" />
+            <source>Optimisation de la structure
+ Epaisseur analysée : </source>
+            <translation>Optimising the structure
+ Thickness analysed: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="229" />
+            <source>Fin d'opération
+</source>
+            <translation>End of operation
+</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_win.qml" line="229" />
+            <source>Appuyer sur Entrée pour continuer</source>
+            <translation>Press Enter to continue</translation>
+        </message>
+    </context>
+    <context>
+        <name>PCR_admissibilite</name>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_admissibilite.qml" line="21" />
+            <source>Admissibilité</source>
+            <translation>Admissibility</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_admissibilite.qml" line="28" />
+            <source>Calculer</source>
+            <translation>Calculate</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_admissibilite.qml" line="35" />
+            <source>Durée de vie résiduelle</source>
+            <translation>Remaining life</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_admissibilite.qml" line="41" />
+            <source>Temps de calcul = </source>
+            <translation>Calculation time = </translation>
+        </message>
+    </context>
+    <context>
+        <name>PCR_pcr</name>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="51" />
+            <source>PCR</source>
+            <translation>PCR</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="59" />
+            <source>Calculer</source>
+            <translation>Calculate</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="66" />
+            <source>PCR = </source>
+            <translation>PCR = </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="72" />
+            <source>Temps de calcul = </source>
+            <translation>Calculation time = </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="78" />
+            <source>Durée de vie résiduelle</source>
+            <translation>Remaining life</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="87" />
+            <source>Aéronef</source>
+            <translation>Aircraft</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="93" />
+            <source>Masse</source>
+            <translation>Mass</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="121" />
+            <source>Exporter</source>
+            <translation>Export</translation>
+        </message>
+    </context>
+    <context>
+        <name>PCR_win</name>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="25" />
+            <source>Structure</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="25" />
+            <source>Trafic</source>
+            <translation>Traffic</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="25" />
+            <source>PCR</source>
+            <translation>PCR</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="25" />
+            <source>Admissibilité</source>
+            <translation>Admissibility</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="73" />
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="108" />
+            <source>Initialisation du calcul</source>
+            <translation>Initialising the calculation</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="115" />
+            <source>Calcul de RseR</source>
+            <translation>Computing the RseR</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="121" />
+            <source>Calcul des dommages
+Trafic : 1/</source>
+            <translation>Computing the damage
+Traffic: 1/</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="131" />
+            <source>Calcul des dommages cumulés</source>
+            <translation>Computing the cumulated damage</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="135" />
+            <source>Calcul des dommages
+Trafic : </source>
+            <translation>Computing the damage
+Traffic: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="147" />
+            <source>Préparation des courbes</source>
+            <translation>Preparing the curves</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_win.qml" line="191" />
+            <source>Fin d'opération
+</source>
+            <translation>End of operation
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>newProjectAero</name>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="84" />
+            <source>Dimensionnement aéronautique</source>
+            <translation>Airfield design</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="110" />
+            <source>Nom du projet</source>
+            <translation>Project name</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="125" />
+            <source>Auteur</source>
+            <translation>Author</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="139" />
+            <source>Descriptif</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="161" />
+            <source>Avertissement</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="183" />
+            <source>Répertoire</source>
+            <translation>Folder</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="205" />
+            <source>Parcourir</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="209" />
+            <source>Sauvegarde du fichier projet</source>
+            <translation>Saving the project file</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="211" />
+            <source>Fichiers (*.pasp)</source>
+            <translation>Files (*.pasp)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="211" />
+            <source>Fichiers (*.zasp)</source>
+            <translation>Files (*.zasp)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="211" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="226" />
+            <source>Suivant</source>
+            <translation>Next</translation>
+        </message>
     </context>
 </TS>

@@ -1,0 +1,205 @@
+#include "aeroscreens.h"
+
+#include "avion2.h"
+#include "aviondb.h"
+#include "canvasdata.h"
+#include "platform.h"
+#include "projetaero.h"
+#include "trafic.h"
+
+#include <QLocale>
+#include <QVariantMap>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+const double SEUILS[] = {0.01, 0.02, 0.03, 0.04, 0.05, 0.1};
+constexpr int NB_SEUILS = 6;
+constexpr double UNDEFINED = 999999999.0;
+} // namespace
+
+AeroScreens::AeroScreens(QObject *parent) : QObject(parent) {}
+
+QString AeroScreens::pcrID(double pcr, const QString &categorie)
+{
+    // A rating that could not be given comes as a negative value: it reads as no rating, never as a number.
+    QString text = std::isfinite(pcr) && pcr > 0.0 ? QLocale().toString(pcr, 'f', 0) : QStringLiteral("0");
+    if (text == QLatin1String("0") || text == QLatin1String("-0"))
+        text = QStringLiteral("XXX");
+    return text + QStringLiteral(" F/") + categorie + QStringLiteral("/W/T");
+}
+
+QString AeroScreens::rserLabel(double rser, bool searched, bool verifStatique)
+{
+    if (verifStatique)
+        return QString();
+    const double r = std::round(rser * 100.0) / 100.0;
+    const QString value = QStringLiteral(" = ") + QLocale().toString(r, 'g', 6) + QStringLiteral(" t");
+    if (!searched)
+        return QStringLiteral("RseR") + value;
+    if (r < 10.0)
+        return QStringLiteral("RseR < 10 t");
+    if (r > 25.0)
+        return QStringLiteral("RseR > 25 t");
+    return QStringLiteral("RseR") + value;
+}
+
+QString AeroScreens::lifeText(double years)
+{
+    // No damage at all gives no finite life; it comes as a negative value.
+    if (!std::isfinite(years) || years < 0.0)
+        return QStringLiteral("-");
+    return QLocale().toString(years, 'f', 1) + (years > 1.0 ? tr(" ans") : tr(" an"));
+}
+
+QStringList AeroScreens::seuilLabels()
+{
+    return {QStringLiteral("1%"), QStringLiteral("2%"), QStringLiteral("3%"),
+            QStringLiteral("4%"), QStringLiteral("5%"), QStringLiteral("10%")};
+}
+
+double AeroScreens::seuilValue(int index)
+{
+    return SEUILS[index >= 0 && index < NB_SEUILS ? index : NB_SEUILS - 1];
+}
+
+int AeroScreens::seuilIndex(double value)
+{
+    // 0.01 is compared more tightly than the others: it is the stored default, read back exactly.
+    if (std::fabs(value - SEUILS[0]) < 1e-15)
+        return 0;
+    for (int i = 1; i < NB_SEUILS - 1; ++i) {
+        if (std::fabs(value - SEUILS[i]) < 1e-12)
+            return i;
+    }
+    return NB_SEUILS - 1;
+}
+
+int AeroScreens::damageCurveIndex(int nbAvions, int plane, int entry, bool balayage)
+{
+    return 2 * ((nbAvions + 1) * plane + entry) + (balayage ? 0 : 1);
+}
+
+QString AeroScreens::fieldText(double value, int decimals)
+{
+    if (!std::isfinite(value) || value == 0.0 || std::fabs(value) >= UNDEFINED)
+        return QString();
+    return QLocale().toString(value, 'f', decimals);
+}
+
+QVariantList AeroScreens::trafficRows(ProjetAero *project, bool adm)
+{
+    QVariantList rows;
+    if (!project)
+        return rows;
+    const int n = adm ? project->getNbAvionsAdm() : project->getNbAvions();
+    for (int i = 0; i < n; ++i) {
+        Avion2 *a = adm ? project->getAvionAdm(i) : project->getAvion(i);
+        if (!a)
+            continue;
+        QVariantMap row;
+        row.insert(QStringLiteral("marque"), a->getMarque());
+        row.insert(QStringLiteral("modele"), a->getModele());
+        row.insert(QStringLiteral("type"), a->getType());
+        row.insert(QStringLiteral("typeMasse"), a->getTypeMasse());
+        row.insert(QStringLiteral("masse"), a->getMasse());
+        row.insert(QStringLiteral("groupe"), a->getGroupe());
+        row.insert(QStringLiteral("tetaEq"), a->getTetaEq());
+        row.insert(QStringLiteral("acr"), a->getAcr());
+        if (const Trafic *t = a->getTrafic()) {
+            row.insert(QStringLiteral("nbMvtU"), t->getNbMvtU());
+            row.insert(QStringLiteral("mvtUnit"), t->getMvtUnit());
+            row.insert(QStringLiteral("tauxAcc"), t->getTauxAcc());
+            row.insert(QStringLiteral("nbMvtT"), t->getNbMvtT());
+            row.insert(QStringLiteral("balayage"), t->getBalayage());
+            row.insert(QStringLiteral("vitesse"), t->getVitesse());
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+void AeroScreens::changeAircraft(ProjetAero *project, bool adm, int row, int marque, int modele, int type, int calcT)
+{
+    if (!project)
+        return;
+    Avion2 *old = adm ? project->getAvionAdm(row) : project->getAvion(row);
+    if (!old)
+        return;
+    const int typeMasse = old->getTypeMasse();
+    const double tetaEq = old->getTetaEq();
+    Trafic *t = old->getTrafic();
+    const int nbMvtU = t ? t->getNbMvtU() : 0;
+    const int unit = t ? t->getMvtUnit() : 0;
+    const double taux = t ? t->getTauxAcc() : 0.0;
+    const double balayage = t ? t->getBalayage() : 0.0;
+    const double vitesse = t ? t->getVitesse() : 0.0;
+    if (adm)
+        project->changerAvionAdm(row, marque, modele, type);
+    else
+        project->changerAvion(row, marque, modele, type);
+    Avion2 *a = adm ? project->getAvionAdm(row) : project->getAvion(row);
+    if (!a)
+        return;
+    const bool rser = project->avionDB() && project->avionDB()->getStrMarque(marque) == QLatin1String("RseR");
+    a->setTypeMasse(rser ? 0 : typeMasse);
+    a->setTetaEq(tetaEq);
+    if (Trafic *nt = a->getTrafic()) {
+        nt->setNbMvtU(nbMvtU);
+        nt->setMvtUnit(unit);
+        nt->setTauxAcc(taux);
+        nt->setBalayage(balayage);
+        nt->setVitesse(vitesse);
+        nt->calculerNbMvtT(calcT);
+    }
+}
+
+void AeroScreens::setPeriod(ProjetAero *project, int calcT)
+{
+    if (!project || calcT <= 0)
+        return;
+    project->setPeriodeCalcul(calcT);
+    for (int i = 0; i < project->getNbAvions(); ++i) {
+        if (Trafic *t = project->getAvion(i)->getTrafic())
+            t->calculerNbMvtT(calcT);
+    }
+}
+
+QVariantMap AeroScreens::curve(CanvasData *data, int index)
+{
+    QVariantMap result;
+    QVariantList xs;
+    QVariantList ys;
+    if (data && index >= 0 && index < data->getNbFct()) {
+        result.insert(QStringLiteral("name"), data->getNomFct(index));
+        for (int j = 0; j < data->getNbP(index); ++j) {
+            const double x = data->getX(index, j);
+            const double y = data->getY(index, j);
+            // A point that is not a number would poison the drawing's bounds: it is left out.
+            if (!std::isfinite(x) || !std::isfinite(y))
+                continue;
+            xs.append(x);
+            ys.append(y);
+        }
+    }
+    result.insert(QStringLiteral("x"), xs);
+    result.insert(QStringLiteral("y"), ys);
+    return result;
+}
+
+QVariantList AeroScreens::axisRange(double low, double high)
+{
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return {0.0, 1.0};
+    if (high < low)
+        std::swap(low, high);
+    if (high - low < 1e-12)
+        return {low - 0.5, low + 0.5};
+    return {low, high};
+}
+
+QString AeroScreens::exportPath(const QUrl &address)
+{
+    return Platform::withoutDriveSlash(Platform::localPath(address));
+}

@@ -1,0 +1,52 @@
+// Small services of the airfield screens that hold arithmetic or text rules: the PCR code, the RseR label, the
+// remaining-life unit, the detection threshold list, the damage curve index, and the traffic rows with the aircraft
+// replacement that keeps a row's traffic parameters.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+
+class CanvasData;
+class ProjetAero;
+
+class AeroScreens : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AeroScreens(QObject *parent = nullptr);
+
+    // "62 F/B/W/T"; a PCR that rounds to 0, or a negative one (no rating), reads "XXX".
+    Q_INVOKABLE static QString pcrID(double pcr, const QString &categorie);
+    // "RseR = 15.86 t", "RseR < 10 t", "RseR > 25 t"; empty with the static check.
+    Q_INVOKABLE static QString rserLabel(double rser, bool searched, bool verifStatique);
+    // A remaining life with one decimal and its unit, " an" up to 1 year, " ans" above; "-" for none (negative).
+    Q_INVOKABLE static QString lifeText(double years);
+    // The detection threshold list ("1%" .. "5%", "10%") and the entry of a stored value.
+    Q_INVOKABLE static QStringList seuilLabels();
+    Q_INVOKABLE static double seuilValue(int index);
+    Q_INVOKABLE static int seuilIndex(double value);
+    // The damage graph's curve of list entry e (0 cumulated, then the aircraft) on the p-th shown plane, n aircraft.
+    Q_INVOKABLE static int damageCurveIndex(int nbAvions, int plane, int entry, bool balayage);
+    // A number with d decimals in the program's number format; blank for an undefined or zero value.
+    Q_INVOKABLE static QString fieldText(double value, int decimals);
+
+    // Curve i of a graph for drawing: {name, x, y} (lists of equal length; empty for a curve that does not exist).
+    Q_INVOKABLE static QVariantMap curve(CanvasData *data, int index);
+    // An axis range [low, high]; a range of zero width is drawn 1 wide, centred on its value.
+    Q_INVOKABLE static QVariantList axisRange(double low, double high);
+
+    // The export file chosen in a dialog, as the path the project stores: a path of this system keeps its leading
+    // slash (cutting "file:///" whole would make it relative to wherever the program runs).
+    Q_INVOKABLE static QString exportPath(const QUrl &address);
+
+    // One row per aircraft of the traffic (adm false) or of the admissible traffic (adm true).
+    Q_INVOKABLE static QVariantList trafficRows(ProjetAero *project, bool adm);
+    // Replaces the aircraft of a row and puts the row's mass kind, movements, unit, growth, wander, speed and
+    // temperature back on the new one; the "RseR" make resets the mass kind.
+    Q_INVOKABLE static void changeAircraft(ProjetAero *project, bool adm, int row, int marque, int modele, int type,
+                                           int calcT);
+    Q_INVOKABLE static void setPeriod(ProjetAero *project, int calcT);
+};

@@ -1,0 +1,655 @@
+#include "aerostructuremodel.h"
+
+#include "avstdroad.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "projetaero.h"
+#include "structure.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString NFP_2019 = QStringLiteral("NFP98-086 2019");
+constexpr int NFP_2019_NUMBER = 3;
+constexpr double NU = 0.35;
+constexpr double TEMPERATURE = 15.0; // °C
+constexpr double FREQUENCY = 10.0;   // Hz
+constexpr int BONDED = 1;
+constexpr int SEMI_BONDED = 2;
+constexpr double STATIC_CHECK_A = 24000.0;
+
+bool isBitum(const Layer *layer)
+{
+    return layer && layer->getMatType() == QLatin1String("bitum");
+}
+
+double roundedToMillimetre(double metres)
+{
+    return std::round(metres * 1000.0) / 1000.0;
+}
+} // namespace
+
+AeroStructureModel::AeroStructureModel(QObject *parent) : QObject(parent) {}
+
+void AeroStructureModel::setProject(ProjetAero *project)
+{
+    if (m_project == project)
+        return;
+    m_project = project;
+    emit projectChanged();
+    reload();
+}
+
+void AeroStructureModel::setPcrMode(bool value)
+{
+    if (m_pcrMode == value)
+        return;
+    m_pcrMode = value;
+    emit pcrModeChanged();
+}
+
+void AeroStructureModel::setRisqueGlobal(double value)
+{
+    m_risqueGlobal = value;
+}
+
+Structure *AeroStructureModel::structure() const
+{
+    return m_project ? m_project->getStructure(0) : nullptr;
+}
+
+bool AeroStructureModel::modeDim() const
+{
+    return !m_pcrMode && m_project && m_project->getModeDim();
+}
+
+bool AeroStructureModel::verifStatique() const
+{
+    return m_project && m_project->getVerifStatique();
+}
+
+bool AeroStructureModel::isRigidBedrock() const
+{
+    const Structure *s = structure();
+    return s && s->getIsRigidBedrock();
+}
+
+bool AeroStructureModel::secondLayerDeleted() const
+{
+    const Structure *s = structure();
+    return s && !isBitum(s->getLayer(1));
+}
+
+// The platform is the last layer, or the one above a rigid bedrock.
+int AeroStructureModel::platformIndex() const
+{
+    const Structure *s = structure();
+    if (!s)
+        return -1;
+    const int n = s->getLayerNb();
+    return isRigidBedrock() && n >= 2 ? n - 2 : n - 1;
+}
+
+double AeroStructureModel::subgradeModulus() const
+{
+    const Structure *s = structure();
+    const Layer *last = s ? s->getLayer(s->getLayerNb() - 1) : nullptr;
+    return last ? last->getModule() : 0.0;
+}
+
+double AeroStructureModel::totalHeight() const
+{
+    const Structure *s = structure();
+    double h = 0.0;
+    for (int i = 0; s && i + 1 < s->getLayerNb(); ++i)
+        h += s->getLayer(i)->getEpaisseur();
+    return h;
+}
+
+QString AeroStructureModel::categorieFor(double modulus)
+{
+    static const char *const names[] = {"A", "B", "C", "D"};
+    return QString::fromLatin1(names[indexCategorieFor(modulus)]);
+}
+
+int AeroStructureModel::indexCategorieFor(double modulus)
+{
+    if (modulus < 60.0)
+        return 3;
+    if (modulus < 100.0)
+        return 2;
+    if (modulus < 150.0)
+        return 1;
+    return 0;
+}
+
+int AeroStructureModel::critereForType(const QString &type)
+{
+    if (type == QLatin1String("bitum"))
+        return 1;
+    if (type == QLatin1String("beton") || type == QLatin1String("trait") || type == QLatin1String("soTrait"))
+        return 2;
+    if (type == QLatin1String("gntSo") || type == QLatin1String("plateForme"))
+        return 3;
+    return 0;
+}
+
+void AeroStructureModel::reload()
+{
+    m_layers.clear();
+    const Structure *s = structure();
+    const int n = s ? s->getLayerNb() : 0;
+    const bool statique = verifStatique();
+    for (int i = 0; i < n; ++i) {
+        const Layer *layer = s->getLayer(i);
+        const AVStdRoad *av = layer->getAVStdRoad();
+        QVariantMap row;
+        const bool hiddenBitum = statique && isBitum(layer);
+        row.insert(QStringLiteral("index"), i);
+        row.insert(QStringLiteral("epaisseur"), layer->getEpaisseur());
+        row.insert(QStringLiteral("module"), layer->getModule());
+        row.insert(QStringLiteral("nu"), layer->getNu());
+        row.insert(QStringLiteral("materiau"), layer->getMateriau());
+        row.insert(QStringLiteral("matType"), hiddenBitum ? QStringLiteral("autre") : layer->getMatType());
+        row.insert(QStringLiteral("bibNum"), layer->getBibNum());
+        row.insert(QStringLiteral("bibName"), layer->getBibName());
+        row.insert(QStringLiteral("matNum"), layer->getMatNum());
+        row.insert(QStringLiteral("interf"), i == n - 1 ? 0 : layer->getInterface() + 1);
+        row.insert(QStringLiteral("critKcRseR"), layer->getCritKcRseR());
+        row.insert(QStringLiteral("critere"), hiddenBitum || !av ? 0 : av->getCritere());
+        row.insert(QStringLiteral("calcPlan"), layer->getCalcPlan());
+        if (av) {
+            row.insert(QStringLiteral("R"), av->getDblR() * 100.0);
+            row.insert(QStringLiteral("Epsi6"), av->getDblEpsi6());
+            row.insert(QStringLiteral("Sigma6"), av->getDblSigma6());
+            row.insert(QStringLiteral("A"), av->getDblA());
+            row.insert(QStringLiteral("MUnB"), av->getDblMUnB());
+            row.insert(QStringLiteral("Sh"), std::round(av->getDblSh() * 1000.0) / 1000.0);
+            row.insert(QStringLiteral("Sn"), av->getDblSn());
+            row.insert(QStringLiteral("Kr"), av->getDblKr());
+            row.insert(QStringLiteral("Ks"), av->getDblKs());
+            row.insert(QStringLiteral("Kd"), av->getDblKd());
+            row.insert(QStringLiteral("Kc"), av->getDblKc());
+            row.insert(QStringLiteral("Hs"), av->getHs());
+        }
+        m_layers.append(row);
+    }
+    emit layersChanged();
+}
+
+// Counts the leading bituminous layers (at most three) and takes the base-course height and risk of the last one.
+void AeroStructureModel::openFromProject()
+{
+    const Structure *s = structure();
+    m_surfBitumLayersNb = 0;
+    for (int i = 2; s && i >= 0; --i) {
+        if (isBitum(s->getLayer(i))) {
+            m_surfBitumLayersNb = i + 1;
+            break;
+        }
+    }
+    if (m_surfBitumLayersNb > 0) {
+        const Layer *base = s->getLayer(m_surfBitumLayersNb - 1);
+        const double risk = base->getAVStdRoad() ? base->getAVStdRoad()->getDblR() : 0.0;
+        if (risk != 0.0 && std::isfinite(risk))
+            m_risqueGlobal = risk;
+    }
+    updateHauteurAssise();
+    updateStruct();
+}
+
+void AeroStructureModel::updateHauteurAssise()
+{
+    const Structure *s = structure();
+    const Layer *base = nullptr;
+    if (s && m_pcrMode)
+        base = s->getLayer(secondLayerDeleted() ? 0 : 1);
+    else if (s && m_surfBitumLayersNb > 0)
+        base = s->getLayer(m_surfBitumLayersNb - 1);
+    m_dblHauteurAssise = base ? base->getEpaisseur() : 0.0;
+}
+
+void AeroStructureModel::refreshAdmissible()
+{
+    Structure *s = structure();
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        if (AVStdRoad *av = s->getLayer(i)->getAVStdRoad()) {
+            av->setHs(m_dblHauteurAssise);
+            av->calcSh();
+            av->calcKr();
+        }
+    }
+}
+
+void AeroStructureModel::updateStruct()
+{
+    Structure *s = structure();
+    if (!s) {
+        reload();
+        return;
+    }
+    updateHauteurAssise();
+    const int n = s->getLayerNb();
+    const int platform = platformIndex();
+    const bool design = modeDim();
+    const bool statique = verifStatique();
+    for (int i = 0; i < n; ++i) {
+        if (AVStdRoad *av = s->getLayer(i)->getAVStdRoad())
+            av->setHs(m_dblHauteurAssise);
+    }
+    if (design) {
+        for (int i = m_surfBitumLayersNb; i < n - 1; ++i) {
+            if (AVStdRoad *av = s->getLayer(i)->getAVStdRoad())
+                av->setToDefaultValues();
+        }
+        updateGranularModuli();
+    }
+    initVAFields();
+    if (design) {
+        for (int i = 0; i < n; ++i) {
+            Layer *layer = s->getLayer(i);
+            if (AVStdRoad *av = layer->getAVStdRoad())
+                av->setCritere(0);
+            layer->setCalcPlan(0);
+        }
+        if (!statique && m_surfBitumLayersNb > 1) {
+            Layer *base = s->getLayer(m_surfBitumLayersNb - 1);
+            if (AVStdRoad *av = base->getAVStdRoad())
+                av->setCritere(1);
+            base->setCalcPlan(1);
+        }
+        if (Layer *pf = s->getLayer(platform)) {
+            if (AVStdRoad *av = pf->getAVStdRoad())
+                av->setCritere(3);
+            pf->setCalcPlan(0);
+        }
+    }
+    if (statique) {
+        for (int i = 0; i < n; ++i) {
+            Layer *layer = s->getLayer(i);
+            if (isBitum(layer) && layer->getAVStdRoad())
+                layer->getAVStdRoad()->setCritere(0);
+        }
+        if (Layer *pf = s->getLayer(platform); pf && pf->getAVStdRoad())
+            pf->getAVStdRoad()->setDblA(STATIC_CHECK_A);
+    }
+    refreshAdmissible();
+    reload();
+}
+
+void AeroStructureModel::updateGranularModuli()
+{
+    Structure *s = structure();
+    const int platform = platformIndex();
+    if (!s || platform < 1)
+        return;
+    for (int i = platform - 1; i >= m_surfBitumLayersNb; --i) {
+        Layer *layer = s->getLayer(i);
+        const double below = s->getLayer(i + 1)->getModule();
+        if (layer->getMateriau() == QLatin1String("gnt cg1"))
+            layer->setModule(std::min(3.0 * below, 600.0));
+        else if (layer->getMateriau() == QLatin1String("gnt cg2"))
+            layer->setModule(std::min(2.5 * below, 400.0));
+    }
+}
+
+void AeroStructureModel::insertGnt(int index)
+{
+    Structure *s = structure();
+    const int type = m_project ? m_project->getTypeFondGNT() : 0;
+    const bool cg1 = type == 0;
+    s->insertLayer(index, GNT_SLICE, cg1 ? 240.0 : 200.0, NU, NFP_2019_NUMBER, NFP_2019, cg1 ? 0 : 1,
+                   cg1 ? QStringLiteral("gnt cg1") : QStringLiteral("gnt cg2"), QStringLiteral("gntSo"), TEMPERATURE,
+                   FREQUENCY, BONDED, 0);
+    if (AVStdRoad *av = s->getLayer(index)->getAVStdRoad())
+        av->setCritere(0);
+}
+
+void AeroStructureModel::setThickness(int row, double millimetres)
+{
+    Structure *s = structure();
+    Layer *layer = s ? s->getLayer(row) : nullptr;
+    if (!layer || row == s->getLayerNb() - 1 || !std::isfinite(millimetres) || millimetres < 0.0)
+        return;
+    double metres = millimetres / 1000.0;
+    const int platform = platformIndex();
+    const bool granularZone = modeDim() && row >= m_surfBitumLayersNb && row < platform;
+    if (granularZone) {
+        const int between = platform - m_surfBitumLayersNb;
+        const bool granular = layer->getMatType() == QLatin1String("gntSo");
+        if (granular && metres > GNT_SLICE) {
+            bool added = false;
+            while (metres > GNT_SLICE && s->getLayerNb() < MAX_CUT_LAYERS) {
+                insertGnt(platform);
+                metres = roundedToMillimetre(metres - GNT_SLICE);
+                added = true;
+            }
+            if (added)
+                m_minThicknessRow = -1;
+        } else if (granular && metres == 0.0 && between > 1) {
+            deleteAt(platform - 1);
+            if (row != platform - 1)
+                metres = GNT_SLICE;
+            else
+                layer = nullptr;
+        } else if (between == 1) {
+            m_minThicknessRow = row;
+            metres = std::max(metres, 0.010);
+        }
+        if (layer)
+            layer->setEpaisseur(metres);
+        updateGranularModuli();
+    } else {
+        layer->setEpaisseur(metres);
+    }
+    updateHauteurAssise();
+    refreshAdmissible();
+    reload();
+}
+
+void AeroStructureModel::setTypeFond(int type)
+{
+    Structure *s = structure();
+    if (!s || !m_project)
+        return;
+    const int platform = platformIndex();
+    int k = 0;
+    for (int i = m_surfBitumLayersNb; i < platform; ++i) {
+        Layer *layer = s->getLayer(i);
+        if (layer->getMatType() != QLatin1String("gntSo"))
+            continue;
+        const bool cg1 = type == 0 || (type == 1 && k < 2);
+        layer->setMateriau(cg1 ? QStringLiteral("gnt cg1") : QStringLiteral("gnt cg2"));
+        layer->setMatNum(cg1 ? 0 : 1);
+        if (AVStdRoad *av = layer->getAVStdRoad()) {
+            av->setToDefaultValues();
+            av->setCritere(0);
+        }
+        ++k;
+    }
+    updateGranularModuli();
+    m_project->setTypeFondGNT(type);
+    refreshAdmissible();
+    reload();
+}
+
+bool AeroStructureModel::canAddLayer(int row) const
+{
+    const Structure *s = structure();
+    if (!s || verifStatique())
+        return false;
+    if (modeDim())
+        return row == 0 && m_surfBitumLayersNb < 3;
+    return s->getLayerNb() < 18;
+}
+
+void AeroStructureModel::insertBitum(int index, bool base)
+{
+    Structure *s = structure();
+    s->insertLayer(index, base ? 0.18 : 0.10, base ? 9000.0 : 7315.0, NU, NFP_2019_NUMBER, NFP_2019, base ? 11 : 0,
+                   base ? QStringLiteral("eb-gb3") : QStringLiteral("eb-bbsg1"), QStringLiteral("bitum"), TEMPERATURE,
+                   FREQUENCY, BONDED, 0);
+    Layer *layer = s->getLayer(index);
+    MaterialDB *db = m_project->materialDB();
+    const int bib = db ? db->indexOfBib(NFP_2019) : -1;
+    if (db && bib >= 0) {
+        const int type = db->getTypeByName(QStringLiteral("bitum"));
+        for (int voie = 0; voie < db->get_nbVoies(); ++voie) {
+            for (int i = 0; i < db->get_nbMat(type, bib, voie); ++i) {
+                if (db->getMat(type, bib, voie, i)->getNom() == layer->getMateriau()) {
+                    const double thickness = layer->getEpaisseur();
+                    layer->setBibMat(type, bib, voie, i);
+                    layer->setEpaisseur(thickness);
+                    voie = db->get_nbVoies();
+                    break;
+                }
+            }
+        }
+    }
+    if (AVStdRoad *av = layer->getAVStdRoad()) {
+        takeCatalogueValues(layer);
+        av->setHs(m_dblHauteurAssise);
+        av->calcSh();
+        av->calcKr();
+        av->setCritere(0);
+    }
+}
+
+void AeroStructureModel::addLayer(int row)
+{
+    if (!canAddLayer(row))
+        return;
+    Structure *s = structure();
+    if (modeDim()) {
+        insertBitum(1, m_surfBitumLayersNb < 2);
+        ++m_surfBitumLayersNb;
+    } else if (m_pcrMode) {
+        insertBitum(row + 1, true);
+    } else {
+        MaterialDB *db = m_project->materialDB();
+        s->insertLayer(row + 1, 0.06, 11000.0, NU, 0, db ? db->get_bibName(0) : QString(), 0, QString(), QString(),
+                       TEMPERATURE, FREQUENCY, SEMI_BONDED, 0);
+    }
+    updateStruct();
+}
+
+bool AeroStructureModel::canRemoveLayer(int row) const
+{
+    const Structure *s = structure();
+    if (!s || verifStatique())
+        return false;
+    if (modeDim())
+        return row > 0 && row < m_surfBitumLayersNb;
+    return s->getLayerNb() > 2 && row >= 0 && row < s->getLayerNb();
+}
+
+bool AeroStructureModel::removeLayer(int row)
+{
+    if (!canRemoveLayer(row))
+        return false;
+    if (modeDim() && m_surfBitumLayersNb == 2)
+        return true;
+    removeLayerConfirmed(row);
+    return false;
+}
+
+void AeroStructureModel::deleteAt(int row)
+{
+    structure()->deleteLayer(row);
+}
+
+void AeroStructureModel::removeLayerConfirmed(int row)
+{
+    if (!canRemoveLayer(row))
+        return;
+    deleteAt(row);
+    if (modeDim())
+        --m_surfBitumLayersNb;
+    updateStruct();
+}
+
+void AeroStructureModel::cycleInterface(int row)
+{
+    Structure *s = structure();
+    Layer *layer = s ? s->getLayer(row) : nullptr;
+    if (!layer || row == s->getLayerNb() - 1)
+        return;
+    // Screen codes 1 sliding, 2 bonded, 3 semi-bonded, in a loop; the layer keeps the code minus one.
+    const int interf = layer->getInterface() + 1;
+    const int next = interf == 1 ? 2 : (interf == 2 ? 3 : 1);
+    layer->setInterface(next - 1);
+    reload();
+}
+
+void AeroStructureModel::setModule(int row, double value)
+{
+    Structure *s = structure();
+    Layer *layer = s ? s->getLayer(row) : nullptr;
+    if (!layer || !std::isfinite(value) || value <= 0.0)
+        return;
+    layer->setModule(value);
+    if (modeDim())
+        updateGranularModuli();
+    reload();
+}
+
+void AeroStructureModel::setNu(int row, double value)
+{
+    Structure *s = structure();
+    Layer *layer = s ? s->getLayer(row) : nullptr;
+    if (!layer || !std::isfinite(value) || value <= 0.0 || value >= 0.5)
+        return;
+    layer->setNu(value);
+    reload();
+}
+
+void AeroStructureModel::setCritere(int row, int critere)
+{
+    Structure *s = structure();
+    Layer *layer = s ? s->getLayer(row) : nullptr;
+    if (!layer || !layer->getAVStdRoad())
+        return;
+    layer->getAVStdRoad()->setCritere(critere);
+    reload();
+}
+
+void AeroStructureModel::setCalcPlan(int row, int plan)
+{
+    Structure *s = structure();
+    Layer *layer = s ? s->getLayer(row) : nullptr;
+    if (!layer)
+        return;
+    layer->setCalcPlan(plan == 1 ? 1 : 0);
+    reload();
+}
+
+void AeroStructureModel::setCritKcRseR(int row, int value)
+{
+    Structure *s = structure();
+    Layer *layer = s ? s->getLayer(row) : nullptr;
+    if (!layer)
+        return;
+    layer->setCritKcRseR(value);
+    reload();
+}
+
+void AeroStructureModel::setAdmissible(int row, const QString &key, double value)
+{
+    Structure *s = structure();
+    Layer *layer = s ? s->getLayer(row) : nullptr;
+    AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
+    if (!av || !std::isfinite(value))
+        return;
+    if (key == QLatin1String("R"))
+        av->setDblR(value / 100.0);
+    else if (key == QLatin1String("Epsi6"))
+        av->setDblEpsi6(value);
+    else if (key == QLatin1String("Sigma6"))
+        av->setDblSigma6(value);
+    else if (key == QLatin1String("A"))
+        av->setDblA(value);
+    else if (key == QLatin1String("MUnB"))
+        av->setDblMUnB(value);
+    else if (key == QLatin1String("Sh"))
+        av->setDblSh(value);
+    else if (key == QLatin1String("Sn"))
+        av->setDblSn(value);
+    else if (key == QLatin1String("Kr"))
+        av->setDblKr(value);
+    else if (key == QLatin1String("Ks"))
+        av->setDblKs(value);
+    else if (key == QLatin1String("Kd"))
+        av->setDblKd(value);
+    else if (key == QLatin1String("Hs")) {
+        av->setHs(value);
+        av->calcSh();
+        av->calcKr();
+        reload();
+        return;
+    }
+    if (key != QLatin1String("Sh") && key != QLatin1String("Kr"))
+        av->calcKr();
+    reload();
+}
+
+void AeroStructureModel::setRigidBedrock(bool on)
+{
+    Structure *s = structure();
+    if (!s || on == s->getIsRigidBedrock())
+        return;
+    if (on)
+        s->addRigidBedrock();
+    else
+        s->removeRigidBedrock();
+    s->setIsRigidBedrock(on);
+    updateStruct();
+}
+
+void AeroStructureModel::setVerifStatique(bool on)
+{
+    if (!m_project || on == m_project->getVerifStatique())
+        return;
+    const bool bedrock = isRigidBedrock();
+    if (on) {
+        m_project->ajouterStructureStatique();
+        if (bedrock)
+            structure()->setIsRigidBedrock(true);
+    } else {
+        m_project->supprimerStructureStatique();
+    }
+    updateStruct();
+}
+
+void AeroStructureModel::setDimensionnement(bool on)
+{
+    if (!m_project)
+        return;
+    m_project->setModeDim(on);
+    m_project->initStructureList();
+    m_minThicknessRow = -1;
+    openFromProject();
+}
+
+QVariantList AeroStructureModel::optimisableLayers() const
+{
+    QVariantList list;
+    const Structure *s = structure();
+    if (!s)
+        return list;
+    auto add = [&list, s](int i) {
+        if (const Layer *layer = s->getLayer(i)) {
+            QVariantMap m;
+            m.insert(QStringLiteral("name"), layer->getMateriau());
+            m.insert(QStringLiteral("index"), i);
+            list.append(m);
+        }
+    };
+    if (m_surfBitumLayersNb > 1 && !verifStatique())
+        add(m_surfBitumLayersNb - 1);
+    if (m_surfBitumLayersNb < platformIndex())
+        add(m_surfBitumLayersNb);
+    return list;
+}
+
+QVariantList AeroStructureModel::targetPlanes() const
+{
+    QVariantList list;
+    const Structure *s = structure();
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        const Layer *layer = s->getLayer(i);
+        const int critere = layer->getAVStdRoad() ? layer->getAVStdRoad()->getCritere() : 0;
+        if (critere != 1 && critere != 3)
+            continue;
+        const int plan = critere == 1 ? 1 : 0;
+        QVariantMap m;
+        m.insert(QStringLiteral("name"), QString::number(i + 1) + QStringLiteral("- ") + layer->getMateriau());
+        m.insert(QStringLiteral("layer"), i);
+        m.insert(QStringLiteral("plan"), plan);
+        list.append(m);
+    }
+    return list;
+}

@@ -1,0 +1,128 @@
+// The airfield structure page's model of structure 0: the rows it shows, and the design rules that its edits trigger
+// (granular cuts, granular moduli, criteria by position, admissible values from the catalogue, subgrade category).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+class Layer;
+class Material;
+class ProjetAero;
+class Structure;
+
+class AeroStructureModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(ProjetAero *project READ project WRITE setProject NOTIFY projectChanged)
+    Q_PROPERTY(bool pcrMode READ pcrMode WRITE setPcrMode NOTIFY pcrModeChanged)
+    Q_PROPERTY(QVariantList layers READ layers NOTIFY layersChanged)
+    Q_PROPERTY(int surfBitumLayersNb READ surfBitumLayersNb NOTIFY layersChanged)
+    Q_PROPERTY(double dblHauteurAssise READ dblHauteurAssise NOTIFY layersChanged)
+    Q_PROPERTY(double totalHeight READ totalHeight NOTIFY layersChanged)
+    Q_PROPERTY(double risqueGlobal READ risqueGlobal WRITE setRisqueGlobal NOTIFY layersChanged)
+    Q_PROPERTY(bool modeDim READ modeDim NOTIFY layersChanged)
+    Q_PROPERTY(bool verifStatique READ verifStatique NOTIFY layersChanged)
+    Q_PROPERTY(bool isRigidBedrock READ isRigidBedrock NOTIFY layersChanged)
+    Q_PROPERTY(bool secondLayerDeleted READ secondLayerDeleted NOTIFY layersChanged)
+    Q_PROPERTY(int minThicknessRow READ minThicknessRow NOTIFY layersChanged)
+    Q_PROPERTY(QString categorieSol READ categorieSol NOTIFY layersChanged)
+    Q_PROPERTY(int indexCategorieSol READ indexCategorieSol NOTIFY layersChanged)
+
+public:
+    // The most layers the granular cut may reach.
+    static constexpr int MAX_CUT_LAYERS = 8;
+    static constexpr double GNT_SLICE = 0.25; // m
+
+    explicit AeroStructureModel(QObject *parent = nullptr);
+
+    ProjetAero *project() const { return m_project; }
+    void setProject(ProjetAero *project);
+    bool pcrMode() const { return m_pcrMode; }
+    void setPcrMode(bool value);
+    QVariantList layers() const { return m_layers; }
+    int surfBitumLayersNb() const { return m_surfBitumLayersNb; }
+    double dblHauteurAssise() const { return m_dblHauteurAssise; }
+    double totalHeight() const;
+    double risqueGlobal() const { return m_risqueGlobal; }
+    void setRisqueGlobal(double value);
+    bool modeDim() const;
+    bool verifStatique() const;
+    bool isRigidBedrock() const;
+    bool secondLayerDeleted() const;
+    int minThicknessRow() const { return m_minThicknessRow; }
+    QString categorieSol() const { return categorieFor(subgradeModulus()); }
+    int indexCategorieSol() const { return indexCategorieFor(subgradeModulus()); }
+
+    // The subgrade category of a modulus (MPa): "D" under 60, "C" under 100, "B" under 150, else "A"; index 3 to 0.
+    Q_INVOKABLE static QString categorieFor(double modulus);
+    Q_INVOKABLE static int indexCategorieFor(double modulus);
+    // The criterion a material type leads to: 1 epsiT, 2 sigmaT, 3 epsiZ, 0 none.
+    Q_INVOKABLE static int critereForType(const QString &type);
+
+    // Reads the leading bituminous layers, the base-course height and the global risk from structure 0 (a project
+    // just opened or created), then refreshes.
+    Q_INVOKABLE void openFromProject();
+    // Rebuilds the rows from structure 0 without changing it.
+    Q_INVOKABLE void reload();
+    // The refresh after layers were added or removed, or the design switch changed.
+    Q_INVOKABLE void updateStruct();
+
+    // Thickness typed in millimetres; in design mode the granular rules of the layers between the bituminous ones and
+    // the platform apply.
+    Q_INVOKABLE void setThickness(int row, double millimetres);
+    Q_INVOKABLE void updateGranularModuli();
+    Q_INVOKABLE void setTypeFond(int type);
+    Q_INVOKABLE bool canAddLayer(int row) const;
+    Q_INVOKABLE void addLayer(int row);
+    Q_INVOKABLE bool canRemoveLayer(int row) const;
+    // Removes the layer, or returns true without removing when the removal needs the user's confirmation.
+    Q_INVOKABLE bool removeLayer(int row);
+    Q_INVOKABLE void removeLayerConfirmed(int row);
+    Q_INVOKABLE void cycleInterface(int row);
+    Q_INVOKABLE void setModule(int row, double value);
+    Q_INVOKABLE void setNu(int row, double value);
+    Q_INVOKABLE void setCritere(int row, int critere);
+    Q_INVOKABLE void setCalcPlan(int row, int plan);
+    Q_INVOKABLE void setCritKcRseR(int row, int value);
+    // One admissible-value parameter by its key ("R" in percent, "Epsi6", "Sigma6", "A", "MUnB", "Sh", "Sn", "Kr",
+    // "Ks", "Kd", "Hs"), then the admissible values are refreshed.
+    Q_INVOKABLE void setAdmissible(int row, const QString &key, double value);
+    // The materials a row may take: {name, type, bib, voie, index}.
+    Q_INVOKABLE QVariantList materialChoices(int row) const;
+    Q_INVOKABLE void setMaterial(int row, int choice);
+    Q_INVOKABLE void setRigidBedrock(bool on);
+    Q_INVOKABLE void setVerifStatique(bool on);
+    Q_INVOKABLE void setDimensionnement(bool on);
+
+    // For the optimisation page: the layers whose thickness may be optimised ({name, index}) and the target planes
+    // ({name, layer, plan}), the latter in the order of the grid calculation's planes.
+    Q_INVOKABLE QVariantList optimisableLayers() const;
+    Q_INVOKABLE QVariantList targetPlanes() const;
+
+signals:
+    void projectChanged();
+    void pcrModeChanged();
+    void layersChanged();
+
+private:
+    Structure *structure() const;
+    int platformIndex() const;
+    double subgradeModulus() const;
+    Material *catalogueMaterial(const Layer *layer) const;
+    void initVAFields();
+    void takeCatalogueValues(Layer *layer) const;
+    void refreshAdmissible();
+    void updateHauteurAssise();
+    void insertGnt(int index);
+    void insertBitum(int index, bool base);
+    void deleteAt(int row);
+
+    QPointer<ProjetAero> m_project;
+    bool m_pcrMode = false;
+    QVariantList m_layers;
+    int m_surfBitumLayersNb = 2;
+    double m_dblHauteurAssise = 0.0; // m
+    double m_risqueGlobal = 0.05;
+    int m_minThicknessRow = -1;
+};

@@ -1,0 +1,178 @@
+// The structure model's dealings with the materials library: the admissible values a catalogue material gives a
+// layer, and the materials a row may take.
+#include "aerostructuremodel.h"
+
+#include "avstdroad.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "projetaero.h"
+#include "structure.h"
+
+#include <QVariantMap>
+
+namespace {
+const QString NFP_2019 = QStringLiteral("NFP98-086 2019");
+const QString AERO = QStringLiteral("Aero");
+constexpr double UNDEFINED = 999999999.0; // the catalogue's mark of a missing value
+constexpr double HIGH_TRAFFIC_NE = 250000.0;
+
+bool defined(double value)
+{
+    return value != UNDEFINED;
+}
+} // namespace
+
+Material *AeroStructureModel::catalogueMaterial(const Layer *layer) const
+{
+    if (layer->getBibMat())
+        return layer->getBibMat();
+    // A layer read from a file or inserted by the page names its material without holding it.
+    MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
+    if (!db || layer->getBibNum() < 1 || layer->getMatType().isEmpty())
+        return nullptr;
+    return db->getMat(db->getTypeByName(layer->getMatType()), layer->getBibNum() - 1, layer->getMateriau());
+}
+
+void AeroStructureModel::takeCatalogueValues(Layer *layer) const
+{
+    const Material *m = catalogueMaterial(layer);
+    AVStdRoad *av = layer->getAVStdRoad();
+    if (!m || !av)
+        return;
+    const QString type = layer->getMatType();
+    if (type == QLatin1String("bitum")) {
+        if (defined(m->getEpsi6()))
+            av->setDblEpsi6(m->getEpsi6());
+        av->setDblEDD(m->getTp10());
+        av->setDblETF(layer->getModule());
+    } else if (type == QLatin1String("trait") || type == QLatin1String("beton") || type == QLatin1String("soTrait")) {
+        if (defined(m->getSigma6()))
+            av->setDblSigma6(m->getSigma6());
+        const double kd = m->getKd();
+        av->setDblKd(kd > 0.0 && kd < 999999.0 ? kd : 1.0);
+    }
+    if (type == QLatin1String("gntSo")) {
+        const double a = av->getDblNE() >= HIGH_TRAFFIC_NE ? m->getFortT() : m->getFaibleT();
+        if (defined(a))
+            av->setDblA(a);
+        if (m->getB() < 0.0)
+            av->setDblb(m->getB());
+        return;
+    }
+    if (defined(m->getInvb()))
+        av->setDblMUnB(m->getInvb());
+    if (m->getSh() > 0.0 && m->getSh() < 111111111.0)
+        av->setDblSh(m->getSh());
+    if (defined(m->getSN()))
+        av->setDblSn(m->getSN());
+    if (m->getKc() >= 0.1 && m->getKc() <= 3.5)
+        av->setDblKc(m->getKc());
+}
+
+void AeroStructureModel::initVAFields()
+{
+    Structure *s = structure();
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        Layer *layer = s->getLayer(i);
+        AVStdRoad *av = layer->getAVStdRoad();
+        if (!av)
+            continue;
+        if (layer->getBibMat()) {
+            av->setDblR(m_risqueGlobal);
+            takeCatalogueValues(layer);
+        } else {
+            av->setDblETF(layer->getModule());
+        }
+    }
+}
+
+QVariantList AeroStructureModel::materialChoices(int row) const
+{
+    QVariantList choices;
+    const Structure *s = structure();
+    MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
+    if (!s || !db || row < 0 || row >= s->getLayerNb())
+        return choices;
+    const bool design = modeDim();
+    if (!design) {
+        QVariantMap other;
+        other.insert(QStringLiteral("name"), tr("Autre"));
+        other.insert(QStringLiteral("bib"), -1);
+        choices.append(other);
+    }
+    enum class Group { All, Bitum, Gnt, Sol };
+    const int platform = platformIndex();
+    const Group group = !design                     ? Group::All
+                        : row < m_surfBitumLayersNb ? Group::Bitum
+                        : row < platform            ? Group::Gnt
+                                                    : Group::Sol;
+    const int nfp = db->indexOfBib(NFP_2019);
+    const int aero = db->indexOfBib(AERO);
+    for (int bib = 0; bib < db->get_nbBib(); ++bib) {
+        const bool user = !db->get_url(bib).isEmpty();
+        if (group == Group::Bitum && bib != nfp && bib != aero && !user)
+            continue;
+        if (group == Group::Gnt && bib != nfp)
+            continue;
+        if (group == Group::Sol && bib != nfp && bib != aero)
+            continue;
+        for (int type = 0; type < db->get_nbTypes(); ++type) {
+            for (int voie = 0; voie < db->get_nbVoies(); ++voie) {
+                for (int i = 0; i < db->get_nbMat(type, bib, voie); ++i) {
+                    const Material *m = db->getMat(type, bib, voie, i);
+                    const QString name = m->getNom();
+                    const QString matType = m->getType();
+                    const bool keep = group == Group::All ||
+                                      (group == Group::Bitum && matType == QLatin1String("bitum")) ||
+                                      (group == Group::Gnt &&
+                                       (name == QLatin1String("gnt cg1") || name == QLatin1String("gnt cg2"))) ||
+                                      (group == Group::Sol && matType == QLatin1String("gntSo") &&
+                                       name.contains(QLatin1String("pf")));
+                    if (!keep)
+                        continue;
+                    QVariantMap choice;
+                    choice.insert(QStringLiteral("name"), name);
+                    choice.insert(QStringLiteral("library"), db->get_bibName(bib));
+                    choice.insert(QStringLiteral("type"), type);
+                    choice.insert(QStringLiteral("bib"), bib);
+                    choice.insert(QStringLiteral("voie"), voie);
+                    choice.insert(QStringLiteral("i"), i);
+                    choices.append(choice);
+                }
+            }
+        }
+    }
+    return choices;
+}
+
+void AeroStructureModel::setMaterial(int row, int choice)
+{
+    Structure *s = structure();
+    Layer *layer = s ? s->getLayer(row) : nullptr;
+    const QVariantMap c = materialChoices(row).value(choice).toMap();
+    if (!layer || c.isEmpty())
+        return;
+    const int bib = c.value(QStringLiteral("bib")).toInt();
+    if (bib < 0) {
+        layer->setBibNum(0);
+        layer->setBibName(m_project->materialDB()->get_bibName(0));
+        layer->setMateriau(QString());
+        layer->setMatType(QString());
+        layer->initBibMat();
+    } else {
+        const double thickness = layer->getEpaisseur();
+        if (AVStdRoad *av = layer->getAVStdRoad())
+            av->setToDefaultValues();
+        layer->setBibMat(c.value(QStringLiteral("type")).toInt(), bib, c.value(QStringLiteral("voie")).toInt(),
+                         c.value(QStringLiteral("i")).toInt());
+        layer->setEpaisseur(thickness);
+        initVAFields();
+        if (AVStdRoad *av = layer->getAVStdRoad())
+            av->setCritere(critereForType(layer->getMatType()));
+    }
+    if (modeDim())
+        updateGranularModuli();
+    refreshAdmissible();
+    reload();
+}

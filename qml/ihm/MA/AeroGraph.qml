@@ -1,0 +1,73 @@
+import QtQuick 2.15
+
+// A plain curve graph: the curves given as {x, y, color} lists, scaled to their common bounds, with the axis names
+// and the bounds written at the ends of the axes.
+Canvas {
+    id: root
+
+    property var curves: []
+    property string xLabel: ""
+    property string yLabel: ""
+    property bool invertY: false
+    readonly property real margin: 10 * styleGraphique.k
+
+    function bounds() {
+        var minX = Infinity, maxX = -Infinity, minY = Infinity, maxY = -Infinity;
+        for (var i = 0; i < curves.length; ++i) {
+            var c = curves[i];
+            for (var j = 0; j < c.x.length; ++j) {
+                minX = Math.min(minX, c.x[j]);
+                maxX = Math.max(maxX, c.x[j]);
+                minY = Math.min(minY, c.y[j]);
+                maxY = Math.max(maxY, c.y[j]);
+            }
+        }
+        return {
+            "x": aeroScreens.axisRange(minX, maxX),
+            "y": aeroScreens.axisRange(minY, maxY)
+        };
+    }
+
+    onCurvesChanged: requestPaint()
+    onWidthChanged: requestPaint()
+    onHeightChanged: requestPaint()
+    onPaint: {
+        var ctx = getContext("2d");
+        ctx.reset();
+        var b = bounds();
+        var w = width - 2 * margin, h = height - 2 * margin;
+        if (w <= 0 || h <= 0)
+            return ;
+
+        var px = function px(v) {
+            return margin + (v - b.x[0]) / (b.x[1] - b.x[0]) * w;
+        };
+        var py = function py(v) {
+            var t = (v - b.y[0]) / (b.y[1] - b.y[0]);
+            return invertY ? margin + t * h : margin + (1 - t) * h;
+        };
+        ctx.strokeStyle = myColor.colForeground;
+        ctx.lineWidth = 1;
+        ctx.strokeRect(margin, margin, w, h);
+        ctx.fillStyle = myColor.colForeground;
+        ctx.font = Math.round(styleGraphique.intBodyTxtSize) + "px sans-serif";
+        ctx.fillText(Number(b.x[0]).toPrecision(3), margin, height - margin / 3);
+        ctx.fillText(Number(b.x[1]).toPrecision(3), margin + w - 4 * styleGraphique.k, height - margin / 3);
+        ctx.fillText(xLabel, margin + w / 2, height - margin / 3);
+        ctx.fillText(Number(invertY ? b.y[0] : b.y[1]).toPrecision(3), 1, margin + 3 * styleGraphique.k);
+        ctx.fillText(Number(invertY ? b.y[1] : b.y[0]).toPrecision(3), 1, margin + h);
+        ctx.fillText(yLabel, 1, margin - 2 * styleGraphique.k);
+        for (var i = 0; i < curves.length; ++i) {
+            var c = curves[i];
+            if (c.x.length === 0)
+                continue;
+
+            ctx.strokeStyle = c.color;
+            ctx.lineWidth = 2;
+            ctx.beginPath();
+            ctx.moveTo(px(c.x[0]), py(c.y[0]));
+            for (var j = 1; j < c.x.length; ++j) ctx.lineTo(px(c.x[j]), py(c.y[j]))
+            ctx.stroke();
+        }
+    }
+}

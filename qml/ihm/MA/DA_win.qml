@@ -1,0 +1,572 @@
+import "../common"
+import AeroScreens 1.0
+import AeroStructureModel 1.0
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The airfield module window, for the design project and (with pcr set) the ACR/PCR project: tool bar, project
+// drawer, settings page, message box, progress display, and the calculation window. It holds the state its pages
+// share and the structure model they edit.
+Item {
+    id: mdr_win
+
+    property bool pcr: false
+    readonly property var project: mySession.getProjetAero()
+    property int surfBitumLayersNb: structModelM.surfBitumLayersNb
+    property real dblHauteurAssise: structModelM.dblHauteurAssise
+    property real risqueGlobal: 0.05
+    property int calcT: 20
+    property int typeFond: 0
+    property int couplingMG: 1
+    property bool modeDimensionnement: !pcr
+    property bool modeRecherche: false
+    property bool verifStatique: false
+    property bool isRigidBedrock: false
+    property bool isLoadingFile: true
+    property string exportFile: ""
+    property string outputText: ""
+    property int messageCase: 0
+    property bool isMessageBox: false
+    property int messageVar1: 0
+    property real progBar: 0
+    property string progTxt: ""
+    property bool progShown: false
+    property bool progTerm: false
+    property bool blockAllInputs: false
+    property bool settingsShown: false
+    property int drawerVariant: 0
+    property bool secondLayerDeleted: structModelM.secondLayerDeleted
+    property string categorieSol: structModelM.categorieSol
+    property int indexCategorieSol: structModelM.indexCategorieSol
+    property string pcrID: ""
+    // Where a confirmed leave goes: the home page, or the airfield start page for a new project.
+    property string leaveTo: "../Home.qml"
+    // The calculation window, for the pages and the tests.
+    readonly property Item calcWin: calcLoader.item
+
+    function initDrawerList(variant) {
+        drawerVariant = variant;
+        drawerModel.clear();
+        var keys = variant === 0 ? ["load", "save", "saveAs", "settings"] : variant === 1 ? ["save", "saveAs", "settings", "report"] : ["load", "save", "saveAs"];
+        if (pcr)
+            keys = ["load", "save", "saveAs", "settings"];
+
+        for (var i = 0; i < keys.length; ++i) drawerModel.append({
+            "key": keys[i]
+        })
+    }
+
+    function drawerText(key) {
+        switch (key) {
+        case "load":
+            return qsTr("Charger");
+        case "save":
+            return qsTr("Enregistrer");
+        case "saveAs":
+            return qsTr("Enregistrer sous");
+        case "settings":
+            return qsTr("Paramétrer");
+        case "report":
+            return qsTr("Rapport aéronautique");
+        }
+        return "";
+    }
+
+    function drawerAction(key) {
+        drawer.close();
+        if (key === "load")
+            openDialog();
+        else if (key === "save")
+            save();
+        else if (key === "saveAs")
+            saveAs();
+        else if (key === "settings")
+            openSettings();
+        else if (key === "report")
+            reportLoader.active = true;
+    }
+
+    function showMessage(code) {
+        messageCase = code;
+        isMessageBox = true;
+    }
+
+    function messageTitle(code) {
+        return code === 1 ? qsTr("Confirmer la suppression de la couche de base ?") : qsTr("Attention");
+    }
+
+    function messageText(code) {
+        switch (code) {
+        case 0:
+            return qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
+        case 1:
+            return qsTr("L'utilisation des structures sans couche de base bitumineuse est réservée aux faibles trafics \n(avions du groupe 1 ou 2, et RseR < 10 tonnes)");
+        case 2:
+            return qsTr("La présente procédure d’optimisation conduit à une valeur de dommage maximale supérieure à 1 pour un des critères de calculs.") + "\n" + qsTr("Veuillez vérifier vos données d’entrée et/ou relancer l’optimisation en choisissant l’autre couche afin d’obtenir un dommage inférieur à 1 pour l’ensemble des critères. ");
+        case 3:
+            return qsTr("L'enregistrement du projet a échoué.");
+        case 4:
+            return qsTr("Le fichier projet n'a pas pu être lu.") + "\n" + qsTr("Code : ") + mySession.getCodeErreurChargement();
+        }
+        return "";
+    }
+
+    function messageYes() {
+        isMessageBox = false;
+        if (messageCase === 0) {
+            window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
+            mySession.removeProjetAero();
+            principalLoader.source = Qt.resolvedUrl(leaveTo);
+        } else if (messageCase === 1) {
+            structModelM.removeLayerConfirmed(messageVar1);
+            updateStruct();
+        }
+    }
+
+    // The refresh after layers were added or removed, after the design switch, and when a project is opened.
+    function updateStruct() {
+        structModelM.risqueGlobal = risqueGlobal;
+        structModelM.updateStruct();
+        verifStatique = project.getVerifStatique();
+        isRigidBedrock = structModelM.isRigidBedrock;
+    }
+
+    function readProject() {
+        modeRecherche = project.getModeResearch();
+        exportFile = project.getExportFile();
+        structModelM.risqueGlobal = risqueGlobal;
+        structModelM.openFromProject();
+        risqueGlobal = structModelM.risqueGlobal;
+        isRigidBedrock = structModelM.isRigidBedrock;
+        verifStatique = project.getVerifStatique();
+        couplingMG = mySession.getCouplingMG();
+        calcT = project.getPeriodeCalcul();
+        typeFond = project.getTypeFondGNT();
+        if (pcr)
+            pcrID = aeroScreens.pcrID(project.getValuePCR(), categorieSol);
+
+        window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
+    }
+
+    function afterLoad(code) {
+        if (code === 0) {
+            readProject();
+            calcLoader.active = true;
+            // A project just read has no calculation yet: its pages read it again from the structure page.
+            if (calcLoader.item && calcLoader.item.reread) {
+                calcLoader.item.reread();
+                calcLoader.item.showPage(0);
+            }
+        } else if (code === 3 || code === 4) {
+            principalLoader.previousSource = pcr ? "qrc:/ihm/MA/DAP_win.qml" : "qrc:/ihm/MA/DA_win.qml";
+            var page = "qrc:/ihm/MDR/starter/loadUserMatLib.qml";
+            var component = Qt.createComponent(page);
+            var ready = component.status === Component.Ready;
+            component.destroy();
+            if (ready)
+                principalLoader.source = page;
+            else
+                showMessage(4);
+        } else {
+            showMessage(4);
+            readProject();
+            calcLoader.active = true;
+        }
+    }
+
+    // A project that has no file yet asks for one rather than fail.
+    function save() {
+        if (!mySession.getAeroProjectUrl().toString()) {
+            saveAs();
+            return ;
+        }
+        var f = pcr ? mySession.saveAeroPCRIF : mySession.saveAeroIF;
+        if (typeof f !== "function") {
+            showMessage(3);
+            return ;
+        }
+        if (f() !== 0)
+            showMessage(3);
+
+    }
+
+    function saveAs() {
+        var d = chooserTemplate.createObject(mdr_win, {
+            "title": qsTr("Enregistrer sous") + traducteur.emptyString,
+            "selectExisting": false,
+            "nameFilters": [pcr ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
+        });
+        d.folder = mySession.getAeroProjectUrl();
+        d.chosen.connect(function(address) {
+            var text = address.toString();
+            var ext = pcr ? ".pasp" : ".zasp";
+            if (text.slice(-5) !== ext)
+                text += ext;
+
+            mySession.setAeroProjectUrl(text);
+            save();
+        });
+        d.open();
+    }
+
+    function openDialog() {
+        var d = chooserTemplate.createObject(mdr_win, {
+            "title": qsTr("Sélection du fichier projet") + traducteur.emptyString,
+            "selectExisting": true,
+            "nameFilters": [pcr ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
+        });
+        d.folder = mySession.getAeroProjectUrl();
+        d.chosen.connect(function(address) {
+            mySession.setAeroProjectUrl(address);
+            loadProjectFile(false);
+        });
+        d.open();
+    }
+
+    function loadProjectFile(replaceUserMat) {
+        var f = pcr ? mySession.openAeroPCRFF : mySession.openAeroFF;
+        if (typeof f !== "function") {
+            showMessage(4);
+            return ;
+        }
+        var code = pcr ? f() : f(replaceUserMat === true);
+        mySession.setCodeErreurChargement(code);
+        afterLoad(code);
+    }
+
+    function newProject() {
+        leaveTo = "starter/MA_starter.qml";
+        showMessage(0);
+    }
+
+    function openSettings() {
+        settings.read();
+        settingsShown = true;
+    }
+
+    // Every layer bound to a user library goes back to the first asphalt of the catalogue before a user library
+    // replaces the one in memory.
+    function userLayersToOther() {
+        var s = project.getStructure(0);
+        var materialDB = mySession.getMaterialDB();
+        for (var i = 0; i < s.getLayerNb(); ++i) {
+            var layer = s.getLayer(i);
+            if (layer.getBibNum() > 0 && materialDB.get_url(layer.getBibNum() - 1) !== "") {
+                layer.setBibMat(0, 2, 1, 0);
+                updateStruct();
+            }
+        }
+    }
+
+    objectName: pcr ? "dapWin" : "daWin"
+    Component.onCompleted: {
+        initDrawerList(0);
+        afterLoad(mySession.getCodeErreurChargement());
+    }
+
+    // The text and arithmetic rules of the airfield pages, for this window and every page it loads.
+    AeroScreens {
+        id: aeroScreens
+    }
+
+    AeroStructureModel {
+        id: structModelM
+
+        objectName: "structModelM"
+        project: mdr_win.project
+        pcrMode: mdr_win.pcr
+    }
+
+    ListModel {
+        id: drawerModel
+    }
+
+    Component {
+        id: chooserTemplate
+
+        FileChooser {
+        }
+
+    }
+
+    Shortcut {
+        sequence: "Ctrl+S"
+        onActivated: mdr_win.save()
+    }
+
+    Shortcut {
+        sequence: "Ctrl+O"
+        onActivated: mdr_win.openDialog()
+    }
+
+    Shortcut {
+        sequence: "Ctrl+N"
+        onActivated: mdr_win.newProject()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: myColor.colBackground
+    }
+
+    ToolBar {
+        id: toolBar
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: styleGraphique.intTolBarHtr
+
+        Row {
+            anchors.left: parent.left
+            height: parent.height
+            visible: !mdr_win.settingsShown
+
+            ToolButton {
+                objectName: "menuButton"
+                height: parent.height
+                text: "☰"
+                font.pixelSize: styleGraphique.textSize
+                onClicked: drawer.open()
+            }
+
+            ToolButton {
+                objectName: "homeButton"
+                height: parent.height
+                text: qsTr("Accueil") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: {
+                    mdr_win.leaveTo = "../Home.qml";
+                    mdr_win.showMessage(0);
+                }
+            }
+
+        }
+
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 70 * styleGraphique.k
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: (mdr_win.pcr ? qsTr("ACR/PCR") : qsTr("Dimensionnement aéronautique")) + " - " + mdr_win.project.getProjectName() + traducteur.emptyString
+            color: myColor.colTitre1F
+            font.pixelSize: styleGraphique.intTitleTxtSize
+        }
+
+    }
+
+    Drawer {
+        id: drawer
+
+        objectName: "drawer"
+        y: toolBar.height
+        width: 60 * styleGraphique.k
+        height: mdr_win.height - toolBar.height
+
+        ListView {
+            anchors.fill: parent
+            model: drawerModel
+
+            delegate: ItemDelegate {
+                objectName: "drawer_" + model.key
+                width: parent ? parent.width : 0
+                text: mdr_win.drawerText(model.key) + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: mdr_win.drawerAction(model.key)
+            }
+
+        }
+
+    }
+
+    Loader {
+        id: calcLoader
+
+        objectName: "calcLoader"
+        active: false
+        visible: !mdr_win.settingsShown
+        anchors.top: toolBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        source: mdr_win.pcr ? "pcr/PCR_win.qml" : "mech/MA_win.qml"
+        opacity: mdr_win.progShown ? 0 : 1
+    }
+
+    AeroSettings {
+        id: settings
+
+        objectName: "settingsPage"
+        visible: mdr_win.settingsShown
+        anchors.top: toolBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        onClosed: mdr_win.settingsShown = false
+    }
+
+    Loader {
+        id: reportLoader
+
+        objectName: "reportLoader"
+        active: false
+        anchors.fill: parent
+        source: mdr_win.pcr ? "param/param_rapport_pcr.qml" : "param/param_rapport_aero.qml"
+        z: 5
+    }
+
+    Connections {
+        function onClosed() {
+            reportLoader.active = false;
+        }
+
+        target: reportLoader.item
+        ignoreUnknownSignals: true
+    }
+
+    // The progress display of the calculations: bar, text and, for an optimisation, the console.
+    Rectangle {
+        objectName: "progressDisplay"
+        visible: mdr_win.progShown
+        anchors.top: toolBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        color: myColor.colBackground
+        z: 6
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 6 * styleGraphique.k
+            spacing: 3 * styleGraphique.k
+
+            ProgressBar {
+                objectName: "progBar"
+                Layout.fillWidth: true
+                value: mdr_win.progBar
+            }
+
+            Label {
+                objectName: "progTxt"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: mdr_win.progTxt
+                color: myColor.colForeground
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            ScrollView {
+                visible: mdr_win.progTerm
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+
+                TextArea {
+                    objectName: "progTerm"
+                    readOnly: true
+                    textFormat: TextEdit.RichText
+                    text: mdr_win.outputText
+                    font.family: "monospace"
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+            }
+
+        }
+
+    }
+
+    // Above everything while a calculation runs, so that no input reaches the pages (or the kernel) meanwhile.
+    MouseArea {
+        objectName: "blockAllInputs"
+        anchors.fill: parent
+        enabled: mdr_win.blockAllInputs
+        visible: enabled
+        hoverEnabled: true
+        z: 10
+        onWheel: wheel.accepted = true
+    }
+
+    Rectangle {
+        objectName: "messageBox"
+        visible: mdr_win.isMessageBox
+        anchors.fill: parent
+        color: "#80000000"
+        z: 20
+
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 10 * styleGraphique.k, 180 * styleGraphique.k)
+            height: box.implicitHeight + 8 * styleGraphique.k
+            color: myColor.colBackground
+            radius: styleGraphique.k
+
+            ColumnLayout {
+                id: box
+
+                anchors.fill: parent
+                anchors.margins: 4 * styleGraphique.k
+                spacing: 3 * styleGraphique.k
+
+                Label {
+                    objectName: "messageTitle"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: mdr_win.messageTitle(mdr_win.messageCase) + traducteur.emptyString
+                    color: myColor.colAttB
+                    font.bold: true
+                    font.pixelSize: styleGraphique.title3Size
+                }
+
+                Label {
+                    objectName: "messageText"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: mdr_win.messageText(mdr_win.messageCase) + traducteur.emptyString
+                    color: myColor.colForeground
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                Row {
+                    Layout.alignment: Qt.AlignRight
+                    spacing: 3 * styleGraphique.k
+
+                    Button {
+                        objectName: "messageYes"
+                        visible: mdr_win.messageCase === 0 || mdr_win.messageCase === 1
+                        text: qsTr("Oui") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.textSize
+                        onClicked: mdr_win.messageYes()
+                    }
+
+                    Button {
+                        objectName: "messageNo"
+                        visible: mdr_win.messageCase === 0 || mdr_win.messageCase === 1
+                        text: qsTr("Non") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.textSize
+                        onClicked: mdr_win.isMessageBox = false
+                    }
+
+                    Button {
+                        objectName: "messageOk"
+                        visible: mdr_win.messageCase >= 2
+                        text: qsTr("Ok") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.textSize
+                        onClicked: mdr_win.isMessageBox = false
+                    }
+
+                }
+
+            }
+
+        }
+
+    }
+
+}

@@ -1,0 +1,296 @@
+import "../"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The damage page: across the pavement, the cumulated damage and each aircraft's, on the plane of a chosen layer (and
+// optionally a second one), with or without wander, the RseR found and the largest damage shown.
+Item {
+    id: root
+
+    readonly property var project: mdr_win.project
+    property var planes: []
+    property var entries: []
+    property var shown: [true]
+    property bool balayage: false
+    property int plane1: 0
+    property int plane2: -1
+    property var drawn: []
+    property real maxShown: 0
+    property string rserText: ""
+    property string graphTitle: ""
+    readonly property var palette: ["#d32f2f", "#1976d2", "#388e3c", "#f57c00", "#7b1fa2", "#0097a7", "#5d4037", "#c2185b"]
+
+    function colour(e) {
+        return palette[e % palette.length];
+    }
+
+    // On every showing: the planes of the grid calculation, the curve list, the first plane, the RseR label.
+    function prepare() {
+        var grid = project.getCalculGrille();
+        if (!grid)
+            return ;
+
+        var s = project.getStructure(0);
+        var list = [];
+        var calculated = grid.getCalculatedPlans();
+        for (var i = 0; i < calculated.length; ++i) {
+            var layer = Math.floor(calculated[i] / 2);
+            var l = s.getLayer(layer);
+            list.push((layer + 1) + "- " + (l ? l.getMateriau() : "") + " " + (calculated[i] % 2 === 1 ? qsTr("plan inférieur") : qsTr("plan supérieur")));
+        }
+        planes = list;
+        var e = [qsTr("Dommages Cumulés")];
+        for (var a = 0; a < project.getNbAvions(); ++a) {
+            var av = project.getAvion(a);
+            var db = mySession.getAvionDB();
+            e.push(db.getStrMarque(av.getMarque()) + " " + db.getStrModele(av.getMarque(), av.getModele()) + " " + db.getStrType(av.getMarque(), av.getModele(), av.getType()));
+        }
+        entries = e;
+        if (shown.length !== e.length) {
+            var sh = [true];
+            for (var k = 1; k < e.length; ++k) sh.push(false)
+            shown = sh;
+        }
+        plane1 = 0;
+        plane2 = -1;
+        planeCombo.currentIndex = 0;
+        plane2Combo.currentIndex = 0;
+        rserText = aeroScreens.rserLabel(grid.getRseR(), project.getIsRserCalculated(), mdr_win.verifStatique);
+        redraw();
+        gridDrawing.requestPaint();
+    }
+
+    function redraw() {
+        var graph = project.get2DDataDamage();
+        var n = project.getNbAvions();
+        var list = [];
+        var max = 0;
+        var planesShown = plane2 >= 0 && plane2 !== plane1 ? [plane1, plane2] : [plane1];
+        for (var pi = 0; pi < planesShown.length; ++pi) {
+            for (var e = 0; e < entries.length; ++e) {
+                if (!shown[e])
+                    continue;
+
+                var c = aeroScreens.curve(graph, aeroScreens.damageCurveIndex(n, planesShown[pi], e, balayage));
+                c.color = colour(e + pi * 3);
+                list.push(c);
+                for (var j = 0; j < c.x.length; ++j) max = Math.max(max, c.x[j])
+            }
+        }
+        maxShown = max;
+        drawn = list;
+        var grid = project.getCalculGrille();
+        if (grid) {
+            var code = grid.getCalculatedPlans()[plane1];
+            graphTitle = qsTr("Couche ") + (Math.floor(code / 2) + 1) + qsTr(", critère ") + (["EpsilonT", "EpsilonZ", "SigmaT"][grid.getCriterePlan(plane1)] || "");
+        }
+    }
+
+    objectName: "maDommages"
+
+    Connections {
+        function onDamageShown() {
+            root.prepare();
+        }
+
+        target: mdr_win.calcWin
+        ignoreUnknownSignals: true
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 2 * styleGraphique.k
+        spacing: 2 * styleGraphique.k
+
+        ColumnLayout {
+            Layout.preferredWidth: Math.min(70 * styleGraphique.k, 0.35 * root.width)
+            Layout.maximumWidth: Math.min(70 * styleGraphique.k, 0.35 * root.width)
+            Layout.fillHeight: true
+            spacing: styleGraphique.k
+
+            ComboBox {
+                id: planeCombo
+
+                objectName: "damagePlane"
+                Layout.fillWidth: true
+                model: root.planes
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onActivated: {
+                    root.plane1 = index;
+                    root.redraw();
+                }
+            }
+
+            ComboBox {
+                id: plane2Combo
+
+                objectName: "damagePlane2"
+                Layout.fillWidth: true
+                model: [""].concat(root.planes)
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onActivated: {
+                    root.plane2 = index - 1;
+                    root.redraw();
+                }
+            }
+
+            Switch {
+                objectName: "switchBalayage"
+                text: qsTr("Balayage") + traducteur.emptyString
+                checked: root.balayage
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onToggled: {
+                    root.balayage = checked;
+                    root.redraw();
+                }
+            }
+
+            ListView {
+                objectName: "curveList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: root.entries
+
+                delegate: CheckBox {
+                    objectName: "curve" + index
+                    width: ListView.view.width
+                    text: modelData
+                    checked: root.shown[index] === true
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    palette.windowText: root.colour(index)
+                    onToggled: {
+                        var s = root.shown.slice();
+                        s[index] = checked;
+                        root.shown = s;
+                        root.redraw();
+                    }
+                }
+
+            }
+
+            // The calculation grid's range and the wheels of the traffic, seen from above.
+            Canvas {
+                id: gridDrawing
+
+                objectName: "gridDrawing"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 20 * styleGraphique.k
+                onPaint: {
+                    var ctx = getContext("2d");
+                    ctx.reset();
+                    var grid = root.project.getCalculGrille();
+                    if (!grid)
+                        return ;
+
+                    var x0 = grid.getXMin(), x1 = grid.getXMax(), y0 = grid.getYMin(), y1 = grid.getYMax();
+                    var wheels = [];
+                    for (var a = 0; a < root.project.getNbAvions(); ++a) {
+                        var av = root.project.getAvion(a);
+                        for (var w = 0; w < av.getNbCharges(); ++w) {
+                            var c = av.getCharge(w);
+                            wheels.push([c.getX(), c.getY(), c.getRx(), a]);
+                            x0 = Math.min(x0, c.getX() - c.getRx());
+                            x1 = Math.max(x1, c.getX() + c.getRx());
+                            y0 = Math.min(y0, c.getY() - c.getRx());
+                            y1 = Math.max(y1, c.getY() + c.getRx());
+                        }
+                    }
+                    var scale = Math.min((width - 4) / Math.max(y1 - y0, 0.01), (height - 4) / Math.max(x1 - x0, 0.01));
+                    var px = function px(y) {
+                        return 2 + (y - y0) * scale;
+                    };
+                    var py = function py(x) {
+                        return 2 + (x - x0) * scale;
+                    };
+                    ctx.strokeStyle = myColor.colForeground;
+                    ctx.strokeRect(px(grid.getYMin()), py(grid.getXMin()), (grid.getYMax() - grid.getYMin()) * scale, (grid.getXMax() - grid.getXMin()) * scale);
+                    for (var i = 0; i < wheels.length; ++i) {
+                        ctx.fillStyle = root.colour(wheels[i][3] + 1);
+                        ctx.beginPath();
+                        ctx.arc(px(wheels[i][1]), py(wheels[i][0]), Math.max(wheels[i][2] * scale, 1), 0, 2 * Math.PI);
+                        ctx.fill();
+                    }
+                }
+            }
+
+            Label {
+                objectName: "rserLabel"
+                text: root.rserText
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                objectName: "maxLabel"
+                text: qsTr("valeur maximale : ") + Number(root.maxShown).toFixed(3) + traducteur.emptyString
+                color: root.maxShown > 1 ? "red" : myColor.colForeground
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                text: qsTr("Temps de calcul = ") + mdr_win.calcWin.calculationTime + " s" + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: styleGraphique.k
+
+                Button {
+                    objectName: "exportDamage"
+                    text: qsTr("Exporter") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    enabled: typeof root.project.exportDamageDatas === "function"
+                    onClicked: {
+                        var grid = root.project.getCalculGrille();
+                        // The export names the plane by its layer and its side (0 upper, 1 lower).
+                        var code = grid ? grid.getCalculatedPlans()[root.plane1] : 0;
+                        exportStatus.text = root.project.exportDamageDatas(root.balayage, code % 2, Math.floor(code / 2)) ? qsTr("Exporté : ") + root.project.getExportFile() : qsTr("L'exportation a échoué.");
+                    }
+                }
+
+                Label {
+                    id: exportStatus
+
+                    objectName: "damageExportStatus"
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Button {
+                    objectName: "guideRser"
+                    text: qsTr("Guide RseR") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onClicked: root.project.openRserPDFGuide()
+                }
+
+            }
+
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Label {
+                objectName: "damageTitle"
+                Layout.alignment: Qt.AlignHCenter
+                text: root.graphTitle
+                font.pixelSize: styleGraphique.textSize
+                font.bold: true
+            }
+
+            AeroGraph {
+                objectName: "damageGraph"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                curves: root.drawn
+                xLabel: qsTr("Dommage") + traducteur.emptyString
+                yLabel: qsTr("Y (m)") + traducteur.emptyString
+            }
+
+        }
+
+    }
+
+}

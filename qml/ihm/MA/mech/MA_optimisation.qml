@@ -1,0 +1,232 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The optimisation page: the layer to optimise, the target plane, the thickness bounds and the target damage; the
+// optimisation runs on the worker thread and the page shows the optimised thickness and the damages it gives.
+Item {
+    id: root
+
+    readonly property var project: mdr_win.project
+    property var layers: []
+    property var targets: []
+    property bool used: false
+    property string results: ""
+
+    function refresh() {
+        layers = structModelM.optimisableLayers();
+        targets = structModelM.targetPlanes();
+    }
+
+    function number(field) {
+        var v = Number(field.text.replace(",", "."));
+        return field.text !== "" && isFinite(v) ? v : NaN;
+    }
+
+    function start() {
+        var low = number(minField), high = number(maxField), target = number(targetField);
+        if (layerCombo.currentIndex < 0 || planCombo.currentIndex < 0 || !(low > 0) || !(high > low) || !(target > 0)) {
+            message.text = qsTr("Vérifier la couche, le plan, les bornes (0 < min < max, en cm) et le dommage visé.");
+            return ;
+        }
+        message.text = "";
+        project.setCoucheOpt(layers[layerCombo.currentIndex].index);
+        project.setPlanCritere(planCombo.currentIndex);
+        project.setMinEpaisseur(low / 100);
+        project.setMaxEpaisseur(high / 100);
+        project.setValeurCible(Math.round(target * 1000) / 1000);
+        used = true;
+        mdr_win.calcWin.startOptimisation();
+    }
+
+    function showResults(epaisseur) {
+        var grid = project.getCalculGrille();
+        var layer = layers[layerCombo.currentIndex];
+        var text = qsTr("Epaisseur optimisée :") + "<br>" + layer.name + " : " + epaisseur + " cm" + "<br>" + qsTr("Dommage maximal avec balayage :") + "<br>";
+        var over = false;
+        for (var i = 0; i < targets.length && grid; ++i) {
+            var d = grid.getDommCumMax(true, i);
+            var shown = Number(d).toFixed(3);
+            var line = targets[i].name + " " + (targets[i].plan === 1 ? qsTr("inférieur") : qsTr("supérieur")) + " : " + shown;
+            if (d > 1.001) {
+                over = true;
+                line = "<font color=\"red\">" + line + "</font>";
+            }
+            text += line + "<br>";
+        }
+        text += "<br>" + qsTr("Résultats du dernier calcul :") + "<br>" + mdr_win.outputText;
+        results = text;
+        if (over)
+            mdr_win.showMessage(2);
+
+    }
+
+    objectName: "maOptimisation"
+    Component.onCompleted: refresh()
+    onVisibleChanged: {
+        if (visible)
+            refresh();
+
+    }
+
+    Connections {
+        function onFinDeMaJ(epaisseur) {
+            root.showResults(epaisseur);
+        }
+
+        target: root.project
+    }
+
+    Connections {
+        function onStructureChanged() {
+            root.refresh();
+        }
+
+        target: mdr_win.calcWin
+        ignoreUnknownSignals: true
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 3 * styleGraphique.k
+        spacing: 4 * styleGraphique.k
+
+        GridLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: Math.min(95 * styleGraphique.k, 0.5 * root.width)
+            Layout.maximumWidth: Math.min(95 * styleGraphique.k, 0.5 * root.width)
+            columns: 2
+            rowSpacing: styleGraphique.k
+
+            Label {
+                text: qsTr("Couche à optimiser") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            ComboBox {
+                id: layerCombo
+
+                objectName: "optLayer"
+                Layout.fillWidth: true
+                model: root.layers.map(function(l) {
+                    return l.name;
+                })
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                text: qsTr("Plan visé") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            ComboBox {
+                id: planCombo
+
+                objectName: "optPlan"
+                Layout.fillWidth: true
+                model: root.targets.map(function(t) {
+                    return t.name + " " + (t.plan === 1 ? qsTr("inférieur") : qsTr("supérieur"));
+                })
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                text: qsTr("Epaisseur minimale (cm)") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            TextField {
+                id: minField
+
+                objectName: "optMin"
+                Layout.fillWidth: true
+                text: "10"
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                text: qsTr("Epaisseur maximale (cm)") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            TextField {
+                id: maxField
+
+                objectName: "optMax"
+                Layout.fillWidth: true
+                text: "40"
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                text: qsTr("Dommage visé") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            TextField {
+                id: targetField
+
+                objectName: "optTarget"
+                Layout.fillWidth: true
+                text: "1.000"
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Button {
+                objectName: "optStart"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                enabled: mdr_win.calcWin && mdr_win.calcWin.nbAvions > 0
+                text: qsTr("Lancer l'optimisation") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                palette.button: root.used ? "green" : undefined
+                onClicked: root.start()
+            }
+
+            Label {
+                id: message
+
+                objectName: "optMessage"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                color: "red"
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            Button {
+                objectName: "optHistory"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                enabled: mdr_win.outputText !== ""
+                text: qsTr("Inclure dans l'historique") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: {
+                    if (typeof root.project.saveOptimisationInFile === "function") {
+                        root.project.saveOptimisationInFile(mdr_win.outputText, "");
+                        mySession.separateurDansLHistorique();
+                    }
+                }
+            }
+
+        }
+
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+
+            Label {
+                objectName: "optResults"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.RichText
+                text: root.results
+                font.pixelSize: styleGraphique.textSize
+            }
+
+        }
+
+    }
+
+}

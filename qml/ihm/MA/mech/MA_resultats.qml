@@ -1,0 +1,656 @@
+import "../"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The detailed results on the current grid calculation: values at points, along a line, and over a plane drawn as
+// iso-values, gradient or vector field. Coordinates are typed in millimetres and used in metres.
+Item {
+    id: root
+
+    readonly property var project: mdr_win.project
+    readonly property var grid: project.getCalculGrille()
+    readonly property var quantities: ["x (m)", "y (m)", "z (m)", "sigma_xx (MPa)", "sigma_yy (MPa)", "sigma_zz (MPa)", "sigma_xy (MPa)", "sigma_yz (MPa)", "sigma_xz (MPa)", "epsilon_xx (µ)", "epsilon_yy (µ)", "epsilon_zz (µ)", "epsilon_xy (µ)", "epsilon_yz (µ)", "epsilon_xz (µ)", "sigma_1 (MPa)", "sigma_2 (MPa)", "sigma_3 (MPa)", "epsilon_1 (µ)", "epsilon_2 (µ)", "epsilon_3 (µ)"]
+    readonly property var values: quantities.slice(3)
+    readonly property bool design: mdr_win.modeDimensionnement && structModelM.modeDim
+    property var aircraftNames: []
+    property var layerNames: []
+    property var pointRows: []
+    property var lineCurves: []
+
+    function refresh() {
+        var db = mySession.getAvionDB();
+        var names = [];
+        for (var a = 0; a < project.getNbAvions(); ++a) {
+            var av = project.getAvion(a);
+            names.push(a + "- " + db.getStrMarque(av.getMarque()) + " " + db.getStrModele(av.getMarque(), av.getModele()));
+        }
+        aircraftNames = names;
+        var s = project.getStructure(0);
+        var layers = [];
+        for (var i = 0; i < s.getLayerNb(); ++i) layers.push((i + 1) + "- " + s.getLayer(i).getMateriau())
+        layerNames = layers;
+    }
+
+    function mm(field) {
+        var v = Number(field.text.replace(",", "."));
+        return field.text !== "" && isFinite(v) ? v / 1000 : NaN;
+    }
+
+    // The depth of a point: on a calculation plane of its layer in design mode, at a depth within it otherwise.
+    function depth(layer, planOrZ) {
+        if (!grid)
+            return NaN;
+
+        return design ? grid.calculateProfTotP(planOrZ, layer) : grid.calculateProfTot(planOrZ, layer);
+    }
+
+    function pointValue(a, x, y, layer, planOrZ, q) {
+        if (!grid || !isFinite(x) || !isFinite(y) || !isFinite(planOrZ))
+            return "";
+
+        var z = depth(layer, planOrZ);
+        if (q < 3)
+            return Number([x, y, z][q]).toFixed(3);
+
+        var r = grid.calculatePoint2(a, x, y, z, layer);
+        var v = r[q - 3];
+        return isFinite(v) ? Number(v).toFixed(3) : "";
+    }
+
+    // The rows that hold a computed value go out in one block, one list per column.
+    function exportPoints() {
+        var a = [], x = [], y = [], layers = [], z = [], q = [], names = [];
+        for (var i = 0; i < pointRows.length; ++i) {
+            var r = pointRows[i];
+            if (r.q < 3 || r.value === "")
+                continue;
+
+            a.push(r.avion);
+            x.push(r.x);
+            y.push(r.y);
+            layers.push(r.layer);
+            z.push(depth(r.layer, r.planOrZ));
+            q.push(r.q - 3);
+            names.push(quantities[r.q]);
+        }
+        project.exportDetailResultPoint(a, x, y, layers, z, q, names);
+    }
+
+    function addPoint() {
+        var r = pointRows.slice();
+        r.push({
+            "avion": Math.max(pAvion.currentIndex, 0),
+            "x": mm(pX),
+            "y": mm(pY),
+            "layer": Math.max(pLayer.currentIndex, 0),
+            "planOrZ": design ? pPlan.currentIndex : mm(pZ),
+            "q": Math.max(pQuantity.currentIndex, 0)
+        });
+        r[r.length - 1].value = pointValue(r[r.length - 1].avion, r[r.length - 1].x, r[r.length - 1].y, r[r.length - 1].layer, r[r.length - 1].planOrZ, r[r.length - 1].q);
+        pointRows = r;
+    }
+
+    function drawLine() {
+        var ticked = [];
+        for (var a = 0; a < lineAircraft.count; ++a) {
+            if (lineAircraft.itemAt(a).checked)
+                ticked.push(a);
+
+        }
+        var dir = lineDir.currentIndex;
+        var c1 = dir === 0 ? mm(lineY) : mm(lineX);
+        var c2 = dir === 2 ? mm(lineY) : mm(lineZ);
+        var low = mm(lineLow), high = mm(lineHigh), count = parseInt(lineCount.text);
+        if (!isFinite(c1) || !isFinite(c2) || !isFinite(low) || !isFinite(high) || !(count > 1) || high <= low) {
+            lineMessage.text = qsTr("Coordonnées, bornes et nombre de points à vérifier.");
+            return ;
+        }
+        lineMessage.text = "";
+        project.resultDetailLine2DData2(ticked, dir, c1, c2, Math.max(lineLayer.currentIndex, 0), lineAbs.currentIndex, lineOrd.currentIndex, low, high, count);
+        var graph = project.get2DDataLine();
+        var curves = [];
+        for (var j = 0; j < graph.getNbFct(); ++j) {
+            var c = aeroScreens.curve(graph, j);
+            c.color = ["#d32f2f", "#1976d2", "#388e3c", "#f57c00", "#7b1fa2"][j % 5];
+            curves.push(c);
+        }
+        lineCurves = curves;
+    }
+
+    function drawPlane() {
+        var code = planCode.currentIndex;
+        var coord = code === 0 ? depth(Math.max(planLayer.currentIndex, 0), design ? planPlan.currentIndex : mm(planZ)) : mm(planCoord);
+        if (!isFinite(coord) || planQuantity.currentIndex < 0) {
+            planMessage.text = qsTr("Coordonnée du plan à vérifier.");
+            return ;
+        }
+        planMessage.text = "";
+        project.initPlanCurves(Math.max(planAvion.currentIndex, 0), code, coord, planQuantity.currentIndex, Math.max(planLayer.currentIndex, 0), values[planQuantity.currentIndex]);
+        planCanvas.prepare();
+    }
+
+    objectName: "maResultats"
+    Component.onCompleted: refresh()
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 2 * styleGraphique.k
+        spacing: styleGraphique.k
+
+        TabBar {
+            id: tabs
+
+            objectName: "resultTabs"
+            Layout.fillWidth: true
+
+            TabButton {
+                text: qsTr("Résultats en un point") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            TabButton {
+                text: qsTr("Résultats suivant une ligne") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            TabButton {
+                text: qsTr("Résultats suivant un plan") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+
+            // Points.
+            ColumnLayout {
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: styleGraphique.k
+
+                    ComboBox {
+                        id: pAvion
+
+                        objectName: "pointAvion"
+                        width: 40 * styleGraphique.k
+                        model: root.aircraftNames
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    TextField {
+                        id: pX
+
+                        objectName: "pointX"
+                        width: 18 * styleGraphique.k
+                        placeholderText: "x (mm)"
+                        text: "0"
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    TextField {
+                        id: pY
+
+                        objectName: "pointY"
+                        width: 18 * styleGraphique.k
+                        placeholderText: "y (mm)"
+                        text: "0"
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    ComboBox {
+                        id: pLayer
+
+                        objectName: "pointLayer"
+                        width: 35 * styleGraphique.k
+                        model: root.layerNames
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    ComboBox {
+                        id: pPlan
+
+                        visible: root.design
+                        width: 32 * styleGraphique.k
+                        model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    TextField {
+                        id: pZ
+
+                        visible: !root.design
+                        width: 18 * styleGraphique.k
+                        placeholderText: "z (mm)"
+                        text: "0"
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    ComboBox {
+                        id: pQuantity
+
+                        objectName: "pointQuantity"
+                        width: 40 * styleGraphique.k
+                        model: root.quantities
+                        currentIndex: 5
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    Button {
+                        objectName: "pointAdd"
+                        text: qsTr("Ajouter") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onClicked: root.addPoint()
+                    }
+
+                    Button {
+                        text: qsTr("Exporter") + traducteur.emptyString
+                        enabled: typeof root.project.exportDetailResultPoint === "function" && root.pointRows.length > 0
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onClicked: root.exportPoints()
+                    }
+
+                }
+
+                ListView {
+                    objectName: "pointList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: root.pointRows
+
+                    delegate: Label {
+                        objectName: "pointValue" + index
+                        text: root.aircraftNames[modelData.avion] + "   x = " + (modelData.x * 1000) + " mm, y = " + (modelData.y * 1000) + " mm, " + root.layerNames[modelData.layer] + "   " + root.quantities[modelData.q] + " = " + modelData.value
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                }
+
+            }
+
+            // Line.
+            RowLayout {
+                // The side controls scroll when the window is too low for them.
+                ScrollView {
+                    Layout.preferredWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
+                    Layout.maximumWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
+                    Layout.fillHeight: true
+                    contentWidth: availableWidth
+                    clip: true
+
+                    ColumnLayout {
+                        width: parent.width
+
+                        Repeater {
+                            id: lineAircraft
+
+                            model: root.aircraftNames
+
+                            CheckBox {
+                                objectName: "lineAvion" + index
+                                text: modelData
+                                checked: index === 0
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                        }
+
+                        ComboBox {
+                            id: lineDir
+
+                            objectName: "lineDir"
+                            Layout.fillWidth: true
+                            model: [qsTr("suivant x") + traducteur.emptyString, qsTr("suivant y") + traducteur.emptyString, qsTr("verticale") + traducteur.emptyString]
+                            currentIndex: 2
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        GridLayout {
+                            columns: 2
+
+                            Label {
+                                text: "x (mm)"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineX
+
+                                enabled: lineDir.currentIndex !== 0
+                                Layout.fillWidth: true
+                                text: "0"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: "y (mm)"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineY
+
+                                enabled: lineDir.currentIndex !== 1
+                                Layout.fillWidth: true
+                                text: "0"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: "z (mm)"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineZ
+
+                                enabled: lineDir.currentIndex !== 2
+                                Layout.fillWidth: true
+                                text: "100"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("Couche") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            ComboBox {
+                                id: lineLayer
+
+                                Layout.fillWidth: true
+                                model: root.layerNames
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("Abscisse") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            ComboBox {
+                                id: lineAbs
+
+                                objectName: "lineAbs"
+                                Layout.fillWidth: true
+                                model: [root.quantities[lineDir.currentIndex]].concat(root.values)
+                                currentIndex: 3
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("Ordonnée") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            ComboBox {
+                                id: lineOrd
+
+                                objectName: "lineOrd"
+                                Layout.fillWidth: true
+                                model: [root.quantities[lineDir.currentIndex]].concat(root.values)
+                                currentIndex: 0
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("De (mm)") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineLow
+
+                                Layout.fillWidth: true
+                                text: "0"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("A (mm)") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineHigh
+
+                                Layout.fillWidth: true
+                                text: "1000"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                text: qsTr("Nombre de points") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: lineCount
+
+                                Layout.fillWidth: true
+                                text: "21"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                        }
+
+                        Button {
+                            objectName: "lineDraw"
+                            text: qsTr("Tracer") + traducteur.emptyString
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onClicked: root.drawLine()
+                        }
+
+                        Button {
+                            text: qsTr("Exporter") + traducteur.emptyString
+                            enabled: typeof root.project.exportDetailResultLine === "function" && root.lineCurves.length > 0
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onClicked: root.project.exportDetailResultLine(lineAbs.currentText, lineOrd.currentText)
+                        }
+
+                        Label {
+                            id: lineMessage
+
+                            objectName: "lineMessage"
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            color: "red"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                }
+
+                AeroGraph {
+                    objectName: "lineGraph"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    curves: root.lineCurves
+                    xLabel: lineAbs.currentText
+                    yLabel: lineOrd.currentText
+                    invertY: lineOrd.currentIndex === 0 && lineDir.currentIndex === 2
+                }
+
+            }
+
+            // Plane.
+            RowLayout {
+                // The side controls scroll when the window is too low for them.
+                ScrollView {
+                    Layout.preferredWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
+                    Layout.maximumWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
+                    Layout.fillHeight: true
+                    contentWidth: availableWidth
+                    clip: true
+
+                    ColumnLayout {
+                        width: parent.width
+
+                        ComboBox {
+                            id: planAvion
+
+                            objectName: "planAvion"
+                            Layout.fillWidth: true
+                            model: root.aircraftNames
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        ComboBox {
+                            id: planCode
+
+                            objectName: "planCode"
+                            Layout.fillWidth: true
+                            model: [qsTr("Plan horizontal") + traducteur.emptyString, qsTr("Plan vertical (y fixé)") + traducteur.emptyString, qsTr("Plan vertical (x fixé)") + traducteur.emptyString]
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        ComboBox {
+                            id: planLayer
+
+                            Layout.fillWidth: true
+                            model: root.layerNames
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        ComboBox {
+                            id: planPlan
+
+                            visible: root.design && planCode.currentIndex === 0
+                            Layout.fillWidth: true
+                            model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        TextField {
+                            id: planZ
+
+                            visible: !root.design && planCode.currentIndex === 0
+                            Layout.fillWidth: true
+                            placeholderText: "z (mm)"
+                            text: "0"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        TextField {
+                            id: planCoord
+
+                            visible: planCode.currentIndex !== 0
+                            Layout.fillWidth: true
+                            placeholderText: planCode.currentIndex === 1 ? "y (mm)" : "x (mm)"
+                            text: "0"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        ComboBox {
+                            id: planQuantity
+
+                            objectName: "planQuantity"
+                            Layout.fillWidth: true
+                            model: root.values
+                            currentIndex: 2
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        ComboBox {
+                            id: planType
+
+                            objectName: "planType"
+                            Layout.fillWidth: true
+                            model: [qsTr("iso-valeurs") + traducteur.emptyString, qsTr("gradient") + traducteur.emptyString, qsTr("champs vectoriel") + traducteur.emptyString]
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onActivated: planCanvas.prepare()
+                        }
+
+                        Button {
+                            objectName: "planDraw"
+                            text: qsTr("Tracer") + traducteur.emptyString
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onClicked: root.drawPlane()
+                        }
+
+                        Button {
+                            text: qsTr("Exporter") + traducteur.emptyString
+                            enabled: typeof root.project.exportDetailResultPlan === "function" && planCanvas.elements > 0
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            onClicked: root.project.exportDetailResultPlan()
+                        }
+
+                        Label {
+                            id: planMessage
+
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            color: "red"
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                    }
+
+                }
+
+                Canvas {
+                    id: planCanvas
+
+                    property int elements: 0
+                    readonly property var axes: [["X (m)", "Y (m)"], ["X (m)", "Z (m)"], ["Y (m)", "Z (m)"]][planCode.currentIndex]
+                    readonly property real margin: 10 * styleGraphique.k
+
+                    // Hands the canvas and the whole plane to the holder, which turns the plane into drawn elements.
+                    function prepare() {
+                        var data = root.project.get2DDataPlan();
+                        data.setCanvasProperties(margin, margin, width - 2 * margin, height - 2 * margin, planCode.currentIndex !== 0);
+                        data.setZoneDrawn(data.getMinXGrid(), data.getDXGrid(), data.getMinYGrid(), data.getDYGrid());
+                        data.setTypeResult(planType.currentIndex);
+                        elements = data.getNbElemAffich();
+                        requestPaint();
+                    }
+
+                    objectName: "planCanvas"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onPaint: {
+                        var ctx = getContext("2d");
+                        ctx.reset();
+                        var data = root.project.get2DDataPlan();
+                        ctx.strokeStyle = myColor.colForeground;
+                        ctx.strokeRect(margin, margin, width - 2 * margin, height - 2 * margin);
+                        ctx.fillStyle = myColor.colForeground;
+                        ctx.font = Math.round(styleGraphique.intBodyTxtSize) + "px sans-serif";
+                        ctx.fillText(axes[0], width / 2, height - 2);
+                        ctx.fillText(axes[1], 2, margin - 2);
+                        var zMin = data.getMinZGrid(), zMax = data.getMaxZGrid();
+                        var span = zMax > zMin ? zMax - zMin : 1;
+                        for (var e = 0; e < elements; ++e) {
+                            var n = data.getNbPointElem(e);
+                            if (n < 2)
+                                continue;
+
+                            var t = (data.getZptDrawn(e, 0) - zMin) / span;
+                            var colour = Qt.hsla(0.66 * (1 - Math.max(0, Math.min(1, t))), 0.9, 0.5, 1);
+                            ctx.beginPath();
+                            ctx.moveTo(data.getXptDrawn(e, 0), data.getYptDrawn(e, 0));
+                            for (var j = 1; j < n; ++j) ctx.lineTo(data.getXptDrawn(e, j), data.getYptDrawn(e, j))
+                            if (planType.currentIndex === 1) {
+                                ctx.closePath();
+                                ctx.fillStyle = colour;
+                                ctx.fill();
+                            } else {
+                                ctx.strokeStyle = planType.currentIndex === 0 ? colour : myColor.colForeground;
+                                ctx.stroke();
+                            }
+                        }
+                    }
+                }
+
+            }
+
+        }
+
+    }
+
+}

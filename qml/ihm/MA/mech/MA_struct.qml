@@ -1,0 +1,435 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The airfield structure page: the layers of structure 0 with their admissible-value parameters, the structure
+// drawing and the design switches. Edits go through the module window's structure model, which applies the rules.
+Item {
+    id: root
+
+    readonly property var sm: structModelM
+    readonly property bool pcrMode: mdr_win.pcr
+    readonly property bool design: sm.modeDim
+    property bool details: false
+    readonly property var critereNames: [qsTr("Aucun"), "epsiT", "sigmaT", "epsiZ"]
+    readonly property real colW: 17 * styleGraphique.k
+    // Column widths in units of colW, header and rows alike.
+    readonly property var widths: [1, 1.3, 2, 1, 1, 1, 1.5, 1.5, 1]
+
+    function interfaceText(code) {
+        switch (code) {
+        case 1:
+            return qsTr("glissant");
+        case 2:
+            return qsTr("collé");
+        case 3:
+            return qsTr("1/2 collé");
+        }
+        return qsTr("base");
+    }
+
+    function critereChoices(row) {
+        if (row.bibNum === 0)
+            return [0, 1, 2, 3];
+
+        var c = sm.critereForType(row.matType);
+        return c === 0 ? [0] : [0, c];
+    }
+
+    function number(text) {
+        var v = Number(String(text).replace(",", "."));
+        return text !== "" && isFinite(v) ? v : NaN;
+    }
+
+    function matIndex(choices, name) {
+        for (var i = 0; i < choices.length; ++i) {
+            if (choices[i].name === name)
+                return i;
+
+        }
+        return -1;
+    }
+
+    objectName: "maStruct"
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 2 * styleGraphique.k
+        spacing: styleGraphique.k
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: 2 * styleGraphique.k
+
+            Label {
+                height: styleGraphique.intObjHtr
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Norme française") + " : NF P98-086" + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            Label {
+                visible: !root.pcrMode
+                height: styleGraphique.intObjHtr
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Type de gnt en fondation") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            ComboBox {
+                objectName: "typeFond"
+                visible: !root.pcrMode
+                width: 30 * styleGraphique.k
+                height: styleGraphique.intObjHtr
+                model: ["gnt1/gnt1", "gnt1/gnt2", "gnt2/gnt2"]
+                currentIndex: mdr_win.typeFond
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onActivated: {
+                    root.sm.setTypeFond(index);
+                    mdr_win.typeFond = index;
+                }
+            }
+
+            Switch {
+                objectName: "switchRigidBedrock"
+                visible: !root.pcrMode
+                height: styleGraphique.intObjHtr
+                text: qsTr("Substratum rigide") + traducteur.emptyString
+                checked: root.sm.isRigidBedrock
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onToggled: {
+                    root.sm.setRigidBedrock(checked);
+                    mdr_win.updateStruct();
+                }
+            }
+
+            Switch {
+                objectName: "switchStatique"
+                visible: !root.pcrMode
+                height: styleGraphique.intObjHtr
+                text: qsTr("Vérification statique") + traducteur.emptyString
+                checked: root.sm.verifStatique
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onToggled: {
+                    root.sm.setVerifStatique(checked);
+                    mdr_win.updateStruct();
+                }
+            }
+
+            Switch {
+                objectName: "switchDimensionnement"
+                visible: !root.pcrMode
+                height: styleGraphique.intObjHtr
+                text: qsTr("Dimensionnement") + traducteur.emptyString
+                checked: root.sm.modeDim
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onToggled: {
+                    root.sm.setDimensionnement(checked);
+                    mdr_win.updateStruct();
+                }
+            }
+
+            Switch {
+                objectName: "switchDetails"
+                height: styleGraphique.intObjHtr
+                text: qsTr("Détails") + traducteur.emptyString
+                checked: root.details
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onToggled: root.details = checked
+            }
+
+            Button {
+                objectName: "historyStructure"
+                visible: !root.pcrMode
+                height: styleGraphique.intObjHtr
+                text: qsTr("Historique") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: {
+                    if (typeof mdr_win.project.saveStructureInFile === "function") {
+                        mdr_win.project.saveStructureInFile(0, "Structure Aero", "", 0, 0, 2);
+                        mySession.separateurDansLHistorique();
+                    }
+                }
+            }
+
+            Button {
+                objectName: "guideStructure"
+                visible: !root.pcrMode
+                height: styleGraphique.intObjHtr
+                text: qsTr("Guide") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: mdr_win.project.openStructurePDFGuide()
+            }
+
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 2 * styleGraphique.k
+
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                contentWidth: table.implicitWidth
+
+                Column {
+                    id: table
+
+                    spacing: 2
+
+                    Row {
+                        spacing: 2
+
+                        Repeater {
+                            model: [qsTr("Epaisseur (mm)"), qsTr("Bibliothèque"), qsTr("Matériau"), qsTr("Module (MPa)"), qsTr("Nu (-)"), qsTr("Interface"), qsTr("Critère"), qsTr("Plan"), ""]
+
+                            Label {
+                                width: root.widths[index] * root.colW
+                                elide: Text.ElideRight
+                                text: modelData + traducteur.emptyString
+                                font.bold: true
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                        }
+
+                    }
+
+                    Repeater {
+                        objectName: "layerRows"
+                        model: root.sm.layers
+
+                        Column {
+                            readonly property var row: modelData
+                            readonly property bool last: index === root.sm.layers.length - 1
+                            readonly property var choices: root.sm.materialChoices(index)
+
+                            spacing: 1
+
+                            Row {
+                                spacing: 2
+
+                                TextField {
+                                    objectName: "thickness" + index
+                                    width: root.colW
+                                    height: styleGraphique.intObjHtr
+                                    enabled: !parent.parent.last
+                                    text: parent.parent.last ? qsTr("infini") : Number(row.epaisseur * 1000).toFixed(0)
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    onEditingFinished: {
+                                        var v = root.number(text);
+                                        if (isFinite(v) && v >= 0)
+                                            root.sm.setThickness(index, v);
+                                        else
+                                            text = Number(row.epaisseur * 1000).toFixed(0);
+                                    }
+                                }
+
+                                Label {
+                                    width: root.widths[1] * root.colW
+                                    height: styleGraphique.intObjHtr
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                    text: row.bibNum === 0 ? qsTr("Autre") : row.bibName
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
+
+                                ComboBox {
+                                    objectName: "material" + index
+                                    width: 2 * root.colW
+                                    height: styleGraphique.intObjHtr
+                                    model: parent.parent.choices.map(function(c) {
+                                        return c.name;
+                                    })
+                                    displayText: row.bibNum === 0 ? qsTr("Autre") : row.materiau
+                                    currentIndex: root.matIndex(parent.parent.choices, row.materiau)
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    onActivated: root.sm.setMaterial(row.index, index)
+                                }
+
+                                TextField {
+                                    objectName: "module" + index
+                                    width: root.colW
+                                    height: styleGraphique.intObjHtr
+                                    text: Number(row.module).toFixed(0)
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    onEditingFinished: root.sm.setModule(row.index, root.number(text))
+                                }
+
+                                TextField {
+                                    objectName: "nu" + index
+                                    width: root.colW
+                                    height: styleGraphique.intObjHtr
+                                    text: Number(row.nu).toFixed(2)
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    onEditingFinished: root.sm.setNu(row.index, root.number(text))
+                                }
+
+                                Button {
+                                    objectName: "interface" + index
+                                    width: root.colW
+                                    height: styleGraphique.intObjHtr
+                                    enabled: !parent.parent.last
+                                    text: root.interfaceText(row.interf) + traducteur.emptyString
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    onClicked: root.sm.cycleInterface(row.index)
+                                }
+
+                                ComboBox {
+                                    objectName: "critere" + index
+                                    width: root.widths[6] * root.colW
+                                    height: styleGraphique.intObjHtr
+                                    model: root.critereChoices(row).map(function(c) {
+                                        return root.critereNames[c];
+                                    })
+                                    currentIndex: Math.max(0, root.critereChoices(row).indexOf(row.critere))
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    onActivated: root.sm.setCritere(row.index, root.critereChoices(row)[index])
+                                }
+
+                                ComboBox {
+                                    objectName: "plan" + index
+                                    width: root.widths[7] * root.colW
+                                    height: styleGraphique.intObjHtr
+                                    enabled: !root.design && row.critere !== 0 && !parent.parent.last
+                                    model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
+                                    currentIndex: row.calcPlan
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    onActivated: root.sm.setCalcPlan(row.index, index)
+                                }
+
+                                Button {
+                                    objectName: "addLayer" + index
+                                    width: 0.5 * root.colW
+                                    height: styleGraphique.intObjHtr
+                                    visible: root.sm.canAddLayer(index)
+                                    text: "+"
+                                    onClicked: {
+                                        root.sm.addLayer(index);
+                                        mdr_win.updateStruct();
+                                    }
+                                }
+
+                                Button {
+                                    objectName: "removeLayer" + index
+                                    width: 0.5 * root.colW
+                                    height: styleGraphique.intObjHtr
+                                    visible: root.sm.canRemoveLayer(index)
+                                    text: "-"
+                                    onClicked: {
+                                        if (root.sm.removeLayer(index)) {
+                                            mdr_win.messageVar1 = index;
+                                            mdr_win.showMessage(1);
+                                        } else {
+                                            mdr_win.updateStruct();
+                                        }
+                                    }
+                                }
+
+                            }
+
+                            Row {
+                                visible: root.details
+                                spacing: 2
+                                leftPadding: root.colW
+
+                                Repeater {
+                                    model: root.pcrMode ? ["R", "Hs"] : ["R", row.critere === 2 ? "Sigma6" : row.critere === 3 ? "A" : "Epsi6", "MUnB", "Sh", "Sn", "Kr", "Ks", "Kd"]
+
+                                    Column {
+                                        Label {
+                                            text: ({
+                                                "R": qsTr("Risque"),
+                                                "Hs": "Hs",
+                                                "Sigma6": "sig6",
+                                                "A": "A",
+                                                "Epsi6": "eps6",
+                                                "MUnB": "-1/b",
+                                                "Sh": "SH",
+                                                "Sn": "SN",
+                                                "Kr": "Kr",
+                                                "Ks": "1/Ks",
+                                                "Kd": "1/Kd"
+                                            })[modelData] + traducteur.emptyString
+                                            font.pixelSize: styleGraphique.intBodyTxtSize * 0.9
+                                        }
+
+                                        TextField {
+                                            width: root.colW
+                                            height: styleGraphique.intObjHtr
+                                            text: aeroScreens.fieldText(row[modelData], modelData === "Sh" ? 3 : 2)
+                                            font.pixelSize: styleGraphique.intBodyTxtSize
+                                            onEditingFinished: {
+                                                var v = root.number(text);
+                                                if (isFinite(v))
+                                                    root.sm.setAdmissible(row.index, modelData, v);
+
+                                            }
+                                        }
+
+                                    }
+
+                                }
+
+                                CheckBox {
+                                    text: "Kc(RseR)"
+                                    checked: row.critKcRseR !== 0
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    onToggled: root.sm.setCritKcRseR(row.index, checked ? 1 : 0)
+                                }
+
+                            }
+
+                        }
+
+                    }
+
+                }
+
+            }
+
+            // The structure drawing, each layer in proportion to its thickness, the platform as a band.
+            Column {
+                objectName: "structureDrawing"
+                Layout.preferredWidth: 40 * styleGraphique.k
+                Layout.fillHeight: true
+                spacing: 0
+
+                Label {
+                    objectName: "totalHeight"
+                    text: qsTr("Hauteur totale : ") + Number(root.sm.totalHeight).toFixed(3) + " m" + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Repeater {
+                    model: root.sm.layers
+
+                    Rectangle {
+                        readonly property bool last: index === root.sm.layers.length - 1
+
+                        width: 40 * styleGraphique.k
+                        height: last ? 8 * styleGraphique.k : Math.max(2, modelData.epaisseur / Math.max(root.sm.totalHeight, 0.01) * 60 * styleGraphique.k)
+                        color: modelData.matType === "bitum" ? "#3a3a3a" : modelData.matType === "gntSo" && !last ? "#b59a6a" : "#8c6d46"
+                        border.color: "white"
+
+                        Label {
+                            anchors.centerIn: parent
+                            visible: parent.height > styleGraphique.intBodyTxtSize
+                            text: modelData.materiau
+                            color: "white"
+                            font.pixelSize: styleGraphique.intBodyTxtSize * 0.85
+                        }
+
+                    }
+
+                }
+
+            }
+
+        }
+
+    }
+
+}

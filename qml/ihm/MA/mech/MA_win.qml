@@ -1,0 +1,320 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The design calculation window: structure, traffic, optimisation, damage and detailed results pages, and the two
+// step relays that pace the damage computation and the thickness optimisation on the GUI thread.
+Item {
+    id: ma_win
+
+    readonly property var project: mySession.getProjetAero()
+    property bool isDomCalculated: false
+    property bool optFinie: false
+    property real calculationStart: 0
+    property real calculationEnd: 0
+    property int calculationTime: 0
+    property int currentPage: 0
+    // The traffic cannot be emptied into a damage relay that never ends: the calculations need one aircraft at least.
+    property int nbAvions: project.getNbAvions()
+    readonly property int swipeTime: 250
+    readonly property var pageNames: [qsTr("Structure"), qsTr("Trafic"), qsTr("Optimisation"), qsTr("Dommages"), qsTr("Résultats détaillés")]
+
+    signal damageShown()
+    signal structureChanged()
+
+    function countAircraft() {
+        nbAvions = project.getNbAvions();
+    }
+
+    // After a project was read: every page reads it again.
+    function reread() {
+        countAircraft();
+        structureChanged();
+    }
+
+    function showPage(index) {
+        if (index === 0 || index === 1) {
+            isDomCalculated = false;
+            mdr_win.initDrawerList(0);
+            currentPage = index;
+        } else if (index === 2) {
+            mdr_win.initDrawerList(0);
+            currentPage = 2;
+        } else if (index === 3) {
+            mdr_win.initDrawerList(1);
+            startDamage();
+        } else if (index === 4) {
+            if (currentPage === 0 || currentPage === 1 || !project.getCalculGrille())
+                project.createCalculsGrille();
+
+            mdr_win.initDrawerList(0);
+            currentPage = 4;
+        }
+    }
+
+    function startDamage() {
+        nbAvions = project.getNbAvions();
+        if (nbAvions < 1)
+            return false;
+
+        damageRelay.sendMessage({
+            "action": "start"
+        });
+        return true;
+    }
+
+    function send(relay, action, duration, plane) {
+        var m = {
+            "action": action,
+            "duration": duration
+        };
+        if (plane !== undefined)
+            m.plane = plane;
+
+        relay.sendMessage(m);
+    }
+
+    function onDamageStep(m) {
+        var n = project.getNbAvions();
+        var grid;
+        switch (m.action) {
+        case "startProgress":
+            if (n < 1) {
+                send(damageRelay, "stop", 0);
+                return ;
+            }
+            calculationStart = Date.now();
+            mdr_win.blockAllInputs = true;
+            mdr_win.progTerm = false;
+            mdr_win.progBar = 0;
+            mdr_win.progTxt = qsTr("Initialisation du calcul");
+            mdr_win.progShown = true;
+            send(damageRelay, "inProgress", 100);
+            break;
+        case "init":
+            project.createCalculsGrille();
+            mdr_win.progBar = 0.05;
+            mdr_win.progTxt = project.getIsRserCalculated() && !mdr_win.verifStatique ? qsTr("Calcul de RseR") : "";
+            send(damageRelay, "initialized", 100);
+            break;
+        case "calculateRser":
+            project.getCalculGrille().calculateRserElem6();
+            mdr_win.progBar = 0.15;
+            mdr_win.progTxt = qsTr("Calcul des dommages\nTrafic : 1/") + n;
+            send(damageRelay, "rser", 100);
+            break;
+        case "calculatePlane":
+            grid = project.getCalculGrille();
+            var p = m.plane;
+            if (p < n) {
+                if (project.getIsRserCalculated() && !mdr_win.verifStatique)
+                    grid.updateDommageAvionRser(p);
+                else
+                    grid.calculateDomAvionElem(p);
+            }
+            if (p >= n - 1) {
+                mdr_win.progBar = 0.95;
+                mdr_win.progTxt = qsTr("Calcul des dommages cumulés");
+                send(damageRelay, "planesCalculated", 100);
+            } else {
+                mdr_win.progBar += 0.8 / n;
+                mdr_win.progTxt = qsTr("Calcul des dommages\nTrafic : ") + (p + 2) + "/" + n;
+                send(damageRelay, "planeCalculated", 100, p + 1);
+            }
+            break;
+        case "calculateDomCum":
+            project.getCalculGrille().calculateDomCumElem();
+            mdr_win.progBar = 1;
+            mdr_win.progTxt = qsTr("Préparation des courbes");
+            send(damageRelay, "domCumCalculated", 100);
+            break;
+        case "draw":
+            project.initDamageResultElem();
+            send(damageRelay, "drawn", 100);
+            break;
+        case "swipe":
+            calculationEnd = Date.now();
+            mdr_win.blockAllInputs = false;
+            calculationTime = Math.round((calculationEnd - calculationStart) / 1000);
+            isDomCalculated = true;
+            currentPage = 3;
+            damageShown();
+            send(damageRelay, "swiped", 2 * swipeTime);
+            break;
+        case "stopProgress":
+            mdr_win.progShown = false;
+            mdr_win.blockAllInputs = false;
+            break;
+        }
+    }
+
+    // The optimisation page writes its targets into the project, then starts this relay.
+    function startOptimisation() {
+        if (project.getNbAvions() < 1)
+            return false;
+
+        optimisationRelay.sendMessage({
+            "action": "start"
+        });
+        return true;
+    }
+
+    function onOptimisationStep(m) {
+        switch (m.action) {
+        case "startProgress":
+            mdr_win.blockAllInputs = true;
+            mdr_win.progShown = true;
+            mdr_win.progTerm = true;
+            mdr_win.outputText = qsTr("Epaisseur -> Dommage (RSER (t))") + "<br>" + "--------------------<br>";
+            mdr_win.progBar = 0.15;
+            mdr_win.progTxt = qsTr("Initialisation du calcul");
+            optFinie = false;
+            send(optimisationRelay, "inProgress", 250);
+            break;
+        case "init":
+            project.createCalculsGrille2();
+            send(optimisationRelay, "domCumCalculatedInit", 250);
+            break;
+        case "optimise":
+            project.setOptimisationCalcul();
+            project.lancerOptimisation("teste");
+            break;
+        case "stopProgress":
+            break;
+        }
+    }
+
+    objectName: "maWin"
+    focus: true
+    Keys.onPressed: {
+        if (optFinie) {
+            mdr_win.progShown = false;
+            mdr_win.blockAllInputs = false;
+            optFinie = false;
+        }
+    }
+
+    WorkerScript {
+        id: damageRelay
+
+        source: "../test.js"
+        onMessage: ma_win.onDamageStep(messageObject)
+    }
+
+    WorkerScript {
+        id: optimisationRelay
+
+        source: "../test.js"
+        onMessage: ma_win.onOptimisationStep(messageObject)
+    }
+
+    Connections {
+        function onUpdateProg(etape, prog, epaisseur) {
+            if (etape === "pre") {
+                mdr_win.progBar = 0.3;
+                mdr_win.progTxt = qsTr("Analyse initiale de couches gnt ");
+            } else if (etape === "opti") {
+                mdr_win.progBar = prog;
+                mdr_win.progTxt = epaisseur === 0 ? qsTr("Optimisation de la structure") : qsTr("Optimisation de la structure\n Epaisseur analysée : ") + epaisseur + " m";
+            } else {
+                mdr_win.outputText += etape;
+            }
+        }
+
+        function onLastOptiCalc(ep, dom, optRser) {
+            mdr_win.outputText += Number(ep).toLocaleString(Qt.locale(), "f", 2) + " -> " + Number(dom).toLocaleString(Qt.locale(), "f", 3) + " (" + Number(optRser).toLocaleString(Qt.locale(), "f", 2) + ")<br>";
+        }
+
+        function onFinDOptimisation(result) {
+            mdr_win.progBar = 1;
+            mdr_win.progTxt = qsTr("Fin d'opération\n") + result + " m\n" + qsTr("Appuyer sur Entrée pour continuer");
+            mdr_win.outputText += result + " m";
+            mdr_win.updateStruct();
+            mdr_win.typeFond = ma_win.project.getTypeFondGNT();
+            ma_win.structureChanged();
+        }
+
+        function onFinDOperation() {
+            ma_win.optFinie = true;
+            mdr_win.progShown = false;
+            mdr_win.blockAllInputs = false;
+            ma_win.optFinie = false;
+        }
+
+        target: ma_win.project
+    }
+
+    SwipeView {
+        id: pages
+
+        objectName: "pages"
+        anchors.top: parent.top
+        anchors.bottom: bottomBar.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        interactive: false
+        clip: true
+        currentIndex: ma_win.currentPage
+
+        Loader {
+            objectName: "structurePage"
+            source: "MA_struct.qml"
+        }
+
+        Loader {
+            objectName: "trafficPage"
+            source: "MA_trafic.qml"
+        }
+
+        Loader {
+            objectName: "optimisationPage"
+            source: "MA_optimisation.qml"
+        }
+
+        Loader {
+            objectName: "damagePage"
+            source: "MA_dommages.qml"
+        }
+
+        Loader {
+            objectName: "resultsPage"
+            active: ma_win.currentPage === 4
+            source: "MA_resultats.qml"
+        }
+
+    }
+
+    ToolBar {
+        id: bottomBar
+
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1.3 * styleGraphique.intTolBarHtr
+
+        Row {
+            anchors.centerIn: parent
+            height: parent.height
+            spacing: styleGraphique.k
+
+            Repeater {
+                model: 5
+
+                ToolButton {
+                    objectName: "stepButton" + index
+                    height: parent.height
+                    width: Math.min(38 * styleGraphique.k, (bottomBar.width - 6 * styleGraphique.k) / 5)
+                    highlighted: ma_win.currentPage === index
+                    // Without an aircraft there is nothing to compute: the damage and the optimisation wait for one.
+                    enabled: index < 3 || ma_win.nbAvions > 0
+                    text: ma_win.pageNames[index] + "\n " + (index + 1) + " " + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onClicked: ma_win.showPage(index)
+                }
+
+            }
+
+        }
+
+    }
+
+}

@@ -1,0 +1,132 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The PCR page: the rating computed on the worker thread, its time, the remaining life, and the traffic's ACR.
+Item {
+    id: root
+
+    readonly property var project: mdr_win.project
+    property var rows: []
+
+    function reread() {
+        var db = mySession.getAvionDB();
+        var list = [];
+        for (var i = 0; i < project.getNbAvions(); ++i) {
+            var a = project.getAvion(i);
+            // The ACR follows the subgrade category, which the structure page may have changed meanwhile.
+            a.calculateAcr(mdr_win.indexCategorieSol);
+            list.push({
+                "name": db.getStrMarque(a.getMarque()) + " " + db.getStrModele(a.getMarque(), a.getModele()) + " " + db.getStrType(a.getMarque(), a.getModele(), a.getType()),
+                "masse": a.getMasse(),
+                "acr": a.getAcr()
+            });
+        }
+        rows = list;
+    }
+
+    objectName: "pcrPcr"
+    Component.onCompleted: reread()
+    onVisibleChanged: {
+        if (visible)
+            reread();
+
+    }
+
+    Connections {
+        function onStructureChanged() {
+            root.reread();
+        }
+
+        target: mdr_win.calcWin
+        ignoreUnknownSignals: true
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 4 * styleGraphique.k
+        spacing: 2 * styleGraphique.k
+
+        Label {
+            text: qsTr("PCR") + traducteur.emptyString
+            font.pixelSize: styleGraphique.title2Size
+            font.bold: true
+        }
+
+        Button {
+            objectName: "pcrCalculer"
+            enabled: mdr_win.calcWin && mdr_win.calcWin.nbAvions > 0
+            text: qsTr("Calculer") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: mdr_win.calcWin.startPcr()
+        }
+
+        Label {
+            objectName: "pcrValue"
+            text: qsTr("PCR = ") + mdr_win.pcrID + traducteur.emptyString
+            font.pixelSize: styleGraphique.title3Size
+        }
+
+        Label {
+            objectName: "pcrTime"
+            text: qsTr("Temps de calcul = ") + mdr_win.calcWin.pcrTime + " s" + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        Label {
+            objectName: "pcrLife"
+            text: qsTr("Durée de vie résiduelle") + " " + mdr_win.calcWin.ddv + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        GridLayout {
+            columns: 3
+            columnSpacing: 4 * styleGraphique.k
+
+            Label {
+                text: qsTr("Aéronef") + traducteur.emptyString
+                font.bold: true
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                text: qsTr("Masse") + " [kg]" + traducteur.emptyString
+                font.bold: true
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                text: "ACR"
+                font.bold: true
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Repeater {
+                model: root.rows.length * 3
+
+                Label {
+                    readonly property var row: root.rows[Math.floor(index / 3)]
+
+                    objectName: "pcrCell" + index
+                    text: index % 3 === 0 ? row.name : index % 3 === 1 ? Number(row.masse).toFixed(0) : Number(row.acr).toFixed(1)
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+            }
+
+        }
+
+        Button {
+            objectName: "pcrExport"
+            text: qsTr("Exporter") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: reportLoader.active = true
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+
+    }
+
+}

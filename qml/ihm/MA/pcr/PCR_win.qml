@@ -1,0 +1,289 @@
+import "../mech"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The ACR/PCR calculation window: structure, traffic, PCR and admissibility pages; the PCR runs on the worker
+// thread, the admissibility (traffic plus admissible traffic) step by step on the GUI thread.
+Item {
+    id: ma_win
+
+    readonly property var project: mySession.getProjetAero()
+    property bool optFinie: false
+    property real calculationStart: 0
+    property real calculationEnd: 0
+    property int calculationTime: 0
+    property int currentPage: 0
+    property int nbAvions: project.getNbAvions()
+    property bool admEnabled: false
+    property string pcrTime: ""
+    property string ddv: ""
+    property string ddvTime: ""
+    property string ddvAdm: ""
+    property string ddvAdmTime: ""
+    readonly property int swipeTime: 250
+    readonly property var pageNames: [qsTr("Structure"), qsTr("Trafic"), qsTr("PCR"), qsTr("Admissibilité")]
+
+    signal structureChanged()
+
+    function countAircraft() {
+        nbAvions = project.getNbAvions();
+    }
+
+    // After a project was read: every page reads it again.
+    function reread() {
+        countAircraft();
+        structureChanged();
+    }
+
+    function showPage(index) {
+        mdr_win.initDrawerList(0);
+        if ((index === 0 || index === 1) && currentPage === 3)
+            admEnabled = false;
+
+        currentPage = index;
+    }
+
+    function send(relay, action, duration, plane) {
+        var m = {
+            "action": action,
+            "duration": duration
+        };
+        if (plane !== undefined)
+            m.plane = plane;
+
+        relay.sendMessage(m);
+    }
+
+    function startPcr() {
+        if (project.getNbAvions() < 1)
+            return false;
+
+        pcrRelay.sendMessage({
+            "action": "start"
+        });
+        return true;
+    }
+
+    function onPcrStep(m) {
+        switch (m.action) {
+        case "startProgress":
+            mdr_win.blockAllInputs = true;
+            mdr_win.progTerm = false;
+            mdr_win.progTxt = qsTr("Initialisation du calcul");
+            mdr_win.progShown = true;
+            optFinie = false;
+            mdr_win.updateStruct();
+            send(pcrRelay, "inProgress", 250);
+            break;
+        case "init":
+            project.createCalculsGrille2();
+            send(pcrRelay, "domCumCalculatedInit", 250);
+            break;
+        case "optimise":
+            project.lancerCalculPcr(mdr_win.indexCategorieSol);
+            break;
+        }
+    }
+
+    function startAdmissibility() {
+        if (project.getNbAvions() + project.getNbAvionsAdm() < 1)
+            return false;
+
+        admRelay.sendMessage({
+            "action": "start"
+        });
+        return true;
+    }
+
+    function onAdmStep(m) {
+        var n = project.getNbAvions();
+        switch (m.action) {
+        case "startProgress":
+            calculationStart = Date.now();
+            mdr_win.blockAllInputs = true;
+            mdr_win.progTerm = false;
+            mdr_win.progBar = 0;
+            project.copyTraficAdmToTrafic();
+            mdr_win.progTxt = qsTr("Initialisation du calcul");
+            mdr_win.progShown = true;
+            send(admRelay, "inProgress", 100);
+            break;
+        case "init":
+            project.createCalculsGrille();
+            mdr_win.progBar = 0.05;
+            mdr_win.progTxt = project.getIsRserCalculated() ? qsTr("Calcul de RseR") : "";
+            send(admRelay, "initialized", 100);
+            break;
+        case "calculateRser":
+            project.getCalculGrille().calculateRserElem6();
+            mdr_win.progBar = 0.15;
+            mdr_win.progTxt = qsTr("Calcul des dommages\nTrafic : 1/") + n;
+            send(admRelay, "rser", 100);
+            break;
+        case "calculatePlane":
+            var p = m.plane;
+            if (p < n)
+                project.getCalculGrille().calculateDomAvionElem(p);
+
+            if (p >= n - 1) {
+                mdr_win.progBar = 0.95;
+                mdr_win.progTxt = qsTr("Calcul des dommages cumulés");
+                send(admRelay, "planesCalculated", 100);
+            } else {
+                mdr_win.progBar += 0.8 / n;
+                mdr_win.progTxt = qsTr("Calcul des dommages\nTrafic : ") + (p + 2) + "/" + n;
+                send(admRelay, "planeCalculated", 100, p + 1);
+            }
+            break;
+        case "calculateDomCum":
+            var grid = project.getCalculGrille();
+            grid.calculateDomCumElem();
+            var life = grid.calculateDdVR();
+            var rounded = isFinite(life) ? Math.round(life * 10) / 10 : 0;
+            ddvAdm = aeroScreens.lifeText(rounded);
+            project.setDdvrAdm(rounded);
+            mdr_win.progBar = 1;
+            mdr_win.progTxt = qsTr("Préparation des courbes");
+            send(admRelay, "domCumCalculated", 100);
+            break;
+        case "draw":
+            project.initDamageResultElem();
+            send(admRelay, "drawn", 100);
+            break;
+        case "swipe":
+            calculationEnd = Date.now();
+            mdr_win.blockAllInputs = false;
+            ddvAdmTime = Math.round((calculationEnd - calculationStart) / 1000);
+            project.removeTraficAdmOfTrafic();
+            currentPage = 3;
+            send(admRelay, "swiped", 2 * swipeTime);
+            break;
+        case "stopProgress":
+            mdr_win.progShown = false;
+            mdr_win.blockAllInputs = false;
+            break;
+        }
+    }
+
+    objectName: "pcrWin"
+
+    WorkerScript {
+        id: pcrRelay
+
+        source: "../test.js"
+        onMessage: ma_win.onPcrStep(messageObject)
+    }
+
+    WorkerScript {
+        id: admRelay
+
+        source: "../test.js"
+        onMessage: ma_win.onAdmStep(messageObject)
+    }
+
+    Connections {
+        function onUpdateProg(etape, prog, epaisseur) {
+            mdr_win.progTxt = etape;
+        }
+
+        function onFinDeCalculPcr(result, pcr, pcrTotalTime, ddvr, ddvrTime) {
+            mdr_win.progTxt = qsTr("Fin d'opération\n") + result;
+            ma_win.structureChanged();
+            ma_win.ddv = aeroScreens.lifeText(Math.round(ddvr * 10) / 10);
+            ma_win.ddvTime = ddvrTime;
+            mdr_win.pcrID = aeroScreens.pcrID(pcr, mdr_win.categorieSol);
+            ma_win.pcrTime = pcrTotalTime;
+            mdr_win.progShown = false;
+            mdr_win.blockAllInputs = false;
+            ma_win.admEnabled = true;
+            ma_win.optFinie = false;
+        }
+
+        function onFinDOperation() {
+            ma_win.optFinie = true;
+        }
+
+        target: ma_win.project
+    }
+
+    // Beneath the pages: a press on the background after a PCR hides what is left of the progress display.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: {
+            if (ma_win.optFinie) {
+                mdr_win.progShown = false;
+                ma_win.optFinie = false;
+            }
+        }
+    }
+
+    SwipeView {
+        id: pages
+
+        objectName: "pages"
+        anchors.top: parent.top
+        anchors.bottom: bottomBar.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        interactive: false
+        clip: true
+        currentIndex: ma_win.currentPage
+
+        Loader {
+            objectName: "structurePage"
+            source: "PCR_struct.qml"
+        }
+
+        Loader {
+            objectName: "trafficPage"
+            source: "PCR_trafic.qml"
+        }
+
+        Loader {
+            objectName: "pcrPage"
+            source: "PCR_pcr.qml"
+        }
+
+        Loader {
+            objectName: "admPage"
+            source: "PCR_admissibilite.qml"
+        }
+
+    }
+
+    ToolBar {
+        id: bottomBar
+
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1.3 * styleGraphique.intTolBarHtr
+
+        Row {
+            anchors.centerIn: parent
+            height: parent.height
+            spacing: styleGraphique.k
+
+            Repeater {
+                model: 4
+
+                ToolButton {
+                    objectName: "stepButton" + index
+                    height: parent.height
+                    width: Math.min(40 * styleGraphique.k, (bottomBar.width - 6 * styleGraphique.k) / 4)
+                    highlighted: ma_win.currentPage === index
+                    enabled: index !== 3 || ma_win.admEnabled
+                    opacity: index === 3 && !ma_win.admEnabled ? 0.5 : 1
+                    text: ma_win.pageNames[index] + "\n " + (index + 1) + " " + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onClicked: ma_win.showPage(index)
+                }
+
+            }
+
+        }
+
+    }
+
+}

@@ -1,0 +1,288 @@
+// The airfield structure page's rules on the real airfield default structure: the granular cut and its limits, the
+// granular moduli, the criteria by position, the static check, the interface cycle, the base-layer removal and the
+// subgrade category.
+#include "aerostructuremodel.h"
+#include "avstdroad.h"
+#include "closeenough.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "projetaero.h"
+#include "structure.h"
+
+#include <QtTest>
+
+#include <memory>
+
+class TestAeroStructureModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Fixture
+    {
+        MaterialDB materials;
+        std::unique_ptr<ProjetAero> project;
+        AeroStructureModel model;
+
+        Fixture()
+        {
+            project = std::make_unique<ProjetAero>(nullptr, nullptr, &materials, nullptr);
+            project->initStructureList();
+            model.setProject(project.get());
+            model.openFromProject();
+        }
+        Structure *s() const { return project->getStructure(0); }
+        Layer *layer(int i) const { return s()->getLayer(i); }
+        int critere(int i) const { return layer(i)->getAVStdRoad()->getCritere(); }
+    };
+
+private slots:
+    void defaultStructureIsRead()
+    {
+        Fixture f;
+        QCOMPARE(f.s()->getLayerNb(), 5);
+        QCOMPARE(f.model.surfBitumLayersNb(), 2);
+        QCOMPARE_NEAR(f.model.dblHauteurAssise(), 0.18, 1e-12, "the base course is the second asphalt layer");
+        QCOMPARE(f.model.layers().size(), 5);
+    }
+
+    void granularCut_data()
+    {
+        QTest::addColumn<int>("typeFond");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<double>("addedModulusAbovePlatform"); // MPa, after the moduli were recomputed
+        QTest::newRow("gnt cg1 base") << 0 << "gnt cg1" << 150.0;
+        QTest::newRow("gnt cg2 base") << 2 << "gnt cg2" << 125.0;
+    }
+
+    void granularCut()
+    {
+        QFETCH(int, typeFond);
+        QFETCH(QString, added);
+        QFETCH(double, addedModulusAbovePlatform);
+        Fixture f;
+        f.project->setTypeFondGNT(typeFond);
+        // 0.80 m typed on the first granular layer: 0.05 m stays, three slices of 0.25 m go above the platform.
+        f.model.setThickness(2, 800.0);
+        QCOMPARE(f.s()->getLayerNb(), 8);
+        QCOMPARE_NEAR(f.layer(2)->getEpaisseur(), 0.05, 1e-9, "what is left of the cut");
+        for (int i = 4; i <= 6; ++i) {
+            QCOMPARE(f.layer(i)->getMateriau(), added);
+            QCOMPARE_NEAR(f.layer(i)->getEpaisseur(), 0.25, 1e-12, "one slice");
+        }
+        QCOMPARE(f.layer(7)->getMatType(), QStringLiteral("plateForme"));
+        QCOMPARE_NEAR(f.layer(6)->getModule(), addedModulusAbovePlatform, 1e-9, "granular modulus over 50 MPa");
+
+        // At eight layers nothing more is cut: the layer takes the thickness typed.
+        f.model.setThickness(2, 800.0);
+        QCOMPARE(f.s()->getLayerNb(), 8);
+        QCOMPARE_NEAR(f.layer(2)->getEpaisseur(), 0.80, 1e-12, "no cut past eight layers");
+    }
+
+    void granularZeroAndMinimum()
+    {
+        Fixture f;
+        // Two granular layers: typing 0 on the first removes the one above the platform, the first takes 0.25 m.
+        f.model.setThickness(2, 0.0);
+        QCOMPARE(f.s()->getLayerNb(), 4);
+        QCOMPARE_NEAR(f.layer(2)->getEpaisseur(), 0.25, 1e-12, "the remaining granular layer");
+        QCOMPARE(f.model.minThicknessRow(), -1);
+        // One granular layer left: it cannot go below 10 mm.
+        f.model.setThickness(2, 3.0);
+        QCOMPARE_NEAR(f.layer(2)->getEpaisseur(), 0.010, 1e-12, "10 mm minimum");
+        QCOMPARE(f.model.minThicknessRow(), 2);
+    }
+
+    void granularModuli_data()
+    {
+        QTest::addColumn<double>("platform"); // MPa
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<double>("expected"); // MPa
+        QTest::newRow("cg1 on 50") << 50.0 << "gnt cg1" << 150.0;
+        QTest::newRow("cg2 on 50") << 50.0 << "gnt cg2" << 125.0;
+        QTest::newRow("cg1 on 300") << 300.0 << "gnt cg1" << 600.0;
+        QTest::newRow("cg2 on 300") << 300.0 << "gnt cg2" << 400.0;
+    }
+
+    void granularModuli()
+    {
+        QFETCH(double, platform);
+        QFETCH(QString, material);
+        QFETCH(double, expected);
+        Fixture f;
+        f.layer(4)->setModule(platform);
+        f.layer(3)->setMateriau(material);
+        f.model.updateGranularModuli();
+        QCOMPARE_NEAR(f.layer(3)->getModule(), expected, 1e-9, "3 x (cg1) or 2.5 x (cg2) the layer below, capped");
+    }
+
+    void criteriaByPosition()
+    {
+        Fixture f;
+        f.model.updateStruct();
+        QCOMPARE(f.critere(0), 0);
+        QCOMPARE(f.critere(1), 1);
+        QCOMPARE(f.layer(1)->getCalcPlan(), 1);
+        QCOMPARE(f.critere(2), 0);
+        QCOMPARE(f.critere(3), 0);
+        QCOMPARE(f.critere(4), 3);
+        QCOMPARE(f.layer(4)->getCalcPlan(), 0);
+
+        // Removing the base layer needs a confirmation, then leaves one asphalt layer: only the platform is checked.
+        QVERIFY(f.model.removeLayer(1));
+        QCOMPARE(f.s()->getLayerNb(), 5);
+        f.model.removeLayerConfirmed(1);
+        QCOMPARE(f.s()->getLayerNb(), 4);
+        QCOMPARE(f.model.surfBitumLayersNb(), 1);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.critere(i), 0);
+        QCOMPARE(f.critere(3), 3);
+    }
+
+    void staticCheck()
+    {
+        Fixture f;
+        f.model.setVerifStatique(true);
+        QCOMPARE(f.project->getNbStructure(), 2);
+        for (int round = 0; round < 2; ++round) {
+            f.model.updateStruct();
+            QCOMPARE_NEAR(f.layer(4)->getAVStdRoad()->getDblA(), 24000.0, 1e-9, "static-check platform constant");
+            QCOMPARE(f.critere(1), 0);
+        }
+        QCOMPARE(f.model.layers().at(0).toMap().value(QStringLiteral("matType")).toString(), QStringLiteral("autre"));
+        f.model.setVerifStatique(false);
+        QCOMPARE(f.project->getNbStructure(), 1);
+        QCOMPARE(f.critere(1), 1);
+    }
+
+    void interfaceCycle()
+    {
+        Fixture f;
+        // Sliding, bonded, semi-bonded in a loop: three clicks come back, a fourth is one step on.
+        const int first = f.layer(0)->getInterface();
+        QList<int> seen;
+        for (int click = 0; click < 3; ++click) {
+            f.model.cycleInterface(0);
+            seen.append(f.layer(0)->getInterface());
+        }
+        QCOMPARE(f.layer(0)->getInterface(), first);
+        std::sort(seen.begin(), seen.end());
+        QCOMPARE(seen, (QList<int>{0, 1, 2}));
+        f.model.cycleInterface(0);
+        const int afterOne = f.layer(0)->getInterface();
+        QVERIFY(afterOne != first);
+        QCOMPARE(f.model.layers().at(0).toMap().value(QStringLiteral("interf")).toInt(), afterOne + 1);
+        // The last layer has no interface below it.
+        const int last = f.layer(4)->getInterface();
+        f.model.cycleInterface(4);
+        QCOMPARE(f.layer(4)->getInterface(), last);
+    }
+
+    void bituminousLayers()
+    {
+        Fixture f;
+        QVERIFY(f.model.canAddLayer(0));
+        QVERIFY(!f.model.canAddLayer(1));
+        f.model.addLayer(0);
+        QCOMPARE(f.model.surfBitumLayersNb(), 3);
+        QCOMPARE(f.layer(1)->getMateriau(), QStringLiteral("eb-bbsg1"));
+        QCOMPARE_NEAR(f.layer(1)->getEpaisseur(), 0.10, 1e-12, "inserted asphalt");
+        QVERIFY(!f.model.canAddLayer(0));
+        // With three asphalt layers the removal needs no confirmation.
+        QVERIFY(!f.model.removeLayer(1));
+        QCOMPARE(f.model.surfBitumLayersNb(), 2);
+        QVERIFY(!f.model.canRemoveLayer(0));
+    }
+
+    void refusedThickness()
+    {
+        Fixture f;
+        const double before = f.layer(0)->getEpaisseur();
+        for (double bad : {-5.0, qQNaN(), qInf()}) {
+            f.model.setThickness(0, bad);
+            QCOMPARE_NEAR(f.layer(0)->getEpaisseur(), before, 0.0, "a thickness that is not a length is refused");
+        }
+        f.model.setThickness(4, 500.0);
+        QCOMPARE_NEAR(f.layer(4)->getEpaisseur(), 0.10, 1e-12, "the platform is semi-infinite on screen");
+    }
+
+    void catalogueValues_data()
+    {
+        QTest::addColumn<double>("kc");
+        QTest::addColumn<double>("expectedKc");
+        QTest::addColumn<double>("ne");
+        QTest::addColumn<double>("expectedA");
+        // The layer's own Kc is 1.0 and its A 12000 before the catalogue is read.
+        QTest::newRow("Kc in range, low traffic") << 1.2 << 1.2 << 100000.0 << 8000.0;
+        QTest::newRow("Kc too small, NE at the limit") << 0.05 << 1.0 << 250000.0 << 16000.0;
+        QTest::newRow("Kc too large, high traffic") << 4.0 << 1.0 << 300000.0 << 16000.0;
+        QTest::newRow("Kc at its bounds") << 3.5 << 3.5 << 249999.0 << 8000.0;
+    }
+
+    void catalogueValues()
+    {
+        QFETCH(double, kc);
+        QFETCH(double, expectedKc);
+        QFETCH(double, ne);
+        QFETCH(double, expectedA);
+        Fixture f;
+        const double u = 999999999.0;
+        f.materials.addUserBibMat(QStringLiteral("enrobé essai"), QStringLiteral("bitum"), QStringLiteral("route"),
+                                  QStringLiteral("essais"), QStringLiteral("/tmp/essais.csv"), 7000, 0.35, u, 95, 5, u,
+                                  0, 0, 0.25, 0.3, kc, 1, 14000, 11000, 7000, 3500, 1500, 800, QString(), 0, 0, 0, 0);
+        f.materials.addUserBibMat(QStringLiteral("grave essai"), QStringLiteral("gntSo"), QStringLiteral("route"),
+                                  QStringLiteral("essais"), QStringLiteral("/tmp/essais.csv"), 200, 0.35, u, u, u, -0.2,
+                                  8000, 16000, u, u, u, u, 0, 0, 0, 0, 0, 0, QString(), 0, 0, 0, 0);
+        const int bib = f.materials.indexOfBib(QStringLiteral("essais"));
+        QVERIFY(bib >= 0);
+        const int bitum = f.materials.getTypeByName(QStringLiteral("bitum"));
+        const int gnt = f.materials.getTypeByName(QStringLiteral("gntSo"));
+        int voie = 0;
+        while (voie < f.materials.get_nbVoies() && f.materials.get_nbMat(bitum, bib, voie) == 0)
+            ++voie;
+        QVERIFY(voie < f.materials.get_nbVoies());
+        f.project->setModeDim(false);
+        f.layer(0)->setBibMat(bitum, bib, voie, 0);
+        f.layer(3)->setBibMat(gnt, bib, voie, 0);
+        QCOMPARE(f.layer(0)->getMateriau(), QStringLiteral("enrobé essai"));
+        QCOMPARE(f.layer(3)->getMateriau(), QStringLiteral("grave essai"));
+        f.layer(0)->getAVStdRoad()->setDblKc(1.0);
+        f.layer(3)->getAVStdRoad()->setDblA(12000.0);
+        f.layer(3)->getAVStdRoad()->setDblNE(ne);
+        f.model.updateStruct();
+        QCOMPARE_NEAR(f.layer(0)->getAVStdRoad()->getDblKc(), expectedKc, 1e-12, "Kc taken within [0.1, 3.5] only");
+        QCOMPARE_NEAR(f.layer(0)->getAVStdRoad()->getDblEpsi6(), 95.0, 1e-12, "defined epsilon6 taken");
+        QCOMPARE_NEAR(f.layer(3)->getAVStdRoad()->getDblA(), expectedA, 1e-9, "high-traffic constant from NE 250000");
+        QCOMPARE_NEAR(f.layer(3)->getAVStdRoad()->getDblb(), -0.2, 1e-12, "negative b taken");
+    }
+
+    void categorie_data()
+    {
+        QTest::addColumn<double>("modulus");
+        QTest::addColumn<QString>("categorie");
+        QTest::addColumn<int>("index");
+        QTest::newRow("59.9") << 59.9 << "D" << 3;
+        QTest::newRow("60") << 60.0 << "C" << 2;
+        QTest::newRow("99.9") << 99.9 << "C" << 2;
+        QTest::newRow("100") << 100.0 << "B" << 1;
+        QTest::newRow("149.9") << 149.9 << "B" << 1;
+        QTest::newRow("150") << 150.0 << "A" << 0;
+    }
+
+    void categorie()
+    {
+        QFETCH(double, modulus);
+        QFETCH(QString, categorie);
+        QFETCH(int, index);
+        QCOMPARE(AeroStructureModel::categorieFor(modulus), categorie);
+        QCOMPARE(AeroStructureModel::indexCategorieFor(modulus), index);
+        Fixture f;
+        f.model.setPcrMode(true);
+        f.layer(4)->setModule(modulus);
+        f.model.reload();
+        QCOMPARE(f.model.categorieSol(), categorie);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAeroStructureModel)
+#include "tst_aerostructuremodel.moc"

@@ -1,0 +1,157 @@
+// The project's result curves from a real grid calculation: the damage graph's order and visibility for one and two
+// calculated planes, the line graph's keys and shown curves, and each call replacing the graph object.
+#include "airfieldfixture.h"
+#include "avion2.h"
+#include "aviondb.h"
+#include "calculgrille.h"
+#include "canvasdata.h"
+#include "closeenough.h"
+#include "materialdb.h"
+#include "projetaero.h"
+#include "structure.h"
+
+#include <QPointer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+AvionDB *catalogue()
+{
+    static std::unique_ptr<AvionDB> db;
+    if (!db) {
+        db = std::make_unique<AvionDB>();
+        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
+    }
+    return db.get();
+}
+
+// A coarse, cheap project on the airfield default structure: the given aircraft count, no nose gear.
+std::unique_ptr<ProjetAero> project(MaterialDB *materials, int aircraft, bool twoPlanes)
+{
+    auto p = std::make_unique<ProjetAero>(nullptr, catalogue(), materials, fixture::kernel());
+    p->initStructureList();
+    p->initAvionList();
+    for (int i = 1; i < aircraft; ++i)
+        p->addLastAvion(i);
+    p->setIsNoseCalculated(false);
+    p->setXMeshSize(0.5);
+    p->setYMeshSize(0.5);
+    p->setUsedWheelMaxDistance(1.0);
+    Structure *s = p->getStructure(0);
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        AVStdRoad *av = s->getLayer(i)->getAVStdRoad();
+        av->setCritere(0);
+        av->setDblEpsi6(100.0);
+        av->setDblMUnB(5.0);
+        av->setDblKr(1.0);
+        av->setDblA(12000.0);
+    }
+    s->getLayer(4)->getAVStdRoad()->setCritere(3);
+    if (twoPlanes) {
+        s->getLayer(1)->getAVStdRoad()->setCritere(1);
+        s->getLayer(1)->setCalcPlan(1);
+    }
+    for (int i = 0; i < p->getNbAvions(); ++i)
+        p->getAvion(i)->getTrafic()->setNbMvtT(10000);
+    return p;
+}
+
+void computeDamages(ProjetAero &p)
+{
+    p.createCalculsGrille();
+    CalculGrille *g = p.getCalculGrille();
+    g->calculateRserElem6();
+    for (int i = 0; i < p.getNbAvions(); ++i)
+        g->updateDommageAvionRser(i);
+    g->calculateDomCumElem();
+}
+} // namespace
+
+class TestProjetAeroScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void damageGraph_data()
+    {
+        QTest::addColumn<int>("aircraft");
+        QTest::addColumn<bool>("twoPlanes");
+        QTest::newRow("one plane, two aircraft") << 2 << false;
+        QTest::newRow("two planes, one aircraft") << 1 << true;
+    }
+
+    void damageGraph()
+    {
+        QFETCH(int, aircraft);
+        QFETCH(bool, twoPlanes);
+        MaterialDB materials;
+        auto p = project(&materials, aircraft, twoPlanes);
+        computeDamages(*p);
+        const int planes = p->getCalculGrille()->getCalculatedPlans().size();
+        QCOMPARE(planes, twoPlanes ? 2 : 1);
+        QPointer<CanvasData> before = p->get2DDataDamage();
+        p->initDamageResultElem();
+        QVERIFY(before.isNull());
+        CanvasData *graph = p->get2DDataDamage();
+        const int perPlane = 2 + 2 * aircraft;
+        QCOMPARE(graph->getNbFct(), planes * perPlane);
+        QCOMPARE(graph->getNbFctAffich(), 0);
+        for (int plane = 0; plane < planes; ++plane) {
+            QCOMPARE(graph->getNomFct(plane * perPlane), QStringLiteral("dommages cumulés avec balayage"));
+            QCOMPARE(graph->getNomFct(plane * perPlane + 1), QStringLiteral("dommages cumulés sans balayage"));
+            for (int i = 0; i < aircraft; ++i) {
+                QVERIFY(graph->getNomFct(plane * perPlane + 2 + 2 * i).startsWith(QString::number(i) + "- "));
+                QVERIFY(graph->getNomFct(plane * perPlane + 2 + 2 * i).endsWith(" dommages avec balayage"));
+                QVERIFY(graph->getNomFct(plane * perPlane + 3 + 2 * i).endsWith(" dommages sans balayage"));
+            }
+        }
+        // The cumulated curve with wander peaks at the grid calculation's own maximum.
+        double peak = 0.0;
+        for (int j = 0; j < graph->getNbP(0); ++j)
+            peak = std::max(peak, graph->getX(0, j));
+        QCOMPARE_NEAR_REL(peak, p->getCalculGrille()->getDommCumMax(true, 0), 1e-9, "same damages, drawn");
+    }
+
+    void lineGraph()
+    {
+        MaterialDB materials;
+        auto p = project(&materials, 3, false);
+        p->createCalculsGrille();
+        // sigma_zz along x, 0.1 m deep, under aircraft 0 and 2.
+        p->resultDetailLine2DData2({0, 2}, 0, 0.0, 0.1, 0, 0, 3, -1.0, 1.0, 11);
+        CanvasData *graph = p->get2DDataLine();
+        QCOMPARE(graph->getNbFct(), 2);
+        QCOMPARE(graph->getNbFctAffich(), 2);
+        QCOMPARE(graph->getNomFct(0), QStringLiteral("0/0/0/0.1/0"));
+        QCOMPARE(graph->getNomFct(1), QStringLiteral("2/0/0/0.1/0"));
+        QCOMPARE(graph->getNbP(0), 11);
+        QCOMPARE_NEAR(graph->getX(0, 0), -1.0, 1e-12, "the abscissa is x, from the lower bound");
+        QCOMPARE_NEAR(graph->getX(0, 10), 1.0, 1e-12, "to the upper bound");
+        // An empty aircraft list leaves an empty graph, and the former graph object is gone.
+        QPointer<CanvasData> before = graph;
+        p->resultDetailLine2DData2({}, 0, 0.0, 0.1, 0, 1, 4, -1.0, 1.0, 5);
+        QVERIFY(before.isNull());
+        QCOMPARE(p->get2DDataLine()->getNbFct(), 0);
+        // Without a grid calculation the graphs are only emptied.
+        p->deleteCalculsGrille();
+        p->resultDetailLine2DData({0}, 0, 0.0, 0.1, 0, 1, 4);
+        QCOMPARE(p->get2DDataLine()->getNbFct(), 0);
+        p->initDamageResultElem();
+        QCOMPARE(p->get2DDataDamage()->getNbFct(), 0);
+    }
+
+    void pointRunLeavesTheStructure()
+    {
+        MaterialDB materials;
+        auto p = project(&materials, 1, false);
+        Structure *s = p->getStructure(0);
+        const double before = s->getLayer(0)->getEpaisseur();
+        p->calculerPointFast(s, p->getAvion(0)->getCharge(0), 0.3);
+        p->calculerPointFast(nullptr, p->getAvion(0)->getCharge(0), 0.3);
+        QCOMPARE_NEAR(s->getLayer(0)->getEpaisseur(), before, 0.0, "nothing stored");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProjetAeroScreens)
+#include "tst_projetaeroscreens.moc"
