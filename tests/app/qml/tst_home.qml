@@ -81,24 +81,34 @@ TestCase {
         compare(h.page().objectName, "homePage");
     }
 
-    function test_moduleTileWithoutItsPageStaysHome_data() {
+    function test_moduleTileOpensItsPage_data() {
         return [{
+            "tag": "road",
+            "tile": "tileRoad",
+            "page": "roadStarter"
+        }, {
             "tag": "airfield",
-            "tile": "tileAirfield"
+            "tile": "tileAirfield",
+            "page": "aeroStarter"
+        }, {
+            "tag": "back-calculation",
+            "tile": "tileBackCalculation",
+            "page": "rcWin"
         }];
     }
 
-    function test_moduleTileWithoutItsPageStaysHome(data) {
+    function test_moduleTileOpensItsPage(data) {
         h.open(true);
         // A click lands on the tile only once the grid has placed the tiles.
         tryVerify(function() {
             return !isPolishScheduled(h.findInPage("tiles"));
         });
         var loader = h.find("principalLoader");
-        var home = h.page();
         mouseClick(h.findInPage(data.tile));
-        compare(loader.status, Loader.Ready);
-        compare(h.page(), home);
+        tryCompare(loader, "status", Loader.Ready);
+        tryVerify(function() {
+            return h.page() && h.page().objectName === data.page;
+        }, 5000, "the tile opens " + data.page);
     }
 
     function test_configurationButton() {

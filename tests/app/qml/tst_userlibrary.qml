@@ -61,8 +61,10 @@ TestCase {
     function test_otherPath() {
         var page = showPage(3);
         var opened = [];
+        // Stands for the project read again: it leaves its code in the session, as the design window reads it.
         page.openProject = function(replace) {
             opened.push(replace);
+            h.find("mySession").setCodeErreurChargement(0);
             return 0;
         };
         // No material in the file: the project is not read again and the page stays with its message.
@@ -93,6 +95,7 @@ TestCase {
         var opened = [];
         page.openProject = function(replace) {
             opened.push(replace);
+            h.find("mySession").setCodeErreurChargement(2);
             return 2;
         };
         h.findInPage("withoutLibrary").clicked();
