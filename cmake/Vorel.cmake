@@ -65,7 +65,9 @@ function(vorel_add_qtest folder class)
 endfunction()
 
 # vorel_add_quicktest(<folder> <Name> SOURCES ... QMLDIR <dir> [LIBS ...] [ENV ...])
-# A Qt Quick Test executable (C++ quick_test_main, so the documents can import our registered types).
+# A Qt Quick Test executable (C++ quick_test_main, so the documents can import our registered types). Each tst_*.qml
+# document of the folder is its own test, <folder>.<Name>.<document>, so that CTest runs them side by side; each has a
+# home and a working folder of its own, since the pages write their configuration and files there.
 function(vorel_add_quicktest folder name)
     cmake_parse_arguments(T "" "QMLDIR" "SOURCES;LIBS;ENV" ${ARGN})
     string(REPLACE "/" "_" fid "${folder}")
@@ -75,8 +77,18 @@ function(vorel_add_quicktest folder name)
     target_compile_definitions(${target} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     target_link_libraries(${target} PRIVATE Qt5::QuickTest Qt5::Qml Qt5::Quick ${T_LIBS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${folder}.${name} COMMAND ${target} -input ${T_QMLDIR})
-    set_tests_properties(${folder}.${name} PROPERTIES ENVIRONMENT "${VOREL_TEST_ENV};${T_ENV}" TIMEOUT 600)
+    file(GLOB documents CONFIGURE_DEPENDS ${T_QMLDIR}/tst_*.qml)
+    foreach(document IN LISTS documents)
+        get_filename_component(stem ${document} NAME_WE)
+        string(REGEX REPLACE "^tst_" "" stem ${stem})
+        set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home/${stem})
+        file(MAKE_DIRECTORY ${home}/runtime ${home}/data ${home}/config ${home}/cache ${home}/documents ${home}/work)
+        file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+        add_test(NAME ${folder}.${name}.${stem} COMMAND ${target} -input ${document}
+                 WORKING_DIRECTORY ${home}/work)
+        set_tests_properties(${folder}.${name}.${stem} PROPERTIES TIMEOUT 900 ENVIRONMENT
+            "${VOREL_TEST_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+    endforeach()
 endfunction()
 
 # vorel_add_benchmark(<name> SOURCES ... [LIBS ...]): built with the tests, never run by CTest.
