@@ -187,6 +187,9 @@ Item {
 
                             Label {
                                 width: root.widths[index] * root.colW
+                                // Two lines rather than a cut: "Epaisseur (mm)" does not fit one column.
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
                                 elide: Text.ElideRight
                                 text: modelData + traducteur.emptyString
                                 font.bold: true
