@@ -44,6 +44,8 @@ Item {
     property string leaveTo: "../Home.qml"
     // The calculation window, for the pages and the tests.
     readonly property Item calcWin: calcLoader.item
+    // The ACR/PCR window asks before leaving in a warning dialog of its own.
+    readonly property var leaveDialog: leaveQuestion
 
     function initDrawerList(variant) {
         drawerVariant = variant;
@@ -112,12 +114,24 @@ Item {
         return "";
     }
 
+    function leave() {
+        window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
+        mySession.removeProjetAero();
+        principalLoader.source = Qt.resolvedUrl(leaveTo);
+    }
+
+    function goHome() {
+        leaveTo = "../Home.qml";
+        if (pcr)
+            leaveQuestion.open();
+        else
+            showMessage(0);
+    }
+
     function messageYes() {
         isMessageBox = false;
         if (messageCase === 0) {
-            window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
-            mySession.removeProjetAero();
-            principalLoader.source = Qt.resolvedUrl(leaveTo);
+            leave();
         } else if (messageCase === 1) {
             structModelM.removeLayerConfirmed(messageVar1);
             updateStruct();
@@ -282,6 +296,19 @@ Item {
         id: drawerModel
     }
 
+    QuestionDialog {
+        id: leaveQuestion
+
+        objectName: "leaveQuestion"
+        title: qsTr("Attention") + traducteur.emptyString
+        message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString
+        // The ACR/PCR module hands the home page back in the standard colours.
+        onYes: {
+            window.changeColorTheme(1);
+            mdr_win.leave();
+        }
+    }
+
     Component {
         id: chooserTemplate
 
@@ -336,10 +363,7 @@ Item {
                 height: parent.height
                 text: qsTr("Accueil") + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
-                onClicked: {
-                    mdr_win.leaveTo = "../Home.qml";
-                    mdr_win.showMessage(0);
-                }
+                onClicked: mdr_win.goHome()
             }
 
         }

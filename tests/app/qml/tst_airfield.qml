@@ -319,6 +319,64 @@ TestCase {
         verify(!h.findInPage("stepButton3").enabled);
     }
 
+    // Leaving for the home page asks first; the ACR/PCR window asks in a warning dialog of its own and leaves the
+    // interface in its standard colours.
+    function test_leaveForHome_data() {
+        return [{
+            "tag": "design",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "theme": 2
+        }, {
+            "tag": "rating",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "theme": 1
+        }];
+    }
+
+    function test_leaveForHome(data) {
+        var win = openWindow(data.tile, data.page);
+        h.win.changeColorTheme(2);
+        var session = h.find("mySession");
+        var question = win.leaveDialog;
+        var yes = data.tag === "rating" ? function() {
+            question.accept();
+        } : function() {
+            press(h.findInPage("messageYes"));
+        };
+        var no = data.tag === "rating" ? function() {
+            question.reject();
+        } : function() {
+            press(h.findInPage("messageNo"));
+        };
+        var asked = function asked() {
+            return data.tag === "rating" ? question.opened : win.isMessageBox;
+        };
+        press(h.findInPage("homeButton"));
+        tryVerify(asked, 5000, "the question is asked");
+        // Only one of the two ways of asking is used.
+        verify(data.tag === "rating" ? !win.isMessageBox : !question.visible);
+        if (data.tag === "rating") {
+            compare(question.title, "Attention");
+            compare(findChild(question.contentItem, "questionText").text, "Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
+        }
+        no();
+        tryVerify(function() {
+            return !asked();
+        });
+        compare(h.page(), win);
+        verify(session.getProjetAero() !== null);
+        compare(h.find("myColorTheme").themeNumber, 2);
+        press(h.findInPage("homeButton"));
+        tryVerify(asked, 5000, "asked again");
+        yes();
+        waitForPage("homePage");
+        compare(session.getProjetAero(), null);
+        compare(h.find("myColorTheme").themeNumber, data.theme);
+        compare(h.win.title, "VOREL-MIRT " + h.find("myVersion").version_windowTitle);
+    }
+
     name: "Airfield"
     when: windowShown
 
