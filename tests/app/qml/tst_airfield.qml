@@ -3,8 +3,8 @@ import QtTest 1.15
 
 // A new user's airfield projects through the real pages: home, airfield tile, new project, then the design window's
 // damage chain for one and three aircraft, the empty traffic, an optimisation, the detailed results and the results
-// plane's three drawings; and the ACR/PCR window to its PCR code and the admissibility run. The grid is kept coarse so
-// that every calculation stays short.
+// plane's three drawings; and the ACR/PCR window to its PCR code and the admissibility run. Both windows' notes from
+// their report pages and their way back home. The grid is kept coarse so that every calculation stays short.
 TestCase {
     id: tc
 
@@ -375,6 +375,59 @@ TestCase {
         compare(session.getProjetAero(), null);
         compare(h.find("myColorTheme").themeNumber, data.theme);
         compare(h.win.title, "VOREL-MIRT " + h.find("myVersion").version_windowTitle);
+    }
+
+    // The notes asked for from the report pages are written in the project's folder and handed to the viewer.
+    function test_notesFromTheReportPages_data() {
+        return [{
+            "tag": "design note",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "ext": ".zasp",
+            "report": "paramRapportAero"
+        }, {
+            "tag": "ACR/PCR note",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "ext": ".pasp",
+            "report": "paramRapportPcr"
+        }];
+    }
+
+    function test_notesFromTheReportPages(data) {
+        var win = openWindow(data.tile, data.page);
+        var session = h.find("mySession");
+        var file = testHelper.workFile("airfield-note" + data.ext);
+        verify(testHelper.removeFile(file.toString().replace(/^file:\/\//, "")));
+        session.setAeroProjectUrl(file);
+        win.save();
+        compare(win.isMessageBox, false, "saved");
+        if (data.tag === "design note") {
+            // The report is offered after a damage computation.
+            runDamage();
+            compare(win.drawerVariant, 1);
+            win.drawerAction("report");
+        } else {
+            press(h.findInPage("stepButton2"));
+            press(h.findInPage("pcrExport"));
+        }
+        var report = h.findInPage(data.report);
+        verify(report.visible);
+        var opened = testHelper.openedDocuments().length;
+        h.findInPage("noteName").text = "note-" + data.page;
+        h.findInPage("conclusion").text = "Structure retenue.";
+        press(h.findInPage("generateNote"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var pdf = testHelper.openedDocuments()[opened];
+        verify(new RegExp("/note-" + data.page + "[^/]*\\.pdf$").test(pdf), pdf);
+        compare(pdf.indexOf(testHelper.workDir()), 0);
+        compare(testHelper.readText(pdf).indexOf("%PDF"), 0);
+        verify(h.findInPage("noteStatus").text.indexOf(pdf) > 0, h.findInPage("noteStatus").text);
+        verify(testHelper.removeFile(pdf));
+        press(h.findInPage("closeReport"));
+        tryCompare(h.findInPage("reportLoader"), "active", false);
     }
 
     name: "Airfield"
