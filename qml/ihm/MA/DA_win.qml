@@ -259,18 +259,16 @@ Item {
         settingsShown = true;
     }
 
-    // Every layer bound to a user library goes back to the first asphalt of the catalogue before a user library
+    // Every layer bound to a user library goes back to the first asphalt of the catalogue when a user library
     // replaces the one in memory.
     function userLayersToOther() {
-        var s = project.getStructure(0);
-        var materialDB = mySession.getMaterialDB();
-        for (var i = 0; i < s.getLayerNb(); ++i) {
-            var layer = s.getLayer(i);
-            if (layer.getBibNum() > 0 && materialDB.get_url(layer.getBibNum() - 1) !== "") {
-                layer.setBibMat(0, 2, 1, 0);
-                updateStruct();
-            }
-        }
+        if (structModelM.userLayersToOther() > 0)
+            updateStruct();
+
+    }
+
+    function openMaterialLibrary() {
+        matBibWin.active = true;
     }
 
     objectName: pcr ? "dapWin" : "daWin"
@@ -307,6 +305,25 @@ Item {
             window.changeColorTheme(1);
             mdr_win.leave();
         }
+    }
+
+    // The materials library window, created while active. A user library it loads replaces the one in memory: the
+    // layers of the old one are rebound, the library lists rebuilt and the structure redrawn.
+    Loader {
+        id: matBibWin
+
+        objectName: "matBibWin"
+        active: false
+
+        sourceComponent: BiblioMateriaux {
+            onClosing: matBibWin.active = false
+            onLibraryLoaded: {
+                mdr_win.userLayersToOther();
+                mdr_win.updateStruct();
+                matBibWin.active = false;
+            }
+        }
+
     }
 
     Component {

@@ -430,6 +430,38 @@ TestCase {
         tryCompare(h.findInPage("reportLoader"), "active", false);
     }
 
+    // A user library loaded from the structure page replaces the one in memory: the layers of the old one go back
+    // to the catalogue's first asphalt, the others keep their materials.
+    function test_userLibraryFromTheStructurePage() {
+        var win = openWindow("btnStandard", "daWin");
+        var materials = h.find("mySession").getMaterialDB();
+        verify(materials.loadMatFile2(Qt.resolvedUrl("../data/userlib.csv"), true) > 0);
+        var user = -1;
+        for (var b = 0; b < materials.get_nbBib(); ++b) {
+            if (materials.get_bibName(b) === "Labo A")
+                user = b;
+
+        }
+        verify(user >= 0);
+        var s = project().getStructure(0);
+        s.getLayer(0).setBibMat(0, user, 1, 0);
+        compare(s.getLayer(0).getMateriau(), "ub-labo");
+        var platform = s.getLayer(s.getLayerNb() - 1).getMateriau();
+        press(h.findInPage("btnMaterials"));
+        var loader = h.findInPage("matBibWin");
+        tryVerify(function() {
+            return loader.item !== null;
+        });
+        loader.item.load(Qt.resolvedUrl("../data/userlib.csv"));
+        compare(loader.item ? loader.item.loadMessage : "", "");
+        tryCompare(loader, "active", false);
+        compare(s.getLayer(0).getBibName(), "NFP98-086 2019");
+        compare(s.getLayer(0).getMateriau(), materials.getMat(0, 2, 1, 0).getNom());
+        compare(s.getLayer(s.getLayerNb() - 1).getMateriau(), platform);
+        // The table shows the rebound layer.
+        compare(h.findInPage("structModelM").layers[0].materiau, s.getLayer(0).getMateriau());
+    }
+
     name: "Airfield"
     when: windowShown
 
