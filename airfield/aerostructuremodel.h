@@ -90,6 +90,10 @@ public:
     Q_INVOKABLE void setAdmissible(int row, const QString &key, double value);
     // The materials a row may take: {name, type, bib, voie, index}.
     Q_INVOKABLE QVariantList materialChoices(int row) const;
+    // Every layer of structure 0 bound to a user library (one loaded from a file, or one that no longer exists) is
+    // rebound to the first asphalt of "NFP98-086 2019", before a user library replaces the one in memory or right
+    // after; the built-in libraries and "Aero" keep their layers. The number of layers rebound.
+    Q_INVOKABLE int userLayersToOther();
     Q_INVOKABLE void setMaterial(int row, int choice);
     Q_INVOKABLE void setRigidBedrock(bool on);
     Q_INVOKABLE void setVerifStatique(bool on);

@@ -87,6 +87,25 @@ void AeroStructureModel::initVAFields()
     }
 }
 
+int AeroStructureModel::userLayersToOther()
+{
+    Structure *s = structure();
+    MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
+    if (!s || !db)
+        return 0;
+    int rebound = 0;
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        Layer *layer = s->getLayer(i);
+        const int bib = layer->getBibNum() - 1;
+        if (bib < 0 || (bib < db->get_nbBib() && db->get_url(bib).isEmpty()))
+            continue;
+        // Type "bitum", library "NFP98-086 2019", voie "route", its first material.
+        layer->setBibMat(0, 2, 1, 0);
+        ++rebound;
+    }
+    return rebound;
+}
+
 QVariantList AeroStructureModel::materialChoices(int row) const
 {
     QVariantList choices;

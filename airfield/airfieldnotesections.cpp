@@ -87,7 +87,9 @@ QString AirfieldNoteSections::pcrText(double pcr, double modulus)
 {
     // A modulus that is not a number falls to the last category.
     const QString category = std::isnan(modulus) ? QStringLiteral("A") : subgradeCategory(modulus);
-    return f(pcr, 0) + QStringLiteral(" F/") + category + QStringLiteral("/W/T");
+    // A rating that could not be given comes as a negative value: printed as a number it would read as a rating.
+    const QString value = pcr < 0.0 || !std::isfinite(pcr) ? QStringLiteral("XXX") : f(pcr, 0);
+    return value + QStringLiteral(" F/") + category + QStringLiteral("/W/T");
 }
 
 QStringList AirfieldNoteSections::planeTitles(const Structure *structure)

@@ -322,9 +322,11 @@ void CalculGrille::calculatePCR(int iTypeSol)
 
     double pcr = PCR_START;
     double maxDamage = 0.0;
+    bool rated = false;
     for (int k = 0; k < m_criterePlan.size() && count > 0; ++k) {
         restoreAll();
         double planeRating = 0.0;
+        bool planeRated = false;
         // Every step removes one aircraft: the identification ends at the latest when none is left.
         for (int step = 0; step < count; ++step) {
             if (stopped()) {
@@ -347,6 +349,12 @@ void CalculGrille::calculatePCR(int iTypeSol)
             const double d = rowMax(m_dommCumAB.value(k), &iMax);
             ConsoleTrace::Line() << "d_ab(trafic) =" << d;
             maxDamage = std::max(maxDamage, d);
+            // Traffic that does no damage (no movements) admits any mass: the upward search would stop at its step
+            // limit and rate an aircraft eleven times its weight. Such traffic limits nothing on this plane.
+            if (!(d > 0.0)) {
+                ConsoleTrace::line(QStringLiteral("Trafic restant sans dommage : plan non limitant"));
+                break;
+            }
 
             // Only an aircraft still in the traffic can be the critical one.
             int critical = -1;
@@ -432,6 +440,7 @@ void CalculGrille::calculatePCR(int iTypeSol)
             ConsoleTrace::Line() << "New ACR :" << acr;
             ConsoleTrace::Line() << "ACRs :" << acrs;
             planeRating = std::max(planeRating, acr);
+            planeRated = true;
             if (critical == maxAcrAircraft)
                 break;
             if (std::none_of(present.begin(), present.end(), [](bool b) { return b; })) {
@@ -439,11 +448,14 @@ void CalculGrille::calculatePCR(int iTypeSol)
                 break;
             }
         }
-        pcr = std::min(pcr, planeRating);
+        if (planeRated) {
+            pcr = std::min(pcr, planeRating);
+            rated = true;
+        }
     }
     restoreAll();
-    // No calculated plane or no aircraft: no rating can be given (-1, shown as an empty field).
-    if (m_criterePlan.isEmpty() || count == 0)
+    // No calculated plane, no aircraft or no damaging traffic: no rating can be given (-1, shown as "XXX").
+    if (!rated)
         pcr = -1.0;
     ConsoleTrace::line(QStringLiteral("FIN DU CALCUL PCR"));
     ConsoleTrace::Line() << "PCR :" << pcr;

@@ -303,6 +303,7 @@ public:
     // Empty when there is no project folder yet.
     QString exportFilePath() const;
     QString formaterNombre(double x) const;
+    // Traffic aircraft i as the exports and the graphs name it: "i- make model type".
     QString libelleAvion(int i) const;
 
     // The PDF notes, written in the project's folder and opened in the viewer; the path written, empty when none.
@@ -329,8 +330,6 @@ public:
     Q_INVOKABLE void openTrafficPDFGuide();
     Q_INVOKABLE void openRserPDFGuide();
     Q_INVOKABLE void calculerPointFast(Structure *structure, Charge *charge, double distance);
-    // The label of traffic aircraft i in the graphs: "i- make model type".
-    QString aircraftLabel(int i) const;
     MaterialDB *materialDB() const;
     AvionDB *avionDB() const { return m_avionDB; }
 

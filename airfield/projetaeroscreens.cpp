@@ -34,18 +34,6 @@ MaterialDB *ProjetAero::materialDB() const
     return m_materialDB;
 }
 
-QString ProjetAero::aircraftLabel(int i) const
-{
-    const Avion2 *avion = m_avions.value(i);
-    if (!avion || !m_avionDB)
-        return QString::number(i) + QStringLiteral("- ");
-    const int marque = avion->getMarque();
-    const int modele = avion->getModele();
-    return QString::number(i) + QStringLiteral("- ") + m_avionDB->getStrMarque(marque) + QLatin1Char(' ') +
-           m_avionDB->getStrModele(marque, modele) + QLatin1Char(' ') +
-           m_avionDB->getStrType(marque, modele, avion->getType());
-}
-
 void ProjetAero::initDamageResult()
 {
     renewGraph(m_dataDamage, this);
@@ -77,7 +65,7 @@ void ProjetAero::fillDamageGraph()
         m_dataDamage->ajouterFonction(tr("dommages cumulés sans balayage"), m_calculGrille->getDommCumSB(p), y);
         for (int i = 0; i < n; ++i) {
             const CalculAvion *avion = m_calculGrille->getCalculAvion(i);
-            const QString label = aircraftLabel(i);
+            const QString label = libelleAvion(i);
             m_dataDamage->ajouterFonction(label + withWander, avion ? avion->getListDommAB(p) : QList<double>(), y);
             m_dataDamage->ajouterFonction(label + withoutWander, avion ? avion->getListDommSB(p) : QList<double>(), y);
         }

@@ -5,10 +5,13 @@
 #include "avstdroad.h"
 #include "closeenough.h"
 #include "layer.h"
+#include "material.h"
 #include "materialdb.h"
 #include "projetaero.h"
 #include "structure.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -281,6 +284,76 @@ private slots:
         f.layer(4)->setModule(modulus);
         f.model.reload();
         QCOMPARE(f.model.categorieSol(), categorie);
+    }
+
+    void userLayersToOther_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("before the new library is read") << "before";
+        QTest::newRow("after it replaced the old one") << "after";
+        QTest::newRow("after a reset left no user library") << "gone";
+    }
+
+    // Only the layers of a user library go back to the catalogue: "Aero" and the built-in libraries keep theirs, and
+    // the rebound layer is a whole catalogue material (library, name, type, modulus), not a name over old values.
+    void userLayersToOther()
+    {
+        QFETCH(QString, when);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("labo.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "Biblioth\xc3\xa8que de mat\xc3\xa9riaux utilisateur;;;\n"
+            "Marque;Nom;Type;Biblioth\xc3\xa8que;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;SN;Sh;kc;kd;"
+            "E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n"
+            "!;ub-labo;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;Labo;2350;1;2.0;"
+            "2.1\n");
+        file.close();
+        const QUrl url = QUrl::fromLocalFile(path);
+
+        Fixture f;
+        QVERIFY(f.materials.loadMatFile2(url, true) > 0);
+        int user = -1;
+        int aero = -1;
+        for (int b = 0; b < f.materials.get_nbBib(); ++b) {
+            if (f.materials.get_bibName(b) == QLatin1String("Labo A"))
+                user = b;
+            if (f.materials.get_bibName(b) == QLatin1String("Aero"))
+                aero = b;
+        }
+        QVERIFY(user >= 0 && aero >= 0);
+        f.layer(0)->setBibMat(0, user, 1, 0);
+        QCOMPARE(f.layer(0)->getMateriau(), QStringLiteral("ub-labo"));
+        f.layer(1)->setBibMat(0, aero, 0, 0);
+        const QString aeroName = f.layer(1)->getMateriau();
+        const QString platform = f.layer(4)->getMateriau();
+        const int platformBib = f.layer(4)->getBibNum();
+
+        if (when == QLatin1String("after"))
+            QVERIFY(f.materials.loadMatFile2(url, true) > 0);
+        if (when == QLatin1String("gone")) {
+            f.materials.initDB();
+            f.materials.addAeroBib();
+        }
+        QCOMPARE(f.model.userLayersToOther(), 1);
+        if (when == QLatin1String("before"))
+            QVERIFY(f.materials.loadMatFile2(url, true) > 0);
+
+        const Material *first = f.materials.getMat(0, 2, 1, 0);
+        QVERIFY(first);
+        QCOMPARE(f.layer(0)->getBibName(), QStringLiteral("NFP98-086 2019"));
+        QCOMPARE(f.layer(0)->getBibNum(), 3);
+        QCOMPARE(f.layer(0)->getMateriau(), first->getNom());
+        QCOMPARE(f.layer(0)->getMatType(), QStringLiteral("bitum"));
+        QCOMPARE_NEAR(f.layer(0)->getModule(), first->getE(10, 10), 1e-9, "the catalogue material's modulus");
+        QCOMPARE(f.layer(1)->getBibName(), QStringLiteral("Aero"));
+        QCOMPARE(f.layer(1)->getMateriau(), aeroName);
+        QCOMPARE(f.layer(4)->getMateriau(), platform);
+        QCOMPARE(f.layer(4)->getBibNum(), platformBib);
+        // Nothing is left to rebind.
+        QCOMPARE(f.model.userLayersToOther(), 0);
     }
 };
 

@@ -112,6 +112,8 @@ void TestAirfieldNoteSections::pcrText_data()
     QTest::addColumn<double>("modulus");
     QTest::addColumn<QString>("text");
     QTest::newRow("no rating yet") << 0.0 << 50.0 << "0 F/D/W/T";
+    QTest::newRow("no rating possible (no damaging traffic)") << -1.0 << 120.0 << "XXX F/B/W/T";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 150.0 << "XXX F/A/W/T";
     QTest::newRow("rounded") << 57.6 << 80.0 << "58 F/C/W/T";
     QTest::newRow("100 MPa") << 41.2 << 100.0 << "41 F/B/W/T";
     QTest::newRow("modulus not a number") << 12.0 << std::numeric_limits<double>::quiet_NaN() << "12 F/A/W/T";

@@ -76,6 +76,8 @@ private slots:
     void progress();
     void synchronousGrids();
     void workerRunsTwiceInARow();
+    void ratingOfTrafficWithoutMovements_data();
+    void ratingOfTrafficWithoutMovements();
     void destroyedMidRun_data();
     void destroyedMidRun();
 };
@@ -315,6 +317,62 @@ void TestProjetAero::workerRunsTwiceInARow()
     QCOMPARE(p->getAvion(0)->getMasse(), mass);
     QCOMPARE(p->getAvion(0)->getTrafic()->getNbMvtT(), movements);
     QVERIFY(p->getCalculGrille() == nullptr);
+}
+
+void TestProjetAero::ratingOfTrafficWithoutMovements_data()
+{
+    QTest::addColumn<int>("withMovements");
+    QTest::newRow("no movements at all") << 0;
+    // The second aircraft, heavier, has no movements: once the first is rated it is left alone with no damage.
+    QTest::newRow("one aircraft with, one without") << 20000;
+}
+
+// Traffic that does no damage admits any mass: it must never be rated at the upper end of the mass search.
+void TestProjetAero::ratingOfTrafficWithoutMovements()
+{
+    QFETCH(int, withMovements);
+    const auto rate = [](ProjetAero &p) {
+        QSignalSpy rated(&p, &ProjetAero::finDeCalculPcr);
+        p.createCalculsGrille2();
+        emit p.lancerCalculPcr(1);
+        if (!QTest::qWaitFor([&]() { return rated.size() == 1; }, 120000))
+            return QList<QVariant>();
+        return rated.at(0);
+    };
+    MaterialDB materials;
+    std::unique_ptr<ProjetAero> p(smallProject(&materials));
+    p->getAvion(0)->getTrafic()->setNbMvtT(withMovements);
+    // The aircraft has a rating of its own: a wrong answer would be a plausible-looking number.
+    const double ownAcr = p->getAvion(0)->calculateAcr(1);
+    QVERIFY2(ownAcr > 1.0, qPrintable(QString::number(ownAcr)));
+    const double mass = p->getAvion(0)->getMasse();
+    QList<QVariant> alone;
+    if (withMovements > 0) {
+        alone = rate(*p);
+        QVERIFY(!alone.isEmpty());
+        // A copy of the moving aircraft, heavier hence with the larger rating, that does not move.
+        p->addLastAvion(1);
+        QCOMPARE(p->getNbAvions(), 2);
+        Avion2 *idle = p->getAvion(1);
+        idle->setMasse(1.5 * mass);
+        idle->updateChargesRouesPressionConst();
+        idle->getTrafic()->setNbMvtT(0);
+    }
+
+    const QList<QVariant> result = rate(*p);
+    QVERIFY(!result.isEmpty());
+    const double pcr = result.at(1).toDouble();
+    if (withMovements == 0) {
+        QCOMPARE(pcr, -1.0);
+        QCOMPARE(p->getValuePCR(), -1.0);
+        QCOMPARE(result.at(3).toDouble(), -1.0); // no damage, no remaining life
+    } else {
+        // An aircraft that does not move changes nothing: the rating is that of the moving one alone.
+        QVERIFY(pcr > 0.0);
+        QCOMPARE_NEAR_REL(pcr, alone.at(1).toDouble(), 1e-6, "the idle aircraft is not rated");
+    }
+    QCOMPARE(p->getAvion(0)->getMasse(), mass);
+    QCOMPARE(p->getAvion(0)->getTrafic()->getNbMvtT(), withMovements);
 }
 
 void TestProjetAero::destroyedMidRun_data()

@@ -101,9 +101,13 @@ private slots:
             QCOMPARE(graph->getNomFct(plane * perPlane), QStringLiteral("dommages cumulés avec balayage"));
             QCOMPARE(graph->getNomFct(plane * perPlane + 1), QStringLiteral("dommages cumulés sans balayage"));
             for (int i = 0; i < aircraft; ++i) {
-                QVERIFY(graph->getNomFct(plane * perPlane + 2 + 2 * i).startsWith(QString::number(i) + "- "));
-                QVERIFY(graph->getNomFct(plane * perPlane + 2 + 2 * i).endsWith(" dommages avec balayage"));
-                QVERIFY(graph->getNomFct(plane * perPlane + 3 + 2 * i).endsWith(" dommages sans balayage"));
+                // The graphs name an aircraft as the exports do, make, model and type included.
+                QVERIFY(p->libelleAvion(i).startsWith(QString::number(i) + "- "));
+                QVERIFY(p->libelleAvion(i).size() > 5);
+                QCOMPARE(graph->getNomFct(plane * perPlane + 2 + 2 * i),
+                         p->libelleAvion(i) + " dommages avec balayage");
+                QCOMPARE(graph->getNomFct(plane * perPlane + 3 + 2 * i),
+                         p->libelleAvion(i) + " dommages sans balayage");
             }
         }
         // The cumulated curve with wander peaks at the grid calculation's own maximum.

@@ -44,6 +44,8 @@ Item {
     property string leaveTo: "../Home.qml"
     // The calculation window, for the pages and the tests.
     readonly property Item calcWin: calcLoader.item
+    // The ACR/PCR window asks before leaving in a warning dialog of its own.
+    readonly property var leaveDialog: leaveQuestion
 
     function initDrawerList(variant) {
         drawerVariant = variant;
@@ -112,12 +114,24 @@ Item {
         return "";
     }
 
+    function leave() {
+        window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
+        mySession.removeProjetAero();
+        principalLoader.source = Qt.resolvedUrl(leaveTo);
+    }
+
+    function goHome() {
+        leaveTo = "../Home.qml";
+        if (pcr)
+            leaveQuestion.open();
+        else
+            showMessage(0);
+    }
+
     function messageYes() {
         isMessageBox = false;
         if (messageCase === 0) {
-            window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
-            mySession.removeProjetAero();
-            principalLoader.source = Qt.resolvedUrl(leaveTo);
+            leave();
         } else if (messageCase === 1) {
             structModelM.removeLayerConfirmed(messageVar1);
             updateStruct();
@@ -245,18 +259,16 @@ Item {
         settingsShown = true;
     }
 
-    // Every layer bound to a user library goes back to the first asphalt of the catalogue before a user library
+    // Every layer bound to a user library goes back to the first asphalt of the catalogue when a user library
     // replaces the one in memory.
     function userLayersToOther() {
-        var s = project.getStructure(0);
-        var materialDB = mySession.getMaterialDB();
-        for (var i = 0; i < s.getLayerNb(); ++i) {
-            var layer = s.getLayer(i);
-            if (layer.getBibNum() > 0 && materialDB.get_url(layer.getBibNum() - 1) !== "") {
-                layer.setBibMat(0, 2, 1, 0);
-                updateStruct();
-            }
-        }
+        if (structModelM.userLayersToOther() > 0)
+            updateStruct();
+
+    }
+
+    function openMaterialLibrary() {
+        matBibWin.active = true;
     }
 
     objectName: pcr ? "dapWin" : "daWin"
@@ -280,6 +292,38 @@ Item {
 
     ListModel {
         id: drawerModel
+    }
+
+    QuestionDialog {
+        id: leaveQuestion
+
+        objectName: "leaveQuestion"
+        title: qsTr("Attention") + traducteur.emptyString
+        message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString
+        // The ACR/PCR module hands the home page back in the standard colours.
+        onYes: {
+            window.changeColorTheme(1);
+            mdr_win.leave();
+        }
+    }
+
+    // The materials library window, created while active. A user library it loads replaces the one in memory: the
+    // layers of the old one are rebound, the library lists rebuilt and the structure redrawn.
+    Loader {
+        id: matBibWin
+
+        objectName: "matBibWin"
+        active: false
+
+        sourceComponent: BiblioMateriaux {
+            onClosing: matBibWin.active = false
+            onLibraryLoaded: {
+                mdr_win.userLayersToOther();
+                mdr_win.updateStruct();
+                matBibWin.active = false;
+            }
+        }
+
     }
 
     Component {
@@ -336,10 +380,7 @@ Item {
                 height: parent.height
                 text: qsTr("Accueil") + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
-                onClicked: {
-                    mdr_win.leaveTo = "../Home.qml";
-                    mdr_win.showMessage(0);
-                }
+                onClicked: mdr_win.goHome()
             }
 
         }

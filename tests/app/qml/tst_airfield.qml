@@ -3,8 +3,8 @@ import QtTest 1.15
 
 // A new user's airfield projects through the real pages: home, airfield tile, new project, then the design window's
 // damage chain for one and three aircraft, the empty traffic, an optimisation, the detailed results and the results
-// plane's three drawings; and the ACR/PCR window to its PCR code and the admissibility run. The grid is kept coarse so
-// that every calculation stays short.
+// plane's three drawings; and the ACR/PCR window to its PCR code and the admissibility run. Both windows' notes from
+// their report pages and their way back home. The grid is kept coarse so that every calculation stays short.
 TestCase {
     id: tc
 
@@ -317,6 +317,149 @@ TestCase {
         // Back to the structure from the admissibility page: the admissibility waits for a new PCR.
         press(h.findInPage("stepButton0"));
         verify(!h.findInPage("stepButton3").enabled);
+    }
+
+    // Leaving for the home page asks first; the ACR/PCR window asks in a warning dialog of its own and leaves the
+    // interface in its standard colours.
+    function test_leaveForHome_data() {
+        return [{
+            "tag": "design",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "theme": 2
+        }, {
+            "tag": "rating",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "theme": 1
+        }];
+    }
+
+    function test_leaveForHome(data) {
+        var win = openWindow(data.tile, data.page);
+        h.win.changeColorTheme(2);
+        var session = h.find("mySession");
+        var question = win.leaveDialog;
+        var yes = data.tag === "rating" ? function() {
+            question.accept();
+        } : function() {
+            press(h.findInPage("messageYes"));
+        };
+        var no = data.tag === "rating" ? function() {
+            question.reject();
+        } : function() {
+            press(h.findInPage("messageNo"));
+        };
+        var asked = function asked() {
+            return data.tag === "rating" ? question.opened : win.isMessageBox;
+        };
+        press(h.findInPage("homeButton"));
+        tryVerify(asked, 5000, "the question is asked");
+        // Only one of the two ways of asking is used.
+        verify(data.tag === "rating" ? !win.isMessageBox : !question.visible);
+        if (data.tag === "rating") {
+            compare(question.title, "Attention");
+            compare(findChild(question.contentItem, "questionText").text, "Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
+        }
+        no();
+        tryVerify(function() {
+            return !asked();
+        });
+        compare(h.page(), win);
+        verify(session.getProjetAero() !== null);
+        compare(h.find("myColorTheme").themeNumber, 2);
+        press(h.findInPage("homeButton"));
+        tryVerify(asked, 5000, "asked again");
+        yes();
+        waitForPage("homePage");
+        compare(session.getProjetAero(), null);
+        compare(h.find("myColorTheme").themeNumber, data.theme);
+        compare(h.win.title, "VOREL-MIRT " + h.find("myVersion").version_windowTitle);
+    }
+
+    // The notes asked for from the report pages are written in the project's folder and handed to the viewer.
+    function test_notesFromTheReportPages_data() {
+        return [{
+            "tag": "design note",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "ext": ".zasp",
+            "report": "paramRapportAero"
+        }, {
+            "tag": "ACR/PCR note",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "ext": ".pasp",
+            "report": "paramRapportPcr"
+        }];
+    }
+
+    function test_notesFromTheReportPages(data) {
+        var win = openWindow(data.tile, data.page);
+        var session = h.find("mySession");
+        var file = testHelper.workFile("airfield-note" + data.ext);
+        verify(testHelper.removeFile(file.toString().replace(/^file:\/\//, "")));
+        session.setAeroProjectUrl(file);
+        win.save();
+        compare(win.isMessageBox, false, "saved");
+        if (data.tag === "design note") {
+            // The report is offered after a damage computation.
+            runDamage();
+            compare(win.drawerVariant, 1);
+            win.drawerAction("report");
+        } else {
+            press(h.findInPage("stepButton2"));
+            press(h.findInPage("pcrExport"));
+        }
+        var report = h.findInPage(data.report);
+        verify(report.visible);
+        var opened = testHelper.openedDocuments().length;
+        h.findInPage("noteName").text = "note-" + data.page;
+        h.findInPage("conclusion").text = "Structure retenue.";
+        press(h.findInPage("generateNote"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var pdf = testHelper.openedDocuments()[opened];
+        verify(new RegExp("/note-" + data.page + "[^/]*\\.pdf$").test(pdf), pdf);
+        compare(pdf.indexOf(testHelper.workDir()), 0);
+        compare(testHelper.readText(pdf).indexOf("%PDF"), 0);
+        verify(h.findInPage("noteStatus").text.indexOf(pdf) > 0, h.findInPage("noteStatus").text);
+        verify(testHelper.removeFile(pdf));
+        press(h.findInPage("closeReport"));
+        tryCompare(h.findInPage("reportLoader"), "active", false);
+    }
+
+    // A user library loaded from the structure page replaces the one in memory: the layers of the old one go back
+    // to the catalogue's first asphalt, the others keep their materials.
+    function test_userLibraryFromTheStructurePage() {
+        var win = openWindow("btnStandard", "daWin");
+        var materials = h.find("mySession").getMaterialDB();
+        verify(materials.loadMatFile2(Qt.resolvedUrl("../data/userlib.csv"), true) > 0);
+        var user = -1;
+        for (var b = 0; b < materials.get_nbBib(); ++b) {
+            if (materials.get_bibName(b) === "Labo A")
+                user = b;
+
+        }
+        verify(user >= 0);
+        var s = project().getStructure(0);
+        s.getLayer(0).setBibMat(0, user, 1, 0);
+        compare(s.getLayer(0).getMateriau(), "ub-labo");
+        var platform = s.getLayer(s.getLayerNb() - 1).getMateriau();
+        press(h.findInPage("btnMaterials"));
+        var loader = h.findInPage("matBibWin");
+        tryVerify(function() {
+            return loader.item !== null;
+        });
+        loader.item.load(Qt.resolvedUrl("../data/userlib.csv"));
+        compare(loader.item ? loader.item.loadMessage : "", "");
+        tryCompare(loader, "active", false);
+        compare(s.getLayer(0).getBibName(), "NFP98-086 2019");
+        compare(s.getLayer(0).getMateriau(), materials.getMat(0, 2, 1, 0).getNom());
+        compare(s.getLayer(s.getLayerNb() - 1).getMateriau(), platform);
+        // The table shows the rebound layer.
+        compare(h.findInPage("structModelM").layers[0].materiau, s.getLayer(0).getMateriau());
     }
 
     name: "Airfield"

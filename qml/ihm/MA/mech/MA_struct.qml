@@ -153,6 +153,15 @@ Item {
             }
 
             Button {
+                objectName: "btnMaterials"
+                visible: !root.pcrMode
+                height: styleGraphique.intObjHtr
+                text: qsTr("Bibliothèque\nmatériaux") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onClicked: mdr_win.openMaterialLibrary()
+            }
+
+            Button {
                 objectName: "guideStructure"
                 visible: !root.pcrMode
                 height: styleGraphique.intObjHtr
