@@ -1,6 +1,8 @@
 #include "avmaterialchoice.h"
 
 #include "avroadproject.h"
+#include "avstdroad.h"
+#include "avtrafficform.h"
 #include "avvaluesform.h"
 #include "material.h"
 #include "materialdb.h"
@@ -17,6 +19,17 @@ constexpr double STRONG_TRAFFIC_NE = 250000.0;
 QString text(double v)
 {
     return QLocale::c().toString(v, 'g', 10);
+}
+
+// A whole number in [low, high], as typed in the calculator's fields.
+bool wholeNumber(const QString &typed, int low, int high, int *value)
+{
+    bool ok = false;
+    const int v = QLocale::c().toInt(typed.trimmed(), &ok);
+    if (!ok || v < low || v > high)
+        return false;
+    *value = v;
+    return true;
 }
 
 } // namespace
@@ -47,6 +60,17 @@ void AVMaterialChoice::setForm(QObject *form)
         return;
     m_form = f;
     emit formChanged();
+}
+
+void AVMaterialChoice::setRefused(const QString &key, bool refused)
+{
+    if (refused == m_refused.contains(key))
+        return;
+    if (refused)
+        m_refused.append(key);
+    else
+        m_refused.removeAll(key);
+    emit refusedKeysChanged();
 }
 
 void AVMaterialChoice::setLocked(const QStringList &keys)
@@ -87,6 +111,13 @@ const Material *AVMaterialChoice::material(int libPos, int type, int index) cons
 void AVMaterialChoice::select(int libPos, int type, int index)
 {
     const Material *m = material(libPos, type, index);
+    const bool bituminous = m_form && m && type == AVValuesForm::Bitumineux;
+    m_libPos = bituminous ? libPos : 0;
+    m_index = bituminous ? index : -1;
+    if (bituminous != m_libraryBituminous) {
+        m_libraryBituminous = bituminous;
+        emit libraryBituminousChanged();
+    }
     if (!m_form || !m) {
         setLocked({});
         return;
@@ -109,8 +140,13 @@ void AVMaterialChoice::select(int libPos, int type, int index)
     if (type == AVValuesForm::Bitumineux) {
         fill(QStringLiteral("epsi6"), m->getEpsi6() < UndefinedValue, m->getEpsi6());
         fill(QStringLiteral("edd"), defined, m->getTp10());
-        // The equivalent temperature and frequency of the calculator's defaults: 15 °C, 10 Hz.
-        fill(QStringLiteral("etf"), defined, m->getE(15.0, 10.0));
+        // The calculator's defaults, kept when the user already gave a temperature or frequency.
+        if (m_form->texts().value(QStringLiteral("thetaEq")).toString().isEmpty())
+            m_form->setField(QStringLiteral("thetaEq"), QStringLiteral("15"));
+        if (m_form->texts().value(QStringLiteral("freq")).toString().isEmpty())
+            m_form->setField(QStringLiteral("freq"), QStringLiteral("10"));
+        updateEtf();
+        locked.append(QStringLiteral("etf"));
     } else {
         fill(QStringLiteral("sigma6"), m->getSigma6() < UndefinedValue, m->getSigma6());
         const double kd = m->getKd();
@@ -138,4 +174,76 @@ void AVMaterialChoice::select(int libPos, int type, int index)
     if (kcGiven)
         locked.append(QStringLiteral("kc"));
     setLocked(locked);
+}
+
+// The modulus is read at whole degrees and hertz; outside the material's table it has no value, and the field is
+// emptied rather than showing the table's marker.
+void AVMaterialChoice::updateEtf()
+{
+    const QVariantMap texts = m_form ? m_form->texts() : QVariantMap();
+    int theta = 0;
+    int freq = 0;
+    const bool thetaOk = wholeNumber(texts.value(QStringLiteral("thetaEq")).toString(), MIN_THETA, MAX_THETA, &theta);
+    const bool freqOk = wholeNumber(texts.value(QStringLiteral("freq")).toString(), MIN_FREQ, MAX_FREQ, &freq);
+    setRefused(QStringLiteral("thetaEq"), !thetaOk);
+    setRefused(QStringLiteral("freq"), !freqOk);
+    const Material *m = material(m_libPos, AVValuesForm::Bitumineux, m_index);
+    if (!m_libraryBituminous || !m)
+        return;
+    const int e = thetaOk && freqOk ? m->getE(theta, freq) : 0;
+    m_form->setField(QStringLiteral("etf"), e > 0 && e < UndefinedValue ? QString::number(e) : QString());
+}
+
+void AVMaterialChoice::setThetaEq(const QString &text)
+{
+    if (!m_form)
+        return;
+    m_form->setField(QStringLiteral("thetaEq"), text);
+    updateEtf();
+}
+
+void AVMaterialChoice::setFrequency(const QString &text)
+{
+    if (!m_form)
+        return;
+    m_form->setField(QStringLiteral("freq"), text);
+    updateEtf();
+}
+
+// S_h from the height and the grading; an empty or meaningless height computes nothing, so that no S_h is shown
+// for a structure the user has not described.
+bool AVMaterialChoice::updateSh()
+{
+    if (!m_form || !m_form->project() || m_form->materialType() != AVValuesForm::Bitumineux)
+        return false;
+    double hs = 0.0;
+    const QString typed = m_form->texts().value(QStringLiteral("hs")).toString();
+    const bool valid = AVTrafficForm::parse(typed, &hs) && hs > 0.0;
+    setRefused(QStringLiteral("hs"), !valid && !typed.trimmed().isEmpty());
+    if (!valid)
+        return false;
+    AVStdRoad *av = m_form->project()->getAVStdRoad();
+    av->setHs(hs);
+    av->setRF(m_form->texts().value(QStringLiteral("rf")).toBool() ? 1 : 0);
+    av->calcSh();
+    m_form->setField(QStringLiteral("sh"), QString::number(av->getDblSh(), 'f', 3));
+    return true;
+}
+
+void AVMaterialChoice::setHs(const QString &text)
+{
+    if (!m_form)
+        return;
+    m_form->setField(QStringLiteral("hs"), text);
+    updateSh();
+}
+
+void AVMaterialChoice::setFineGrading(bool fine)
+{
+    if (!m_form)
+        return;
+    m_form->setField(QStringLiteral("rf"), fine ? QStringLiteral("true") : QStringLiteral("false"));
+    if (m_form->project())
+        m_form->project()->getAVStdRoad()->setRF(fine ? 1 : 0);
+    updateSh();
 }

@@ -3695,6 +3695,26 @@ please check the fields</translation>
             <translation>E(θ_eq, f) (MPa)</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="401" />
+            <source>Fréquence (Hz)</source>
+            <translation>Frequency (Hz)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="410" />
+            <source>θ_eq (°C)</source>
+            <translation>θ_eq (°C)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="419" />
+            <source>H_struct MB (m)</source>
+            <translation>H_struct MB (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="429" />
+            <source>PF réglage fin +/- 0.015 m</source>
+            <translation>Platform fine grading +/- 0.015 m</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/va/va_ext.qml" line="344" />
             <source>1/Kd (discontinuité)</source>
             <translation>1/Kd (discontinuity)</translation>

@@ -27,6 +27,13 @@ TestCase {
         return box;
     }
 
+    function type(name, text) {
+        var f = h.findInPage(name);
+        f.text = text;
+        f.textEdited();
+        return f;
+    }
+
     function cleanup() {
         h.close();
     }
@@ -55,6 +62,104 @@ TestCase {
         choose("librarySelector", 0);
         verify(!materials.visible);
         verify(!h.findInPage("field_sn").readOnly);
+    }
+
+    // A bituminous library material asks for the equivalent temperature, the frequency and the structure height: the
+    // locked modulus follows the first two, S_h the last with the fine-grading box.
+    function test_temperatureFrequencyAndHeight() {
+        openCalculator();
+        var keys = ["field_freq", "field_thetaEq", "field_hs", "fineGradingBox"];
+        for (var k = 0; k < keys.length; ++k) verify(!h.findInPage(keys[k]).visible, keys[k] + " hidden with \"autre\"")
+        var db = h.find("mySession").getMaterialDB();
+        var lib = h.findInPage("librarySelector").find("NFP98-086 2019");
+        choose("librarySelector", lib);
+        for (; k < keys.length; ++k) verify(h.findInPage(keys[k]).visible, keys[k] + " shown with a library material")
+        compare(h.findInPage("field_thetaEq").text, "15");
+        compare(h.findInPage("field_freq").text, "10");
+        var m = db.getMat(0, lib - 1, 1, 0);
+        var etf = h.findInPage("field_etf");
+        verify(etf.readOnly);
+        type("field_thetaEq", "30");
+        type("field_freq", "25");
+        compare(Number(etf.text), m.getE(30, 25));
+        // Out of the modulus table: the field is emptied, never a marker, and the temperature is marked.
+        var theta = type("field_thetaEq", "75");
+        compare(etf.text, "");
+        compare(String(theta.color), "#ff0000");
+        type("field_thetaEq", "30");
+        compare(Number(etf.text), m.getE(30, 25));
+        // 0.12 m of structure: S_h = 0.01 + 0.3 x 0.02, capped at 0.015 m on a finely graded platform.
+        type("field_hs", "0.12");
+        compare(h.findInPage("field_sh").text, "0.016");
+        var box = h.findInPage("fineGradingBox");
+        // The box may lie below the visible part of the form at the smallest size: toggled as a click would.
+        box.toggle();
+        box.toggled();
+        verify(box.checked);
+        compare(h.findInPage("field_sh").text, "0.015");
+        // A Kc given by the material shows in the locked spin box; "autre" gives it back.
+        var kcIndex = -1;
+        for (var n = 0; n < db.get_nbMat(0, lib - 1, 1) && kcIndex < 0; ++n) {
+            var kc = db.getMat(0, lib - 1, 1, n).getKc();
+            if (kc >= 0.1 && kc <= 3.5 && Math.abs(kc - 1) > 0.05)
+                kcIndex = n;
+
+        }
+        if (kcIndex >= 0) {
+            choose("materialSelector", kcIndex);
+            var spin = h.findInPage("kcSpin");
+            compare(spin.value, Math.round(db.getMat(0, lib - 1, 1, kcIndex).getKc() * 10));
+            verify(!spin.enabled);
+        }
+        // The other types and "autre" ask for none of them.
+        choose("typeSelector", 1);
+        for (; k < keys.length; ++k) verify(!h.findInPage(keys[k]).visible, keys[k] + " hidden for MTLH")
+        choose("typeSelector", 0);
+        verify(h.findInPage("field_hs").visible);
+        choose("librarySelector", 0);
+        for (; k < keys.length; ++k) verify(!h.findInPage(keys[k]).visible, keys[k] + " hidden again")
+    }
+
+    // The materials library window opens from the calculator; a row chosen there selects the library, the type and
+    // the material here.
+    function test_materialsWindowChoosesMaterial() {
+        openCalculator();
+        var button = h.findInPage("btnMaterials");
+        verify(button.enabled && button.visible);
+        button.clicked();
+        var loader = h.findInPage("matBibWin");
+        tryVerify(function() {
+            return loader.item !== null;
+        });
+        var win = loader.item;
+        var browser = findChild(win, "browser");
+        var db = h.find("mySession").getMaterialDB();
+        var lib = -1;
+        for (var b = 0; b < db.get_nbBib(); ++b) if (db.get_bibName(b) === "NFP98-086 2019") {
+            lib = b;
+        }
+        verify(lib >= 0);
+        browser.library = lib;
+        // Concrete, its second row.
+        browser.page = 2;
+        verify(browser.rowCount(2) > 1);
+        browser.pressRow(2, 1);
+        var page = h.page();
+        tryCompare(h.findInPage("typeSelector"), "currentIndex", 2);
+        compare(h.findInPage("librarySelector").currentIndex, lib + 1);
+        var materials = h.findInPage("materialSelector");
+        verify(materials.visible);
+        compare(materials.currentIndex, 1);
+        compare(materials.currentText, db.getMat(2, lib, 1, 1).getNom());
+        compare(h.findInPage("avValuesForm").materialType, 2);
+        // Another row moves the choice; the window closes on request.
+        browser.pressRow(2, 0);
+        tryCompare(materials, "currentIndex", 0);
+        win.close();
+        tryVerify(function() {
+            return loader.item === null;
+        });
+        compare(h.page(), page);
     }
 
     name: "VaExtLibrary"

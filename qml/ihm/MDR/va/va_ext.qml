@@ -14,6 +14,11 @@ Item {
     readonly property var project: mySession.getAVRoadProject()
     readonly property int type: values.materialType
     readonly property real fieldWidth: 28 * styleGraphique.k
+    // The materials library window reports its selected row here: family, library and row.
+    property int i: 0
+    property int j: 0
+    property int l: 0
+    property bool selected: false
 
     // A library lists its materials of the chosen type and fills the form from the first; "autre" frees the fields.
     function refreshMaterials() {
@@ -22,7 +27,25 @@ Item {
         materialChoice.select(librarySelector.currentIndex, values.materialType, materialSelector.currentIndex);
     }
 
+    // The material chosen in the materials library window, when the calculator lists it.
+    function chooseFromLibrary(type, library, index) {
+        if (index < 0 || index >= materialChoice.materialNames(library + 1, type).length)
+            return ;
+
+        librarySelector.currentIndex = library + 1;
+        values.materialType = type;
+        typeSelector.currentIndex = type;
+        materialSelector.model = materialChoice.materialNames(library + 1, type);
+        materialSelector.currentIndex = index;
+        materialChoice.select(library + 1, type, index);
+    }
+
     objectName: "vaExt"
+    onSelectedChanged: {
+        if (selected)
+            chooseFromLibrary(i, j, l);
+
+    }
 
     AVTrafficForm {
         id: traffic
@@ -112,8 +135,7 @@ Item {
             SideButton {
                 objectName: "btnMaterials"
                 text: qsTr("Matériaux") + traducteur.emptyString
-                // The materials library window belongs to the road window; it is opened from there.
-                enabled: false
+                onClicked: matBibWin.active = true
             }
 
             Label {
@@ -298,6 +320,8 @@ Item {
                 }
 
                 ComboBox {
+                    id: typeSelector
+
                     objectName: "typeSelector"
                     width: 40 * styleGraphique.k
                     font.pixelSize: styleGraphique.textSize
@@ -373,6 +397,41 @@ Item {
                 }
 
                 ValueField {
+                    key: "freq"
+                    label: qsTr("Fréquence (Hz)")
+                    shown: root.type === AVValuesForm.Bitumineux && materialChoice.libraryBituminous
+                    commit: function(text) {
+                        materialChoice.setFrequency(text);
+                    }
+                }
+
+                ValueField {
+                    key: "thetaEq"
+                    label: qsTr("θ_eq (°C)")
+                    shown: root.type === AVValuesForm.Bitumineux && materialChoice.libraryBituminous
+                    commit: function(text) {
+                        materialChoice.setThetaEq(text);
+                    }
+                }
+
+                ValueField {
+                    key: "hs"
+                    label: qsTr("H_struct MB (m)")
+                    shown: root.type === AVValuesForm.Bitumineux && materialChoice.libraryBituminous
+                    commit: function(text) {
+                        materialChoice.setHs(text);
+                    }
+                }
+
+                CheckBox {
+                    objectName: "fineGradingBox"
+                    visible: root.type === AVValuesForm.Bitumineux && materialChoice.libraryBituminous
+                    text: qsTr("PF réglage fin +/- 0.015 m") + traducteur.emptyString
+                    font.pixelSize: styleGraphique.textSize
+                    onToggled: materialChoice.setFineGrading(checked)
+                }
+
+                ValueField {
                     key: "invKd"
                     label: qsTr("1/Kd (discontinuité)")
                     shown: root.type === AVValuesForm.Mtlh || root.type === AVValuesForm.Beton
@@ -423,7 +482,9 @@ Item {
                         Layout.preferredWidth: root.fieldWidth
                         from: 10
                         to: 35
-                        value: 10
+                        // The spin box shows the form's Kc, which a library material may give and lock.
+                        value: Math.round(Number(values.texts["kc"])) || 10
+                        enabled: materialChoice.lockedKeys.indexOf("kc") < 0
                         font.pixelSize: styleGraphique.textSize
                         textFromValue: function(v) {
                             return (v / 10).toFixed(1);
@@ -633,6 +694,26 @@ Item {
 
     }
 
+    // The materials library window, created while active; a user library loaded in it renews the library list.
+    Loader {
+        id: matBibWin
+
+        objectName: "matBibWin"
+        active: false
+
+        sourceComponent: BiblioMateriaux {
+            opener: root
+            onClosing: matBibWin.active = false
+            onLibraryLoaded: {
+                librarySelector.model = materialChoice.libraryNames();
+                librarySelector.currentIndex = 0;
+                root.refreshMaterials();
+                matBibWin.active = false;
+            }
+        }
+
+    }
+
     component SideButton: Button {
         width: sideBar.width - 2 * styleGraphique.k
         height: styleGraphique.intObjHtr
@@ -645,6 +726,8 @@ Item {
         property string key
         property string label
         property bool shown: true
+        // Where a typed text goes; most fields are plain inputs of the form.
+        property var commit: null
 
         visible: shown
 
@@ -660,8 +743,14 @@ Item {
             Layout.preferredWidth: root.fieldWidth
             text: values.texts[parent.key] || ""
             readOnly: materialChoice.lockedKeys.indexOf(parent.key) >= 0
+            color: materialChoice.refusedKeys.indexOf(parent.key) >= 0 ? "red" : myColor.colForeground
             font.pixelSize: styleGraphique.textSize
-            onTextEdited: values.setField(parent.key, text)
+            onTextEdited: {
+                if (parent.commit)
+                    parent.commit(text);
+                else
+                    values.setField(parent.key, text);
+            }
         }
 
     }
