@@ -116,6 +116,33 @@ TestCase {
         compare(project().getNbPlansToCalculate(), 2);
     }
 
+    function test_structureTemperatureFrequency() {
+        openTEqWindow();
+        var layer = project().getStructure().getLayer(0);
+        var standard = layer.getModule();
+        var temperature = h.findInPage("temperature0");
+        var frequency = h.findInPage("frequency0");
+        verify(temperature.visible && frequency.visible);
+        compare(temperature.value, 15);
+        compare(frequency.value, 10);
+        // A warmer layer is softer: its modulus is read again from the material and shown.
+        temperature.value = 30;
+        temperature.valueModified();
+        compare(layer.getTemperature(), 30);
+        verify(layer.getModule() < standard);
+        compare(h.findInPage("modulus0").text, layer.getModule().toFixed(0));
+        // A faster load stiffens it again.
+        var warm = layer.getModule();
+        frequency.value = 25;
+        frequency.valueModified();
+        compare(layer.getFrequence(), 25);
+        verify(layer.getModule() > warm);
+        // Only bituminous library layers carry them: the platform shows neither.
+        var last = project().getStructure().getLayerNb() - 1;
+        verify(!h.findInPage("temperature" + last).visible);
+        verify(!h.findInPage("frequency" + last).visible);
+    }
+
     function test_trafficPage() {
         openTEqWindow();
         step(2);
