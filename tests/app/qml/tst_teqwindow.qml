@@ -201,6 +201,18 @@ TestCase {
         view.currentIndex = 1;
         compare(h.findInPage("curveCombo").count, 2);
         verify(h.findInPage("damagePlot").visible);
+        // The view is fitted to the curve, its greatest damage included, with at most 20 graduations per axis.
+        var dv = h.findInPage("damageView");
+        verify(dv.yo + dv.dy >= project().getTEqDomm(0));
+        verify(dv.dy / dv.stepY <= 20 + 1e-09);
+        verify(dv.dx / dv.stepX <= 20 + 1e-09);
+        // A zoom by hand is undone when another criterion is chosen: the view is refitted to its curve.
+        verify(dv.zoom(0.5, dv.xo, dv.yo, true, true));
+        // Another criterion refits the view to its own curve.
+        var curves = h.findInPage("curveCombo");
+        curves.currentIndex = 1;
+        curves.activated(1);
+        verify(dv.yo + dv.dy >= project().getTEqDomm(1));
     }
 
     function test_singleWheelIsNotExportable() {
