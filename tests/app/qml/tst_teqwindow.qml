@@ -143,6 +143,30 @@ TestCase {
         verify(!h.findInPage("frequency" + last).visible);
     }
 
+    function test_schemaFollowsTheStructure() {
+        var win = openTEqWindow();
+        h.win.width = 984;
+        h.win.height = 590;
+        var schema = h.findInPage("schema");
+        verify(schema.visible && schema.open);
+        var bands = findChild(schema, "schemaBands");
+        compare(bands.count, project().getStructure().getLayerNb());
+        // A thickness typed on the structure page is drawn at once.
+        enter(h.findInPage("thickness0"), "0.12");
+        compare(bands.itemAt(0).children[1].text.indexOf("12.0cm") > 0, true);
+        // At the smallest window the structure table keeps its longest texts whole.
+        var material = h.findInPage("material0");
+        verify(material.contentItem.implicitWidth <= material.contentItem.width + 1, "material name cut");
+        var plan = h.findInPage("plan0");
+        verify(plan.contentItem.implicitWidth <= plan.contentItem.width + 1, "plan name cut");
+        // Folding leaves a handle and gives the pages the room.
+        var page = h.findInPage("structurePage");
+        var wide = page.width;
+        press(findChild(schema, "schemaButton"));
+        verify(!schema.open);
+        verify(page.width > wide);
+    }
+
     function test_trafficPage() {
         openTEqWindow();
         step(2);

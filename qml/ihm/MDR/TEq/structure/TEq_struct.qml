@@ -80,6 +80,7 @@ Item {
 
     function updateVA() {
         revision++;
+        structureRevision++;
     }
 
     function setA(layer, text) {
