@@ -15,6 +15,7 @@
 #include "canvasdata.h"
 #include "charge.h"
 #include "curveplot.h"
+#include "damageview.h"
 #include "designguides.h"
 #include "epsidata.h"
 #include "expinputfilter.h"
@@ -121,6 +122,7 @@ void Startup::registerInterfaceTypes()
     registerType<FwdDataRC>("FwdDataRC");
     registerType<ProjetTEq>("ProjetTEq");
     registerType<EpsiData>("EpsiData");
+    registerType<DamageView>("DamageView");
     registerType<ThetaData>("ThetaData");
     registerType<TrafficData>("TrafficData");
     // The rows of the catalogue window's schema, made by its own instance.

@@ -94,6 +94,9 @@ public:
     Q_INVOKABLE QVariantList libraryMaterials(int bib) const;
     // Binds layer row to a library material, its admissible-value inputs taken from it; false when either is missing.
     Q_INVOKABLE bool setLayerMaterial(int row, int bib, int type, int index);
+    // Sets the temperature (°C) and frequency (Hz) of a bituminous library layer and its modulus read from the
+    // material at them. Empty when accepted, else why not (French, for the page), the layer left unchanged.
+    Q_INVOKABLE QString setLayerTemperatureFrequency(int row, double celsius, double hertz);
     // Why the last calculation did not run (French, for the page); empty when it ran.
     Q_INVOKABLE QString getCalcError() const { return m_calcError; }
 

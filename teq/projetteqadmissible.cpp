@@ -8,10 +8,17 @@
 #include "projetteq.h"
 #include "structure.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int ROAD_VOIE = 1;
 constexpr int HIGH_TRAFFIC_NE = 250000;
+// The material modulus tables are given at whole degrees and hertz over these ranges.
+constexpr double TEMPERATURE_MIN = -15.0;
+constexpr double TEMPERATURE_MAX = 60.0;
+constexpr double FREQUENCY_MIN = 2.0;
+constexpr double FREQUENCY_MAX = 30.0;
 
 const Material *materialOf(const MaterialDB *db, const Layer *l)
 {
@@ -142,4 +149,24 @@ bool ProjetTEq::setLayerMaterial(int row, int bib, int type, int index)
     l->setMatNum(index);
     initVAFields();
     return true;
+}
+
+QString ProjetTEq::setLayerTemperatureFrequency(int row, double celsius, double hertz)
+{
+    Layer *l = m_structure ? m_structure->getLayer(row) : nullptr;
+    const Material *m = materialOf(m_materialDB, l);
+    if (!m || m->getType() != QLatin1String("bitum"))
+        return tr("Seule une couche bitumineuse de bibliothèque a une température et une fréquence.");
+    if (!(celsius >= TEMPERATURE_MIN && celsius <= TEMPERATURE_MAX) || celsius != std::floor(celsius))
+        return tr("Température refusée : un nombre entier de -15 à 60 °C est attendu.");
+    if (!(hertz >= FREQUENCY_MIN && hertz <= FREQUENCY_MAX) || hertz != std::floor(hertz))
+        return tr("Fréquence refusée : un nombre entier de 2 à 30 Hz est attendu.");
+    const int modulus = m->getE(int(celsius), int(hertz));
+    if (modulus <= 0 || modulus >= UndefinedValue)
+        return tr("Refusé : hors de la table des modules du matériau.");
+    // Only the layer's modulus changes: the damage calculation reads the moduli of the profiles' temperatures.
+    l->setTemperature(celsius);
+    l->setFrequence(hertz);
+    l->setModule(modulus);
+    return QString();
 }

@@ -28,6 +28,9 @@ private slots:
     void principalValues();
     void smallAccessors();
     void layerMaterialFromLibrary();
+    void layerTemperatureFrequency_data();
+    void layerTemperatureFrequency();
+    void layerTemperatureFrequencyModulus();
 };
 
 void TstProjetTEq::constructionDefaults()
@@ -208,6 +211,71 @@ void TstProjetTEq::layerMaterialFromLibrary()
     QVERIFY(!l->getAVStdRoad()->getBoxChecked());
     QVERIFY(!p.setLayerMaterial(7, murva, 0, 0));
     QVERIFY(!p.setLayerMaterial(1, murva, 0, 999));
+}
+
+void TstProjetTEq::layerTemperatureFrequency_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<double>("celsius");
+    QTest::addColumn<double>("hertz");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("standard") << 0 << 15.0 << 10.0 << true;
+    QTest::newRow("range ends") << 0 << -15.0 << 30.0 << true;
+    QTest::newRow("upper ends") << 0 << 60.0 << 2.0 << true;
+    QTest::newRow("too cold") << 0 << -16.0 << 10.0 << false;
+    QTest::newRow("too hot") << 0 << 61.0 << 10.0 << false;
+    QTest::newRow("not whole degree") << 0 << 15.5 << 10.0 << false;
+    QTest::newRow("frequency too low") << 0 << 15.0 << 1.0 << false;
+    QTest::newRow("frequency too high") << 0 << 15.0 << 31.0 << false;
+    QTest::newRow("not a number") << 0 << qQNaN() << 10.0 << false;
+    QTest::newRow("no such layer") << 42 << 15.0 << 10.0 << false;
+}
+
+void TstProjetTEq::layerTemperatureFrequency()
+{
+    QFETCH(int, row);
+    QFETCH(double, celsius);
+    QFETCH(double, hertz);
+    QFETCH(bool, accepted);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    const Layer *l = p.getStructure()->getLayer(0);
+    QCOMPARE(l->getMatType(), QStringLiteral("bitum"));
+    const double module = l->getModule();
+    const double etf = l->getAVStdRoad()->getDblETF();
+    const QString why = p.setLayerTemperatureFrequency(row, celsius, hertz);
+    QCOMPARE(why.isEmpty(), accepted);
+    if (!accepted) {
+        QCOMPARE_NEAR(l->getTemperature(), 15.0, 0.0, "a refused value leaves the layer as it was");
+        QCOMPARE_NEAR(l->getFrequence(), 10.0, 0.0, "a refused value leaves the layer as it was");
+        QCOMPARE_NEAR(l->getModule(), module, 0.0, "a refused value leaves the layer as it was");
+        return;
+    }
+    QCOMPARE_NEAR(l->getTemperature(), celsius, 0.0, "stored as typed");
+    QCOMPARE_NEAR(l->getFrequence(), hertz, 0.0, "stored as typed");
+    QVERIFY(l->getModule() > 0);
+    QCOMPARE_NEAR(l->getAVStdRoad()->getDblETF(), etf, 0.0, "the admissible-value data keep their modulus");
+}
+
+void TstProjetTEq::layerTemperatureFrequencyModulus()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    const Layer *l = p.getStructure()->getLayer(0);
+    const double standard = l->getModule();
+    // A bituminous mix stiffens when colder and when loaded faster, and softens when hotter.
+    QVERIFY(p.setLayerTemperatureFrequency(0, 0.0, 10.0).isEmpty());
+    QVERIFY(l->getModule() > standard);
+    QVERIFY(p.setLayerTemperatureFrequency(0, 15.0, 30.0).isEmpty());
+    QVERIFY(l->getModule() > standard);
+    QVERIFY(p.setLayerTemperatureFrequency(0, 40.0, 10.0).isEmpty());
+    QVERIFY(l->getModule() < standard);
+    QVERIFY(p.setLayerTemperatureFrequency(0, 15.0, 10.0).isEmpty());
+    QCOMPARE_NEAR(l->getModule(), standard, 0.0, "back at 15 degC, 10 Hz: the library modulus");
+    // Only a bituminous library layer has a temperature and frequency: the platform refuses.
+    const int last = p.getStructure()->getLayerNb() - 1;
+    QVERIFY(p.getStructure()->getLayer(last)->getMatType() != QLatin1String("bitum"));
+    QVERIFY(!p.setLayerTemperatureFrequency(last, 20.0, 10.0).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstProjetTEq)

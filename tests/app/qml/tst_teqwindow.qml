@@ -116,6 +116,57 @@ TestCase {
         compare(project().getNbPlansToCalculate(), 2);
     }
 
+    function test_structureTemperatureFrequency() {
+        openTEqWindow();
+        var layer = project().getStructure().getLayer(0);
+        var standard = layer.getModule();
+        var temperature = h.findInPage("temperature0");
+        var frequency = h.findInPage("frequency0");
+        verify(temperature.visible && frequency.visible);
+        compare(temperature.value, 15);
+        compare(frequency.value, 10);
+        // A warmer layer is softer: its modulus is read again from the material and shown.
+        temperature.value = 30;
+        temperature.valueModified();
+        compare(layer.getTemperature(), 30);
+        verify(layer.getModule() < standard);
+        compare(h.findInPage("modulus0").text, layer.getModule().toFixed(0));
+        // A faster load stiffens it again.
+        var warm = layer.getModule();
+        frequency.value = 25;
+        frequency.valueModified();
+        compare(layer.getFrequence(), 25);
+        verify(layer.getModule() > warm);
+        // Only bituminous library layers carry them: the platform shows neither.
+        var last = project().getStructure().getLayerNb() - 1;
+        verify(!h.findInPage("temperature" + last).visible);
+        verify(!h.findInPage("frequency" + last).visible);
+    }
+
+    function test_schemaFollowsTheStructure() {
+        var win = openTEqWindow();
+        h.win.width = 984;
+        h.win.height = 590;
+        var schema = h.findInPage("schema");
+        verify(schema.visible && schema.open);
+        var bands = findChild(schema, "schemaBands");
+        compare(bands.count, project().getStructure().getLayerNb());
+        // A thickness typed on the structure page is drawn at once.
+        enter(h.findInPage("thickness0"), "0.12");
+        compare(bands.itemAt(0).children[1].text.indexOf("12.0cm") > 0, true);
+        // At the smallest window the structure table keeps its longest texts whole.
+        var material = h.findInPage("material0");
+        verify(material.contentItem.implicitWidth <= material.contentItem.width + 1, "material name cut");
+        var plan = h.findInPage("plan0");
+        verify(plan.contentItem.implicitWidth <= plan.contentItem.width + 1, "plan name cut");
+        // Folding leaves a handle and gives the pages the room.
+        var page = h.findInPage("structurePage");
+        var wide = page.width;
+        press(findChild(schema, "schemaButton"));
+        verify(!schema.open);
+        verify(page.width > wide);
+    }
+
     function test_trafficPage() {
         openTEqWindow();
         step(2);
@@ -174,6 +225,18 @@ TestCase {
         view.currentIndex = 1;
         compare(h.findInPage("curveCombo").count, 2);
         verify(h.findInPage("damagePlot").visible);
+        // The view is fitted to the curve, its greatest damage included, with at most 20 graduations per axis.
+        var dv = h.findInPage("damageView");
+        verify(dv.yo + dv.dy >= project().getTEqDomm(0));
+        verify(dv.dy / dv.stepY <= 20 + 1e-09);
+        verify(dv.dx / dv.stepX <= 20 + 1e-09);
+        // A zoom by hand is undone when another criterion is chosen: the view is refitted to its curve.
+        verify(dv.zoom(0.5, dv.xo, dv.yo, true, true));
+        // Another criterion refits the view to its own curve.
+        var curves = h.findInPage("curveCombo");
+        curves.currentIndex = 1;
+        curves.activated(1);
+        verify(dv.yo + dv.dy >= project().getTEqDomm(1));
     }
 
     function test_singleWheelIsNotExportable() {

@@ -35,6 +35,10 @@ Item {
     property real epsi6D: 0
     property int currentPage: 0
     property int drawerState: 0
+    property bool schemaOpen: true
+    property real schemaWidth: 1.2 * styleGraphique.intObjLrg
+    // Raised by the structure page at each edit, so that the schema reads the layers again.
+    property int structureRevision: 0
     readonly property var project: mySession.getProjetTEq()
     readonly property Item drWinRoot: root
 
@@ -69,6 +73,7 @@ Item {
 
     function updateMStruct() {
         titreStructure = project.getStructure().getTitleText();
+        structureRevision++;
         structureReplaced();
     }
 
@@ -161,13 +166,26 @@ Item {
 
     }
 
+    TEqSchema {
+        id: schema
+
+        objectName: "schema"
+        anchors.top: toolBar.bottom
+        anchors.bottom: bottomBar.top
+        anchors.right: parent.right
+        width: root.schemaOpen ? root.schemaWidth : 0.75 * 8 * styleGraphique.k
+        revision: root.structureRevision
+        open: root.schemaOpen
+        onToggled: root.schemaOpen = !root.schemaOpen
+    }
+
     StackLayout {
         id: pages
 
         anchors.top: toolBar.bottom
         anchors.bottom: bottomBar.top
         anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.right: schema.left
         currentIndex: root.currentPage
 
         Loader {

@@ -1,4 +1,5 @@
 import "../../../common"
+import DamageView 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -26,6 +27,7 @@ Item {
                     exportable = true;
                     curves = project.get2DDataDamage();
                     curve = 0;
+                    fitCurve();
                 }
             } else {
                 textResu = qsTr("Aucun critere a calculer.") + traducteur.emptyString;
@@ -34,6 +36,17 @@ Item {
             textResu = qsTr("Fichier non valide") + traducteur.emptyString;
         }
         plot.requestPaint();
+    }
+
+    // The view fitted to the chosen curve and the line of its greatest cumulated damage.
+    function fitCurve() {
+        if (!curves || curves.getNbFct() === 0)
+            return ;
+
+        var n = curves.getNbP(curve);
+        var y1 = project.getTEqDomm(curve);
+        for (var i = 0; i < n; ++i) y1 = Math.max(y1, curves.getY(curve, i))
+        view2d.fit(curves.getX(curve, 0), curves.getX(curve, n - 1), 0, y1);
     }
 
     objectName: "teqCalculPage"
@@ -99,7 +112,7 @@ Item {
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onActivated: {
                     root.curve = index;
-                    plot.requestPaint();
+                    root.fitCurve();
                 }
             }
 
@@ -123,8 +136,21 @@ Item {
         Canvas {
             id: plot
 
-            // Margins, size and ranges of the last drawing, for the pointer read-out.
-            property var frame: null
+            readonly property real fs: styleGraphique.intBodyTxtSize
+            readonly property real marginL: 6 * fs
+            readonly property real marginR: 2 * fs
+            readonly property real marginT: 2 * fs
+            readonly property real marginB: 3 * fs
+            readonly property real plotW: Math.max(width - marginL - marginR, 1)
+            readonly property real plotH: Math.max(height - marginT - marginB, 1)
+
+            function px(v) {
+                return marginL + (v - view2d.xo) * plotW / view2d.dx;
+            }
+
+            function py(v) {
+                return marginT + plotH - (v - view2d.yo) * plotH / view2d.dy;
+            }
 
             objectName: "damagePlot"
             visible: view.currentIndex === 1 && root.curves !== null
@@ -138,73 +164,92 @@ Item {
 
                 var c = root.curve;
                 var n = root.curves.getNbP(c);
-                var fs = styleGraphique.intBodyTxtSize;
-                var mx = 6 * fs, my = 2 * fs;
-                var w = width - 2 * mx, h = height - 3 * my;
-                var x0 = root.curves.getX(c, 0), x1 = root.curves.getX(c, n - 1);
-                var y0 = 0, y1 = project.getTEqDomm(c);
-                for (var i = 0; i < n; ++i) y1 = Math.max(y1, root.curves.getY(c, i))
-                if (y1 <= y0)
-                    y1 = y0 + 1;
-
                 ctx.strokeStyle = myColor.colForeground;
                 ctx.fillStyle = myColor.colForeground;
+                ctx.lineWidth = 1;
+                ctx.strokeRect(marginL, marginT, plotW, plotH);
                 ctx.font = Math.round(fs * 0.8) + "px sans-serif";
-                ctx.strokeRect(mx, my, w, h);
-                plot.frame = [mx, my, w, h, x0, x1, y0, y1];
-                for (var t = x0; t <= x1; t += 10) ctx.fillText(t.toFixed(0), mx + w * (t - x0) / (x1 - x0) - 6, my + h + 1.2 * fs)
-                for (var k = 0; k <= 4; ++k) {
-                    var v = y0 + k * (y1 - y0) / 4;
-                    ctx.fillText(v.toExponential(2), 2, my + h - h * k / 4 + 4);
-                }
+                ctx.textAlign = "center";
+                var sx = view2d.stepX;
+                for (var t = view2d.firstTick(view2d.xo, sx); t <= view2d.xo + view2d.dx + 1e-09 * sx; t += sx) ctx.fillText(view2d.tickText(t, sx), px(t), marginT + plotH + 1.1 * fs)
+                ctx.textAlign = "right";
+                var sy = view2d.stepY;
+                for (var v = view2d.firstTick(view2d.yo, sy); v <= view2d.yo + view2d.dy + 1e-09 * sy; v += sy) ctx.fillText(view2d.tickText(v, sy), marginL - 0.3 * fs, py(v) + 0.3 * fs)
                 ctx.font = "bold " + Math.round(fs) + "px sans-serif";
-                ctx.fillText(qsTr("Température [C]"), mx + w / 2 - 4 * fs, my + h + 2.6 * fs);
-                ctx.fillText(qsTr("Dommage [-]"), mx, my - 0.5 * fs);
+                ctx.textAlign = "center";
+                ctx.fillText(qsTr("Température [C]"), marginL + plotW / 2, marginT + plotH + 2.6 * fs);
+                ctx.textAlign = "left";
+                ctx.fillText(qsTr("Dommage [-]"), marginL, marginT - 0.5 * fs);
+                ctx.save();
+                ctx.beginPath();
+                ctx.rect(marginL, marginT, plotW, plotH);
+                ctx.clip();
                 ctx.lineWidth = 2;
                 ctx.strokeStyle = "#1f77b4";
                 ctx.beginPath();
                 for (var j = 0; j < n; ++j) {
-                    var px = mx + w * (root.curves.getX(c, j) - x0) / (x1 - x0);
-                    var py = my + h - h * (root.curves.getY(c, j) - y0) / (y1 - y0);
                     if (j === 0)
-                        ctx.moveTo(px, py);
+                        ctx.moveTo(px(root.curves.getX(c, j)), py(root.curves.getY(c, j)));
                     else
-                        ctx.lineTo(px, py);
+                        ctx.lineTo(px(root.curves.getX(c, j)), py(root.curves.getY(c, j)));
                 }
                 ctx.stroke();
-                var dy = my + h - h * (project.getTEqDomm(c) - y0) / (y1 - y0);
+                var dy = py(project.getTEqDomm(c));
                 ctx.strokeStyle = "#ff7f0e";
                 ctx.beginPath();
-                ctx.moveTo(mx, dy);
-                ctx.lineTo(mx + w, dy);
+                ctx.moveTo(marginL, dy);
+                ctx.lineTo(marginL + plotW, dy);
                 ctx.stroke();
+                ctx.restore();
             }
 
+            // Dragging pans, the wheel zooms about the pointer; over an axis's labels only that axis.
             MouseArea {
+                property real lastX: 0
+                property real lastY: 0
+
                 anchors.fill: parent
                 hoverEnabled: true
+                onPressed: {
+                    lastX = mouse.x;
+                    lastY = mouse.y;
+                }
                 onPositionChanged: {
                     pointer.x = mouse.x + 8;
                     pointer.y = mouse.y + 8;
-                    var f = plot.frame;
-                    if (!f)
-                        return ;
-
-                    var t = f[4] + (mouse.x - f[0]) * (f[5] - f[4]) / f[2];
-                    var d = f[6] + (f[1] + f[3] - mouse.y) * (f[7] - f[6]) / f[3];
+                    var t = view2d.xo + (mouse.x - plot.marginL) * view2d.dx / plot.plotW;
+                    var d = view2d.yo + (plot.marginT + plot.plotH - mouse.y) * view2d.dy / plot.plotH;
                     pointer.text = " θ = " + t.toFixed(1) + " °C \n D = " + d.toExponential(3);
+                    if (mouse.buttons & Qt.LeftButton) {
+                        view2d.pan(-(mouse.x - lastX) * view2d.dx / plot.plotW, (mouse.y - lastY) * view2d.dy / plot.plotH);
+                        lastX = mouse.x;
+                        lastY = mouse.y;
+                    }
                 }
                 onExited: pointer.text = ""
+                onWheel: {
+                    var x = view2d.xo + (wheel.x - plot.marginL) * view2d.dx / plot.plotW;
+                    var y = view2d.yo + (plot.marginT + plot.plotH - wheel.y) * view2d.dy / plot.plotH;
+                    view2d.zoom(wheel.angleDelta.y > 0 ? 0.9 : 1.1, x, y, wheel.x >= plot.marginL, wheel.y <= plot.marginT + plot.plotH);
+                }
             }
 
             Label {
                 id: pointer
 
+                objectName: "pointerReadout"
                 font.pixelSize: styleGraphique.intBodyTxtSize * 0.8
             }
 
         }
 
+    }
+
+    DamageView {
+        id: view2d
+
+        objectName: "damageView"
+        onViewChanged: plot.requestPaint()
     }
 
     Component {

@@ -80,6 +80,7 @@ Item {
 
     function updateVA() {
         revision++;
+        structureRevision++;
     }
 
     function setA(layer, text) {
@@ -119,6 +120,15 @@ Item {
             layer.setCalcPlan(0);
         } else {
             av.setBoxChecked(false);
+        }
+        edited();
+    }
+
+    function setTemperatureFrequency(row, celsius, hertz) {
+        var why = project.setLayerTemperatureFrequency(row, celsius, hertz);
+        if (why !== "") {
+            loadMessages.text = why;
+            loadMessages.open();
         }
         edited();
     }
@@ -326,6 +336,8 @@ Item {
                         readonly property var crits: root.critModel(critCode)
                         readonly property int crit: lay && lay.getAVStdRoad().getBoxChecked() ? lay.getAVStdRoad().getCritere() : 0
                         readonly property int rowIndex: index
+                        // Only a bituminous library layer's modulus follows its temperature and frequency.
+                        readonly property bool tempered: lay !== null && lay.getMatType() === "bitum" && lay.getBibNum() > 0
                         readonly property var materials: root.revision >= 0 && lay && lay.getBibNum() > 0 ? project.libraryMaterials(lay.getBibNum() - 1) : []
 
                         objectName: "layerRow" + index
@@ -464,22 +476,41 @@ Item {
                             }
                         }
 
-                        Label {
+                        SpinBox {
+                            objectName: "temperature" + index
                             width: table.w(8)
                             height: row.height
-                            text: (row.lay ? row.lay.getMatType() : "") === "bitum" ? (row.lay ? row.lay.getTemperature() : 0).toFixed(0) : ""
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            visible: row.tempered
+                            from: -15
+                            to: 60
+                            editable: true
+                            value: row.lay ? row.lay.getTemperature() : 15
+                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                            onValueModified: {
+                                root.setTemperatureFrequency(row.rowIndex, value, row.lay.getFrequence());
+                                // What is shown is what is stored, accepted or not.
+                                value = Qt.binding(function() {
+                                    return row.lay ? row.lay.getTemperature() : 15;
+                                });
+                            }
                         }
 
-                        Label {
+                        SpinBox {
+                            objectName: "frequency" + index
                             width: table.w(9)
                             height: row.height
-                            text: (row.lay ? row.lay.getMatType() : "") === "bitum" ? (row.lay ? row.lay.getFrequence() : 0).toFixed(0) : ""
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            visible: row.tempered
+                            from: 2
+                            to: 30
+                            editable: true
+                            value: row.lay ? row.lay.getFrequence() : 10
+                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                            onValueModified: {
+                                root.setTemperatureFrequency(row.rowIndex, row.lay.getTemperature(), value);
+                                value = Qt.binding(function() {
+                                    return row.lay ? row.lay.getFrequence() : 10;
+                                });
+                            }
                         }
 
                         ComboBox {

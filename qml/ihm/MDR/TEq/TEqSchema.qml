@@ -1,0 +1,114 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The schema of the project's structure at the side of the window: the twin wheels over the surface, one band per
+// layer filled with the picture of its material type, and the base-course height. It folds to a narrow handle.
+Rectangle {
+    id: root
+
+    // Raised by the window whenever the layers change, so that the bands are read again.
+    property int revision: 0
+    property bool open: true
+    readonly property int layerCount: revision >= 0 ? project.getStructure().getLayerNb() : 0
+
+    signal toggled()
+
+    // Layers are read from the project at each use: a structure replaced from a file or the catalogue is deleted, and
+    // a kept reference would outlive it.
+    function layerAt(i) {
+        return i < project.getStructure().getLayerNb() ? project.getStructure().getLayer(i) : null;
+    }
+
+    function totalCm() {
+        var t = 0;
+        for (var i = 0; i < layerCount - 1; ++i) t += Math.max(layerAt(i).getEpaisseur() * 100, 5)
+        return t + 5;
+    }
+
+    color: myColor.colBackground
+    clip: true
+
+    Button {
+        id: handle
+
+        objectName: "schemaButton"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: styleGraphique.intObjHtr
+        text: root.open ? qsTr("Schéma de structure") + traducteur.emptyString : ""
+        font.pixelSize: styleGraphique.intBodyTxtSize
+        onClicked: root.toggled()
+    }
+
+    Column {
+        id: drawing
+
+        visible: root.open
+        anchors.top: handle.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.top
+        anchors.margins: styleGraphique.k
+        clip: true
+
+        Image {
+            width: parent.width
+            height: 14 * styleGraphique.k
+            fillMode: Image.PreserveAspectFit
+            source: "../../images/roue.png"
+        }
+
+        Repeater {
+            objectName: "schemaBands"
+            model: root.layerCount
+
+            Rectangle {
+                readonly property bool last: index === root.layerCount - 1
+                readonly property real cm: root.revision < 0 || last || !root.layerAt(index) ? 5 : Math.max(root.layerAt(index).getEpaisseur() * 100, 5)
+
+                width: drawing.width
+                height: Math.max((drawing.height - 14 * styleGraphique.k) * cm / root.totalCm(), 0)
+                color: "grey"
+                border.color: "black"
+
+                Image {
+                    anchors.fill: parent
+                    fillMode: Image.Tile
+                    source: "../../images/" + (root.revision >= 0 && root.layerAt(index) && ["beton", "bitum", "gntSo", "plateForme", "trait", "soTrait"].indexOf(root.layerAt(index).getMatType()) >= 0 ? root.layerAt(index).getMatType() : "autre") + ".png"
+                }
+
+                Label {
+                    anchors.centerIn: parent
+                    width: parent.width - styleGraphique.k
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: root.revision < 0 || !root.layerAt(index) ? "" : root.layerAt(index).getMateriau() + " : " + (last ? qsTr("infini") + traducteur.emptyString : (root.layerAt(index).getEpaisseur() * 100).toFixed(1) + "cm")
+                    color: "white"
+                    style: Text.Outline
+                    styleColor: "black"
+                    font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                }
+
+            }
+
+        }
+
+    }
+
+    Label {
+        id: footer
+
+        objectName: "schemaFooter"
+        visible: root.open
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: styleGraphique.k
+        wrapMode: Text.WordWrap
+        text: qsTr("Hauteur d'assise") + " (m) : " + (root.revision >= 0 ? project.getStructure().getHAssise() : 0).toFixed(3) + traducteur.emptyString
+        color: myColor.colForeground
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+}

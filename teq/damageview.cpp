@@ -1,0 +1,105 @@
+#include "damageview.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Beyond this many decimals a fixed tick text is harder to read than its exponent form.
+constexpr int MAX_FIXED_DECIMALS = 4;
+
+double widened(double lo, double hi)
+{
+    const double span = hi - lo;
+    if (std::isfinite(span) && span > 0)
+        return span;
+    // A flat range: a span around its value, or one when the value is zero.
+    const double v = std::fabs(lo);
+    return std::isfinite(v) && v > 0 ? v : 1.0;
+}
+
+} // namespace
+
+DamageView::DamageView(QObject *parent) : QObject(parent) {}
+
+void DamageView::fit(double x0, double x1, double y0, double y1)
+{
+    if (!std::isfinite(x0) || !std::isfinite(x1))
+        x0 = x1 = 0;
+    if (!std::isfinite(y0) || !std::isfinite(y1))
+        y0 = y1 = 0;
+    m_dx = widened(x0, x1);
+    m_dy = widened(y0, y1);
+    m_xo = x1 > x0 ? x0 : x0 - m_dx / 2;
+    m_yo = y1 > y0 ? y0 : y0 - m_dy / 2;
+    m_minDx = m_dx * MIN_ZOOM;
+    m_minDy = m_dy * MIN_ZOOM;
+    emit viewChanged();
+}
+
+bool DamageView::zoom(double factor, double px, double py, bool horizontal, bool vertical)
+{
+    if (!(factor > 0) || !std::isfinite(factor) || !std::isfinite(px) || !std::isfinite(py))
+        return false;
+    if ((horizontal && m_dx * factor < m_minDx) || (vertical && m_dy * factor < m_minDy))
+        return false;
+    if (horizontal) {
+        m_xo = px - (px - m_xo) * factor;
+        m_dx *= factor;
+    }
+    if (vertical) {
+        m_yo = py - (py - m_yo) * factor;
+        m_dy *= factor;
+    }
+    emit viewChanged();
+    return true;
+}
+
+void DamageView::pan(double ddx, double ddy)
+{
+    if (!std::isfinite(ddx) || !std::isfinite(ddy))
+        return;
+    m_xo += ddx;
+    m_yo += ddy;
+    emit viewChanged();
+}
+
+double DamageView::niceStep(double span)
+{
+    if (!(span > 0) || !std::isfinite(span))
+        return 1.0;
+    const double least = span / NB_GRAD_MAX;
+    const double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        // The tolerance keeps a span of exactly 20 steps at that step despite rounding in the logarithm.
+        if (m * power >= least * (1 - 1e-9))
+            return m * power;
+    }
+    return 10 * power;
+}
+
+double DamageView::firstTick(double start, double step)
+{
+    if (!(step > 0))
+        return start;
+    return std::ceil(start / step - 1e-9) * step;
+}
+
+QString DamageView::tickText(double value, double step)
+{
+    if (!(step > 0) || !std::isfinite(value))
+        return QString();
+    // The tick nearest zero prints as 0, not as a rounding residue such as 1e-17.
+    if (std::fabs(value) < step * 1e-6)
+        value = 0;
+    const int decimals = std::max(0, int(std::ceil(-std::log10(step) - 1e-9)));
+    const double magnitude = std::fabs(value);
+    if (decimals > MAX_FIXED_DECIMALS || magnitude >= 1e6) {
+        // As many significant digits as separate two neighbouring ticks.
+        const int exponent = value == 0 ? 0 : int(std::floor(std::log10(magnitude)));
+        const int stepExponent = int(std::floor(std::log10(step) + 1e-9));
+        const int digits = std::max(0, exponent - stepExponent);
+        return value == 0 ? QStringLiteral("0") : QString::number(value, 'e', digits);
+    }
+    return QString::number(value, 'f', decimals);
+}

@@ -1,0 +1,56 @@
+// The window of the damage graph: the shown temperature and damage ranges, their graduations and the zoom and pan
+// the mouse asks for. Damages are often far below one, so steps go as low as the values need.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class DamageView : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(double xo READ xo NOTIFY viewChanged)
+    Q_PROPERTY(double yo READ yo NOTIFY viewChanged)
+    Q_PROPERTY(double dx READ dx NOTIFY viewChanged)
+    Q_PROPERTY(double dy READ dy NOTIFY viewChanged)
+    Q_PROPERTY(double stepX READ stepX NOTIFY viewChanged)
+    Q_PROPERTY(double stepY READ stepY NOTIFY viewChanged)
+
+public:
+    static constexpr int NB_GRAD_MAX = 20;
+    // Zooming stops at this fraction of the fitted span: below it the curve is only rounding noise.
+    static constexpr double MIN_ZOOM = 1e-6;
+
+    explicit DamageView(QObject *parent = nullptr);
+
+    double xo() const { return m_xo; }
+    double yo() const { return m_yo; }
+    double dx() const { return m_dx; }
+    double dy() const { return m_dy; }
+    double stepX() const { return niceStep(m_dx); }
+    double stepY() const { return niceStep(m_dy); }
+
+    // Shows x0..x1 by y0..y1; an empty or reversed range is widened so that the view always has a span.
+    Q_INVOKABLE void fit(double x0, double x1, double y0, double y1);
+    // Zoom by factor (below 1 zooms in) about (px, py) in data units, each axis only when its flag is set.
+    // Refused (false) below the smallest span or for a factor that is not a positive number.
+    Q_INVOKABLE bool zoom(double factor, double px, double py, bool horizontal, bool vertical);
+    Q_INVOKABLE void pan(double ddx, double ddy);
+
+    // The graduation step of a span: 1, 2 or 5 times a power of ten, the smallest giving at most 20 steps.
+    Q_INVOKABLE static double niceStep(double span);
+    // The first tick at or above start.
+    Q_INVOKABLE static double firstTick(double start, double step);
+    // A tick value with the decimals the step needs, in exponent notation when that would be long.
+    Q_INVOKABLE static QString tickText(double value, double step);
+
+signals:
+    void viewChanged();
+
+private:
+    double m_xo = 0;
+    double m_yo = 0;
+    double m_dx = 1;
+    double m_dy = 1;
+    double m_minDx = MIN_ZOOM;
+    double m_minDy = MIN_ZOOM;
+};
