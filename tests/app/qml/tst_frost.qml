@@ -122,6 +122,26 @@ TestCase {
         compare(field("roG1").text, "2350");
     }
 
+    // The structure page's library button opens the frost materials window, not the road library, and shows the
+    // same window again on the next press.
+    function test_materialsButtonOpensFrostMaterials() {
+        openFrostSide();
+        var page = field("frostStructurePageRoot");
+        press(field("btnMaterialsG"));
+        var w = page.frostMaterialsWindow;
+        verify(w !== null);
+        compare(w.objectName, "frostMaterialsWindow");
+        tryCompare(w, "visible", true);
+        verify(w.libraryBox.count > 0);
+        verify(!field("matBibWin").active);
+        w.close();
+        tryCompare(w, "visible", false);
+        press(field("btnMaterialsG"));
+        verify(page.frostMaterialsWindow === w);
+        tryCompare(w, "visible", true);
+        w.close();
+    }
+
     function test_weatherStationsAndSort() {
         openFrostSide();
         press(field("irBtn"));
