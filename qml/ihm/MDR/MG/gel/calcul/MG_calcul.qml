@@ -253,7 +253,9 @@ Item {
         anchors.right: parent.right
         anchors.margins: styleGraphique.k
 
-        Flow {
+        // One line at any usable width: the fields give up width before the row would wrap.
+        RowLayout {
+            objectName: "probeRow"
             Layout.fillWidth: true
             spacing: styleGraphique.k
 
@@ -266,7 +268,9 @@ Item {
                 id: qpfField
 
                 objectName: "qpfProbe"
-                width: 15 * styleGraphique.k
+                Layout.fillWidth: true
+                Layout.minimumWidth: 6 * styleGraphique.k
+                Layout.maximumWidth: 15 * styleGraphique.k
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onEditingFinished: root.probeQpf(text)
             }
@@ -280,7 +284,9 @@ Item {
                 id: timeField
 
                 objectName: "timeProbe"
-                width: 15 * styleGraphique.k
+                Layout.fillWidth: true
+                Layout.minimumWidth: 6 * styleGraphique.k
+                Layout.maximumWidth: 15 * styleGraphique.k
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onEditingFinished: root.probeTime(text)
             }
@@ -294,7 +300,9 @@ Item {
                 id: depthField
 
                 objectName: "depthProbe"
-                width: 15 * styleGraphique.k
+                Layout.fillWidth: true
+                Layout.minimumWidth: 6 * styleGraphique.k
+                Layout.maximumWidth: 15 * styleGraphique.k
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onEditingFinished: root.probeDepth(text)
             }
@@ -308,7 +316,9 @@ Item {
                 id: tpfField
 
                 objectName: "tpfProbe"
-                width: 15 * styleGraphique.k
+                Layout.fillWidth: true
+                Layout.minimumWidth: 6 * styleGraphique.k
+                Layout.maximumWidth: 15 * styleGraphique.k
                 readOnly: true
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
