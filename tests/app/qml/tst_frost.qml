@@ -189,6 +189,20 @@ TestCase {
         press(field("qpfBtn"));
         var q = frost().getQpf();
         var config = field("configCombo");
+        // The open list shows each group's header above its first configuration only.
+        config.popup.open();
+        tryCompare(config.popup, "opened", true);
+        var headers = ["Type a", "Type b", "", "", "", "Type c", ""];
+        for (var k = 0; k < headers.length; ++k) {
+            var entry = config.popup.contentItem.itemAtIndex(k);
+            verify(entry !== null, "entry " + k);
+            var header = findChild(entry, "groupHeader");
+            compare(header.visible, headers[k] !== "", "entry " + k);
+            if (headers[k] !== "")
+                compare(header.text, headers[k]);
+
+        }
+        config.popup.close();
         config.currentIndex = 0;
         compare(q.getConfigPlatForm(), 2);
         compare(q.getQpf(), -1);
