@@ -84,6 +84,9 @@ TestCase {
         verify(findChild(field("frostBand0"), "zpfMarker").visible);
         verify(!findChild(field("frostBand2"), "zpfMarker").visible);
         compare(field("baseLabel").text, "Température à la base (z = 40.080m)");
+        compare(field("frostSidePanel").initialMarks, ["Z = 0", "Z = 0.080 m", "Z = 10.080 m", "Z = 40.080 m"]);
+        verify(field("initialSchematic").visible);
+        verify(!field("initialCurve").visible);
         // A thickness below the platform top shortens the last layer; the road side sees the same layer.
         field("thicknessG1").committed("0.2");
         fuzzyCompare(frost().getStructure().getLayer(1).getEpaisseur(), 0.2, 1e-09);
