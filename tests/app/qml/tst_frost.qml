@@ -373,6 +373,33 @@ TestCase {
         verify(!drWin.frostNoteShown);
     }
 
+    // "Valider" writes the frost note of the project beside its file and hands it to the viewer.
+    function test_frostNoteGenerated() {
+        var drWin = openFrostSide();
+        verify(testHelper.removeFile(testHelper.workDir() + "/frost-note.zmsp"));
+        session().setMdrProjectUrl(testHelper.workFile("frost-note.zmsp"));
+        compare(session().saveSTDRIF(), 0);
+        press(field("calcBtn"));
+        tryCompare(field("verificationPage"), "status", Loader.Ready);
+        press(field("menuButton"));
+        var drawer = field("drawer");
+        tryCompare(drawer, "opened", true);
+        findChild(drawer.contentItem, "drawer_frostReport").clicked();
+        verify(drWin.frostNoteShown);
+        field("frostNoteAuthor").text = "A. Ingénieur";
+        var opened = testHelper.openedDocuments().length;
+        press(field("frostNoteValidate"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var pdf = testHelper.openedDocuments()[opened];
+        verify(/Note_de_calcul_Gel_.*\.pdf$/.test(pdf), pdf);
+        compare(pdf.indexOf(testHelper.workDir()), 0);
+        compare(testHelper.readText(pdf).indexOf("%PDF"), 0);
+        compare(frost().getFrostProjectAuthor(), "A. Ingénieur");
+        verify(!drWin.frostNoteShown);
+    }
+
     name: "Frost"
     when: windowShown
 
