@@ -282,15 +282,17 @@ TestCase {
         page.updateVerdict();
         compare(field("verdictText").text, "          Vérification impossible");
         compare(field("iaLabel").text, "");
-        // The probe row holds on one line at the default size, every field usable.
-        var probeRow = field("probeRow");
+        // The probe row holds on one line inside the page, every field usable, even in a window narrower than the
+        // default one.
+        var k = h.find("styleGraphique").k;
+        verify(h.win.width <= 250 * k);
         var probes = ["qpfProbe", "timeProbe", "depthProbe", "tpfProbe"];
         for (var p = 0; p < probes.length; ++p) {
             var probe = field(probes[p]);
-            var corner = probe.mapToItem(probeRow, 0, 0);
-            verify(corner.x >= 0 && corner.x + probe.width <= probeRow.width + 0.5, probes[p] + " inside the row");
-            verify(probe.width >= 6 * h.find("styleGraphique").k - 0.5, probes[p] + " wide enough");
-            compare(probe.mapToItem(page, 0, 0).y, field("qpfProbe").mapToItem(page, 0, 0).y);
+            var corner = probe.mapToItem(page, 0, 0);
+            verify(corner.x >= 0 && corner.x + probe.width <= page.width + 0.5, probes[p] + " inside the page");
+            verify(probe.width >= 6 * k - 0.5, probes[p] + " wide enough");
+            compare(corner.y, field("qpfProbe").mapToItem(page, 0, 0).y);
         }
         // Probes: a time read back moves the other probes to the same pick.
         var res = frost().getFrostResult();
