@@ -190,7 +190,7 @@ Rectangle {
                 var x14 = left + 0.75 * (right - left);
                 ctx.fillText("14°C", x14 - 3 * police, ys[2] - 0.3 * police);
                 ctx.fillStyle = "orange";
-                ctx.fillText("Zpf", left + 2, ys[1] - 0.3 * police);
+                ctx.fillText("Zpf", right + 2, ys[1] + 0.3 * police);
                 ctx.strokeStyle = "red";
                 ctx.lineWidth = 1.5;
                 ctx.beginPath();
