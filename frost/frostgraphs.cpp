@@ -112,8 +112,7 @@ void FrostGraphs::fill(CanvasData *store, const FrostProject &project, bool forN
     double zpf = 0.0;
     for (int i = 0; i <= s->getIndexLayerZpf() && i < s->getLayerNb(); ++i)
         zpf += s->getLayer(i)->getEpaisseur();
-    store->ajouterFonction(name(4, QStringLiteral("Zpf = ") + QString::number(zpf) + QStringLiteral(" m"), -2), {0.0},
-                           {zpf});
+    store->ajouterFonction(name(4, QStringLiteral("Zpf = ") + two(zpf) + QStringLiteral(" m"), -2), {0.0}, {zpf});
     double deepest = 0.0;
     for (double d : depths)
         deepest = std::max(deepest, d);

@@ -80,7 +80,7 @@ QVariant FrostStructureModel::data(const QModelIndex &index, int role) const
     case MatCatIndexRole:
         return bib == 0 ? -1 : l->getBibNumMatType();
     case MatIndexRole:
-        return l->getMatNum();
+        return matIndexOf(l);
     case EpaisseurRole:
         return l->getEpaisseur();
     case RoRole:
@@ -188,9 +188,42 @@ QVariantList FrostStructureModel::libraries() const
             if (f)
                 cats.append(QVariantMap{{"name", f->getName()}, {"fMindex", i}, {"type", f->getType()}});
         }
-        list.append(QVariantMap{{"name", m_materialDB->get_bibName(b)}, {"frostMat", cats}});
+        QVariantList mats;
+        mats.append(QVariantMap{{"name", QString()}, {"l", -1}, {"typIndex", -1}, {"matIndexBib", 0}});
+        for (int type = 0; type < m_materialDB->get_nbTypes(); ++type) {
+            for (int i = 0; i < m_materialDB->get_nbMat(type, b, 1); ++i) {
+                const Material *m = m_materialDB->getMat(type, b, 1, i);
+                if (m)
+                    mats.append(QVariantMap{{"name", m->getNom()},
+                                            {"l", i},
+                                            {"typIndex", m->getIndCatMxGel()},
+                                            {"matIndexBib", mats.size()}});
+            }
+        }
+        list.append(QVariantMap{{"name", m_materialDB->get_bibName(b)}, {"frostMat", cats}, {"mat", mats}});
     }
     return list;
+}
+
+// Position in the library's material list as the pages get it (placeholder first, then type by type), of the
+// material with the layer's number and name; the number alone repeats from one type to the next.
+int FrostStructureModel::matIndexOf(const Layer *layer) const
+{
+    const int bib = layer->getBibNum() - 1;
+    if (!m_materialDB || bib < 0 || bib >= m_materialDB->get_nbBib())
+        return -1;
+    int position = 1;
+    for (int type = 0; type < m_materialDB->get_nbTypes(); ++type) {
+        for (int i = 0; i < m_materialDB->get_nbMat(type, bib, 1); ++i) {
+            const Material *m = m_materialDB->getMat(type, bib, 1, i);
+            if (!m)
+                continue;
+            if (i == layer->getMatNum() && m->getNom() == layer->getMateriau())
+                return position;
+            ++position;
+        }
+    }
+    return -1;
 }
 
 QStringList FrostStructureModel::platformLayers() const

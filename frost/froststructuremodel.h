@@ -108,6 +108,7 @@ signals:
 private:
     Structure *structure() const;
     Layer *layer(int row) const;
+    int matIndexOf(const Layer *layer) const;
     void applyCategory(Layer *layer, int library, int category);
     void carryToRoad(Layer *layer) const;
     void rowsChanged(int first, int last);

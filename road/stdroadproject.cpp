@@ -581,6 +581,16 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
     Structure *s = getStruct(0);
     if (!s)
         return;
+    // A layer without frost material is still a layer the frost calculation must conduct heat through, and it
+    // refuses a zero density or conductivity: such a layer gets the values of an ordinary soil, which the user can
+    // replace by choosing a frost category.
+    const auto noFrostMaterial = [](Layer *layer) {
+        layer->setLdag(2.0);
+        layer->setLdang(2.0);
+        layer->setRo(2000.0);
+        layer->setW(1.0);
+        layer->setBibNumMatType(-1);
+    };
     const int n = s->getLayerNb();
     for (int i = 0; i < n; ++i) {
         Layer *layer = s->getLayer(i);
@@ -594,7 +604,6 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
                 if (m)
                     frost = m_materialDB->getFrostMat(bib - 1, m->getIndCatMxGel());
             }
-            // A material the libraries do not know keeps the frost data the layer has.
             if (frost) {
                 layer->setLdag(frost->getLdag());
                 layer->setLdang(frost->getLdang());
@@ -603,14 +612,14 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
                 layer->setBibNumMatType(m->getIndCatMxGel());
             } else {
                 ConsoleTrace::line(QStringLiteral("updateToFrost : pas de matériau de gel pour la couche %1").arg(i));
+                // Complete frost data the layer already has (a category chosen on the frost side) are kept.
+                if (!(layer->getRo() > 0.0 && layer->getW() >= 0.0 && layer->getLdang() > 0.0 &&
+                      layer->getLdag() > 0.0))
+                    noFrostMaterial(layer);
             }
         } else {
             layer->setMatNum(-1);
-            layer->setLdag(0.0);
-            layer->setLdang(0.0);
-            layer->setRo(0.0);
-            layer->setW(0.0);
-            layer->setBibNumMatType(-1);
+            noFrostMaterial(layer);
         }
         if (i == n - 1)
             layer->setEpaisseur(40.0);

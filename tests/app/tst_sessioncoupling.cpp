@@ -1,5 +1,6 @@
 // The road and frost projects together: the road project file with its frost part, the hand-over of the road
 // structure to the frost module and back, and who owns the one structure both then work on.
+#include "closeenough.h"
 #include "frostmat.h"
 #include "frostproject.h"
 #include "layer.h"
@@ -28,6 +29,7 @@ private slots:
     void damagedFrostPartChangesNothing();
     void updateToFrost_data();
     void updateToFrost();
+    void layerWithoutFrostMaterial();
     void handOverToFrost();
     void handOverToRoad();
     void sharedStructureOwner_data();
@@ -36,6 +38,9 @@ private slots:
 private:
     // Structure 0 of four layers: 0 and 1 from the built-in library, 2 and 3 typed freely.
     static void fourLayers(StdRoadProject *p);
+    // The frost calculation refuses zero densities and conductivities: a layer without frost material is handed over
+    // with those of an ordinary soil.
+    static void checkSoilValues(const Layer *l);
 
     QTemporaryDir m_data;
     QTemporaryDir m_work;
@@ -60,6 +65,14 @@ void tst_SessionCoupling::fourLayers(StdRoadProject *p)
         l->setBibName(QString());
         l->setMateriau(QStringLiteral("grave locale"));
     }
+}
+
+void tst_SessionCoupling::checkSoilValues(const Layer *l)
+{
+    QCOMPARE_NEAR(l->getRo(), 2000.0, 1e-12, "density of a layer without frost material, kg/m3");
+    QCOMPARE_NEAR(l->getW(), 1.0, 1e-12, "water content of a layer without frost material, %");
+    QCOMPARE_NEAR(l->getLdang(), 2.0, 1e-12, "unfrozen conductivity of a layer without frost material");
+    QCOMPARE_NEAR(l->getLdag(), 2.0, 1e-12, "frozen conductivity of a layer without frost material");
 }
 
 void tst_SessionCoupling::roadFileKeepsTheFrostPart()
@@ -181,11 +194,37 @@ void tst_SessionCoupling::updateToFrost()
             QCOMPARE(l->getMatType(), types.at(i));
             QCOMPARE(l->getMatNum(), -1);
             QCOMPARE(l->getBibNumMatType(), -1);
-            QCOMPARE(l->getRo(), 0.0);
-            QCOMPARE(l->getLdag(), 0.0);
+            checkSoilValues(l);
         }
         QCOMPARE(s->getLayer(0)->getEpaisseur(), 0.08);
     }
+}
+
+// A library layer whose material the libraries do not know: empty frost data become those of a soil, complete ones
+// (a category chosen on the frost side) stay.
+void tst_SessionCoupling::layerWithoutFrostMaterial()
+{
+    Session session;
+    session.createStdRoadProject();
+    StdRoadProject *p = session.getStdRoadProject();
+    fourLayers(p);
+    Structure *s = p->getStruct(0);
+    for (int i : {0, 1})
+        s->getLayer(i)->setMatNum(9999);
+    Layer *chosen = s->getLayer(1);
+    chosen->setRo(2300.0);
+    chosen->setW(0.5);
+    chosen->setLdang(1.5);
+    chosen->setLdag(1.7);
+    chosen->setBibNumMatType(4);
+
+    p->updateToFrost(0);
+    QCOMPARE(s->getLayer(0)->getBibNumMatType(), -1);
+    checkSoilValues(s->getLayer(0));
+    QCOMPARE(s->getLayer(0)->getMatNum(), 9999); // the road material stays
+    QCOMPARE(chosen->getBibNumMatType(), 4);
+    QCOMPARE_NEAR(chosen->getRo(), 2300.0, 1e-12, "complete frost data are kept");
+    QCOMPARE_NEAR(chosen->getLdag(), 1.7, 1e-12, "complete frost data are kept");
 }
 
 void tst_SessionCoupling::handOverToFrost()

@@ -4,7 +4,9 @@
 #include "frostkernellibrary.h"
 #include "frostproject.h"
 #include "frostresult.h"
+#include "layer.h"
 #include "materialdb.h"
+#include "structure.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -36,6 +38,8 @@ private slots:
     void initTestCase();
     void beforeAnyCalculation();
     void defaultStructureRun();
+    void zpfLabel_data();
+    void zpfLabel();
     void cleanupTestCase() { delete m_kernel; }
 
 private:
@@ -68,6 +72,37 @@ void TestFrostGraphs::beforeAnyCalculation()
     QCOMPARE(zpf.last(), QStringLiteral("-2"));
     QCOMPARE_NEAR(note->getY(graph4.at(1), 0), 0.34, 1e-12, "0.08 + 0.13 + 0.13 m");
     QCOMPARE(fieldsOf(note, graph4.at(5)).last(), QStringLiteral("-6"));
+}
+
+// The platform-top marker of the note prints its depth with two decimals, whole tenths included.
+void TestFrostGraphs::zpfLabel_data()
+{
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<int>("zpfIndex");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("whole tenths") << 0.2 << 0.3 << 1 << QStringLiteral("Zpf = 0.50 m");
+    QTest::newRow("first layer only") << 0.08 << 0.3 << 0 << QStringLiteral("Zpf = 0.08 m");
+    QTest::newRow("whole metre") << 0.6 << 0.4 << 1 << QStringLiteral("Zpf = 1.00 m");
+    QTest::newRow("rounded") << 0.061 << 0.2 << 1 << QStringLiteral("Zpf = 0.26 m");
+}
+
+void TestFrostGraphs::zpfLabel()
+{
+    QFETCH(double, top);
+    QFETCH(double, second);
+    QFETCH(int, zpfIndex);
+    QFETCH(QString, label);
+    FrostProject p;
+    p.initDefaultStruct();
+    Structure *s = p.getStructure();
+    s->getLayer(0)->setEpaisseur(top);
+    s->getLayer(1)->setEpaisseur(second);
+    s->setIndexLayerZpf(zpfIndex);
+    p.update2DDataForNote();
+    const QList<int> graph4 = curvesOf(p.noteGraphData(), 4);
+    QVERIFY(graph4.size() > 1);
+    QCOMPARE(fieldsOf(p.noteGraphData(), graph4.at(1)).at(1), label);
 }
 
 void TestFrostGraphs::defaultStructureRun()

@@ -28,6 +28,7 @@ private slots:
     void thinLayersSchematic();
     void coupledCategoryGivesRoadMaterial();
     void missingThermalValuesCompleted();
+    void matIndexIsLibraryPosition();
 
 private:
     void setUp(FrostProject &p, FrostStructureModel &m)
@@ -268,6 +269,40 @@ void TestFrostStructureModel::missingThermalValuesCompleted()
     QCOMPARE(s->getLayer(3)->getBibNumMatType(), -1);
     QCOMPARE_NEAR(s->getLayer(2)->getRo(), 2222.0, 1e-12, "a complete layer keeps its values");
     QCOMPARE(m.completeThermalData(), 0);
+}
+
+// A row's material index is its material's position in the library list the pages hold, found by number and name:
+// numbers repeat from one material type to the next, so the number alone would point at another material.
+void TestFrostStructureModel::matIndexIsLibraryPosition()
+{
+    FrostProject p;
+    FrostStructureModel m;
+    setUp(p, m);
+    const QVariantList mats = m.libraries().at(3).toMap().value("mat").toList();
+    QVERIFY2(mats.size() > 2, "the library has materials");
+    QCOMPARE(mats.at(0).toMap().value("name").toString(), QString());
+    int later = -1; // an entry whose number differs from its position
+    for (int i = mats.size() - 1; i > 0 && later < 0; --i) {
+        if (mats.at(i).toMap().value("l").toInt() != i)
+            later = i;
+    }
+    QVERIFY(later > 0);
+    const QVariantMap entry = mats.at(later).toMap();
+    QCOMPARE(entry.value("matIndexBib").toInt(), later);
+
+    Layer *l = p.getStructure()->getLayer(1);
+    const auto matIndex = [&m]() { return m.data(m.index(1), FrostStructureModel::MatIndexRole).toInt(); };
+    l->setBibNum(3);
+    l->setMatNum(entry.value("l").toInt());
+    l->setMateriau(entry.value("name").toString());
+    QCOMPARE(matIndex(), later);
+    l->setMateriau(QStringLiteral("inconnu"));
+    QCOMPARE(matIndex(), -1);
+    l->setMateriau(entry.value("name").toString());
+    l->setBibNum(0);
+    QCOMPARE(matIndex(), -1);
+    l->setBibNum(99);
+    QCOMPARE(matIndex(), -1);
 }
 
 QTEST_GUILESS_MAIN(TestFrostStructureModel)

@@ -84,6 +84,9 @@ TestCase {
         verify(findChild(field("frostBand0"), "zpfMarker").visible);
         verify(!findChild(field("frostBand2"), "zpfMarker").visible);
         compare(field("baseLabel").text, "Température à la base (z = 40.080m)");
+        compare(field("frostSidePanel").initialMarks, ["Z = 0", "Z = 0.080 m", "Z = 10.080 m", "Z = 40.080 m"]);
+        verify(field("initialSchematic").visible);
+        verify(!field("initialCurve").visible);
         // A thickness below the platform top shortens the last layer; the road side sees the same layer.
         field("thicknessG1").committed("0.2");
         fuzzyCompare(frost().getStructure().getLayer(1).getEpaisseur(), 0.2, 1e-09);
@@ -120,6 +123,26 @@ TestCase {
         verify(field("roG1").readOnly);
         compare(field("categoryG1").currentIndex, 1);
         compare(field("roG1").text, "2350");
+    }
+
+    // The structure page's library button opens the frost materials window, not the road library, and shows the
+    // same window again on the next press.
+    function test_materialsButtonOpensFrostMaterials() {
+        openFrostSide();
+        var page = field("frostStructurePageRoot");
+        press(field("btnMaterialsG"));
+        var w = page.frostMaterialsWindow;
+        verify(w !== null);
+        compare(w.objectName, "frostMaterialsWindow");
+        tryCompare(w, "visible", true);
+        verify(w.libraryBox.count > 0);
+        verify(!field("matBibWin").active);
+        w.close();
+        tryCompare(w, "visible", false);
+        press(field("btnMaterialsG"));
+        verify(page.frostMaterialsWindow === w);
+        tryCompare(w, "visible", true);
+        w.close();
     }
 
     function test_weatherStationsAndSort() {
@@ -169,6 +192,20 @@ TestCase {
         press(field("qpfBtn"));
         var q = frost().getQpf();
         var config = field("configCombo");
+        // The open list shows each group's header above its first configuration only.
+        config.popup.open();
+        tryCompare(config.popup, "opened", true);
+        var headers = ["Type a", "Type b", "", "", "", "Type c", ""];
+        for (var k = 0; k < headers.length; ++k) {
+            var entry = config.popup.contentItem.itemAtIndex(k);
+            verify(entry !== null, "entry " + k);
+            var header = findChild(entry, "groupHeader");
+            compare(header.visible, headers[k] !== "", "entry " + k);
+            if (headers[k] !== "")
+                compare(header.text, headers[k]);
+
+        }
+        config.popup.close();
         config.currentIndex = 0;
         compare(q.getConfigPlatForm(), 2);
         compare(q.getQpf(), -1);
@@ -245,6 +282,18 @@ TestCase {
         page.updateVerdict();
         compare(field("verdictText").text, "          Vérification impossible");
         compare(field("iaLabel").text, "");
+        // The probe row holds on one line inside the page, every field usable, even in a window narrower than the
+        // default one.
+        var k = h.find("styleGraphique").k;
+        verify(h.win.width <= 250 * k);
+        var probes = ["qpfProbe", "timeProbe", "depthProbe", "tpfProbe"];
+        for (var p = 0; p < probes.length; ++p) {
+            var probe = field(probes[p]);
+            var corner = probe.mapToItem(page, 0, 0);
+            verify(corner.x >= 0 && corner.x + probe.width <= page.width + 0.5, probes[p] + " inside the page");
+            verify(probe.width >= 6 * k - 0.5, probes[p] + " wide enough");
+            compare(corner.y, field("qpfProbe").mapToItem(page, 0, 0).y);
+        }
         // Probes: a time read back moves the other probes to the same pick.
         var res = frost().getFrostResult();
         if (res.getTabJourNb() > 1) {
@@ -323,6 +372,33 @@ TestCase {
         compare(field("frostNoteGraph0").text, "Ia et Is = f(Qpf)");
         verify(field("frostNoteValidate").visible);
         press(field("frostNoteCancel"));
+        verify(!drWin.frostNoteShown);
+    }
+
+    // "Valider" writes the frost note of the project beside its file and hands it to the viewer.
+    function test_frostNoteGenerated() {
+        var drWin = openFrostSide();
+        verify(testHelper.removeFile(testHelper.workDir() + "/frost-note.zmsp"));
+        session().setMdrProjectUrl(testHelper.workFile("frost-note.zmsp"));
+        compare(session().saveSTDRIF(), 0);
+        press(field("calcBtn"));
+        tryCompare(field("verificationPage"), "status", Loader.Ready);
+        press(field("menuButton"));
+        var drawer = field("drawer");
+        tryCompare(drawer, "opened", true);
+        findChild(drawer.contentItem, "drawer_frostReport").clicked();
+        verify(drWin.frostNoteShown);
+        field("frostNoteAuthor").text = "A. Ingénieur";
+        var opened = testHelper.openedDocuments().length;
+        press(field("frostNoteValidate"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var pdf = testHelper.openedDocuments()[opened];
+        verify(/Note_de_calcul_Gel_.*\.pdf$/.test(pdf), pdf);
+        compare(pdf.indexOf(testHelper.workDir()), 0);
+        compare(testHelper.readText(pdf).indexOf("%PDF"), 0);
+        compare(frost().getFrostProjectAuthor(), "A. Ingénieur");
         verify(!drWin.frostNoteShown);
     }
 

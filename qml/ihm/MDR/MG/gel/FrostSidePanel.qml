@@ -13,6 +13,8 @@ Rectangle {
     // Bumped when the structure changes, so that the reminder graphs are drawn again.
     property int revision: 0
     readonly property real zDisplay: structModelG.depthZpf
+    // Depth marks of the standard model's initial profile: the surface, the top of the platform, 10 m and 40 m below.
+    readonly property var initialMarks: ["Z = 0", "Z = " + zDisplay.toFixed(3) + " m", "Z = " + (zDisplay + 10).toFixed(3) + " m", "Z = " + (zDisplay + 40).toFixed(3) + " m"]
 
     signal toggled()
 
@@ -128,6 +130,84 @@ Rectangle {
             color: myColor.colForeground
             font.pixelSize: styleGraphique.intBodyTxtSize
             wrapMode: Text.WordWrap
+        }
+
+        Label {
+            width: parent.width
+            text: qsTr("Températures initiales : θo = f(z)") + traducteur.emptyString
+            color: myColor.colForeground
+            font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+            wrapMode: Text.WordWrap
+        }
+
+        ModelCurve {
+            objectName: "initialCurve"
+            visible: root.specialModel
+            width: parent.width
+            height: 0.12 * root.height
+            model: root.tempModel
+            table: "Init"
+            revision: root.revision
+        }
+
+        // The standard model's initial profile is fixed: 1 °C at the surface rising to 14 °C 10 m below the top of
+        // the platform, constant below; drawn as a schematic, not to scale.
+        Canvas {
+            id: initialSchematic
+
+            readonly property real police: Math.max(7, height / 12)
+
+            objectName: "initialSchematic"
+            visible: !root.specialModel
+            width: parent.width
+            height: 0.14 * root.height
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onVisibleChanged: requestPaint()
+            onPaint: {
+                var ctx = getContext("2d");
+                ctx.reset();
+                var marks = root.initialMarks;
+                var left = 0.45 * width;
+                var right = width - 2.5 * police;
+                var ys = [0.6 * police, 0.3 * height, 0.65 * height, height - 0.4 * police];
+                ctx.font = Math.round(0.8 * police) + "px sans-serif";
+                ctx.fillStyle = myColor.colForeground;
+                ctx.strokeStyle = myColor.colForeground;
+                ctx.lineWidth = 1;
+                ctx.textAlign = "right";
+                for (var i = 0; i < 4; ++i) {
+                    ctx.fillText(marks[i], left - 3, ys[i] + 0.3 * police);
+                    ctx.beginPath();
+                    ctx.moveTo(left, ys[i]);
+                    ctx.lineTo(right, ys[i]);
+                    ctx.stroke();
+                }
+                ctx.textAlign = "left";
+                ctx.fillText(qsTr("10 m"), right + 2, (ys[1] + ys[2]) / 2);
+                ctx.fillText(qsTr("30 m"), right + 2, (ys[2] + ys[3]) / 2);
+                ctx.fillText("1°C", left + 2, ys[0] + 1.1 * police);
+                var x14 = left + 0.75 * (right - left);
+                ctx.fillText("14°C", x14 - 3 * police, ys[2] - 0.3 * police);
+                ctx.fillStyle = "orange";
+                ctx.fillText("Zpf", right + 2, ys[1] + 0.3 * police);
+                ctx.strokeStyle = "red";
+                ctx.lineWidth = 1.5;
+                ctx.beginPath();
+                ctx.moveTo(left + 0.05 * (right - left), ys[0]);
+                ctx.lineTo(x14, ys[2]);
+                ctx.lineTo(x14, ys[3]);
+                ctx.stroke();
+            }
+
+            Connections {
+                function onRevisionChanged() {
+                    initialSchematic.requestPaint();
+                }
+
+                target: root
+            }
+
         }
 
         Label {

@@ -144,11 +144,89 @@ Item {
         }
     }
 
+    // The probes run across the whole page above the graph list, so that they hold on one line; the fields give up
+    // width before the row would overflow.
+    RowLayout {
+        id: probeRow
+
+        objectName: "probeRow"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: styleGraphique.k
+        spacing: styleGraphique.k
+
+        Label {
+            text: qsTr("Qpf (√(°C.h)) :") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
+        TextField {
+            id: qpfField
+
+            objectName: "qpfProbe"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 6 * styleGraphique.k
+            Layout.maximumWidth: 15 * styleGraphique.k
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            onEditingFinished: root.probeQpf(text)
+        }
+
+        Label {
+            text: qsTr("Temps (j) :") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
+        TextField {
+            id: timeField
+
+            objectName: "timeProbe"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 6 * styleGraphique.k
+            Layout.maximumWidth: 15 * styleGraphique.k
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            onEditingFinished: root.probeTime(text)
+        }
+
+        Label {
+            text: qsTr("Zgel (m) :") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
+        TextField {
+            id: depthField
+
+            objectName: "depthProbe"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 6 * styleGraphique.k
+            Layout.maximumWidth: 15 * styleGraphique.k
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            onEditingFinished: root.probeDepth(text)
+        }
+
+        Label {
+            text: qsTr("Tpf (°C) :") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
+        TextField {
+            id: tpfField
+
+            objectName: "tpfProbe"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 6 * styleGraphique.k
+            Layout.maximumWidth: 15 * styleGraphique.k
+            readOnly: true
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
+    }
+
     Rectangle {
         id: listPanel
 
         objectName: "graphList"
-        anchors.top: parent.top
+        anchors.top: probeRow.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         width: root.listOpen ? 0.9 * styleGraphique.intObjLrg : 0.75 * 8 * styleGraphique.k
@@ -247,73 +325,11 @@ Item {
     }
 
     ColumnLayout {
-        anchors.top: parent.top
+        anchors.top: probeRow.bottom
         anchors.bottom: parent.bottom
         anchors.left: listPanel.right
         anchors.right: parent.right
         anchors.margins: styleGraphique.k
-
-        Flow {
-            Layout.fillWidth: true
-            spacing: styleGraphique.k
-
-            Label {
-                text: qsTr("Qpf (√(°C.h)) :") + traducteur.emptyString
-                font.pixelSize: styleGraphique.intBodyTxtSize
-            }
-
-            TextField {
-                id: qpfField
-
-                objectName: "qpfProbe"
-                width: 15 * styleGraphique.k
-                font.pixelSize: styleGraphique.intBodyTxtSize
-                onEditingFinished: root.probeQpf(text)
-            }
-
-            Label {
-                text: qsTr("Temps (j) :") + traducteur.emptyString
-                font.pixelSize: styleGraphique.intBodyTxtSize
-            }
-
-            TextField {
-                id: timeField
-
-                objectName: "timeProbe"
-                width: 15 * styleGraphique.k
-                font.pixelSize: styleGraphique.intBodyTxtSize
-                onEditingFinished: root.probeTime(text)
-            }
-
-            Label {
-                text: qsTr("Zgel (m) :") + traducteur.emptyString
-                font.pixelSize: styleGraphique.intBodyTxtSize
-            }
-
-            TextField {
-                id: depthField
-
-                objectName: "depthProbe"
-                width: 15 * styleGraphique.k
-                font.pixelSize: styleGraphique.intBodyTxtSize
-                onEditingFinished: root.probeDepth(text)
-            }
-
-            Label {
-                text: qsTr("Tpf (°C) :") + traducteur.emptyString
-                font.pixelSize: styleGraphique.intBodyTxtSize
-            }
-
-            TextField {
-                id: tpfField
-
-                objectName: "tpfProbe"
-                width: 15 * styleGraphique.k
-                readOnly: true
-                font.pixelSize: styleGraphique.intBodyTxtSize
-            }
-
-        }
 
         Flow {
             Layout.fillWidth: true

@@ -235,6 +235,35 @@ Item {
                                 }
                                 root.majResult();
                             }
+
+                            // The open list groups the configurations under "Type a", "Type b" and "Type c".
+                            delegate: ItemDelegate {
+                                readonly property bool opensGroup: index === 0 || root.sGModel[index - 1].type !== modelData.type
+
+                                objectName: "configEntry" + index
+                                width: configCombo.popup.width
+                                highlighted: configCombo.highlightedIndex === index
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+
+                                contentItem: Column {
+                                    Label {
+                                        objectName: "groupHeader"
+                                        visible: opensGroup
+                                        text: qsTr("Type ") + modelData.type + traducteur.emptyString
+                                        font.bold: true
+                                        font.pixelSize: styleGraphique.intBodyTxtSize
+                                    }
+
+                                    Label {
+                                        leftPadding: 2 * styleGraphique.k
+                                        text: modelData.sensiGel
+                                        font.pixelSize: styleGraphique.intBodyTxtSize
+                                    }
+
+                                }
+
+                            }
+
                         }
 
                     }

@@ -10,6 +10,8 @@ Item {
     id: root
 
     property bool structGInChange: false
+    // The frost materials window, made on first use and shown again afterwards; it goes with the page.
+    property var frostMaterialsWindow: null
     readonly property var frostProject: mySession.getFrostProject()
     // Eight cell widths and the buttons fit the page when they can; the table scrolls when they cannot.
     readonly property real cell: Math.max(12 * styleGraphique.k, Math.min(styleGraphique.intTableCelLrg * 0.7, (area.width - 2 * styleGraphique.intStrucTableBtnSize - 10) / 8))
@@ -93,6 +95,15 @@ Item {
     }
 
     // Reads a structure file and reports its problems; the structure is replaced only when it was read.
+    function openFrostMaterials() {
+        if (!frostMaterialsWindow)
+            frostMaterialsWindow = frostMaterialsTemplate.createObject(root);
+
+        frostMaterialsWindow.show();
+        frostMaterialsWindow.raise();
+        return frostMaterialsWindow;
+    }
+
     function loadFile(address) {
         var messages = frostProject.loadStructureFromFile(address);
         var loaded = false;
@@ -131,6 +142,15 @@ Item {
     }
 
     objectName: "frostStructurePageRoot"
+
+    Component {
+        id: frostMaterialsTemplate
+
+        FrostMaterialsWindow {
+            objectName: "frostMaterialsWindow"
+        }
+
+    }
 
     Component {
         id: questionTemplate
@@ -222,7 +242,7 @@ Item {
 
                             break;
                         default:
-                            openMaterialLibrary();
+                            root.openFrostMaterials();
                         }
                     }
                 }
