@@ -13,6 +13,34 @@
 #include <QDebug>
 #include <QSaveFile>
 
+namespace {
+
+// The head's fields that were found, given to a road or an airfield project once its own section has been read.
+template <class Project>
+void applyHeader(const ProjectFileHeader &header, unsigned found, Project *project, int &coupling)
+{
+    if (found & ProjectFileHeader::Name)
+        project->setProjectName(header.name);
+    if (found & ProjectFileHeader::Author)
+        project->setProjectAuthor(header.author);
+    if (found & ProjectFileHeader::Descriptive)
+        project->setProjectDescriptive(header.descriptive);
+    if (found & ProjectFileHeader::Warning)
+        project->setProjectWarning(header.warning);
+    if (found & ProjectFileHeader::CreationDate)
+        project->setCreationDate(header.creationDate);
+    if (found & ProjectFileHeader::CreationHour)
+        project->setCreationHour(header.creationHour);
+    if (found & ProjectFileHeader::SaveDate)
+        project->setSaveDate(header.saveDate);
+    if (found & ProjectFileHeader::SaveHour)
+        project->setSaveHour(header.saveHour);
+    if (found & ProjectFileHeader::Coupling)
+        coupling = header.coupling;
+}
+
+} // namespace
+
 int ProjectFiles::writeRoadFile(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent,
                                 bool withSections, FrostProject *frost)
 {
@@ -112,24 +140,7 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
     project->setIsNewProject(false);
     if (frost)
         FrostSection::apply(*frost, frostData);
-    if (found & ProjectFileHeader::Name)
-        project->setProjectName(header.name);
-    if (found & ProjectFileHeader::Author)
-        project->setProjectAuthor(header.author);
-    if (found & ProjectFileHeader::Descriptive)
-        project->setProjectDescriptive(header.descriptive);
-    if (found & ProjectFileHeader::Warning)
-        project->setProjectWarning(header.warning);
-    if (found & ProjectFileHeader::CreationDate)
-        project->setCreationDate(header.creationDate);
-    if (found & ProjectFileHeader::CreationHour)
-        project->setCreationHour(header.creationHour);
-    if (found & ProjectFileHeader::SaveDate)
-        project->setSaveDate(header.saveDate);
-    if (found & ProjectFileHeader::SaveHour)
-        project->setSaveHour(header.saveHour);
-    if (found & ProjectFileHeader::Coupling)
-        coupling = header.coupling;
+    applyHeader(header, found, project, coupling);
 
     if (recent) {
         recent->recordOpen(project->getProjectName(), url, project->getSaveHour(), project->getSaveDate());
@@ -202,26 +213,9 @@ int ProjectFiles::openAeroFF(ProjetAero *project, const QUrl &url, bool replaceU
         return code;
 
     project->setIsNewProject(false);
-    if (found & ProjectFileHeader::Name)
-        project->setProjectName(header.name);
-    if (found & ProjectFileHeader::Author)
-        project->setProjectAuthor(header.author);
-    if (found & ProjectFileHeader::Descriptive)
-        project->setProjectDescriptive(header.descriptive);
-    if (found & ProjectFileHeader::Warning)
-        project->setProjectWarning(header.warning);
-    if (found & ProjectFileHeader::CreationDate)
-        project->setCreationDate(header.creationDate);
-    if (found & ProjectFileHeader::CreationHour)
-        project->setCreationHour(header.creationHour);
-    if (found & ProjectFileHeader::SaveDate)
-        project->setSaveDate(header.saveDate);
-    if (found & ProjectFileHeader::SaveHour)
-        project->setSaveHour(header.saveHour);
+    applyHeader(header, found, project, coupling);
     if (found & ProjectFileHeader::ValuePcr)
         project->setValuePCR(header.valuePCR);
-    if (found & ProjectFileHeader::Coupling)
-        coupling = header.coupling;
     if (recent)
         recent->recordOpen(project->getProjectName(), url, project->getSaveHour(), project->getSaveDate());
     ConsoleTrace::line(pcr ? QStringLiteral("openAeroPCRFF end") : QStringLiteral("openAeroFF end"));
