@@ -1,6 +1,9 @@
 // The layer system for one transform parameter m: four integration constants per finite layer, two for the
-// semi-infinite one, fixed by the surface load and the conditions at every interface; and its banded solver.
+// semi-infinite one, fixed by the surface load and the conditions at every interface; and its banded solver. The
+// exported entry points work on a dense column-major matrix; the evaluation works in band storage. Both run the same
+// assembly and elimination, so that they give the same constants to the last bit.
 #include "elastcore.h"
+#include "layersystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,19 +52,48 @@ Bracket verticalDisplacement(double m, double nu, double lambda, double e1, doub
 }
 
 // Column-major access with 1-based row and column, as the band arithmetic below is written.
-class Matrix
+class DenseMatrix
 {
 public:
-    Matrix(double *data, int leadingDimension) : m_data(data), m_ld(leadingDimension) {}
+    DenseMatrix(double *data, int leadingDimension) : m_data(data), m_ld(leadingDimension) {}
     double &operator()(int row, int column) { return m_data[(column - 1) * m_ld + (row - 1)]; }
+    void clear(int n)
+    {
+        for (int column = 1; column <= n; ++column) {
+            for (int row = 1; row <= n; ++row) {
+                (*this)(row, column) = 0.0;
+            }
+        }
+    }
 
 private:
     double *m_data;
     int m_ld;
 };
 
+// The same access in band storage: row by row, the columns from BAND_BELOW before the diagonal to BAND_ABOVE after.
+class BandMatrix
+{
+public:
+    explicit BandMatrix(double *data) : m_data(data) {}
+    double &operator()(int row, int column)
+    {
+        return m_data[(row - 1) * layersystem::BAND_WIDTH + (column - row + layersystem::BAND_BELOW)];
+    }
+    void clear(int n)
+    {
+        for (int v = 0; v < n * layersystem::BAND_WIDTH; ++v) {
+            m_data[v] = 0.0;
+        }
+    }
+
+private:
+    double *m_data;
+};
+
 // Adds factor times a bracket into one row, over the columns of a layer (its first column given). The semi-infinite
 // layer has no A and C unknowns: only its B and D terms enter.
+template <class Matrix>
 void addBracket(Matrix &a, int row, int firstColumn, bool semiInfinite, const Bracket &br, double factor)
 {
     if (semiInfinite) {
@@ -75,15 +107,10 @@ void addBracket(Matrix &a, int row, int firstColumn, bool semiInfinite, const Br
     a(row, firstColumn + 3) += factor * br.d;
 }
 
-} // namespace
-
-extern "C" {
-
-ELASTCORE_EXPORT void maxpiv_(double *matrix, double *rhs, const int *order, int *error,
-                              const int *leadingDimension) noexcept
+// Banded Gaussian elimination with partial pivoting over the 5 rows below the diagonal; 0 solved, 1 a pivot exactly
+// zero.
+template <class Matrix> int eliminate(Matrix &a, double *rhs, int n)
 {
-    const int n = *order;
-    Matrix a(matrix, *leadingDimension);
     double *b = rhs - 1; // 1-based
     for (int j = 1; j <= n - 1; ++j) {
         const int lastRow = std::min(j + 5, n);
@@ -95,8 +122,7 @@ ELASTCORE_EXPORT void maxpiv_(double *matrix, double *rhs, const int *order, int
             }
         }
         if (a(pivot, j) == 0.0) {
-            *error = 1;
-            return;
+            return 1;
         }
         if (pivot != j) {
             for (int k = j; k <= lastColumn; ++k) {
@@ -116,8 +142,7 @@ ELASTCORE_EXPORT void maxpiv_(double *matrix, double *rhs, const int *order, int
         }
     }
     if (a(n, n) == 0.0) {
-        *error = 1;
-        return;
+        return 1;
     }
     b[n] /= a(n, n);
     for (int i = n - 1; i >= 1; --i) {
@@ -128,24 +153,18 @@ ELASTCORE_EXPORT void maxpiv_(double *matrix, double *rhs, const int *order, int
         }
         b[i] = sum / a(i, i);
     }
-    *error = 0;
+    return 0;
 }
 
-ELASTCORE_EXPORT void gauss_(double *matrix, double *rhs, const double *m, const int *loadKind, const int *layerCount,
-                             const int *codes, const double *poisson, const double *moduli, const double *bottoms,
-                             double *coefficients, const double *compliances, const double *thickness,
-                             const int *leadingDimension, const int *solve) noexcept
+// Assembles the system of one m into a cleared matrix and the right-hand side.
+template <class Matrix> void assemble(Matrix &a, double *rhs, double mm, const layersystem::Structure &s)
 {
-    (void)loadKind; // a vertical pressure is the only load kind
-    const int nc = *layerCount;
-    const int n = 4 * nc - 2;
-    const double mm = *m;
-    Matrix a(matrix, *leadingDimension);
-    for (int column = 1; column <= n; ++column) {
-        for (int row = 1; row <= n; ++row) {
-            a(row, column) = 0.0;
-        }
-    }
+    const int nc = s.nc;
+    const int n = layersystem::order(nc);
+    const double *poisson = s.poisson;
+    const double *moduli = s.moduli;
+    const double *bottoms = s.bottoms;
+    a.clear(n);
     for (int row = 0; row < n; ++row) {
         rhs[row] = 0.0;
     }
@@ -189,7 +208,7 @@ ELASTCORE_EXPORT void gauss_(double *matrix, double *rhs, const double *m, const
         addBracket(a, r + 3, downColumn, lowerIsLast, wDown, -ratio);
         const Bracket tUp = shearStress(mm, nuUp, lambda, upE1, upE2);
         const Bracket tDown = shearStress(mm, nuDown, lambda, downE1, downE2);
-        if (codes[i - 1] == 0) {
+        if (s.codes[i - 1] == 0) {
             addBracket(a, r + 1, upColumn, false, tUp, 1.0);
             addBracket(a, r + 2, downColumn, lowerIsLast, tDown, 1.0);
         } else {
@@ -202,11 +221,11 @@ ELASTCORE_EXPORT void gauss_(double *matrix, double *rhs, const double *m, const
 
     // Shear spring: the radial slip across the interface equals the compliance times the shear stress.
     for (int i = 1; i <= nc - 1; ++i) {
-        if (codes[i - 1] != 3) {
+        if (s.codes[i - 1] != 3) {
             continue;
         }
-        const double h = *thickness;
-        const double k = moduli[i - 1] * compliances[i - 1] * mm / (1.0 + poisson[i - 1]) / (h * h * h) / 2.0;
+        const double h = s.thickness;
+        const double k = moduli[i - 1] * s.compliances[i - 1] * mm / (1.0 + poisson[i - 1]) / (h * h * h) / 2.0;
         const int upColumn = 4 * (i - 1) + 1;
         const int lastColumn = std::min(4 * (i + 1), n);
         for (int column = upColumn; column <= lastColumn; ++column) {
@@ -214,15 +233,15 @@ ELASTCORE_EXPORT void gauss_(double *matrix, double *rhs, const double *m, const
             a(4 * i + 1, column) += sign * k * a(4 * i, column);
         }
     }
+}
 
-    if (*solve != 1) {
-        return;
-    }
-    int error = 0;
-    maxpiv_(matrix, rhs, &n, &error, leadingDimension);
+// The solution into the constants: A, B, C, D per finite layer, 0, B, 0, D for the semi-infinite one; NaN for every
+// value when the system is singular, so that the results of the call show it instead of carrying a wrong
+// contribution unnoticed.
+void store(int error, const double *rhs, int nc, double *coefficients)
+{
+    const int n = layersystem::order(nc);
     if (error != 0) {
-        // A singular system has no meaningful constants: poison them so that the results of this call show it
-        // instead of carrying a wrong contribution unnoticed.
         const double nan = std::numeric_limits<double>::quiet_NaN();
         for (int v = 0; v < 4 * nc; ++v) {
             coefficients[v] = nan;
@@ -236,5 +255,42 @@ ELASTCORE_EXPORT void gauss_(double *matrix, double *rhs, const double *m, const
     coefficients[4 * (nc - 1) + 1] = rhs[n - 2];
     coefficients[4 * (nc - 1) + 2] = 0.0;
     coefficients[4 * (nc - 1) + 3] = rhs[n - 1];
+}
+
+} // namespace
+
+namespace layersystem {
+
+void solve(const Structure &s, double m, double *band, double *rhs, double *coefficients) noexcept
+{
+    BandMatrix a(band);
+    assemble(a, rhs, m, s);
+    store(eliminate(a, rhs, order(s.nc)), rhs, s.nc, coefficients);
+}
+
+} // namespace layersystem
+
+extern "C" {
+
+ELASTCORE_EXPORT void maxpiv_(double *matrix, double *rhs, const int *order, int *error,
+                              const int *leadingDimension) noexcept
+{
+    DenseMatrix a(matrix, *leadingDimension);
+    *error = eliminate(a, rhs, *order);
+}
+
+ELASTCORE_EXPORT void gauss_(double *matrix, double *rhs, const double *m, const int *loadKind, const int *layerCount,
+                             const int *codes, const double *poisson, const double *moduli, const double *bottoms,
+                             double *coefficients, const double *compliances, const double *thickness,
+                             const int *leadingDimension, const int *solve) noexcept
+{
+    (void)loadKind; // a vertical pressure is the only load kind
+    const layersystem::Structure s{*layerCount, codes, poisson, moduli, bottoms, compliances, *thickness};
+    DenseMatrix a(matrix, *leadingDimension);
+    assemble(a, rhs, *m, s);
+    if (*solve != 1) {
+        return;
+    }
+    store(eliminate(a, rhs, layersystem::order(s.nc)), rhs, s.nc, coefficients);
 }
 }
