@@ -1,7 +1,7 @@
 // The layer system for one transform parameter m: four integration constants per finite layer, two for the
 // semi-infinite one, fixed by the surface load and the conditions at every interface; and its banded solver. The
 // exported entry points work on a dense column-major matrix; the evaluation works in band storage. Both run the same
-// assembly and elimination, so that they give the same constants to the last bit.
+// assembly and the same pivoting.
 #include "elastcore.h"
 #include "layersystem.h"
 
@@ -257,6 +257,71 @@ void store(int error, const double *rhs, int nc, double *coefficients)
     coefficients[4 * (nc - 1) + 3] = rhs[n - 1];
 }
 
+// The same elimination in band storage, written for speed: rows are contiguous, each pivot's inverse is taken once
+// for its column, and the back substitution multiplies by inverses formed before it starts. The constants differ
+// from the dense path's by a rounding unit or so.
+int eliminateBand(double *band, double *b, int n)
+{
+    constexpr int W = layersystem::BAND_WIDTH;
+    constexpr int D = layersystem::BAND_BELOW; // the diagonal's place in a row
+    auto at = [band](int row, int column) -> double & { return band[row * W + (column - row + D)]; };
+    for (int j = 0; j < n - 1; ++j) {
+        const int lastRow = std::min(j + 5, n - 1);
+        const int span = std::min(j + 7, n - 1) - j + 1; // columns j .. j + span - 1
+        int pivot = j;
+        double largest = std::fabs(at(j, j));
+        for (int i = j + 1; i <= lastRow; ++i) {
+            const double v = std::fabs(at(i, j));
+            if (v > largest) {
+                largest = v;
+                pivot = i;
+            }
+        }
+        if (largest == 0.0) {
+            return 1;
+        }
+        if (pivot != j) {
+            double *rowJ = &at(j, j);
+            double *rowP = &at(pivot, j);
+            for (int k = 0; k < span; ++k) {
+                std::swap(rowJ[k], rowP[k]);
+            }
+            std::swap(b[j], b[pivot]);
+        }
+        const double *rowJ = &at(j, j);
+        const double inverse = 1.0 / rowJ[0];
+        for (int i = j + 1; i <= lastRow; ++i) {
+            double *rowI = &at(i, j);
+            if (rowI[0] == 0.0) {
+                continue;
+            }
+            const double f = rowI[0] * inverse;
+            for (int k = 1; k < span; ++k) {
+                rowI[k] -= f * rowJ[k];
+            }
+            b[i] -= f * b[j];
+        }
+    }
+    if (at(n - 1, n - 1) == 0.0) {
+        return 1;
+    }
+    double inverses[4 * ELASTCORE_TABLE_ROWS];
+    for (int i = 0; i < n; ++i) {
+        inverses[i] = 1.0 / at(i, i);
+    }
+    b[n - 1] *= inverses[n - 1];
+    for (int i = n - 2; i >= 0; --i) {
+        const double *row = &at(i, i);
+        const int span = std::min(i + 7, n - 1) - i;
+        double sum = b[i];
+        for (int k = 1; k <= span; ++k) {
+            sum -= row[k] * b[i + k];
+        }
+        b[i] = sum * inverses[i];
+    }
+    return 0;
+}
+
 } // namespace
 
 namespace layersystem {
@@ -265,7 +330,7 @@ void solve(const Structure &s, double m, double *band, double *rhs, double *coef
 {
     BandMatrix a(band);
     assemble(a, rhs, m, s);
-    store(eliminate(a, rhs, order(s.nc)), rhs, s.nc, coefficients);
+    store(eliminateBand(band, rhs, order(s.nc)), rhs, s.nc, coefficients);
 }
 
 } // namespace layersystem

@@ -1,5 +1,5 @@
 // The layer system of one transform parameter m, assembled and solved in band storage: the evaluation's own path to
-// the integration constants, the same arithmetic as the exported dense entry points but without a work matrix.
+// the integration constants, the exported dense entry points' assembly and pivoting without their work matrix.
 // Internal to the kernel: nothing here is exported.
 #ifndef LAYERSYSTEM_H
 #define LAYERSYSTEM_H
