@@ -254,32 +254,23 @@ void CalculAvion::calculateReponses()
     m_tableKey.clear();
     m_tableNoyau.assign(static_cast<size_t>(m_rayons.size()) * m_nbPasRadiaux * planes * 4, 0.0);
 
-    // One kernel run per radius, every radial distance at once; the kernel gives every structure plane and the
-    // table keeps the calculated ones.
+    // One kernel run per radius, every radial distance and every calculated plane at once.
     std::vector<double> distances(m_nbPasRadiaux);
     for (int k = 0; k < m_nbPasRadiaux; ++k)
         distances[k] = k * m_pasRadial;
-    const int structurePlanes = std::max(0, 2 * (m_structure ? m_structure->getLayerNb() : 0) - 1);
+    const std::vector<int> wanted(m_calculatedPlans.begin(), m_calculatedPlans.end());
     std::vector<double> run;
     bool complete = true;
     for (int ir = 0; ir < m_rayons.size(); ++ir) {
         if (stopped())
             return;
-        if (!AirfieldKernel::radialTable(m_kernel, m_structure, m_modules, m_rayons.at(ir), distances, run)) {
+        if (!AirfieldKernel::radialTable(m_kernel, m_structure, m_modules, m_rayons.at(ir), distances, wanted, run,
+                                         m_tableCache)) {
             complete = false;
             continue;
         }
-        for (int k = 0; k < m_nbPasRadiaux; ++k) {
-            for (int p = 0; p < planes; ++p) {
-                const int n = m_calculatedPlans.at(p);
-                if (n < 0 || n >= structurePlanes)
-                    continue;
-                for (int v = 0; v < 4; ++v) {
-                    m_tableNoyau[((static_cast<size_t>(ir) * m_nbPasRadiaux + k) * planes + p) * 4 + v] =
-                        run[(static_cast<size_t>(k) * structurePlanes + n) * 4 + v];
-                }
-            }
-        }
+        std::copy(run.begin(), run.end(),
+                  m_tableNoyau.begin() + static_cast<std::ptrdiff_t>(ir) * m_nbPasRadiaux * planes * 4);
     }
     if (stopped())
         return;

@@ -11,6 +11,9 @@
 #include <atomic>
 #include <vector>
 
+namespace AirfieldKernel {
+class TableCache;
+}
 class Avion2;
 class Grille;
 class MaterialDB;
@@ -127,6 +130,9 @@ public:
     // The strain of the criterion of plane p at a mesh point (micro-strain).
     double getValeurCritere(int ix, int iy, int p) const;
 
+    // The radial tables of the job this response belongs to, shared with its other responses; none by default.
+    void setTableCache(AirfieldKernel::TableCache *cache) { m_tableCache = cache; }
+
     // Flags that, once set from any thread, make the kernel work stop at the next radius (the results stay zero).
     void setStopFlags(const std::atomic<bool> *own, const std::atomic<bool> *external)
     {
@@ -195,4 +201,5 @@ private:
     MaterialDB *m_materialDB = nullptr;
     const std::atomic<bool> *m_stop = nullptr;
     const std::atomic<bool> *m_externalStop = nullptr;
+    AirfieldKernel::TableCache *m_tableCache = nullptr;
 };

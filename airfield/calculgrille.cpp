@@ -1,5 +1,6 @@
 #include "calculgrille.h"
 
+#include "airfieldkernel.h"
 #include "avion2.h"
 #include "avstdroad.h"
 #include "calculavion.h"
@@ -7,6 +8,7 @@
 #include "consoletrace.h"
 #include "grille.h"
 #include "layer.h"
+#include "paralleljobs.h"
 #include "structure.h"
 #include "trafic.h"
 
@@ -49,6 +51,7 @@ void CalculGrille::construct(MaterialDB *materialDB, Structure *structure, const
                              bool isRserCalculated, int algoRser, double userRser, int symetrie, bool worker)
 {
     ConsoleTrace::line(QStringLiteral("CalculGrille::CalculGrille"));
+    m_tableCache = std::make_unique<AirfieldKernel::TableCache>();
     m_materialDB = materialDB;
     m_structure = structure;
     m_kernel = kernel;
@@ -108,6 +111,7 @@ void CalculGrille::construct(MaterialDB *materialDB, Structure *structure, const
                                          m_calculatedPlans, m_criterePlan, m_balayageMethod, m_optiGrille,
                                          m_picThreshold, m_usedWheelMaxDistance, m_symetrie);
         response->setStopFlags(&m_stop, m_externalStop);
+        response->setTableCache(m_tableCache.get());
         response->initDommages();
         m_calculAvions.append(response);
     }
@@ -324,6 +328,19 @@ void CalculGrille::calculateDomAvionElem(int iAvion)
     if (iAvion < 0 || iAvion >= m_calculAvions.size())
         return;
     m_calculAvions.at(iAvion)->calculateDommages(m_rseR, true);
+}
+
+void CalculGrille::calculateDomAvions()
+{
+    forEachResponse([this](int i) { m_calculAvions.at(i)->calculateDommages(m_rseR, true); });
+}
+
+void CalculGrille::forEachResponse(const std::function<void(int)> &f)
+{
+    ParallelJobs::run(m_calculAvions.size(), [&](int i) {
+        if (!stopped())
+            f(i);
+    });
 }
 
 void CalculGrille::updateDommageAvionRser(int i)

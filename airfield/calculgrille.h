@@ -9,8 +9,12 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
+namespace AirfieldKernel {
+class TableCache;
+}
 class Avion2;
 class CalculAvion;
 class Grille;
@@ -39,6 +43,8 @@ public:
 
     // Damage chain.
     Q_INVOKABLE void calculateDomAvionElem(int iAvion);
+    // Every aircraft's damages at the current rseR, side by side on the job pool.
+    void calculateDomAvions();
     Q_INVOKABLE void updateDommageAvionRser(int i);
     Q_INVOKABLE void calculateDomCumElem();
     Q_INVOKABLE double calculateDdVR();
@@ -180,6 +186,9 @@ private:
     // Largest value of a cumulative row and its position (0 when none is positive); 0 for an empty row.
     static double rowMax(const QList<double> &row, int *position);
     bool stopped() const { return m_stop.load() || (m_externalStop && m_externalStop->load()); }
+    // Runs f for every aircraft response on the job pool, each on its own response only; none starts once a stop is
+    // asked for.
+    void forEachResponse(const std::function<void(int)> &f);
     // E(t) of the optimisation: the traffic's largest damage with wander on the target plane at thickness t of the
     // optimised layer.
     double damageAtThickness(double t, int hsLayer);
@@ -232,4 +241,6 @@ private:
     int m_periodeCalcul = 10; // years
     std::atomic<bool> m_stop{false};
     const std::atomic<bool> *m_externalStop = nullptr;
+    // The radial tables computed in this calculation, for its responses to share.
+    std::unique_ptr<AirfieldKernel::TableCache> m_tableCache;
 };

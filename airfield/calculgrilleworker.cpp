@@ -59,8 +59,7 @@ double CalculGrille::damageAtThickness(double t, int hsLayer)
         }
     }
     calculateRserElem6();
-    for (int i = 0; i < m_calculAvions.size() && !stopped(); ++i)
-        calculateDomAvionElem(i);
+    calculateDomAvions();
     calculateDomCumElem();
     return getDommCumMax(true, m_planCritere);
 }
@@ -239,8 +238,7 @@ int CalculGrille::preOptimisationGnt()
                 top = j;
             }
             calculateRserElem6();
-            for (int k = 0; k < m_calculAvions.size() && !stopped(); ++k)
-                calculateDomAvionElem(k);
+            calculateDomAvions();
             calculateDomCumElem();
             d = getDommCumMax(true, m_planCritere);
             i = top - 1;
@@ -338,12 +336,12 @@ void CalculGrille::calculatePCR(int iTypeSol)
             ConsoleTrace::Line() << "Avions restants dans le trafic :" << present;
             if (k == 0)
                 calculateRserElem6();
-            for (int i = 0; i < count; ++i) {
+            forEachResponse([&](int i) {
                 if (present.at(i))
-                    calculateDomAvionElem(i);
+                    m_calculAvions.at(i)->calculateDommages(m_rseR, true);
                 else
                     m_calculAvions.at(i)->initDommages();
-            }
+            });
             calculateDomCumElem();
             int iMax = 0;
             const double d = rowMax(m_dommCumAB.value(k), &iMax);

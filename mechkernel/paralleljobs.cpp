@@ -14,6 +14,8 @@ namespace ParallelJobs {
 
 namespace {
 
+thread_local int t_tasks = 0;
+
 // One job: its tasks are claimed one index at a time by whichever thread comes.
 struct Job
 {
@@ -67,9 +69,16 @@ public:
         }
         const int helpers = std::min(threads(), count) - 1;
         if (helpers <= 0) {
-            for (int i = 0; i < count; ++i) {
-                task(i);
+            ++t_tasks;
+            try {
+                for (int i = 0; i < count; ++i) {
+                    task(i);
+                }
+            } catch (...) {
+                --t_tasks;
+                throw;
             }
+            --t_tasks;
             return;
         }
         auto job = std::make_shared<Job>();
@@ -101,11 +110,13 @@ private:
                 return;
             }
             std::exception_ptr error;
+            ++t_tasks;
             try {
                 (*job.task)(i);
             } catch (...) {
                 error = std::current_exception();
             }
+            --t_tasks;
             std::lock_guard<std::mutex> lock(m_mutex);
             if (error && !job.error) {
                 job.error = error;
@@ -168,6 +179,11 @@ void run(int count, const std::function<void(int)> &task)
 int threadCount()
 {
     return pool().threads();
+}
+
+bool insideTask()
+{
+    return t_tasks > 0;
 }
 
 void setThreadLimit(int count)

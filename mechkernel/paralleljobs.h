@@ -15,6 +15,10 @@ void run(int count, const std::function<void(int)> &task);
 // Threads a job may use, its own included: the machine's cores unless limited.
 int threadCount();
 
+// True on a thread while it runs a task of a job: work started there need not be shared out again, the job's
+// other tasks keep the pool busy.
+bool insideTask();
+
 // Limits the threads of the jobs that start from now on to at most `count` (1: every task on the job's own thread);
 // 0 gives the machine's cores back. For the tests that compare a job run serially and in parallel.
 void setThreadLimit(int count);
