@@ -8,6 +8,7 @@
 #include "calculavion.h"
 #include "calculgrille.h"
 #include "grille.h"
+#include "kernelcalls.h"
 #include "materialdb.h"
 #include "quietstdout.h"
 
@@ -81,8 +82,11 @@ class KernelShare
 {
 public:
     KernelShare() : m_runs(AirfieldKernel::runCount()), m_seconds(AirfieldKernel::runSeconds()) {}
+    // kernel_runs: the tables and points the calculation ran (a table shared out between threads counts once);
+    // kernel_calls: the calls of the binding.
     void report(benchmark::State &state, double wall) const
     {
+        m_calls.report(state);
         const double runs = static_cast<double>(AirfieldKernel::runCount() - m_runs) / state.iterations();
         const double inKernel = (AirfieldKernel::runSeconds() - m_seconds) / state.iterations();
         state.counters["kernel_runs"] = runs;
@@ -91,6 +95,7 @@ public:
     }
 
 private:
+    KernelCalls m_calls;
     long long m_runs;
     double m_seconds;
 };
@@ -195,10 +200,11 @@ void rating(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(aircraftResponse)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(mixDamage)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(optimisation)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(rating)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Time is the wall time; CPU that of every thread of the process, the job pool's included.
+BENCHMARK(aircraftResponse)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(mixDamage)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(optimisation)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(rating)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 
 int main(int argc, char **argv)
 {

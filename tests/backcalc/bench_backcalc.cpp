@@ -1,4 +1,5 @@
 // Speed of the grid search: kernel calls per second, and the time of a 1 000-combination grid.
+#include "kernelcalls.h"
 #include "mechkernellibrary.h"
 #include "projetrc.h"
 #include "structurerc.h"
@@ -21,21 +22,25 @@ void grid1000(benchmark::State &state)
     s->insertLayer(0, 0.10, 2000, 0.35, 0, 500, 9);
     s->insertLayer(1, 0.30, 100, 0.35, 0, 50, 9);
     s->insertLayer(2, 1.0, 30, 0.35, 0, 10, 9);
+    const KernelCalls calls;
     for (auto _ : state) {
         project.calculateGrid(false);
         benchmark::DoNotOptimize(project.getGridLength());
     }
     state.counters["kernel calls/s"] =
         benchmark::Counter(double(state.iterations()) * 1000.0, benchmark::Counter::kIsRate);
+    calls.report(state);
 }
 
 void oneBasin(benchmark::State &state)
 {
     ProjetRC project(nullptr, &kernel());
     const QList<double> offsets{0.0, 0.2, 0.3, 0.45, 0.6, 0.9, 1.2};
+    const KernelCalls calls;
     for (auto _ : state)
         benchmark::DoNotOptimize(project.computeBasin(project.getStructureRC(), offsets, 0.15, 1.0));
     state.counters["kernel calls/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    calls.report(state);
 }
 } // namespace
 
