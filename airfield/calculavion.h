@@ -65,6 +65,14 @@ public:
     // Point query: one kernel run per wheel.
     QList<double> calculateReponseRoue(double rayon, double pression, double r, double z, int noCouche) const;
     QList<double> calculatePoint(double x, double y, double z, int noCouche) const;
+    // Many point queries at once, each result that of calculatePoint: the distances of every point to every wheel
+    // of one radius at one depth go to the kernel in one run, the runs shared between the job pool's threads.
+    struct PointQuery
+    {
+        double x, y, z; // m
+        int noCouche;
+    };
+    QVector<QList<double>> calculatePoints(const QVector<PointQuery> &points) const;
 
     // Damages.
     void calculateDommages(double rser, bool avecBalayage);

@@ -198,6 +198,49 @@ void rating(benchmark::State &state)
     share.report(state, wall);
 }
 
+// A B777 of the catalogue (the first of its models), for the plane drawings.
+Avion2 *b777(Setup &s)
+{
+    for (int m = 0; m < s.catalogue.getNbMarques(); ++m) {
+        for (int j = 0; j < s.catalogue.getNbModeles(m); ++j) {
+            if (s.catalogue.getStrModele(m, j).startsWith(QStringLiteral("B777")))
+                return s.catalogue.getAvion(m, j, 0)->copyAvion(&s.owner);
+        }
+    }
+    return nullptr;
+}
+
+// The results plane of the airfield results page ("Résultats suivant un plan", TRACER) for a B777: a horizontal
+// plane at the bottom of the base course (Arg 0) or a vertical one along the travel through the gear (Arg 1).
+void planeDrawing(benchmark::State &state)
+{
+    Setup &s = setup();
+    QuietStdout quiet;
+    Avion2 *aircraft = b777(s);
+    if (!aircraft) {
+        state.SkipWithError("no B777 in the catalogue");
+        return;
+    }
+    auto grid = syncGrid(s, {aircraft});
+    const bool vertical = state.range(0) == 1;
+    KernelShare share;
+    double wall = 0.0;
+    int points = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        // Column 4 + EXX; depth 0.24 m, the bottom of layer 1, or the plane y = 0.5 m.
+        const auto profiles = vertical ? grid->calculatePlanProfiles(0, 2, 0.5, 4 + CalculAvion::EXX, 1)
+                                       : grid->calculatePlanProfiles(0, 0, 0.24, 4 + CalculAvion::EXX, 1);
+        wall += seconds(start);
+        points = 0;
+        for (const auto &profile : profiles)
+            points += profile.value(2).size();
+    }
+    state.counters["points"] = points;
+    state.counters["wheels"] = aircraft->getNbCharges();
+    share.report(state, wall);
+}
+
 } // namespace
 
 // Time is the wall time; CPU that of every thread of the process, the job pool's included.
@@ -205,6 +248,13 @@ BENCHMARK(aircraftResponse)->Unit(benchmark::kMillisecond)->Iterations(3)->Measu
 BENCHMARK(mixDamage)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(optimisation)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(rating)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(planeDrawing)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 int main(int argc, char **argv)
 {
