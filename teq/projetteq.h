@@ -105,7 +105,11 @@ public:
     MaterialDB *materialDB() const { return m_materialDB; }
 
     void calculateDamWNB();
-    QList<double> computeKernelStresses(double r, double a, const QList<double> &moduli);
+    // The unit-pressure stresses at the calculation points for each radial distance, in one kernel run: per distance,
+    // 4 values per point of m_points.
+    QList<QList<double>> computeKernelStresses(const QList<double> &distances, double a, const QList<double> &moduli);
+    // m_stressesByDistance for the twin's distances at pressure q.
+    void computeStressesByDistance(double a, double q, const QList<double> &moduli);
     static QList<double> scaleValues(double factor, const QList<double> &values);
     void superposeWheel(int w, int g, const QList<double> &moduli);
     static QList<double> principalValuesXY(double sxx, double syy, double sxy);
@@ -121,6 +125,7 @@ public:
     QList<double> equivalentTemperatures(int i) const { return m_teq.value(i); }
     int maxEvaluationPoint(int i) const { return m_jMax.value(i, -1); }
     int plans() const { return m_plans.size(); }
+    // Radial distances the kernel was run for (a run takes the twin's three together).
     long kernelCalls() const { return m_kernelCalls; }
     int totalTraffic() const { return m_totalN; }
 

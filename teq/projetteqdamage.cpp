@@ -189,13 +189,11 @@ void ProjetTEq::calculateDamWNB()
             traffic = m_trafficData->getTrafficAtHour(h, m_thetaData->getProfileDate(u), m_thetaData->getDateFormat());
             m_totalN += traffic;
         }
-        m_stressesByDistance.clear();
         m_pointResponses = QVector<QVector<double>>(EVALUATION_POINTS, QVector<double>(RESPONSE_SIZE * P, 0.0));
         const QList<double> temperatures = m_thetaData->getProfileTemperatures(u);
         const QList<double> moduli = m_thetaData->getProfileModuli(u, m_materialDB);
         const QList<double> epsi6 = m_thetaData->getProfileEpsi6(u, m_materialDB, m_epsiData);
-        for (double r : qAsConst(m_distances))
-            m_stressesByDistance.append(scaleValues(q, computeKernelStresses(r, a, moduli)));
+        computeStressesByDistance(a, q, moduli);
         for (int g = 0; g < EVALUATION_POINTS; ++g) {
             for (int w = 0; w < 2; ++w)
                 superposeWheel(w, g, moduli);
@@ -259,13 +257,11 @@ void ProjetTEq::pointBlock(int i, int totalTraffic)
     for (int theta = THETA_FIRST; theta <= THETA_LAST; ++theta) {
         double damage = 0.0;
         if (k == 0 || k == 1) {
-            m_stressesByDistance.clear();
             m_pointResponses =
                 QVector<QVector<double>>(EVALUATION_POINTS, QVector<double>(RESPONSE_SIZE * m_points.size(), 0.0));
             const QList<double> moduli = m_thetaData->getModuliAtTemperature(theta, m_materialDB);
             const QList<double> epsi6 = m_thetaData->getEpsi6AtTemperature(theta, m_materialDB, m_epsiData);
-            for (double r : qAsConst(m_distances))
-                m_stressesByDistance.append(scaleValues(q, computeKernelStresses(r, a, moduli)));
+            computeStressesByDistance(a, q, moduli);
             for (int w = 0; w < 2; ++w)
                 superposeWheel(w, jmax, moduli);
             double strain = 0.0;

@@ -170,10 +170,17 @@ template <class Matrix> void assemble(Matrix &a, double *rhs, double mm, const l
     }
     rhs[0] = 1.0;
 
+    // exp(-m h) of each finite layer, taken once: at the surface and the bottom of the layer, and at its top.
+    double layerExp[ELASTCORE_TABLE_ROWS] = {};
+    for (int i = 0; i < std::max(nc - 1, 1); ++i) {
+        const double top = (i == 0) ? 0.0 : bottoms[i - 1];
+        layerExp[i] = clampedExp(-mm * (bottoms[i] - top));
+    }
+
     // Surface: unit normal pressure, no shear.
     {
         const double nu = poisson[0];
-        const double e2 = clampedExp(-mm * bottoms[0]);
+        const double e2 = layerExp[0];
         a(1, 1) = e2;
         a(1, 2) = 1.0;
         a(1, 3) = (2.0 * nu - 1.0) * e2;
@@ -186,15 +193,14 @@ template <class Matrix> void assemble(Matrix &a, double *rhs, double mm, const l
 
     for (int i = 1; i <= nc - 1; ++i) {
         const double lambda = bottoms[i - 1];
-        const double top = (i == 1) ? 0.0 : bottoms[i - 2];
         const double nuUp = poisson[i - 1];
         const double nuDown = poisson[i];
         const bool lowerIsLast = (i + 1 == nc);
         // Upper layer at its bottom, lower layer at its top.
-        const double upE1 = clampedExp(-mm * (lambda - top));
+        const double upE1 = layerExp[i - 1];
         const double upE2 = 1.0;
         const double downE1 = 1.0;
-        const double downE2 = lowerIsLast ? 0.0 : clampedExp(-mm * (bottoms[i] - lambda));
+        const double downE2 = lowerIsLast ? 0.0 : layerExp[i];
         const double ratio = moduli[i - 1] * (1.0 + nuDown) / (moduli[i] * (1.0 + nuUp));
         const int upColumn = 4 * (i - 1) + 1;
         const int downColumn = 4 * i + 1;
@@ -257,21 +263,31 @@ void store(int error, const double *rhs, int nc, double *coefficients)
     coefficients[4 * (nc - 1) + 3] = rhs[n - 1];
 }
 
-// The same elimination in band storage, written for speed: rows are contiguous, each pivot's inverse is taken once
-// for its column, and the back substitution multiplies by inverses formed before it starts. The constants differ
-// from the dense path's by a rounding unit or so.
-int eliminateBand(double *band, double *b, int n)
+// Four doubles handled together; unaligned.
+typedef double Quad __attribute__((vector_size(32), aligned(8)));
+
+// Unaligned loads and stores of four doubles, inlined into each variant of the caller (a function returning a
+// vector would take another calling convention with and without AVX).
+#define LOAD_QUAD(q, p) __builtin_memcpy(&(q), (p), sizeof(Quad))
+#define STORE_QUAD(p, q) __builtin_memcpy((p), &(q), sizeof(Quad))
+
+// The same elimination in band storage, written for speed: rows are contiguous and every update runs over the
+// band's whole width from the diagonal (the entries past the last column are zeros, and stay so; an eliminated entry
+// is never read again), each pivot's inverse is taken once for its column, and the back substitution multiplies by
+// inverses formed before it starts. The constants differ from the dense path's by a rounding unit or so; the
+// vector arithmetic is the same on every machine.
+__attribute__((target_clones("avx2", "default"))) int eliminateBand(double *band, double *b, int n)
 {
     constexpr int W = layersystem::BAND_WIDTH;
     constexpr int D = layersystem::BAND_BELOW; // the diagonal's place in a row
-    auto at = [band](int row, int column) -> double & { return band[row * W + (column - row + D)]; };
+    static_assert(layersystem::BAND_ABOVE == 7, "a row's diagonal and the entries above it are two quads");
     for (int j = 0; j < n - 1; ++j) {
+        double *rowJ = band + j * W + D; // columns j .. j + 7
         const int lastRow = std::min(j + 5, n - 1);
-        const int span = std::min(j + 7, n - 1) - j + 1; // columns j .. j + span - 1
         int pivot = j;
-        double largest = std::fabs(at(j, j));
+        double largest = std::fabs(rowJ[0]);
         for (int i = j + 1; i <= lastRow; ++i) {
-            const double v = std::fabs(at(i, j));
+            const double v = std::fabs(band[i * W + D + (j - i)]);
             if (v > largest) {
                 largest = v;
                 pivot = i;
@@ -281,46 +297,64 @@ int eliminateBand(double *band, double *b, int n)
             return 1;
         }
         if (pivot != j) {
-            double *rowJ = &at(j, j);
-            double *rowP = &at(pivot, j);
-            for (int k = 0; k < span; ++k) {
-                std::swap(rowJ[k], rowP[k]);
-            }
+            double *rowP = band + pivot * W + D + (j - pivot);
+            Quad p0, p1, q0, q1;
+            LOAD_QUAD(p0, rowP);
+            LOAD_QUAD(p1, rowP + 4);
+            LOAD_QUAD(q0, rowJ);
+            LOAD_QUAD(q1, rowJ + 4);
+            STORE_QUAD(rowP, q0);
+            STORE_QUAD(rowP + 4, q1);
+            STORE_QUAD(rowJ, p0);
+            STORE_QUAD(rowJ + 4, p1);
             std::swap(b[j], b[pivot]);
         }
-        const double *rowJ = &at(j, j);
         const double inverse = 1.0 / rowJ[0];
+        Quad j0, j1;
+        LOAD_QUAD(j0, rowJ);
+        LOAD_QUAD(j1, rowJ + 4);
         for (int i = j + 1; i <= lastRow; ++i) {
-            double *rowI = &at(i, j);
+            double *rowI = band + i * W + D + (j - i);
             if (rowI[0] == 0.0) {
                 continue;
             }
             const double f = rowI[0] * inverse;
-            for (int k = 1; k < span; ++k) {
-                rowI[k] -= f * rowJ[k];
-            }
+            Quad i0, i1;
+            LOAD_QUAD(i0, rowI);
+            LOAD_QUAD(i1, rowI + 4);
+            i0 -= f * j0;
+            i1 -= f * j1;
+            STORE_QUAD(rowI, i0);
+            STORE_QUAD(rowI + 4, i1);
             b[i] -= f * b[j];
         }
     }
-    if (at(n - 1, n - 1) == 0.0) {
+    if (band[(n - 1) * W + D] == 0.0) {
         return 1;
     }
     double inverses[4 * ELASTCORE_TABLE_ROWS];
     for (int i = 0; i < n; ++i) {
-        inverses[i] = 1.0 / at(i, i);
+        inverses[i] = 1.0 / band[i * W + D];
     }
+    // b holds 7 zeros past its end, against the band's zeros past the last column.
     b[n - 1] *= inverses[n - 1];
     for (int i = n - 2; i >= 0; --i) {
-        const double *row = &at(i, i);
-        const int span = std::min(i + 7, n - 1) - i;
-        double sum = b[i];
-        for (int k = 1; k <= span; ++k) {
-            sum -= row[k] * b[i + k];
-        }
-        b[i] = sum * inverses[i];
+        const double *row = band + i * W + D;
+        Quad r0, r1, b0, b1;
+        LOAD_QUAD(r0, row);
+        LOAD_QUAD(r1, row + 4);
+        LOAD_QUAD(b0, b + i);
+        LOAD_QUAD(b1, b + i + 4);
+        const Quad p0 = r0 * b0;
+        const Quad p1 = r1 * b1;
+        const double sum = ((p0[1] + p0[2]) + (p0[3] + p1[0])) + ((p1[1] + p1[2]) + p1[3]);
+        b[i] = (b[i] - sum) * inverses[i];
     }
     return 0;
 }
+
+#undef LOAD_QUAD
+#undef STORE_QUAD
 
 } // namespace
 

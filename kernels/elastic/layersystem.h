@@ -30,7 +30,7 @@ constexpr int order(int nc)
 }
 
 // A, B, C, D per layer (the last one 0, B, 0, D) into coefficients; NaN for every value when the system is singular.
-// band holds order(nc) * BAND_WIDTH values and rhs order(nc) values, both scratch.
+// band holds order(nc) * BAND_WIDTH values and rhs order(nc) + BAND_ABOVE values, both scratch.
 void solve(const Structure &s, double m, double *band, double *rhs, double *coefficients) noexcept;
 
 } // namespace layersystem

@@ -88,8 +88,10 @@ PointBrackets bracketsAt(double m, double nu, double lambda, double top, double 
         }
         e += (e < 0.0) ? 23.0 : -23.0;
     }
-    const double e2 = std::exp(e);
-    const double e1 = std::exp(-m * (lambda - top));
+    // A point on its layer's top or bottom (the usual calculation planes) needs only one of the exponentials.
+    const double e2 = (e == 0.0) ? 1.0 : std::exp(e);
+    const double down = -m * (lambda - top);
+    const double e1 = (down == 0.0) ? 1.0 : std::exp(down);
     PointBrackets br;
     br.wHalfSpace = 0.0;
     br.u = parts[0] * e2 + (b - d * (1.0 - ml)) * e1;
@@ -206,7 +208,7 @@ public:
         schedule();
         m_sums.assign(static_cast<size_t>(nr) * m_points.size() * SUMS, 0.0);
         m_band.resize(static_cast<size_t>(layersystem::order(structure.nc)) * layersystem::BAND_WIDTH);
-        m_rhs.resize(static_cast<size_t>(layersystem::order(structure.nc)));
+        m_rhs.assign(static_cast<size_t>(layersystem::order(structure.nc) + layersystem::BAND_ABOVE), 0.0);
     }
 
     void integrate()
@@ -346,7 +348,8 @@ private:
                 PointBrackets br = bracketsAt(mg, point.nu, point.depth, top, st.bottoms[i], coefficients + 4 * i,
                                               m_stepDown, m_stepUp);
                 if (i == 0) {
-                    br.wHalfSpace = -(2.0 - 2.0 * st.poisson[0] + mg * point.depth) * std::exp(-mg * point.depth);
+                    const double decay = (point.depth == 0.0) ? 1.0 : std::exp(-mg * point.depth);
+                    br.wHalfSpace = -(2.0 - 2.0 * st.poisson[0] + mg * point.depth) * decay;
                 }
                 const double s = point.s;
                 double *c = m_coefficients.data() + (static_cast<size_t>(a) * TABLE + g) * SUMS;
