@@ -23,9 +23,9 @@ constexpr int COLUMNS = Noyau5LayerTable::columns(2);
 // The kernel takes no finite layer without thickness, and the granular pre-step of the optimisation empties layers
 // before it fills them again: such a layer enters the table this thin (m), which changes no result that matters.
 constexpr double THINNEST_LAYER = 1e-4;
-// A run of fewer distances is not shared out: below this many per thread, starting the threads costs more than it
-// saves.
-constexpr int DISTANCES_PER_SHARE = 25;
+// A run of fewer distances is not shared out: every share repeats the layer solves of the first intervals, which
+// below this many distances cost more than the thread saves.
+constexpr int DISTANCES_PER_SHARE = 50;
 
 double tableThickness(const Layer *layer)
 {
@@ -97,7 +97,7 @@ bool run(MechKernelLibrary *kernel, const std::vector<double> &table, int nc, co
     const auto start = std::chrono::steady_clock::now();
     int shares = 1;
     if (!ParallelJobs::insideTask())
-        shares = std::max(1, std::min(2 * ParallelJobs::threadCount(), radialCount / DISTANCES_PER_SHARE));
+        shares = std::max(1, std::min(ParallelJobs::threadCount(), radialCount / DISTANCES_PER_SHARE));
     std::vector<char> done(static_cast<size_t>(shares), 0);
     ParallelJobs::run(shares, [&](int s) {
         const int first = static_cast<int>(static_cast<long long>(radialCount) * s / shares);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <tuple>
 
@@ -299,12 +300,13 @@ void CalculAvion::ajouterRoues()
 {
     struct Wheel
     {
-        double x, y, pressure;
-        const double *table;
+        double x, y;
+        const double *table; // the radius's table times the wheel's pressure
     };
     const int planes = m_calculatedPlans.size();
     const int last = m_nbPasRadiaux - 1;
     QVector<Wheel> wheels;
+    std::deque<std::vector<double>> scaled;
     for (int w = 0; w < m_avion->getNbCharges(); ++w) {
         const Charge *wheel = m_avion->getCharge(w);
         const int ir = m_rayons.indexOf(wheel->getRx());
@@ -312,9 +314,14 @@ void CalculAvion::ajouterRoues()
             ConsoleTrace::line(QStringLiteral("PROBLEME rayon"));
             continue;
         }
-        wheels.append({wheel->getX(), wheel->getY(), wheel->getP(),
-                       m_tableNoyau.data() + static_cast<size_t>(ir) * m_nbPasRadiaux * planes * 4});
+        const size_t size = static_cast<size_t>(m_nbPasRadiaux) * planes * 4;
+        const double *unit = m_tableNoyau.data() + static_cast<size_t>(ir) * size;
+        scaled.emplace_back(size);
+        for (size_t i = 0; i < size; ++i)
+            scaled.back()[i] = unit[i] * wheel->getP();
+        wheels.append({wheel->getX(), wheel->getY(), scaled.back().data()});
     }
+    const double inverseStep = 1.0 / m_pasRadial;
     // The law of each plane's layer, for the strains.
     QVector<double> moduli(planes);
     QVector<double> poisson(planes);
@@ -336,19 +343,25 @@ void CalculAvion::ajouterRoues()
             const double y = ys.at(iy);
             std::fill(stress.begin(), stress.end(), 0.0);
             for (const Wheel &wheel : wheels) {
-                const double d = std::sqrt((wheel.x - x) * (wheel.x - x) + (wheel.y - y) * (wheel.y - y));
+                const double dx = x - wheel.x;
+                const double dy = y - wheel.y;
+                const double d = std::sqrt(dx * dx + dy * dy);
                 if (d > m_usedWheelMaxDistance)
                     continue;
+                // One division per wheel and point: the mesh holds many of both.
                 double c = 1.0;
                 double s = 0.0;
-                PointFormulas::directionCosines(wheel.x, wheel.y, x, y, d, c, s);
-                const int k = static_cast<int>(std::floor(d / m_pasRadial));
+                if (d > PointFormulas::AXIS_DISTANCE) {
+                    const double inverse = 1.0 / d;
+                    c = dx * inverse;
+                    s = dy * inverse;
+                }
+                const double steps = d * inverseStep;
+                const int k = static_cast<int>(steps);
                 const double *values;
                 if (k < last) {
-                    const double r0 = k * m_pasRadial;
-                    const double r1 = (k + 1) * m_pasRadial;
-                    const double a = (r1 - d) / (r1 - r0);
-                    const double b = (d - r0) / (r1 - r0);
+                    const double b = steps - k;
+                    const double a = 1.0 - b;
                     const double *t0 = wheel.table + static_cast<size_t>(k) * planes * 4;
                     const double *t1 = t0 + static_cast<size_t>(planes) * 4;
                     for (int i = 0; i < planes * 4; ++i)
@@ -359,8 +372,7 @@ void CalculAvion::ajouterRoues()
                 }
                 for (int p = 0; p < planes; ++p) {
                     const double *v = values + p * 4;
-                    PointFormulas::addWheel(stress.data() + p * 6, v[0] * wheel.pressure, v[1] * wheel.pressure,
-                                            v[2] * wheel.pressure, v[3] * wheel.pressure, c, s);
+                    PointFormulas::addWheel(stress.data() + p * 6, v[0], v[1], v[2], v[3], c, s);
                 }
             }
             for (int p = 0; p < planes; ++p) {

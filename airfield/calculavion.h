@@ -135,8 +135,12 @@ public:
     {
         return value(m_deformationsP, 2, ix, iy, p, c);
     }
-    // The strain of the criterion of plane p at a mesh point (micro-strain).
-    double getValeurCritere(int ix, int iy, int p) const;
+    // The strain of the criterion of plane p at a mesh point (micro-strain); read for every mesh point by the counts.
+    double getValeurCritere(int ix, int iy, int p) const
+    {
+        const size_t o = offset(ix, iy, p);
+        return o < m_critere.size() ? m_critere[o] : 0.0;
+    }
 
     // The radial tables of the job this response belongs to, shared with its other responses; none by default.
     void setTableCache(AirfieldKernel::TableCache *cache) { m_tableCache = cache; }

@@ -223,15 +223,65 @@ void j0j1(double x, double &j0, double &j1) noexcept
     }
 }
 
+namespace {
+
+// Sine and cosine of one argument (|x| below 1e6), for the phases of the sweeps: reduced by pi/2 in three parts
+// (their products with the quadrant count are exact), then the minimax polynomials of the reduced argument. Within
+// two rounding units of the library's, the same on every machine, and without a call.
+void sineCosine(double x, double &sine, double &cosine)
+{
+    constexpr double TWO_OVER_PI = 6.36619772367581382433e-01;
+    constexpr double PIO2_1 = 1.57079632673412561417e+00; // the first 33 bits of pi/2
+    constexpr double PIO2_2 = 6.07710050630396597660e-11; // the next 33 bits
+    constexpr double PIO2_3 = 2.02226624871116645580e-21; // the next 33 bits
+    constexpr double S1 = -1.66666666666666324348e-01;
+    constexpr double S2 = 8.33333333332248946124e-03;
+    constexpr double S3 = -1.98412698298579493134e-04;
+    constexpr double S4 = 2.75573137070700676789e-06;
+    constexpr double S5 = -2.50507602534068634195e-08;
+    constexpr double S6 = 1.58969099521155010221e-10;
+    constexpr double C1 = 4.16666666666666019037e-02;
+    constexpr double C2 = -1.38888888888741095749e-03;
+    constexpr double C3 = 2.48015872894767294178e-05;
+    constexpr double C4 = -2.75573143513906633035e-07;
+    constexpr double C5 = 2.08757232129817482790e-09;
+    constexpr double C6 = -1.13596475577881948265e-11;
+    // The nearest whole number, by the addition of 1.5 2^52 that rounds away the fraction.
+    constexpr double ROUNDER = 0x1.8p52;
+    const double k = (x * TWO_OVER_PI + ROUNDER) - ROUNDER;
+    const double y = ((x - k * PIO2_1) - k * PIO2_2) - k * PIO2_3;
+    const double z = y * y;
+    const double s = y + y * z * (S1 + z * (S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)))));
+    const double c = (1.0 - 0.5 * z) + z * z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+    switch (static_cast<long long>(k) & 3) {
+    case 0:
+        sine = s;
+        cosine = c;
+        break;
+    case 1:
+        sine = c;
+        cosine = -s;
+        break;
+    case 2:
+        sine = -s;
+        cosine = -c;
+        break;
+    default:
+        sine = -c;
+        cosine = s;
+        break;
+    }
+}
+
+} // namespace
+
 void Sweep::start(double r, double width) noexcept
 {
     m_r = r;
     m_inverseR = r > 0.0 ? 1.0 / r : 0.0;
     m_inverseRootR = std::sqrt(m_inverseR);
     m_rotate = width > 0.0;
-    const double step = r * width;
-    m_stepSine = std::sin(step);
-    m_stepCosine = std::cos(step);
+    sineCosine(r * width, m_stepSine, m_stepCosine);
     for (bool &started : m_started) {
         started = false;
     }
@@ -272,9 +322,7 @@ __attribute__((target_clones("avx2", "default"))) void Sweep::next(const double 
                 sine[g] = s * m_stepCosine + c * m_stepSine;
                 cosine[g] = c * m_stepCosine - s * m_stepSine;
             } else {
-                const double phase = m[g] * m_r - QUARTER_PI_SINGLE;
-                sine[g] = std::sin(phase);
-                cosine[g] = std::cos(phase);
+                sineCosine(m[g] * m_r - QUARTER_PI_SINGLE, sine[g], cosine[g]);
                 m_started[g] = true;
             }
         }
