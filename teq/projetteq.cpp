@@ -11,6 +11,7 @@
 #include "noyau5interfacecode.h"
 #include "noyau5layertable.h"
 #include "noyau5stresses.h"
+#include "paralleljobs.h"
 #include "structure.h"
 #include "teqfiles.h"
 #include "thetadata.h"
@@ -279,9 +280,24 @@ QList<QList<double>> ProjetTEq::computeKernelStresses(const QList<double> &dista
 
 void ProjetTEq::computeStressesByDistance(double a, double q, const QList<double> &moduli)
 {
+    useStressesByDistance(q, computeKernelStresses(m_distances, a, moduli));
+}
+
+void ProjetTEq::useStressesByDistance(double q, const QList<QList<double>> &unit)
+{
     m_stressesByDistance.clear();
-    for (const QList<double> &values : computeKernelStresses(m_distances, a, moduli))
+    for (const QList<double> &values : unit)
         m_stressesByDistance.append(scaleValues(q, values));
+}
+
+QVector<QList<QList<double>>> ProjetTEq::profileStresses(double a)
+{
+    const int profiles = m_thetaData->getNbProfiles();
+    QVector<QList<QList<double>>> unit(profiles);
+    ParallelJobs::run(profiles, [&](int u) {
+        unit[u] = computeKernelStresses(m_distances, a, m_thetaData->getProfileModuli(u, m_materialDB));
+    });
+    return unit;
 }
 
 QList<double> ProjetTEq::scaleValues(double factor, const QList<double> &values)

@@ -182,6 +182,8 @@ void ProjetTEq::calculateDamWNB()
 
     m_totalN = 0;
     const int profiles = m_thetaData->getNbProfiles();
+    // The kernel runs of every profile first, side by side; the damages are then summed in the profiles' order.
+    const QVector<QList<QList<double>>> unitStresses = profileStresses(a);
     for (int u = 0; u < profiles; ++u) {
         const int h = m_thetaData->getProfileHour(u);
         int traffic = 0;
@@ -193,7 +195,7 @@ void ProjetTEq::calculateDamWNB()
         const QList<double> temperatures = m_thetaData->getProfileTemperatures(u);
         const QList<double> moduli = m_thetaData->getProfileModuli(u, m_materialDB);
         const QList<double> epsi6 = m_thetaData->getProfileEpsi6(u, m_materialDB, m_epsiData);
-        computeStressesByDistance(a, q, moduli);
+        useStressesByDistance(q, unitStresses.at(u));
         for (int g = 0; g < EVALUATION_POINTS; ++g) {
             for (int w = 0; w < 2; ++w)
                 superposeWheel(w, g, moduli);
