@@ -47,8 +47,15 @@ Rectangle {
         conclusionArea.text = "";
     }
 
+    // The form scrolls above the buttons, which stay in sight whatever the window's height.
     Flickable {
-        anchors.fill: parent
+        id: area
+
+        objectName: "frostNoteArea"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: buttons.top
         anchors.margins: 2 * styleGraphique.k
         contentHeight: form.height
         clip: true
@@ -202,31 +209,34 @@ Rectangle {
                 onTextChanged: root.limit(conclusionArea)
             }
 
-            Row {
-                Layout.row: 9
-                Layout.column: 2
-                Layout.alignment: Qt.AlignRight
-                spacing: 2 * styleGraphique.k
-
-                Button {
-                    objectName: "frostNoteCancel"
-                    text: qsTr("Annuler") + traducteur.emptyString
-                    font.pixelSize: styleGraphique.textSize
-                    onClicked: root.closed()
-                }
-
-                Button {
-                    objectName: "frostNoteValidate"
-                    text: qsTr("Valider") + traducteur.emptyString
-                    font.pixelSize: styleGraphique.textSize
-                    onClicked: root.generate()
-                }
-
-            }
-
         }
 
         ScrollBar.vertical: ScrollBar {
+            policy: area.height > 0 && area.contentHeight > area.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
+    }
+
+    Row {
+        id: buttons
+
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 2 * styleGraphique.k
+        spacing: 2 * styleGraphique.k
+
+        Button {
+            objectName: "frostNoteCancel"
+            text: qsTr("Annuler") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.closed()
+        }
+
+        Button {
+            objectName: "frostNoteValidate"
+            text: qsTr("Valider") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.generate()
         }
 
     }
