@@ -693,6 +693,19 @@ TestCase {
         compare(testHelper.readText(pdf).indexOf("%PDF"), 0);
         compare(frost().getFrostProjectAuthor(), "A. Ingenieur");
         verify(!drWin.frostNoteShown);
+        verify(!drWin.isMessageBox);
+        // A project whose folder has gone: the note cannot be written, and the window says so.
+        session().setMdrProjectUrl(testHelper.workFile("gone/frost-note.zmsp"));
+        input.click(field("menuButton"));
+        tryCompare(drawer, "opened", true);
+        input.click(findChild(drawer.contentItem, "drawer_frostReport"));
+        tryCompare(drawer, "visible", false);
+        opened = testHelper.openedDocuments().length;
+        input.click(field("frostNoteValidate"));
+        verify(!drWin.frostNoteShown);
+        compare(drWin.messageCase, 22);
+        verify(drWin.isMessageBox);
+        compare(testHelper.openedDocuments().length, opened);
     }
 
     name: "Frost"

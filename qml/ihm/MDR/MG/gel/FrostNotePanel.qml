@@ -26,11 +26,12 @@ Rectangle {
         frostProject.setFrostProjectDescriptive(descriptionArea.text);
         frostProject.setFrostProjectWarning(warningArea.text);
         frostProject.setFrostProjectVersion("2.0.8");
-        // The note generator comes with the notes module; without it the panel only keeps the texts.
-        if (typeof frostProject.generateFrostCalculationNote === "function")
-            frostProject.generateFrostCalculationNote(conclusionArea.text, options.itemAt(0).checked, options.itemAt(1).checked, options.itemAt(2).checked, options.itemAt(3).checked, graphs.itemAt(0).checked, graphs.itemAt(1).checked, graphs.itemAt(2).checked, graphs.itemAt(3).checked, libcb5gel, libcb6gel, libcb7gel, libcb8gel);
-
+        var path = frostProject.generateFrostCalculationNote(conclusionArea.text, options.itemAt(0).checked, options.itemAt(1).checked, options.itemAt(2).checked, options.itemAt(3).checked, graphs.itemAt(0).checked, graphs.itemAt(1).checked, graphs.itemAt(2).checked, graphs.itemAt(3).checked, libcb5gel, libcb6gel, libcb7gel, libcb8gel);
         root.closed();
+        // A note that could not be written (the project's folder gone, a full disk) is said, not passed over.
+        if (path === "")
+            showMessage(22);
+
     }
 
     color: myColor.colBackground

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 
-// A number typed on the frost pages. The text is judged when the user leaves the field (Enter, Tab or a click
+// A number typed on the frost pages. Any key is let through, so that what was typed can be named when it is refused;
+// the text is judged when the user leaves the field (Enter, Tab or a click
 // elsewhere): a number (decimal point or comma) within [low, high] is handed over with `entered`; anything else is
 // refused in the open (red frame, a note in words under the field) and the field shows the value in use again, which
 // stays in use. The note is drawn over the window without taking clicks, so that it never hides a control from the
@@ -44,6 +45,10 @@ TextField {
         }
         var v = read(text);
         var typed = text;
+        if (typed.trim() === "") {
+            refuse(qsTr("Un nombre est attendu : la valeur %1 est conservée.").arg(shown));
+            return ;
+        }
         if (!isFinite(v)) {
             refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(typed).arg(shown));
             return ;
@@ -120,12 +125,6 @@ TextField {
             font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
-    }
-
-    // Lets through what a user may type on the way to a number; the whole text is judged when editing ends, so that
-    // a refusal can be shown and explained rather than keys silently swallowed.
-    validator: RegExpValidator {
-        regExp: /[-+0-9.,\s]*/
     }
 
 }

@@ -157,7 +157,7 @@ Rectangle {
         Canvas {
             id: initialSchematic
 
-            readonly property real police: Math.max(7, height / 12)
+            readonly property real police: Math.max(10, height / 8)
 
             objectName: "initialSchematic"
             visible: !root.specialModel

@@ -293,7 +293,9 @@ Item {
 
                 }
 
+                // Shown whenever the list is longer than the page, not only once it is scrolled.
                 ScrollBar.vertical: ScrollBar {
+                    policy: stationList.height > 0 && stationList.contentHeight > stationList.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 }
 
                 delegate: Rectangle {

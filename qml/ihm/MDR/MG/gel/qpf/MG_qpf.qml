@@ -201,6 +201,8 @@ Item {
             font.pixelSize: styleGraphique.intBodyTxtSize
 
             Flickable {
+                id: qgArea
+
                 anchors.fill: parent
                 contentHeight: qgColumn.height
                 clip: true
@@ -220,6 +222,8 @@ Item {
                             id: configCombo
 
                             objectName: "configCombo"
+                            // Wide enough for the longest configuration, "SGn/SGp/SGt".
+                            Layout.preferredWidth: 34 * styleGraphique.k
                             model: root.sGModel
                             textRole: "sensiGel"
                             font.pixelSize: styleGraphique.intBodyTxtSize
@@ -386,6 +390,7 @@ Item {
                 }
 
                 ScrollBar.vertical: ScrollBar {
+                    policy: qgArea.height > 0 && qgArea.contentHeight > qgArea.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 }
 
             }
