@@ -251,7 +251,7 @@ bool ProjetRC::makeGrid()
     const int n = m_structureRC->getNbOfLayers();
     const qint64 count = countGridCombinations();
     if (n < 1 || n > MAX_LAYERS) {
-        m_gridMessage = tr("The structure must hold between 1 and %1 layers.").arg(MAX_LAYERS);
+        m_gridMessage = tr("La structure doit compter de 1 à %1 couches.").arg(MAX_LAYERS);
         return false;
     }
     if (count < 0) {
@@ -259,8 +259,8 @@ bool ProjetRC::makeGrid()
         double size = 1.0;
         for (int k = 0; k < n; ++k)
             size *= candidateCount(m_structureRC, k);
-        m_gridMessage = tr("The grid would need %1 kernel calculations; at most %2 are allowed. Reduce the numbers "
-                           "of increments.")
+        m_gridMessage = tr("La grille demanderait %1 calculs ; %2 au plus sont admis. Réduisez les nombres "
+                           "d'incréments.")
                             .arg(size, 0, 'g', 6)
                             .arg(MAX_GRID_CALLS);
         return false;
@@ -269,7 +269,7 @@ bool ProjetRC::makeGrid()
         const int young = m_structureRC->getStYoung(k);
         const qint64 lastCandidate = young + (candidateCount(m_structureRC, k) - 1) * m_structureRC->getStDyoung(k);
         if (young <= 0 || lastCandidate <= 0 || lastCandidate > std::numeric_limits<int>::max()) {
-            m_gridMessage = tr("Layer %1: every modulus of the grid must be above 0 MPa.").arg(k + 1);
+            m_gridMessage = tr("Couche %1 : chaque module de la grille doit être supérieur à 0 MPa.").arg(k + 1);
             return false;
         }
     }

@@ -281,10 +281,13 @@ int ProjetRC::calculateAlternativeResults(int index)
     for (int i = 0; i < n; ++i)
         if (m_structureRC->getStToOpt(i) == 1)
             marked.append(i);
+
+    // The result shown is the one the ranking puts first (the smallest sum of absolute gaps, the later of equal ones)
+    // among those no worse than the combination in squared gap, which a fit from its own moduli always gives.
     const double ownSq = sqGapOf(basinModel(), measuredBasin(), own);
     ++m_lastKernelCalls;
-
     int bestRow = -1;
+    double bestAbs = std::numeric_limits<double>::infinity();
     double bestSq = std::numeric_limits<double>::infinity();
     FitOutcome bestOutcome;
     bool sweepBoundReached = false;
@@ -294,7 +297,13 @@ int ProjetRC::calculateAlternativeResults(int index)
         sweepBoundReached = sweepBoundReached || !outcome.converged;
         if (storeResult(outcome, true) < 0)
             return;
-        if (outcome.sqGap < bestSq) {
+        const double abs = m_gridDeflexDistance.at(m_gridLength - 1);
+        // The fit's start gap is computed on the logarithms of the moduli: equal up to the last bits.
+        const auto noWorseThanOwn = [ownSq](double sq) { return sq <= ownSq * (1.0 + 1e-9) + 1e-12; };
+        const bool noWorse = noWorseThanOwn(outcome.sqGap);
+        const bool bestNoWorse = noWorseThanOwn(bestSq);
+        if (bestRow < 0 || (noWorse && !bestNoWorse) || (noWorse == bestNoWorse && abs <= bestAbs)) {
+            bestAbs = abs;
             bestSq = outcome.sqGap;
             bestRow = m_gridLength - 1;
             bestOutcome = outcome;
@@ -327,8 +336,8 @@ int ProjetRC::calculateAlternativeResults(int index)
     }
     if (bestRow < 0)
         return -1;
-    // Every freed chain starts from the combination or from a held fit of it; the best of them is shown, and it is
-    // no worse than the combination, whose moduli a freed chain from its own modulus starts from.
+    // Every freed chain starts from the combination or from a held fit of it, and never ends worse than its start;
+    // the message says whether the result shown did better than the combination.
     if (!(bestSq < ownSq))
         bestOutcome.improved = false;
     m_optimizationMessage = describe(bestOutcome, sweepBoundReached);

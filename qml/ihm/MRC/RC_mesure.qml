@@ -20,7 +20,9 @@ Item {
     property string readMessage: ""
     // Counts the reads and exclusions, so that what shows the basins shows them again.
     property int basinsRevision: 0
-    readonly property real cell: Math.min(0.8 * styleGraphique.intTableCelLrg, (left.width - (routeMode ? 0 : 2 * button) - 6 * styleGraphique.k) / (routeMode ? 4 : 3))
+    // The width the controls and the table may take: the left half, less the scroll bar's lane.
+    readonly property real usable: left.width - 2 * styleGraphique.k - measureBar.width
+    readonly property real cell: Math.min(0.8 * styleGraphique.intTableCelLrg, (usable - (routeMode ? 0 : 2 * button) - 4 * styleGraphique.k) / (routeMode ? 4 : 3))
     readonly property real button: 1.6 * styleGraphique.intStrucTableBtnSize
 
     function showCounts() {
@@ -224,7 +226,7 @@ Item {
             Button {
                 objectName: "newFileButton"
                 visible: root.routeMode && !root.panelShown
-                width: left.width - 2 * styleGraphique.k
+                width: root.usable
                 text: qsTr("Sélectionner un nouveau fichier d'itinéraire") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: root.panelShown = true
@@ -233,7 +235,7 @@ Item {
             GridLayout {
                 objectName: "importPanel"
                 visible: root.panelShown
-                width: left.width - 2 * styleGraphique.k
+                width: root.usable
                 columns: 3
                 columnSpacing: styleGraphique.k
 
@@ -395,7 +397,7 @@ Item {
                 Label {
                     objectName: "warningLine"
                     visible: root.afterImport && root.routeMode && !rc_win.mesuresNormalises
-                    width: left.width - 2 * styleGraphique.k
+                    width: root.usable
                     wrapMode: Text.WordWrap
                     text: qsTr("Déflexions moyennes calculées avec la force réseignée dans l'onglet ") + "\"" + qsTr("Charge") + "\"" + traducteur.emptyString
                     font.pixelSize: 0.7 * styleGraphique.intBodyTxtSize
@@ -430,7 +432,7 @@ Item {
                     Label {
                         objectName: "basinInfo"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: left.width - 2 * styleGraphique.k - basinSpin.width - parent.spacing
+                        width: root.usable - basinSpin.width - parent.spacing
                         wrapMode: Text.WordWrap
                         text: root.basinText(rc_win.bassin, root.basinsRevision) + traducteur.emptyString
                         font.pixelSize: styleGraphique.intBodyTxtSize
@@ -456,7 +458,8 @@ Item {
                     }
 
                     Repeater {
-                        model: root.routeMode ? [qsTr("x") + " (m)", qsTr("s") + " (m)", qsTr("Déflexion") + " (" + rc_win.deflexionUnit + ")", qsTr("Déf. moyenne") + " (" + rc_win.deflexionUnit + ")"] : [qsTr("x") + " (m)", qsTr("s") + " (m)", qsTr("Déflexion") + " (" + rc_win.deflexionUnit + ")"]
+                        // The name over its unit, so that a narrow column never breaks the unit.
+                        model: root.routeMode ? [qsTr("x") + "\n(m)", qsTr("s") + "\n(m)", qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")", qsTr("Déf. moyenne") + "\n(" + rc_win.deflexionUnit + ")"] : [qsTr("x") + "\n(m)", qsTr("s") + "\n(m)", qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")"]
 
                         Label {
                             objectName: "mheader" + index
@@ -578,6 +581,8 @@ Item {
 
         // A table longer than the page shows its scroll bar at all times.
         ScrollBar.vertical: ScrollBar {
+            id: measureBar
+
             policy: left.contentHeight > left.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 

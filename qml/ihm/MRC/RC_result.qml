@@ -584,12 +584,21 @@ Item {
                     source: "../images/glow.png"
                 }
 
-                Label {
-                    width: 4 * styleGraphique.k
-                    height: implicitWidth
-                    text: qsTr("Optimisation") + traducteur.emptyString
-                    rotation: 90
-                    font.pixelSize: styleGraphique.intBodyTxtSize
+                // The title turned a quarter, in a box of its turned size.
+                Item {
+                    width: turned.implicitHeight
+                    height: turned.implicitWidth
+
+                    Label {
+                        id: turned
+
+                        objectName: "collapsedTitle"
+                        anchors.centerIn: parent
+                        text: qsTr("Optimisation") + traducteur.emptyString
+                        rotation: 90
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
                 }
 
             }

@@ -500,13 +500,13 @@ TestCase {
         compare(h.findInPage("fwdMeasuresModel").count, 9);
         // Shown per kN, and labelled so: the first sensor of the first basin left, 754 µm at 65.3 kN.
         fuzzyCompare(h.findInPage("fwdMeasuresModel").get(0).deflexion, 754 / 65.3, 1e-06);
-        compare(h.findInPage("mheader2").text, "Déflexion (µm/kN)");
-        compare(h.findInPage("mheader3").text, "Déf. moyenne (µm/kN)");
+        compare(h.findInPage("mheader2").text, "Déflexion\n(µm/kN)");
+        compare(h.findInPage("mheader3").text, "Déf. moyenne\n(µm/kN)");
         compare(h.findInPage("measurePlot").yTitle, "Déflexion (µm/kN)");
         input.click(h.findInPage("normalisedBox"));
         verify(h.findInPage("warningLine").visible);
         fuzzyCompare(h.findInPage("fwdMeasuresModel").get(0).deflexion, 754, 1e-06);
-        compare(h.findInPage("mheader2").text, "Déflexion (µm)");
+        compare(h.findInPage("mheader2").text, "Déflexion\n(µm)");
         compare(h.findInPage("measurePlot").yTitle, "Déflexion (µm)");
         // The basin stepper says where each basin was measured: station, chainage, load level and drop.
         compare(h.findInPage("basinSpin").contentItem.text, "1 / 3");
@@ -638,7 +638,7 @@ TestCase {
         fuzzyCompare(data.getDeflexion(0), 400, 1e-09);
         input.click(h.findInPage("normalisedBox"));
         fuzzyCompare(model.get(0).deflexion, 400 / 71, 1e-06);
-        compare(h.findInPage("mheader2").text, "Déflexion (µm/kN)");
+        compare(h.findInPage("mheader2").text, "Déflexion\n(µm/kN)");
         input.typeInto(h.findInPage("md0"), "6");
         fuzzyCompare(data.getDeflexion(0), 6 * 71, 1e-06);
         // Down to one measure, which cannot be removed.
@@ -749,9 +749,16 @@ TestCase {
         input.click(h.findInPage("optimiseButton"));
         verify(win.gridLength > 4);
         verify(win.gridPosition >= 4 && win.gridPosition < win.gridLength, "shown " + win.gridPosition);
-        // The combination shown is the best result, no worse than where it started.
-        for (var i = 4; i < win.gridLength; ++i) verify(project().getGridDeflexSqDistance(win.gridPosition) <= project().getGridDeflexSqDistance(i))
-        verify(project().getGridDeflexSqDistance(win.gridPosition) <= before);
+        // The combination shown is no worse than where it started, and the first in the ranking among the results that
+        // are no worse.
+        var p = project();
+        var shown = win.gridPosition;
+        verify(p.getGridDeflexSqDistance(shown) <= before);
+        for (var i = 4; i < win.gridLength; ++i) {
+            if (p.getGridDeflexSqDistance(i) <= before)
+                verify(p.getGridDeflexDistance(shown) <= p.getGridDeflexDistance(i));
+
+        }
         for (var k = 0; k < 2; ++k) verify(Number(h.findInPage("gridYoung" + k).text) > 0)
         verify(h.findInPage("viewCombo").enabled);
     }
