@@ -2,6 +2,7 @@
 #include "avion2.h"
 #include "aviondb.h"
 #include "cataloguegears.h"
+#include "directkernel.h"
 #include "tableacr.h"
 
 #include "closeenough.h"
@@ -68,7 +69,7 @@ void TestAcrCalculator::singleWheelIsItsOwnDerivedWheel()
     gear.wheels = {{0.0, 0.0}};
     gear.share = 1.0;
     gear.pressure = AcrCalculator::STANDARD_PRESSURE;
-    const AcrCalculator::Result r = AcrCalculator::rate(gear, load, subgradeClass);
+    const AcrCalculator::Result r = AcrCalculator(directKernel()).rate(gear, load, subgradeClass);
     QCOMPARE_NEAR_REL(r.acr, load / 50.0, 1e-5, "the searches stop within 1e-5 m of base and 1e-8 of the load");
     QCOMPARE(r.atMinimumBase, thinnestBase);
     QCOMPARE(r.peaks, 1);
@@ -83,9 +84,9 @@ void TestAcrCalculator::guessChangesNothing()
     gear.wheels = {{0.0, -0.43}, {0.0, 0.43}};
     gear.share = 0.475;
     gear.pressure = 1.41;
-    const AcrCalculator::Result fresh = AcrCalculator::rate(gear, 70000.0, 2);
+    const AcrCalculator::Result fresh = AcrCalculator(directKernel()).rate(gear, 70000.0, 2);
     for (double guess : {0.04, 0.2, fresh.baseThickness, 2.5}) {
-        const AcrCalculator::Result guessed = AcrCalculator::rate(gear, 70000.0, 2, guess);
+        const AcrCalculator::Result guessed = AcrCalculator(directKernel()).rate(gear, 70000.0, 2, guess);
         QCOMPARE_NEAR(guessed.baseThickness, fresh.baseThickness, 2e-5, "two searches stopped within 1e-5 m");
         QCOMPARE_NEAR_REL(guessed.acr, fresh.acr, 1e-4, "a rating moves by about 1e-5 of itself per 1e-5 m of base");
     }
@@ -121,7 +122,7 @@ void TestAcrCalculator::shippedList()
                       "masses from 40 % to 110 % of the ramp mass, to the kg");
     const std::vector<MainGear> gears = CatalogueGears::gears(*a);
     QVERIFY(!gears.empty());
-    QCOMPARE_NEAR_REL(AcrCalculator::rateAircraft(gears, mass * 1000.0, subgradeClass),
+    QCOMPARE_NEAR_REL(AcrCalculator(directKernel()).rateAircraft(gears, mass * 1000.0, subgradeClass),
                       table->getAcr(subgradeClass)[massIndex], 0.005,
                       "the list's value, written to four decimals by the same procedure");
 }
@@ -153,7 +154,7 @@ void TestAcrCalculator::publishedRatings()
     QVERIFY(a);
     const std::vector<MainGear> gears = CatalogueGears::gears(*a);
     for (int c = 0; c < 4; ++c)
-        QCOMPARE_NEAR_REL(AcrCalculator::rateAircraft(gears, mass, c), published[c], 0.05,
+        QCOMPARE_NEAR_REL(AcrCalculator(directKernel()).rateAircraft(gears, mass, c), published[c], 0.05,
                           "published rating; different gear load shares account for up to 5 %");
 }
 
@@ -162,17 +163,17 @@ void TestAcrCalculator::refusesIncompleteGear()
     MainGear gear;
     gear.share = 0.475;
     gear.pressure = 1.4;
-    QVERIFY_EXCEPTION_THROWN(AcrCalculator::rate(gear, 70000.0, 0), std::runtime_error); // no wheels
+    QVERIFY_EXCEPTION_THROWN(AcrCalculator(directKernel()).rate(gear, 70000.0, 0), std::runtime_error); // no wheels
     gear.wheels = {{0.0, 0.0}};
     gear.share = 0.0;
-    QVERIFY_EXCEPTION_THROWN(AcrCalculator::rate(gear, 70000.0, 0), std::runtime_error);
+    QVERIFY_EXCEPTION_THROWN(AcrCalculator(directKernel()).rate(gear, 70000.0, 0), std::runtime_error);
     gear.share = 0.475;
     gear.pressure = 0.0;
-    QVERIFY_EXCEPTION_THROWN(AcrCalculator::rate(gear, 70000.0, 0), std::runtime_error);
+    QVERIFY_EXCEPTION_THROWN(AcrCalculator(directKernel()).rate(gear, 70000.0, 0), std::runtime_error);
     gear.pressure = 1.4;
-    QVERIFY_EXCEPTION_THROWN(AcrCalculator::rate(gear, 0.0, 0), std::runtime_error);
+    QVERIFY_EXCEPTION_THROWN(AcrCalculator(directKernel()).rate(gear, 0.0, 0), std::runtime_error);
     // A load that no base of the kernel's layer count carries.
-    QVERIFY_EXCEPTION_THROWN(AcrCalculator::rate(gear, 2.0e7, 3), std::runtime_error);
+    QVERIFY_EXCEPTION_THROWN(AcrCalculator(directKernel()).rate(gear, 2.0e7, 3), std::runtime_error);
 }
 
 QTEST_GUILESS_MAIN(TestAcrCalculator)
