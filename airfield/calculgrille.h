@@ -119,6 +119,9 @@ public:
 signals:
     void optimisationFinie(double);
     void calculPCRFini(double, int, double, int);
+    // Sent just before calculPCRFini when a rating was found: the aircraft whose rating the PCR is (its index in the
+    // traffic), its allowable mass and maximum mass (kg), and where its rating there comes from (PcrSearch::AcrSource).
+    void pcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource);
     void sendLayerDlt(int);
     void sendLayerAdd(int, double, double, double, int, QString, int, QString, QString, double, double, int, int);
     void progressionDOptimisation(QString etape, double prog, double epaisseur);
@@ -184,8 +187,6 @@ private:
     // optimised layer.
     double damageAtThickness(double t, int hsLayer);
     void reportStep(const QString &etape);
-    // Damage of the critical aircraft at mass m (kg) on plane k.
-    double criticalDamage(int critical, int k, double mass);
     // The remaining life (years) for a largest damage; -1 when it cannot be computed (no damage at all).
     double remainingLife(double damage) const;
 

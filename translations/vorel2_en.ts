@@ -8126,6 +8126,21 @@ library</translation>
             <source>dommages cumulés sans balayage</source>
             <translation>cumulated damage without wander</translation>
         </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="487" />
+            <source>ACR à cette masse calculé hors de la table de l'avion.</source>
+            <translation>ACR at this mass computed outside the aircraft's table.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="489" />
+            <source>ACR à cette masse extrapolé au-delà de la table de l'avion.</source>
+            <translation>ACR at this mass extrapolated beyond the aircraft's table.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="483" />
+            <source>Masse admissible de l'avion critique (%1) : %2 t, au-delà de sa masse maximale (%3 t).</source>
+            <translation>Allowable mass of the critical aircraft (%1): %2 t, above its maximum mass (%3 t).</translation>
+        </message>
     </context>
     <context>
         <name>AeroReport</name>

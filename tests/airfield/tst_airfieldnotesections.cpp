@@ -268,6 +268,17 @@ void TestAirfieldNoteSections::pcrNote()
                                  "ACR", "Critères de calcul", "Fin."})
         QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(!all.contains("Synthèse des résultats"));
+    QVERIFY(!all.contains("Masse admissible"));
+
+    // A rating whose critical aircraft went beyond its maximum mass and its table: the note says so under the PCR.
+    p->handlePcrCriticalAircraft(0, 330460.0, 165000.0, 1);
+    p->handleResultsPCR(1935.2, 1, 12.34, 0);
+    const QString beyond = notepdf::text(p->generateCalculationNotePCR("note pcr", "Fin.", true, true, true, true));
+    const QString flat = beyond.simplified();
+    for (const QString &expected : p->getPcrRatingNote().split('\n'))
+        QVERIFY2(flat.contains(expected.simplified()), qPrintable(expected + "\n---\n" + flat));
+    QVERIFY(flat.contains("au-delà de sa masse maximale (165.0 t)"));
+    QVERIFY(beyond.indexOf("PCR : 1935") < beyond.indexOf("Masse admissible de l'avion critique"));
 }
 
 QTEST_MAIN(TestAirfieldNoteSections)
