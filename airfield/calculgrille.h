@@ -120,8 +120,9 @@ signals:
     void optimisationFinie(double);
     void calculPCRFini(double, int, double, int);
     // Sent just before calculPCRFini when a rating was found: the aircraft whose rating the PCR is (its index in the
-    // traffic), its allowable mass and maximum mass (kg), and where its rating there comes from (PcrSearch::AcrSource).
-    void pcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource);
+    // traffic), its allowable mass and maximum mass (kg), where its rating there comes from (PcrSearch::AcrSource)
+    // and whether the mass search reached a damage of 1 (PcrSearch::Reach).
+    void pcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource, int reach);
     void sendLayerDlt(int);
     void sendLayerAdd(int, double, double, double, int, QString, int, QString, QString, double, double, int, int);
     void progressionDOptimisation(QString etape, double prog, double epaisseur);

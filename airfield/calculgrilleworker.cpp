@@ -274,6 +274,6 @@ void CalculGrille::calculatePCR(int iTypeSol)
     const PcrSearch::Rating &critical = result.critical;
     if (critical.aircraft >= 0)
         emit pcrCriticalAircraft(critical.aircraft, critical.allowableMass, critical.maximumMass,
-                                 static_cast<int>(critical.source));
+                                 static_cast<int>(critical.source), static_cast<int>(critical.reach));
     emit calculPCRFini(result.pcr, static_cast<int>(timer.elapsed() / 1000), remainingLife(result.maxDamage), 0);
 }

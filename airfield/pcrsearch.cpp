@@ -109,12 +109,13 @@ void PcrSearch::startingRatings()
     double maxAcr = 0.0;
     for (int i = 0; i < m_count; ++i) {
         Avion2 *a = aircraft(i);
-        a->calculateAcr(m_subgradeClass);
-        m_acrs.append(a->getAcr());
+        // Rated as at the allowable masses, so that the aircraft of the largest rating is found on the same terms.
+        const double acr = ratingAtMass(*a, m_calculator, m_subgradeClass).acr;
+        m_acrs.append(acr);
         m_masses.append(a->getMasse());
         m_movements.append(a->getTrafic()->getNbMvtT());
-        if (a->getAcr() > maxAcr) {
-            maxAcr = a->getAcr();
+        if (acr > maxAcr) {
+            maxAcr = acr;
             m_maxAcrAircraft = i;
         }
     }
@@ -198,12 +199,13 @@ bool PcrSearch::ratePlane(int k, PlaneOutcome *outcome)
         reportStep(CalculGrille::tr("Critère : ") + QString::number(k) + CalculGrille::tr(" - Avion : ") +
                    QString::number(critical) + QStringLiteral(" ") + QStringLiteral("<br>") +
                    CalculGrille::tr(" Calcul de la masse maximale admissible "));
-        searchAllowableMass(critical, k, damage);
+        const Reach reach = searchAllowableMass(critical, k, damage);
         if (m_grid.stopRequested())
             return false;
 
         Rating rating = ratingAtMass(*aircraft(critical), m_calculator, m_subgradeClass);
         rating.aircraft = critical;
+        rating.reach = reach;
         m_acrs.append(rating.acr);
         m_present[critical] = false;
         ConsoleTrace::Line() << "New ACR :" << rating.acr;
@@ -286,33 +288,40 @@ double PcrSearch::criticalDamage(int critical, int k, double mass)
     return response(critical)->getDommMax(true, k);
 }
 
-void PcrSearch::searchAllowableMass(int critical, int k, double damage)
+PcrSearch::Reach PcrSearch::searchAllowableMass(int critical, int k, double damage)
 {
+    Reach reach = Reach::Reached;
+    // The bracket moves in tenths of the starting mass, counted whole so that rounding never carries it to zero.
     const double m0 = aircraft(critical)->getMasse();
-    const double step10 = m0 / 10.0;
     double lo;
     double hi;
     if (damage > 1.0) {
+        int tenths = 9;
         hi = m0;
-        lo = m0 - step10;
+        lo = m0 * tenths / 10.0;
         double dLo = criticalDamage(critical, k, lo);
         // A mass must stay positive: the bracket stops one tenth above zero.
-        for (int s = 0; s < DOWN_STEPS && dLo > 1.0 && lo - step10 > 0.0 && !m_grid.stopRequested(); ++s) {
+        for (int s = 0; s < DOWN_STEPS && dLo > 1.0 && tenths > 1 && !m_grid.stopRequested(); ++s) {
             hi = lo;
-            lo -= step10;
+            lo = m0 * --tenths / 10.0;
             dLo = criticalDamage(critical, k, lo);
             ConsoleTrace::Line() << "Dommage masse min :" << dLo << " | Masse min :" << lo;
         }
+        if (dLo > 1.0)
+            reach = Reach::StillAbove;
     } else {
+        int tenths = 11;
         lo = m0;
-        hi = m0 + step10;
+        hi = m0 * tenths / 10.0;
         double dHi = criticalDamage(critical, k, hi);
         for (int s = 0; s < UP_STEPS && dHi < 1.0 && !m_grid.stopRequested(); ++s) {
             lo = hi;
-            hi += step10;
+            hi = m0 * ++tenths / 10.0;
             dHi = criticalDamage(critical, k, hi);
             ConsoleTrace::Line() << "Dommage masse max :" << dHi << " | Masse max :" << hi;
         }
+        if (dHi < 1.0)
+            reach = Reach::StillBelow;
     }
     ConsoleTrace::Line() << "Masse min :" << lo << " | Masse max :" << hi;
     for (int s = 0; s < MASS_BISECTIONS && !m_grid.stopRequested(); ++s) {
@@ -328,4 +337,5 @@ void PcrSearch::searchAllowableMass(int critical, int k, double damage)
         else
             hi = mid;
     }
+    return reach;
 }

@@ -25,6 +25,13 @@ public:
         Extrapolated // outside the table and the procedure could not run there: the table's end segment extended
     };
 
+    // Whether the mass search reached a damage of 1 within its steps.
+    enum class Reach {
+        Reached,
+        StillBelow, // still below 1 at eleven times the starting mass: the true allowable mass and rating are higher
+        StillAbove  // still above 1 a tenth of the starting mass above zero: they are lower
+    };
+
     struct Rating
     {
         int aircraft = -1;          // index in the traffic
@@ -32,6 +39,7 @@ public:
         double maximumMass = 0.0;   // kg, the aircraft's maximum ramp mass; 0 when it has none
         double acr = 0.0;
         AcrSource source = AcrSource::Table;
+        Reach reach = Reach::Reached;
     };
 
     struct Result
@@ -71,7 +79,7 @@ private:
     void carryTraffic(int critical, int k, double damage);
     // The mass at which the critical aircraft alone reaches a damage of 1: a bracket in tenths of its mass, then a
     // bisection. The aircraft is left at the last mass tried.
-    void searchAllowableMass(int critical, int k, double damage);
+    Reach searchAllowableMass(int critical, int k, double damage);
     double criticalDamage(int critical, int k, double mass);
     Avion2 *aircraft(int i) const;
     CalculAvion *response(int i) const;

@@ -451,11 +451,12 @@ void ProjetAero::handleResults(double epaisseur)
     endWorkerOperation();
 }
 
-void ProjetAero::handlePcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource)
+void ProjetAero::handlePcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource,
+                                           int reach)
 {
     if (m_stopping)
         return;
-    m_pcrCritical = {aircraft, allowableMass, maximumMass, acrSource};
+    m_pcrCritical = {aircraft, allowableMass, maximumMass, acrSource, reach};
 }
 
 void ProjetAero::setValuePCR(double value)
@@ -487,6 +488,10 @@ QString ProjetAero::pcrRatingNoteText() const
         lines << tr("ACR à cette masse calculé hors de la table de l'avion.");
     else if (c.acrSource == static_cast<int>(PcrSearch::AcrSource::Extrapolated))
         lines << tr("ACR à cette masse extrapolé au-delà de la table de l'avion.");
+    if (c.reach == static_cast<int>(PcrSearch::Reach::StillBelow))
+        lines << tr("Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus élevés.");
+    else if (c.reach == static_cast<int>(PcrSearch::Reach::StillAbove))
+        lines << tr("Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus faibles.");
     return lines.join(QLatin1Char('\n'));
 }
 

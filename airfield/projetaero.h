@@ -31,8 +31,8 @@ class ProjetAero : public QObject
 {
     Q_OBJECT
     // Said under the last rating, one sentence a line, when its critical aircraft's allowable mass exceeds the
-    // aircraft's maximum mass or lies outside its rating table (with how its rating there was obtained); empty
-    // otherwise, and for a rating not computed in this session.
+    // aircraft's maximum mass or lies outside its rating table (with how its rating there was obtained), or when the
+    // mass search did not reach a damage of 1; empty otherwise, and for a rating not computed in this session.
     Q_PROPERTY(QString pcrRatingNote READ getPcrRatingNote NOTIFY pcrRatingNoteChanged)
 
 public:
@@ -198,7 +198,7 @@ public slots:
     void handleResults(double epaisseur);
     void handleResultsPCR(double pcr, int pcrTotalTime, double ddvr, int ddvrTime);
     // The critical aircraft of the rating about to be handled (see CalculGrille::pcrCriticalAircraft).
-    void handlePcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource);
+    void handlePcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource, int reach);
     void calculateProg(const QString &etape, double newDist, double epaisseur);
     void deleteDifThrLayer(int index);
     void insertDifThrLayer(int index, double epaisseur, double module, double nu, int bibNum, const QString &bibName,
@@ -224,6 +224,7 @@ private:
         double allowableMass = 0.0; // kg
         double maximumMass = 0.0;   // kg
         int acrSource = 0;          // PcrSearch::AcrSource
+        int reach = 0;              // PcrSearch::Reach
     };
 
     QThread m_workerThread;

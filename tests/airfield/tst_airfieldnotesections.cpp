@@ -271,7 +271,7 @@ void TestAirfieldNoteSections::pcrNote()
     QVERIFY(!all.contains("Masse admissible"));
 
     // A rating whose critical aircraft went beyond its maximum mass and its table: the note says so under the PCR.
-    p->handlePcrCriticalAircraft(0, 330460.0, 165000.0, 1);
+    p->handlePcrCriticalAircraft(0, 330460.0, 165000.0, 1, 0);
     p->handleResultsPCR(1935.2, 1, 12.34, 0);
     const QString beyond = notepdf::text(p->generateCalculationNotePCR("note pcr", "Fin.", true, true, true, true));
     const QString flat = beyond.simplified();

@@ -100,6 +100,8 @@ class TestPcrSearch : public QObject
 private slots:
     void ratingAtAllowableMass_data();
     void ratingAtAllowableMass();
+    void searchShortOfDamageOne_data();
+    void searchShortOfDamageOne();
     void procedureCannotRate();
 };
 
@@ -172,9 +174,50 @@ void TestPcrSearch::ratingAtAllowableMass()
     QCOMPARE_NEAR(c.at(1).toDouble(), allowable, massTolerance, "the rating's mass search stops within 100 kg");
     QCOMPARE(c.at(2).toDouble(), mrw);
     QCOMPARE(c.at(3).toInt(), source);
+    QCOMPARE(c.at(4).toInt(), int(PcrSearch::Reach::Reached));
     // The traffic is as it was.
     QCOMPARE(ratingGrid->getTrafic().at(0)->getMasse(), startMass);
     QCOMPARE(ratingGrid->getTrafic().at(0)->getTrafic()->getNbMvtT(), movements);
+}
+
+void TestPcrSearch::searchShortOfDamageOne_data()
+{
+    QTest::addColumn<double>("asphalt"); // m
+    QTest::addColumn<int>("movements");
+    QTest::addColumn<double>("stop"); // share of the starting mass where the search stops
+    QTest::addColumn<int>("reach");   // PcrSearch::Reach
+    // One movement on a thick pavement: still below 1 at 11.1 times the mass, the upward search's last step (one
+    // tenth, then a hundred more).
+    QTest::newRow("too light a traffic") << 0.60 << 1 << 11.1 << int(PcrSearch::Reach::StillBelow);
+    // A thin pavement under a billion movements: still above 1 a tenth of the mass above zero.
+    QTest::newRow("too heavy a traffic") << 0.06 << 1000000000 << 0.1 << int(PcrSearch::Reach::StillAbove);
+}
+
+void TestPcrSearch::searchShortOfDamageOne()
+{
+    QFETCH(double, asphalt);
+    QFETCH(int, movements);
+    QFETCH(double, stop);
+    QFETCH(int, reach);
+    QObject owner;
+    Structure *s = fixture::structure(
+        &owner, {{asphalt, 5000.0, 1, 1, "bitum"}, {0.30, 200.0, 0, 0, "gntSo"}, {0.0, 50.0, 3, 0, "pf"}});
+    Avion2 *a = catalogueAircraft({"Boeing", "B737", "800", "-"})->copyAvion(&owner);
+    a->getTrafic()->setBalayage(0.5);
+    a->getTrafic()->setNbMvtT(movements);
+    const std::unique_ptr<CalculGrille> g = grid(s, a);
+    const double start = a->getMasse();
+    // The damage stays on the same side of 1 over the whole search.
+    const double atStop = trafficDamage(*g, stop * start);
+    QVERIFY2(reach == int(PcrSearch::Reach::StillBelow) ? atStop < 1.0 : atStop > 1.0,
+             qPrintable(QString::number(atStop)));
+    trafficDamage(*g, start);
+    QSignalSpy critical(g.get(), &CalculGrille::pcrCriticalAircraft);
+    g->calculatePCR(1);
+    QCOMPARE(critical.size(), 1);
+    QCOMPARE_NEAR(critical.at(0).at(1).toDouble(), stop * start, 100.0,
+                  "the bisection closes on the bracket's far end to 100 kg");
+    QCOMPARE(critical.at(0).at(4).toInt(), reach);
 }
 
 void TestPcrSearch::procedureCannotRate()

@@ -254,6 +254,7 @@ void TestProjetAero::ratingNote_data()
     QTest::addColumn<double>("allowable"); // kg
     QTest::addColumn<double>("maximum");   // kg
     QTest::addColumn<int>("source");       // PcrSearch::AcrSource
+    QTest::addColumn<int>("reach");        // PcrSearch::Reach
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("lines"); // %1 stands for the aircraft's label
     const int table = int(PcrSearch::AcrSource::Table);
@@ -262,20 +263,31 @@ void TestProjetAero::ratingNote_data()
     const QString above = QStringLiteral("Masse admissible de l'avion critique (%1) : %2 t, au-delà de sa masse "
                                          "maximale (%3 t).");
     const QString calculated = QStringLiteral("ACR à cette masse calculé hors de la table de l'avion.");
-    QTest::newRow("within the table and the maximum mass") << 120000.0 << 165000.0 << table << "C" << QStringList();
-    QTest::newRow("at the maximum mass") << 165000.0 << 165000.0 << table << "C" << QStringList();
+    QTest::newRow("within the table and the maximum mass")
+        << 120000.0 << 165000.0 << table << 0 << "C" << QStringList();
+    QTest::newRow("at the maximum mass") << 165000.0 << 165000.0 << table << 0 << "C" << QStringList();
     QTest::newRow("above the maximum mass, within the table")
-        << 171240.0 << 165000.0 << table << "C" << QStringList{above.arg("%1", "171.2", "165.0")};
-    QTest::newRow("beyond the table") << 330460.0 << 165000.0 << computed << "C"
+        << 171240.0 << 165000.0 << table << 0 << "C" << QStringList{above.arg("%1", "171.2", "165.0")};
+    QTest::newRow("beyond the table") << 330460.0 << 165000.0 << computed << 0 << "C"
                                       << QStringList{above.arg("%1", "330.5", "165.0"), calculated};
-    QTest::newRow("beyond the table, comma decimals")
-        << 330460.0 << 165000.0 << computed << "fr_FR" << QStringList{above.arg("%1", "330,5", "165,0"), calculated};
-    QTest::newRow("extrapolated") << 330460.0 << 165000.0 << extrapolated << "C"
+    QTest::newRow("beyond the table, comma decimals") << 330460.0 << 165000.0 << computed << 0 << "fr_FR"
+                                                      << QStringList{above.arg("%1", "330,5", "165,0"), calculated};
+    QTest::newRow("extrapolated") << 330460.0 << 165000.0 << extrapolated << 0 << "C"
                                   << QStringList{
                                          above.arg("%1", "330.5", "165.0"),
                                          QStringLiteral("ACR à cette masse extrapolé au-delà de la table de l'avion.")};
-    QTest::newRow("below the table") << 40000.0 << 165000.0 << computed << "C" << QStringList{calculated};
-    QTest::newRow("no maximum mass") << 330460.0 << 0.0 << table << "C" << QStringList();
+    QTest::newRow("below the table") << 40000.0 << 165000.0 << computed << 0 << "C" << QStringList{calculated};
+    const QString higher =
+        QStringLiteral("Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus élevés.");
+    QTest::newRow("damage 1 not reached, beyond the table")
+        << 1483900.0 << 134900.0 << extrapolated << int(PcrSearch::Reach::StillBelow) << "C"
+        << QStringList{above.arg("%1", "1483.9", "134.9"),
+                       QStringLiteral("ACR à cette masse extrapolé au-delà de la table de l'avion."), higher};
+    QTest::newRow("damage 1 still exceeded, below the table")
+        << 13490.0 << 134900.0 << computed << int(PcrSearch::Reach::StillAbove) << "C"
+        << QStringList{calculated, QStringLiteral("Dommage 1 non atteint à cette masse : la masse admissible et le "
+                                                  "PCR sont plus faibles.")};
+    QTest::newRow("no maximum mass") << 330460.0 << 0.0 << table << 0 << "C" << QStringList();
 }
 
 void TestProjetAero::ratingNote()
@@ -283,6 +295,7 @@ void TestProjetAero::ratingNote()
     QFETCH(double, allowable);
     QFETCH(double, maximum);
     QFETCH(int, source);
+    QFETCH(int, reach);
     QFETCH(QString, locale);
     QFETCH(QStringList, lines);
     const QLocale before;
@@ -290,7 +303,7 @@ void TestProjetAero::ratingNote()
     ProjetAero p(nullptr, catalogue(), nullptr, nullptr);
     p.initAvionList();
     QSignalSpy changed(&p, &ProjetAero::pcrRatingNoteChanged);
-    p.handlePcrCriticalAircraft(0, allowable, maximum, source);
+    p.handlePcrCriticalAircraft(0, allowable, maximum, source, reach);
     p.handleResultsPCR(57.6, 1, 12.3, 0);
     QLocale::setDefault(before);
     for (QString &line : lines)
@@ -301,7 +314,7 @@ void TestProjetAero::ratingNote()
     // A rating that arrives without its critical aircraft (nothing rated), or one set from outside, says nothing.
     p.handleResultsPCR(-1.0, 0, -1.0, 0);
     QCOMPARE(p.getPcrRatingNote(), QString());
-    p.handlePcrCriticalAircraft(0, allowable, maximum, source);
+    p.handlePcrCriticalAircraft(0, allowable, maximum, source, reach);
     p.handleResultsPCR(57.6, 1, 12.3, 0);
     p.setValuePCR(60.0);
     QCOMPARE(p.getPcrRatingNote(), QString());
