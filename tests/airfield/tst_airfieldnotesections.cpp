@@ -5,6 +5,7 @@
 #include "aviondb.h"
 #include "avstdroad.h"
 #include "canvasdata.h"
+#include "cataloguefixture.h"
 #include "closeenough.h"
 #include "layer.h"
 #include "materialdb.h"
@@ -21,15 +22,7 @@
 #include <memory>
 
 namespace {
-AvionDB *catalogue()
-{
-    static std::unique_ptr<AvionDB> db;
-    if (!db) {
-        db = std::make_unique<AvionDB>();
-        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
-    }
-    return db.get();
-}
+using fixture::catalogue;
 
 // One group of 2 + 2n curves per calculated plane, n = 1: cumulative with and without wander, then the aircraft's.
 void fillDamage(CanvasData *store, const QList<double> &peaks)

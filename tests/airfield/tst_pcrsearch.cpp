@@ -8,9 +8,10 @@
 #include "aviondb.h"
 #include "calculavion.h"
 #include "calculgrille.h"
+#include "cataloguefixture.h"
 #include "cataloguegears.h"
 #include "closeenough.h"
-#include "elastcore.h"
+#include "directkernel.h"
 #include "pcrsearch.h"
 #include "tableacr.h"
 
@@ -20,15 +21,7 @@
 #include <memory>
 
 namespace {
-AvionDB *catalogue()
-{
-    static std::unique_ptr<AvionDB> db;
-    if (!db) {
-        db = std::make_unique<AvionDB>();
-        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
-    }
-    return db.get();
-}
+using fixture::catalogue;
 
 const Avion2 *catalogueAircraft(const QStringList &key)
 {
@@ -39,16 +32,6 @@ const Avion2 *catalogueAircraft(const QStringList &key)
                 if (db->getAcrKey(db->getAvion(i, j, k)) == key)
                     return db->getAvion(i, j, k);
     return nullptr;
-}
-
-ElasticKernel directKernel()
-{
-    return [](double *stresses, double *stressScratch, double *displacements, double *displacementScratch,
-              double *layerTable, double *radialDistances, double *loadRadius, int *layerCount, int *radialCount) {
-        NOYAU5(stresses, stressScratch, displacements, displacementScratch, layerTable, radialDistances, loadRadius,
-               layerCount, radialCount);
-        return true;
-    };
 }
 
 // Asphalt 0.24 m (tensile strain at its bottom) on a granular base 0.30 m on a 50 MPa platform (vertical strain).

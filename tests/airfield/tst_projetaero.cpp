@@ -5,6 +5,7 @@
 #include "avion2.h"
 #include "aviondb.h"
 #include "calculgrille.h"
+#include "cataloguefixture.h"
 #include "closeenough.h"
 #include "materialdb.h"
 #include "pcrsearch.h"
@@ -19,15 +20,7 @@
 #include <memory>
 
 namespace {
-AvionDB *catalogue()
-{
-    static std::unique_ptr<AvionDB> db;
-    if (!db) {
-        db = std::make_unique<AvionDB>();
-        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
-    }
-    return db.get();
-}
+using fixture::catalogue;
 
 int aeroLibraries(const MaterialDB &db)
 {

@@ -1,4 +1,4 @@
-// The elastic kernel library called directly, for the suites of the rating procedure: each test runs one
+// The elastic kernel library called directly, for the suites of the aircraft rating procedure: each test runs one
 // calculation at a time.
 #pragma once
 
