@@ -83,8 +83,8 @@ PcrSearch::Rating PcrSearch::ratingAtMass(Avion2 &aircraft, const AcrCalculator 
         r.acr = aircraft.calculateAcr(subgradeClass);
         return r;
     }
-    // Beyond its table an aircraft is rated as the table itself was made: a straight line through the table's last
-    // two masses understates the rating of a much heavier aircraft.
+    // Outside its table an aircraft is rated as the table itself was made: the table's end segments, extended,
+    // understate the rating of a much heavier aircraft (by 30 % at twice the ramp mass) and misjudge a lighter one.
     QString why;
     const std::vector<MainGear> gears = CatalogueGears::gears(aircraft, &why);
     if (!gears.empty()) {
