@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE QList<double> getYDomm() const { return m_yDomm; }
     Q_INVOKABLE QList<int> getCalculatedPlans() const { return m_calculatedPlans; }
     Q_INVOKABLE int getCriterePlan(int idxLstCalcPlan) const;
+    // Largest value of a cumulative row and its position (0 when none is positive); 0 for an empty row.
+    static double rowMax(const QList<double> &row, int *position);
     Q_INVOKABLE int getNbCouches() const { return m_nbCouches; }
     Q_INVOKABLE int getNbPlansParCouches() const { return m_nbPlansParCouches; }
     Q_INVOKABLE int getNbPlansTotal() const { return m_nbPlansTotal; }
@@ -181,8 +183,6 @@ private:
     void createMultipleGrille(int mode);
     int defineParamGrille(Grille *g, int i);
     void initDommCum();
-    // Largest value of a cumulative row and its position (0 when none is positive); 0 for an empty row.
-    static double rowMax(const QList<double> &row, int *position);
     bool stopped() const { return m_stop.load() || (m_externalStop && m_externalStop->load()); }
     // E(t) of the optimisation: the traffic's largest damage with wander on the target plane at thickness t of the
     // optimised layer.

@@ -34,20 +34,6 @@ ElasticKernel bindingKernel(MechKernelLibrary *kernel)
                                                 radialCount) == MechKernelLibrary::CallResult::Done;
         };
 }
-
-// Largest value of a cumulative row and its position (0 when none is positive).
-double rowMax(const QList<double> &row, int *position)
-{
-    double best = 0.0;
-    *position = 0;
-    for (int i = 0; i < row.size(); ++i) {
-        if (row.at(i) > best) {
-            best = row.at(i);
-            *position = i;
-        }
-    }
-    return best;
-}
 } // namespace
 
 PcrSearch::PcrSearch(CalculGrille &grid, MechKernelLibrary *kernel, int subgradeClass)
@@ -234,7 +220,7 @@ double PcrSearch::trafficDamage(int k, int *position)
             response(i)->initDommages();
     }
     m_grid.calculateDomCumElem();
-    const double damage = rowMax(m_grid.getDommCumAB(k), position);
+    const double damage = CalculGrille::rowMax(m_grid.getDommCumAB(k), position);
     ConsoleTrace::Line() << "d_ab(trafic) =" << damage;
     m_maxDamage = std::max(m_maxDamage, damage);
     return damage;
