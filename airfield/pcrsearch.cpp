@@ -16,7 +16,6 @@
 
 namespace {
 constexpr double TEXT_STEP = 99999.0; // progress value of a text step
-constexpr double PCR_START = 99999.99;
 constexpr int UP_STEPS = 100;
 constexpr int DOWN_STEPS = 10;
 constexpr int MASS_BISECTIONS = 1000;
@@ -132,7 +131,7 @@ PcrSearch::Result PcrSearch::run()
 {
     Result result;
     startingRatings();
-    double pcr = PCR_START;
+    double pcr = 0.0;
     bool rated = false;
     const int planes = m_grid.getCalculatedPlans().size();
     for (int k = 0; k < planes && m_count > 0; ++k) {
