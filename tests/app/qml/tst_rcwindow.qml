@@ -440,6 +440,25 @@ TestCase {
         h.findInPage("twoOfThreeDialog").close();
     }
 
+    function test_loadFields() {
+        openWindow();
+        showPage(1);
+        var jum = project().getJumelage();
+        // The plate's radius, with its force fixed: each value typed is the radius, a refused one keeps the last.
+        var cases = [["0.2", 0.2, false], ["0,25", 0.25, false], ["1", 1, false], ["a", 1, true], ["-1", 1, true], ["", 1, true]];
+        for (var i = 0; i < cases.length; ++i) {
+            input.typeInto(h.findInPage("radiusField"), cases[i][0]);
+            var what = "radius typed \"" + cases[i][0] + "\"";
+            if (cases[i][0] === "")
+                expectFail("", "the shared load form stores an empty field as 0, as the road module's load does: a plate of radius 0 (reported)");
+
+            fuzzyCompare(jum.getRayon(), cases[i][1], 1e-09, what);
+            compare(h.findInPage("loadMessage").text !== "", cases[i][2], what + ": refusal shown");
+            // The force stays 71 kN: the pressure follows the radius in use.
+            fuzzyCompare(jum.getPression(), 0.071 / (Math.PI * jum.getRayon() * jum.getRayon()), 1e-06, what + ": pressure");
+        }
+    }
+
     function test_settings_data() {
         return [{
             "tag": "Tous",
@@ -448,7 +467,7 @@ TestCase {
         }, {
             "tag": "Partiel",
             "pick": 1,
-            "saved": 7
+            "saved": 8
         }];
     }
 
@@ -465,8 +484,46 @@ TestCase {
         verify(!h.findInPage("menuButton").visible);
         verify(!h.findInPage("homeButton").visible);
         input.pick(h.findInPage("savedCombo"), 1);
-        // The number typed counts only for "Partiel".
-        input.typeInto(h.findInPage("savedCountField"), "7");
+        // The number typed counts only for "Partiel"; it is a whole number from 1.
+        var panel = h.findInPage("settingsPanel");
+        typeCases("savedCountField", [{
+            "typed": "7",
+            "shown": "7",
+            "stored": 7,
+            "refused": false
+        }, {
+            "typed": "2.5",
+            "shown": "7",
+            "stored": 7,
+            "refused": true
+        }, {
+            "typed": "0",
+            "shown": "7",
+            "stored": 7,
+            "refused": true
+        }, {
+            "typed": "a",
+            "shown": "7",
+            "stored": 7,
+            "refused": true
+        }, {
+            "typed": "",
+            "shown": "7",
+            "stored": 7,
+            "refused": true
+        }, {
+            "typed": "8",
+            "shown": "8",
+            "stored": 8,
+            "refused": false
+        }], function() {
+            return panel.savedCount;
+        });
+        // The refusal's tip goes with the refusal.
+        var count = h.findInPage("savedCountField");
+        tryVerify(function() {
+            return !count.ToolTip.toolTip.visible;
+        }, 2000, "the refusal's tip closed");
         if (data.pick === 0)
             input.pick(h.findInPage("savedCombo"), 0);
 
