@@ -31,6 +31,16 @@ QtObject {
         }
     }
 
+    // Sets the window's size once the start-up has fitted it to the screen, and waits until the pages follow.
+    function resize(width, height) {
+        test.tryCompare(find("timer"), "running", false, 3000);
+        win.width = width;
+        win.height = height;
+        test.tryVerify(function() {
+            return win.contentItem.width === width && win.contentItem.height === height;
+        }, 3000, "window at " + width + " x " + height);
+    }
+
     function find(name) {
         var found = test.findChild(win, name);
         test.verify(found !== null, "no object named " + name);
