@@ -39,6 +39,8 @@ QtObject {
         test.tryVerify(function() {
             return win.contentItem.width === width && win.contentItem.height === height;
         }, 3000, "window at " + width + " x " + height);
+        // Rows and layouts place their items at the next frame.
+        test.waitForRendering(win.contentItem, 2000);
     }
 
     function find(name) {

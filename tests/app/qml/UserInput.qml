@@ -34,7 +34,8 @@ QtObject {
                 return !view.moving;
             }, 3000, "the view stops after the wheel");
         }
-        test.fail((item.objectName || "item") + " not brought into sight by the wheel");
+        var last = item.mapToItem(view, 0, 0);
+        test.fail((item.objectName || "item") + " not brought into sight by the wheel (at " + last.x + ", " + last.y + ", " + item.width + " x " + item.height + " in " + view.width + " x " + view.height + ")");
     }
 
     function usable(item, what) {

@@ -12,8 +12,7 @@ TestCase {
     function openVehicles() {
         h.open(true);
         // The default window: the load table and its row buttons must be in sight beside the drawing.
-        h.win.width = 984;
-        h.win.height = 590;
+        h.resize(984, 590);
         // Reaching the page is arranged; what is tested is done there through the real input path.
         h.findInPage("tileRoad").clicked();
         tryVerify(function() {
@@ -64,7 +63,7 @@ TestCase {
         verify(!findChild(page, "loadsDrawing").drawn, "a load of zeros has nothing to draw");
     }
 
-    function test_inputFilter_data() {
+    function inputFilterCases() {
         return [{
             "tag": "decimal",
             "keys": "0.2",
@@ -116,17 +115,21 @@ TestCase {
         }];
     }
 
-    // Typed into the x cell of the first load, then left with Tab: what it shows, what the load holds, and whether
-    // a correction of the filter is still marked.
-    function test_inputFilter(data) {
+    // Typed into the x cell of the first load (3.5 typed before each case), then left with Tab: what it shows, what
+    // the load holds, and whether a correction of the filter is still marked.
+    function test_inputFilter() {
         var page = openVehicles();
         var x = rowCell(page, 0, "x");
-        input.typeInto(x, "3.5");
-        compare(project().getVehicule(0).getCharge(0).getX(), 3.5);
-        input.typeInto(x, data.keys);
-        compare(x.text, data.shown);
-        compare(x.marked, data.marked);
-        compare(project().getVehicule(0).getCharge(0).getX(), data.value);
+        var cases = inputFilterCases();
+        for (var i = 0; i < cases.length; ++i) {
+            var data = cases[i];
+            input.typeInto(x, "3.5");
+            compare(project().getVehicule(0).getCharge(0).getX(), 3.5);
+            input.typeInto(x, data.keys);
+            compare(x.text, data.shown, data.tag);
+            compare(x.marked, data.marked, data.tag);
+            compare(project().getVehicule(0).getCharge(0).getX(), data.value, data.tag);
+        }
     }
 
     function keys(text) {
