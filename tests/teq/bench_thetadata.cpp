@@ -2,11 +2,11 @@
 // beyond its limit, which it refuses on its size before reading.
 #include "quietstdout.h"
 #include "thetadata.h"
+#include "yearofprofiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -14,18 +14,7 @@ namespace {
 
 QString yearFile(const QTemporaryDir &dir)
 {
-    QByteArray text("Date");
-    for (int i = 0; i < 12; ++i)
-        text += "\tz=" + QByteArray::number(i * 0.05);
-    text += '\n';
-    const QDate first(2004, 1, 1);
-    for (int h = 0; h < 366 * 24; ++h) {
-        text += first.addDays(h / 24).toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + ' ' +
-                QByteArray::number(h % 24) + ":00";
-        for (int i = 0; i < 12; ++i)
-            text += "\t" + QByteArray::number(10.0 + 0.01 * ((h + i) % 1000), 'f', 2);
-        text += '\n';
-    }
+    const QByteArray text = yearOfHourlyProfiles(12);
     QFile f(dir.filePath(QStringLiteral("year.txt")));
     if (f.open(QIODevice::WriteOnly))
         f.write(text);

@@ -6,6 +6,7 @@
 #include "materialdb.h"
 #include "structure.h"
 #include "thetadata.h"
+#include "yearofprofiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -181,18 +182,7 @@ void TstThetaData::failedLoadAfterSuccess()
 void TstThetaData::aYearOfHourlyProfilesIsRead()
 {
     // A leap year, every hour, at twelve depths: the largest ordinary file is well inside the limits.
-    QByteArray text("Mesures de l'année\nDate");
-    for (int i = 0; i < 12; ++i)
-        text += "\tz=" + QByteArray::number(i * 0.05);
-    text += '\n';
-    const QDate first(2004, 1, 1);
-    for (int h = 0; h < 366 * 24; ++h) {
-        text += first.addDays(h / 24).toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + ' ' +
-                QByteArray::number(h % 24) + ":00";
-        for (int i = 0; i < 12; ++i)
-            text += "\t-12.345";
-        text += '\n';
-    }
+    const QByteArray text = yearOfHourlyProfiles(12);
     QVERIFY(text.size() < ThetaData::MAX_FILE_BYTES / 4);
     ThetaData t;
     QCOMPARE(t.loadThetaDataFF(file(QStringLiteral("year.txt"), text)), 1);
