@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
+#include <QQmlEngine>
 
 #include <cmath>
 
@@ -368,6 +369,9 @@ void ProjetAero::createCalculsGrille2()
                                   m_isNoseCalculated, m_isRserCalculated, m_algoRser, m_userRser, 1, m_typeFondGNT);
     grid->setPeriodeCalcul(m_periodeCalcul);
     grid->setStopFlag(&m_workerStop);
+    // A grid moved to the worker thread cannot have a parent; the screens receive it through getCalculGrille, and the
+    // QML engine must not take it over and delete it: its thread's end deletes it.
+    QQmlEngine::setObjectOwnership(grid, QQmlEngine::CppOwnership);
     m_calculGrille = grid;
     grid->moveToThread(&m_workerThread);
     connect(&m_workerThread, &QThread::finished, grid, &QObject::deleteLater);

@@ -3469,6 +3469,115 @@ NF P98-086 2019, Section 2.4</translation>
         </message>
     </context>
     <context>
+        <name>TEqNumberField</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="48" />
+            <source>« %1 » n&apos;est pas un nombre : la valeur %2 est conservée.</source>
+            <translation>&quot;%1&quot; is not a number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="52" />
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2 ; %3]: the value %4 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="50" />
+            <source>« %1 » n&apos;est pas un nombre entier : la valeur %2 est conservée.</source>
+            <translation>&quot;%1&quot; is not a whole number: the value %2 is kept.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEqSchema</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>glissant</source>
+            <translation>sliding</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>collé</source>
+            <translation>bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>1/2 collé</source>
+            <translation>semi-bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>erreur</source>
+            <translation>error</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="51" />
+            <source>Schéma de structure</source>
+            <translation>Structure diagram</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="103" />
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="142" />
+            <source>Hauteur d&apos;assise</source>
+            <translation>Base course height</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThetaData</name>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="88" />
+            <source>Le fichier ne peut pas être ouvert.</source>
+            <translation>The file cannot be opened.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="90" />
+            <source>Le fichier dépasse %1 Mo : une année de profils horaires n&apos;en demande pas tant.</source>
+            <translation>The file exceeds %1 MB: a year of hourly profiles needs less.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="105" />
+            <source>La ligne %1 dépasse %2 caractères : ce n&apos;est pas une ligne de profil.</source>
+            <translation>Line %1 exceeds %2 characters: it is not a profile line.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="119" />
+            <source>Aucune ligne d&apos;en-tête ne contient « Date » : ce n&apos;est pas un fichier de profils de température.</source>
+            <translation>No header line contains &quot;Date&quot;: this is not a temperature profile file.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="133" />
+            <source>La ligne d&apos;en-tête (ligne %1) ne définit aucune profondeur (champs de la forme z=0.05).</source>
+            <translation>The header line (line %1) defines no depth (fields such as z=0.05).</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="136" />
+            <source>La ligne d&apos;en-tête définit %1 profondeurs ; un profil en compte au plus %2.</source>
+            <translation>The header line defines %1 depths; a profile has at most %2.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="155" />
+            <source>Le fichier compte plus de %1 profils, deux fois ce qu&apos;une année de mesures horaires en donne.</source>
+            <translation>The file holds more than %1 profiles, twice what a year of hourly measurements gives.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="175" />
+            <source>La lecture du fichier a échoué : %1</source>
+            <translation>Reading the file failed: %1</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="178" />
+            <source>Aucune ligne de données n&apos;a la forme attendue par « Importer 2 » : la date (année/mois/jour), l&apos;heure puis %1 températures, séparées par des blancs.</source>
+            <translation>No data line has the form &quot;Import 2&quot; expects: the date (year/month/day), the time, then %1 temperatures, separated by blanks.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="178" />
+            <source>Aucune ligne de données n&apos;a la forme attendue par « Importer 1 » : la date (jour/mois/année) et l&apos;heure, puis %1 températures, séparées par des tabulations.</source>
+            <translation>No data line has the form &quot;Import 1&quot; expects: the date (day/month/year) and the time, then %1 temperatures, separated by tabs.</translation>
+        </message>
+    </context>
+    <context>
         <name>va_ext</name>
         <message>
             <location filename="../qml/ihm/MDR/va/va_ext.qml" line="44" />
@@ -4135,6 +4244,26 @@ please check the fields</translation>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="493" />
             <source>Schéma de structure</source>
             <translation>Structure diagram</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>glissant</source>
+            <translation>sliding</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>collé</source>
+            <translation>bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>1/2 collé</source>
+            <translation>semi-bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>erreur</source>
+            <translation>error</translation>
         </message>
     </context>
     <context>
@@ -7241,6 +7370,101 @@ but its modulus did not match the standard modulus at 15°C and 10 Hz</translati
             <translation>Error no. 24.14. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 33), line {P}
 {Q}</translation>
         </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="159" />
+            <source>Seule une couche bitumineuse de bibliothèque a une température et une fréquence.</source>
+            <translation>Only a bituminous library layer has a temperature and a frequency.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="161" />
+            <source>Température refusée : un nombre entier de -15 à 60 °C est attendu.</source>
+            <translation>Temperature refused: a whole number from -15 to 60 °C is expected.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="163" />
+            <source>Fréquence refusée : un nombre entier de 2 à 30 Hz est attendu.</source>
+            <translation>Frequency refused: a whole number from 2 to 30 Hz is expected.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="166" />
+            <source>Refusé : hors de la table des modules du matériau.</source>
+            <translation>Refused: outside the material&apos;s modulus table.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="38" />
+            <source>Calcul non réalisé : seules les charges à jumelage sont traitées (la roue isolée ne l&apos;est pas).</source>
+            <translation>Calculation not run: only twin-wheel loads are handled (the single wheel is not).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="44" />
+            <source>Calcul non réalisé : le rayon, la pression et l&apos;entraxe du jumelage doivent être positifs.</source>
+            <translation>Calculation not run: the twin&apos;s radius, pressure and wheel spacing must be positive.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="48" />
+            <source>Calcul non réalisé : la structure n&apos;a pas de couche.</source>
+            <translation>Calculation not run: the structure has no layer.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="48" />
+            <source>Calcul non réalisé : la structure donne %1 sous-couches de calcul, le noyau en accepte au plus %2. Réduisez le nombre ou l&apos;épaisseur des couches bitumineuses.</source>
+            <translation>Calculation not run: the structure gives %1 calculation sub-layers, the kernel accepts at most %2. Reduce the number or the thickness of the bituminous layers.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="57" />
+            <source>Calcul non réalisé : le module de la couche %1 doit être positif.</source>
+            <translation>Calculation not run: the modulus of layer %1 must be positive.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="62" />
+            <source>Calcul non réalisé : le matériau bitumineux de la couche %1 n&apos;est pas dans sa bibliothèque (pas de module E(θ) ni d&apos;ε6).</source>
+            <translation>Calculation not run: the bituminous material of layer %1 is not in its library (no modulus E(θ) and no ε6).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="72" />
+            <source>Calcul non réalisé : le critère epsiT de la couche %1 demande un matériau bitumineux (ε6 selon la température).</source>
+            <translation>Calculation not run: the epsiT criterion of layer %1 needs a bituminous material (ε6 depending on temperature).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="76" />
+            <source>Calcul non réalisé : la pente -1/b de la couche %1 doit être positive.</source>
+            <translation>Calculation not run: the slope -1/b of layer %1 must be positive.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="82" />
+            <source>Calcul non réalisé : les paramètres A et b du critère epsiZ de la couche %1 doivent être positif (A) et négatif (b).</source>
+            <translation>Calculation not run: the parameters A and b of the epsiZ criterion of layer %1 must be positive (A) and negative (b).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="112" />
+            <source>Polynôme 3ème degré</source>
+            <translation>3rd degree polynomial</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="112" />
+            <source>√[E(θ)/E(10°C)]</source>
+            <translation>√[E(θ)/E(10°C)]</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="113" />
+            <source>Calcul non réalisé : la loi ε6(θ) « %1 » donne ε6 ≤ 0 à %2 °C pour la couche %3.</source>
+            <translation>Calculation not run: the ε6(θ) law &quot;%1&quot; gives ε6 ≤ 0 at %2 °C for layer %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="117" />
+            <source>Choisissez ses coefficients A, B, C et D pour que ε6(θ)/ε6(10°C) reste positif de %1 à %2 °C.</source>
+            <translation>Choose its coefficients A, B, C and D so that ε6(θ)/ε6(10°C) stays positive from %1 to %2 °C.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="122" />
+            <source>Le matériau de la couche doit avoir un ε6 positif.</source>
+            <translation>The layer&apos;s material must have a positive ε6.</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="109" />
+            <source>Erreur n°24.15. Le fichier s&apos;arrête à la ligne {N}, avant la fin de la structure (les couches annoncées et la ligne du nombre de variantes) : la structure affichée est conservée.</source>
+            <translation>Error no. 24.15. The file ends at line {N}, before the end of the structure (the announced layers and the line of the number of variants): the structure shown is kept.</translation>
+        </message>
     </context>
     <context>
         <name>TEq_calcul</name>
@@ -7304,6 +7528,16 @@ but its modulus did not match the standard modulus at 15°C and 10 Hz</translati
             <source>Dommage [-]</source>
             <translation>Damage [-]</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="131" />
+            <source>Température équivalente : %1</source>
+            <translation>Equivalent temperature: %1</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="131" />
+            <source>Pas de température équivalente entre -20 et 50 °C</source>
+            <translation>No equivalent temperature between -20 and 50 °C</translation>
+        </message>
     </context>
     <context>
         <name>TEq_epsi6</name>
@@ -7326,6 +7560,21 @@ but its modulus did not match the standard modulus at 15°C and 10 Hz</translati
             <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="82" />
             <source>ε6(θ)/ε6(10°C) = A θ³ + B θ² + C θ + D</source>
             <translation>ε6(θ)/ε6(10°C) = A θ³ + B θ² + C θ + D</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="125" />
+            <source>Avec ces coefficients, ε6(θ) ≤ 0 à %1 °C : le calcul sera refusé. Choisissez A, B, C et D pour que la loi reste positive de -20 à 50 °C.</source>
+            <translation>With these coefficients, ε6(θ) ≤ 0 at %1 °C: the calculation will be refused. Choose A, B, C and D so that the law stays positive from -20 to 50 °C.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="185" />
+            <source>θ (°C)</source>
+            <translation>θ (°C)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="90" />
+            <source>ε6(θ)/ε6(10°C)</source>
+            <translation>ε6(θ)/ε6(10°C)</translation>
         </message>
     </context>
     <context>
@@ -7572,11 +7821,6 @@ library</translation>
             <translation>Import 2</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="76" />
-            <source>Exemple</source>
-            <translation>Sample</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="86" />
             <source>Visualiser</source>
             <translation>View</translation>
@@ -7630,6 +7874,11 @@ library</translation>
             <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="129" />
             <source>Non chargé</source>
             <translation>Not loaded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="155" />
+            <source>Fichier de températures refusé</source>
+            <translation>Temperature file refused</translation>
         </message>
     </context>
     <context>

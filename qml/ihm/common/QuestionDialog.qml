@@ -15,6 +15,9 @@ Dialog {
     closePolicy: Popup.NoAutoClose
     standardButtons: Dialog.Yes | Dialog.No
     anchors.centerIn: Overlay.overlay
+    // As wide as the text on one line, but at most most of the window: a longer text wraps inside the dialog.
+    contentWidth: Math.min(metrics.advanceWidth + 1, Overlay.overlay ? 0.8 * Overlay.overlay.width : metrics.advanceWidth + 1)
+    contentHeight: body.implicitHeight
     onAccepted: root.yes()
     onRejected: root.no()
 
@@ -22,9 +25,17 @@ Dialog {
         id: body
 
         objectName: "questionText"
+        width: root.availableWidth
         wrapMode: Text.WordWrap
         font.family: myFont.family
         font.pixelSize: styleGraphique.textSize
+    }
+
+    TextMetrics {
+        id: metrics
+
+        font: body.font
+        text: body.text
     }
 
 }

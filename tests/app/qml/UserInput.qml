@@ -10,8 +10,37 @@ QtObject {
 
     property TestCase test
 
+    // Scrolls the view that holds `item` with the mouse wheel until the item is in sight, as a user scrolls to a
+    // field below the fold or beside the window's edge; nothing happens when it is already in sight.
+    function reveal(item) {
+        var view = null;
+        for (var p = item.parent; p && !view; p = p.parent) {
+            if (p.contentY !== undefined && p.flicking !== undefined && p.interactive)
+                view = p;
+
+        }
+        if (!view)
+            return ;
+
+        for (var i = 0; i < 60; ++i) {
+            var at = item.mapToItem(view, 0, 0);
+            var dy = at.y < 0 ? 120 : (at.y + item.height > view.height + 0.5 ? -120 : 0);
+            var dx = at.x < 0 ? 120 : (at.x + item.width > view.width + 0.5 ? -120 : 0);
+            if (dx === 0 && dy === 0)
+                return ;
+
+            test.mouseWheel(view, view.width / 2, view.height / 2, dx, dy);
+            test.tryVerify(function() {
+                return !view.moving;
+            }, 3000, "the view stops after the wheel");
+        }
+        var last = item.mapToItem(view, 0, 0);
+        test.fail((item.objectName || "item") + " not brought into sight by the wheel (at " + last.x + ", " + last.y + ", " + item.width + " x " + item.height + " in " + view.width + " x " + view.height + ")");
+    }
+
     function usable(item, what) {
         test.verify(item !== null && item !== undefined, "no " + what);
+        reveal(item);
         test.tryVerify(function() {
             return item.visible && item.enabled && item.width > 0 && item.height > 0;
         }, 2000, (item.objectName || what) + " visible and enabled");
