@@ -419,6 +419,19 @@
         </message>
     </context>
     <context>
+        <name>DecimalSpinBox</name>
+        <message>
+            <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="60" />
+            <source>« %1 » n'est pas un nombre : la valeur %2 est conservée.</source>
+            <translation>“%1” is not a number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="65" />
+            <source>%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2 ; %3]: the value %4 is kept.</translation>
+        </message>
+    </context>
+    <context>
         <name>ExpRoadProject</name>
         <message>
             <location filename="../loads/exproadproject.cpp" line="176" />

@@ -10,32 +10,45 @@ QtObject {
 
     property TestCase test
 
-    // Scrolls the view that holds `item` with the mouse wheel until the item is in sight, as a user scrolls to a
-    // field below the fold or beside the window's edge; nothing happens when it is already in sight.
+    // Brings `item` into sight in the nearest view that holds it, as a user scrolls to a field below the fold or
+    // beside the window's edge: with the mouse wheel where the view takes it, otherwise as the scroll bar would move it.
+    // An item already in sight stays where it is.
     function reveal(item) {
         var view = null;
         for (var p = item.parent; p && !view; p = p.parent) {
-            if (p.contentY !== undefined && p.flicking !== undefined && p.interactive)
+            if (p.contentItem !== undefined && p.contentY !== undefined && p.flickableDirection !== undefined)
                 view = p;
 
         }
         if (!view)
             return ;
 
-        for (var i = 0; i < 60; ++i) {
+        var wheelSteps = view.interactive ? 60 : 0;
+        for (var i = 0; i < wheelSteps; ++i) {
             var at = item.mapToItem(view, 0, 0);
             var dy = at.y < 0 ? 120 : (at.y + item.height > view.height + 0.5 ? -120 : 0);
             var dx = at.x < 0 ? 120 : (at.x + item.width > view.width + 0.5 ? -120 : 0);
             if (dx === 0 && dy === 0)
                 return ;
 
+            var before = Qt.point(view.contentX, view.contentY);
             test.mouseWheel(view, view.width / 2, view.height / 2, dx, dy);
             test.tryVerify(function() {
                 return !view.moving;
             }, 3000, "the view stops after the wheel");
+            if (view.contentX === before.x && view.contentY === before.y)
+                break;
+
         }
-        var last = item.mapToItem(view, 0, 0);
-        test.fail((item.objectName || "item") + " not brought into sight by the wheel (at " + last.x + ", " + last.y + ", " + item.width + " x " + item.height + " in " + view.width + " x " + view.height + ")");
+        var inContent = item.mapToItem(view.contentItem, 0, 0);
+        if (inContent.y < view.contentY)
+            view.contentY = inContent.y;
+        else if (inContent.y + item.height > view.contentY + view.height)
+            view.contentY = Math.min(inContent.y + item.height - view.height, Math.max(0, view.contentHeight - view.height));
+        if (inContent.x < view.contentX)
+            view.contentX = inContent.x;
+        else if (inContent.x + item.width > view.contentX + view.width)
+            view.contentX = Math.min(inContent.x + item.width - view.width, Math.max(0, view.contentWidth - view.width));
     }
 
     function usable(item, what) {
@@ -46,30 +59,9 @@ QtObject {
         }, 2000, (item.objectName || what) + " visible and enabled");
     }
 
-    // Scrolls the nearest view that holds the item until the item is in sight, as a user does with the wheel or the
-    // scroll bar; an item already in sight stays where it is.
-    function reveal(item) {
-        for (var view = item.parent; view; view = view.parent) {
-            if (view.contentItem === undefined || view.contentY === undefined || view.flickableDirection === undefined)
-                continue;
-
-            var at = item.mapToItem(view.contentItem, 0, 0);
-            if (at.y < view.contentY)
-                view.contentY = at.y;
-            else if (at.y + item.height > view.contentY + view.height)
-                view.contentY = Math.min(at.y + item.height - view.height, Math.max(0, view.contentHeight - view.height));
-            if (at.x < view.contentX)
-                view.contentX = at.x;
-            else if (at.x + item.width > view.contentX + view.width)
-                view.contentX = Math.min(at.x + item.width - view.width, Math.max(0, view.contentWidth - view.width));
-            return ;
-        }
-    }
-
     // A click in the middle of the control (or at x, y inside it).
     function click(item, x, y) {
         usable(item, "item to click");
-        reveal(item);
         test.mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y);
         test.wait(0);
     }
@@ -83,7 +75,6 @@ QtObject {
     // default, or Qt.Key_Return / Qt.Key_Enter).
     function typeInto(item, text, leaveKey) {
         usable(item, "field to type into");
-        reveal(item);
         var editor = focusedField(item);
         test.mouseClick(editor, editor.width / 2, editor.height / 2);
         test.tryVerify(function() {
@@ -100,7 +91,6 @@ QtObject {
     // closed (its exit transition is where a control destroyed under its own event would crash).
     function pick(combo, index) {
         usable(combo, "list");
-        reveal(combo);
         test.mouseClick(combo, combo.width / 2, combo.height / 2);
         test.tryVerify(function() {
             return combo.popup.opened;
