@@ -421,12 +421,12 @@
     <context>
         <name>DecimalSpinBox</name>
         <message>
-            <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="60" />
+            <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="53" />
             <source>« %1 » n'est pas un nombre : la valeur %2 est conservée.</source>
             <translation>“%1” is not a number: the value %2 is kept.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="65" />
+            <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="58" />
             <source>%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
             <translation>%1 is outside the range [%2 ; %3]: the value %4 is kept.</translation>
         </message>
