@@ -10,11 +10,39 @@ QtObject {
 
     property TestCase test
 
+    // No positioner or layout above the item waits to place its children: until then the item is not where it
+    // will be drawn, and a click would land elsewhere.
+    function placed(item) {
+        for (var p = item; p; p = p.parent) {
+            if (test.isPolishScheduled(p))
+                return false;
+
+        }
+        return true;
+    }
+
+    // Scrolls every view that holds the item until the item is in sight, as a user does with the scroll bars.
+    function bringIntoView(item) {
+        for (var p = item.parent; p; p = p.parent) {
+            if (p.contentX === undefined || p.contentItem === undefined || p.flick === undefined)
+                continue;
+
+            var r = item.mapToItem(p, 0, 0);
+            if (r.x < 0 || r.x + item.width > p.width)
+                p.contentX = Math.max(0, Math.min(p.contentX + r.x - Math.max(0, (p.width - item.width) / 2), p.contentWidth - p.width));
+
+            if (r.y < 0 || r.y + item.height > p.height)
+                p.contentY = Math.max(0, Math.min(p.contentY + r.y - Math.max(0, (p.height - item.height) / 2), p.contentHeight - p.height));
+
+        }
+    }
+
     function usable(item, what) {
         test.verify(item !== null && item !== undefined, "no " + what);
+        bringIntoView(item);
         test.tryVerify(function() {
-            return item.visible && item.enabled && item.width > 0 && item.height > 0;
-        }, 2000, (item.objectName || what) + " visible and enabled");
+            return item.visible && item.enabled && item.width > 0 && item.height > 0 && placed(item);
+        }, 2000, (item.objectName || what) + " visible, enabled and in place");
     }
 
     // A click in the middle of the control (or at x, y inside it).

@@ -47,6 +47,21 @@ TestCase {
         return h.page();
     }
 
+    // A step of the calculation window chosen with the mouse; returns the named page once its step has slid into
+    // place.
+    function showStep(step, pageName) {
+        input.click(h.findInPage("stepButton" + step));
+        tryCompare(calcWin(), "currentPage", step);
+        var view = findChild(calcWin(), "pages");
+        tryVerify(function() {
+            var item = view.itemAt(step);
+            return item && Math.abs(item.mapToItem(view, 0, 0).x) < 0.5;
+        }, 3000, "step " + step + " in place");
+        var page = findChild(calcWin(), pageName);
+        verify(page !== null, "no page " + pageName);
+        return page;
+    }
+
     function calcWin() {
         return h.page().calcWin;
     }
@@ -115,6 +130,68 @@ TestCase {
         var grid = project().getCalculGrille();
         press(h.findInPage("stepButton4"));
         verify(project().getCalculGrille() === grid);
+    }
+
+    // The traffic rows' lists picked with the mouse: a new aircraft, its mass kind and its movement unit, on the
+    // design traffic page, the ACR/PCR traffic page and the admissibility page. Each pick replaces what the row shows
+    // while the list's popup is still closing; the page lives on and shows what the project holds.
+    function test_trafficListsPickedWithTheMouse_data() {
+        return [{
+            "tag": "design",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "step": 1,
+            "adm": false
+        }, {
+            "tag": "rating",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "step": 1,
+            "adm": false
+        }, {
+            "tag": "admissibility",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "step": 3,
+            "adm": true
+        }];
+    }
+
+    function test_trafficListsPickedWithTheMouse(data) {
+        openWindow(data.tile, data.page);
+        // The admissibility page opens after a PCR: arranged here, the PCR itself is another test.
+        if (data.adm)
+            calcWin().admEnabled = true;
+
+        var page = showStep(data.step, data.adm ? "admTrafficPage" : "maTrafic");
+        var aircraft = function() {
+            return data.adm ? project().getAvionAdm(0) : project().getAvion(0);
+        };
+        var modele = findChild(page, "modele0");
+        verify(modele.count > 1, "the first make has several models");
+        input.pick(modele, 1);
+        compare(aircraft().getModele(), 1);
+        modele = findChild(page, "modele0");
+        compare(modele.currentIndex, 1);
+        compare(modele.popup.visible, false);
+        var marque = findChild(page, "marque0");
+        input.pick(marque, 2);
+        compare(aircraft().getMarque(), 2);
+        compare(findChild(page, "marque0").currentText, mySessionAvionDB().getStrMarque(2));
+        input.pick(findChild(page, "typeMasse0"), 0);
+        compare(aircraft().getTypeMasse(), 0);
+        verify(findChild(page, "masse0").enabled, "the mass of kind \"Autre\" is typed");
+        input.pick(findChild(page, "mvtUnit0"), 4);
+        compare(aircraft().getTrafic().getMvtUnit(), 4);
+        compare(findChild(page, "mvtUnit0").currentText, "Mvts cumulés");
+        // The page still answers: one more aircraft below the first.
+        input.click(findChild(page, "addAfter0"));
+        compare(data.adm ? project().getNbAvionsAdm() : project().getNbAvions(), 2);
+        verify(findChild(page, "modele1") !== null);
+    }
+
+    function mySessionAvionDB() {
+        return h.find("mySession").getAvionDB();
     }
 
     function test_emptyTraffic() {
@@ -466,6 +543,12 @@ TestCase {
     when: windowShown
 
     h: MainWindowHarness {
+        test: tc
+    }
+
+    UserInput {
+        id: input
+
         test: tc
     }
 
