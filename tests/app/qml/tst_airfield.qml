@@ -339,9 +339,6 @@ TestCase {
     function test_saveAndReopen(data) {
         var win = openWindow(data.tile, data.page);
         var session = h.find("mySession");
-        if (typeof session.saveAeroIF !== "function" || typeof session.openAeroFF !== "function")
-            skip("the airfield project files are not built in this branch");
-
         addAircraft(1);
         // One file per kind, written again at every run rather than piling up.
         var address = "file:///tmp/vorel-airfield-reopen" + data.ext;

@@ -241,7 +241,6 @@ Item {
                     objectName: "exportDamage"
                     text: qsTr("Exporter") + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
-                    enabled: typeof root.project.exportDamageDatas === "function"
                     onClicked: {
                         var grid = root.project.getCalculGrille();
                         // The export names the plane by its layer and its side (0 upper, 1 lower).

@@ -248,7 +248,7 @@ Item {
 
                     Button {
                         text: qsTr("Exporter") + traducteur.emptyString
-                        enabled: typeof root.project.exportDetailResultPoint === "function" && root.pointRows.length > 0
+                        enabled: root.pointRows.length > 0
                         font.pixelSize: styleGraphique.intBodyTxtSize
                         onClicked: root.exportPoints()
                     }
@@ -447,7 +447,7 @@ Item {
 
                         Button {
                             text: qsTr("Exporter") + traducteur.emptyString
-                            enabled: typeof root.project.exportDetailResultLine === "function" && root.lineCurves.length > 0
+                            enabled: root.lineCurves.length > 0
                             font.pixelSize: styleGraphique.intBodyTxtSize
                             onClicked: root.project.exportDetailResultLine(lineAbs.currentText, lineOrd.currentText)
                         }
@@ -575,7 +575,7 @@ Item {
 
                         Button {
                             text: qsTr("Exporter") + traducteur.emptyString
-                            enabled: typeof root.project.exportDetailResultPlan === "function" && planCanvas.elements > 0
+                            enabled: planCanvas.elements > 0
                             font.pixelSize: styleGraphique.intBodyTxtSize
                             onClicked: root.project.exportDetailResultPlan()
                         }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "ModelSync.js" as ModelSync
 
 // The airfield structure page: the layers of structure 0 with their admissible-value parameters, the structure
 // drawing and the design switches. Edits go through the module window's structure model, which applies the rules.
@@ -51,6 +52,21 @@ Item {
     }
 
     objectName: "maStruct"
+    Component.onCompleted: ModelSync.mirror(layerModel, sm.layers)
+
+    // The rows follow the structure model in place: a list whose choice changed the structure is still closing its
+    // popup when the model tells, and must not be destroyed under its own event.
+    Connections {
+        function onLayersChanged() {
+            ModelSync.mirror(layerModel, root.sm.layers);
+        }
+
+        target: root.sm
+    }
+
+    ListModel {
+        id: layerModel
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -145,10 +161,8 @@ Item {
                 text: qsTr("Historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: {
-                    if (typeof mdr_win.project.saveStructureInFile === "function") {
-                        mdr_win.project.saveStructureInFile(0, "Structure Aero", "", 0, 0, 2);
-                        mySession.separateurDansLHistorique();
-                    }
+                    mdr_win.project.saveStructureInFile(0, "Structure Aero", "", 0, 0, 2);
+                    mySession.separateurDansLHistorique();
                 }
             }
 
@@ -211,32 +225,41 @@ Item {
 
                     Repeater {
                         objectName: "layerRows"
-                        model: root.sm.layers
+                        model: layerModel
 
                         Column {
-                            readonly property var row: modelData
-                            readonly property bool last: index === root.sm.layers.length - 1
-                            readonly property var choices: root.sm.materialChoices(index)
+                            readonly property var row: model
+                            readonly property bool last: index === layerModel.count - 1
+                            // Read again whenever the structure changes: a row's place decides its materials.
+                            readonly property var choices: (root.sm.layers, root.sm.materialChoices(index))
 
                             spacing: 1
 
                             Row {
                                 spacing: 2
 
-                                TextField {
+                                AeroNumberCell {
                                     objectName: "thickness" + index
                                     width: root.colW
                                     height: styleGraphique.intObjHtr
-                                    enabled: !parent.parent.last
-                                    text: parent.parent.last ? qsTr("infini") : Number(row.epaisseur * 1000).toFixed(0)
+                                    visible: !parent.parent.last
+                                    decimals: 0
+                                    from: 0
+                                    to: 10000
+                                    shownValue: Math.round(row.epaisseur * 1000)
+                                    onCommitted: root.sm.setThickness(row.index, shown)
+                                }
+
+                                // The platform is a half-space: no thickness to type.
+                                Label {
+                                    objectName: "thicknessInfinite" + index
+                                    visible: parent.parent.last
+                                    width: root.colW
+                                    height: styleGraphique.intObjHtr
+                                    verticalAlignment: Text.AlignVCenter
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: qsTr("infini") + traducteur.emptyString
                                     font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onEditingFinished: {
-                                        var v = root.number(text);
-                                        if (isFinite(v) && v >= 0)
-                                            root.sm.setThickness(index, v);
-                                        else
-                                            text = Number(row.epaisseur * 1000).toFixed(0);
-                                    }
                                 }
 
                                 Label {
@@ -261,22 +284,27 @@ Item {
                                     onActivated: root.sm.setMaterial(row.index, index)
                                 }
 
-                                TextField {
+                                AeroNumberCell {
                                     objectName: "module" + index
                                     width: root.colW
                                     height: styleGraphique.intObjHtr
-                                    text: Number(row.module).toFixed(0)
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onEditingFinished: root.sm.setModule(row.index, root.number(text))
+                                    decimals: 0
+                                    from: 1
+                                    to: 1000000
+                                    shownValue: row.module
+                                    onCommitted: root.sm.setModule(row.index, shown)
                                 }
 
-                                TextField {
+                                AeroNumberCell {
                                     objectName: "nu" + index
                                     width: root.colW
                                     height: styleGraphique.intObjHtr
-                                    text: Number(row.nu).toFixed(2)
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onEditingFinished: root.sm.setNu(row.index, root.number(text))
+                                    decimals: 2
+                                    // Poisson's ratio lies strictly between 0 and 0.5.
+                                    from: 1
+                                    to: 49
+                                    shownValue: row.nu
+                                    onCommitted: root.sm.setNu(row.index, shown)
                                 }
 
                                 Button {
@@ -369,6 +397,9 @@ Item {
                                         }
 
                                         TextField {
+                                            id: admField
+
+                                            objectName: "admissible" + modelData + row.index
                                             width: root.colW
                                             height: styleGraphique.intObjHtr
                                             text: aeroScreens.fieldText(row[modelData], modelData === "Sh" ? 3 : 2)
@@ -378,6 +409,10 @@ Item {
                                                 if (isFinite(v))
                                                     root.sm.setAdmissible(row.index, modelData, v);
 
+                                                // Shows the value in use again, also when it did not change.
+                                                admField.text = Qt.binding(function() {
+                                                    return aeroScreens.fieldText(row[modelData], modelData === "Sh" ? 3 : 2);
+                                                });
                                             }
                                         }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "ModelSync.js" as ModelSync
 
 // The airfield traffic page: one row per aircraft with its mass and movements, the calculation period, and the gear
 // of the selected aircraft. With adm set it edits the admissible traffic of the ACR/PCR module.
@@ -32,15 +33,7 @@ Item {
     // row destroyed under it would take the control down with it. Only added or removed aircraft add or remove rows.
     function readRows() {
         var list = aeroScreens.trafficRows(project, adm);
-        for (var i = 0; i < list.length; ++i) {
-            if (i < rowModel.count)
-                rowModel.set(i, list[i]);
-            else
-                rowModel.append(list[i]);
-        }
-        if (rowModel.count > list.length)
-            rowModel.remove(list.length, rowModel.count - list.length);
-
+        ModelSync.mirror(rowModel, list);
         rows = list;
         if (selected >= list.length)
             selected = Math.max(0, list.length - 1);

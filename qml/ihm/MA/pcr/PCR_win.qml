@@ -56,7 +56,7 @@ Item {
     }
 
     function startPcr() {
-        if (project.getNbAvions() < 1)
+        if (project.getNbAvions() < 1 || !mdr_win.admissibleReady())
             return false;
 
         pcrRelay.sendMessage({
@@ -87,7 +87,7 @@ Item {
     }
 
     function startAdmissibility() {
-        if (project.getNbAvions() + project.getNbAvionsAdm() < 1)
+        if (project.getNbAvions() + project.getNbAvionsAdm() < 1 || !mdr_win.admissibleReady())
             return false;
 
         admRelay.sendMessage({
