@@ -40,7 +40,9 @@ Item {
     property bool secondLayerDeleted: structModelM.secondLayerDeleted
     property string categorieSol: structModelM.categorieSol
     property int indexCategorieSol: structModelM.indexCategorieSol
-    property string pcrID: ""
+    // The PCR computed or read, and its code with the subgrade category as the structure has it now.
+    property real pcrValue: 0
+    readonly property string pcrID: aeroScreens.pcrID(pcrValue, categorieSol)
     // Where a confirmed leave goes: the home page, or the airfield start page for a new project.
     property string leaveTo: "../Home.qml"
     // The calculation window, for the pages and the tests.
@@ -161,7 +163,7 @@ Item {
         calcT = project.getPeriodeCalcul();
         typeFond = project.getTypeFondGNT();
         if (pcr)
-            pcrID = aeroScreens.pcrID(project.getValuePCR(), categorieSol);
+            pcrValue = project.getValuePCR();
 
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
     }

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A modal question with Yes and No, built at run time from this fixed document: the caller sets the title and the
-// text as properties, never by composing declarative text.
+// text as properties, never by composing declarative text. The buttons read "Oui" then "Non" on every platform, as
+// the program's own message boxes do: the platform's habit would put them the other way round on some desktops.
 Dialog {
     id: root
 
@@ -13,7 +14,6 @@ Dialog {
 
     modal: true
     closePolicy: Popup.NoAutoClose
-    standardButtons: Dialog.Yes | Dialog.No
     anchors.centerIn: Overlay.overlay
     onAccepted: root.yes()
     onRejected: root.no()
@@ -25,6 +25,28 @@ Dialog {
         wrapMode: Text.WordWrap
         font.family: myFont.family
         font.pixelSize: styleGraphique.textSize
+    }
+
+    footer: DialogButtonBox {
+        objectName: "questionButtons"
+        // Buttons in the order they are declared, whatever the platform's layout.
+        buttonLayout: DialogButtonBox.WinLayout
+        alignment: Qt.AlignRight
+
+        Button {
+            objectName: "questionYes"
+            text: qsTr("Oui") + traducteur.emptyString
+            font.family: myFont.family
+            DialogButtonBox.buttonRole: DialogButtonBox.YesRole
+        }
+
+        Button {
+            objectName: "questionNo"
+            text: qsTr("Non") + traducteur.emptyString
+            font.family: myFont.family
+            DialogButtonBox.buttonRole: DialogButtonBox.NoRole
+        }
+
     }
 
 }

@@ -170,7 +170,7 @@ Item {
                 objectName: "btnMaterials"
                 visible: !root.pcrMode
                 height: styleGraphique.intObjHtr
-                text: qsTr("Bibliothèque\nmatériaux") + traducteur.emptyString
+                text: qsTr("Bibliothèque matériaux") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: mdr_win.openMaterialLibrary()
             }
