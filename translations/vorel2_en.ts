@@ -8989,6 +8989,11 @@ library</translation>
             <source>Hauteur totale : </source>
             <translation>Total height: </translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" />
+            <source>Bibliothèque matériaux</source>
+            <translation>Material library</translation>
+        </message>
     </context>
     <context>
         <name>MA_trafic</name>

@@ -1,7 +1,7 @@
+import "ModelSync.js" as ModelSync
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import "ModelSync.js" as ModelSync
 
 // The airfield traffic page: one row per aircraft with its mass and movements, the calculation period, and the gear
 // of the selected aircraft. With adm set it edits the admissible traffic of the ACR/PCR module.
@@ -187,6 +187,9 @@ Item {
             ScrollView {
                 id: tableView
 
+                // The bars, for the tests: the attached ones cannot be reached from outside this document.
+                readonly property var horizontalBar: ScrollBar.horizontal
+
                 objectName: "trafficTable"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -317,7 +320,7 @@ Item {
                                 enabled: typeMasse === 0
                                 decimals: 0
                                 from: 1
-                                to: 2000000
+                                to: 2e+06
                                 shownValue: masse
                                 onCommitted: {
                                     root.avion(parent.i).setMasseAutre(shown);
@@ -331,7 +334,7 @@ Item {
                                 height: styleGraphique.intObjHtr
                                 decimals: 0
                                 from: 0
-                                to: 100000000
+                                to: 1e+08
                                 shownValue: nbMvtU
                                 onCommitted: root.setTraffic(parent.i, function(t) {
                                     t.setNbMvtU(shown);
@@ -370,7 +373,7 @@ Item {
                                 height: styleGraphique.intObjHtr
                                 decimals: 0
                                 from: 0
-                                to: 2000000000
+                                to: 2e+09
                                 shownValue: nbMvtT
                                 onCommitted: {
                                     root.avion(parent.i).getTrafic().setNbMvtT(shown);
