@@ -253,7 +253,8 @@ QString ProjetAero::missingAdmissibleValues() const
             const Layer *layer = structure->getLayer(i);
             const QString missing = AeroLayerValues::missingValues(layer);
             if (!missing.isEmpty())
-                return tr("Couche %1 (%2) : son critère n'a pas toutes ses valeurs admissibles (manque : %3). Le calcul "
+                return tr("Couche %1 (%2) : son critère n'a pas toutes ses valeurs admissibles (manque : %3). Le "
+                          "calcul "
                           "est arrêté : choisissez de nouveau son matériau ou saisissez ces valeurs sur la page "
                           "Structure.")
                     .arg(i + 1)

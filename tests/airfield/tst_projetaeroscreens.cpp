@@ -127,7 +127,8 @@ private slots:
     {
         MaterialDB materials;
         auto p = project(&materials, 3, true);
-        const QList<QStringList> fleet = {{"Airbus", "A320", "200"}, {"Boeing", "B737", "800"}, {"Boeing", "B777", "300ER"}};
+        const QList<QStringList> fleet = {
+            {"Airbus", "A320", "200"}, {"Boeing", "B737", "800"}, {"Boeing", "B777", "300ER"}};
         for (int a = 0; a < fleet.size(); ++a) {
             int i = 0, j = 0, k = 0;
             QVERIFY2(findAircraft(fleet[a][0], fleet[a][1], fleet[a][2], i, j, k), qPrintable(fleet[a].join(' ')));

@@ -1,7 +1,7 @@
+import "ModelSync.js" as ModelSync
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import "ModelSync.js" as ModelSync
 
 // The airfield structure page: the layers of structure 0 with their admissible-value parameters, the structure
 // drawing and the design switches. Edits go through the module window's structure model, which applies the rules.
@@ -290,7 +290,7 @@ Item {
                                     height: styleGraphique.intObjHtr
                                     decimals: 0
                                     from: 1
-                                    to: 1000000
+                                    to: 1e+06
                                     shownValue: row.module
                                     onCommitted: root.sm.setModule(row.index, shown)
                                 }

@@ -27,7 +27,6 @@ Rectangle {
         frostProject.setFrostProjectWarning(warningArea.text);
         frostProject.setFrostProjectVersion("2.0.8");
         frostProject.generateFrostCalculationNote(conclusionArea.text, options.itemAt(0).checked, options.itemAt(1).checked, options.itemAt(2).checked, options.itemAt(3).checked, graphs.itemAt(0).checked, graphs.itemAt(1).checked, graphs.itemAt(2).checked, graphs.itemAt(3).checked, libcb5gel, libcb6gel, libcb7gel, libcb8gel);
-
         root.closed();
     }
 
