@@ -1,5 +1,6 @@
 #include "aerolayervalues.h"
 
+#include "admissiblecodes.h"
 #include "avstdroad.h"
 #include "layer.h"
 #include "material.h"
@@ -13,9 +14,9 @@
 namespace {
 constexpr double UNDEFINED = 999999999.0; // the catalogue's mark of a missing value
 constexpr double HIGH_TRAFFIC_NE = 250000.0;
-constexpr int TENSILE_STRAIN = 1;
-constexpr int TENSILE_STRESS = 2;
-constexpr int VERTICAL_STRAIN = 3;
+constexpr int TENSILE_STRAIN = static_cast<int>(CritereCode::TensileStrain);
+constexpr int TENSILE_STRESS = static_cast<int>(CritereCode::TensileStress);
+constexpr int VERTICAL_STRAIN = static_cast<int>(CritereCode::VerticalStrain);
 constexpr int LOWER_FACE = 1;
 constexpr int UPPER_FACE = 0;
 

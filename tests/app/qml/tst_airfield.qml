@@ -842,6 +842,8 @@ TestCase {
         var win = openWindow("btnStandard", "daWin");
         h.win.width = data.w;
         h.win.height = data.h;
+        tryCompare(h.win.contentItem, "width", data.w);
+        tryCompare(h.win.contentItem, "height", data.h);
         var page = showStep(1, "maTrafic");
         addAircraft(2);
         var table = h.findInPage("trafficTable");

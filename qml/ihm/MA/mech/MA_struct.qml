@@ -15,7 +15,7 @@ Item {
     readonly property var critereNames: [qsTr("Aucun"), "epsiT", "sigmaT", "epsiZ"]
     readonly property real colW: 17 * styleGraphique.k
     // Column widths in units of colW, header and rows alike.
-    readonly property var widths: [1, 1.3, 2, 1, 1, 1, 1.5, 1.5, 1]
+    readonly property var widths: [1, 1.3, 2, 1, 1, 1, 1.5, 1.8, 1]
 
     function interfaceText(code) {
         switch (code) {
