@@ -850,9 +850,9 @@ TestCase {
         tryVerify(function() {
             return table.horizontalBar.visible && table.horizontalBar.size < 1;
         }, 2000, "the table's horizontal scroll bar in sight");
-        var remove = findChild(page, "remove2");
-        var at = remove.mapToItem(table, 0, 0);
-        verify(at.x >= 0 && at.x + remove.width <= table.width && at.y + remove.height <= table.height, "row buttons in view");
+        var removeRow = findChild(page, "remove2");
+        var at = removeRow.mapToItem(table, 0, 0);
+        verify(at.x >= 0 && at.x + removeRow.width <= table.width && at.y + removeRow.height <= table.height, "row buttons in view");
         input.typeInto(findChild(page, "tetaEq0"), "12.5");
         fuzzyCompare(project().getAvion(0).getTetaEq(), 12.5, 1e-09);
         var unit = findChild(page, "mvtUnit0");
@@ -869,6 +869,12 @@ TestCase {
         input.click(findChild(damage, "curve0"));
         compare(damage.shown[0], false);
         var structure = showStep(0, "maStruct");
+        // The layer buttons beside the structure drawing, not under it.
+        var remove = findChild(structure, "removeLayer1");
+        var drawing = findChild(structure, "structureDrawing");
+        verify(remove.visible && remove.mapToItem(structure, 0, 0).x + remove.width <= drawing.mapToItem(structure, 0, 0).x, "layer buttons in view");
+        input.click(findChild(structure, "addLayer0"));
+        compare(project().getStructure(0).getLayerNb(), 6);
         var button = findChild(structure, "btnMaterials");
         traducteur.selectLanguage("en");
         tryCompare(button, "text", "Material library");

@@ -665,9 +665,13 @@ Item {
                     readonly property real plotWidth: width - 2 * margin - scaleWidth
                     readonly property real plotHeight: height - 2 * margin
 
-                    // A value for an axis or the scale: three significant figures, no exponent for usual sizes.
-                    function label(v) {
+                    // A value for an axis or the scale: three significant figures, no exponent for usual sizes; a value
+                    // that is rounding noise beside the range's size reads 0.
+                    function label(v, size) {
                         var a = Math.abs(v);
+                        if (size !== undefined && a < 1e-09 * Math.abs(size))
+                            return "0";
+
                         return a !== 0 && (a < 0.001 || a >= 1e+06) ? Number(v).toExponential(2) : Number(Number(v).toPrecision(3)).toString();
                     }
 
@@ -706,16 +710,16 @@ Item {
                             var y0 = data.getMinYGrid(), y1 = y0 + data.getDYGrid();
                             var down = planCode.currentIndex !== 0;
                             ctx.textAlign = "left";
-                            ctx.fillText(label(x0), margin, margin + plotHeight + 0.6 * margin);
+                            ctx.fillText(label(x0, x1 - x0), margin, margin + plotHeight + 0.6 * margin);
                             ctx.textAlign = "right";
-                            ctx.fillText(label(x1), margin + plotWidth, margin + plotHeight + 0.6 * margin);
+                            ctx.fillText(label(x1, x1 - x0), margin + plotWidth, margin + plotHeight + 0.6 * margin);
                             ctx.save();
                             ctx.translate(0.7 * margin, margin + plotHeight);
                             ctx.rotate(-Math.PI / 2);
                             ctx.textAlign = "left";
-                            ctx.fillText(label(down ? y1 : y0), 0, 0);
+                            ctx.fillText(label(down ? y1 : y0, y1 - y0), 0, 0);
                             ctx.textAlign = "right";
-                            ctx.fillText(label(down ? y0 : y1), plotHeight, 0);
+                            ctx.fillText(label(down ? y0 : y1, y1 - y0), plotHeight, 0);
                             ctx.restore();
                             // The colour scale: the quantity's lowest value at the bottom, its highest at the top.
                             var bx = margin + plotWidth + 2 * styleGraphique.k;
@@ -732,7 +736,7 @@ Item {
                             ctx.textAlign = "left";
                             for (var q = 0; q <= 4; ++q) {
                                 var yq = margin + plotHeight * (1 - q / 4);
-                                ctx.fillText(label(zMin + span * q / 4), bx + bw + styleGraphique.k, yq + 0.35 * styleGraphique.intBodyTxtSize);
+                                ctx.fillText(label(zMin + span * q / 4, span), bx + bw + styleGraphique.k, yq + 0.35 * styleGraphique.intBodyTxtSize);
                             }
                             scaleDrawn = true;
                         }

@@ -192,10 +192,16 @@ Item {
             spacing: 2 * styleGraphique.k
 
             ScrollView {
+                id: tableView
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
                 contentWidth: table.implicitWidth
+                contentHeight: table.implicitHeight
+                // Scroll bars in sight whenever the table is larger than its room.
+                ScrollBar.horizontal.policy: table.implicitWidth > tableView.availableWidth ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                ScrollBar.vertical.policy: table.implicitHeight > tableView.availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
                 Column {
                     id: table
@@ -205,8 +211,14 @@ Item {
                     Row {
                         spacing: 2
 
+                        // Above the layer buttons.
+                        Item {
+                            width: root.colW
+                            height: 1
+                        }
+
                         Repeater {
-                            model: [qsTr("Epaisseur (mm)"), qsTr("Bibliothèque"), qsTr("Matériau"), qsTr("Module (MPa)"), qsTr("Nu (-)"), qsTr("Interface"), qsTr("Critère"), qsTr("Plan"), ""]
+                            model: [qsTr("Epaisseur (mm)"), qsTr("Bibliothèque"), qsTr("Matériau"), qsTr("Module (MPa)"), qsTr("Nu (-)"), qsTr("Interface"), qsTr("Critère"), qsTr("Plan")]
 
                             Label {
                                 width: root.widths[index] * root.colW
@@ -237,6 +249,41 @@ Item {
 
                             Row {
                                 spacing: 2
+
+                                // The layer buttons first, so that they stay in sight beside the drawing.
+                                Row {
+                                    width: root.colW
+                                    height: styleGraphique.intObjHtr
+
+                                    Button {
+                                        objectName: "addLayer" + index
+                                        width: 0.5 * root.colW
+                                        height: styleGraphique.intObjHtr
+                                        visible: root.sm.canAddLayer(index)
+                                        text: "+"
+                                        onClicked: {
+                                            root.sm.addLayer(index);
+                                            mdr_win.updateStruct();
+                                        }
+                                    }
+
+                                    Button {
+                                        objectName: "removeLayer" + index
+                                        width: 0.5 * root.colW
+                                        height: styleGraphique.intObjHtr
+                                        visible: root.sm.canRemoveLayer(index)
+                                        text: "-"
+                                        onClicked: {
+                                            if (root.sm.removeLayer(index)) {
+                                                mdr_win.messageVar1 = index;
+                                                mdr_win.showMessage(1);
+                                            } else {
+                                                mdr_win.updateStruct();
+                                            }
+                                        }
+                                    }
+
+                                }
 
                                 AeroNumberCell {
                                     objectName: "thickness" + index
@@ -338,34 +385,6 @@ Item {
                                     currentIndex: row.calcPlan
                                     font.pixelSize: styleGraphique.intBodyTxtSize
                                     onActivated: root.sm.setCalcPlan(row.index, index)
-                                }
-
-                                Button {
-                                    objectName: "addLayer" + index
-                                    width: 0.5 * root.colW
-                                    height: styleGraphique.intObjHtr
-                                    visible: root.sm.canAddLayer(index)
-                                    text: "+"
-                                    onClicked: {
-                                        root.sm.addLayer(index);
-                                        mdr_win.updateStruct();
-                                    }
-                                }
-
-                                Button {
-                                    objectName: "removeLayer" + index
-                                    width: 0.5 * root.colW
-                                    height: styleGraphique.intObjHtr
-                                    visible: root.sm.canRemoveLayer(index)
-                                    text: "-"
-                                    onClicked: {
-                                        if (root.sm.removeLayer(index)) {
-                                            mdr_win.messageVar1 = index;
-                                            mdr_win.showMessage(1);
-                                        } else {
-                                            mdr_win.updateStruct();
-                                        }
-                                    }
                                 }
 
                             }
