@@ -697,6 +697,26 @@ TestCase {
         verify(testHelper.removeFile(earlier));
     }
 
+    // Before its first save a new ACR/PCR project writes its note in the folder shown when it was created.
+    function test_pcrNoteBeforeTheFirstSave() {
+        openWindow("btnACRPCR", "dapWin");
+        var session = h.find("mySession");
+        var url = session.getAeroProjectUrl().toString();
+        var folder = decodeURIComponent(url.substring(7, url.lastIndexOf("/") + 1));
+        verify(folder.length > 1, url);
+        showStep(2, "pcrPcr");
+        input.click(h.findInPage("pcrExport"));
+        var opened = testHelper.openedDocuments().length;
+        input.click(h.findInPage("generateNote"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var pdf = testHelper.openedDocuments()[opened];
+        compare(pdf.indexOf(folder), 0);
+        compare(h.findInPage("noteStatus").text, "Note générée : " + pdf);
+        verify(testHelper.removeFile(pdf));
+    }
+
     // A file that is not a project is refused in words; the start page stays and the project is as it was.
     function test_fileThatIsNotAProject() {
         h.open(true);
