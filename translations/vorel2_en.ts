@@ -1462,6 +1462,36 @@ library</translation>
             <source>dd/MM/yyyy</source>
             <translation>dd/MM/yyyy</translation>
         </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le fichier « %1 » n&apos;a pas pu être ouvert, ou ne commence pas comme un projet de ce module.</source>
+            <translation>The file “%1” could not be opened, or does not begin as a project of this module.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le projet « %1 » utilise une bibliothèque de matériaux qui n&apos;est pas chargée.</source>
+            <translation>The project “%1” uses a materials library that is not loaded.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le projet « %1 » utilise un matériau absent de sa bibliothèque.</source>
+            <translation>The project “%1” uses a material missing from its library.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le projet « %1 » utilise un matériau dont le type n&apos;est plus le même dans la bibliothèque.</source>
+            <translation>The project “%1” uses a material whose type is no longer the same in the library.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le fichier « %1 » n&apos;est pas un projet lisible : son contenu est endommagé ou incomplet, ou il nomme un avion absent du catalogue.</source>
+            <translation>The file “%1” is not a readable project: its content is damaged or incomplete, or it names an aircraft missing from the catalogue.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le fichier « %1 » n&apos;a pas pu être lu (code %2).</source>
+            <translation>The file “%1” could not be read (code %2).</translation>
+        </message>
     </context>
     <context>
         <name>StdRoadProject</name>
@@ -8419,6 +8449,16 @@ library</translation>
             <translation>cumulated damage without wander</translation>
         </message>
         <message>
+            <location filename="../airfield/projetaero.cpp" />
+            <source>Couche %1 (%2) : son critère n&apos;a pas toutes ses valeurs admissibles (manque : %3). Le calcul est arrêté : choisissez de nouveau son matériau ou saisissez ces valeurs sur la page Structure.</source>
+            <translation>Layer %1 (%2): its criterion lacks admissible values (missing: %3). The calculation is stopped: choose its material again or type these values on the Structure page.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" />
+            <source>Autre</source>
+            <translation>Other</translation>
+        </message>
+        <message>
             <location filename="../airfield/projetaero.cpp" line="488" />
             <source>ACR à cette masse calculé hors de la table de l'avion.</source>
             <translation>ACR at this mass computed outside the aircraft's table.</translation>
@@ -8530,6 +8570,16 @@ library</translation>
             <location filename="../qml/ihm/MA/param/AeroReport.qml" line="204" />
             <source>Retour</source>
             <translation>Back</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" />
+            <source>La note est écrite dans le répertoire du projet : enregistrez d&apos;abord le projet (menu, « Enregistrer »), puis générez la note.</source>
+            <translation>The note is written in the project&apos;s folder: save the project first (menu, “Save”), then generate the note.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" />
+            <source>La note n&apos;a pas pu être écrite dans le répertoire du projet « %1 » : vérifiez que ce répertoire existe et qu&apos;on peut y écrire, ou enregistrez le projet dans un autre répertoire (menu, « Enregistrer sous »).</source>
+            <translation>The note could not be written in the project&apos;s folder “%1”: check that this folder exists and can be written to, or save the project in another folder (menu, “Save as”).</translation>
         </message>
     </context>
     <context>
@@ -9102,6 +9152,11 @@ library</translation>
             <source>champs vectoriel</source>
             <translation>vector field</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" />
+            <source>Calcul des résultats suivant un plan</source>
+            <translation>Computing the results in a plane</translation>
+        </message>
     </context>
     <context>
         <name>MA_starter</name>
@@ -9166,6 +9221,11 @@ library</translation>
             <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="207" />
             <source>Récents</source>
             <translation>Recent</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" />
+            <source>Le projet n&apos;a pas pu être ouvert</source>
+            <translation>The project could not be opened</translation>
         </message>
     </context>
     <context>
@@ -9305,6 +9365,11 @@ library</translation>
             <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="402" />
             <source>Hauteur totale : </source>
             <translation>Total height: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" />
+            <source>Bibliothèque matériaux</source>
+            <translation>Material library</translation>
         </message>
     </context>
     <context>
@@ -9812,6 +9877,65 @@ Traffic: </translation>
             <location filename="../backcalc/fwddatarc.cpp" line="375" />
             <source>Les forces du fichier forment %1 niveaux de charge ; au plus %2 sont admis.</source>
             <translation>The file's forces form %1 load levels; at most %2 are allowed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>AeroNumberCell</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
+            <source>%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.</source>
+            <translation>%1: %2 decimal(s) at most; the value %3 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
+            <source>« %1 » n&apos;est pas un nombre : la valeur %2 est conservée.</source>
+            <translation>“%1” is not a number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GearDrawing</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>Paramétrage du volet</source>
+            <translation>Panel settings</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>roues</source>
+            <translation>wheels</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>axes de rlt</source>
+            <translation>rolling axes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>atterrisseur de nez</source>
+            <translation>nose gear</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>&#xa; Roue </source>
+            <translation>&#xa; Wheel </translation>
+        </message>
+    </context>
+    <context>
+        <name>QuestionDialog</name>
+        <message>
+            <location filename="../qml/ihm/common/QuestionDialog.qml" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/QuestionDialog.qml" />
+            <source>Non</source>
+            <translation>No</translation>
         </message>
     </context>
 </TS>
