@@ -148,9 +148,7 @@ Item {
         isMessageBox = false;
         if (messageCase === 0) {
             mySession.removeStdRoadProject();
-            if (typeof mySession.removeFrostProject === "function")
-                mySession.removeFrostProject();
-
+            mySession.removeFrostProject();
             principalLoader.source = Qt.resolvedUrl("../../Home.qml");
         } else if (messageCase === 1) {
             bibStruct.active = true;
