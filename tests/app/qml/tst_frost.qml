@@ -67,7 +67,6 @@ TestCase {
     function typeTable(fieldName, rows, read) {
         for (var i = 0; i < rows.length; ++i) {
             var f = field(fieldName);
-            reveal(f);
             var before = read();
             var shownBefore = f.text;
             input.typeInto(f, rows[i].text);
@@ -82,23 +81,6 @@ TestCase {
                 fuzzyCompare(Number(f.text), rows[i].expected, 1e-09, fieldName + " shows \"" + rows[i].text + "\"");
             }
         }
-    }
-
-    // Scrolls the table holding item until item is in sight, as the user does with the scroll bars.
-    function reveal(item) {
-        var f = item.parent;
-        while (f && !(f.contentItem !== undefined && f.contentX !== undefined && f.flick !== undefined))f = f.parent
-        if (!f)
-            return ;
-
-        var p = item.mapToItem(f.contentItem, 0, 0);
-        if (p.x < f.contentX || p.x + item.width > f.contentX + f.width)
-            f.contentX = Math.max(0, Math.min(p.x, f.contentWidth - f.width));
-
-        if (p.y < f.contentY || p.y + item.height > f.contentY + f.height)
-            f.contentY = Math.max(0, Math.min(p.y, f.contentHeight - f.height));
-
-        wait(0);
     }
 
     // Drags the grip by dx with the mouse; positions are taken on the window, which does not move with the grip.
