@@ -86,6 +86,8 @@ private slots:
 private:
     QString makeSpecial(const QString &kind, const QString &name);
     void fillProject(StdRoadProject *p);
+    // A road project of three layers named "courant" and a frost project with its default structure.
+    void openProjects(Session &session);
     void fillAero(ProjetAero *p);
 
     // Thousands of variants are written and read: a memory file system, where there is one, keeps that fast.
@@ -208,6 +210,14 @@ void tst_DamagedFiles::specialFiles()
     QCOMPARE(frostBefore->getLayerNb(), 4);
 }
 
+void tst_DamagedFiles::openProjects(Session &session)
+{
+    session.createStdRoadProject();
+    session.createFrostProject();
+    fillProject(session.getStdRoadProject());
+    session.getFrostProject()->initDefaultStruct();
+}
+
 void tst_DamagedFiles::fillProject(StdRoadProject *p)
 {
     p->setProjectName(QStringLiteral("courant"));
@@ -260,12 +270,9 @@ static QVector<QPair<QString, QByteArray>> variantsOf(const QByteArray &valid)
 void tst_DamagedFiles::damagedRoadProjectFile()
 {
     Session session;
-    session.createStdRoadProject();
-    session.createFrostProject();
+    openProjects(session);
     StdRoadProject *p = session.getStdRoadProject();
     FrostProject *frost = session.getFrostProject();
-    fillProject(p);
-    frost->initDefaultStruct();
     frost->setKi(1.5);
     const QString valid = m_dir.filePath("valid.zmsp");
     session.setMdrProjectUrl(QUrl::fromLocalFile(valid));
@@ -345,12 +352,9 @@ void tst_DamagedFiles::fileWithoutHead()
     const QUrl url = QUrl::fromLocalFile(damaged);
 
     Session session;
-    session.createStdRoadProject();
-    session.createFrostProject();
+    openProjects(session);
     StdRoadProject *p = session.getStdRoadProject();
     FrostProject *frost = session.getFrostProject();
-    fillProject(p);
-    frost->initDefaultStruct();
     const QUrl address = QUrl::fromLocalFile(m_dir.filePath("courant.zmsp"));
     session.setMdrProjectUrl(address);
     session.setCouplingMG(5);
