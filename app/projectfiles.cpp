@@ -120,6 +120,12 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
         ConsoleTrace::line(QStringLiteral("openSTDRFF: file not found"));
         return 1;
     }
+    // An empty file, or one that does not begin with the road project head, is no project: read as one it would
+    // empty the project that is open.
+    if (!header.headFound) {
+        ConsoleTrace::line(QStringLiteral("openSTDRFF: pas un fichier projet routier, projet inchangé"));
+        return 4;
+    }
 
     // The frost section is checked before the mechanical one changes anything, and applied only once both read.
     FrostSectionData frostData;

@@ -177,18 +177,27 @@ void Session::stdRoadToFrost()
     ConsoleTrace::line(QStringLiteral("stdRoadToFrost"));
     if (!m_stdRoadProject)
         return;
-    if (!m_frostProject) {
+    const bool created = !m_frostProject;
+    if (created) {
         ConsoleTrace::line(QStringLiteral("cas 1"));
         createFrostProject();
-        m_frostProject->setFrostProjectName(m_stdRoadProject->getProjectName());
-        m_frostProject->setFrostProjectAuthor(m_stdRoadProject->getProjectAuthor());
-        m_frostProject->setFrostProjectDescriptive(m_stdRoadProject->getProjectDescriptive());
-        m_frostProject->setFrostProjectWarning(m_stdRoadProject->getProjectWarning());
         m_frostProject->setFrostProjectUrl(siblingPath(m_stdRoadProject->getProjectUrl(), QStringLiteral(".zmgp")));
+    }
+    // The frost verification is a part of the road project: it bears the road project's name and texts (the window
+    // title and the frost note show them), whoever made the frost project first.
+    m_frostProject->setFrostProjectName(m_stdRoadProject->getProjectName());
+    m_frostProject->setFrostProjectAuthor(m_stdRoadProject->getProjectAuthor());
+    m_frostProject->setFrostProjectDescriptive(m_stdRoadProject->getProjectDescriptive());
+    m_frostProject->setFrostProjectWarning(m_stdRoadProject->getProjectWarning());
+    if (created) {
         ConsoleTrace::line(QStringLiteral("struct maj"));
         m_stdRoadProject->updateToFrost(0);
     } else {
         ConsoleTrace::line(QStringLiteral("cas 2"));
+        // The frost project's own structure (its default one, or the one the project file held) tells where the
+        // platform top is and what the layers' thermal data are, which the road file does not carry.
+        if (const Structure *own = m_frostProject->getStructure())
+            m_stdRoadProject->takeFrostData(*own);
         m_stdRoadProject->updateToFrost(1);
     }
     Structure *road = m_stdRoadProject->getStruct(0);

@@ -6049,6 +6049,216 @@ traffic</translation>
             <source>y (m)</source>
             <translation>y (m)</translation>
         </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Hors agglomération ou agglomération de moins de 100 000 habitants.</source>
+            <translation>Outside towns or town of fewer than 100,000 inhabitants.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Agglomération comprenant entre 100 000 et 1 000 000 d'habitants.</source>
+            <translation>Town of 100,000 to 1,000,000 inhabitants.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Agglomération de plus de 1 000 000 d'habitants.</source>
+            <translation>Town of more than 1,000,000 inhabitants.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Il n'y a pas de partie non gélive :</source>
+            <translation>There is no non frost-susceptible part:</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Caractéristiques calculées :
+</source>
+            <translation>Calculated values:
+</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Quantité de gel admissible au niveau de la plateforme : Qpf = </source>
+            <translation>	- Admissible frost quantity at the platform level: Qpf = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Temps = </source>
+            <translation>	- Time = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Profondeur de gel : Zgel = </source>
+            <translation>	- Frost depth: Zfrost = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Indice de gel atmosphérique admissible : Ia = </source>
+            <translation>	- Admissible atmospheric freezing index: Ia = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Référence choisie :
+	- Valeur de l'indice de gel de référence Ir = </source>
+            <translation>Chosen reference:
+	- Reference freezing index Ir = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> °C.j
+	- Station météorologique correspondante : </source>
+            <translation> °C.d
+	- Corresponding weather station: </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>
+
+Pour que la vérification au gel-dégel soit satisfaite, il faut que la valeur de l’indice de gel atmosphérique admissible Ia soit supérieure ou égale à celle de l’indice de gel Ir choisie.
+
+</source>
+            <translation>
+
+The freeze-thaw verification is met when the admissible atmospheric freezing index Ia is at least the chosen freezing index Ir.
+
+</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>
+
+En conséquence, la vérification est inutile dans ce cas : pour ce qui concerne le gel-dégel, la structure est automatiquement validée.</source>
+            <translation>
+
+The verification is therefore not needed in this case: as regards freeze-thaw, the structure is accepted.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Caractéristique calculée :
+</source>
+            <translation>Calculated value:
+</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Aucune
+
+</source>
+            <translation>None
+
+</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>
+
+La configuration choisie correspond à une plateforme non gélive ; le gel et le dégel ne risquent pas de provoquer de défaut sensible de portance pour l'ensemble du sol et de la structure.</source>
+            <translation>
+
+The chosen configuration is a platform that is not frost-susceptible; freezing and thawing are not likely to cause a significant loss of bearing capacity of the soil and the structure.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> °C.j
+
+Vérification satisfaite.
+La capacité de l'ensemble du sol et de la structure à résister aux cycles de gel-dégel est vérifiée dans la limite des hypothèses émises.</source>
+            <translation> °C.d
+
+Verification met.
+The capacity of the soil and the structure to withstand freeze-thaw cycles is verified within the assumptions made.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>
+
+La référence choisie correspond à un endroit où il ne gèle pratiquement pas ; le gel et le dégel ne risquent pas de provoquer de défaut sensible de portance pour l'ensemble du sol et de la structure.</source>
+            <translation>
+
+The chosen reference is a place where it hardly freezes; freezing and thawing are not likely to cause a significant loss of bearing capacity of the soil and the structure.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> °C.j
+
+Vérification rejetée.
+La capacité de l'ensemble du sol et de la structure à résister aux cycles de gel-dégel n'est pas vérifiée vis-à-vis des hypothèses émises.</source>
+            <translation> °C.d
+
+Verification not met.
+The capacity of the soil and the structure to withstand freeze-thaw cycles is not verified under the assumptions made.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	Le traitement implémenté ne permet pas de calculer l'indice de gel Ia avec les paramètres indiqués pour le sol, la structure et les conditions météorologiques.</source>
+            <translation>	The freezing index Ia cannot be calculated with the parameters given for the soil, the structure and the weather conditions.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>
+
+Dans ce cas, il est impossible de conclure la vérification avec les hypothèses émises.</source>
+            <translation>
+
+In this case the verification cannot be concluded under the assumptions made.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Ep
+(m)</source>
+            <translation>Th.
+(m)</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Sommet de la plateforme Zpf</source>
+            <translation>Top of the platform Zpf</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Modèle de température</source>
+            <translation>Temperature model</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Hypothèses spéciales</source>
+            <translation>Special assumptions</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Températures : Modèle Mirt-Dolve</source>
+            <translation>Temperatures: Mirt-Dolve model</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Conditions météorologiques</source>
+            <translation>Weather conditions</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Paramètres de calcul de l'indice de gel admissible Ia</source>
+            <translation>Parameters of the admissible freezing index Ia</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Choix de l'indice de gel de référence Ir</source>
+            <translation>Choice of the reference freezing index Ir</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Hiver de type rigoureux non exceptionnel</source>
+            <translation>Severe, not exceptional winter</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Hiver de type exceptionnel</source>
+            <translation>Exceptional winter</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Station : </source>
+            <translation>Station: </translation>
+        </message>
     </context>
     <context>
         <name>StructureDB</name>
@@ -6430,6 +6640,24 @@ traffic</translation>
         </message>
     </context>
     <context>
+        <name>FrostNumberField</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNumberField.qml" />
+            <source>« %1 » n'est pas un nombre : la valeur %2 est conservée.</source>
+            <translation>“%1” is not a number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNumberField.qml" />
+            <source>%1 est hors de l'intervalle %2 : la valeur %3 est conservée.</source>
+            <translation>%1 is outside the interval %2: the value %3 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNumberField.qml" />
+            <source>Un nombre est attendu : la valeur %1 est conservée.</source>
+            <translation>A number is expected: the value %1 is kept.</translation>
+        </message>
+    </context>
+    <context>
         <name>FrostProject</name>
         <message>
             <location filename="../frost/frostproject.cpp" line="341" />
@@ -6508,6 +6736,397 @@ traffic</translation>
             <source>Profondeur de gel = f(t)</source>
             <translation>Frost depth = f(t)</translation>
         </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Ia = (1/Ki)*(Is/A+B)</source>
+            <translation>Ia = (1/Ki)*(Is/A+B)</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Ia simplifié</source>
+            <translation>Simplified Ia</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Is = f(Qpf)</source>
+            <translation>Is = f(Qpf)</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Point calculé</source>
+            <translation>Calculated point</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source> j ; </source>
+            <translation> d ; </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source> jour</source>
+            <translation> day</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source> jours</source>
+            <translation> days</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Axe calculé = </source>
+            <translation>Calculated axis = </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source> jours ; </source>
+            <translation> days ; </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Ia et Is = f(Qpf)</source>
+            <translation>Ia and Is = f(Qpf)</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>Erreur du noyau gel %1 : %2</source>
+            <translation>Frost kernel error %1: %2</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>Pas de structure à calculer, ou la plate-forme n'est pas sous une couche de la structure</source>
+            <translation>No structure to calculate, or the platform is not under a layer of the structure</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>Les coefficients A (%1) et Ki (%2) doivent être des nombres positifs</source>
+            <translation>The coefficients A (%1) and Ki (%2) must be positive numbers</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La sortie du noyau gel est incohérente</source>
+            <translation>The output of the frost kernel is inconsistent</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°1. Impossible d'ouvrir le fichier sélectionné</source>
+            <translation>Error no. 1. The selected file cannot be opened</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une structure de dimensionnement au gel</source>
+            <translation>Error no. 2. The file format is not recognised or is wrong for a frost design structure</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 12. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°13. Le nombre de champs trouvé (= </source>
+            <translation>Error no. 13. The number of fields found (= </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>) pour lire les paramètres d'une couche est différent du nombre (= 5) de paramètres à lire ligne </source>
+            <translation>) to read the parameters of a layer differs from the number (= 5) of parameters to read, line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°14.0. Le champ n°1 (épaisseur) de la couche </source>
+            <translation>Error no. 14.0. Field no. 1 (thickness) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> est invalide : </source>
+            <translation> is invalid: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°14.1. Le champ n°2 (module) de la couche </source>
+            <translation>Error no. 14.1. Field no. 2 (modulus) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°14.2. Le champ n°3 (Nu) de la couche </source>
+            <translation>Error no. 14.2. Field no. 3 (Nu) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°14.3. Le champ n°4 (interface) de la couche </source>
+            <translation>Error no. 14.3. Field no. 4 (interface) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°15. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne </source>
+            <translation>Error no. 15. The number of variants is wrong (&lt; 0 or &gt; 50) (line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>, contenu : 
+</source>
+            <translation>, content: 
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°16. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne </source>
+            <translation>Error no. 16. The variant type code is wrong (&lt; 0 or &gt; 2) (line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°17.0. Le nombre de champs (</source>
+            <translation>Error no. 17.0. The number of fields (</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>) trouvé pour les variantes est différent du nombre de variantes-1 (</source>
+            <translation>) found for the variants differs from the number of variants - 1 (</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°17.1. La valeur de la variante n°</source>
+            <translation>Error no. 17.1. The value of variant no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> de la couche n°</source>
+            <translation> of layer no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> est incorrect (champ n°1 = variante n°1)</source>
+            <translation> is wrong (field no. 1 = variant no. 1)</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 22. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°23. Le nombre de champs trouvé (= </source>
+            <translation>Error no. 23. The number of fields found (= </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>) pour lire les paramètres d'une couche est différent du nombre (= 11) de paramètres à lire ligne </source>
+            <translation>) to read the parameters of a layer differs from the number (= 11) of parameters to read, line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.0. Le champ n°1 (épaisseur) de la couche </source>
+            <translation>Error no. 24.0. Field no. 1 (thickness) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.2. Le champ n°3 (Ro) de la couche </source>
+            <translation>Error no. 24.2. Field no. 3 (Ro) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.3. Le champ n°4 (W) de la couche </source>
+            <translation>Error no. 24.3. Field no. 4 (W) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> est invalide</source>
+            <translation> is invalid</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche </source>
+            <translation>Error no. 24.6. Field no. 7 (library number) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche </source>
+            <translation>Error no. 24.7. Field no. 8 (material database index) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.8. Le champ n°9 (température ) de la couche </source>
+            <translation>Error no. 24.8. Field no. 9 (temperature) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.9. Le champ n°10 (frequence ) de la couche </source>
+            <translation>Error no. 24.9. Field no. 10 (frequency) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.10. Le champs n°11 (interface) de la couche </source>
+            <translation>Error no. 24.10. Field no. 11 (interface) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°25. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne </source>
+            <translation>Error no. 25. The number of variants is wrong (&lt; 0 or &gt; 50) (line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>, contenu 
+: </source>
+            <translation>, content 
+: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°26. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne </source>
+            <translation>Error no. 26. The variant type code is wrong (&lt; 0 or &gt; 2) (line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°27.0. Le nombre de champs (</source>
+            <translation>Error no. 27.0. The number of fields (</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°27.1. La valeur de la variante n°</source>
+            <translation>Error no. 27.1. The value of variant no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°11. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 11. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne contient pas la valeur "xxx"</source>
+            <translation>Warning no. 12. Field no. 4 (interface) of the last layer does not hold the value "xxx"</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°13. Aucune correspondance pour le matériau : </source>
+            <translation>Warning no. 13. No match for the material: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> n'a été trouvée dans les bibliothèques chargées</source>
+            <translation> was found in the loaded libraries</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°14. Une correspondance pour le matériau : </source>
+            <translation>Warning no. 14. A match for the material: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> a été trouvée parmi les bibliothèques chargées 
+mais son module ne correspondait pas au module pour la norme standard à une température de 15°C et une fréquence de 10Hz</source>
+            <translation> was found in the loaded libraries 
+but its modulus did not match the standard modulus at a temperature of 15°C and a frequency of 10Hz</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°21. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 21. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche</source>
+            <translation>Warning no. 22. The library name and code do not match for the layer</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°23.0. L'identifiant du materiau de la couche </source>
+            <translation>Warning no. 23.0. The material identifier of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> n'existe pas pour cette bibliothèque
+ Le type autre a été assigné à ce materiau</source>
+            <translation> does not exist in this library
+ The type other was given to this material</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°23.1. Le nom du matériau de la couche </source>
+            <translation>Warning no. 23.1. The material name of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> ne correspond pas à son identifiant dans la bibliothèque de materiaux</source>
+            <translation> does not match its identifier in the material library</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°24.4. Le champ n°5 (type mat ) de la couche </source>
+            <translation>Warning no. 24.4. Field no. 5 (material type) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> contient un type de matériau inconnu , ce matériau est donc passé en type autre</source>
+            <translation> holds an unknown material type, so this material was given the type other</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°25. Le nu du matériau de la couche </source>
+            <translation>Warning no. 25. The Poisson's ratio of the material of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> ne correspond pas à celui du matériau de la bibliothèque. 
+ Ce dernier à donc été passé en type autre</source>
+            <translation> does not match that of the library material. 
+ It was therefore given the type other</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°26. Le module du matériau de la couche </source>
+            <translation>Warning no. 26. The modulus of the material of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°27. La bibliothèque : </source>
+            <translation>Warning no. 27. The library: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> n'est pas chargée.
+ Le type autre a été assigné au matériau de la couche </source>
+            <translation> is not loaded.
+ The type other was given to the material of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°28. Le matériau "</source>
+            <translation>Warning no. 28. The material "</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>" n'a pas été trouvé dans la bibliothèque "</source>
+            <translation>" was not found in the library "</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>". Le type autre a été assigné au matériau de la couche </source>
+            <translation>". The type other was given to the material of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Extension inapropriée</source>
+            <translation>Unsuitable extension</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :
+</source>
+            <translation>Error no. 18. The line holding the number and the code of the variants is wrong:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :
+</source>
+            <translation>Error no. 28. The line holding the number and the code of the variants is wrong:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>fin</source>
+            <translation>fin</translation>
+        </message>
     </context>
     <context>
         <name>FrostSidePanel</name>
@@ -6545,6 +7164,46 @@ traffic</translation>
             <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" line="137" />
             <source>Température à la surface (z = 0)</source>
             <translation>Temperature at the surface (z = 0)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>Températures initiales : θo = f(z)</source>
+            <translation>Initial temperatures: θo = f(z)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>Température Initiale (°C)</source>
+            <translation>Initial temperature (°C)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>Profondeur (m)</source>
+            <translation>Depth (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>10 m</source>
+            <translation>10 m</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>30 m</source>
+            <translation>30 m</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>Temps (heures)</source>
+            <translation>Time (hours)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>θsurface (°C)</source>
+            <translation>θsurface (°C)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>θbase (°C)</source>
+            <translation>θbase (°C)</translation>
         </message>
     </context>
     <context>
@@ -6756,6 +7415,36 @@ traffic</translation>
             <source>Critère</source>
             <translation>Criterion</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>Type </source>
+            <translation>Type </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>Hn doit être un nombre positif ou nul : Qng et Qpf ne sont pas calculés.</source>
+            <translation>Hn must be a number of at least 0: Qng and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>Hp doit être un nombre positif ou nul : Qg et Qpf ne sont pas calculés.</source>
+            <translation>Hp must be a number of at least 0: Qg and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>pente p =</source>
+            <translation>slope p =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>La pente p doit être un nombre au moins égal à 0.05 : Qg et Qpf ne sont pas calculés.</source>
+            <translation>The slope p must be a number of at least 0.05: Qg and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>e doit être un nombre compris entre 0 et 1 m : Qm et Qpf ne sont pas calculés.</source>
+            <translation>e must be a number between 0 and 1 m: Qm and Qpf are not calculated.</translation>
+        </message>
     </context>
     <context>
         <name>MG_struct</name>
@@ -6818,13 +7507,13 @@ traffic</translation>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="104" />
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="125" />
             <source>Erreur</source>
-            <translation>Erreur</translation>
+            <translation>Error</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="107" />
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="125" />
             <source>Avertissement</source>
-            <translation>Avertissement</translation>
+            <translation>Warning</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="121" />
@@ -6958,6 +7647,139 @@ type</translation>
             <source>coefficient dépendant de la nature du matériau non gélif ∈[1 ; 50]</source>
             <translation>coefficient depending on the non frost-susceptible material ∈[1 ; 50]</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MaterialClass.qml" />
+            <source>An doit être un nombre compris entre 1 et 50 : Qng et Qpf ne sont pas calculés.</source>
+            <translation>An must be a number between 1 and 50: Qng and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MaterialClass.qml" />
+            <source>Ap doit être un nombre compris entre 1 et 50 : Qg et Qpf ne sont pas calculés.</source>
+            <translation>Ap must be a number between 1 and 50: Qg and Qpf are not calculated.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Qpf</name>
+        <message>
+            <location filename="../frost/qpf.cpp" />
+            <source>Saisie</source>
+            <translation>Entered</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialModel</name>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>Revoir obligatoirement les données ou utiliser les données du modèle Mirt-Dolve</source>
+            <translation>Review the data, or use the data of the Mirt-Dolve model</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source> et point n°</source>
+            <translation> and point no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>Attention :
+Le profil des températures initiales To = f(Z) doit comporter 2 points au minimum.
+</source>
+            <translation>Warning:
+The initial temperature profile To = f(Z) must have at least 2 points.
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>Attention :
+La courbe d'évolution de la température de surface Ts = f(t) doit comporter 2 points au minimum.
+</source>
+            <translation>Warning:
+The surface temperature curve Ts = f(t) must have at least 2 points.
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>Attention :
+La courbe d'évolution de la température à la base Tb = f(t) doit comporter 2 points au minimum.
+</source>
+            <translation>Warning:
+The base temperature curve Tb = f(t) must have at least 2 points.
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>Attention, données anormales :
+</source>
+            <translation>Warning, abnormal data:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>	point n°</source>
+            <translation>	point no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- Le profil des températures initiales To = f(z) présente au moins 2 points au même niveau :
+</source>
+            <translation>- The initial temperature profile To = f(z) has at least 2 points at the same level:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- La courbe d'évolution des flux à la surface Fs = f(t) présente au moins 2 points au même niveau :
+</source>
+            <translation>- The surface flux curve Fs = f(t) has at least 2 points at the same level:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- La courbe d'évolution de la température à la surface Ts = f(t) présente au moins 2 points au même niveau :
+</source>
+            <translation>- The surface temperature curve Ts = f(t) has at least 2 points at the same level:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- La courbe d'évolution des flux à la base Fb = f(t) présente au moins 2 points au même niveau :
+</source>
+            <translation>- The base flux curve Fb = f(t) has at least 2 points at the same level:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- La courbe d'évolution de la température à la base Tb = f(t) présente au moins 2 points au même niveau :
+</source>
+            <translation>- The base temperature curve Tb = f(t) has at least 2 points at the same level:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>
+	point n°</source>
+            <translation>
+	point no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- les courbes d'évolution θSurface = f(t) et θBase = f(t) doivent avoir les même durées
+</source>
+            <translation>- the curves θSurface = f(t) and θBase = f(t) must span the same time
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- coefficient A de la relation Is = f(Ia) : donnée non conforme (n'appartient pas à [0.3;3])
+</source>
+            <translation>- coefficient A of the relation Is = f(Ia): invalid value (not in [0.3;3])
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- coefficient B de la relation Is = f(Ia) : donnée non conforme (n'appartient pas à [-50;50])
+</source>
+            <translation>- coefficient B of the relation Is = f(Ia): invalid value (not in [-50;50])
+</translation>
+        </message>
     </context>
     <context>
         <name>calculStarter</name>
@@ -7088,7 +7910,7 @@ type</translation>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="264" />
             <source>Département</source>
-            <translation>Département</translation>
+            <translation>Department</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="264" />

@@ -47,7 +47,6 @@ Item {
     property bool frostNoteShown: false
     property bool booEtatSauvegardeStructureG: false
     property string titreStructureG: ""
-    property real roadLastThickness: 0
     property string libcb5gel: qsTr("Ia et Is = f(Qpf)")
     property string libcb6gel: qsTr("Quantité de gel = f(t)")
     property string libcb7gel: qsTr("Profils θ = f(z)")
@@ -175,9 +174,13 @@ Item {
     // Frost rows rebuilt from the frost structure.
     function updateGStruct() {
         structModelG.reload();
-        if (frostShown)
-            structModelG.fitLastLayer();
+        if (frostShown) {
+            // The shared platform takes its frost depth; the road project keeps its own thickness aside.
+            if (couplingMG === 1)
+                project.beginFrostForm();
 
+            structModelG.fitLastLayer();
+        }
         titreStructureG = mySession.getFrostProject().getFrostStructureTitle();
         booEtatSauvegardeStructureG = false;
     }
@@ -212,32 +215,21 @@ Item {
         booEtatSauvegardeStructureG = false;
     }
 
-    // The road side's last layer is semi-infinite with a nominal thickness, the frost side's reaches 40 m under the
-    // platform: the shared layer takes each side's thickness when that side is shown.
-    function lastRoadLayer() {
-        var s = project.getStruct(0);
-        return s && s.getLayerNb() > 0 ? s.getLayer(s.getLayerNb() - 1) : null;
-    }
-
     function showFrost(on) {
         frostShown = on;
         if (on) {
-            if (couplingMG === 1) {
-                var last = lastRoadLayer();
-                if (last)
-                    roadLastThickness = last.getEpaisseur();
-
+            if (couplingMG === 1)
                 mySession.stdRoadToFrost();
-            }
+
             frostLoader.active = true;
             initDrawerList(inGVerif ? 2 : 10);
             updateGStruct();
             structModelG.completeThermalData();
             updateqmLayerModel();
         } else {
-            var layer = lastRoadLayer();
-            if (couplingMG === 1 && layer && roadLastThickness > 0)
-                layer.setEpaisseur(roadLastThickness);
+            // The shared platform layer has the road's thickness again.
+            if (couplingMG === 1)
+                project.endFrostForm();
 
             initDrawerList(inMResults ? 1 : 0);
             updateMStruct();
@@ -355,6 +347,13 @@ Item {
         structModelM.reloadLibraries();
         updateMStruct();
         couplingMG = mySession.getCouplingMG();
+        // The frost window read the project it was made with: it is made again from the project read, and the frost
+        // side, when shown, works on the structure read.
+        frostLoader.active = false;
+        inGVerif = false;
+        if (frostShown)
+            showFrost(true);
+
         root.forceActiveFocus();
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
     }
