@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 
 // What a user does with the mouse and the keyboard, through the windows' real input path: a click where the control
@@ -15,6 +16,39 @@ QtObject {
         test.tryVerify(function() {
             return item.visible && item.enabled && item.width > 0 && item.height > 0;
         }, 2000, (item.objectName || what) + " visible and enabled");
+        reveal(item);
+    }
+
+    // Keys go to the active window only: a window just opened (or the one a closed window leaves) is made active
+    // first, as a user's click would.
+    function activate(item) {
+        var window = item.Window.window;
+        if (!window || window.active)
+            return ;
+
+        window.requestActivate();
+        test.tryVerify(function() {
+            return window.active;
+        }, 2000, "window active");
+    }
+
+    // Scrolls every view that holds the item until the item is in sight, as a user does before clicking it.
+    function reveal(item) {
+        for (var view = item.parent; view; view = view.parent) {
+            if (view.contentY === undefined || view.contentItem === undefined || view.flickableDirection === undefined)
+                continue;
+
+            var at = item.mapToItem(view.contentItem, 0, 0);
+            if (at.y < view.contentY)
+                view.contentY = at.y;
+            else if (at.y + item.height > view.contentY + view.height)
+                view.contentY = Math.min(at.y + item.height - view.height, Math.max(0, view.contentHeight - view.height));
+            if (at.x < view.contentX)
+                view.contentX = at.x;
+            else if (at.x + item.width > view.contentX + view.width)
+                view.contentX = Math.min(at.x + item.width - view.width, Math.max(0, view.contentWidth - view.width));
+        }
+        test.wait(0);
     }
 
     // A click in the middle of the control (or at x, y inside it).
@@ -34,6 +68,7 @@ QtObject {
     function typeInto(item, text, leaveKey) {
         usable(item, "field to type into");
         var editor = focusedField(item);
+        activate(editor);
         test.mouseClick(editor, editor.width / 2, editor.height / 2);
         test.tryVerify(function() {
             return editor.activeFocus;
