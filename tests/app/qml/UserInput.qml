@@ -102,6 +102,21 @@ QtObject {
         test.wait(50);
     }
 
+    // Answers an open dialog with one of its standard buttons (Dialog.Yes, Dialog.No, Dialog.Ok...), clicked with the
+    // mouse, and waits until the dialog has closed.
+    function answer(dialog, button) {
+        test.verify(dialog !== null && dialog !== undefined, "no dialog to answer");
+        test.tryVerify(function() {
+            return dialog.opened;
+        }, 2000, (dialog.objectName || "dialog") + " opens");
+        var b = dialog.standardButton(button);
+        test.verify(b !== null, "the dialog has that button");
+        click(b);
+        test.tryVerify(function() {
+            return !dialog || !dialog.visible;
+        }, 2000, (dialog.objectName || "dialog") + " closes");
+    }
+
     // The index of the first item of a combo box whose text is `text`, -1 if none.
     function indexOfText(combo, text) {
         for (var i = 0; i < combo.count; ++i) {
