@@ -10,11 +10,12 @@ TestCase {
 
     function openCalculator() {
         h.open(true);
-        h.findInPage("tileRoad").clicked();
+        waitForRendering(h.win.contentItem);
+        input.click(h.findInPage("tileRoad"));
         tryVerify(function() {
             return h.page() && h.page().objectName === "roadStarter";
         }, 5000);
-        h.findInPage("btnCalcValAdm").clicked();
+        input.click(h.findInPage("btnCalcValAdm"));
         tryVerify(function() {
             return h.page() && h.page().objectName === "vaExt";
         }, 5000);
@@ -22,15 +23,13 @@ TestCase {
 
     function choose(name, index) {
         var box = h.findInPage(name);
-        box.currentIndex = index;
-        box.activated(index);
+        input.pick(box, index);
         return box;
     }
 
     function type(name, text) {
         var f = h.findInPage(name);
-        f.text = text;
-        f.textEdited();
+        input.typeInto(f, text);
         return f;
     }
 
@@ -125,8 +124,7 @@ TestCase {
     function test_materialsWindowChoosesMaterial() {
         openCalculator();
         var button = h.findInPage("btnMaterials");
-        verify(button.enabled && button.visible);
-        button.clicked();
+        input.click(button);
         var loader = h.findInPage("matBibWin");
         tryVerify(function() {
             return loader.item !== null;
@@ -164,6 +162,12 @@ TestCase {
 
     name: "VaExtLibrary"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc
