@@ -152,6 +152,7 @@ Item {
         anchors.left: parent.left
         width: 36 * styleGraphique.k
         clip: true
+        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
         Column {
             width: sideBar.width
@@ -266,6 +267,8 @@ Item {
         anchors.leftMargin: 2 * styleGraphique.k
         clip: true
         contentWidth: availableWidth
+        // Shown whenever the form is taller than the page, not only while it moves.
+        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
         ColumnLayout {
             width: content.availableWidth - 2 * styleGraphique.k
