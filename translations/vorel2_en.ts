@@ -8261,6 +8261,31 @@ library</translation>
             <source>dommages cumulés sans balayage</source>
             <translation>cumulated damage without wander</translation>
         </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="488" />
+            <source>ACR à cette masse calculé hors de la table de l'avion.</source>
+            <translation>ACR at this mass computed outside the aircraft's table.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="490" />
+            <source>ACR à cette masse extrapolé au-delà de la table de l'avion.</source>
+            <translation>ACR at this mass extrapolated beyond the aircraft's table.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="492" />
+            <source>Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus élevés.</source>
+            <translation>Damage 1 not reached at this mass: the allowable mass and the PCR are higher.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="494" />
+            <source>Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus faibles.</source>
+            <translation>Damage 1 not reached at this mass: the allowable mass and the PCR are lower.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="484" />
+            <source>Masse admissible de l'avion critique (%1) : %2 t, au-delà de sa masse maximale (%3 t).</source>
+            <translation>Allowable mass of the critical aircraft (%1): %2 t, above its maximum mass (%3 t).</translation>
+        </message>
     </context>
     <context>
         <name>AeroReport</name>
