@@ -145,17 +145,20 @@ Item {
         return qsTr("Message vide");
     }
 
+    function leaveToHome() {
+        mySession.removeStdRoadProject();
+        if (typeof mySession.removeFrostProject === "function")
+            mySession.removeFrostProject();
+
+        principalLoader.source = Qt.resolvedUrl("../../Home.qml");
+    }
+
     function messageYes() {
         isMessageBox = false;
-        if (messageCase === 0) {
-            mySession.removeStdRoadProject();
-            if (typeof mySession.removeFrostProject === "function")
-                mySession.removeFrostProject();
-
-            principalLoader.source = Qt.resolvedUrl("../../Home.qml");
-        } else if (messageCase === 1) {
+        if (messageCase === 0)
+            leaveToHome();
+        else if (messageCase === 1)
             bibStruct.active = true;
-        }
     }
 
     function chargementMd_pbCharge(code) {
@@ -622,7 +625,7 @@ Item {
                 if (mySession.isStdRoadChanged())
                     root.showMessage(0);
                 else
-                    root.messageYes();
+                    root.leaveToHome();
             }
         }
 
