@@ -541,6 +541,10 @@ TestCase {
         while (model.count < 18)press(field("addTop"))
         compare(model.count, 18);
         verify(!field("addTop").enabled);
+        // Taller than the page, the table shows its scroll bar without being scrolled.
+        var area = h.findInPage("structureArea");
+        verify(area.contentHeight > area.height);
+        tryCompare(area.ScrollBar.vertical, "policy", ScrollBar.AlwaysOn);
         // Down to two layers, then the remove buttons are hidden.
         while (model.count > 2)model.removeLayer(0)
         verify(!field("remove0").visible);
@@ -800,9 +804,10 @@ TestCase {
         showResults();
         var results = h.findInPage("resultsArea");
         for (; i < 13 && data.results; ++i) inside(h.findInPage("resultHeader" + i), results, "results column " + i)
-        if (!data.results)
-            compare(results.ScrollBar.horizontal.policy === ScrollBar.AlwaysOn, results.contentWidth > results.width + 1, "a scroll bar where the table is wider");
-
+        // A scroll bar shown, not only while scrolling, exactly where the table is wider than the page.
+        tryVerify(function() {
+            return (results.ScrollBar.horizontal.policy === ScrollBar.AlwaysOn) === (results.contentWidth > results.width + 1);
+        }, 2000, "a scroll bar where the table is wider");
         input.pick(h.findInPage("resultOption"), 2);
         var profile = h.findInPage("profile");
         var schema = h.findInPage("schema");

@@ -21,6 +21,8 @@ Item {
         return a + b;
     }, 0)
     readonly property real fittingCell: (area.width - 2 * styleGraphique.k) / weightSum
+    // The page's first layout passes through sizes it does not keep: the scroll bars follow the sizes once settled.
+    property bool settled: false
     readonly property real leastCell: styleGraphique.intTableCelLrg * 0.4
     readonly property real cell: Math.max(leastCell, Math.min(styleGraphique.intTableCelLrg * 0.62, fittingCell))
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.7
@@ -53,6 +55,12 @@ Item {
     }
 
     objectName: "calculPage"
+
+    Timer {
+        running: true
+        interval: 300
+        onTriggered: root.settled = true
+    }
 
     Rectangle {
         id: side
@@ -285,11 +293,11 @@ Item {
 
         // Shown whenever the table is larger than the page, not only while it moves.
         ScrollBar.vertical: ScrollBar {
-            policy: area.height > 0 && area.contentHeight > area.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            policy: root.settled && area.contentHeight > area.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         ScrollBar.horizontal: ScrollBar {
-            policy: area.width > 0 && root.fittingCell < root.leastCell ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            policy: root.settled && root.fittingCell < root.leastCell ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }

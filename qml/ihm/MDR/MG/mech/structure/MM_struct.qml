@@ -16,6 +16,8 @@ Item {
     readonly property var columnWeights: [0.85, 0.85, 0.75, 2, 1.6, 0.9, 0.9, 0.6]
     readonly property real buttonsWidth: 2 * styleGraphique.intStrucTableBtnSize
     readonly property real fittingCell: (area.width - buttonsWidth - 12 - 2 * styleGraphique.k) / 8.45
+    // The page's first layout passes through sizes it does not keep: the scroll bars follow the sizes once settled.
+    property bool settled: false
     readonly property real leastCell: styleGraphique.intTableCelLrg * 0.45
     readonly property real cell: Math.max(leastCell, Math.min(styleGraphique.intTableCelLrg * 0.8, fittingCell))
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
@@ -174,6 +176,12 @@ Item {
     }
 
     objectName: "structurePageRoot"
+
+    Timer {
+        running: true
+        interval: 300
+        onTriggered: root.settled = true
+    }
 
     Component {
         id: questionTemplate
@@ -605,12 +613,12 @@ Item {
 
         // Shown whenever the table is larger than the page, not only while it moves.
         ScrollBar.vertical: ScrollBar {
-            policy: area.height > 0 && area.contentHeight > area.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            policy: root.settled && area.contentHeight > area.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         ScrollBar.horizontal: ScrollBar {
             // Judged on the columns' least width rather than on the content's, which lags the page's while it resizes.
-            policy: area.width > 0 && root.fittingCell < root.leastCell ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            policy: root.settled && root.fittingCell < root.leastCell ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }
