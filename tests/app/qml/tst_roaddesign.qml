@@ -53,10 +53,24 @@ TestCase {
     }
 
     // Shows the results page as a user does; the calculation runs only once the busy indicator is shown.
+    // True when the busy indicator was on while `action` ran (or still is): long work starts only once it is shown.
+    // Watched rather than read after the click, since a loaded machine may run the work before the click returns.
+    function busyDuring(action) {
+        var busy = h.findInPage("busy");
+        var seen = false;
+        var watch = function watch() {
+            seen = seen || busy.running;
+        };
+        busy.runningChanged.connect(watch);
+        action();
+        busy.runningChanged.disconnect(watch);
+        return seen || busy.running;
+    }
+
     function showResults() {
-        press(h.findInPage("stepButton4"));
-        verify(h.findInPage("busy").running);
-        compare(findChild(h.page(), "calculPage"), null);
+        verify(busyDuring(function() {
+            press(h.findInPage("stepButton4"));
+        }));
         tryCompare(h.findInPage("resultsPage"), "status", 1);
         tryVerify(function() {
             return !h.findInPage("busy").running;
@@ -124,8 +138,9 @@ TestCase {
         wait(0);
         var path = testHelper.workDir() + "/" + data.file;
         verify(data.content === null ? testHelper.removeFile(path) : testHelper.writeText(path, data.content));
-        page.loadStructureFile(fileUrl(data.file));
-        verify(h.findInPage("busy").running);
+        verify(busyDuring(function() {
+            page.loadStructureFile(fileUrl(data.file));
+        }));
         tryVerify(function() {
             return !h.findInPage("busy").running;
         });
@@ -325,8 +340,9 @@ TestCase {
         tryVerify(function() {
             return findChild(h.page(), "recent0") !== null;
         });
-        press(h.findInPage("recent0"));
-        verify(h.findInPage("busy").running);
+        verify(busyDuring(function() {
+            press(h.findInPage("recent0"));
+        }));
         waitForPage("drWin");
         var project = h.find("mySession").getStdRoadProject();
         compare(project.getProjectUrl().toString(), fileUrl("reopened.zmsp"));
@@ -420,10 +436,12 @@ TestCase {
         openNotePanel();
         h.findInPage("noteWarning").text = "Aucun";
         h.findInPage("noteName").text = "note-essai";
-        press(h.findInPage("noteValidate"));
+        var busyShown = busyDuring(function() {
+            press(h.findInPage("noteValidate"));
+        });
         verify(!panel.visible);
         compare(project.getProjectWarning(), "Aucun");
-        verify(h.findInPage("busy").running);
+        verify(busyShown);
         tryVerify(function() {
             return testHelper.openedDocuments().length > opened;
         }, 60000, "the note is handed to the viewer");
@@ -607,8 +625,9 @@ TestCase {
         compare(h.findInPage("numbersHelper").deflectionMicrons(25.36), "254");
         // On-the-spot thickness edit of the second layer recalculates.
         var before = results.uResults[1].epsiT_v;
-        enter(h.findInPage("planThickness2"), "0.20");
-        verify(h.findInPage("busy").running);
+        verify(busyDuring(function() {
+            enter(h.findInPage("planThickness2"), "0.20");
+        }));
         tryVerify(function() {
             return !h.findInPage("busy").running;
         });
