@@ -11,6 +11,8 @@
 #include "stdroadproject.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -155,6 +157,9 @@ int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling,
 {
     ConsoleTrace::line(pcr ? QStringLiteral("saveAeroPCRIF") : QStringLiteral("saveAeroIF"));
     const QString path = Platform::localPath(url);
+    // A new project's default folder (the user's documents folder) may not exist yet on a fresh account.
+    if (!path.isEmpty())
+        QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile out(path);
     if (!project || path.isEmpty() || !out.open(QIODevice::WriteOnly)) {
         ConsoleTrace::line(QStringLiteral("saveAeroIF: file not found"));

@@ -12,6 +12,7 @@
 #include "mechkernellibrary.h"
 #include "platform.h"
 #include "projectdb.h"
+#include "projectfileheader.h"
 #include "projectfiles.h"
 #include "projetaero.h"
 #include "projetrc.h"
@@ -26,6 +27,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 Session::Session(QObject *parent) : QObject(parent)
@@ -264,6 +266,9 @@ void Session::createProjetAero()
     if (m_projetAero)
         m_projetAero->stopWorker();
     m_projetAero = new ProjetAero(this, m_avionDB, m_materialDB, m_mechKernelLibrary);
+    // A new project's creation stamp is its own; opening a file puts the file's stamp in its place.
+    m_projetAero->setCreationDate(ProjectFileHeader::currentSaveDate());
+    m_projetAero->setCreationHour(ProjectFileHeader::currentSaveHour());
 }
 
 void Session::createProjetRC()
@@ -377,6 +382,30 @@ int Session::openAeroPCRFF()
     return m_codeErreurChargement;
 }
 
+QString Session::aeroLoadErrorText(int code) const
+{
+    const QString file = Platform::localPath(m_aeroProjectUrl);
+    switch (code) {
+    case 0:
+        return QString();
+    case 1:
+        return tr("Le fichier « %1 » n'a pas pu être ouvert, ou ne commence pas comme un projet de ce module.")
+            .arg(file);
+    case 3:
+        return tr("Le projet « %1 » utilise une bibliothèque de matériaux qui n'est pas chargée.").arg(file);
+    case 4:
+        return tr("Le projet « %1 » utilise un matériau absent de sa bibliothèque.").arg(file);
+    case 5:
+        return tr("Le projet « %1 » utilise un matériau dont le type n'est plus le même dans la bibliothèque.")
+            .arg(file);
+    case 6:
+        return tr("Le fichier « %1 » n'est pas un projet lisible : son contenu est endommagé ou incomplet, ou il "
+                  "nomme un avion absent du catalogue.")
+            .arg(file);
+    }
+    return tr("Le fichier « %1 » n'a pas pu être lu (code %2).").arg(file).arg(code);
+}
+
 // ---- recent lists
 
 QUrl Session::getQUrlRecentPath() const
@@ -407,6 +436,26 @@ void Session::setAeroProjectUrl(const QUrl &url)
     m_aeroProjectUrl = url;
     if (m_projetAero)
         m_projetAero->setProjectUrl(url);
+}
+
+void Session::initAeroProjectUrl()
+{
+    if (!m_projetAero)
+        return;
+    setAeroProjectUrl(defaultProjectUrl(m_projetAero->getProjectName(), QStringLiteral(".zasp")));
+}
+
+bool Session::aeroProjectFileExists() const
+{
+    const QString path = Platform::localPath(m_aeroProjectUrl);
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+void Session::initAeroPCRProjectUrl()
+{
+    if (!m_projetAero)
+        return;
+    setAeroProjectUrl(defaultProjectUrl(m_projetAero->getProjectName(), QStringLiteral(".pasp")));
 }
 
 // ---- language and theme

@@ -86,6 +86,8 @@ public:
     Q_INVOKABLE int saveAeroPCRIF();
     Q_INVOKABLE int openAeroFF(bool replaceUserMat = false);
     Q_INVOKABLE int openAeroPCRFF();
+    // What went wrong with an airfield project file that did not open, in words, for the code an open returned.
+    Q_INVOKABLE QString aeroLoadErrorText(int code) const;
 
     // Recent-project lists.
     Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_recent.stdRoad(); }
@@ -122,6 +124,12 @@ public:
     Q_INVOKABLE void initMdrProjectUrl();
     Q_INVOKABLE QUrl getAeroProjectUrl() const { return m_aeroProjectUrl; }
     Q_INVOKABLE void setAeroProjectUrl(const QUrl &url);
+    // The airfield project's default address: recent directory + "/" + project name + ".zasp" (design) or ".pasp"
+    // (ACR/PCR). Airfield project required.
+    Q_INVOKABLE void initAeroProjectUrl();
+    Q_INVOKABLE void initAeroPCRProjectUrl();
+    // Whether a file exists at the airfield project address (a new project's first save must not write over it).
+    Q_INVOKABLE bool aeroProjectFileExists() const;
     Q_INVOKABLE int getCouplingMG() const { return m_couplingMG; }
     Q_INVOKABLE void setCouplingMG(int value) { m_couplingMG = value; }
     Q_INVOKABLE int getModuleProjet() const { return m_moduleProjet; }

@@ -419,6 +419,19 @@
         </message>
     </context>
     <context>
+        <name>DecimalSpinBox</name>
+        <message>
+            <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="53" />
+            <source>« %1 » n'est pas un nombre : la valeur %2 est conservée.</source>
+            <translation>“%1” is not a number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="58" />
+            <source>%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2 ; %3]: the value %4 is kept.</translation>
+        </message>
+    </context>
+    <context>
         <name>ExpRoadProject</name>
         <message>
             <location filename="../loads/exproadproject.cpp" line="176" />
@@ -1478,6 +1491,36 @@ library</translation>
             <location filename="../app/usermatlibexport.cpp" line="52" />
             <source>dd/MM/yyyy</source>
             <translation>dd/MM/yyyy</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le fichier « %1 » n&apos;a pas pu être ouvert, ou ne commence pas comme un projet de ce module.</source>
+            <translation>The file “%1” could not be opened, or does not begin as a project of this module.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le projet « %1 » utilise une bibliothèque de matériaux qui n&apos;est pas chargée.</source>
+            <translation>The project “%1” uses a materials library that is not loaded.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le projet « %1 » utilise un matériau absent de sa bibliothèque.</source>
+            <translation>The project “%1” uses a material missing from its library.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le projet « %1 » utilise un matériau dont le type n&apos;est plus le même dans la bibliothèque.</source>
+            <translation>The project “%1” uses a material whose type is no longer the same in the library.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le fichier « %1 » n&apos;est pas un projet lisible : son contenu est endommagé ou incomplet, ou il nomme un avion absent du catalogue.</source>
+            <translation>The file “%1” is not a readable project: its content is damaged or incomplete, or it names an aircraft missing from the catalogue.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le fichier « %1 » n&apos;a pas pu être lu (code %2).</source>
+            <translation>The file “%1” could not be read (code %2).</translation>
         </message>
     </context>
     <context>
@@ -3589,6 +3632,115 @@ NF P98-086 2019, Section 2.4</translation>
         </message>
     </context>
     <context>
+        <name>TEqNumberField</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="48" />
+            <source>« %1 » n&apos;est pas un nombre : la valeur %2 est conservée.</source>
+            <translation>&quot;%1&quot; is not a number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="52" />
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2 ; %3]: the value %4 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="50" />
+            <source>« %1 » n&apos;est pas un nombre entier : la valeur %2 est conservée.</source>
+            <translation>&quot;%1&quot; is not a whole number: the value %2 is kept.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEqSchema</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>glissant</source>
+            <translation>sliding</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>collé</source>
+            <translation>bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>1/2 collé</source>
+            <translation>semi-bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>erreur</source>
+            <translation>error</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="51" />
+            <source>Schéma de structure</source>
+            <translation>Structure diagram</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="103" />
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="142" />
+            <source>Hauteur d&apos;assise</source>
+            <translation>Base course height</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThetaData</name>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="88" />
+            <source>Le fichier ne peut pas être ouvert.</source>
+            <translation>The file cannot be opened.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="90" />
+            <source>Le fichier dépasse %1 Mo : une année de profils horaires n&apos;en demande pas tant.</source>
+            <translation>The file exceeds %1 MB: a year of hourly profiles needs less.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="105" />
+            <source>La ligne %1 dépasse %2 caractères : ce n&apos;est pas une ligne de profil.</source>
+            <translation>Line %1 exceeds %2 characters: it is not a profile line.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="119" />
+            <source>Aucune ligne d&apos;en-tête ne contient « Date » : ce n&apos;est pas un fichier de profils de température.</source>
+            <translation>No header line contains &quot;Date&quot;: this is not a temperature profile file.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="133" />
+            <source>La ligne d&apos;en-tête (ligne %1) ne définit aucune profondeur (champs de la forme z=0.05).</source>
+            <translation>The header line (line %1) defines no depth (fields such as z=0.05).</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="136" />
+            <source>La ligne d&apos;en-tête définit %1 profondeurs ; un profil en compte au plus %2.</source>
+            <translation>The header line defines %1 depths; a profile has at most %2.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="155" />
+            <source>Le fichier compte plus de %1 profils, deux fois ce qu&apos;une année de mesures horaires en donne.</source>
+            <translation>The file holds more than %1 profiles, twice what a year of hourly measurements gives.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="175" />
+            <source>La lecture du fichier a échoué : %1</source>
+            <translation>Reading the file failed: %1</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="178" />
+            <source>Aucune ligne de données n&apos;a la forme attendue par « Importer 2 » : la date (année/mois/jour), l&apos;heure puis %1 températures, séparées par des blancs.</source>
+            <translation>No data line has the form &quot;Import 2&quot; expects: the date (year/month/day), the time, then %1 temperatures, separated by blanks.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="178" />
+            <source>Aucune ligne de données n&apos;a la forme attendue par « Importer 1 » : la date (jour/mois/année) et l&apos;heure, puis %1 températures, séparées par des tabulations.</source>
+            <translation>No data line has the form &quot;Import 1&quot; expects: the date (day/month/year) and the time, then %1 temperatures, separated by tabs.</translation>
+        </message>
+    </context>
+    <context>
         <name>va_ext</name>
         <message>
             <location filename="../qml/ihm/MDR/va/va_ext.qml" line="44" />
@@ -4271,6 +4423,26 @@ please check the fields</translation>
             <source>Schéma de structure</source>
             <translation>Structure diagram</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>glissant</source>
+            <translation>sliding</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>collé</source>
+            <translation>bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>1/2 collé</source>
+            <translation>semi-bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>erreur</source>
+            <translation>error</translation>
+        </message>
     </context>
     <context>
         <name>MMExp_vehicule</name>
@@ -4809,6 +4981,11 @@ history</translation>
             <source>Déflexion (µm)</source>
             <translation>Deflection (µm)</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="111" />
+            <source>Station %1 (%2 m), %3 kN, chute %4</source>
+            <translation>Station %1 (%2 m), %3 kN, drop %4</translation>
+        </message>
     </context>
     <context>
         <name>RC_result</name>
@@ -4971,6 +5148,21 @@ history</translation>
             <location filename="../qml/ihm/MRC/RC_result.qml" line="606" />
             <source>Optimiser</source>
             <translation>Optimise</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="56" />
+            <source>Aucune couche à optimiser : cochez au moins une couche.</source>
+            <translation>No layer to optimise: tick at least one layer.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="309" />
+            <source>Aucune combinaison ne porte ce numéro.</source>
+            <translation>No combination has this number.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="353" />
+            <source>Rang %1 sur %2</source>
+            <translation>Rank %1 of %2</translation>
         </message>
     </context>
     <context>
@@ -5153,6 +5345,16 @@ history</translation>
             <location filename="../qml/ihm/MRC/RC_win.qml" line="421" />
             <source>Projet</source>
             <translation>Project</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="425" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="426" />
+            <source>La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l'accueil ?</source>
+            <translation>The imported measurement and the computed results will be lost. Do you really want to go back home?</translation>
         </message>
     </context>
     <context>
@@ -7346,6 +7548,101 @@ but its modulus did not match the standard modulus at 15°C and 10 Hz</translati
             <translation>Error no. 24.14. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 33), line {P}
 {Q}</translation>
         </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="159" />
+            <source>Seule une couche bitumineuse de bibliothèque a une température et une fréquence.</source>
+            <translation>Only a bituminous library layer has a temperature and a frequency.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="161" />
+            <source>Température refusée : un nombre entier de -15 à 60 °C est attendu.</source>
+            <translation>Temperature refused: a whole number from -15 to 60 °C is expected.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="163" />
+            <source>Fréquence refusée : un nombre entier de 2 à 30 Hz est attendu.</source>
+            <translation>Frequency refused: a whole number from 2 to 30 Hz is expected.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="166" />
+            <source>Refusé : hors de la table des modules du matériau.</source>
+            <translation>Refused: outside the material&apos;s modulus table.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="38" />
+            <source>Calcul non réalisé : seules les charges à jumelage sont traitées (la roue isolée ne l&apos;est pas).</source>
+            <translation>Calculation not run: only twin-wheel loads are handled (the single wheel is not).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="44" />
+            <source>Calcul non réalisé : le rayon, la pression et l&apos;entraxe du jumelage doivent être positifs.</source>
+            <translation>Calculation not run: the twin&apos;s radius, pressure and wheel spacing must be positive.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="48" />
+            <source>Calcul non réalisé : la structure n&apos;a pas de couche.</source>
+            <translation>Calculation not run: the structure has no layer.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="48" />
+            <source>Calcul non réalisé : la structure donne %1 sous-couches de calcul, le noyau en accepte au plus %2. Réduisez le nombre ou l&apos;épaisseur des couches bitumineuses.</source>
+            <translation>Calculation not run: the structure gives %1 calculation sub-layers, the kernel accepts at most %2. Reduce the number or the thickness of the bituminous layers.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="57" />
+            <source>Calcul non réalisé : le module de la couche %1 doit être positif.</source>
+            <translation>Calculation not run: the modulus of layer %1 must be positive.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="62" />
+            <source>Calcul non réalisé : le matériau bitumineux de la couche %1 n&apos;est pas dans sa bibliothèque (pas de module E(θ) ni d&apos;ε6).</source>
+            <translation>Calculation not run: the bituminous material of layer %1 is not in its library (no modulus E(θ) and no ε6).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="72" />
+            <source>Calcul non réalisé : le critère epsiT de la couche %1 demande un matériau bitumineux (ε6 selon la température).</source>
+            <translation>Calculation not run: the epsiT criterion of layer %1 needs a bituminous material (ε6 depending on temperature).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="76" />
+            <source>Calcul non réalisé : la pente -1/b de la couche %1 doit être positive.</source>
+            <translation>Calculation not run: the slope -1/b of layer %1 must be positive.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="82" />
+            <source>Calcul non réalisé : les paramètres A et b du critère epsiZ de la couche %1 doivent être positif (A) et négatif (b).</source>
+            <translation>Calculation not run: the parameters A and b of the epsiZ criterion of layer %1 must be positive (A) and negative (b).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="112" />
+            <source>Polynôme 3ème degré</source>
+            <translation>3rd degree polynomial</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="112" />
+            <source>√[E(θ)/E(10°C)]</source>
+            <translation>√[E(θ)/E(10°C)]</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="113" />
+            <source>Calcul non réalisé : la loi ε6(θ) « %1 » donne ε6 ≤ 0 à %2 °C pour la couche %3.</source>
+            <translation>Calculation not run: the ε6(θ) law &quot;%1&quot; gives ε6 ≤ 0 at %2 °C for layer %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="117" />
+            <source>Choisissez ses coefficients A, B, C et D pour que ε6(θ)/ε6(10°C) reste positif de %1 à %2 °C.</source>
+            <translation>Choose its coefficients A, B, C and D so that ε6(θ)/ε6(10°C) stays positive from %1 to %2 °C.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="122" />
+            <source>Le matériau de la couche doit avoir un ε6 positif.</source>
+            <translation>The layer&apos;s material must have a positive ε6.</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="109" />
+            <source>Erreur n°24.15. Le fichier s&apos;arrête à la ligne {N}, avant la fin de la structure (les couches annoncées et la ligne du nombre de variantes) : la structure affichée est conservée.</source>
+            <translation>Error no. 24.15. The file ends at line {N}, before the end of the structure (the announced layers and the line of the number of variants): the structure shown is kept.</translation>
+        </message>
     </context>
     <context>
         <name>TEq_calcul</name>
@@ -7409,6 +7706,16 @@ but its modulus did not match the standard modulus at 15°C and 10 Hz</translati
             <source>Dommage [-]</source>
             <translation>Damage [-]</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="131" />
+            <source>Température équivalente : %1</source>
+            <translation>Equivalent temperature: %1</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="131" />
+            <source>Pas de température équivalente entre -20 et 50 °C</source>
+            <translation>No equivalent temperature between -20 and 50 °C</translation>
+        </message>
     </context>
     <context>
         <name>TEq_epsi6</name>
@@ -7431,6 +7738,21 @@ but its modulus did not match the standard modulus at 15°C and 10 Hz</translati
             <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="82" />
             <source>ε6(θ)/ε6(10°C) = A θ³ + B θ² + C θ + D</source>
             <translation>ε6(θ)/ε6(10°C) = A θ³ + B θ² + C θ + D</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="125" />
+            <source>Avec ces coefficients, ε6(θ) ≤ 0 à %1 °C : le calcul sera refusé. Choisissez A, B, C et D pour que la loi reste positive de -20 à 50 °C.</source>
+            <translation>With these coefficients, ε6(θ) ≤ 0 at %1 °C: the calculation will be refused. Choose A, B, C and D so that the law stays positive from -20 to 50 °C.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="185" />
+            <source>θ (°C)</source>
+            <translation>θ (°C)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="90" />
+            <source>ε6(θ)/ε6(10°C)</source>
+            <translation>ε6(θ)/ε6(10°C)</translation>
         </message>
     </context>
     <context>
@@ -7677,11 +7999,6 @@ library</translation>
             <translation>Import 2</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="76" />
-            <source>Exemple</source>
-            <translation>Sample</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="86" />
             <source>Visualiser</source>
             <translation>View</translation>
@@ -7735,6 +8052,11 @@ library</translation>
             <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="129" />
             <source>Non chargé</source>
             <translation>Not loaded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="155" />
+            <source>Fichier de températures refusé</source>
+            <translation>Temperature file refused</translation>
         </message>
     </context>
     <context>
@@ -8262,6 +8584,16 @@ library</translation>
             <translation>cumulated damage without wander</translation>
         </message>
         <message>
+            <location filename="../airfield/projetaero.cpp" />
+            <source>Couche %1 (%2) : son critère n&apos;a pas toutes ses valeurs admissibles (manque : %3). Le calcul est arrêté : choisissez de nouveau son matériau ou saisissez ces valeurs sur la page Structure.</source>
+            <translation>Layer %1 (%2): its criterion lacks admissible values (missing: %3). The calculation is stopped: choose its material again or type these values on the Structure page.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" />
+            <source>Autre</source>
+            <translation>Other</translation>
+        </message>
+        <message>
             <location filename="../airfield/projetaero.cpp" line="488" />
             <source>ACR à cette masse calculé hors de la table de l'avion.</source>
             <translation>ACR at this mass computed outside the aircraft's table.</translation>
@@ -8373,6 +8705,16 @@ library</translation>
             <location filename="../qml/ihm/MA/param/AeroReport.qml" line="204" />
             <source>Retour</source>
             <translation>Back</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" />
+            <source>La note est écrite dans le répertoire du projet : enregistrez d&apos;abord le projet (menu, « Enregistrer »), puis générez la note.</source>
+            <translation>The note is written in the project&apos;s folder: save the project first (menu, “Save”), then generate the note.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" />
+            <source>La note n&apos;a pas pu être écrite dans le répertoire du projet « %1 » : vérifiez que ce répertoire existe et qu&apos;on peut y écrire, ou enregistrez le projet dans un autre répertoire (menu, « Enregistrer sous »).</source>
+            <translation>The note could not be written in the project&apos;s folder “%1”: check that this folder exists and can be written to, or save the project in another folder (menu, “Save as”).</translation>
         </message>
     </context>
     <context>
@@ -8945,6 +9287,11 @@ library</translation>
             <source>champs vectoriel</source>
             <translation>vector field</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" />
+            <source>Calcul des résultats suivant un plan</source>
+            <translation>Computing the results in a plane</translation>
+        </message>
     </context>
     <context>
         <name>MA_starter</name>
@@ -9009,6 +9356,11 @@ library</translation>
             <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="207" />
             <source>Récents</source>
             <translation>Recent</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" />
+            <source>Le projet n&apos;a pas pu être ouvert</source>
+            <translation>The project could not be opened</translation>
         </message>
     </context>
     <context>
@@ -9148,6 +9500,11 @@ library</translation>
             <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="402" />
             <source>Hauteur totale : </source>
             <translation>Total height: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" />
+            <source>Bibliothèque matériaux</source>
+            <translation>Material library</translation>
         </message>
     </context>
     <context>
@@ -9559,6 +9916,161 @@ Traffic: </translation>
             <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="226" />
             <source>Suivant</source>
             <translation>Next</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjetRC</name>
+        <message>
+            <location filename="../backcalc/projetrc.cpp" line="254" />
+            <source>La structure doit compter de 1 à %1 couches.</source>
+            <translation>The structure must hold from 1 to %1 layers.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrc.cpp" line="262" />
+            <source>La grille demanderait %1 calculs ; %2 au plus sont admis. Réduisez les nombres d'incréments.</source>
+            <translation>The grid would need %1 calculations; at most %2 are allowed. Reduce the numbers of increments.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrc.cpp" line="272" />
+            <source>Couche %1 : chaque module de la grille doit être supérieur à 0 MPa.</source>
+            <translation>Layer %1: every modulus of the grid must be above 0 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="140" />
+            <source>Optimisation arrêtée à la limite de %1 balayages : l'écart diminuait encore.</source>
+            <translation>Optimisation stopped at its bound of %1 sweeps: the gap was still falling.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="143" />
+            <source>Optimisation : écart stabilisé en %1 balayages (limite %2).</source>
+            <translation>Optimisation: gap settled in %1 sweeps (bound %2).</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="147" />
+            <source>L'écart n'a pas diminué : les modules de départ sont conservés.</source>
+            <translation>The gap did not fall: the starting moduli are kept.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="149" />
+            <source>Couche %1 : module arrêté à la borne de %2 MPa.</source>
+            <translation>Layer %1: modulus stopped at its bound of %2 MPa.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FwdDataRC</name>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="272" />
+            <source>Le fichier n'a pas pu être ouvert (absent, illisible ou de plus de %1 Mo).</source>
+            <translation>The file could not be opened (missing, unreadable or larger than %1 MB).</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="289" />
+            <source>Le fichier déclare %1 capteurs ; un déflectomètre en compte au plus %2.</source>
+            <translation>The file declares %1 sensors; a deflectometer has at most %2.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="298" />
+            <source>Le fichier compte plus de %1 stations.</source>
+            <translation>The file holds more than %1 stations.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="307" />
+            <source>Le fichier s'arrête dans l'en-tête de la station %1 : il est incomplet.</source>
+            <translation>The file ends in the header of station %1: it is incomplete.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="315" />
+            <source>La station %1 déclare %2 chutes ; une station en compte au plus %3.</source>
+            <translation>Station %1 declares %2 drops; a station has at most %3.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="324" />
+            <source>La station %1 annonce %2 chutes mais le fichier s'arrête après %3 : il est incomplet.</source>
+            <translation>Station %1 announces %2 drops but the file ends after %3: it is incomplete.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="331" />
+            <source>Le fichier s'arrête au milieu d'une ligne de chute de la station %1 : il est incomplet.</source>
+            <translation>The file ends in the middle of a drop line of station %1: it is incomplete.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="350" />
+            <source>La station %1 porte la chute n° %2 ; les chutes d'une station sont numérotées jusqu'à %3.</source>
+            <translation>Station %1 holds drop number %2; the drops of a station are numbered up to %3.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="356" />
+            <source>Le fichier compte plus de %1 bassins.</source>
+            <translation>The file holds more than %1 basins.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="369" />
+            <source>Le fichier ne contient aucune chute lisible : ce n'est pas un export de déflectomètre, ou il est endommagé.</source>
+            <translation>The file holds no readable drop: it is not a deflectometer export, or it is damaged.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="375" />
+            <source>Les forces du fichier forment %1 niveaux de charge ; au plus %2 sont admis.</source>
+            <translation>The file's forces form %1 load levels; at most %2 are allowed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>AeroNumberCell</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
+            <source>%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.</source>
+            <translation>%1: %2 decimal(s) at most; the value %3 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
+            <source>« %1 » n&apos;est pas un nombre : la valeur %2 est conservée.</source>
+            <translation>“%1” is not a number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GearDrawing</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>Paramétrage du volet</source>
+            <translation>Panel settings</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>roues</source>
+            <translation>wheels</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>axes de rlt</source>
+            <translation>rolling axes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>atterrisseur de nez</source>
+            <translation>nose gear</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>&#xa; Roue </source>
+            <translation>&#xa; Wheel </translation>
+        </message>
+    </context>
+    <context>
+        <name>QuestionDialog</name>
+        <message>
+            <location filename="../qml/ihm/common/QuestionDialog.qml" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/QuestionDialog.qml" />
+            <source>Non</source>
+            <translation>No</translation>
         </message>
     </context>
 </TS>

@@ -11,12 +11,58 @@ QtObject {
 
     property TestCase test
 
+    // No positioner or layout above the item waits to place its children: until then the item is not where it
+    // will be drawn, and a click would land elsewhere.
+    function placed(item) {
+        for (var p = item; p; p = p.parent) {
+            if (test.isPolishScheduled(p))
+                return false;
+
+        }
+        return true;
+    }
+
+    // Brings `item` into sight in every view that holds it, innermost first, as a user scrolls to a field below the
+    // fold or beside the window's edge: with the mouse wheel where the view takes it, otherwise as the scroll bar
+    // would move it. An item already in sight stays where it is.
+    function reveal(item) {
+        for (var view = item.parent; view; view = view.parent) {
+            if (view.contentItem === undefined || view.contentY === undefined || view.flickableDirection === undefined)
+                continue;
+
+            var wheelSteps = view.interactive ? 60 : 0;
+            for (var i = 0; i < wheelSteps; ++i) {
+                var at = item.mapToItem(view, 0, 0);
+                var dy = at.y < 0 ? 120 : (at.y + item.height > view.height + 0.5 ? -120 : 0);
+                var dx = at.x < 0 ? 120 : (at.x + item.width > view.width + 0.5 ? -120 : 0);
+                if (dx === 0 && dy === 0)
+                    break;
+
+                var before = Qt.point(view.contentX, view.contentY);
+                test.mouseWheel(view, view.width / 2, view.height / 2, dx, dy);
+                test.tryVerify(function() {
+                    return !view.moving;
+                }, 3000, "the view stops after the wheel");
+                if (view.contentX === before.x && view.contentY === before.y)
+                    break;
+
+            }
+            var r = item.mapToItem(view, 0, 0);
+            if (r.x < 0 || r.x + item.width > view.width + 0.5)
+                view.contentX = Math.max(0, Math.min(view.contentX + r.x - Math.max(0, (view.width - item.width) / 2), view.contentWidth - view.width));
+
+            if (r.y < 0 || r.y + item.height > view.height + 0.5)
+                view.contentY = Math.max(0, Math.min(view.contentY + r.y - Math.max(0, (view.height - item.height) / 2), view.contentHeight - view.height));
+
+        }
+    }
+
     function usable(item, what) {
         test.verify(item !== null && item !== undefined, "no " + what);
-        test.tryVerify(function() {
-            return item.visible && item.enabled && item.width > 0 && item.height > 0;
-        }, 2000, (item.objectName || what) + " visible and enabled");
         reveal(item);
+        test.tryVerify(function() {
+            return item.visible && item.enabled && item.width > 0 && item.height > 0 && placed(item);
+        }, 2000, (item.objectName || what) + " visible, enabled and in place");
     }
 
     // Keys go to the active window only: a window just opened (or the one a closed window leaves) is made active
@@ -30,25 +76,6 @@ QtObject {
         test.tryVerify(function() {
             return window.active;
         }, 2000, "window active");
-    }
-
-    // Scrolls every view that holds the item until the item is in sight, as a user does before clicking it.
-    function reveal(item) {
-        for (var view = item.parent; view; view = view.parent) {
-            if (view.contentY === undefined || view.contentItem === undefined || view.flickableDirection === undefined)
-                continue;
-
-            var at = item.mapToItem(view.contentItem, 0, 0);
-            if (at.y < view.contentY)
-                view.contentY = at.y;
-            else if (at.y + item.height > view.contentY + view.height)
-                view.contentY = Math.min(at.y + item.height - view.height, Math.max(0, view.contentHeight - view.height));
-            if (at.x < view.contentX)
-                view.contentX = at.x;
-            else if (at.x + item.width > view.contentX + view.width)
-                view.contentX = Math.min(at.x + item.width - view.width, Math.max(0, view.contentWidth - view.width));
-        }
-        test.wait(0);
     }
 
     // A click in the middle of the control (or at x, y inside it).

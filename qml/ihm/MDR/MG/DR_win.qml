@@ -147,9 +147,7 @@ Item {
 
     function leaveToHome() {
         mySession.removeStdRoadProject();
-        if (typeof mySession.removeFrostProject === "function")
-            mySession.removeFrostProject();
-
+        mySession.removeFrostProject();
         principalLoader.source = Qt.resolvedUrl("../../Home.qml");
     }
 

@@ -47,7 +47,7 @@ Item {
         project.getStruct(0).initMStruct();
         project.getJumelage(0).initCharge();
         project.getTraficRoutier().initTrafic();
-        if (typeof mySession.getFrostProject === "function" && mySession.getFrostProject())
+        if (mySession.getFrostProject())
             mySession.getFrostProject().initDefaultStruct();
 
         principalLoader.source = Qt.resolvedUrl("../MG/DR_win.qml");

@@ -26,10 +26,7 @@ Rectangle {
         frostProject.setFrostProjectDescriptive(descriptionArea.text);
         frostProject.setFrostProjectWarning(warningArea.text);
         frostProject.setFrostProjectVersion("2.0.8");
-        // The note generator comes with the notes module; without it the panel only keeps the texts.
-        if (typeof frostProject.generateFrostCalculationNote === "function")
-            frostProject.generateFrostCalculationNote(conclusionArea.text, options.itemAt(0).checked, options.itemAt(1).checked, options.itemAt(2).checked, options.itemAt(3).checked, graphs.itemAt(0).checked, graphs.itemAt(1).checked, graphs.itemAt(2).checked, graphs.itemAt(3).checked, libcb5gel, libcb6gel, libcb7gel, libcb8gel);
-
+        frostProject.generateFrostCalculationNote(conclusionArea.text, options.itemAt(0).checked, options.itemAt(1).checked, options.itemAt(2).checked, options.itemAt(3).checked, graphs.itemAt(0).checked, graphs.itemAt(1).checked, graphs.itemAt(2).checked, graphs.itemAt(3).checked, libcb5gel, libcb6gel, libcb7gel, libcb8gel);
         root.closed();
     }
 

@@ -86,7 +86,6 @@ Item {
             SideButton {
                 width: side.width - 2 * styleGraphique.k
                 objectName: "btnResultsHistory"
-                enabled: typeof project.saveFastResultsInFile === "function"
                 text: qsTr("Inclure dans\nl'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: {

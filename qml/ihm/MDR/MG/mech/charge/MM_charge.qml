@@ -9,7 +9,7 @@ import RoadLoadForm 1.0
 Item {
     id: root
 
-    readonly property bool filesAvailable: typeof project.loadJumelage === "function"
+    readonly property bool filesAvailable: project !== null
 
     // Writes the load to a file of the user's choice once it checks; the results of the project are recalculated
     // first, as the file records them with the load.

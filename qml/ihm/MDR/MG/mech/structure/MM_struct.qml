@@ -82,7 +82,7 @@ Item {
                 updateMStruct();
                 structModelM.fromLibToCppVaAll();
                 root.report(-1, "", "");
-                if (couplingMG !== 0 && typeof coupling === "function") {
+                if (couplingMG !== 0) {
                     coupling(0);
                     updateGStruct();
                 }

@@ -46,7 +46,6 @@ Item {
             SideButton {
                 width: side.width - 2 * styleGraphique.k
                 objectName: "btnTrafficHistory"
-                enabled: typeof project.saveTraficRoutierInFile === "function"
                 text: qsTr("Inclure dans l'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: {
