@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 
@@ -137,6 +138,19 @@ QtObject {
             return dialog.opened;
         }, 2000, (dialog.objectName || "dialog") + " opens");
         var b = dialog.standardButton(button);
+        // A dialog with buttons of its own: the one of the matching role.
+        var roles = {
+        };
+        roles[Dialog.Yes] = DialogButtonBox.YesRole;
+        roles[Dialog.No] = DialogButtonBox.NoRole;
+        roles[Dialog.Ok] = DialogButtonBox.AcceptRole;
+        roles[Dialog.Cancel] = DialogButtonBox.RejectRole;
+        var buttons = !b && dialog.footer && dialog.footer.contentChildren ? dialog.footer.contentChildren : [];
+        for (var i = 0; i < buttons.length && !b; ++i) {
+            if (buttons[i].DialogButtonBox.buttonRole === roles[button])
+                b = buttons[i];
+
+        }
         test.verify(b !== null, "the dialog has that button");
         click(b);
         test.tryVerify(function() {

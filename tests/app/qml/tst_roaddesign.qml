@@ -602,22 +602,18 @@ TestCase {
         // Stresses and strains, X, Y, Z, XY, YZ, ZX, under the wheel centre and between the twin wheels.
         var comps = [0, 1, 2, 6, 7, 8];
         for (var opt = 1; opt <= 2; ++opt) {
-            option.currentIndex = opt;
-            option.activated(opt);
+            input.pick(option, opt);
             for (var obs = 0; obs < results.obsCount; ++obs) {
-                var profile = h.findInPage("profile");
-                profile.currentIndex = obs;
-                profile.activated(obs);
-                for (; i < rows; ++i) {
+                input.pick(h.findInPage("profile"), obs);
+                for (var plane = 0; plane < rows; ++plane) {
                     for (var c = 0; c < comps.length; ++c) {
-                        var heavy = opt === 1 ? project.getHeavySigma(0, heavyPlane(i), obs, comps[c]) : project.getHeavyEpsi(0, heavyPlane(i), obs, comps[c]);
-                        compare(shown(i, 3 + c), numbers.fixed(heavy, opt === 1 ? 3 : 1), "option " + opt + " profile " + obs + " plane " + i + " component " + comps[c]);
+                        var heavy = opt === 1 ? project.getHeavySigma(0, heavyPlane(plane), obs, comps[c]) : project.getHeavyEpsi(0, heavyPlane(plane), obs, comps[c]);
+                        compare(shown(plane, 3 + c), numbers.fixed(heavy, opt === 1 ? 3 : 1), "option " + opt + " profile " + obs + " plane " + plane + " component " + comps[c]);
                     }
                 }
             }
         }
-        option.currentIndex = 0;
-        option.activated(0);
+        input.pick(option, 0);
         // The deflection shown is the kernel's, in both units.
         var d = results.deflex[0].deflexion;
         verify(d > 0 && isFinite(d));
@@ -780,8 +776,8 @@ TestCase {
         });
         press(h.findInPage("recent0"));
         waitForPage("drWin");
-        for (; p < 5; ++p) {
-            press(h.findInPage("stepButton" + p));
+        for (var again = 0; again < 5; ++again) {
+            press(h.findInPage("stepButton" + again));
             tryVerify(function() {
                 return !h.findInPage("busy").running;
             });
@@ -822,7 +818,7 @@ TestCase {
         inside(h.findInPage("assise0"), area, "base-course mark");
         showResults();
         var results = h.findInPage("resultsArea");
-        for (; i < 13 && data.results; ++i) inside(h.findInPage("resultHeader" + i), results, "results column " + i)
+        for (var column = 0; column < 13 && data.results; ++column) inside(h.findInPage("resultHeader" + column), results, "results column " + column)
         // A scroll bar shown, not only while scrolling, exactly where the table is wider than the page.
         tryVerify(function() {
             return (results.ScrollBar.horizontal.policy === ScrollBar.AlwaysOn) === (results.contentWidth > results.width + 1);

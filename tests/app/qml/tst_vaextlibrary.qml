@@ -72,7 +72,9 @@ TestCase {
         var db = h.find("mySession").getMaterialDB();
         var lib = h.findInPage("librarySelector").find("NFP98-086 2019");
         choose("librarySelector", lib);
-        for (; k < keys.length; ++k) verify(h.findInPage(keys[k]).visible, keys[k] + " shown with a library material")
+        keys.forEach(function(key) {
+            verify(h.findInPage(key).visible, key + " shown with a library material");
+        });
         compare(h.findInPage("field_thetaEq").text, "15");
         compare(h.findInPage("field_freq").text, "10");
         var m = db.getMat(0, lib - 1, 1, 0);
@@ -112,11 +114,15 @@ TestCase {
         }
         // The other types and "autre" ask for none of them.
         choose("typeSelector", 1);
-        for (; k < keys.length; ++k) verify(!h.findInPage(keys[k]).visible, keys[k] + " hidden for MTLH")
+        keys.forEach(function(key) {
+            verify(!h.findInPage(key).visible, key + " hidden for MTLH");
+        });
         choose("typeSelector", 0);
         verify(h.findInPage("field_hs").visible);
         choose("librarySelector", 0);
-        for (; k < keys.length; ++k) verify(!h.findInPage(keys[k]).visible, keys[k] + " hidden again")
+        keys.forEach(function(key) {
+            verify(!h.findInPage(key).visible, key + " hidden again");
+        });
     }
 
     // The materials library window opens from the calculator; a row chosen there selects the library, the type and
