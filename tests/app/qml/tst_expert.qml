@@ -82,7 +82,7 @@ TestCase {
         verify(text.width <= question.availableWidth + 0.5, "text " + text.width + " in a dialog of " + question.availableWidth);
         verify(text.contentWidth <= text.width + 0.5 && text.lineCount > 1, "the question wraps");
         verify(question.width <= h.win.width);
-        input.click(question.standardButton(Dialog.Yes));
+        input.click(findChild(question, "questionYes"));
         tryVerify(function() {
             return h.page() && h.page().objectName !== "expertWindow";
         }, 5000);

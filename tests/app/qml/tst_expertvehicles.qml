@@ -161,7 +161,7 @@ TestCase {
             return q.opened;
         });
         verify(q.message.indexOf("Véhicule 2") >= 0);
-        input.click(q.standardButton(Dialog.Yes));
+        input.click(findChild(q, "questionYes"));
         tryVerify(function() {
             return !q.visible;
         });

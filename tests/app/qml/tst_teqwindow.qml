@@ -84,7 +84,7 @@ TestCase {
         tryCompare(question, "opened", true);
         var text = findChild(question.contentItem, "questionText");
         verify(text.width <= question.availableWidth + 0.5 && question.width <= h.win.width);
-        input.click(question.standardButton(Dialog.No));
+        input.click(findChild(question, "questionNo"));
         tryCompare(question, "visible", false);
         compare(h.page(), win);
         compare(project(), p);
