@@ -6,6 +6,7 @@
 #include "exproadproject.h"
 #include "frostkernellibrary.h"
 #include "frostproject.h"
+#include "frostsection.h"
 #include "jumelage.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
@@ -24,6 +25,7 @@
 #include "userconfiguration.h"
 #include "usermatlibexport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -312,8 +314,40 @@ void Session::removeProjetAero()
 
 int Session::saveSTDRIF()
 {
-    return ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad(),
-                                    m_frostProject);
+    const int result =
+        ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad(), m_frostProject);
+    if (result == 0)
+        keepStdRoadState();
+    return result;
+}
+
+QByteArray Session::stdRoadState() const
+{
+    if (!m_stdRoadProject)
+        return QByteArray();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QTextStream head(&buffer);
+    head << m_stdRoadProject->getProjectName() << '\n'
+         << m_stdRoadProject->getProjectAuthor() << '\n'
+         << m_stdRoadProject->getProjectDescriptive() << '\n'
+         << m_stdRoadProject->getProjectWarning() << '\n'
+         << m_couplingMG << '\n';
+    head.flush();
+    m_stdRoadProject->writeMechSection(&buffer);
+    if (m_frostProject)
+        FrostSection::write(*m_frostProject, &buffer);
+    return buffer.data();
+}
+
+void Session::keepStdRoadState()
+{
+    m_stdRoadKept = stdRoadState();
+}
+
+bool Session::isStdRoadChanged() const
+{
+    return m_stdRoadProject && stdRoadState() != m_stdRoadKept;
 }
 
 int Session::createSTDRF()

@@ -56,6 +56,10 @@ public:
     // owned by the project that made it; the other only points at it.
     Q_INVOKABLE void stdRoadToFrost();
     Q_INVOKABLE void frostTostdRoad();
+    // The road project as it was last saved or opened (with its frost part): the road window asks before leaving only
+    // when something changed since.
+    Q_INVOKABLE void keepStdRoadState();
+    Q_INVOKABLE bool isStdRoadChanged() const;
     Q_INVOKABLE void createAVRoadProject();
     Q_INVOKABLE void removeAVRoadProject();
     Q_INVOKABLE AVRoadProject *getAVRoadProject() const { return m_avRoadProject; }
@@ -190,6 +194,8 @@ private:
     // The directory of url's file, its name up to the first dot, then suffix.
     static QString siblingPath(const QUrl &url, const QString &suffix);
     static QString locateKernel(const QString &baseName);
+    // What the project file would hold, apart from the save stamp.
+    QByteArray stdRoadState() const;
 
     int m_rights = 1;
     QString m_elasticKernelPath;
@@ -216,6 +222,7 @@ private:
     MechKernelLibrary *m_mechKernelLibrary = nullptr;
     FrostKernelLibrary *m_frostKernelLibrary = nullptr;
     FrostProject *m_frostProject = nullptr;
+    QByteArray m_stdRoadKept;
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;
     int m_colorTheme = 1;

@@ -509,6 +509,11 @@ void StdRoadProject::addAdmissibleValueSteps(CanvasData *store) const
                 break;
             }
         }
+        // The profiles count stresses and strains positive in compression, as the results table shows them: a
+        // tensile limit (εt, σt) is drawn on the negative side, where the tensile values it bounds are.
+        const int criterion = l->getAVStdRoad() ? l->getAVStdRoad()->getCritere() : 0;
+        if (criterion == 1 || criterion == 2)
+            value = -value;
         // To three decimals, halves away from zero.
         value = std::round(value * 1000.0) / 1000.0;
         if (!(value == 0.0))

@@ -316,6 +316,31 @@ void StdRoadProject::takeStructuresRead(StructureFileReader &reader)
 {
     if (!reader.succeeded())
         return;
+    // The file has no base-course column: a structure read back with the same layers as the one shown keeps the
+    // base course marked on it, so that its admissible values can be computed as before. Any other structure comes
+    // without one, for the user to mark.
+    struct Kept
+    {
+        QStringList layers;
+        int top = -1;
+        int bottom = -1;
+    } kept;
+    const auto layersOf = [](const Structure *s) {
+        QStringList out;
+        for (int i = 0; s && i < s->getLayerNb(); ++i) {
+            const Layer *l = s->getLayer(i);
+            out << QStringLiteral("%1|%2|%3|%4")
+                       .arg(l->getBibNum())
+                       .arg(l->getMatNum())
+                       .arg(l->getMateriau(), l->getMatType());
+        }
+        return out;
+    };
+    if (const Structure *shown = getStructNb() > 0 ? getStruct(0) : nullptr) {
+        kept.layers = layersOf(shown);
+        kept.top = shown->getTopAssise();
+        kept.bottom = shown->getBottomAssise();
+    }
     clearStructureList();
     for (Structure *s : reader.takeStructures()) {
         s->setParent(this);
@@ -324,6 +349,13 @@ void StdRoadProject::takeStructuresRead(StructureFileReader &reader)
     m_structureTitle = reader.title();
     m_variantNb = reader.variantNb();
     m_variantCode = reader.variantCode();
+    if (kept.top < 0 || kept.bottom < kept.top)
+        return;
+    for (int i = 0; i < getStructNb(); ++i) {
+        Structure *s = getStruct(i);
+        if (s && layersOf(s) == kept.layers)
+            s->setTopBottomAssise(kept.top, kept.bottom);
+    }
 }
 
 bool StdRoadProject::isExistingFile(const QUrl &url) const

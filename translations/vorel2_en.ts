@@ -640,6 +640,11 @@ the history</translation>
             <source>Attention : la hauteur de l'assise a pu être modifiée pour le calcul de valeurs admissibles</source>
             <translation>Warning: the base course height may have changed for the admissible values calculation</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="38" />
+            <source>Épaisseur refusée : un nombre strictement positif est attendu.</source>
+            <translation>Thickness refused: a strictly positive number is expected.</translation>
+        </message>
     </context>
     <context>
         <name>MM_charge</name>
@@ -821,6 +826,21 @@ the history</translation>
 </source>
             <translation>Error while loading the file 
 </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="40" />
+            <source>Charge enregistrée sous un autre nom</source>
+            <translation>Load saved under another name</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="40" />
+            <source>Les noms contenant « .chg » désignent les charges de l'ancien format, que « Charger » ne relit pas. La charge a été enregistrée sous :</source>
+            <translation>Names containing “.chg” denote loads of the previous format, which “Load” does not read. The load was saved as:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="74" />
+            <source>Les fichiers dont le nom contient « .chg » sont des charges de l'ancien format, que ce programme ne lit pas.</source>
+            <translation>Files whose name contains “.chg” are loads of the previous format, which this program does not read.</translation>
         </message>
     </context>
     <context>
@@ -1454,6 +1474,16 @@ library</translation>
             <source>Avec ce taux arithmétique négatif, le trafic cumulé deviendrait négatif avant la fin de la durée de service.</source>
             <translation>With this negative arithmetic rate, the cumulated traffic would turn negative before the end of the service life.</translation>
         </message>
+        <message>
+            <location filename="../road/roadtrafficform.cpp" line="155" />
+            <source>« %1 » refusé : la valeur %2 est conservée.</source>
+            <translation>“%1” refused: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadtrafficform.cpp" line="156" />
+            <source>« %1 » refusé : un nombre est attendu.</source>
+            <translation>“%1” refused: a number is expected.</translation>
+        </message>
     </context>
     <context>
         <name>Session</name>
@@ -1926,6 +1956,11 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../qml/ihm/MDR/starter/newProject.qml" line="211" />
             <source>Suivant</source>
             <translation>Next</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="112" />
+            <source>Projet_</source>
+            <translation>Project_</translation>
         </message>
     </context>
     <context>
@@ -3098,6 +3133,26 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Fermer</source>
             <translation>Close</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/valAdm/HelpValues.qml" line="41" />
+            <source>Valeur de 1/Kd pour les structures rigides</source>
+            <translation>1/Kd value for rigid structures</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/valAdm/HelpValues.qml" line="41" />
+            <source>Valeur de Sh</source>
+            <translation>Sh value</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/valAdm/HelpValues.qml" line="14" />
+            <source>Couche unique de béton sur couche de forme</source>
+            <translation>Single concrete layer on capping layer</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/valAdm/HelpValues.qml" line="14" />
+            <source>Couche base/fondation en GH, BM ou enrobé</source>
+            <translation>Base/sub-base layer in GH, BM or asphalt</translation>
+        </message>
     </context>
     <context>
         <name>MM_valAdmV2</name>
@@ -3481,6 +3536,71 @@ NF P98-086 2019, Section 2.4</translation>
             <location filename="../road/roadadmissibleform.cpp" line="194" />
             <source>Ecart type sur H_assise</source>
             <translation>Standard deviation of H_base</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="468" />
+            <source>le champ reste vide</source>
+            <translation>the field stays empty</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="469" />
+            <source>la valeur %1 est conservée</source>
+            <translation>the value %1 is kept</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="472" />
+            <source>Une valeur est attendue : %1.</source>
+            <translation>A value is expected: %1.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="476" />
+            <source>« %1 » n'est pas un nombre : %2.</source>
+            <translation>“%1” is not a number: %2.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="480" />
+            <source>La pente b doit être négative : %1.</source>
+            <translation>The slope b must be negative: %1.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="483" />
+            <source>%1 : un nombre positif ou nul est attendu, %2.</source>
+            <translation>%1: a positive number or zero is expected, %2.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="484" />
+            <source>%1 : un nombre strictement positif est attendu, %2.</source>
+            <translation>%1: a strictly positive number is expected, %2.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="553" />
+            <source>Ks : un nombre strictement positif est attendu.</source>
+            <translation>Ks: a strictly positive number is expected.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="553" />
+            <source>Ks : un nombre strictement positif est attendu, la valeur %1 est conservée.</source>
+            <translation>Ks: a strictly positive number is expected, the value %1 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="50" />
+            <source>risque</source>
+            <translation>risk</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="77" />
+            <source>pente b</source>
+            <translation>slope b</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="646" />
+            <source>Couche %1 : valeur admissible non calculée, à renseigner : %2.</source>
+            <translation>Layer %1: admissible value not calculated, to be given: %2.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="1" />
+            <source>Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les couches d'assise dans la colonne « Assise » de la page Structure.</source>
+            <translation>Layer %1: admissible value not calculated, the base course height is zero. Mark the base course layers in the “Base course” column of the Structure page.</translation>
         </message>
     </context>
     <context>
@@ -3981,6 +4101,21 @@ please check the fields</translation>
             <location filename="../qml/ihm/MDR/va/va_ext.qml" line="573" />
             <source>Risque</source>
             <translation>Risk</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="44" />
+            <source>CAM</source>
+            <translation>CAM</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="55" />
+            <source>Kd</source>
+            <translation>Kd</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="55" />
+            <source>Sh</source>
+            <translation>Sh</translation>
         </message>
     </context>
     <context>

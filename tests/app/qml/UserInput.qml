@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 
 // What a user does with the mouse and the keyboard, through the windows' real input path: a click where the control
@@ -64,6 +66,19 @@ QtObject {
         }, 2000, (item.objectName || what) + " visible, enabled and in place");
     }
 
+    // Keys go to the active window only: a window just opened (or the one a closed window leaves) is made active
+    // first, as a user's click would.
+    function activate(item) {
+        var window = item.Window.window;
+        if (!window || window.active)
+            return ;
+
+        window.requestActivate();
+        test.tryVerify(function() {
+            return window.active;
+        }, 2000, "window active");
+    }
+
     // A click in the middle of the control (or at x, y inside it).
     function click(item, x, y) {
         usable(item, "item to click");
@@ -81,6 +96,7 @@ QtObject {
     function typeInto(item, text, leaveKey) {
         usable(item, "field to type into");
         var editor = focusedField(item);
+        activate(editor);
         test.mouseClick(editor, editor.width / 2, editor.height / 2);
         test.tryVerify(function() {
             return editor.activeFocus;
@@ -112,6 +128,34 @@ QtObject {
             return !combo.popup || !combo.popup.visible;
         }, 2000, (combo.objectName || "list") + " closes");
         test.wait(50);
+    }
+
+    // Answers an open dialog with one of its standard buttons (Dialog.Yes, Dialog.No, Dialog.Ok...), clicked with the
+    // mouse, and waits until the dialog has closed.
+    function answer(dialog, button) {
+        test.verify(dialog !== null && dialog !== undefined, "no dialog to answer");
+        test.tryVerify(function() {
+            return dialog.opened;
+        }, 2000, (dialog.objectName || "dialog") + " opens");
+        var b = dialog.standardButton(button);
+        // A dialog with buttons of its own: the one of the matching role.
+        var roles = {
+        };
+        roles[Dialog.Yes] = DialogButtonBox.YesRole;
+        roles[Dialog.No] = DialogButtonBox.NoRole;
+        roles[Dialog.Ok] = DialogButtonBox.AcceptRole;
+        roles[Dialog.Cancel] = DialogButtonBox.RejectRole;
+        var buttons = !b && dialog.footer && dialog.footer.contentChildren ? dialog.footer.contentChildren : [];
+        for (var i = 0; i < buttons.length && !b; ++i) {
+            if (buttons[i].DialogButtonBox.buttonRole === roles[button])
+                b = buttons[i];
+
+        }
+        test.verify(b !== null, "the dialog has that button");
+        click(b);
+        test.tryVerify(function() {
+            return !dialog || !dialog.visible;
+        }, 2000, (dialog.objectName || "dialog") + " closes");
     }
 
     // The index of the first item of a combo box whose text is `text`, -1 if none.

@@ -144,15 +144,18 @@ Item {
         return qsTr("Message vide");
     }
 
+    function leaveToHome() {
+        mySession.removeStdRoadProject();
+        mySession.removeFrostProject();
+        principalLoader.source = Qt.resolvedUrl("../../Home.qml");
+    }
+
     function messageYes() {
         isMessageBox = false;
-        if (messageCase === 0) {
-            mySession.removeStdRoadProject();
-            mySession.removeFrostProject();
-            principalLoader.source = Qt.resolvedUrl("../../Home.qml");
-        } else if (messageCase === 1) {
+        if (messageCase === 0)
+            leaveToHome();
+        else if (messageCase === 1)
             bibStruct.active = true;
-        }
     }
 
     function chargementMd_pbCharge(code) {
@@ -168,6 +171,8 @@ Item {
 
     function updateMStruct() {
         structModelM.reload();
+        // The base-course height and the spread it gives follow the structure whenever Sh is automatic.
+        structModelM.calculateAutoSh();
         titreStructure = structModelM.title;
     }
 
@@ -383,6 +388,7 @@ Item {
                 showMessage(21);
             }
             root.nouveauProjetCharge();
+            mySession.keepStdRoadState();
         });
     }
 
@@ -405,6 +411,8 @@ Item {
         couplingMG = mySession.getCouplingMG();
         root.forceActiveFocus();
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
+        // Once every page has filled itself from the project, what is shown is the state there is nothing to lose of.
+        Qt.callLater(mySession.keepStdRoadState);
     }
 
     RoadStructureModel {
@@ -609,7 +617,13 @@ Item {
             height: parent.height
             text: qsTr("Accueil") + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize
-            onClicked: root.showMessage(0)
+            // Nothing to lose when the project is as it was last saved or opened: no question then.
+            onClicked: {
+                if (mySession.isStdRoadChanged())
+                    root.showMessage(0);
+                else
+                    root.leaveToHome();
+            }
         }
 
     }
@@ -842,6 +856,8 @@ Item {
                         if (mySession.getMaterialDB().loadMatFile2(address) > 0) {
                             mySession.openSTDRFF(root.userProjectURL, 2);
                             root.afterOpen();
+                            root.nouveauProjetCharge();
+                            mySession.keepStdRoadState();
                             libraryPanel.visible = false;
                         }
                     });
@@ -857,6 +873,7 @@ Item {
                     mySession.openSTDRFF(root.userProjectURL, 0);
                     root.afterOpen();
                     root.nouveauProjetCharge();
+                    mySession.keepStdRoadState();
                     libraryPanel.visible = false;
                 }
             }
@@ -870,6 +887,7 @@ Item {
                     mySession.openSTDRFF(root.userProjectURL, 2);
                     root.afterOpen();
                     root.nouveauProjetCharge();
+                    mySession.keepStdRoadState();
                     libraryPanel.visible = false;
                 }
             }
