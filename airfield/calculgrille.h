@@ -58,6 +58,8 @@ public:
     Q_INVOKABLE QList<double> getYDomm() const { return m_yDomm; }
     Q_INVOKABLE QList<int> getCalculatedPlans() const { return m_calculatedPlans; }
     Q_INVOKABLE int getCriterePlan(int idxLstCalcPlan) const;
+    // Largest value of a cumulative row and its position (0 when none is positive); 0 for an empty row.
+    static double rowMax(const QList<double> &row, int *position);
     Q_INVOKABLE int getNbCouches() const { return m_nbCouches; }
     Q_INVOKABLE int getNbPlansParCouches() const { return m_nbPlansParCouches; }
     Q_INVOKABLE int getNbPlansTotal() const { return m_nbPlansTotal; }
@@ -131,6 +133,10 @@ public:
 signals:
     void optimisationFinie(double);
     void calculPCRFini(double, int, double, int);
+    // Sent just before calculPCRFini when a rating was found: the aircraft whose rating the PCR is (its index in the
+    // traffic), its allowable mass and maximum mass (kg), where its rating there comes from (PcrSearch::AcrSource)
+    // and whether the mass search reached a damage of 1 (PcrSearch::Reach).
+    void pcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource, int reach);
     void sendLayerDlt(int);
     void sendLayerAdd(int, double, double, double, int, QString, int, QString, QString, double, double, int, int);
     void sendLayerThickness(int index, double epaisseur);
@@ -209,8 +215,6 @@ private:
     void createMultipleGrille(int mode);
     int defineParamGrille(Grille *g, int i);
     void initDommCum();
-    // Largest value of a cumulative row and its position (0 when none is positive); 0 for an empty row.
-    static double rowMax(const QList<double> &row, int *position);
     bool stopped() const { return m_stop.load() || (m_externalStop && m_externalStop->load()); }
     // Runs f for every aircraft response on the job pool, each on its own response only; none starts once a stop is
     // asked for.
@@ -223,8 +227,6 @@ private:
     void insertSubLayer(int index, double epaisseur, double module, const Layer *model);
     void deleteLayer(int index);
     void reportStep(const QString &etape);
-    // Damage of the critical aircraft at mass m (kg) on plane k.
-    double criticalDamage(int critical, int k, double mass);
     // The remaining life (years) for a largest damage; -1 when it cannot be computed (no damage at all).
     double remainingLife(double damage) const;
 

@@ -1,5 +1,6 @@
 #include "projetaero.h"
 
+#include "aerolayervalues.h"
 #include "avion2.h"
 #include "aviondb.h"
 #include "avstdroad.h"
@@ -11,11 +12,14 @@
 #include "grille.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "pcrsearch.h"
 #include "structure.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QLocale>
+#include <QQmlEngine>
 
 #include <cmath>
 
@@ -241,6 +245,28 @@ void ProjetAero::initStructureList()
     auto *structure = new Structure(this, m_materialDB.data());
     m_structures.append(structure);
     structure->initAStruct();
+    // A new project computes from its default structure as it stands, whether or not its structure page is opened.
+    AeroLayerValues::fillDefaults(structure, m_materialDB.data());
+}
+
+QString ProjetAero::missingAdmissibleValues() const
+{
+    // The structures the calculation uses: the static check's copy when there is one, and the design structure.
+    for (const Structure *structure : m_structures) {
+        for (int i = 0; structure && i < structure->getLayerNb(); ++i) {
+            const Layer *layer = structure->getLayer(i);
+            const QString missing = AeroLayerValues::missingValues(layer);
+            if (!missing.isEmpty())
+                return tr("Couche %1 (%2) : son critère n'a pas toutes ses valeurs admissibles (manque : %3). Le "
+                          "calcul "
+                          "est arrêté : choisissez de nouveau son matériau ou saisissez ces valeurs sur la page "
+                          "Structure.")
+                    .arg(i + 1)
+                    .arg(layer->getMateriau().isEmpty() ? tr("Autre") : layer->getMateriau())
+                    .arg(missing);
+        }
+    }
+    return QString();
 }
 
 void ProjetAero::ajouterStructureStatique()
@@ -368,6 +394,9 @@ void ProjetAero::createCalculsGrille2()
                                   m_isNoseCalculated, m_isRserCalculated, m_algoRser, m_userRser, 1, m_typeFondGNT);
     grid->setPeriodeCalcul(m_periodeCalcul);
     grid->setStopFlag(&m_workerStop);
+    // A grid moved to the worker thread cannot have a parent; the screens receive it through getCalculGrille, and the
+    // QML engine must not take it over and delete it: its thread's end deletes it.
+    QQmlEngine::setObjectOwnership(grid, QQmlEngine::CppOwnership);
     m_calculGrille = grid;
     grid->moveToThread(&m_workerThread);
     connect(&m_workerThread, &QThread::finished, grid, &QObject::deleteLater);
@@ -381,6 +410,7 @@ void ProjetAero::createCalculsGrille2()
     connect(grid, &CalculGrille::sendLayerHs, this, &ProjetAero::setDifThrHs, Qt::QueuedConnection);
     connect(grid, &CalculGrille::progressionDOptimisation, this, &ProjetAero::calculateProg);
     connect(grid, &CalculGrille::optimisationFinie, this, &ProjetAero::handleResults);
+    connect(grid, &CalculGrille::pcrCriticalAircraft, this, &ProjetAero::handlePcrCriticalAircraft);
     connect(grid, &CalculGrille::calculPCRFini, this, &ProjetAero::handleResultsPCR);
     connect(grid, &CalculGrille::optiIncrement, this, &ProjetAero::updateTerm);
     m_workerThread.start(QThread::InheritPriority);
@@ -453,12 +483,58 @@ void ProjetAero::handleResults(double epaisseur)
     endWorkerOperation();
 }
 
+void ProjetAero::handlePcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource,
+                                           int reach)
+{
+    if (m_stopping)
+        return;
+    m_pcrCritical = {aircraft, allowableMass, maximumMass, acrSource, reach};
+}
+
+void ProjetAero::setValuePCR(double value)
+{
+    m_valuePCR = value;
+    setPcrRatingNote(QString());
+}
+
+void ProjetAero::setPcrRatingNote(const QString &note)
+{
+    if (note == m_pcrRatingNote)
+        return;
+    m_pcrRatingNote = note;
+    emit pcrRatingNoteChanged();
+}
+
+QString ProjetAero::pcrRatingNoteText() const
+{
+    const PcrCritical &c = m_pcrCritical;
+    if (c.aircraft < 0)
+        return QString();
+    QStringList lines;
+    const QLocale locale;
+    if (c.maximumMass > 0.0 && c.allowableMass > c.maximumMass)
+        lines << tr("Masse admissible de l'avion critique (%1) : %2 t, au-delà de sa masse maximale (%3 t).")
+                     .arg(libelleAvion(c.aircraft), locale.toString(c.allowableMass / 1000.0, 'f', 1),
+                          locale.toString(c.maximumMass / 1000.0, 'f', 1));
+    if (c.acrSource == static_cast<int>(PcrSearch::AcrSource::Computed))
+        lines << tr("ACR à cette masse calculé hors de la table de l'avion.");
+    else if (c.acrSource == static_cast<int>(PcrSearch::AcrSource::Extrapolated))
+        lines << tr("ACR à cette masse extrapolé au-delà de la table de l'avion.");
+    if (c.reach == static_cast<int>(PcrSearch::Reach::StillBelow))
+        lines << tr("Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus élevés.");
+    else if (c.reach == static_cast<int>(PcrSearch::Reach::StillAbove))
+        lines << tr("Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus faibles.");
+    return lines.join(QLatin1Char('\n'));
+}
+
 void ProjetAero::handleResultsPCR(double pcr, int pcrTotalTime, double ddvr, int ddvrTime)
 {
     if (m_stopping)
         return;
     m_valuePCR = pcr;
     m_ddvr = ddvr;
+    setPcrRatingNote(pcrRatingNoteText());
+    m_pcrCritical = PcrCritical();
     emit finDeCalculPcr(tr("Fin du calcul PCR. Valeur trouvée : ") + shortest(pcr), pcr, pcrTotalTime, ddvr, ddvrTime);
     endWorkerOperation();
 }

@@ -33,9 +33,16 @@ Item {
 
     }
 
+    // The page shows the traffic as it is when the page is chosen, before any PCR too.
     Connections {
         function onStructureChanged() {
             root.reread();
+        }
+
+        function onCurrentPageChanged() {
+            if (mdr_win.calcWin.currentPage === 2)
+                root.reread();
+
         }
 
         target: mdr_win.calcWin
@@ -77,6 +84,16 @@ Item {
             objectName: "pcrLife"
             text: qsTr("Durée de vie résiduelle") + " " + mdr_win.calcWin.ddv + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize
+        }
+
+        Label {
+            objectName: "pcrRatingNote"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.project.pcrRatingNote
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.textSize
+            font.italic: true
         }
 
         GridLayout {
