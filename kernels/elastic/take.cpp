@@ -17,6 +17,7 @@
 #include "halfspace.h"
 #include "layersystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -490,16 +491,15 @@ ELASTCORE_EXPORT void take_(const int *layerCount, const int *radialCount, const
 
     const double aNorm = *loadRadius;
     const double q = *pressure;
+    const auto noResult = [&]() {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        std::fill(stresses, stresses + 4 * nr * total, nan);
+        std::fill(displacements, displacements + 6 * nr * total, nan);
+    };
     if (aNorm != 0.0) {
         if (!(aNorm > 0.0 && std::isfinite(aNorm))) {
             // No circle carries such a load: nothing the results could mean.
-            const double nan = std::numeric_limits<double>::quiet_NaN();
-            for (int v = 0; v < 4 * nr * total; ++v) {
-                stresses[v] = nan;
-            }
-            for (int v = 0; v < 6 * nr * total; ++v) {
-                displacements[v] = nan;
-            }
+            noResult();
             return;
         }
         try {
@@ -530,13 +530,7 @@ ELASTCORE_EXPORT void take_(const int *layerCount, const int *radialCount, const
             evaluation.write(stresses, displacements);
         } catch (...) {
             // Out of memory for the work arrays: no result rather than a wrong one.
-            const double nan = std::numeric_limits<double>::quiet_NaN();
-            for (int v = 0; v < 4 * nr * total; ++v) {
-                stresses[v] = nan;
-            }
-            for (int v = 0; v < 6 * nr * total; ++v) {
-                displacements[v] = nan;
-            }
+            noResult();
             return;
         }
     }
