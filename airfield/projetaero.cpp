@@ -1,5 +1,6 @@
 #include "projetaero.h"
 
+#include "admissiblecodes.h"
 #include "aerolayervalues.h"
 #include "avion2.h"
 #include "aviondb.h"
@@ -255,6 +256,16 @@ QString ProjetAero::missingAdmissibleValues() const
     for (const Structure *structure : m_structures) {
         for (int i = 0; structure && i < structure->getLayerNb(); ++i) {
             const Layer *layer = structure->getLayer(i);
+            const AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
+            // The aircraft damage is counted with the bituminous tensile-strain law and the subgrade vertical-strain
+            // law only: a tensile-stress plane would count nothing and show a damage of 0 for a layer that is not
+            // checked at all, so it stops the calculation until the user says the layer is not to be checked.
+            if (av && av->getCritere() == static_cast<int>(CritereCode::TensileStress))
+                return tr("Couche %1 (%2) : le critère σT n'a pas de loi d'endommagement sous les avions (seuls εT et "
+                          "εZ sont comptés). Le calcul est arrêté : choisissez le critère « Aucun » pour cette couche "
+                          "sur la page Structure.")
+                    .arg(i + 1)
+                    .arg(layer->getMateriau().isEmpty() ? tr("Autre") : layer->getMateriau());
             const QString missing = AeroLayerValues::missingValues(layer);
             if (!missing.isEmpty())
                 return tr("Couche %1 (%2) : son critère n'a pas toutes ses valeurs admissibles (manque : %3). Le "
