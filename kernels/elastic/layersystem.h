@@ -29,9 +29,15 @@ constexpr int order(int nc)
     return 4 * nc - 2;
 }
 
+// exp(-m h) of every finite layer as the system takes it (held within 1e-12 and 1e10, so that its entries stay
+// finite for any m), nc - 1 values.
+void exponentials(const Structure &s, double m, double *layerExp) noexcept;
+
 // A, B, C, D per layer (the last one 0, B, 0, D) into coefficients; NaN for every value when the system is singular.
-// band holds order(nc) * BAND_WIDTH values and rhs order(nc) + BAND_ABOVE values, both scratch.
-void solve(const Structure &s, double m, double *band, double *rhs, double *coefficients) noexcept;
+// layerExp from exponentials(); band holds order(nc) * BAND_WIDTH values and rhs order(nc) + BAND_ABOVE values, both
+// scratch.
+void solve(const Structure &s, double m, const double *layerExp, double *band, double *rhs,
+           double *coefficients) noexcept;
 
 } // namespace layersystem
 

@@ -53,26 +53,63 @@ enum Sum { W = 0, CURVATURE = 1, SIGMA_Z = 2, THETA = 3, U = 4, SLOPE = 5, TAU =
 // once the half-space is taken out, wHalfSpace being the half-space's own W bracket.
 struct PointBrackets
 {
-    double sz, t, u, w, v, wHalfSpace;
+    double sz, t, u, w, v, wHalfSpace, decay;
 };
 
-// Brackets of one layer at normalised depth lambda. The E2 factor can be far outside the double range for thick
-// layers and large m; it is applied in steps of exp(+-23) to the parts it multiplies, so that a tiny part and a huge
-// exponential meet without overflow.
-PointBrackets bracketsAt(double m, double nu, double lambda, double top, double bottom, const double *abcd,
-                         double stepDown, double stepUp)
+// A calculation point as the integration sees it.
+struct Point
+{
+    int layer;
+    double depth;
+    double decay;         // depth over which the integrand decays
+    int last;             // last interval it is integrated over
+    int resolvedFrom;     // first interval no longer cut for the oscillation
+    bool surface;         // at the surface of the top layer: on the edge of the load its curvature is integrated whole
+    double nu, e, s;      // its layer's Poisson's ratio, normalised modulus and (1 + nu) / e
+    double top, bottom;   // its layer's normalised top and bottom depths (the semi-infinite layer's bottom 0)
+    bool semiInfinite;    // in the semi-infinite layer, where A = C = 0
+    bool atTop, atBottom; // exactly on its layer's top, or on a finite layer's bottom
+};
+
+// Brackets of the point's layer at its depth for the current m. The E2 factor can be far outside the double range
+// for thick layers and large m; it is applied in steps of exp(+-23) to the parts it multiplies, so that a tiny part
+// and a huge exponential meet without overflow. On a layer's top or bottom one of the exponentials is 1 and the
+// other the layer's own exp(-m h), which the layer system has taken already (exactly, while above exp(-23)).
+PointBrackets bracketsAt(double m, const Point &point, const double *abcd, const double *layerExp, double stepDown,
+                         double stepUp)
 {
     const double a = abcd[0];
     const double b = abcd[1];
     const double c = abcd[2];
     const double d = abcd[3];
+    const double nu = point.nu;
+    const double lambda = point.depth;
     const double ml = m * lambda;
+    const double down = -m * (lambda - point.top);
+    double e1 = 1.0;
+    if (down != 0.0) {
+        e1 = (point.atBottom && down > -23.0) ? layerExp[point.layer] : std::exp(down);
+    }
+    PointBrackets br;
+    br.wHalfSpace = 0.0;
+    br.u = (b - d * (1.0 - ml)) * e1;
+    br.w = -(b + d * (2.0 - 4.0 * nu + ml)) * e1;
+    br.sz = (b + d * (1.0 - 2.0 * nu + ml)) * e1;
+    br.v = -d * e1;
+    br.t = -(b - d * (2.0 * nu - ml)) * e1;
+    // In the top layer exp(-m depth), the decay of the half-space's part, is e1.
+    br.decay = e1;
+    if (point.semiInfinite) {
+        // Nothing there grows with depth.
+        return br;
+    }
     double parts[5] = {a + c * (1.0 + ml), a - c * (2.0 - 4.0 * nu - ml), a - c * (1.0 - 2.0 * nu - ml), c,
                        a + c * (2.0 * nu + ml)};
-    double e = -m * (bottom - lambda);
+    double e = -m * (point.bottom - lambda);
+    bool stepped = false;
     while (std::fabs(e) >= 23.0) {
-        // Once every part is zero (always so in the semi-infinite layer) or no longer finite, further steps cannot
-        // change the brackets: stop, which also bounds the loop for any depth.
+        // Once every part is zero or no longer finite, further steps cannot change the brackets: stop, which also
+        // bounds the loop for any depth.
         bool idle = true;
         for (double p : parts) {
             if (p != 0.0 && std::isfinite(p)) {
@@ -88,18 +125,17 @@ PointBrackets bracketsAt(double m, double nu, double lambda, double top, double 
             p *= step;
         }
         e += (e < 0.0) ? 23.0 : -23.0;
+        stepped = true;
     }
-    // A point on its layer's top or bottom (the usual calculation planes) needs only one of the exponentials.
-    const double e2 = (e == 0.0) ? 1.0 : std::exp(e);
-    const double down = -m * (lambda - top);
-    const double e1 = (down == 0.0) ? 1.0 : std::exp(down);
-    PointBrackets br;
-    br.wHalfSpace = 0.0;
-    br.u = parts[0] * e2 + (b - d * (1.0 - ml)) * e1;
-    br.w = parts[1] * e2 - (b + d * (2.0 - 4.0 * nu + ml)) * e1;
-    br.sz = parts[2] * e2 + (b + d * (1.0 - 2.0 * nu + ml)) * e1;
-    br.v = parts[3] * e2 - d * e1;
-    br.t = parts[4] * e2 - (b - d * (2.0 * nu - ml)) * e1;
+    double e2 = 1.0;
+    if (e != 0.0) {
+        e2 = (point.atTop && !stepped) ? layerExp[point.layer] : std::exp(e);
+    }
+    br.u = parts[0] * e2 + br.u;
+    br.w = parts[1] * e2 + br.w;
+    br.sz = parts[2] * e2 + br.sz;
+    br.v = parts[3] * e2 + br.v;
+    br.t = parts[4] * e2 + br.t;
     return br;
 }
 
@@ -108,18 +144,6 @@ struct Interval
 {
     double low, high;
     int order;
-};
-
-// A calculation point as the integration sees it.
-struct Point
-{
-    int layer;
-    double depth;
-    double decay;     // depth over which the integrand decays
-    int last;         // last interval it is integrated over
-    int resolvedFrom; // first interval no longer cut for the oscillation
-    bool surface;     // at the surface of the top layer: on the edge of the load its curvature is integrated whole
-    double nu, e, s;  // its layer's Poisson's ratio, normalised modulus and (1 + nu) / e
 };
 
 // The nodes and weights of piece `piece` of `pieces` of an interval; the first interval is graded, in three pieces
@@ -203,6 +227,11 @@ public:
                 p.nu = structure.poisson[i];
                 p.e = structure.moduli[i];
                 p.s = (1.0 + p.nu) / p.e;
+                p.top = (i == 0) ? 0.0 : structure.bottoms[i - 1];
+                p.bottom = structure.bottoms[i];
+                p.semiInfinite = i == structure.nc - 1;
+                p.atTop = p.depth == p.top;
+                p.atBottom = !p.semiInfinite && p.depth == p.bottom;
                 m_points.push_back(p);
             }
         }
@@ -331,7 +360,9 @@ private:
         double coefficients[4 * MAX_LAYERS];
         for (int g = 0; g < nodes; ++g) {
             const double mg = m[g];
-            layersystem::solve(st, mg, m_band.data(), m_rhs.data(), coefficients);
+            double layerExp[MAX_LAYERS];
+            layersystem::exponentials(st, mg, layerExp);
+            layersystem::solve(st, mg, layerExp, m_band.data(), m_rhs.data(), coefficients);
             // The half-space of the top layer's material: B = 2 nu, D = 1, A = C = 0.
             coefficients[1] -= 2.0 * st.poisson[0];
             coefficients[3] -= 1.0;
@@ -345,12 +376,9 @@ private:
                 }
                 const Point &point = m_points[p];
                 const int i = point.layer;
-                const double top = (i == 0) ? 0.0 : st.bottoms[i - 1];
-                PointBrackets br = bracketsAt(mg, point.nu, point.depth, top, st.bottoms[i], coefficients + 4 * i,
-                                              m_stepDown, m_stepUp);
+                PointBrackets br = bracketsAt(mg, point, coefficients + 4 * i, layerExp, m_stepDown, m_stepUp);
                 if (i == 0) {
-                    const double decay = (point.depth == 0.0) ? 1.0 : std::exp(-mg * point.depth);
-                    br.wHalfSpace = -(2.0 - 2.0 * st.poisson[0] + mg * point.depth) * decay;
+                    br.wHalfSpace = -(2.0 - 2.0 * st.poisson[0] + mg * point.depth) * br.decay;
                 }
                 const double s = point.s;
                 double *c = m_coefficients.data() + (static_cast<size_t>(a) * TABLE + g) * SUMS;
