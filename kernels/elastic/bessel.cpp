@@ -275,6 +275,86 @@ void sineCosine(double x, double &sine, double &cosine)
 
 } // namespace
 
+namespace {
+
+// Four lanes handled together: the arithmetic of each lane is that of the one-argument functions above, operation for
+// operation, so that the values are the same bit for bit whichever way they are taken.
+typedef double Quad __attribute__((vector_size(32)));
+typedef double UnalignedQuad __attribute__((vector_size(32), aligned(8)));
+
+#define LOAD_QUAD(q, p) ((q) = *reinterpret_cast<const UnalignedQuad *>(p))
+#define STORE_QUAD(p, q) (*reinterpret_cast<UnalignedQuad *>(p) = (q))
+// Inlined into each variant of the caller, vectors by reference (by value they would take another calling convention
+// with and without AVX).
+#define INLINE __attribute__((always_inline)) inline
+
+// sineCosine() lane by lane. The quadrant is k modulo 4, taken as k - 4 floor(k / 4) with the floor rounded like k.
+INLINE void sineCosine4(const Quad &x, Quad &sine, Quad &cosine)
+{
+    constexpr double TWO_OVER_PI = 6.36619772367581382433e-01;
+    constexpr double PIO2_1 = 1.57079632673412561417e+00;
+    constexpr double PIO2_2 = 6.07710050630396597660e-11;
+    constexpr double PIO2_3 = 2.02226624871116645580e-21;
+    constexpr double S1 = -1.66666666666666324348e-01;
+    constexpr double S2 = 8.33333333332248946124e-03;
+    constexpr double S3 = -1.98412698298579493134e-04;
+    constexpr double S4 = 2.75573137070700676789e-06;
+    constexpr double S5 = -2.50507602534068634195e-08;
+    constexpr double S6 = 1.58969099521155010221e-10;
+    constexpr double C1 = 4.16666666666666019037e-02;
+    constexpr double C2 = -1.38888888888741095749e-03;
+    constexpr double C3 = 2.48015872894767294178e-05;
+    constexpr double C4 = -2.75573143513906633035e-07;
+    constexpr double C5 = 2.08757232129817482790e-09;
+    constexpr double C6 = -1.13596475577881948265e-11;
+    constexpr double ROUNDER = 0x1.8p52;
+    const Quad k = (x * TWO_OVER_PI + ROUNDER) - ROUNDER;
+    const Quad y = ((x - k * PIO2_1) - k * PIO2_2) - k * PIO2_3;
+    const Quad z = y * y;
+    const Quad s = y + y * z * (S1 + z * (S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)))));
+    const Quad c = (1.0 - 0.5 * z) + z * z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+    const Quad fourths = ((k * 0.25 - 0.375) + ROUNDER) - ROUNDER;
+    const Quad quadrant = k - 4.0 * fourths;
+    sine = quadrant == 0.0 ? s : (quadrant == 1.0 ? c : (quadrant == 2.0 ? -s : -c));
+    cosine = quadrant == 0.0 ? c : (quadrant == 1.0 ? -s : (quadrant == 2.0 ? -c : s));
+}
+
+// seriesJ0() and seriesJ1() lane by lane: a lane past its last term adds zeros, which leave its sum as it was.
+INLINE void series4(const Quad &x, double largest, Quad &j0, Quad &j1)
+{
+    const Quad y0 = 0.25 * x * x;
+    Quad sum0 = 1.0 - y0 / DENOMINATORS.j0[1];
+    Quad power0 = y0;
+    const Quad half = 0.5 * x;
+    const Quad y1 = half * half;
+    Quad sum1 = half - half * y1 / DENOMINATORS.j1[1];
+    Quad power1 = half * y1;
+    const Quad zero = {};
+    for (int k = 2; k < SERIES_TERMS; ++k) {
+        const bool more0 = largest > static_cast<double>(J0_SERIES_FROM[k]);
+        const bool more1 = largest > static_cast<double>(J1_SERIES_FROM[k]);
+        if (!more0 && !more1) {
+            break;
+        }
+        if (more0) {
+            power0 *= y0;
+            const Quad term = power0 / DENOMINATORS.j0[k];
+            const Quad taken = x > static_cast<double>(J0_SERIES_FROM[k]) ? term : zero;
+            sum0 += (k % 2 == 0) ? taken : -taken;
+        }
+        if (more1) {
+            power1 *= y1;
+            const Quad term = power1 / DENOMINATORS.j1[k];
+            const Quad taken = x > static_cast<double>(J1_SERIES_FROM[k]) ? term : zero;
+            sum1 += (k % 2 == 0) ? taken : -taken;
+        }
+    }
+    j0 = sum0;
+    j1 = sum1;
+}
+
+} // namespace
+
 void Sweep::start(double r, double width) noexcept
 {
     m_r = r;
@@ -282,8 +362,8 @@ void Sweep::start(double r, double width) noexcept
     m_inverseRootR = std::sqrt(m_inverseR);
     m_rotate = width > 0.0;
     sineCosine(r * width, m_stepSine, m_stepCosine);
-    for (bool &started : m_started) {
-        started = false;
+    for (double &started : m_started) {
+        started = 0.0;
     }
 }
 
@@ -298,56 +378,79 @@ __attribute__((target_clones("avx2", "default"))) void Sweep::next(const double 
         }
         return;
     }
-    // The nodes ascend: those below the asymptotic range come first.
-    int series = 0;
-    while (series < nodes && !(m[series] * m_r >= ASYMPTOTIC_FROM)) {
-        ++series;
-    }
-    double *sine = m_sine;
-    double *cosine = m_cosine;
-    if (m_rotate && series == 0 && m_started[nodes - 1] && m_started[0]) {
-        const double cs = m_stepCosine;
-        const double sn = m_stepSine;
-        for (int g = 0; g < nodes; ++g) {
-            const double s = sine[g];
-            const double c = cosine[g];
-            sine[g] = s * cs + c * sn;
-            cosine[g] = c * cs - s * sn;
-        }
-    } else {
-        for (int g = series; g < nodes; ++g) {
-            if (m_started[g] && m_rotate) {
-                const double s = sine[g];
-                const double c = cosine[g];
-                sine[g] = s * m_stepCosine + c * m_stepSine;
-                cosine[g] = c * m_stepCosine - s * m_stepSine;
-            } else {
-                sineCosine(m[g] * m_r - QUARTER_PI_SINGLE, sine[g], cosine[g]);
-                m_started[g] = true;
-            }
-        }
-    }
-    // Every term of the expansion: beyond the arguments where the exported functions drop the last ones, those are
-    // below the rounding of the sum.
     const double *c0 = J0_ASYMPTOTIC.c;
     const double *c1 = J1_ASYMPTOTIC.c;
     const double root = std::sqrt(2.0 / PI_SINGLE) * m_inverseRootR;
     const double scale = 0.125 * m_inverseR;
-    for (int g = series; g < nodes; ++g) {
-        const double z = scale * inverse[g];
-        const double w = z * z;
-        const double p0 = 1.0 + w * (-c0[2] + w * (c0[4] + w * (-c0[6] + w * (c0[8] + w * (-c0[10] + w * c0[12])))));
-        const double q0 =
+    const double r = m_r;
+    for (int g = 0; g < nodes; g += 4) {
+        Quad mg, x;
+        LOAD_QUAD(mg, m + g);
+        x = mg * r;
+        // The nodes ascend: a quad's last lane has its largest argument.
+        const double largest = x[3];
+        Quad series0 = {}, series1 = {};
+        const bool anySeries = !(x[0] >= ASYMPTOTIC_FROM);
+        if (anySeries) {
+            series4(x, largest, series0, series1);
+            if (!(largest >= ASYMPTOTIC_FROM)) {
+                STORE_QUAD(j0 + g, series0);
+                STORE_QUAD(j1 + g, series1);
+                continue;
+            }
+        }
+        // The phases: turned on from the previous piece where a lane has one, else taken afresh.
+        Quad sine, cosine, started;
+        LOAD_QUAD(sine, m_sine + g);
+        LOAD_QUAD(cosine, m_cosine + g);
+        LOAD_QUAD(started, m_started + g);
+        const Quad turnedSine = sine * m_stepCosine + cosine * m_stepSine;
+        const Quad turnedCosine = cosine * m_stepCosine - sine * m_stepSine;
+        const bool allTurned = m_rotate && (started[0] + started[1]) + (started[2] + started[3]) == 4.0;
+        if (allTurned) {
+            sine = turnedSine;
+            cosine = turnedCosine;
+        } else {
+            Quad freshSine, freshCosine;
+            const Quad phase = x - QUARTER_PI_SINGLE;
+            sineCosine4(phase, freshSine, freshCosine);
+            const Quad turn = m_rotate ? started : Quad{};
+            sine = turn != 0.0 ? turnedSine : freshSine;
+            cosine = turn != 0.0 ? turnedCosine : freshCosine;
+        }
+        // Lanes in the series' range keep no phase: the next piece takes theirs afresh.
+        const Quad asymptotic = x >= ASYMPTOTIC_FROM ? Quad{} + 1.0 : Quad{};
+        const Quad keptSine = asymptotic != 0.0 ? sine : Quad{};
+        const Quad keptCosine = asymptotic != 0.0 ? cosine : Quad{};
+        STORE_QUAD(m_sine + g, keptSine);
+        STORE_QUAD(m_cosine + g, keptCosine);
+        STORE_QUAD(m_started + g, asymptotic);
+        // Every term of the expansion: beyond the arguments where the exported functions drop the last ones, those
+        // are below the rounding of the sum.
+        Quad ig, rg;
+        LOAD_QUAD(ig, inverse + g);
+        LOAD_QUAD(rg, inverseRoot + g);
+        const Quad z = scale * ig;
+        const Quad w = z * z;
+        const Quad p0 = 1.0 + w * (-c0[2] + w * (c0[4] + w * (-c0[6] + w * (c0[8] + w * (-c0[10] + w * c0[12])))));
+        const Quad q0 =
             z * (1.0 + w * (-c0[3] + w * (c0[5] + w * (-c0[7] + w * (c0[9] + w * (-c0[11] + w * c0[13]))))));
-        const double p1 = 1.0 + w * (c1[2] + w * (-c1[4] + w * (c1[6] + w * (-c1[8] + w * (c1[10] - w * c1[12])))));
-        const double q1 = z * (c1[1] + w * (-c1[3] + w * (c1[5] + w * (-c1[7] + w * (c1[9] - w * c1[11])))));
-        const double amplitude = root * inverseRoot[g];
-        j0[g] = amplitude * (p0 * cosine[g] + q0 * sine[g]);
-        j1[g] = amplitude * (p1 * sine[g] + q1 * cosine[g]);
-    }
-    for (int g = 0; g < series; ++g) {
-        j0j1(m[g] * m_r, j0[g], j1[g]);
+        const Quad p1 = 1.0 + w * (c1[2] + w * (-c1[4] + w * (c1[6] + w * (-c1[8] + w * (c1[10] - w * c1[12])))));
+        const Quad q1 = z * (c1[1] + w * (-c1[3] + w * (c1[5] + w * (-c1[7] + w * (c1[9] - w * c1[11])))));
+        const Quad amplitude = root * rg;
+        Quad a0 = amplitude * (p0 * cosine + q0 * sine);
+        Quad a1 = amplitude * (p1 * sine + q1 * cosine);
+        if (anySeries) {
+            a0 = asymptotic != 0.0 ? a0 : series0;
+            a1 = asymptotic != 0.0 ? a1 : series1;
+        }
+        STORE_QUAD(j0 + g, a0);
+        STORE_QUAD(j1 + g, a1);
     }
 }
+
+#undef LOAD_QUAD
+#undef STORE_QUAD
+#undef INLINE
 
 } // namespace bessel

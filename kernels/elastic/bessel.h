@@ -21,7 +21,8 @@ class Sweep
 public:
     // r >= 0 (normalised length); width: the pieces' width in m (0 when they are unequal: every phase afresh).
     void start(double r, double width) noexcept;
-    // The next piece: its nodes m > 0, their inverses and the square roots of those.
+    // The next piece: its nodes m > 0 (ascending, a multiple of four of them), their inverses and the square roots of
+    // those.
     void next(const double *m, const double *inverse, const double *inverseRoot, int nodes, double *j0,
               double *j1) noexcept;
 
@@ -34,7 +35,7 @@ private:
     bool m_rotate = false;
     double m_sine[MAX_NODES] = {};
     double m_cosine[MAX_NODES] = {};
-    bool m_started[MAX_NODES] = {};
+    double m_started[MAX_NODES] = {}; // 1 where the phase goes on from the previous piece
 };
 
 } // namespace bessel

@@ -85,28 +85,6 @@ Integrals atSurface(double r)
 
 constexpr int COMPONENTS = 7;
 
-// The integrand over the angle, all seven integrals at once; the weight 2 / pi of the half range is applied by the
-// caller. With s = z - i r c, rho = sqrt(s^2 + 1) (principal root, Re s > 0): the Laplace transforms of m^k J1(m) are
-// rho - s = 1 / (rho + s), 1 - s / rho = 1 / (rho (rho + s)), 1 / rho^3 and 3 s / rho^5, written so as not to cancel.
-void integrand(double r, double z, double theta, double *f)
-{
-    const double c = std::cos(theta);
-    const std::complex<double> s(z, -r * c);
-    const std::complex<double> rho = std::sqrt(s * s + 1.0);
-    const std::complex<double> lm1 = 1.0 / (rho + s);
-    const std::complex<double> l0 = lm1 / rho;
-    const std::complex<double> rho3 = rho * rho * rho;
-    const std::complex<double> l1 = 1.0 / rho3;
-    const std::complex<double> l2 = 3.0 * s / (rho3 * rho * rho);
-    f[0] = lm1.real();
-    f[1] = l0.real();
-    f[2] = l1.real();
-    f[3] = z * l2.real();
-    f[4] = c * lm1.imag();
-    f[5] = c * l0.imag();
-    f[6] = z * c * l1.imag();
-}
-
 // Gauss-Kronrod 7-15 rule: Kronrod nodes (positive half, the last the centre) and weights, and the weights of the
 // Gauss nodes among them (the odd-numbered ones).
 constexpr double XGK[8] = {0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
@@ -120,6 +98,133 @@ constexpr double WGK[8] = {0.022935322010529224963732008058970, 0.06309209262997
 constexpr double WG[4] = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
                           0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
 
+// The rule's 15 nodes side by side in 16 lanes, the last one idle (weight 0): lane l < 7 at -XGK[l], lane 7 at the
+// centre, lane l > 7 at XGK[14 - l]; the Kronrod and Gauss weights of each lane.
+constexpr int LANES = 16;
+struct Lanes
+{
+    double node[LANES] = {};
+    double kronrod[LANES] = {};
+    double gauss[LANES] = {};
+    constexpr Lanes()
+    {
+        for (int l = 0; l < 15; ++l) {
+            const int j = l < 7 ? l : (l == 7 ? 7 : 14 - l);
+            node[l] = l < 7 ? -XGK[j] : XGK[j];
+            kronrod[l] = WGK[j];
+            gauss[l] = j == 7 ? WG[3] : (j % 2 == 1 ? WG[j / 2] : 0.0);
+        }
+    }
+};
+constexpr Lanes RULE;
+
+// Four doubles handled together; unaligned.
+typedef double Quad __attribute__((vector_size(32), aligned(8)));
+constexpr int QUADS = LANES / 4;
+
+#define LOAD_QUAD(q, p) __builtin_memcpy(&(q), (p), sizeof(Quad))
+
+// Helpers inlined into each variant of their caller, vectors passed by reference (by value they would take another
+// calling convention with and without AVX).
+#define INLINE __attribute__((always_inline)) inline
+
+INLINE void squareRoot(Quad &v)
+{
+    for (int l = 0; l < 4; ++l) {
+        v[l] = std::sqrt(v[l]);
+    }
+}
+
+INLINE void absolute(const Quad &v, Quad &out)
+{
+    out = v < 0.0 ? -v : v;
+}
+
+INLINE double sum(const Quad &v)
+{
+    return (v[0] + v[1]) + (v[2] + v[3]);
+}
+
+// cos(theta) for 0 <= theta <= pi/2: reduced by pi/2 in three parts (their products with the quadrant count, 0 or 1,
+// are exact), then the minimax polynomials of the reduced argument; within two rounding units of the library's and
+// the same on every machine.
+INLINE void cosine(const Quad &theta, Quad &out)
+{
+    constexpr double TWO_OVER_PI = 6.36619772367581382433e-01;
+    constexpr double PIO2_1 = 1.57079632673412561417e+00;
+    constexpr double PIO2_2 = 6.07710050630396597660e-11;
+    constexpr double PIO2_3 = 2.02226624871116645580e-21;
+    constexpr double S1 = -1.66666666666666324348e-01;
+    constexpr double S2 = 8.33333333332248946124e-03;
+    constexpr double S3 = -1.98412698298579493134e-04;
+    constexpr double S4 = 2.75573137070700676789e-06;
+    constexpr double S5 = -2.50507602534068634195e-08;
+    constexpr double S6 = 1.58969099521155010221e-10;
+    constexpr double C1 = 4.16666666666666019037e-02;
+    constexpr double C2 = -1.38888888888741095749e-03;
+    constexpr double C3 = 2.48015872894767294178e-05;
+    constexpr double C4 = -2.75573143513906633035e-07;
+    constexpr double C5 = 2.08757232129817482790e-09;
+    constexpr double C6 = -1.13596475577881948265e-11;
+    const Quad k = theta * TWO_OVER_PI < 0.5 ? Quad{} : Quad{} + 1.0;
+    const Quad y = ((theta - k * PIO2_1) - k * PIO2_2) - k * PIO2_3;
+    const Quad z = y * y;
+    const Quad sine = y + y * z * (S1 + z * (S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)))));
+    const Quad cos = (1.0 - 0.5 * z) + z * z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+    out = k == 0.0 ? cos : -sine;
+}
+
+// The integrand over the angle at four angles, all seven integrals at once; the weight 2 / pi of the half range is
+// applied by the caller. With s = z - i r c, rho = sqrt(s^2 + 1) (principal root, Re s > 0): the Laplace transforms
+// of m^k J1(m) are rho - s = 1 / (rho + s), 1 - s / rho = 1 / (rho (rho + s)), 1 / rho^3 and 3 s / rho^5, written
+// so as not to cancel.
+INLINE void integrand(double r, double z, const Quad &theta, Quad *f)
+{
+    Quad c;
+    cosine(theta, c);
+    const Quad si = -r * c; // s = z + i si
+    // s^2 + 1 and its principal square root, from the half-sum of its modulus and real part.
+    const Quad wr = (z * z - si * si) + 1.0;
+    const Quad wi = 2.0 * z * si;
+    Quad modulus = wr * wr + wi * wi;
+    squareRoot(modulus);
+    Quad wrAbsolute;
+    absolute(wr, wrAbsolute);
+    Quad t = 0.5 * (modulus + wrAbsolute);
+    squareRoot(t);
+    const Quad other = wi / (2.0 * t);
+    Quad otherAbsolute;
+    absolute(other, otherAbsolute);
+    const Quad rhoR = wr >= 0.0 ? t : otherAbsolute;
+    const Quad rhoI = wr >= 0.0 ? other : (wi < 0.0 ? -t : t);
+    // 1 / (rho + s) and 1 / rho.
+    const Quad pr = rhoR + z;
+    const Quad pi = rhoI + si;
+    const Quad pNorm = pr * pr + pi * pi;
+    const Quad lm1R = pr / pNorm;
+    const Quad lm1I = -pi / pNorm;
+    const Quad rhoNorm = rhoR * rhoR + rhoI * rhoI;
+    const Quad invR = rhoR / rhoNorm;
+    const Quad invI = -rhoI / rhoNorm;
+    const Quad l0R = lm1R * invR - lm1I * invI;
+    const Quad l0I = lm1R * invI + lm1I * invR;
+    const Quad inv2R = invR * invR - invI * invI;
+    const Quad inv2I = 2.0 * invR * invI;
+    const Quad l1R = inv2R * invR - inv2I * invI;
+    const Quad l1I = inv2R * invI + inv2I * invR;
+    // 3 s / rho^5 = 3 s l1 / rho^2, its real part.
+    const Quad sl1R = z * l1R - si * l1I;
+    const Quad sl1I = z * l1I + si * l1R;
+    const Quad l2R = 3.0 * (sl1R * inv2R - sl1I * inv2I);
+    f[0] = lm1R;
+    f[1] = l0R;
+    f[2] = l1R;
+    f[3] = z * l2R;
+    f[4] = c * lm1I;
+    f[5] = c * l0I;
+    f[6] = z * c * l1I;
+}
+
 struct Panel
 {
     double low, high;
@@ -128,43 +233,47 @@ struct Panel
     double magnitude[COMPONENTS]; // integral of the absolute value
 };
 
-void gaussKronrod(double r, double z, Panel &p)
+__attribute__((target_clones("avx2", "default"))) void gaussKronrod(double r, double z, Panel &p)
 {
     const double centre = 0.5 * (p.low + p.high);
     const double half = 0.5 * (p.high - p.low);
-    double kronrod[COMPONENTS] = {};
-    double gauss[COMPONENTS] = {};
-    double absolute[COMPONENTS] = {};
-    double f[COMPONENTS];
-    double g[COMPONENTS];
-    integrand(r, z, centre, f);
-    for (int c = 0; c < COMPONENTS; ++c) {
-        kronrod[c] = WGK[7] * f[c];
-        gauss[c] = WG[3] * f[c];
-        absolute[c] = WGK[7] * std::fabs(f[c]);
-    }
-    for (int j = 0; j < 7; ++j) {
-        integrand(r, z, centre - half * XGK[j], f);
-        integrand(r, z, centre + half * XGK[j], g);
+    Quad kronrod[COMPONENTS] = {};
+    Quad gauss[COMPONENTS] = {};
+    Quad magnitude[COMPONENTS] = {};
+    for (int q = 0; q < QUADS; ++q) {
+        Quad node, wk, wg;
+        LOAD_QUAD(node, RULE.node + 4 * q);
+        LOAD_QUAD(wk, RULE.kronrod + 4 * q);
+        LOAD_QUAD(wg, RULE.gauss + 4 * q);
+        Quad f[COMPONENTS];
+        const Quad theta = centre + half * node;
+        integrand(r, z, theta, f);
         for (int c = 0; c < COMPONENTS; ++c) {
-            kronrod[c] += WGK[j] * (f[c] + g[c]);
-            absolute[c] += WGK[j] * (std::fabs(f[c]) + std::fabs(g[c]));
-            if (j % 2 == 1) {
-                gauss[c] += WG[j / 2] * (f[c] + g[c]);
-            }
+            Quad fAbsolute;
+            absolute(f[c], fAbsolute);
+            kronrod[c] += wk * f[c];
+            gauss[c] += wg * f[c];
+            magnitude[c] += wk * fAbsolute;
         }
     }
     for (int c = 0; c < COMPONENTS; ++c) {
-        p.value[c] = half * kronrod[c];
-        p.magnitude[c] = half * absolute[c];
+        const double k = sum(kronrod[c]);
+        p.value[c] = half * k;
+        p.magnitude[c] = half * sum(magnitude[c]);
         // The difference of the two rules bounds the 7-point error; the 15-point one is far smaller, as the usual
         // scaling of that difference estimates.
-        const double difference = std::fabs(half * (kronrod[c] - gauss[c]));
-        p.error[c] = p.magnitude[c] > 0.0
-                         ? difference * std::fmin(1.0, std::pow(200.0 * difference / p.magnitude[c], 1.5))
-                         : 0.0;
+        const double difference = std::fabs(half * (k - sum(gauss[c])));
+        double scale = 1.0;
+        if (p.magnitude[c] > 0.0) {
+            const double ratio = 200.0 * difference / p.magnitude[c];
+            scale = ratio < 1.0 ? ratio * std::sqrt(ratio) : 1.0;
+        }
+        p.error[c] = p.magnitude[c] > 0.0 ? difference * scale : 0.0;
     }
 }
+
+#undef LOAD_QUAD
+#undef INLINE
 
 // Below the surface: the angle integrals over [0, pi/2] (the integrands are even about pi/2), split where the path
 // passes closest to the branch point of rho, then bisected where the error is largest until every integral is

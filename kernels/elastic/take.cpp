@@ -185,26 +185,111 @@ int piecesFor(const Interval &interval, double r, double aNorm)
     return pieces;
 }
 
-// Adds one piece's contributions of one point at one radial distance: its coefficients (SUMS per node) against the
-// Bessel values of the nodes, in the order of the nodes.
-// Four doubles handled together: the sums against J0 and those against J1 of one node.
-typedef double Quad __attribute__((vector_size(32), aligned(8)));
+// Four doubles handled together: the sums against J0 and those against J1 of one node; in memory, unaligned.
+typedef double Quad __attribute__((vector_size(32)));
+typedef double UnalignedQuad __attribute__((vector_size(32), aligned(8)));
 
-__attribute__((target_clones("avx2", "default"))) void accumulate(double *sum, const double *coefficients,
-                                                                  const double *j0, const double *j1, int nodes)
+// One piece's contributions to a block of R radial distances and P points: each point's coefficients (SUMS per node)
+// against each distance's Bessel values, node after node, the sums held in registers. Every sum takes the same
+// additions in the same order as one pair at a time would. Inlined into each variant of its caller.
+template <int R, int P>
+__attribute__((always_inline)) inline void accumulateBlock(double *const *sums, const double *const *coefficients,
+                                                           const double *const *j0, const double *const *j1, int nodes)
 {
-    Quad s0, s1;
-    __builtin_memcpy(&s0, sum, sizeof s0);
-    __builtin_memcpy(&s1, sum + 4, sizeof s1);
-    for (int g = 0; g < nodes; ++g) {
-        Quad c0, c1;
-        __builtin_memcpy(&c0, coefficients + SUMS * g, sizeof c0);
-        __builtin_memcpy(&c1, coefficients + SUMS * g + 4, sizeof c1);
-        s0 += c0 * j0[g];
-        s1 += c1 * j1[g];
+    Quad s[R][P][2];
+#pragma GCC unroll 4
+    for (int r = 0; r < R; ++r) {
+#pragma GCC unroll 4
+        for (int p = 0; p < P; ++p) {
+            s[r][p][0] = *reinterpret_cast<const UnalignedQuad *>(sums[r * P + p]);
+            s[r][p][1] = *reinterpret_cast<const UnalignedQuad *>(sums[r * P + p] + 4);
+        }
     }
-    __builtin_memcpy(sum, &s0, sizeof s0);
-    __builtin_memcpy(sum + 4, &s1, sizeof s1);
+    for (int g = 0; g < nodes; ++g) {
+        Quad c[P][2];
+#pragma GCC unroll 4
+        for (int p = 0; p < P; ++p) {
+            c[p][0] = *reinterpret_cast<const UnalignedQuad *>(coefficients[p] + SUMS * g);
+            c[p][1] = *reinterpret_cast<const UnalignedQuad *>(coefficients[p] + SUMS * g + 4);
+        }
+#pragma GCC unroll 4
+        for (int r = 0; r < R; ++r) {
+            const double b0 = j0[r][g];
+            const double b1 = j1[r][g];
+#pragma GCC unroll 4
+            for (int p = 0; p < P; ++p) {
+                s[r][p][0] += c[p][0] * b0;
+                s[r][p][1] += c[p][1] * b1;
+            }
+        }
+    }
+#pragma GCC unroll 4
+    for (int r = 0; r < R; ++r) {
+#pragma GCC unroll 4
+        for (int p = 0; p < P; ++p) {
+            *reinterpret_cast<UnalignedQuad *>(sums[r * P + p]) = s[r][p][0];
+            *reinterpret_cast<UnalignedQuad *>(sums[r * P + p] + 4) = s[r][p][1];
+        }
+    }
+}
+
+// Radial distances and the points they take over the pieces of one interval.
+struct Group
+{
+    const int *radii; // indices of the distances
+    int radiusCount;
+    const int *points; // indices of the points
+    int pointCount;
+    bool edge; // the distances lie on the edge of the load, where the surface points take their whole curvatures
+};
+
+// Adds one piece's contributions of a group: for every distance of the group (j0[n], j1[n] its Bessel values at the
+// nodes, n its rank in the group) and every point (coefficients[p] its table, p its index), into the sums
+// [distance][point][SUMS] of `total` points.
+__attribute__((target_clones("avx2", "default"))) void accumulate(const Group &group, const double *const *j0,
+                                                                  const double *const *j1,
+                                                                  const double *const *coefficients, double *sums,
+                                                                  int total, int nodes)
+{
+    // Two distances and three points at a time: twelve vector sums, within the registers.
+    constexpr int RB = 2;
+    constexpr int PB = 3;
+    for (int n = 0; n < group.radiusCount; n += RB) {
+        const int radii = std::min(RB, group.radiusCount - n);
+        for (int q = 0; q < group.pointCount; q += PB) {
+            const int points = std::min(PB, group.pointCount - q);
+            double *blockSums[RB * PB];
+            const double *blockCoefficients[PB];
+            for (int p = 0; p < points; ++p) {
+                blockCoefficients[p] = coefficients[group.points[q + p]];
+            }
+            for (int r = 0; r < radii; ++r) {
+                for (int p = 0; p < points; ++p) {
+                    blockSums[r * points + p] =
+                        sums + (static_cast<size_t>(group.radii[n + r]) * total + group.points[q + p]) * SUMS;
+                }
+            }
+            const double *const *b0 = j0 + n;
+            const double *const *b1 = j1 + n;
+            if (radii == 2) {
+                if (points == 3) {
+                    accumulateBlock<2, 3>(blockSums, blockCoefficients, b0, b1, nodes);
+                } else if (points == 2) {
+                    accumulateBlock<2, 2>(blockSums, blockCoefficients, b0, b1, nodes);
+                } else {
+                    accumulateBlock<2, 1>(blockSums, blockCoefficients, b0, b1, nodes);
+                }
+            } else {
+                if (points == 3) {
+                    accumulateBlock<1, 3>(blockSums, blockCoefficients, b0, b1, nodes);
+                } else if (points == 2) {
+                    accumulateBlock<1, 2>(blockSums, blockCoefficients, b0, b1, nodes);
+                } else {
+                    accumulateBlock<1, 1>(blockSums, blockCoefficients, b0, b1, nodes);
+                }
+            }
+        }
+    }
 }
 
 // The evaluation of one call: the structure, the points and the radial distances, and the work of the intervals.
@@ -236,55 +321,81 @@ public:
             }
         }
         schedule();
-        m_sums.assign(static_cast<size_t>(nr) * m_points.size() * SUMS, 0.0);
+        const size_t total = m_points.size();
+        m_sums.assign(static_cast<size_t>(nr) * total * SUMS, 0.0);
+        m_coefficients.assign(total * TABLE * SUMS, 0.0);
+        m_edgeCoefficients.assign(total * TABLE * SUMS, 0.0);
+        for (size_t p = 0; p < total; ++p) {
+            m_coefficientRows.push_back(m_coefficients.data() + p * TABLE * SUMS);
+            m_edgeRows.push_back((m_points[p].surface ? m_edgeCoefficients.data() : m_coefficients.data()) +
+                                 p * TABLE * SUMS);
+        }
+        m_sweeps.resize(static_cast<size_t>(nr));
+        m_j0.assign(static_cast<size_t>(nr) * TABLE, 0.0);
+        m_j1.assign(static_cast<size_t>(nr) * TABLE, 0.0);
+        m_j0Rows.resize(static_cast<size_t>(nr));
+        m_j1Rows.resize(static_cast<size_t>(nr));
+        for (int r = 0; r < nr; ++r) {
+            m_edge.push_back(radii[r] / aNorm == 1.0);
+            m_anyEdge = m_anyEdge || m_edge.back();
+        }
         m_band.resize(static_cast<size_t>(layersystem::order(structure.nc)) * layersystem::BAND_WIDTH);
         m_rhs.assign(static_cast<size_t>(layersystem::order(structure.nc) + layersystem::BAND_ABOVE), 0.0);
     }
 
     void integrate()
     {
+        const int total = static_cast<int>(m_points.size());
         std::vector<int> pieces(static_cast<size_t>(m_nr));
+        std::vector<int> all(static_cast<size_t>(m_nr));
+        for (int r = 0; r < m_nr; ++r) {
+            all[r] = r;
+        }
+        std::vector<int> active, cut, uncut, whole, taken, finer;
         for (int k = 0; k < static_cast<int>(m_intervals.size()); ++k) {
             const Interval &interval = m_intervals[k];
             // Points still integrated, those whose intervals are still cut and those whose are not.
-            m_active.clear();
-            bool resolving = false;
-            bool resolved = false;
-            for (int p = 0; p < static_cast<int>(m_points.size()); ++p) {
+            active.clear();
+            cut.clear();
+            uncut.clear();
+            for (int p = 0; p < total; ++p) {
                 if (k <= m_points[p].last) {
-                    m_active.push_back(p);
-                    const bool cut = k < m_points[p].resolvedFrom;
-                    resolving = resolving || cut;
-                    resolved = resolved || !cut;
+                    active.push_back(p);
+                    (k < m_points[p].resolvedFrom ? cut : uncut).push_back(p);
                 }
             }
+            Group groups[4];
             if (k == 0) {
                 // The graded first interval: the same three pieces for every distance.
-                integratePieces(
-                    k, 3, true, [](int) { return true; }, [](int, int) { return true; });
+                const int count = split(all, active, groups);
+                integratePieces(k, 3, true, groups, count);
                 continue;
             }
             int finest = 1;
             for (int r = 0; r < m_nr; ++r) {
-                pieces[r] = resolving ? piecesFor(interval, m_radii[r], m_aNorm) : 1;
+                pieces[r] = cut.empty() ? 1 : piecesFor(interval, m_radii[r], m_aNorm);
                 finest = pieces[r] > finest ? pieces[r] : finest;
             }
             for (int level = 1; level <= finest; level *= 2) {
-                // The points still cut take the pieces of each distance; the others, the interval whole.
-                const bool uncut = level == 1 && resolved;
-                bool used = uncut;
-                for (int r = 0; r < m_nr && !used; ++r) {
-                    used = pieces[r] == level;
+                // The points still cut take the pieces of each distance; the others the interval whole, which the
+                // distances cut finer take at the first level for those points alone.
+                taken.clear();
+                finer.clear();
+                for (int r = 0; r < m_nr; ++r) {
+                    if (pieces[r] == level) {
+                        taken.push_back(r);
+                    } else if (level == 1) {
+                        finer.push_back(r);
+                    }
                 }
-                if (!used) {
-                    continue;
+                whole = level == 1 ? active : cut;
+                int count = split(taken, whole, groups);
+                if (level == 1) {
+                    count += split(finer, uncut, groups + count);
                 }
-                integratePieces(
-                    k, level, false, [&](int r) { return uncut || pieces[r] == level; },
-                    [&](int r, int p) {
-                        const bool cut = k < m_points[p].resolvedFrom;
-                        return cut ? pieces[r] == level : level == 1;
-                    });
+                if (count > 0) {
+                    integratePieces(k, level, false, groups, count);
+                }
             }
         }
     }
@@ -353,8 +464,49 @@ private:
         }
     }
 
-    // The layer solution, the load factor and every active point's coefficients at the nodes of one piece.
-    template <class PointUsed> void prepareNodes(const double *m, const double *omega, int nodes, PointUsed pointUsed)
+    // Groups of the given distances taking the given points, the distances on the edge of the load apart when a
+    // surface point is among the points; the lists stay the caller's. Returns the number of groups, at most 2.
+    int split(const std::vector<int> &radii, const std::vector<int> &points, Group *groups)
+    {
+        if (radii.empty() || points.empty()) {
+            return 0;
+        }
+        bool surface = false;
+        for (int p : points) {
+            surface = surface || m_points[p].surface;
+        }
+        const int count = static_cast<int>(points.size());
+        if (!surface || !m_anyEdge) {
+            groups[0] = {radii.data(), static_cast<int>(radii.size()), points.data(), count, false};
+            return 1;
+        }
+        // Edge distances at the end of the list, in their order: a group of their own.
+        std::vector<int> &ordered = m_orderedRadii[m_orderedUse++ % 2];
+        ordered.clear();
+        for (int r : radii) {
+            if (!m_edge[r]) {
+                ordered.push_back(r);
+            }
+        }
+        const int plain = static_cast<int>(ordered.size());
+        for (int r : radii) {
+            if (m_edge[r]) {
+                ordered.push_back(r);
+            }
+        }
+        int n = 0;
+        if (plain > 0) {
+            groups[n++] = {ordered.data(), plain, points.data(), count, false};
+        }
+        if (plain < static_cast<int>(ordered.size())) {
+            groups[n++] = {ordered.data() + plain, static_cast<int>(ordered.size()) - plain, points.data(), count,
+                           true};
+        }
+        return n;
+    }
+
+    // The layer solution, the load factor and the coefficients of the given points at the nodes of one piece.
+    void prepareNodes(const double *m, const double *omega, int nodes, const std::vector<int> &points)
     {
         const layersystem::Structure &st = m_structure;
         double coefficients[4 * MAX_LAYERS];
@@ -369,11 +521,7 @@ private:
             const double ma = mg * m_aNorm;
             const double f = m_q * m_aNorm * bj1f_(&ma) * omega[g];
             const double fm = f / mg;
-            for (int a = 0; a < static_cast<int>(m_active.size()); ++a) {
-                const int p = m_active[a];
-                if (!pointUsed(p)) {
-                    continue;
-                }
+            for (int p : points) {
                 const Point &point = m_points[p];
                 const int i = point.layer;
                 PointBrackets br = bracketsAt(mg, point, coefficients + 4 * i, layerExp, m_stepDown, m_stepUp);
@@ -381,7 +529,7 @@ private:
                     br.wHalfSpace = -(2.0 - 2.0 * st.poisson[0] + mg * point.depth) * br.decay;
                 }
                 const double s = point.s;
-                double *c = m_coefficients.data() + (static_cast<size_t>(a) * TABLE + g) * SUMS;
+                double *c = m_coefficients.data() + (static_cast<size_t>(p) * TABLE + g) * SUMS;
                 c[W] = -s * fm * br.w;
                 c[CURVATURE] = mg * s * f * br.w;
                 c[SIGMA_Z] = -f * br.sz;
@@ -393,7 +541,7 @@ private:
                 if (point.surface) {
                     // On the edge of the load at the surface the half-space's slope is infinite: there the
                     // curvatures are integrated whole, as far as the range goes.
-                    double *whole = m_edgeCoefficients.data() + (static_cast<size_t>(a) * TABLE + g) * SUMS;
+                    double *whole = m_edgeCoefficients.data() + (static_cast<size_t>(p) * TABLE + g) * SUMS;
                     const double wWhole = br.w + br.wHalfSpace;
                     for (int v = 0; v < SUMS; ++v) {
                         whole[v] = c[v];
@@ -405,37 +553,29 @@ private:
         }
     }
 
-    // Integrates interval k cut into `pieces` for the radial distances that radiusUsed selects, adding into the
-    // sums of the (distance, point) pairs that pairUsed selects.
-    template <class RadiusUsed, class PairUsed>
-    void integratePieces(int k, int pieces, bool graded, RadiusUsed radiusUsed, PairUsed pairUsed)
+    // Integrates interval k cut into `pieces` for groups of radial distances and points.
+    void integratePieces(int k, int pieces, bool graded, const Group *groups, int groupCount)
     {
         const Interval &interval = m_intervals[k];
         const double *x = m_nodes + (interval.order - 1) * TABLE;
         const double *w = m_weights + (interval.order - 1) * TABLE;
-        const int active = static_cast<int>(m_active.size());
         const int total = static_cast<int>(m_points.size());
-        m_coefficients.resize(static_cast<size_t>(active) * TABLE * SUMS);
-        m_edgeCoefficients.resize(m_coefficients.size());
-        // A point is prepared when some selected distance takes it at these pieces.
-        m_pointUsed.assign(static_cast<size_t>(total), 0);
-        for (int a = 0; a < active; ++a) {
-            const int p = m_active[a];
-            for (int r = 0; r < m_nr && !m_pointUsed[p]; ++r) {
-                m_pointUsed[p] = radiusUsed(r) && pairUsed(r, p);
-            }
+        // The points of every group, prepared once for all.
+        m_prepared.clear();
+        for (int i = 0; i < groupCount; ++i) {
+            m_prepared.insert(m_prepared.end(), groups[i].points, groups[i].points + groups[i].pointCount);
         }
+        std::sort(m_prepared.begin(), m_prepared.end());
+        m_prepared.erase(std::unique(m_prepared.begin(), m_prepared.end()), m_prepared.end());
         double m[TABLE];
         double omega[TABLE];
         double inverse[TABLE];
         double inverseRoot[TABLE];
-        double j0[TABLE];
-        double j1[TABLE];
         // Equal pieces carry each distance's phases from one to the next; the graded ones start afresh each time.
         const double width = graded ? 0.0 : (interval.high - interval.low) / pieces;
-        m_sweeps.resize(static_cast<size_t>(m_nr));
-        for (int kr = 0; kr < m_nr; ++kr) {
-            if (radiusUsed(kr)) {
+        for (int i = 0; i < groupCount; ++i) {
+            for (int n = 0; n < groups[i].radiusCount; ++n) {
+                const int kr = groups[i].radii[n];
                 m_sweeps[kr].start(m_radii[kr], width);
             }
         }
@@ -445,26 +585,22 @@ private:
                 inverse[g] = 1.0 / m[g];
                 inverseRoot[g] = std::sqrt(inverse[g]);
             }
-            prepareNodes(m, omega, nodes, [this](int p) { return m_pointUsed[p] != 0; });
-            for (int kr = 0; kr < m_nr; ++kr) {
-                if (!radiusUsed(kr)) {
-                    continue;
-                }
-                const double r = m_radii[kr];
-                if (graded) {
-                    m_sweeps[kr].start(r, 0.0);
-                }
-                m_sweeps[kr].next(m, inverse, inverseRoot, nodes, j0, j1);
-                const bool edge = r / m_aNorm == 1.0;
-                for (int a = 0; a < active; ++a) {
-                    const int p = m_active[a];
-                    if (!pairUsed(kr, p)) {
-                        continue;
+            prepareNodes(m, omega, nodes, m_prepared);
+            for (int i = 0; i < groupCount; ++i) {
+                const Group &group = groups[i];
+                for (int n = 0; n < group.radiusCount; ++n) {
+                    const int kr = group.radii[n];
+                    if (graded) {
+                        m_sweeps[kr].start(m_radii[kr], 0.0);
                     }
-                    const std::vector<double> &c = (edge && m_points[p].surface) ? m_edgeCoefficients : m_coefficients;
-                    accumulate(m_sums.data() + (static_cast<size_t>(kr) * total + p) * SUMS,
-                               c.data() + static_cast<size_t>(a) * TABLE * SUMS, j0, j1, nodes);
+                    double *j0 = m_j0.data() + static_cast<size_t>(n) * TABLE;
+                    double *j1 = m_j1.data() + static_cast<size_t>(n) * TABLE;
+                    m_sweeps[kr].next(m, inverse, inverseRoot, nodes, j0, j1);
+                    m_j0Rows[n] = j0;
+                    m_j1Rows[n] = j1;
                 }
+                accumulate(group, m_j0Rows.data(), m_j1Rows.data(),
+                           group.edge ? m_edgeRows.data() : m_coefficientRows.data(), m_sums.data(), total, nodes);
             }
         }
     }
@@ -481,12 +617,19 @@ private:
     double m_bounds[INTERVALS];
     std::vector<Point> m_points;
     std::vector<Interval> m_intervals;
-    std::vector<double> m_sums; // [radial distance][point][SUMS]
-    std::vector<int> m_active;
-    std::vector<char> m_pointUsed;
-    std::vector<double> m_coefficients;     // [active point][node][SUMS]
-    std::vector<double> m_edgeCoefficients; // the same with the half-space's W added back
-    std::vector<bessel::Sweep> m_sweeps;
+    std::vector<double> m_sums;                    // [radial distance][point][SUMS]
+    std::vector<double> m_coefficients;            // [point][node][SUMS]
+    std::vector<double> m_edgeCoefficients;        // the same with the half-space's W added back (surface points)
+    std::vector<const double *> m_coefficientRows; // per point, its table
+    std::vector<const double *> m_edgeRows;        // per point, its table on the edge of the load
+    std::vector<int> m_prepared;                   // the points of a piece
+    std::vector<bessel::Sweep> m_sweeps;           // per distance
+    std::vector<double> m_j0, m_j1;                // [rank in a group][node]
+    std::vector<const double *> m_j0Rows, m_j1Rows;
+    std::vector<char> m_edge; // per distance, on the edge of the load
+    bool m_anyEdge = false;
+    std::vector<int> m_orderedRadii[2];
+    int m_orderedUse = 0;
     std::vector<double> m_band;
     std::vector<double> m_rhs;
 };
