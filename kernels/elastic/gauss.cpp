@@ -3,6 +3,7 @@
 // exported entry points work on a dense column-major matrix; the evaluation works in band storage. Both run the same
 // assembly and the same pivoting.
 #include "elastcore.h"
+#include "layerbrackets.h"
 #include "layersystem.h"
 
 #include <algorithm>
@@ -25,31 +26,7 @@ double clampedExp(double x)
     return std::exp(x);
 }
 
-// Coefficients of one bracket of a layer at depth lambda, as multipliers of (A, B, C, D).
-struct Bracket
-{
-    double a, b, c, d;
-};
-
-Bracket verticalStress(double m, double nu, double lambda, double e1, double e2)
-{
-    return {e2, e1, -(1.0 - 2.0 * nu - m * lambda) * e2, (1.0 - 2.0 * nu + m * lambda) * e1};
-}
-
-Bracket shearStress(double m, double nu, double lambda, double e1, double e2)
-{
-    return {e2, -e1, (2.0 * nu + m * lambda) * e2, (2.0 * nu - m * lambda) * e1};
-}
-
-Bracket radialDisplacement(double m, double lambda, double e1, double e2)
-{
-    return {e2, e1, (1.0 + m * lambda) * e2, -(1.0 - m * lambda) * e1};
-}
-
-Bracket verticalDisplacement(double m, double nu, double lambda, double e1, double e2)
-{
-    return {e2, -e1, -(2.0 - 4.0 * nu - m * lambda) * e2, -(2.0 - 4.0 * nu + m * lambda) * e1};
-}
+using Bracket = layersystem::Bracket<double>;
 
 // Column-major access with 1-based row and column, as the band arithmetic below is written.
 class DenseMatrix
@@ -206,22 +183,27 @@ template <class Matrix> void assemble(Matrix &a, double *rhs, double mm, const l
         const int downColumn = 4 * i + 1;
         const int r = 4 * i - 1;
 
-        addBracket(a, r, upColumn, false, verticalStress(mm, nuUp, lambda, upE1, upE2), 1.0);
-        addBracket(a, r, downColumn, lowerIsLast, verticalStress(mm, nuDown, lambda, downE1, downE2), -1.0);
-        const Bracket wUp = verticalDisplacement(mm, nuUp, lambda, upE1, upE2);
-        const Bracket wDown = verticalDisplacement(mm, nuDown, lambda, downE1, downE2);
-        addBracket(a, r + 3, upColumn, false, wUp, 1.0);
-        addBracket(a, r + 3, downColumn, lowerIsLast, wDown, -ratio);
-        const Bracket tUp = shearStress(mm, nuUp, lambda, upE1, upE2);
-        const Bracket tDown = shearStress(mm, nuDown, lambda, downE1, downE2);
+        Bracket up, down;
+        layersystem::verticalStress(mm, nuUp, lambda, upE1, upE2, up);
+        layersystem::verticalStress(mm, nuDown, lambda, downE1, downE2, down);
+        addBracket(a, r, upColumn, false, up, 1.0);
+        addBracket(a, r, downColumn, lowerIsLast, down, -1.0);
+        layersystem::verticalDisplacement(mm, nuUp, lambda, upE1, upE2, up);
+        layersystem::verticalDisplacement(mm, nuDown, lambda, downE1, downE2, down);
+        addBracket(a, r + 3, upColumn, false, up, 1.0);
+        addBracket(a, r + 3, downColumn, lowerIsLast, down, -ratio);
+        layersystem::shearStress(mm, nuUp, lambda, upE1, upE2, up);
+        layersystem::shearStress(mm, nuDown, lambda, downE1, downE2, down);
         if (s.codes[i - 1] == 0) {
-            addBracket(a, r + 1, upColumn, false, tUp, 1.0);
-            addBracket(a, r + 2, downColumn, lowerIsLast, tDown, 1.0);
+            addBracket(a, r + 1, upColumn, false, up, 1.0);
+            addBracket(a, r + 2, downColumn, lowerIsLast, down, 1.0);
         } else {
-            addBracket(a, r + 1, upColumn, false, tUp, 1.0);
-            addBracket(a, r + 1, downColumn, lowerIsLast, tDown, -1.0);
-            addBracket(a, r + 2, upColumn, false, radialDisplacement(mm, lambda, upE1, upE2), 1.0);
-            addBracket(a, r + 2, downColumn, lowerIsLast, radialDisplacement(mm, lambda, downE1, downE2), -ratio);
+            addBracket(a, r + 1, upColumn, false, up, 1.0);
+            addBracket(a, r + 1, downColumn, lowerIsLast, down, -1.0);
+            layersystem::radialDisplacement(mm, lambda, upE1, upE2, up);
+            layersystem::radialDisplacement(mm, lambda, downE1, downE2, down);
+            addBracket(a, r + 2, upColumn, false, up, 1.0);
+            addBracket(a, r + 2, downColumn, lowerIsLast, down, -ratio);
         }
     }
 
@@ -356,222 +338,6 @@ __attribute__((target_clones("avx2", "default"))) int eliminateBand(double *band
 #undef LOAD_QUAD
 #undef STORE_QUAD
 
-// The block solve. In every layer A and C multiply the exponential that decays upwards from the layer's bottom, B and
-// D the one that decays downwards from its top. Taken from the bottom up, the four conditions of an interface, with
-// the layer below already reduced to its B and D, give A and C of the layer above and B and D of the layer below as
-// 2 x 2 matrices times B and D of the layer above (its reflection and transmission); the surface's two conditions
-// then fix B and D of the top layer, and every constant follows downwards. Only decaying exponentials enter and each
-// 4 x 4 system is solved with partial pivoting: the stability of the elimination of the whole system at a fraction of
-// its work, the same system to rounding.
-
-// A pivot below this fraction of its column's largest entry marks a system singular or close to it: the node goes to
-// the band solver, whose answer stands (NaN constants when a pivot is exactly zero).
-constexpr double PIVOT_FLOOR = 1e-9;
-
-// One condition of an interface as a row of its reduced system: the layer above's bracket times up on A, C (and on
-// B, D, taken to the right-hand side), the layer below's bracket times down on B, D with its A and C replaced by the
-// reflection r of B and D.
-void putRow(double *row, const Bracket &above, double up, const Bracket &below, double down, const double r[2][2])
-{
-    row[0] = up * above.a;
-    row[1] = up * above.c;
-    row[2] = down * (below.b + (below.a * r[0][0] + below.c * r[1][0]));
-    row[3] = down * (below.d + (below.a * r[0][1] + below.c * r[1][1]));
-    row[4] = -(up * above.b);
-    row[5] = -(up * above.d);
-    row[6] = 0.0;
-    row[7] = 0.0;
-}
-
-// The four conditions of interface i (1-based: under layer i - 1, over layer i) on A, C of the layer above and B, D
-// of the layer below, reflection r being that of the layer below: vertical stress, shear (no shear above when
-// sliding), radial displacement (no shear below when sliding), vertical displacement.
-void interfaceSystem(const layersystem::Structure &s, double mm, int i, const double *layerExp, const double r[2][2],
-                     double rows[4][8])
-{
-    const double lambda = s.bottoms[i - 1];
-    const double nuUp = s.poisson[i - 1];
-    const double nuDown = s.poisson[i];
-    // The layer above at its bottom, the layer below at its top (the semi-infinite one has no A and C).
-    const double upE1 = layerExp[i - 1];
-    const double downE2 = (i + 1 == s.nc) ? 0.0 : layerExp[i];
-    const double ratio = s.moduli[i - 1] * (1.0 + nuDown) / (s.moduli[i] * (1.0 + nuUp));
-    putRow(rows[0], verticalStress(mm, nuUp, lambda, upE1, 1.0), 1.0, verticalStress(mm, nuDown, lambda, 1.0, downE2),
-           -1.0, r);
-    putRow(rows[3], verticalDisplacement(mm, nuUp, lambda, upE1, 1.0), 1.0,
-           verticalDisplacement(mm, nuDown, lambda, 1.0, downE2), -ratio, r);
-    const Bracket tUp = shearStress(mm, nuUp, lambda, upE1, 1.0);
-    const Bracket tDown = shearStress(mm, nuDown, lambda, 1.0, downE2);
-    const int code = s.codes[i - 1];
-    if (code == 0) {
-        putRow(rows[1], tUp, 1.0, tDown, 0.0, r);
-        putRow(rows[2], tUp, 0.0, tDown, 1.0, r);
-        return;
-    }
-    putRow(rows[1], tUp, 1.0, tDown, -1.0, r);
-    putRow(rows[2], radialDisplacement(mm, lambda, upE1, 1.0), 1.0, radialDisplacement(mm, lambda, 1.0, downE2), -ratio,
-           r);
-    if (code == 3) {
-        // Shear spring: the radial slip across the interface equals the compliance times the shear stress.
-        const double h = s.thickness;
-        const double k = s.moduli[i - 1] * s.compliances[i - 1] * mm / (1.0 + nuUp) / (h * h * h) / 2.0;
-        for (int c = 0; c < 6; ++c) {
-            const double sign = (c == 2 || c == 3) ? -1.0 : 1.0;
-            rows[2][c] += sign * k * rows[1][c];
-        }
-    }
-}
-
-// Unaligned loads and stores of four doubles, as above.
-#define LOAD_QUAD(q, p) __builtin_memcpy(&(q), (p), sizeof(Quad))
-#define STORE_QUAD(p, q) __builtin_memcpy((p), &(q), sizeof(Quad))
-
-// Solves a 4 x 4 system for two right-hand columns by elimination with partial pivoting. Each row holds its four
-// entries, the two right-hand values and two zeros; on return x[k][c] is unknown k of column c. False when a pivot
-// is small against its column, or anything is not finite.
-__attribute__((target_clones("avx2", "default"))) bool solveFour(double rows[4][8], double x[4][2])
-{
-    double *row[4] = {rows[0], rows[1], rows[2], rows[3]};
-    double columnMax[4];
-    {
-        Quad r0, r1, r2, r3;
-        LOAD_QUAD(r0, rows[0]);
-        LOAD_QUAD(r1, rows[1]);
-        LOAD_QUAD(r2, rows[2]);
-        LOAD_QUAD(r3, rows[3]);
-        r0 = r0 < 0.0 ? -r0 : r0;
-        r1 = r1 < 0.0 ? -r1 : r1;
-        r2 = r2 < 0.0 ? -r2 : r2;
-        r3 = r3 < 0.0 ? -r3 : r3;
-        r0 = r0 > r1 ? r0 : r1;
-        r2 = r2 > r3 ? r2 : r3;
-        r0 = r0 > r2 ? r0 : r2;
-        STORE_QUAD(columnMax, r0);
-    }
-    double inverse[4];
-    for (int k = 0; k < 4; ++k) {
-        int pivot = k;
-        double largest = std::fabs(row[k][k]);
-        for (int i = k + 1; i < 4; ++i) {
-            const double v = std::fabs(row[i][k]);
-            if (v > largest) {
-                largest = v;
-                pivot = i;
-            }
-        }
-        if (!(largest > PIVOT_FLOOR * columnMax[k])) {
-            return false;
-        }
-        std::swap(row[k], row[pivot]);
-        inverse[k] = 1.0 / row[k][k];
-        Quad k0, k1;
-        LOAD_QUAD(k0, row[k]);
-        LOAD_QUAD(k1, row[k] + 4);
-        for (int i = k + 1; i < 4; ++i) {
-            // The entries left of the pivot's column are updated too, and never read again.
-            const double f = row[i][k] * inverse[k];
-            Quad i0, i1;
-            LOAD_QUAD(i0, row[i]);
-            LOAD_QUAD(i1, row[i] + 4);
-            i0 -= f * k0;
-            i1 -= f * k1;
-            STORE_QUAD(row[i], i0);
-            STORE_QUAD(row[i] + 4, i1);
-        }
-    }
-    bool finite = true;
-    for (int k = 3; k >= 0; --k) {
-        const double *r = row[k];
-        for (int c = 0; c < 2; ++c) {
-            double sum = r[4 + c];
-            for (int j = k + 1; j < 4; ++j) {
-                sum -= r[j] * x[j][c];
-            }
-            x[k][c] = sum * inverse[k];
-            finite = finite && std::isfinite(x[k][c]);
-        }
-    }
-    return finite;
-}
-
-#undef LOAD_QUAD
-#undef STORE_QUAD
-
-bool solveBlocks(const layersystem::Structure &s, double mm, const double *layerExp, double *coefficients)
-{
-    const int nc = s.nc;
-    // Per layer, (A, C) = reflection (B, D); per interface i, (B, D) below = transmission (B, D) above.
-    double reflection[ELASTCORE_TABLE_ROWS][2][2];
-    double transmission[ELASTCORE_TABLE_ROWS][2][2];
-    reflection[nc - 1][0][0] = reflection[nc - 1][0][1] = reflection[nc - 1][1][0] = reflection[nc - 1][1][1] = 0.0;
-    for (int i = nc - 1; i >= 1; --i) {
-        double a[4][8];
-        interfaceSystem(s, mm, i, layerExp, reflection[i], a);
-        double x[4][2];
-        if (!solveFour(a, x)) {
-            return false;
-        }
-        for (int c = 0; c < 2; ++c) {
-            reflection[i - 1][0][c] = x[0][c];
-            reflection[i - 1][1][c] = x[1][c];
-            transmission[i][0][c] = x[2][c];
-            transmission[i][1][c] = x[3][c];
-        }
-    }
-
-    // The surface: unit normal pressure, no shear, on B and D of the top layer.
-    const double nu = s.poisson[0];
-    const double e2 = layerExp[0];
-    const double surface[2][4] = {{e2, 1.0, (2.0 * nu - 1.0) * e2, 1.0 - 2.0 * nu},
-                                  {e2, -1.0, 2.0 * nu * e2, 2.0 * nu}};
-    const double(*r)[2] = reflection[0];
-    double g[2][2];
-    for (int row = 0; row < 2; ++row) {
-        g[row][0] = surface[row][1] + (surface[row][0] * r[0][0] + surface[row][2] * r[1][0]);
-        g[row][1] = surface[row][3] + (surface[row][0] * r[0][1] + surface[row][2] * r[1][1]);
-    }
-    double rhs[2] = {1.0, 0.0};
-    const double firstMax = std::max(std::fabs(g[0][0]), std::fabs(g[1][0]));
-    const double secondMax = std::max(std::fabs(g[0][1]), std::fabs(g[1][1]));
-    if (std::fabs(g[1][0]) > std::fabs(g[0][0])) {
-        std::swap(g[0][0], g[1][0]);
-        std::swap(g[0][1], g[1][1]);
-        std::swap(rhs[0], rhs[1]);
-    }
-    if (!(std::fabs(g[0][0]) > PIVOT_FLOOR * firstMax)) {
-        return false;
-    }
-    const double f = g[1][0] / g[0][0];
-    const double last = g[1][1] - f * g[0][1];
-    if (!(std::fabs(last) > PIVOT_FLOOR * secondMax)) {
-        return false;
-    }
-    double bd[2];
-    bd[1] = (rhs[1] - f * rhs[0]) / last;
-    bd[0] = (rhs[0] - g[0][1] * bd[1]) / g[0][0];
-
-    // Downwards through the layers.
-    for (int i = 0; i < nc; ++i) {
-        double *c = coefficients + 4 * i;
-        if (i > 0) {
-            const double(*t)[2] = transmission[i];
-            const double b0 = t[0][0] * bd[0] + t[0][1] * bd[1];
-            const double d0 = t[1][0] * bd[0] + t[1][1] * bd[1];
-            bd[0] = b0;
-            bd[1] = d0;
-        }
-        const double(*ri)[2] = reflection[i];
-        c[0] = ri[0][0] * bd[0] + ri[0][1] * bd[1];
-        c[1] = bd[0];
-        c[2] = ri[1][0] * bd[0] + ri[1][1] * bd[1];
-        c[3] = bd[1];
-        if (!(std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2]) && std::isfinite(c[3]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 namespace layersystem {
@@ -584,12 +350,8 @@ void exponentials(const Structure &s, double m, double *layerExp) noexcept
     }
 }
 
-void solve(const Structure &s, double m, const double *layerExp, double *band, double *rhs,
-           double *coefficients) noexcept
+void solveBand(const Structure &s, double m, double *band, double *rhs, double *coefficients) noexcept
 {
-    if (solveBlocks(s, m, layerExp, coefficients)) {
-        return;
-    }
     BandMatrix a(band);
     assemble(a, rhs, m, s);
     store(eliminateBand(band, rhs, order(s.nc)), rhs, s.nc, coefficients);

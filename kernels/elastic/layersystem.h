@@ -33,11 +33,16 @@ constexpr int order(int nc)
 // finite for any m), nc - 1 values.
 void exponentials(const Structure &s, double m, double *layerExp) noexcept;
 
-// A, B, C, D per layer (the last one 0, B, 0, D) into coefficients; NaN for every value when the system is singular.
-// layerExp from exponentials(); band holds order(nc) * BAND_WIDTH values and rhs order(nc) + BAND_ABOVE values, both
-// scratch.
-void solve(const Structure &s, double m, const double *layerExp, double *band, double *rhs,
-           double *coefficients) noexcept;
+// A, B, C, D per layer (the last one 0, B, 0, D) for four values of m side by side: lane l of m[l], of layerExp[4 i +
+// l] (from exponentials()) and of coefficients[4 v + l]. Solved layer by layer; a value of m whose system that
+// cannot take (singular or nearly so) is solved by the band elimination of the whole system instead. band holds
+// order(nc) * BAND_WIDTH values and rhs order(nc) + BAND_ABOVE values, both scratch.
+void solveLanes(const Structure &s, const double *m, const double *layerExp, double *band, double *rhs,
+                double *coefficients) noexcept;
+
+// The band elimination of the whole system for one m: the constants as solveLanes() gives them for one lane; NaN for
+// every value when the system is singular.
+void solveBand(const Structure &s, double m, double *band, double *rhs, double *coefficients) noexcept;
 
 } // namespace layersystem
 

@@ -49,13 +49,6 @@ constexpr int MAX_EXTRA_INTERVALS = 400;
 // What is accumulated per point and radial distance: four sums against J0(m r) and three against J1(m r).
 enum Sum { W = 0, CURVATURE = 1, SIGMA_Z = 2, THETA = 3, U = 4, SLOPE = 5, TAU = 6, SUMS = 8 };
 
-// Brackets of the layer solution at one point for the current m; for a point of the top layer, of what is left
-// once the half-space is taken out, wHalfSpace being the half-space's own W bracket.
-struct PointBrackets
-{
-    double sz, t, u, w, v, wHalfSpace, decay;
-};
-
 // A calculation point as the integration sees it.
 struct Point
 {
@@ -71,72 +64,118 @@ struct Point
     bool atTop, atBottom; // exactly on its layer's top, or on a finite layer's bottom
 };
 
-// Brackets of the point's layer at its depth for the current m. The E2 factor can be far outside the double range
-// for thick layers and large m; it is applied in steps of exp(+-23) to the parts it multiplies, so that a tiny part
-// and a huge exponential meet without overflow. On a layer's top or bottom one of the exponentials is 1 and the
-// other the layer's own exp(-m h), which the layer system has taken already (exactly, while above exp(-23)).
-PointBrackets bracketsAt(double m, const Point &point, const double *abcd, const double *layerExp, double stepDown,
-                         double stepUp)
+// Four nodes handled together, one per lane; in memory, unaligned.
+typedef double Lanes __attribute__((vector_size(32)));
+typedef double UnalignedLanes __attribute__((vector_size(32), aligned(8)));
+
+// What the points of four nodes share: the nodes, the load factor f and f / m, exp(-m h) of every finite layer as
+// the layer system takes it ([4 layer + lane]) and the constants A, B, C, D of every layer ([4 (4 layer + v) +
+// lane]), those of the top layer with the half-space taken out.
+struct NodeLanes
 {
-    const double a = abcd[0];
-    const double b = abcd[1];
-    const double c = abcd[2];
-    const double d = abcd[3];
+    double m[4], f[4], fm[4];
+    const double *layerExp;
+    const double *coefficients;
+};
+
+// The coefficients of one point at four nodes (SUMS per node from table on, and from edgeTable on for a surface
+// point), lane by lane the arithmetic of one node alone. Its layer's brackets at its depth: the E2 factor can be far
+// outside the double range for thick layers and large m; it is applied in steps of exp(+-23) to the parts it
+// multiplies, so that a tiny part and a huge exponential meet without overflow. On a layer's top or bottom one of
+// the exponentials is 1 and the other the layer's own exp(-m h), which the layer system has taken already (exactly,
+// while above exp(-23)).
+__attribute__((target_clones("avx2", "default"))) void pointLanes(const Point &point, const NodeLanes &nodes,
+                                                                  double topPoisson, double stepDown, double stepUp,
+                                                                  double *table, double *edgeTable)
+{
+    const Lanes zero = {};
+    const Lanes m = *reinterpret_cast<const UnalignedLanes *>(nodes.m);
+    const int i = point.layer;
+    const double *abcd = nodes.coefficients + 16 * i;
+    const Lanes a = *reinterpret_cast<const UnalignedLanes *>(abcd);
+    const Lanes b = *reinterpret_cast<const UnalignedLanes *>(abcd + 4);
+    const Lanes c = *reinterpret_cast<const UnalignedLanes *>(abcd + 8);
+    const Lanes d = *reinterpret_cast<const UnalignedLanes *>(abcd + 12);
+    const double *layerExp = nodes.layerExp + 4 * i;
     const double nu = point.nu;
     const double lambda = point.depth;
-    const double ml = m * lambda;
-    const double down = -m * (lambda - point.top);
-    double e1 = 1.0;
-    if (down != 0.0) {
-        e1 = (point.atBottom && down > -23.0) ? layerExp[point.layer] : std::exp(down);
+    const Lanes ml = m * lambda;
+    const Lanes down = -m * (lambda - point.top);
+    Lanes e1 = zero + 1.0;
+    for (int l = 0; l < 4; ++l) {
+        if (down[l] != 0.0) {
+            e1[l] = (point.atBottom && down[l] > -23.0) ? layerExp[l] : std::exp(down[l]);
+        }
     }
-    PointBrackets br;
-    br.wHalfSpace = 0.0;
-    br.u = (b - d * (1.0 - ml)) * e1;
-    br.w = -(b + d * (2.0 - 4.0 * nu + ml)) * e1;
-    br.sz = (b + d * (1.0 - 2.0 * nu + ml)) * e1;
-    br.v = -d * e1;
-    br.t = -(b - d * (2.0 * nu - ml)) * e1;
-    // In the top layer exp(-m depth), the decay of the half-space's part, is e1.
-    br.decay = e1;
-    if (point.semiInfinite) {
-        // Nothing there grows with depth.
-        return br;
-    }
-    double parts[5] = {a + c * (1.0 + ml), a - c * (2.0 - 4.0 * nu - ml), a - c * (1.0 - 2.0 * nu - ml), c,
-                       a + c * (2.0 * nu + ml)};
-    double e = -m * (point.bottom - lambda);
-    bool stepped = false;
-    while (std::fabs(e) >= 23.0) {
-        // Once every part is zero or no longer finite, further steps cannot change the brackets: stop, which also
-        // bounds the loop for any depth.
-        bool idle = true;
-        for (double p : parts) {
-            if (p != 0.0 && std::isfinite(p)) {
-                idle = false;
+    Lanes u = (b - d * (1.0 - ml)) * e1;
+    Lanes w = -(b + d * (2.0 - 4.0 * nu + ml)) * e1;
+    Lanes sz = (b + d * (1.0 - 2.0 * nu + ml)) * e1;
+    Lanes v = -d * e1;
+    Lanes t = -(b - d * (2.0 * nu - ml)) * e1;
+    if (!point.semiInfinite) {
+        // Nothing grows with depth in the semi-infinite layer; elsewhere the terms of A and C.
+        Lanes parts[5] = {a + c * (1.0 + ml), a - c * (2.0 - 4.0 * nu - ml), a - c * (1.0 - 2.0 * nu - ml), c,
+                          a + c * (2.0 * nu + ml)};
+        Lanes e = -m * (point.bottom - lambda);
+        Lanes stepped = zero;
+        for (;;) {
+            Lanes magnitude = e < 0.0 ? -e : e;
+            const auto stepping = magnitude >= 23.0;
+            if (!(stepping[0] || stepping[1] || stepping[2] || stepping[3])) {
+                break;
+            }
+            // Once every part is zero or no longer finite, further steps cannot change the brackets: the lane
+            // stops, which also bounds the loop for any depth.
+            auto idle = stepping;
+            for (const Lanes &p : parts) {
+                idle = (p != 0.0 && p - p == 0.0) ? idle & 0 : idle;
+            }
+            e = idle ? zero : e;
+            const auto going = stepping & ~idle;
+            const Lanes step = e < 0.0 ? zero + stepDown : zero + stepUp;
+            for (Lanes &p : parts) {
+                p = going ? p * step : p;
+            }
+            e = going ? e + (e < 0.0 ? zero + 23.0 : zero - 23.0) : e;
+            stepped = going ? zero + 1.0 : stepped;
+        }
+        Lanes e2 = zero + 1.0;
+        for (int l = 0; l < 4; ++l) {
+            if (e[l] != 0.0) {
+                e2[l] = (point.atTop && stepped[l] == 0.0) ? layerExp[l] : std::exp(e[l]);
             }
         }
-        if (idle) {
-            e = 0.0;
-            break;
-        }
-        const double step = (e < 0.0) ? stepDown : stepUp;
-        for (double &p : parts) {
-            p *= step;
-        }
-        e += (e < 0.0) ? 23.0 : -23.0;
-        stepped = true;
+        u = parts[0] * e2 + u;
+        w = parts[1] * e2 + w;
+        sz = parts[2] * e2 + sz;
+        v = parts[3] * e2 + v;
+        t = parts[4] * e2 + t;
     }
-    double e2 = 1.0;
-    if (e != 0.0) {
-        e2 = (point.atTop && !stepped) ? layerExp[point.layer] : std::exp(e);
+    const Lanes f = *reinterpret_cast<const UnalignedLanes *>(nodes.f);
+    const Lanes fm = *reinterpret_cast<const UnalignedLanes *>(nodes.fm);
+    const double s = point.s;
+    const Lanes sums[SUMS] = {-s * fm * w, m * s * f * w, -f * sz, (2.0 + 2.0 * nu) * f * v,
+                              s * fm * u,  s * f * w,     f * t,   zero};
+    for (int l = 0; l < 4; ++l) {
+        for (int k = 0; k < SUMS; ++k) {
+            table[SUMS * l + k] = sums[k][l];
+        }
     }
-    br.u = parts[0] * e2 + br.u;
-    br.w = parts[1] * e2 + br.w;
-    br.sz = parts[2] * e2 + br.sz;
-    br.v = parts[3] * e2 + br.v;
-    br.t = parts[4] * e2 + br.t;
-    return br;
+    if (point.surface) {
+        // On the edge of the load at the surface the half-space's slope is infinite: there the curvatures are
+        // integrated whole, as far as the range goes. In the top layer exp(-m depth), the half-space's decay, is e1.
+        const Lanes wHalfSpace = -(2.0 - 2.0 * topPoisson + m * lambda) * e1;
+        const Lanes wWhole = w + wHalfSpace;
+        const Lanes curvature = m * s * f * wWhole;
+        const Lanes slope = s * f * wWhole;
+        for (int l = 0; l < 4; ++l) {
+            for (int k = 0; k < SUMS; ++k) {
+                edgeTable[SUMS * l + k] = sums[k][l];
+            }
+            edgeTable[SUMS * l + CURVATURE] = curvature[l];
+            edgeTable[SUMS * l + SLOPE] = slope[l];
+        }
+    }
 }
 
 // One interval of m and its rule.
@@ -505,50 +544,39 @@ private:
         return n;
     }
 
-    // The layer solution, the load factor and the coefficients of the given points at the nodes of one piece.
+    // The layer solution, the load factor and the coefficients of the given points at the nodes of one piece (a
+    // multiple of four of them), four nodes at a time.
     void prepareNodes(const double *m, const double *omega, int nodes, const std::vector<int> &points)
     {
         const layersystem::Structure &st = m_structure;
-        double coefficients[4 * MAX_LAYERS];
-        for (int g = 0; g < nodes; ++g) {
-            const double mg = m[g];
-            double layerExp[MAX_LAYERS];
-            layersystem::exponentials(st, mg, layerExp);
-            layersystem::solve(st, mg, layerExp, m_band.data(), m_rhs.data(), coefficients);
-            // The half-space of the top layer's material: B = 2 nu, D = 1, A = C = 0.
-            coefficients[1] -= 2.0 * st.poisson[0];
-            coefficients[3] -= 1.0;
-            const double ma = mg * m_aNorm;
-            const double f = m_q * m_aNorm * bj1f_(&ma) * omega[g];
-            const double fm = f / mg;
+        double layerExp[4 * MAX_LAYERS];
+        double coefficients[16 * MAX_LAYERS];
+        NodeLanes lanes;
+        lanes.layerExp = layerExp;
+        lanes.coefficients = coefficients;
+        for (int g = 0; g < nodes; g += 4) {
+            for (int l = 0; l < 4; ++l) {
+                double single[MAX_LAYERS];
+                layersystem::exponentials(st, m[g + l], single);
+                for (int i = 0; i < st.nc - 1; ++i) {
+                    layerExp[4 * i + l] = single[i];
+                }
+            }
+            layersystem::solveLanes(st, m + g, layerExp, m_band.data(), m_rhs.data(), coefficients);
+            for (int l = 0; l < 4; ++l) {
+                // The half-space of the top layer's material: B = 2 nu, D = 1, A = C = 0.
+                coefficients[4 + l] -= 2.0 * st.poisson[0];
+                coefficients[12 + l] -= 1.0;
+                const double mg = m[g + l];
+                const double ma = mg * m_aNorm;
+                lanes.m[l] = mg;
+                lanes.f[l] = m_q * m_aNorm * bj1f_(&ma) * omega[g + l];
+                lanes.fm[l] = lanes.f[l] / mg;
+            }
             for (int p : points) {
-                const Point &point = m_points[p];
-                const int i = point.layer;
-                PointBrackets br = bracketsAt(mg, point, coefficients + 4 * i, layerExp, m_stepDown, m_stepUp);
-                if (i == 0) {
-                    br.wHalfSpace = -(2.0 - 2.0 * st.poisson[0] + mg * point.depth) * br.decay;
-                }
-                const double s = point.s;
-                double *c = m_coefficients.data() + (static_cast<size_t>(p) * TABLE + g) * SUMS;
-                c[W] = -s * fm * br.w;
-                c[CURVATURE] = mg * s * f * br.w;
-                c[SIGMA_Z] = -f * br.sz;
-                c[THETA] = (2.0 + 2.0 * point.nu) * f * br.v;
-                c[U] = s * fm * br.u;
-                c[SLOPE] = s * f * br.w;
-                c[TAU] = f * br.t;
-                c[7] = 0.0;
-                if (point.surface) {
-                    // On the edge of the load at the surface the half-space's slope is infinite: there the
-                    // curvatures are integrated whole, as far as the range goes.
-                    double *whole = m_edgeCoefficients.data() + (static_cast<size_t>(p) * TABLE + g) * SUMS;
-                    const double wWhole = br.w + br.wHalfSpace;
-                    for (int v = 0; v < SUMS; ++v) {
-                        whole[v] = c[v];
-                    }
-                    whole[CURVATURE] = mg * s * f * wWhole;
-                    whole[SLOPE] = s * f * wWhole;
-                }
+                const size_t at = (static_cast<size_t>(p) * TABLE + g) * SUMS;
+                pointLanes(m_points[p], lanes, st.poisson[0], m_stepDown, m_stepUp, m_coefficients.data() + at,
+                           m_edgeCoefficients.data() + at);
             }
         }
     }
