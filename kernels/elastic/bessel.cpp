@@ -425,18 +425,31 @@ __attribute__((target_clones("avx2", "default"))) void Sweep::next(const double 
         STORE_QUAD(m_sine + g, keptSine);
         STORE_QUAD(m_cosine + g, keptCosine);
         STORE_QUAD(m_started + g, asymptotic);
-        // Every term of the expansion: beyond the arguments where the exported functions drop the last ones, those
-        // are below the rounding of the sum.
+        // The expansion's terms down to those below a rounding unit of the sum at the quad's smallest argument: all
+        // of them up to 128 (there the exported functions keep fewer, and the last ones are below the rounding),
+        // the fifth and sixth pairs dropped from 128 on (below 1e-19) and the fourth too from 512 on (below 1e-20).
         Quad ig, rg;
         LOAD_QUAD(ig, inverse + g);
         LOAD_QUAD(rg, inverseRoot + g);
         const Quad z = scale * ig;
         const Quad w = z * z;
-        const Quad p0 = 1.0 + w * (-c0[2] + w * (c0[4] + w * (-c0[6] + w * (c0[8] + w * (-c0[10] + w * c0[12])))));
-        const Quad q0 =
-            z * (1.0 + w * (-c0[3] + w * (c0[5] + w * (-c0[7] + w * (c0[9] + w * (-c0[11] + w * c0[13]))))));
-        const Quad p1 = 1.0 + w * (c1[2] + w * (-c1[4] + w * (c1[6] + w * (-c1[8] + w * (c1[10] - w * c1[12])))));
-        const Quad q1 = z * (c1[1] + w * (-c1[3] + w * (c1[5] + w * (-c1[7] + w * (c1[9] - w * c1[11])))));
+        Quad p0, q0, p1, q1;
+        if (x[0] >= 512.0) {
+            p0 = 1.0 + w * (-c0[2] + w * (c0[4] - w * c0[6]));
+            q0 = z * (1.0 + w * (-c0[3] + w * (c0[5] - w * c0[7])));
+            p1 = 1.0 + w * (c1[2] + w * (-c1[4] + w * c1[6]));
+            q1 = z * (c1[1] + w * (-c1[3] + w * (c1[5] - w * c1[7])));
+        } else if (x[0] >= 128.0) {
+            p0 = 1.0 + w * (-c0[2] + w * (c0[4] + w * (-c0[6] + w * c0[8])));
+            q0 = z * (1.0 + w * (-c0[3] + w * (c0[5] + w * (-c0[7] + w * c0[9]))));
+            p1 = 1.0 + w * (c1[2] + w * (-c1[4] + w * (c1[6] - w * c1[8])));
+            q1 = z * (c1[1] + w * (-c1[3] + w * (c1[5] + w * (-c1[7] + w * c1[9]))));
+        } else {
+            p0 = 1.0 + w * (-c0[2] + w * (c0[4] + w * (-c0[6] + w * (c0[8] + w * (-c0[10] + w * c0[12])))));
+            q0 = z * (1.0 + w * (-c0[3] + w * (c0[5] + w * (-c0[7] + w * (c0[9] + w * (-c0[11] + w * c0[13]))))));
+            p1 = 1.0 + w * (c1[2] + w * (-c1[4] + w * (c1[6] + w * (-c1[8] + w * (c1[10] - w * c1[12])))));
+            q1 = z * (c1[1] + w * (-c1[3] + w * (c1[5] + w * (-c1[7] + w * (c1[9] - w * c1[11])))));
+        }
         const Quad amplitude = root * rg;
         Quad a0 = amplitude * (p0 * cosine + q0 * sine);
         Quad a1 = amplitude * (p1 * sine + q1 * cosine);
