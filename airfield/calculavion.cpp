@@ -9,6 +9,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "meshsuperposition.h"
 #include "paralleljobs.h"
 #include "pointformulas.h"
 #include "structure.h"
@@ -298,14 +299,8 @@ std::vector<double> CalculAvion::responseKey() const
 
 void CalculAvion::ajouterRoues()
 {
-    struct Wheel
-    {
-        double x, y;
-        const double *table; // the radius's table times the wheel's pressure
-    };
     const int planes = m_calculatedPlans.size();
-    const int last = m_nbPasRadiaux - 1;
-    QVector<Wheel> wheels;
+    QVector<MeshSuperposition::Wheel> wheels;
     std::deque<std::vector<double>> scaled;
     for (int w = 0; w < m_avion->getNbCharges(); ++w) {
         const Charge *wheel = m_avion->getCharge(w);
@@ -332,52 +327,19 @@ void CalculAvion::ajouterRoues()
         poisson[p] = layerPoisson(layer);
         tensile[p] = m_criterePlan.value(p, -1) == 0;
     }
-    std::vector<double> interpolated(static_cast<size_t>(planes) * 4);
-    std::vector<double> stress(static_cast<size_t>(planes) * 6);
     const QList<double> ys = m_grille->getListY();
-    // Point by point, every wheel added into a small buffer: the response of a point is complete before the next,
-    // so only the criterion values need be kept over the mesh.
-    for (int ix = 0; ix < m_nX; ++ix) {
-        const double x = m_grille->getX(ix);
-        for (int iy = 0; iy < m_nY; ++iy) {
-            const double y = ys.at(iy);
-            std::fill(stress.begin(), stress.end(), 0.0);
-            for (const Wheel &wheel : wheels) {
-                const double dx = x - wheel.x;
-                const double dy = y - wheel.y;
-                const double d = std::sqrt(dx * dx + dy * dy);
-                if (d > m_usedWheelMaxDistance)
-                    continue;
-                // One division per wheel and point: the mesh holds many of both.
-                double c = 1.0;
-                double s = 0.0;
-                if (d > PointFormulas::AXIS_DISTANCE) {
-                    const double inverse = 1.0 / d;
-                    c = dx * inverse;
-                    s = dy * inverse;
-                }
-                const double steps = d * inverseStep;
-                const int k = static_cast<int>(steps);
-                const double *values;
-                if (k < last) {
-                    const double b = steps - k;
-                    const double a = 1.0 - b;
-                    const double *t0 = wheel.table + static_cast<size_t>(k) * planes * 4;
-                    const double *t1 = t0 + static_cast<size_t>(planes) * 4;
-                    for (int i = 0; i < planes * 4; ++i)
-                        interpolated[i] = t0[i] * a + t1[i] * b;
-                    values = interpolated.data();
-                } else {
-                    values = wheel.table + static_cast<size_t>(last) * planes * 4;
-                }
-                for (int p = 0; p < planes; ++p) {
-                    const double *v = values + p * 4;
-                    PointFormulas::addWheel(stress.data() + p * 6, v[0], v[1], v[2], v[3], c, s);
-                }
-            }
+    std::vector<double> xs(static_cast<size_t>(m_nX));
+    for (int ix = 0; ix < m_nX; ++ix)
+        xs[ix] = m_grille->getX(ix);
+    // Row by row, side by side on the job pool: each row's points take every wheel, and only the criterion values
+    // (and the detail when asked for) are kept over the mesh, each row writing its own.
+    ParallelJobs::run(m_nY, [&](int iy) {
+        std::vector<double> stresses(static_cast<size_t>(m_nX) * planes * 6);
+        MeshSuperposition::row(wheels.constData(), wheels.size(), xs.data(), m_nX, ys.at(iy), planes, m_nbPasRadiaux,
+                               inverseStep, m_usedWheelMaxDistance, stresses.data());
+        for (int ix = 0; ix < m_nX; ++ix) {
             for (int p = 0; p < planes; ++p) {
-                const size_t o = offset(ix, iy, p);
-                const double *sp = stress.data() + p * 6;
+                const double *sp = stresses.data() + (static_cast<size_t>(ix) * planes + p) * 6;
                 if (!(moduli[p] > 0.0))
                     continue; // no modulus, no strain: the point stays at zero
                 double strain[6];
@@ -385,8 +347,9 @@ void CalculAvion::ajouterRoues()
                 double larger = 0.0;
                 double smaller = 0.0;
                 PointFormulas::horizontalPrincipal(strain[0], strain[1], strain[3], larger, smaller);
-                m_critere[o] = tensile[p] ? -smaller : strain[PointFormulas::ZZ];
+                m_critere[critereOffset(ix, iy, p)] = tensile[p] ? -smaller : strain[PointFormulas::ZZ];
                 if (m_keepDetail) {
+                    const size_t o = offset(ix, iy, p);
                     std::copy(sp, sp + 6, m_contraintes.begin() + o * 6);
                     std::copy(strain, strain + 6, m_deformations.begin() + o * 6);
                     PointFormulas::horizontalPrincipal(sp[0], sp[1], sp[3], m_contraintesP[o * 2],
@@ -396,7 +359,7 @@ void CalculAvion::ajouterRoues()
                 }
             }
         }
-    }
+    });
 }
 
 QList<double> CalculAvion::calculateReponseRoue(double rayon, double pression, double r, double z, int noCouche) const

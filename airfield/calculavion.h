@@ -109,6 +109,18 @@ public:
     // Damages with wander at the lateral positions ys from those without (dSB), for a normal spread of standard
     // deviation sigma; with symmetric, the profile is first mirrored about ys[0].
     static QList<double> wanderSpread(const QList<double> &ys, const QList<double> &dSB, double sigma, bool symmetric);
+    // The same spread laid once for given positions, spread and symmetry, and applied to any damages there.
+    struct Wander
+    {
+        QList<double> ys;
+        double sigma = 0.0;
+        bool symmetric = false;
+        bool spreads = false;    // false: the damages stay where they are (one position, or no wander)
+        QVector<int> source;     // per position of the (mirrored) profile, the index of its damage
+        QVector<double> weights; // [result][position]: the share of a pass at the position that falls there
+    };
+    static Wander wander(const QList<double> &ys, double sigma, bool symmetric);
+    static QList<double> spread(const Wander &wander, const QList<double> &dSB);
 
     // What the calculation holds.
     Avion2 *getAvion() const { return m_avion; }
@@ -138,7 +150,9 @@ public:
     // The strain of the criterion of plane p at a mesh point (micro-strain); read for every mesh point by the counts.
     double getValeurCritere(int ix, int iy, int p) const
     {
-        const size_t o = offset(ix, iy, p);
+        if (ix < 0 || ix >= m_nX || iy < 0 || iy >= m_nY)
+            return 0.0;
+        const size_t o = critereOffset(ix, iy, p);
         return o < m_critere.size() ? m_critere[o] : 0.0;
     }
 
@@ -165,6 +179,7 @@ private:
     {
         return (static_cast<size_t>(ix) * m_nY + iy) * m_calculatedPlans.size() + p;
     }
+    size_t critereOffset(int ix, int iy, int p) const { return (static_cast<size_t>(p) * m_nY + iy) * m_nX + ix; }
     double value(const std::vector<double> &array, int width, int ix, int iy, int p, int c) const;
     // Superposes every wheel at every mesh point and derives the strains and the criterion values.
     void ajouterRoues();
@@ -201,7 +216,7 @@ private:
     int m_nY = 0;
     std::vector<double> m_tableNoyau; // [radius][step][plane][4]
     std::vector<double> m_tableKey;   // what the radial tables were computed for
-    std::vector<double> m_critere;    // [ix][iy][plane]: the strain of the plane's criterion
+    std::vector<double> m_critere;    // [plane][iy][ix]: the strain of the plane's criterion, lines along x
     std::vector<double> m_critereKey; // what m_critere was computed for; empty when it is not complete
     bool m_keepDetail = false;
     std::vector<double> m_contraintes;   // [ix][iy][plane][6]
@@ -210,6 +225,8 @@ private:
     std::vector<double> m_deformationsP; // [ix][iy][plane][2]
     QList<QList<double>> m_dommSB;
     QList<QList<double>> m_dommAB;
+    // The wander's spread over the mesh's lateral positions: the same for every plane and every count.
+    Wander m_wander;
     MaterialDB *m_materialDB = nullptr;
     const std::atomic<bool> *m_stop = nullptr;
     const std::atomic<bool> *m_externalStop = nullptr;

@@ -193,40 +193,70 @@ void CalculAvion::calculateDommagePlanPics(int p, double rser)
     }
 }
 
-QList<double> CalculAvion::wanderSpread(const QList<double> &ys, const QList<double> &dSB, double sigma, bool symmetric)
+CalculAvion::Wander CalculAvion::wander(const QList<double> &ys, double sigma, bool symmetric)
 {
-    const int n = std::min(ys.size(), dSB.size());
+    Wander w;
+    w.ys = ys;
+    w.sigma = sigma;
+    w.symmetric = symmetric;
+    const int n = ys.size();
     if (n < 2 || !(sigma > 0.0) || !std::isfinite(sigma)) {
         // No spread can be laid (one lateral position, or no wander): the aircraft keeps to its path.
-        return dSB.mid(0, n);
+        return w;
     }
+    w.spreads = true;
     const double h = (ys.at(1) - ys.at(0)) / 2.0;
     QVector<double> y;
-    QVector<double> d;
     int firstResult = 0;
     if (symmetric) {
         for (int k = n - 1; k >= 1; --k) {
             y.append(-ys.at(k));
-            d.append(dSB.at(k));
+            w.source.append(k);
         }
         firstResult = y.size();
     }
     for (int k = 0; k < n; ++k) {
         y.append(symmetric && k == 0 ? -ys.at(0) : ys.at(k));
-        d.append(dSB.at(k));
+        w.source.append(k);
     }
-    QList<double> result;
-    for (int t = firstResult; t < y.size(); ++t) {
+    const int m = y.size();
+    w.weights.resize((m - firstResult) * m);
+    for (int t = firstResult; t < m; ++t) {
         const double yc = y.at(t);
+        double *row = w.weights.data() + static_cast<ptrdiff_t>(t - firstResult) * m;
+        for (int r = 0; r < m; ++r)
+            row[r] = phi((y.at(r) - yc + h) / sigma) - phi((y.at(r) - yc - h) / sigma);
+    }
+    return w;
+}
+
+QList<double> CalculAvion::spread(const Wander &wander, const QList<double> &dSB)
+{
+    const int n = std::min(wander.ys.size(), dSB.size());
+    if (!wander.spreads || n < wander.ys.size())
+        return dSB.mid(0, n);
+    const int m = wander.source.size();
+    QVector<double> d(m);
+    for (int r = 0; r < m; ++r)
+        d[r] = dSB.at(wander.source.at(r));
+    QList<double> result;
+    for (int t = 0; t < n; ++t) {
+        const double *row = wander.weights.constData() + static_cast<ptrdiff_t>(t) * m;
         double sum = 0.0;
-        for (int r = 0; r < y.size(); ++r) {
+        for (int r = 0; r < m; ++r) {
             if (d.at(r) == 0.0)
                 continue;
-            sum += d.at(r) * (phi((y.at(r) - yc + h) / sigma) - phi((y.at(r) - yc - h) / sigma));
+            sum += d.at(r) * row[r];
         }
         result.append(sum);
     }
     return result;
+}
+
+QList<double> CalculAvion::wanderSpread(const QList<double> &ys, const QList<double> &dSB, double sigma, bool symmetric)
+{
+    const int n = std::min(ys.size(), dSB.size());
+    return spread(wander(ys.mid(0, n), sigma, symmetric), dSB);
 }
 
 void CalculAvion::appliquerBalayage(int p)
@@ -238,7 +268,10 @@ void CalculAvion::appliquerBalayage(int p)
     for (int k = 0; k < n; ++k)
         ys.append(m_grille->getY(0, k));
     const double sigma = m_avion ? m_avion->getTrafic()->getBalayage() : 0.0;
-    const QList<double> spread = wanderSpread(ys, m_dommSB.at(p).mid(0, n), sigma, m_symetrie == 1);
+    const bool symmetric = m_symetrie == 1;
+    if (!(m_wander.ys == ys && m_wander.sigma == sigma && m_wander.symmetric == symmetric))
+        m_wander = wander(ys, sigma, symmetric);
+    const QList<double> spread = CalculAvion::spread(m_wander, m_dommSB.at(p).mid(0, n));
     for (int iy = 0; iy < spread.size(); ++iy)
         m_dommAB[p][iy] += spread.at(iy);
 }

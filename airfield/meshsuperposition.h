@@ -1,0 +1,21 @@
+// The superposition of an aircraft's wheels over one row of the calculation mesh: at each point the stresses of every
+// wheel within reach, interpolated in its radial table and turned into the aircraft's frame, summed wheel after wheel.
+// Several points are computed side by side, each with the arithmetic it would have alone.
+#pragma once
+
+namespace MeshSuperposition {
+
+// A wheel: its centre (m) and its radial table times its pressure, [step][plane][4] (sr, st, sz, trz; MPa).
+struct Wheel
+{
+    double x, y;
+    const double *table;
+};
+
+// The stress sextuples (PointFormulas order, MPa) of every plane at the points (xs[i], y), i < count:
+// out[(i * planes + p) * 6 + c]. steps: rows of each table, spaced 1 / inverseStep (m); wheels farther than
+// maxDistance (m) add nothing; beyond the last row a wheel adds that row. At most 35 planes (18 layers).
+void row(const Wheel *wheels, int wheelCount, const double *xs, int count, double y, int planes, int steps,
+         double inverseStep, double maxDistance, double *out);
+
+} // namespace MeshSuperposition
