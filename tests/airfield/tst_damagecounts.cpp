@@ -2,6 +2,7 @@
 // point formulas, against values worked by hand.
 #include "calculavion.h"
 #include "closeenough.h"
+#include "meshsuperposition.h"
 #include "pointformulas.h"
 
 #include <QtTest>
@@ -26,6 +27,8 @@ private slots:
     void wanderWithoutSpread();
     void principalValues();
     void axisRule();
+    void superpositionPointByPoint();
+    void superpositionOfOneWheelAlongX();
 };
 
 void TestDamageCounts::pics_data()
@@ -157,6 +160,104 @@ void TestDamageCounts::axisRule()
     PointFormulas::directionCosines(0.0, 0.0, 0.0, 0.0011, 0.0011, c, s);
     QCOMPARE_NEAR(c, 0.0, 1e-15, "true direction along y");
     QCOMPARE_NEAR(s, 1.0, 1e-15, "true direction along y");
+}
+
+namespace {
+
+// A radial table of `steps` rows for two planes: values that change with the row, the plane and the component, so
+// that a row or a component taken for another shows.
+std::vector<double> syntheticTable(int steps, double scale)
+{
+    std::vector<double> table(static_cast<size_t>(steps) * 2 * 4);
+    for (int k = 0; k < steps; ++k)
+        for (int v = 0; v < 8; ++v)
+            table[k * 8 + v] = scale * std::cos(0.37 * k + 1.3 * v) / (1.0 + 0.1 * k);
+    return table;
+}
+
+} // namespace
+
+// The row's points are computed side by side: each must come out as it does alone, point by point with the mesh's
+// own formulas (interpolation in the table, turning into the aircraft's frame, wheels added in their order). The
+// points include one on a wheel's axis, one beyond the table's last row, one out of a wheel's reach, one on a row of
+// the table exactly, and a count that leaves a partial group at the end.
+void TestDamageCounts::superpositionPointByPoint()
+{
+    const int steps = 40;
+    const double step = 0.025;
+    const double reach = 0.9;
+    const std::vector<double> a = syntheticTable(steps, 1.0);
+    const std::vector<double> b = syntheticTable(steps, -0.6);
+    const QVector<MeshSuperposition::Wheel> wheels{{0.0, 0.0, a.data()}, {0.4, 0.3, b.data()}, {-0.5, 0.1, a.data()}};
+    const std::vector<double> xs{0.0, 0.0005, 0.125, 0.33, 0.61, 1.2, 1.7};
+    for (double y : {0.0, 0.3, 0.45}) {
+        std::vector<double> out(xs.size() * 2 * 6, -1.0);
+        MeshSuperposition::row(wheels.constData(), wheels.size(), xs.data(), static_cast<int>(xs.size()), y, 2, steps,
+                               1.0 / step, reach, out.data());
+        for (size_t i = 0; i < xs.size(); ++i) {
+            double expected[12] = {};
+            for (const MeshSuperposition::Wheel &w : wheels) {
+                const double dx = xs[i] - w.x;
+                const double dy = y - w.y;
+                const double d = std::sqrt(dx * dx + dy * dy);
+                if (d > reach)
+                    continue;
+                double c = 1.0;
+                double s = 0.0;
+                if (d > PointFormulas::AXIS_DISTANCE) {
+                    c = dx * (1.0 / d);
+                    s = dy * (1.0 / d);
+                }
+                const double at = d * (1.0 / step);
+                const int k = static_cast<int>(at);
+                double values[8];
+                for (int v = 0; v < 8; ++v) {
+                    values[v] = k < steps - 1
+                                    ? w.table[k * 8 + v] * (1.0 - (at - k)) + w.table[(k + 1) * 8 + v] * (at - k)
+                                    : w.table[(steps - 1) * 8 + v];
+                }
+                for (int p = 0; p < 2; ++p)
+                    PointFormulas::addWheel(expected + 6 * p, values[4 * p], values[4 * p + 1], values[4 * p + 2],
+                                            values[4 * p + 3], c, s);
+            }
+            for (int v = 0; v < 12; ++v) {
+                QVERIFY2(out[i * 12 + v] == expected[v],
+                         qPrintable(QStringLiteral("point %1, y %2, value %3: %4 in the row, %5 alone")
+                                        .arg(i)
+                                        .arg(y)
+                                        .arg(v)
+                                        .arg(out[i * 12 + v], 0, 'g', 17)
+                                        .arg(expected[v], 0, 'g', 17)));
+            }
+        }
+    }
+}
+
+// One wheel with constant stresses: along the x axis its radial stress acts along x, its tangential one along y;
+// along the y axis the other way round, and its shear turns with the direction.
+void TestDamageCounts::superpositionOfOneWheelAlongX()
+{
+    const int steps = 10;
+    std::vector<double> table(static_cast<size_t>(steps) * 4);
+    for (int k = 0; k < steps; ++k) {
+        table[k * 4] = 2.0;     // sr
+        table[k * 4 + 1] = 0.5; // st
+        table[k * 4 + 2] = 1.0; // sz
+        table[k * 4 + 3] = 0.3; // trz
+    }
+    const MeshSuperposition::Wheel wheel{0.0, 0.0, table.data()};
+    const std::vector<double> xs{0.1};
+    double alongX[6];
+    double alongY[6];
+    MeshSuperposition::row(&wheel, 1, xs.data(), 1, 0.0, 1, steps, 40.0, 5.0, alongX);
+    const std::vector<double> axis{0.0};
+    MeshSuperposition::row(&wheel, 1, axis.data(), 1, 0.1, 1, steps, 40.0, 5.0, alongY);
+    const double expectedX[6] = {2.0, 0.5, 1.0, 0.0, 0.0, 0.3};
+    const double expectedY[6] = {0.5, 2.0, 1.0, 0.0, 0.3, 0.0};
+    for (int v = 0; v < 6; ++v) {
+        QCOMPARE_NEAR(alongX[v], expectedX[v], 1e-15, "radial along x");
+        QCOMPARE_NEAR(alongY[v], expectedY[v], 1e-15, "radial along y");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDamageCounts)
