@@ -4,6 +4,7 @@
 #include "fwddatarc.h"
 #include "jumelage.h"
 #include "mechkernellibrary.h"
+#include "paralleljobs.h"
 #include "structurerc.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@ namespace {
 constexpr double PLATE_RADIUS = 0.15; // m
 constexpr double PLATE_LOAD = 0.071;  // MN
 constexpr int PROGRESS_STEPS = 20;
+// Combinations per thread of the pool in a block of the grid at least: enough for the threads to stay busy to its end.
+constexpr int BLOCK_PER_THREAD = 4;
 
 qint64 candidateCount(StructureRC *model, int layer)
 {
@@ -332,24 +335,35 @@ void ProjetRC::calculateGrid(bool onlyFirst)
         return a.abs < b.abs || (a.abs == b.abs && a.gridIndex > b.gridIndex);
     };
     const int progressEvery = std::max(1, total / PROGRESS_STEPS);
-    for (int r = 0; r < total; ++r) {
-        Result result = evaluate(r);
-        if (kept > 0) {
-            const auto at = std::lower_bound(results.begin(), results.end(), result, before);
-            if (at - results.begin() < kept) {
-                results.insert(at, std::move(result));
-                if (int(results.size()) > kept)
-                    results.pop_back();
+    // The combinations run side by side on the job pool, a block at a time, each into its own slot; between blocks
+    // this thread takes their results in grid order, as one combination after the other would give them (so that
+    // the kept results and their ties come out the same whatever the number of threads), and reports the progress
+    // the block crossed.
+    const int block = std::max(progressEvery, BLOCK_PER_THREAD * ParallelJobs::threadCount());
+    std::vector<Result> computed;
+    for (int start = 0; start < total; start += block) {
+        const int end = std::min(total, start + block);
+        computed.assign(size_t(end - start), Result{});
+        ParallelJobs::run(end - start, [&](int i) { computed[size_t(i)] = evaluate(start + i); });
+        for (int r = start; r < end; ++r) {
+            Result &result = computed[size_t(r - start)];
+            if (kept > 0) {
+                const auto at = std::lower_bound(results.begin(), results.end(), result, before);
+                if (at - results.begin() < kept) {
+                    results.insert(at, std::move(result));
+                    if (int(results.size()) > kept)
+                        results.pop_back();
+                }
+            } else {
+                results.push_back(std::move(result));
             }
-        } else {
-            results.push_back(std::move(result));
-        }
-        if ((r + 1) % progressEvery == 0 || r + 1 == total) {
-            emit gridProgress(r + 1, total);
-            // A long grid runs on the interface's thread: let the window paint its progress, but take no input that
-            // could change the project under the loop.
-            if (QCoreApplication::instance())
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if ((r + 1) % progressEvery == 0 || r + 1 == total) {
+                emit gridProgress(r + 1, total);
+                // A long grid runs on the interface's thread: let the window paint its progress, but take no input
+                // that could change the project under the loop.
+                if (QCoreApplication::instance())
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
         }
     }
 

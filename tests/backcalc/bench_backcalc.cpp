@@ -113,7 +113,8 @@ void optimise(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(grid1000)->Unit(benchmark::kMillisecond);
+// The grid's combinations run on the job pool: wall time, and the CPU of every thread.
+BENCHMARK(grid1000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(oneBasin)->Unit(benchmark::kMicrosecond);
 BENCHMARK(optimise)
     ->Unit(benchmark::kMillisecond)
