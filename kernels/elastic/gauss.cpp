@@ -1,7 +1,7 @@
 // The layer system for one transform parameter m: four integration constants per finite layer, two for the
 // semi-infinite one, fixed by the surface load and the conditions at every interface; and its banded solver. The
-// exported entry points work on a dense column-major matrix; the evaluation works in band storage. Both run the same
-// assembly and the same pivoting.
+// exported entry points work on a dense column-major matrix; the evaluation, for the systems its layer-by-layer solve
+// (layerlanes.cpp) cannot take, in band storage. Both run the same assembly and the same pivoting.
 #include "elastcore.h"
 #include "layerbrackets.h"
 #include "layersystem.h"

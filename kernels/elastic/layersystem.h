@@ -1,6 +1,7 @@
-// The layer system of one transform parameter m, assembled and solved in band storage: the evaluation's own path to
-// the integration constants, the exported dense entry points' assembly and pivoting without their work matrix.
-// Internal to the kernel: nothing here is exported.
+// The layer system of the transform parameter m: the evaluation's path to the integration constants, solved layer by
+// layer for four values of m at once, or as a whole in band storage (the exported dense entry points' assembly and
+// pivoting without their work matrix) when a system is singular or nearly so. Internal to the kernel: nothing here
+// is exported.
 #ifndef LAYERSYSTEM_H
 #define LAYERSYSTEM_H
 
