@@ -4447,247 +4447,271 @@ please check the fields</translation>
     <context>
         <name>MMExp_vehicule</name>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="30" />
             <source>Circulaire</source>
             <translation>Circular</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="30" />
             <source>Elliptique</source>
             <translation>Elliptical</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="30" />
             <source>Rectangulaire</source>
             <translation>Rectangular</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="355" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="222" />
             <source>Véhicule</source>
             <translation>Vehicle</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="366" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="233" />
             <source>Rechercher</source>
             <translation>Search</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="366" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="233" />
             <source>Renommer</source>
             <translation>Rename</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="451" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="319" />
             <source>Symétrie</source>
             <translation>Symmetry</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="463" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="331" />
             <source>Transversale (Y = 0)</source>
             <translation>Transverse (Y = 0)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="475" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="343" />
             <source>Longitudinale (X = 0)</source>
             <translation>Longitudinal (X = 0)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>x (m)</source>
-            <translation>x (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>y (m)</source>
-            <translation>y (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>Rx (m)</source>
-            <translation>Rx (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>Ry (m)</source>
-            <translation>Ry (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>alpha (°)</source>
-            <translation>alpha (°)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="511" />
-            <source>F (kN)</source>
-            <translation>F (kN)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="522" />
-            <source>Pression (MPa)</source>
-            <translation>Pressure (MPa)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="531" />
-            <source>Forme</source>
-            <translation>Shape</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="693" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="374" />
             <source>Ajouter un jumelage</source>
             <translation>Add a twin wheel</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="707" />
-            <source>Nombre de charges supplémentaires suivant l'axe X =</source>
-            <translation>Number of extra loads along the X axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="724" />
-            <source>Espacement suivant l'axe X=</source>
-            <translation>Spacing along the X axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="740" />
-            <source>Nombre de charges supplémentaires suivant l'axe Y =</source>
-            <translation>Number of extra loads along the Y axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="757" />
-            <source>Espacement suivant l'axe Y=</source>
-            <translation>Spacing along the Y axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="779" />
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1057" />
-            <source>Trop de charges à ajouter en une fois.</source>
-            <translation>Too many loads to add at once.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="785" />
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1063" />
-            <source>Annuler</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="792" />
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1070" />
-            <source>Valider</source>
-            <translation>Confirm</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="812" />
-            <source>Jumelage standard français</source>
-            <translation>French standard twin wheel</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="830" />
-            <source>Forme : </source>
-            <translation>Shape: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="849" />
-            <source>Pression (MPa) =</source>
-            <translation>Pressure (MPa) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="873" />
-            <source>Poids/roue (kN) =</source>
-            <translation>Load/wheel (kN) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="892" />
-            <source>x centre du jumelage =</source>
-            <translation>x centre of the twin wheel =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="908" />
-            <source>y centre du jumelage =</source>
-            <translation>y centre of the twin wheel =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="924" />
-            <source>Rayon R (m) =</source>
-            <translation>Radius R (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="924" />
-            <source>Rayon Rx (m) =</source>
-            <translation>Radius Rx (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="942" />
-            <source>Rayon Ry (m) =</source>
-            <translation>Radius Ry (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="960" />
-            <source>Entre-axe d (m) =</source>
-            <translation>Wheel spacing d (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="979" />
-            <source>Répétition linéaire</source>
-            <translation>Linear repetition</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="985" />
-            <source>Nombre de jumelages supplémentaires suivant l'axe X =</source>
-            <translation>Number of extra twin wheels along the X axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1002" />
-            <source>Espacement suivant l'axe X (m) =</source>
-            <translation>Spacing along the X axis (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1018" />
-            <source>Nombre de jumelages supplémentaires suivant l'axe Y =</source>
-            <translation>Number of extra twin wheels along the Y axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1035" />
-            <source>Espacement suivant l'axe Y (m) =</source>
-            <translation>Spacing along the Y axis (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1114" />
-            <source>Nb charges : </source>
-            <translation>Loads: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1120" />
-            <source>Charge max : </source>
-            <translation>Max load: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1120" />
-            <source>kN</source>
-            <translation>kN</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1143" />
-            <source>Charge : </source>
-            <translation>Load: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1161" />
-            <source>Charge (kN) = </source>
-            <translation>Load (kN) = </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1173" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="494" />
             <source>Avertissment</source>
             <translation>Warning</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1174" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="495" />
             <source>Êtes-vous sur de vouloir supprimer le véhicule </source>
             <translation>Are you sure you want to delete the vehicle </translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1174" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="495" />
             <source> ?</source>
             <translation> ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleLoadTable</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>x (m)</source>
+            <translation>x (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>y (m)</source>
+            <translation>y (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>Rx (m)</source>
+            <translation>Rx (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>Ry (m)</source>
+            <translation>Ry (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>alpha (°)</source>
+            <translation>alpha (°)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="111" />
+            <source>F (kN)</source>
+            <translation>F (kN)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="122" />
+            <source>Pression (MPa)</source>
+            <translation>Pressure (MPa)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="131" />
+            <source>Forme</source>
+            <translation>Shape</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleRepeatPanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="58" />
+            <source>Nombre de charges supplémentaires suivant l'axe X =</source>
+            <translation>Number of extra loads along the X axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="76" />
+            <source>Espacement suivant l'axe X=</source>
+            <translation>Spacing along the X axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="93" />
+            <source>Nombre de charges supplémentaires suivant l'axe Y =</source>
+            <translation>Number of extra loads along the Y axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="111" />
+            <source>Espacement suivant l'axe Y=</source>
+            <translation>Spacing along the Y axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="134" />
+            <source>Trop de charges à ajouter en une fois.</source>
+            <translation>Too many loads to add at once.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="140" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="147" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleTwinPanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="339" />
+            <source>Trop de charges à ajouter en une fois.</source>
+            <translation>Too many loads to add at once.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="345" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="352" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="75" />
+            <source>Jumelage standard français</source>
+            <translation>French standard twin wheel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="93" />
+            <source>Forme : </source>
+            <translation>Shape: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="112" />
+            <source>Pression (MPa) =</source>
+            <translation>Pressure (MPa) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="141" />
+            <source>Poids/roue (kN) =</source>
+            <translation>Load/wheel (kN) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="165" />
+            <source>x centre du jumelage =</source>
+            <translation>x centre of the twin wheel =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="182" />
+            <source>y centre du jumelage =</source>
+            <translation>y centre of the twin wheel =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="199" />
+            <source>Rayon R (m) =</source>
+            <translation>Radius R (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="199" />
+            <source>Rayon Rx (m) =</source>
+            <translation>Radius Rx (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="218" />
+            <source>Rayon Ry (m) =</source>
+            <translation>Radius Ry (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="237" />
+            <source>Entre-axe d (m) =</source>
+            <translation>Wheel spacing d (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="257" />
+            <source>Répétition linéaire</source>
+            <translation>Linear repetition</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="263" />
+            <source>Nombre de jumelages supplémentaires suivant l'axe X =</source>
+            <translation>Number of extra twin wheels along the X axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="281" />
+            <source>Espacement suivant l'axe X (m) =</source>
+            <translation>Spacing along the X axis (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="298" />
+            <source>Nombre de jumelages supplémentaires suivant l'axe Y =</source>
+            <translation>Number of extra twin wheels along the Y axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="316" />
+            <source>Espacement suivant l'axe Y (m) =</source>
+            <translation>Spacing along the Y axis (m) =</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleSidePanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="53" />
+            <source>Nb charges : </source>
+            <translation>Loads: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="59" />
+            <source>Charge max : </source>
+            <translation>Max load: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="59" />
+            <source>kN</source>
+            <translation>kN</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="82" />
+            <source>Charge : </source>
+            <translation>Load: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="103" />
+            <source>Charge (kN) = </source>
+            <translation>Load (kN) = </translation>
         </message>
     </context>
     <context>
