@@ -101,319 +101,349 @@
     <context>
         <name>DR_win</name>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="63" />
-            <source>Charger</source>
-            <translation>Load</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="65" />
-            <source>Enregistrer</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="67" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="153" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="222" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="255" />
             <source>Enregistrer sous</source>
             <translation>Save as</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="69" />
-            <source>Paramétrer</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="71" />
-            <source>Rapport mécanique</source>
-            <translation>Mechanical report</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="84" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="88" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="90" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="92" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="94" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="96" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="98" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="100" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="102" />
-            <source>Attention</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="84" />
-            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
-            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="86" />
-            <source>Les paramètres mécaniques des matériaux proviennent du catalogue 1998.</source>
-            <translation>The mechanical parameters of the materials come from the 1998 catalogue.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="86" />
-            <source>Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.</source>
-            <translation>The structures listed include all those of the 98 catalogue and a few from experimental tests.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="88" />
-            <source>Load : au moins deux paramètres doivent être configurés.</source>
-            <translation>Load: at least two parameters must be set.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="90" />
-            <source>Load : longueur de l'entraxe nulle.</source>
-            <translation>Load: the wheel spacing is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="92" />
-            <source>Load : rayon nul.</source>
-            <translation>Load: the radius is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="94" />
-            <source>Load : pression nulle.</source>
-            <translation>Load: the pressure is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="96" />
-            <source>Load : poids/roue nul.</source>
-            <translation>Load: the wheel weight is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="98" />
-            <source>Load : la charge est invalide.</source>
-            <translation>Load: the load is invalid.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="100" />
-            <source>L'enregistrement du projet a échoué.</source>
-            <translation>Saving the project failed.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="102" />
-            <source>Le fichier projet n'a pas pu être lu.</source>
-            <translation>The project file could not be read.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="104" />
-            <source>Message vide</source>
-            <translation>Empty message</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="155" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="190" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="257" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="328" />
             <source>Fichiers (*.zmsp)</source>
             <translation>Files (*.zmsp)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="155" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="190" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="504" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="257" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="328" />
             <source>Tous les fichiers (*)</source>
             <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="188" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="326" />
             <source>Sélection du fichier projet</source>
             <translation>Project file selection</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="321" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="558" />
             <source>Mécanique</source>
             <translation>Mechanics</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="334" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="573" />
             <source>Gel</source>
             <translation>Frost</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="347" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="585" />
             <source>Accueil</source>
             <translation>Home</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="380" />
-            <source>Projet</source>
-            <translation>Project</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="431" />
-            <source>Calcul automatique de Sh (assise) : </source>
-            <translation>Automatic calculation of Sh (base course): </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="441" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="603" />
-            <source>Non</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="441" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="595" />
-            <source>Oui</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="453" />
-            <source>Annuler</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="460" />
-            <source>Valider</source>
-            <translation>Confirm</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="491" />
-            <source>La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : </source>
-            <translation>The user materials library was not found at: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="498" />
-            <source>Autre chemin</source>
-            <translation>Other path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="502" />
-            <source>Sélection d'un autre chemin</source>
-            <translation>Selection of another path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="504" />
-            <source>Fichiers (*.csv)</source>
-            <translation>Files (*.csv)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="520" />
-            <source>Sans bibliothèque</source>
-            <translation>Without library</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="533" />
-            <source>Avec une bibliothèque utilisateur déjà chargée</source>
-            <translation>With a user library already loaded</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="533" />
-            <source>Attention : peut être différente de l'originale.</source>
-            <translation>Warning: it may differ from the original.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="545" />
-            <source>Retour</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="595" />
-            <source>Ok</source>
-            <translation>Ok</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="448" />
-            <source>Guides 2019</source>
-            <translation>2019 guides</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="456" />
-            <source>Interfaces</source>
-            <translation>Interfaces</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="467" />
-            <source>Hors section courante</source>
-            <translation>Outside the main carriageway</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="35" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="36" />
             <source>Valeurs de dimensionnement</source>
             <translation>Design values</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="36" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="37" />
             <source>Contraintes</source>
             <translation>Stresses</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="37" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="38" />
             <source>Déformations</source>
             <translation>Strains</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="38" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="39" />
             <source>Courbes 2D</source>
             <translation>2D curves</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
-            <source>La note de calcul n'a pas pu être écrite.</source>
-            <translation>The calculation note could not be written.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="169" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="223" />
             <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
             <translation>The file %1 already exists. Do you want to replace it?</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="42" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="49" />
             <source>Ia et Is = f(Qpf)</source>
             <translation>Ia and Is = f(Qpf)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="43" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="50" />
             <source>Quantité de gel = f(t)</source>
             <translation>Frost quantity = f(t)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="44" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="51" />
             <source>Profils θ = f(z)</source>
             <translation>Profiles θ = f(z)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="45" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="52" />
             <source>θz = f(t) et Profondeur de gel = f(t)</source>
             <translation>θz = f(t) and frost depth = f(t)</translation>
         </message>
+    </context>
+    <context>
+        <name>RoadDrawer</name>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="91" />
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="19" />
+            <source>Charger</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="21" />
+            <source>Enregistrer</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="23" />
+            <source>Enregistrer sous</source>
+            <translation>Save as</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="25" />
+            <source>Paramétrer</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="27" />
+            <source>Rapport mécanique</source>
+            <translation>Mechanical report</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="40" />
+            <source>Projet</source>
+            <translation>Project</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="63" />
+            <source>Guides 2019</source>
+            <translation>2019 guides</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="71" />
+            <source>Interfaces</source>
+            <translation>Interfaces</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="82" />
+            <source>Hors section courante</source>
+            <translation>Outside the main carriageway</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="29" />
             <source>Rapport gel</source>
             <translation>Frost report</translation>
         </message>
+    </context>
+    <context>
+        <name>RoadSettingsPanel</name>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="108" />
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="25" />
+            <source>Calcul automatique de Sh (assise) : </source>
+            <translation>Automatic calculation of Sh (base course): </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="35" />
+            <source>Non</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="35" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="47" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="54" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>MissingLibraryPanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="48" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="35" />
+            <source>La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : </source>
+            <translation>The user materials library was not found at: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="42" />
+            <source>Autre chemin</source>
+            <translation>Other path</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="46" />
+            <source>Sélection d'un autre chemin</source>
+            <translation>Selection of another path</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="48" />
+            <source>Fichiers (*.csv)</source>
+            <translation>Files (*.csv)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="62" />
+            <source>Sans bibliothèque</source>
+            <translation>Without library</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="70" />
+            <source>Avec une bibliothèque utilisateur déjà chargée</source>
+            <translation>With a user library already loaded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="70" />
+            <source>Attention : peut être différente de l'originale.</source>
+            <translation>Warning: it may differ from the original.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="77" />
+            <source>Retour</source>
+            <translation>Back</translation>
+        </message>
+    </context>
+    <context>
+        <name>RoadMessageStrip</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="19" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="33" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="35" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="37" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="39" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="41" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="43" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="45" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="47" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="49" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="19" />
+            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
+            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="21" />
+            <source>Les paramètres mécaniques des matériaux proviennent du catalogue 1998.</source>
+            <translation>The mechanical parameters of the materials come from the 1998 catalogue.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="21" />
+            <source>Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.</source>
+            <translation>The structures listed include all those of the 98 catalogue and a few from experimental tests.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="33" />
+            <source>Load : au moins deux paramètres doivent être configurés.</source>
+            <translation>Load: at least two parameters must be set.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="35" />
+            <source>Load : longueur de l'entraxe nulle.</source>
+            <translation>Load: the wheel spacing is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="37" />
+            <source>Load : rayon nul.</source>
+            <translation>Load: the radius is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="39" />
+            <source>Load : pression nulle.</source>
+            <translation>Load: the pressure is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="41" />
+            <source>Load : poids/roue nul.</source>
+            <translation>Load: the wheel weight is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="43" />
+            <source>Load : la charge est invalide.</source>
+            <translation>Load: the load is invalid.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="45" />
+            <source>L'enregistrement du projet a échoué.</source>
+            <translation>Saving the project failed.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="47" />
+            <source>Le fichier projet n'a pas pu être lu.</source>
+            <translation>The project file could not be read.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="51" />
+            <source>Message vide</source>
+            <translation>Empty message</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="90" />
+            <source>Non</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="82" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="82" />
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="49" />
+            <source>La note de calcul n'a pas pu être écrite.</source>
+            <translation>The calculation note could not be written.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="23" />
             <source>Transfert de la structure au module routier standard</source>
             <translation>Transfer of the structure to the standard road module</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="108" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="23" />
             <source>Vous devez sélectionner un matériau routier si vous avez choisi une bibliothèque !</source>
             <translation>You must select a road material if you chose a library!</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="110" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="112" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="116" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="25" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="27" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="29" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="31" />
             <source>Calcul automatique de e</source>
             <translation>Automatic calculation of e</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="110" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="25" />
             <source>Vous devez sélectionner un matériau routier normalisé pour chaque couche.</source>
             <translation>You must select a standard road material for each layer.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="112" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="27" />
             <source>Veuillez coupler la vérification au gel au calcul mécanique.</source>
             <translation>Please couple the frost verification with the mechanical design.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="29" />
             <source>Veuillez choisir une couche.</source>
             <translation>Please choose a layer.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="116" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="31" />
             <source>Veuillez choisir un critère.</source>
             <translation>Please choose a criterion.</translation>
         </message>
