@@ -268,47 +268,47 @@
     <context>
         <name>MissingLibraryPanel</name>
         <message>
-            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="48" />
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="55" />
             <source>Tous les fichiers (*)</source>
             <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="35" />
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="42" />
             <source>La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : </source>
             <translation>The user materials library was not found at: </translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="42" />
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="49" />
             <source>Autre chemin</source>
             <translation>Other path</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="46" />
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="53" />
             <source>Sélection d'un autre chemin</source>
             <translation>Selection of another path</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="48" />
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="55" />
             <source>Fichiers (*.csv)</source>
             <translation>Files (*.csv)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="62" />
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="69" />
             <source>Sans bibliothèque</source>
             <translation>Without library</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="70" />
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="77" />
             <source>Avec une bibliothèque utilisateur déjà chargée</source>
             <translation>With a user library already loaded</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="70" />
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="77" />
             <source>Attention : peut être différente de l'originale.</source>
             <translation>Warning: it may differ from the original.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="77" />
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="84" />
             <source>Retour</source>
             <translation>Back</translation>
         </message>
@@ -876,39 +876,39 @@ the history</translation>
     <context>
         <name>MM_starter</name>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="103" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="107" />
             <source>Dimensionnement routier</source>
             <translation>Road design</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="127" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="128" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="131" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="132" />
             <source>Standard</source>
             <translation>Standard</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="128" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="132" />
             <source>Dimensionnement d'une chaussée en 3 minutes</source>
             <translation>Designing a pavement in 3 minutes</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="139" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="140" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="143" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="144" />
             <source>Calcul de valeurs admissibles</source>
             <translation>Admissible values calculation</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="140" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="144" />
             <source>Calcul des déformations et contraintes admissibles dans un matériau</source>
             <translation>Calculation of admissible strains and stresses in a material</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="155" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="161" />
             <source>Expert</source>
             <translation>Expert</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="156" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="162" />
             <source>Expert
 
 </source>
@@ -917,94 +917,53 @@ the history</translation>
 </translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="156" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="162" />
             <source>Fonctionnalités étendues</source>
             <translation>Extended features</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="172" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="173" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="180" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="181" />
             <source>Température équivalente</source>
             <translation>Equivalent temperature</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="173" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="181" />
             <source>Recherche</source>
             <translation>Research</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="202" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="211" />
             <source>Nouveau projet</source>
             <translation>New project</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="215" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="224" />
             <source>Ouvrir projet</source>
             <translation>Open project</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="221" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="229" />
             <source>Sélection du fichier projet</source>
             <translation>Project file selection</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="224" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="232" />
             <source>Fichiers (*.zmsp)</source>
             <translation>Files (*.zmsp)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="224" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="328" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="232" />
             <source>Tous les fichiers (*)</source>
             <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="241" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="249" />
             <source>Récents</source>
             <translation>Recent</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="313" />
-            <source>La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : </source>
-            <translation>The user materials library was not found at: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="321" />
-            <source>Autre chemin</source>
-            <translation>Other path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="325" />
-            <source>Sélection d'un autre chemin</source>
-            <translation>Selection of another path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="328" />
-            <source>Fichiers (*.csv)</source>
-            <translation>Files (*.csv)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="341" />
-            <source>Sans bibliothèque</source>
-            <translation>Without library</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="349" />
-            <source>Avec une bibliothèque utilisateur déjà chargée</source>
-            <translation>With a user library already loaded</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="349" />
-            <source>Attention : peut être différente de l'originale.</source>
-            <translation>Warning: it may differ from the original.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="356" />
-            <source>Retour</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="264" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="261" />
             <source>Le fichier projet n'a pas pu être lu.</source>
             <translation>The project file could not be read.</translation>
         </message>

@@ -3,12 +3,17 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // Shown when the user materials library of a road project being opened is not where the project says: open it
-// with another library file, without a user library, or with the one already loaded; or go back.
+// with another library file, without a user library, or with the one already loaded; or go back. The road start page
+// and the road design window both open projects, and both show it.
 Rectangle {
     id: root
 
     // Where the project expected its library.
     property string libraryAddress: ""
+    // Where the choice of another library file starts; the user's home folder when not given.
+    property var folder
+    // The notice above the buttons, for a page that gives it its own font.
+    property alias notice: noticeLabel
 
     // Open the project again: 0 without a user library, 2 with the user library loaded now.
     signal reopen(int option)
@@ -30,6 +35,8 @@ Rectangle {
         spacing: 3 * styleGraphique.k
 
         Label {
+            id: noticeLabel
+
             width: parent.width
             wrapMode: Text.WrapAnywhere
             text: qsTr("La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : ") + "\n" + root.libraryAddress + "\n" + traducteur.emptyString
@@ -47,7 +54,7 @@ Rectangle {
                     "selectExisting": true,
                     "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
                 });
-                d.folder = d.shortcuts.home;
+                d.folder = root.folder === undefined ? d.shortcuts.home : root.folder;
                 d.chosen.connect(function(address) {
                     if (mySession.getMaterialDB().loadMatFile2(address) > 0)
                         root.reopen(2);
