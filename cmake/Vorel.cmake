@@ -49,7 +49,10 @@ function(vorel_add_module target)
 endfunction()
 
 # vorel_add_qtest(<folder> <Class> SOURCES ... [LIBS ...] [ENV ...])
-# One QtTest executable per class; CTest name "<folder>.<Class>". Fixtures live in tests/<folder>/data.
+# One QtTest executable per class; CTest name "<folder>.<Class>". Fixtures live in tests/<folder>/data. Each suite
+# runs in a working folder of its own in the build tree: the program writes its traces (the kernel's load trace
+# "out.txt") into the working folder, and suites running side by side must neither share them nor leave them in the
+# checkout.
 function(vorel_add_qtest folder class)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
     string(REPLACE "/" "_" fid "${folder}")
@@ -60,7 +63,9 @@ function(vorel_add_qtest folder class)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     target_link_libraries(${target} PRIVATE Qt5::Test ${T_LIBS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${folder}.${class} COMMAND ${target})
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/work-${class})
+    file(MAKE_DIRECTORY ${work})
+    add_test(NAME ${folder}.${class} COMMAND ${target} WORKING_DIRECTORY ${work})
     set_tests_properties(${folder}.${class} PROPERTIES ENVIRONMENT "${VOREL_TEST_ENV};${T_ENV}" TIMEOUT 600)
 endfunction()
 
