@@ -1,0 +1,86 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A spin box for a number with decimals. A SpinBox holds whole numbers, so the value is held in small units
+// (`factor` of them per shown unit: tenths of a percent, thousandths of a metre...). The editor takes what it shows:
+// a decimal point or a decimal comma, digits and a sign. What cannot be read, or lies outside from..to, is refused in
+// the open: the field is framed in red, a tip says why, and the value in use is shown again and kept.
+SpinBox {
+    id: root
+
+    property int decimals: 1
+    // Held units per shown unit.
+    property real factor: Math.pow(10, decimals)
+    property bool refused: false
+    property string refusal: ""
+
+    // The user's own change, in shown units.
+    signal edited(real shown)
+
+    function shownText(held) {
+        return (held / factor).toFixed(decimals);
+    }
+
+    // The shown number of a typed text, or NaN: digits with one optional decimal mark (point or comma).
+    function readShown(text) {
+        var t = String(text).trim().replace(",", ".");
+        if (!/^[-+]?(\d+\.?\d*|\.\d+)$/.test(t))
+            return NaN;
+
+        return Number(t);
+    }
+
+    function refuse(message) {
+        refusal = message;
+        refused = true;
+        // The value did not change, so the editor would keep the refused text: show the value in use again, and
+        // keep the editor following the value afterwards.
+        contentItem.text = Qt.binding(function() {
+            return root.displayText;
+        });
+    }
+
+    editable: true
+    inputMethodHints: Qt.ImhFormattedNumbersOnly
+    textFromValue: function(held) {
+        return shownText(held);
+    }
+    valueFromText: function(text) {
+        var shown = readShown(text);
+        var lower = Math.min(from, to);
+        var upper = Math.max(from, to);
+        if (!isFinite(shown)) {
+            refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(shownText(value)) + traducteur.emptyString);
+            return value;
+        }
+        var held = Math.round(shown * factor);
+        if (held < lower || held > upper) {
+            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(lower)).arg(shownText(upper)).arg(shownText(value)) + traducteur.emptyString);
+            return value;
+        }
+        refused = false;
+        return held;
+    }
+    onValueModified: {
+        refused = false;
+        edited(value / factor);
+    }
+    ToolTip.visible: refused && refusal !== ""
+    ToolTip.text: refusal
+    ToolTip.timeout: 6000
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.color: "red"
+        border.width: 2
+        visible: root.refused
+    }
+
+    // Lets through what a user may type on the way to a number; the whole text is judged when editing ends, so that
+    // a refusal can be shown and explained rather than keys silently swallowed.
+    validator: RegExpValidator {
+        regExp: /[-+0-9.,\s]*/
+    }
+
+}
