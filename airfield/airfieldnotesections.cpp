@@ -484,7 +484,7 @@ void AirfieldNoteSections::writeTraficAero(const QList<Avion2 *> &avions, const 
 }
 
 void AirfieldNoteSections::writeTraficPCR(const QList<Avion2 *> &avions, const AvionDB *db, int period, double pcr,
-                                          double platformModulus, double residualLife)
+                                          double platformModulus, double residualLife, const QString &ratingNote)
 {
     if (!m_h.hasSection(1))
         return;
@@ -500,6 +500,17 @@ void AirfieldNoteSections::writeTraficPCR(const QList<Avion2 *> &avions, const A
     text(p, QRectF(m_h.cursorX(), y, W, L), LEFT,
          CalculationNoteHandler::tr("Durée de vie résiduelle : ") + f(residualLife, 1));
     m_h.setCursorY(y + L);
+    // What the rating needed beyond the critical aircraft's data, each sentence in its own wrapped paragraph.
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    for (const QString &sentence : ratingNote.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        p.setFont(font(12, false));
+        const int height = p.fontMetrics().boundingRect(QRect(0, 0, W, 0), flags, sentence).height();
+        m_h.ensureSpace(height);
+        p.setPen(QPen(Qt::black));
+        p.setFont(font(12, false));
+        text(p, QRectF(m_h.cursorX(), m_h.cursorY(), W, height), flags, sentence);
+        m_h.setCursorY(m_h.cursorY() + height);
+    }
 }
 
 void AirfieldNoteSections::writeTraficAdmPCR(const QList<Avion2 *> &avions, const AvionDB *db, int period,

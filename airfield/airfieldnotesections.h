@@ -22,8 +22,10 @@ public:
     void writeStructureAero(const Structure *structure);
     void writeCriteres(const Structure *structure);
     void writeTraficAero(const QList<Avion2 *> &avions, const AvionDB *db, int period);
+    // The rated traffic, the PCR and the remaining life; ratingNote (lines separated by "\n") says what the rating's
+    // critical aircraft needed beyond its data (see ProjetAero::pcrRatingNote).
     void writeTraficPCR(const QList<Avion2 *> &avions, const AvionDB *db, int period, double pcr,
-                        double platformModulus, double residualLife);
+                        double platformModulus, double residualLife, const QString &ratingNote = QString());
     void writeTraficAdmPCR(const QList<Avion2 *> &avions, const AvionDB *db, int period, double residualLife);
     void writeResultsAero(CanvasData *store, const Structure *structure);
     void writeSynthese(const CanvasData *store, const QList<Avion2 *> &avions, const AvionDB *db,

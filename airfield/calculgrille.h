@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE QList<double> getYDomm() const { return m_yDomm; }
     Q_INVOKABLE QList<int> getCalculatedPlans() const { return m_calculatedPlans; }
     Q_INVOKABLE int getCriterePlan(int idxLstCalcPlan) const;
+    // Largest value of a cumulative row and its position (0 when none is positive); 0 for an empty row.
+    static double rowMax(const QList<double> &row, int *position);
     Q_INVOKABLE int getNbCouches() const { return m_nbCouches; }
     Q_INVOKABLE int getNbPlansParCouches() const { return m_nbPlansParCouches; }
     Q_INVOKABLE int getNbPlansTotal() const { return m_nbPlansTotal; }
@@ -119,6 +121,10 @@ public:
 signals:
     void optimisationFinie(double);
     void calculPCRFini(double, int, double, int);
+    // Sent just before calculPCRFini when a rating was found: the aircraft whose rating the PCR is (its index in the
+    // traffic), its allowable mass and maximum mass (kg), where its rating there comes from (PcrSearch::AcrSource)
+    // and whether the mass search reached a damage of 1 (PcrSearch::Reach).
+    void pcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource, int reach);
     void sendLayerDlt(int);
     void sendLayerAdd(int, double, double, double, int, QString, int, QString, QString, double, double, int, int);
     void progressionDOptimisation(QString etape, double prog, double epaisseur);
@@ -177,15 +183,11 @@ private:
     void createMultipleGrille(int mode);
     int defineParamGrille(Grille *g, int i);
     void initDommCum();
-    // Largest value of a cumulative row and its position (0 when none is positive); 0 for an empty row.
-    static double rowMax(const QList<double> &row, int *position);
     bool stopped() const { return m_stop.load() || (m_externalStop && m_externalStop->load()); }
     // E(t) of the optimisation: the traffic's largest damage with wander on the target plane at thickness t of the
     // optimised layer.
     double damageAtThickness(double t, int hsLayer);
     void reportStep(const QString &etape);
-    // Damage of the critical aircraft at mass m (kg) on plane k.
-    double criticalDamage(int critical, int k, double mass);
     // The remaining life (years) for a largest damage; -1 when it cannot be computed (no damage at all).
     double remainingLife(double damage) const;
 

@@ -9,14 +9,13 @@
 #include "calculavion.h"
 #include "consoletrace.h"
 #include "layer.h"
+#include "pcrsearch.h"
 #include "structure.h"
 #include "trafic.h"
 
 #include <QElapsedTimer>
-#include <QVector>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -28,11 +27,6 @@ constexpr double THINNEST = 0.001;    // m: thinner layers are removed after the
 constexpr int MAX_BISECTIONS = 100;
 constexpr double BRACKET_END = 0.011; // m: a bracket this narrow holds one centimetre
 constexpr double NO_TARGET = 9999.9;
-constexpr double PCR_START = 99999.99;
-constexpr int UP_STEPS = 100;
-constexpr int DOWN_STEPS = 10;
-constexpr int MASS_BISECTIONS = 1000;
-constexpr double MASS_BRACKET_END = 100.0; // kg
 const QString RULE = QStringLiteral("---------------------------------------------------------------------------------"
                                     "------------------------------- <br>");
 
@@ -270,194 +264,16 @@ int CalculGrille::preOptimisationGnt()
     return count;
 }
 
-double CalculGrille::criticalDamage(int critical, int k, double mass)
-{
-    Avion2 *avion = m_trafic.at(critical);
-    avion->setMasse(mass);
-    avion->updateChargesRouesPressionConst();
-    calculateDomAvionElem(critical);
-    return m_calculAvions.at(critical)->getDommMax(true, k);
-}
-
 void CalculGrille::calculatePCR(int iTypeSol)
 {
     QElapsedTimer timer;
     timer.start();
-    const int count = m_calculAvions.size();
-    QVector<double> acrs;
-    QVector<double> masses;
-    QVector<int> movements;
-    QVector<bool> present(count, true);
-    int maxAcrAircraft = 0;
-    double maxAcr = 0.0;
-    for (int i = 0; i < count; ++i) {
-        Avion2 *avion = m_trafic.at(i);
-        avion->calculateAcr(iTypeSol);
-        acrs.append(avion->getAcr());
-        masses.append(avion->getMasse());
-        movements.append(avion->getTrafic()->getNbMvtT());
-        if (avion->getAcr() > maxAcr) {
-            maxAcr = avion->getAcr();
-            maxAcrAircraft = i;
-        }
-    }
-    ConsoleTrace::Line() << "ACR max :" << maxAcr;
-    ConsoleTrace::Line() << "Avion avec ACR max :" << maxAcrAircraft;
-    ConsoleTrace::Line() << "Masses originales :" << masses;
-    ConsoleTrace::Line() << "Mvts originaux :" << movements;
-    ConsoleTrace::Line() << "Categorie du sol :" << iTypeSol;
-
-    auto restore = [&](int i) {
-        Avion2 *avion = m_trafic.at(i);
-        avion->getTrafic()->setNbMvtT(movements.at(i));
-        m_calculAvions.at(i)->setNbMvt(movements.at(i));
-        avion->setMasse(masses.at(i));
-        avion->updateChargesRouesPressionConst();
-        present[i] = true;
-    };
-    auto restoreAll = [&]() {
-        for (int i = 0; i < count; ++i)
-            restore(i);
-    };
-
-    double pcr = PCR_START;
-    double maxDamage = 0.0;
-    bool rated = false;
-    for (int k = 0; k < m_criterePlan.size() && count > 0; ++k) {
-        restoreAll();
-        double planeRating = 0.0;
-        bool planeRated = false;
-        // Every step removes one aircraft: the identification ends at the latest when none is left.
-        for (int step = 0; step < count; ++step) {
-            if (stopped()) {
-                restoreAll();
-                return;
-            }
-            reportStep(tr("Critère : ") + QString::number(k) + tr(" - Calcul du dommage cumulé") +
-                       QStringLiteral("<br>") + tr(" Identification de l'avion critique"));
-            ConsoleTrace::Line() << "Avions restants dans le trafic :" << present;
-            if (k == 0)
-                calculateRserElem6();
-            for (int i = 0; i < count; ++i) {
-                if (present.at(i))
-                    calculateDomAvionElem(i);
-                else
-                    m_calculAvions.at(i)->initDommages();
-            }
-            calculateDomCumElem();
-            int iMax = 0;
-            const double d = rowMax(m_dommCumAB.value(k), &iMax);
-            ConsoleTrace::Line() << "d_ab(trafic) =" << d;
-            maxDamage = std::max(maxDamage, d);
-            // Traffic that does no damage (no movements) admits any mass: the upward search would stop at its step
-            // limit and rate an aircraft eleven times its weight. Such traffic limits nothing on this plane.
-            if (!(d > 0.0)) {
-                ConsoleTrace::line(QStringLiteral("Trafic restant sans dommage : plan non limitant"));
-                break;
-            }
-
-            // Only an aircraft still in the traffic can be the critical one.
-            int critical = -1;
-            double contribution = 0.0;
-            for (int i = 0; i < count; ++i) {
-                if (!present.at(i))
-                    continue;
-                const double v = m_calculAvions.at(i)->getDommAB(k, iMax);
-                if (critical < 0 || v > contribution) {
-                    critical = i;
-                    contribution = v;
-                }
-            }
-            if (critical < 0)
-                break;
-            ConsoleTrace::Line() << "Plus importante contribuition au dommage :" << contribution;
-            ConsoleTrace::Line() << "Avion plus endomageant :" << critical;
-
-            Avion2 *avion = m_trafic.at(critical);
-            const int n = avion->getTrafic()->getNbMvtT();
-            ConsoleTrace::Line() << "Mvts original :" << n;
-            const double dc = m_calculAvions.at(critical)->getDommMax(true, k);
-            // Without a damage of its own the aircraft cannot stand for the traffic: its movements stay.
-            int adjusted = n;
-            if (dc > 0.0) {
-                const double ratio = n * (d / dc);
-                adjusted = std::isfinite(ratio) ? static_cast<int>(std::min(ratio, static_cast<double>(INT_MAX))) : n;
-            }
-            avion->getTrafic()->setNbMvtT(adjusted);
-            m_calculAvions.at(critical)->setNbMvt(adjusted);
-            ConsoleTrace::Line() << "Mvts ajusté :" << adjusted;
-            ConsoleTrace::Line() << "Masse originale :" << avion->getMasse() << " | Dommage :" << d;
-            reportStep(tr("Critère : ") + QString::number(k) + tr(" - Avion : ") + QString::number(critical) +
-                       QStringLiteral(" ") + QStringLiteral("<br>") + tr(" Calcul de la masse maximale admissible "));
-
-            const double m0 = avion->getMasse();
-            const double step10 = m0 / 10.0;
-            double lo;
-            double hi;
-            if (d > 1.0) {
-                hi = m0;
-                lo = m0 - step10;
-                double dLo = criticalDamage(critical, k, lo);
-                // A mass must stay positive: the bracket stops one tenth above zero.
-                for (int s = 0; s < DOWN_STEPS && dLo > 1.0 && lo - step10 > 0.0 && !stopped(); ++s) {
-                    hi = lo;
-                    lo -= step10;
-                    dLo = criticalDamage(critical, k, lo);
-                    ConsoleTrace::Line() << "Dommage masse min :" << dLo << " | Masse min :" << lo;
-                }
-            } else {
-                lo = m0;
-                hi = m0 + step10;
-                double dHi = criticalDamage(critical, k, hi);
-                for (int s = 0; s < UP_STEPS && dHi < 1.0 && !stopped(); ++s) {
-                    lo = hi;
-                    hi += step10;
-                    dHi = criticalDamage(critical, k, hi);
-                    ConsoleTrace::Line() << "Dommage masse max :" << dHi << " | Masse max :" << hi;
-                }
-            }
-            ConsoleTrace::Line() << "Masse min :" << lo << " | Masse max :" << hi;
-            for (int s = 0; s < MASS_BISECTIONS && !stopped(); ++s) {
-                if (std::fabs(hi - lo) <= MASS_BRACKET_END)
-                    break;
-                const double mid = (hi + lo) / 2.0;
-                const double dm = criticalDamage(critical, k, mid);
-                ConsoleTrace::Line() << "Masse :" << mid << " | Dommage :" << dm;
-                if (std::fabs(dm - 1.0) < 0.001)
-                    break;
-                if (dm < 1.0)
-                    lo = mid;
-                else
-                    hi = mid;
-            }
-            if (stopped()) {
-                restoreAll();
-                return;
-            }
-            const double acr = avion->calculateAcr(iTypeSol);
-            acrs.append(acr);
-            present[critical] = false;
-            ConsoleTrace::Line() << "New ACR :" << acr;
-            ConsoleTrace::Line() << "ACRs :" << acrs;
-            planeRating = std::max(planeRating, acr);
-            planeRated = true;
-            if (critical == maxAcrAircraft)
-                break;
-            if (std::none_of(present.begin(), present.end(), [](bool b) { return b; })) {
-                ConsoleTrace::line(QStringLiteral("Identification terminee sans l'avion d'ACR maximal"));
-                break;
-            }
-        }
-        if (planeRated) {
-            pcr = std::min(pcr, planeRating);
-            rated = true;
-        }
-    }
-    restoreAll();
-    // No calculated plane, no aircraft or no damaging traffic: no rating can be given (-1, shown as "XXX").
-    if (!rated)
-        pcr = -1.0;
-    ConsoleTrace::line(QStringLiteral("FIN DU CALCUL PCR"));
-    ConsoleTrace::Line() << "PCR :" << pcr;
-    emit calculPCRFini(pcr, static_cast<int>(timer.elapsed() / 1000), remainingLife(maxDamage), 0);
+    const PcrSearch::Result result = PcrSearch(*this, m_kernel, iTypeSol).run();
+    if (result.stopped)
+        return;
+    const PcrSearch::Rating &critical = result.critical;
+    if (critical.aircraft >= 0)
+        emit pcrCriticalAircraft(critical.aircraft, critical.allowableMass, critical.maximumMass,
+                                 static_cast<int>(critical.source), static_cast<int>(critical.reach));
+    emit calculPCRFini(result.pcr, static_cast<int>(timer.elapsed() / 1000), remainingLife(result.maxDamage), 0);
 }

@@ -9,11 +9,13 @@
 #include "grid2ddata.h"
 #include "grille.h"
 #include "materialdb.h"
+#include "pcrsearch.h"
 #include "structure.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QLocale>
 
 #include <cmath>
 
@@ -375,6 +377,7 @@ void ProjetAero::createCalculsGrille2()
     connect(grid, &CalculGrille::sendLayerAdd, this, &ProjetAero::insertDifThrLayer, Qt::BlockingQueuedConnection);
     connect(grid, &CalculGrille::progressionDOptimisation, this, &ProjetAero::calculateProg);
     connect(grid, &CalculGrille::optimisationFinie, this, &ProjetAero::handleResults);
+    connect(grid, &CalculGrille::pcrCriticalAircraft, this, &ProjetAero::handlePcrCriticalAircraft);
     connect(grid, &CalculGrille::calculPCRFini, this, &ProjetAero::handleResultsPCR);
     connect(grid, &CalculGrille::optiIncrement, this, &ProjetAero::updateTerm);
     m_workerThread.start(QThread::InheritPriority);
@@ -448,12 +451,58 @@ void ProjetAero::handleResults(double epaisseur)
     endWorkerOperation();
 }
 
+void ProjetAero::handlePcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource,
+                                           int reach)
+{
+    if (m_stopping)
+        return;
+    m_pcrCritical = {aircraft, allowableMass, maximumMass, acrSource, reach};
+}
+
+void ProjetAero::setValuePCR(double value)
+{
+    m_valuePCR = value;
+    setPcrRatingNote(QString());
+}
+
+void ProjetAero::setPcrRatingNote(const QString &note)
+{
+    if (note == m_pcrRatingNote)
+        return;
+    m_pcrRatingNote = note;
+    emit pcrRatingNoteChanged();
+}
+
+QString ProjetAero::pcrRatingNoteText() const
+{
+    const PcrCritical &c = m_pcrCritical;
+    if (c.aircraft < 0)
+        return QString();
+    QStringList lines;
+    const QLocale locale;
+    if (c.maximumMass > 0.0 && c.allowableMass > c.maximumMass)
+        lines << tr("Masse admissible de l'avion critique (%1) : %2 t, au-delà de sa masse maximale (%3 t).")
+                     .arg(libelleAvion(c.aircraft), locale.toString(c.allowableMass / 1000.0, 'f', 1),
+                          locale.toString(c.maximumMass / 1000.0, 'f', 1));
+    if (c.acrSource == static_cast<int>(PcrSearch::AcrSource::Computed))
+        lines << tr("ACR à cette masse calculé hors de la table de l'avion.");
+    else if (c.acrSource == static_cast<int>(PcrSearch::AcrSource::Extrapolated))
+        lines << tr("ACR à cette masse extrapolé au-delà de la table de l'avion.");
+    if (c.reach == static_cast<int>(PcrSearch::Reach::StillBelow))
+        lines << tr("Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus élevés.");
+    else if (c.reach == static_cast<int>(PcrSearch::Reach::StillAbove))
+        lines << tr("Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus faibles.");
+    return lines.join(QLatin1Char('\n'));
+}
+
 void ProjetAero::handleResultsPCR(double pcr, int pcrTotalTime, double ddvr, int ddvrTime)
 {
     if (m_stopping)
         return;
     m_valuePCR = pcr;
     m_ddvr = ddvr;
+    setPcrRatingNote(pcrRatingNoteText());
+    m_pcrCritical = PcrCritical();
     emit finDeCalculPcr(tr("Fin du calcul PCR. Valeur trouvée : ") + shortest(pcr), pcr, pcrTotalTime, ddvr, ddvrTime);
     endWorkerOperation();
 }

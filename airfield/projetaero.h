@@ -30,6 +30,10 @@ class Structure;
 class ProjetAero : public QObject
 {
     Q_OBJECT
+    // Said under the last rating, one sentence a line, when its critical aircraft's allowable mass exceeds the
+    // aircraft's maximum mass or lies outside its rating table (with how its rating there was obtained), or when the
+    // mass search did not reach a damage of 1; empty otherwise, and for a rating not computed in this session.
+    Q_PROPERTY(QString pcrRatingNote READ getPcrRatingNote NOTIFY pcrRatingNoteChanged)
 
 public:
     // For the type registration only: no catalogue, no library, no kernel.
@@ -110,7 +114,8 @@ public:
     Q_INVOKABLE double getDdvrAdm() const { return m_ddvrAdm; }
     Q_INVOKABLE void setDdvrAdm(double value) { m_ddvrAdm = value; }
     Q_INVOKABLE double getValuePCR() const { return m_valuePCR; }
-    Q_INVOKABLE void setValuePCR(double value) { m_valuePCR = value; }
+    Q_INVOKABLE void setValuePCR(double value);
+    QString getPcrRatingNote() const { return m_pcrRatingNote; }
 
     // Graphs.
     Q_INVOKABLE CanvasData *get2DDataLine() const { return m_dataLine; }
@@ -187,10 +192,13 @@ signals:
     void updateProg(QString etape, double prog, double epaisseur);
     void finDeMaJ(QString epaisseur);
     void lastOptiCalc(double ep, double dom, double optRser);
+    void pcrRatingNoteChanged();
 
 public slots:
     void handleResults(double epaisseur);
     void handleResultsPCR(double pcr, int pcrTotalTime, double ddvr, int ddvrTime);
+    // The critical aircraft of the rating about to be handled (see CalculGrille::pcrCriticalAircraft).
+    void handlePcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource, int reach);
     void calculateProg(const QString &etape, double newDist, double epaisseur);
     void deleteDifThrLayer(int index);
     void insertDifThrLayer(int index, double epaisseur, double module, double nu, int bibNum, const QString &bibName,
@@ -205,6 +213,19 @@ private:
     void changerIn(QList<Avion2 *> &list, int index, int marque, int modele, int type);
     // Ends the worker operation after its result: the thread winds down and the worker grid goes with it.
     void endWorkerOperation();
+    void setPcrRatingNote(const QString &note);
+    // The rating note for the critical aircraft received with the last rating.
+    QString pcrRatingNoteText() const;
+
+    // The critical aircraft of the rating on its way from the worker; aircraft -1 when none was sent.
+    struct PcrCritical
+    {
+        int aircraft = -1;
+        double allowableMass = 0.0; // kg
+        double maximumMass = 0.0;   // kg
+        int acrSource = 0;          // PcrSearch::AcrSource
+        int reach = 0;              // PcrSearch::Reach
+    };
 
     QThread m_workerThread;
     MechKernelLibrary *m_mechKernel = nullptr;
@@ -252,6 +273,8 @@ private:
     double m_ddvr = 0.0;
     double m_ddvrAdm = 0.0;
     double m_valuePCR = 0.0;
+    PcrCritical m_pcrCritical;
+    QString m_pcrRatingNote;
     int m_coucheOpt = 0;
     int m_planCritere = 0;
     double m_minEpaisseur = 0.10; // m

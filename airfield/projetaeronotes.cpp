@@ -115,7 +115,8 @@ QString ProjetAero::generateCalculationNotePCR(const QString &nom, const QString
         }
         if (checkedResultPAvions || checkedTraficAero) {
             ConsoleTrace::line(QStringLiteral("WRITE TRAFIC PCR"));
-            sections.writeTraficPCR(avions, m_avionDB, m_periodeCalcul, m_valuePCR, platformModulus, m_ddvr);
+            sections.writeTraficPCR(avions, m_avionDB, m_periodeCalcul, m_valuePCR, platformModulus, m_ddvr,
+                                    m_pcrRatingNote);
             ConsoleTrace::line(QStringLiteral("WRITE TRAFIC ADM PCR"));
             // The admissible traffic's own residual life: the one the rating window computed with it.
             sections.writeTraficAdmPCR(admissible, m_avionDB, m_periodeCalcul, m_ddvrAdm);

@@ -18,13 +18,6 @@ constexpr int DROP_COUNT_PREFIX = 14;
 // Two drops whose forces differ by less than this share of the first belong to one force level.
 constexpr double FORCE_LEVEL_SHARE = 0.05;
 
-int parseInteger(const QString &field)
-{
-    bool ok = false;
-    const int value = field.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
 double extreme(const QList<double> &list, bool largest)
 {
     if (list.isEmpty())
@@ -42,14 +35,18 @@ public:
         if (m_file.atEnd())
             return false;
         QByteArray bytes = m_file.readLine();
+        m_ended = bytes.endsWith('\n');
         while (bytes.endsWith('\n') || bytes.endsWith('\r'))
             bytes.chop(1);
         line = QString::fromLocal8Bit(bytes);
         return true;
     }
+    // The last line read was the file's last and had no line end: the file was cut there.
+    bool cut() const { return !m_ended && m_file.atEnd(); }
 
 private:
     QFile &m_file;
+    bool m_ended = true;
 };
 } // namespace
 
@@ -60,6 +57,7 @@ struct FwdDataRC::FileData
     QList<QList<double>> basins;
     QList<double> forces;
     QList<int> dropNumbers;
+    QList<int> basinStation;
     QList<double> chainages;
     double plateRadius = 0.0;
     bool hasRadius = false;
@@ -188,6 +186,7 @@ void FwdDataRC::clearMeasures()
     m_basins.clear();
     m_forces.clear();
     m_dropNumbers.clear();
+    m_basinStation.clear();
     m_forceLevels.clear();
     m_basinLevel.clear();
     m_chainages.clear();
@@ -213,6 +212,37 @@ double FwdDataRC::getForceMoyenne(int level) const
     return level >= 0 && level < m_forceLevels.size() ? m_forceLevels.at(level) : -1.0;
 }
 
+QList<int> FwdDataRC::getDropNumbers() const
+{
+    QList<int> numbers;
+    for (int number : m_dropNumbers)
+        if (!numbers.contains(number))
+            numbers.append(number);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+int FwdDataRC::getStationOfBassin(int bassin) const
+{
+    return bassin >= 0 && bassin < m_basinStation.size() ? m_basinStation.at(bassin) : -1;
+}
+
+double FwdDataRC::getChainageOfBassin(int bassin) const
+{
+    const int station = getStationOfBassin(bassin);
+    return station >= 0 && station < m_chainages.size() ? m_chainages.at(station) : BAD_VALUE;
+}
+
+int FwdDataRC::getLevelOfBassin(int bassin) const
+{
+    return bassin >= 0 && bassin < m_basinLevel.size() ? m_basinLevel.at(bassin) : -1;
+}
+
+int FwdDataRC::getDropOfBassin(int bassin) const
+{
+    return bassin >= 0 && bassin < m_dropNumbers.size() ? m_dropNumbers.at(bassin) : -1;
+}
+
 double FwdDataRC::parseGermanNumber(const QString &field, bool *ok)
 {
     QString text = field.trimmed();
@@ -226,15 +256,24 @@ double FwdDataRC::parseGermanNumber(const QString &field, bool *ok)
     return good ? value : 0.0;
 }
 
+int FwdDataRC::refuse(int code, const QString &message)
+{
+    m_readMessage = message;
+    ConsoleTrace::line(QStringLiteral("READ FILE FWD: ") + message);
+    return code;
+}
+
 int FwdDataRC::readFileFwd(const QUrl &url)
 {
     ConsoleTrace::line(QStringLiteral("READ FILE FWD"));
     QFile file(url.toLocalFile());
     if (!RegularFile::open(file, MAX_FILE_BYTES)) {
         ConsoleTrace::line(QStringLiteral("READ FILE FWD: file not found"));
+        m_readMessage = tr("Le fichier n'a pas pu être ouvert (absent, illisible ou de plus de %1 Mo).")
+                            .arg(MAX_FILE_BYTES / (1024 * 1024));
         return 1;
     }
-    // Read into a fresh set: a file that brings no usable drop leaves the current measurements as they are.
+    // Read into a fresh set: a file that is refused leaves the current measurements as they are.
     FileData data;
     LineReader reader(file);
     int sensorCount = 0;
@@ -246,27 +285,52 @@ int FwdDataRC::readFileFwd(const QUrl &url)
             data.plateRadius = parseGermanNumber(fields.at(1)) / 1000.0;
             data.hasRadius = true;
         } else if (key == OFFSETS_KEY) {
+            if (fields.size() - 1 > MAX_SENSORS)
+                return refuse(3, tr("Le fichier déclare %1 capteurs ; un déflectomètre en compte au plus %2.")
+                                     .arg(fields.size() - 1)
+                                     .arg(MAX_SENSORS));
             data.x.clear();
             for (int k = 1; k < fields.size(); ++k)
                 data.x.append(parseGermanNumber(fields.at(k)) / 100.0);
             sensorCount = data.x.size();
         } else if (key == STATION_KEY) {
+            if (data.chainages.size() >= MAX_STATIONS)
+                return refuse(3, tr("Le fichier compte plus de %1 stations.").arg(MAX_STATIONS));
             data.chainages.append(fields.size() > 1 ? parseGermanNumber(fields.at(1)) : 0.0);
+            const int station = data.chainages.size() - 1;
             QString skipped;
             int lines = 0;
             while (lines < 7 && reader.next(skipped))
                 ++lines;
             if (lines < 7)
-                break;
+                return refuse(
+                    2, tr("Le fichier s'arrête dans l'en-tête de la station %1 : il est incomplet.").arg(station + 1));
             const QStringList countFields = skipped.split(QLatin1Char('\t'));
-            const int dropLines = countFields.size() > 1
-                                      ? parseInteger(countFields.at(1).mid(DROP_COUNT_PREFIX).remove(QLatin1Char(' ')))
-                                      : 0;
+            bool countRead = false;
+            const int dropLines =
+                countFields.size() > 1
+                    ? countFields.at(1).mid(DROP_COUNT_PREFIX).remove(QLatin1Char(' ')).toInt(&countRead)
+                    : 0;
+            if (countRead && (dropLines < 0 || dropLines > MAX_DROPS))
+                return refuse(3, tr("La station %1 déclare %2 chutes ; une station en compte au plus %3.")
+                                     .arg(station + 1)
+                                     .arg(dropLines)
+                                     .arg(MAX_DROPS));
             if (!reader.next(skipped) || !reader.next(skipped))
-                break;
-            // The count is the file's word: the loop also stops where the lines end.
-            for (int d = 0; d < dropLines && reader.next(line); ++d) {
+                return refuse(
+                    2, tr("Le fichier s'arrête dans l'en-tête de la station %1 : il est incomplet.").arg(station + 1));
+            for (int d = 0; d < (countRead ? dropLines : 0); ++d) {
+                if (!reader.next(line))
+                    return refuse(2, tr("La station %1 annonce %2 chutes mais le fichier s'arrête après %3 : il "
+                                        "est incomplet.")
+                                         .arg(station + 1)
+                                         .arg(dropLines)
+                                         .arg(d));
                 const QStringList drop = line.split(QLatin1Char('\t'));
+                if (drop.size() < sensorCount + 3 && reader.cut())
+                    return refuse(2, tr("Le fichier s'arrête au milieu d'une ligne de chute de la station %1 : il "
+                                        "est incomplet.")
+                                         .arg(station + 1));
                 if (sensorCount == 0 || drop.size() < sensorCount + 3) {
                     ConsoleTrace::Line() << "READ FILE FWD: drop line with too few fields skipped:" << line;
                     continue;
@@ -278,21 +342,39 @@ int FwdDataRC::readFileFwd(const QUrl &url)
                     ConsoleTrace::Line() << "READ FILE FWD: drop without a usable force skipped:" << line;
                     continue;
                 }
-                const int dropNumber = parseInteger(drop.at(0));
+                bool numberRead = false;
+                const qlonglong number = drop.at(0).trimmed().toLongLong(&numberRead);
+                // An unreadable drop number reads as 0, as every unreadable integer of the format does.
+                const int dropNumber = numberRead && number >= 0 && number <= MAX_DROPS ? int(number) : 0;
+                if (numberRead && (number < 0 || number > MAX_DROPS))
+                    return refuse(3, tr("La station %1 porte la chute n° %2 ; les chutes d'une station sont "
+                                        "numérotées jusqu'à %3.")
+                                         .arg(station + 1)
+                                         .arg(drop.at(0).trimmed())
+                                         .arg(MAX_DROPS));
+                if (data.basins.size() >= MAX_BASINS)
+                    return refuse(3, tr("Le fichier compte plus de %1 bassins.").arg(MAX_BASINS));
                 QList<double> basin;
                 for (int k = 1; k <= sensorCount; ++k)
                     basin.append(parseGermanNumber(drop.at(k)));
                 data.dropNumbers.append(dropNumber);
+                data.basinStation.append(station);
                 data.dropCount = std::max(data.dropCount, dropNumber);
                 data.basins.append(basin);
                 data.forces.append(force);
             }
         }
     }
-    if (data.basins.isEmpty()) {
-        ConsoleTrace::line(QStringLiteral("READ FILE FWD: no usable drop, measurements kept"));
-        return 2;
-    }
+    if (data.basins.isEmpty())
+        return refuse(2, tr("Le fichier ne contient aucune chute lisible : ce n'est pas un export de "
+                            "déflectomètre, ou il est endommagé."));
+    QList<double> openers;
+    groupForceLevels(data.forces, &openers);
+    const int levels = openers.size();
+    if (levels > MAX_FORCE_LEVELS)
+        return refuse(3, tr("Les forces du fichier forment %1 niveaux de charge ; au plus %2 sont admis.")
+                             .arg(levels)
+                             .arg(MAX_FORCE_LEVELS));
 
     clearMeasures();
     for (double x : qAsConst(data.x)) {
@@ -303,10 +385,12 @@ int FwdDataRC::readFileFwd(const QUrl &url)
     m_basins = data.basins;
     m_forces = data.forces;
     m_dropNumbers = data.dropNumbers;
+    m_basinStation = data.basinStation;
     m_chainages = data.chainages;
     m_dropCount = data.dropCount;
     if (data.hasRadius)
         m_plateRadius = data.plateRadius;
+    m_readMessage.clear();
     ConsoleTrace::Line() << "Bassins:" << m_basins;
     ConsoleTrace::Line() << "Drops:" << m_dropNumbers;
     ConsoleTrace::Line() << "Forces:" << m_forces;
@@ -330,21 +414,29 @@ void FwdDataRC::recomputeMeanBasin()
     m_perUnitForce = true;
 }
 
+QVector<int> FwdDataRC::groupForceLevels(const QList<double> &forces, QList<double> *openers)
+{
+    QList<double> opened;
+    QVector<int> levels;
+    for (double force : forces) {
+        int level = 0;
+        while (level < opened.size() && !(std::fabs(force - opened.at(level)) < FORCE_LEVEL_SHARE * opened.at(level)))
+            ++level;
+        if (level == opened.size())
+            opened.append(force);
+        levels.append(level);
+    }
+    if (openers)
+        *openers = opened;
+    return levels;
+}
+
 void FwdDataRC::calculateBasinStatistics()
 {
     recomputeMeanBasin();
 
     QList<double> openers;
-    m_basinLevel.clear();
-    for (double force : qAsConst(m_forces)) {
-        int level = 0;
-        while (level < openers.size() &&
-               !(std::fabs(force - openers.at(level)) < FORCE_LEVEL_SHARE * openers.at(level)))
-            ++level;
-        if (level == openers.size())
-            openers.append(force);
-        m_basinLevel.append(level);
-    }
+    m_basinLevel = groupForceLevels(m_forces, &openers);
     m_forceLevels = QList<double>();
     QList<double> spread;
     for (int level = 0; level < openers.size(); ++level) {
@@ -373,6 +465,7 @@ void FwdDataRC::excludeSelectedBassins()
             m_basins.removeAt(b);
             m_forces.removeAt(b);
             m_dropNumbers.removeAt(b);
+            m_basinStation.removeAt(b);
             m_basinLevel.remove(b);
         }
     }

@@ -18,6 +18,14 @@ public:
     static constexpr double DEFAULT_PLATE_RADIUS = 0.15;
     // A file larger than this is no deflectometer export.
     static constexpr qint64 MAX_FILE_BYTES = 64LL * 1024 * 1024;
+    // What a file may declare or bring, by what a deflectometer and a survey can record: geophones on the beam, drops
+    // in a station's sequence (its drop numbers run from 0 or 1 to that), stations of a route of a few hundred km, the
+    // basins they add up to, and the load levels its forces group into. A file beyond any of them is refused.
+    static constexpr int MAX_SENSORS = 24;
+    static constexpr int MAX_DROPS = 50;
+    static constexpr int MAX_STATIONS = 10000;
+    static constexpr int MAX_BASINS = 100000;
+    static constexpr int MAX_FORCE_LEVELS = 50;
 
     explicit FwdDataRC(QObject *parent = nullptr);
     ~FwdDataRC() override;
@@ -41,7 +49,19 @@ public:
     Q_INVOKABLE int removeMeasure(int i);
     Q_INVOKABLE void clearMeasures();
     Q_INVOKABLE void example1();
+    // 0 read; 1 not opened; 2 damaged (a station cut short) or no usable drop; 3 a count beyond what a survey
+    // records. On any code but 0 the measurements stay as they were and getReadMessage says why.
     Q_INVOKABLE int readFileFwd(const QUrl &url);
+    // Why the last file was refused; empty after a file that was read.
+    Q_INVOKABLE QString getReadMessage() const { return m_readMessage; }
+    // The drop numbers present among the basins, ascending.
+    Q_INVOKABLE QList<int> getDropNumbers() const;
+    // Of basin bassin: its station (from 0), that station's chainage (m), its force level (from 0) and its drop
+    // number; -1 (or BAD_VALUE for the chainage) for an index out of range.
+    Q_INVOKABLE int getStationOfBassin(int bassin) const;
+    Q_INVOKABLE double getChainageOfBassin(int bassin) const;
+    Q_INVOKABLE int getLevelOfBassin(int bassin) const;
+    Q_INVOKABLE int getDropOfBassin(int bassin) const;
     Q_INVOKABLE int getNbNiveauxForce() const { return m_forceLevels.size(); }
     Q_INVOKABLE int getNbDrops() const { return m_dropCount; }
     Q_INVOKABLE int getNbBassin() const { return m_basins.size(); }
@@ -63,6 +83,8 @@ public:
 
 private:
     struct FileData;
+    int refuse(int code, const QString &message);
+    static QVector<int> groupForceLevels(const QList<double> &forces, QList<double> *openers);
     void calculateBasinStatistics();
     void recomputeMeanBasin();
 
@@ -73,6 +95,7 @@ private:
     QList<double> m_forces;        // kN
     QList<double> m_forceLevels;   // kN
     QList<int> m_dropNumbers;
+    QList<int> m_basinStation;
     QVector<int> m_basinLevel;
     QList<double> m_chainages; // m
     double m_plateRadius = DEFAULT_PLATE_RADIUS;
@@ -80,4 +103,5 @@ private:
     QList<int> m_forcesToExclude;
     QList<int> m_dropsToExclude;
     bool m_perUnitForce = false;
+    QString m_readMessage;
 };

@@ -4,9 +4,6 @@
 #include "fwddatarc.h"
 #include "jumelage.h"
 #include "mechkernellibrary.h"
-#include "noyau5displacements.h"
-#include "noyau5interfacecode.h"
-#include "noyau5layertable.h"
 #include "structurerc.h"
 
 #include <QCoreApplication>
@@ -21,7 +18,6 @@ namespace {
 // The plate of the usual deflectometers: 0.15 m radius, 71 kN.
 constexpr double PLATE_RADIUS = 0.15; // m
 constexpr double PLATE_LOAD = 0.071;  // MN
-constexpr int TABLE_COLUMNS = 7;      // five layer columns and the depths of two points
 constexpr int PROGRESS_STEPS = 20;
 
 qint64 candidateCount(StructureRC *model, int layer)
@@ -134,12 +130,31 @@ void ProjetRC::setGridYoung(int i, int j, int young)
         moduli[j] = young;
 }
 
-void ProjetRC::loadMeasurementFile()
+int ProjetRC::loadMeasurementFile()
 {
-    m_fwdDataRC->readFileFwd(m_urlMeasurementFile);
+    const int code = m_fwdDataRC->readFileFwd(m_urlMeasurementFile);
     m_jumelage->setRayon(m_fwdDataRC->getLoadPlateRadius());
     // The plate keeps its force on the new radius: the pressure the kernel is given follows.
     m_jumelage->majCharge();
+    return code;
+}
+
+int ProjetRC::getGridNumber(int i) const
+{
+    return validIndex(i) ? m_gridNumber.at(row(i)) : -1;
+}
+
+int ProjetRC::getGridIndexOfNumber(int number) const
+{
+    const int r = m_gridNumber.indexOf(number);
+    if (r < 0)
+        return -1;
+    return m_toRated ? m_gridRank.indexOf(r) : r;
+}
+
+bool ProjetRC::holdsWork() const
+{
+    return m_resultsComputed || m_fwdDataRC->isPerUnitForce();
 }
 
 double ProjetRC::getMeasuredDeflexion(int i, bool perKn) const
@@ -198,56 +213,17 @@ qint64 ProjetRC::countGridCombinations() const
 QList<double> ProjetRC::computeBasin(StructureRC *structure, const QList<double> &offsets, double radius,
                                      double pressure) const
 {
-    const int n = structure->getNbOfLayers();
-    const int nr = offsets.size();
-    if (n < 1 || n > MAX_LAYERS || nr < 1)
-        return {};
-    for (int k = 0; k < n; ++k)
-        if (structure->getStYoung(k) <= 0)
-            return {};
+    const RCBasinModel model(*structure, offsets, radius, pressure, m_kernelLibrary);
+    std::vector<double> moduli;
+    for (int k = 0; k < structure->getNbOfLayers(); ++k)
+        moduli.push_back(structure->getStYoung(k));
+    return model.basin(moduli);
+}
 
-    std::vector<std::vector<double>> rows(Noyau5LayerTable::ROWS, std::vector<double>(TABLE_COLUMNS, 0.0));
-    for (int k = 0; k < n; ++k) {
-        std::vector<double> &r = rows[k];
-        const bool last = k == n - 1;
-        const double thickness = structure->getStThickness(k);
-        r[0] = last ? SEMI_INFINITE_THICKNESS : thickness;
-        r[1] = structure->getStYoung(k);
-        r[2] = structure->getStPoisson(k);
-        r[3] = last ? 0.0 : noyau5InterfaceValue(structure->getStInterf(k));
-        // Only the surface point is read: the kernel's time grows with its calculation points.
-        r[4] = k == 0 ? 1.0 : 0.0;
-        r[5] = 0.0;
-        r[6] = 0.0;
-    }
-    std::vector<double *> rowPointers;
-    for (auto &r : rows)
-        rowPointers.push_back(r.data());
-    std::unique_ptr<double[]> table(
-        MechKernelLibrary::rowsToFlat(rowPointers.data(), Noyau5LayerTable::ROWS, TABLE_COLUMNS));
-    std::vector<double> stresses(8 * n * nr, 0.0);
-    std::vector<double> stressScratch(8 * n * nr, 0.0);
-    std::vector<double> displacements(12 * n * nr, 0.0);
-    std::vector<double> displacementScratch(12 * n * nr, 0.0);
-    std::vector<double> distances(offsets.begin(), offsets.end());
-    double loadRadius = radius;
-    int layerCount = n;
-    int radialCount = nr;
-    if (m_kernelLibrary) {
-        const auto result = m_kernelLibrary->callNoyau5(stresses.data(), stressScratch.data(), displacements.data(),
-                                                        displacementScratch.data(), table.get(), distances.data(),
-                                                        &loadRadius, &layerCount, &radialCount);
-        if (result != MechKernelLibrary::CallResult::Done)
-            std::fill(displacements.begin(), displacements.end(), 0.0);
-    }
-    // One calculation point per radial distance: the surface.
-    const int points = 1;
-    QList<double> basin;
-    basin.reserve(nr);
-    for (int i = 0; i < nr; ++i)
-        basin.append(displacements[Noyau5Displacements::index(i, 0, points, Noyau5Displacements::W)] * pressure *
-                     1000000.0);
-    return basin;
+RCBasinModel ProjetRC::basinModel() const
+{
+    return RCBasinModel(*m_structureRC, m_fwdDataRC->getXList(), m_jumelage->getRayon(), m_jumelage->getPression(),
+                        m_kernelLibrary);
 }
 
 double ProjetRC::basinAbsDistance(const QList<double> &measured, const QList<double> &computed)
@@ -275,7 +251,7 @@ bool ProjetRC::makeGrid()
     const int n = m_structureRC->getNbOfLayers();
     const qint64 count = countGridCombinations();
     if (n < 1 || n > MAX_LAYERS) {
-        m_gridMessage = tr("The structure must hold between 1 and %1 layers.").arg(MAX_LAYERS);
+        m_gridMessage = tr("La structure doit compter de 1 à %1 couches.").arg(MAX_LAYERS);
         return false;
     }
     if (count < 0) {
@@ -283,8 +259,8 @@ bool ProjetRC::makeGrid()
         double size = 1.0;
         for (int k = 0; k < n; ++k)
             size *= candidateCount(m_structureRC, k);
-        m_gridMessage = tr("The grid would need %1 kernel calculations; at most %2 are allowed. Reduce the numbers "
-                           "of increments.")
+        m_gridMessage = tr("La grille demanderait %1 calculs ; %2 au plus sont admis. Réduisez les nombres "
+                           "d'incréments.")
                             .arg(size, 0, 'g', 6)
                             .arg(MAX_GRID_CALLS);
         return false;
@@ -293,7 +269,7 @@ bool ProjetRC::makeGrid()
         const int young = m_structureRC->getStYoung(k);
         const qint64 lastCandidate = young + (candidateCount(m_structureRC, k) - 1) * m_structureRC->getStDyoung(k);
         if (young <= 0 || lastCandidate <= 0 || lastCandidate > std::numeric_limits<int>::max()) {
-            m_gridMessage = tr("Layer %1: every modulus of the grid must be above 0 MPa.").arg(k + 1);
+            m_gridMessage = tr("Couche %1 : chaque module de la grille doit être supérieur à 0 MPa.").arg(k + 1);
             return false;
         }
     }
@@ -312,11 +288,17 @@ void ProjetRC::calculateGrid(bool onlyFirst)
     const int n = m_structureRC->getNbOfLayers();
     const int total = onlyFirst ? 1 : m_gridLength;
     const int kept = m_nbSavedResults > 0 ? m_nbSavedResults : 0;
-    auto working = std::make_unique<StructureRC>();
-    working->copy(m_structureRC);
     m_gridNbBasinPoints = m_fwdDataRC->getNbOfMeasures();
-    const QList<double> offsets = m_fwdDataRC->getXList();
     const QList<double> measured = measuredBasin();
+    const RCBasinModel model = basinModel();
+    std::vector<int> first(n);
+    std::vector<int> step(n);
+    std::vector<int> candidates(n);
+    for (int k = 0; k < n; ++k) {
+        first[k] = m_structureRC->getStYoung(k);
+        step[k] = m_structureRC->getStDyoung(k);
+        candidates[k] = int(candidateCount(m_structureRC, k));
+    }
 
     struct Result
     {
@@ -326,6 +308,23 @@ void ProjetRC::calculateGrid(bool onlyFirst)
         QList<double> basin;
         QList<int> moduli;
     };
+    // One combination of the grid from its index alone: the combinations share nothing that changes, so that they
+    // may be computed in any order. Layer 0 varies fastest: row 0 is the model itself.
+    const auto evaluate = [&](int r) {
+        Result result{r, 0.0, 0.0, {}, {}};
+        std::vector<double> moduli;
+        int stride = 1;
+        for (int k = 0; k < n; ++k) {
+            const int j = (r / stride) % candidates[k];
+            stride *= candidates[k];
+            result.moduli.append(first[k] + j * step[k]);
+            moduli.push_back(result.moduli.last());
+        }
+        result.basin = model.basin(moduli);
+        result.abs = basinAbsDistance(measured, result.basin);
+        result.sq = basinSqDistance(measured, result.basin);
+        return result;
+    };
     // Ranked best first; among equal gaps the later combination first.
     std::vector<Result> results;
     results.reserve(kept > 0 ? std::min(kept + 1, total) : total);
@@ -334,20 +333,7 @@ void ProjetRC::calculateGrid(bool onlyFirst)
     };
     const int progressEvery = std::max(1, total / PROGRESS_STEPS);
     for (int r = 0; r < total; ++r) {
-        // Layer 0 varies fastest: row 0 is the model itself.
-        QList<int> moduli;
-        int stride = 1;
-        for (int k = 0; k < n; ++k) {
-            const int candidates = int(candidateCount(m_structureRC, k));
-            const int j = (r / stride) % candidates;
-            stride *= candidates;
-            moduli.append(m_structureRC->getStYoung(k) + j * m_structureRC->getStDyoung(k));
-            working->setStYoung(k, moduli.last());
-        }
-        Result result{r, 0.0, 0.0,
-                      computeBasin(working.get(), offsets, m_jumelage->getRayon(), m_jumelage->getPression()), moduli};
-        result.abs = basinAbsDistance(measured, result.basin);
-        result.sq = basinSqDistance(measured, result.basin);
+        Result result = evaluate(r);
         if (kept > 0) {
             const auto at = std::lower_bound(results.begin(), results.end(), result, before);
             if (at - results.begin() < kept) {
@@ -374,12 +360,16 @@ void ProjetRC::calculateGrid(bool onlyFirst)
     m_gridDeflexDistance.clear();
     m_gridDeflexSqDistance.clear();
     m_gridDeflexBasin.clear();
+    m_gridNumber.clear();
     for (Result &result : results) {
         m_gridYoung.append(result.moduli);
         m_gridDeflexDistance.append(result.abs);
         m_gridDeflexSqDistance.append(result.sq);
         m_gridDeflexBasin.append(result.basin);
+        m_gridNumber.append(result.gridIndex);
     }
+    // Optimisation results are numbered after every combination of the grid.
+    m_nextNumber = m_gridLength;
     m_gridLength = int(results.size());
     std::vector<int> rank(m_gridLength);
     for (int k = 0; k < m_gridLength; ++k)
@@ -391,6 +381,8 @@ void ProjetRC::calculateGrid(bool onlyFirst)
     });
     m_gridRank = QList<int>(rank.begin(), rank.end());
     m_lastResultUnsaved = false;
+    if (!onlyFirst)
+        m_resultsComputed = true;
 }
 
 void ProjetRC::removeRow(int r)
@@ -399,6 +391,7 @@ void ProjetRC::removeRow(int r)
     m_gridDeflexDistance.removeAt(r);
     m_gridDeflexSqDistance.removeAt(r);
     m_gridDeflexBasin.removeAt(r);
+    m_gridNumber.removeAt(r);
     m_gridRank.removeOne(r);
     for (int &entry : m_gridRank)
         if (entry > r)

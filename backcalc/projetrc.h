@@ -2,6 +2,8 @@
 // combinations with their gaps to the measured basin, their ranking, and the optimisers that refine one combination.
 #pragma once
 
+#include "rcbasinmodel.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -19,7 +21,11 @@ public:
     // Largest grid a calculation accepts, counted in kernel calls.
     static constexpr qint64 MAX_GRID_CALLS = 100000;
     // The elastic kernel's layer table has this many rows.
-    static constexpr int MAX_LAYERS = 18;
+    static constexpr int MAX_LAYERS = RCBasinModel::MAX_LAYERS;
+    // The moduli an optimiser may give a layer (MPa), whatever the start: from a soil as soft as mud to well beyond
+    // the stiffest concrete. "Modules maximaux" narrows the top to the layer's maximum modulus.
+    static constexpr int MIN_YOUNG = 1;
+    static constexpr int MAX_YOUNG = 100000;
 
     explicit ProjetRC(QObject *parent = nullptr, MechKernelLibrary *kernelLibrary = nullptr);
     ~ProjetRC() override;
@@ -51,12 +57,25 @@ public:
     Q_INVOKABLE void setGridYoung(int i, int j, int young);
     Q_INVOKABLE void calculateGrid(bool onlyFirst);
     Q_INVOKABLE void deleteStructure(int index);
-    Q_INVOKABLE void loadMeasurementFile();
+    // Reads the measurement file; the code of FwdDataRC::readFileFwd (0 read).
+    Q_INVOKABLE int loadMeasurementFile();
 
     // Number of combinations the model's grid parameters give, or -1 past MAX_GRID_CALLS.
     Q_INVOKABLE qint64 countGridCombinations() const;
     // Why the last grid calculation was refused; empty after one that ran.
     Q_INVOKABLE QString getGridMessage() const { return m_gridMessage; }
+
+    // The number of the combination at index i: its place in the whole grid, or, for an optimisation result, the
+    // next number after the grid's; it names the same combination in either view until the next grid calculation.
+    // -1 for an index out of range.
+    Q_INVOKABLE int getGridNumber(int i) const;
+    // The index, in the current view, of the combination of that number; -1 when there is none.
+    Q_INVOKABLE int getGridIndexOfNumber(int number) const;
+    // What the last optimisation did: the sweeps it took against their bound, a start kept, layers on a bound.
+    Q_INVOKABLE QString getOptimizationMessage() const { return m_optimizationMessage; }
+    // True once a measurement file has been imported or a grid or an optimisation computed: work that leaving the
+    // module would lose.
+    Q_INVOKABLE bool holdsWork() const;
 
     Q_INVOKABLE int optimizeInGrid(int index, bool saveLastResult);
     Q_INVOKABLE int optimizeStBottomToTop(int index, bool saveLastResult);
@@ -74,6 +93,8 @@ public:
     QList<double> measuredBasin() const;
     // Force of the plate load, kN.
     Q_INVOKABLE double plateForce() const;
+    // Kernel calculations made by the last optimiser called.
+    int lastKernelCalls() const { return m_lastKernelCalls; }
     // Measure i of the working basin as the screens show it: µm under the plate load, or µm per kN of force; -1 for
     // an index out of range or a plate without force.
     Q_INVOKABLE double getMeasuredDeflexion(int i, bool perKn) const;
@@ -86,14 +107,30 @@ signals:
 
 private:
     enum class Strategy { InGrid, BottomToTop, OrdreOpt };
+    // What one fit gives: the moduli to store and how the fit ended.
+    struct FitOutcome
+    {
+        QList<int> moduli;
+        bool valid = false;    // the basin could be computed
+        bool improved = false; // the squared gap fell below the start's; otherwise the start is given back
+        bool converged = true; // the gap stopped falling before the sweep bound
+        int sweeps = 0;
+        double sqGap = 0.0;     // µm²
+        QList<int> atBound;     // free layers whose modulus ended on a bound
+        QList<int> boundValues; // MPa, that bound
+        QList<double> basin;    // µm, of the moduli when already computed
+    };
     bool makeGrid();
     int row(int i) const;
     bool validIndex(int i) const { return i >= 0 && i < m_gridLength; }
     void removeRow(int r);
-    double sqGap(StructureRC *working, int layer, int young, const QList<double> &measured) const;
-    int newtonStep(StructureRC *working, int layer, int young, const QList<double> &measured, double *s0) const;
-    int optimizeLayer(StructureRC *working, int layer, int skipBound, int tolerance, int cap,
-                      const QList<double> &measured, bool trace) const;
+    RCBasinModel basinModel() const;
+    QList<int> startModuli(int index) const;
+    QList<int> orderBySensitivity(const QList<int> &moduli);
+    FitOutcome fitModuli(const QList<int> &start, const QList<int> &order);
+    FitOutcome chain(const QList<int> &start, const QList<int> &marked);
+    int storeResult(const FitOutcome &outcome, bool saveLastResult);
+    QString describe(const FitOutcome &outcome, bool sweepBoundReached) const;
     int runOptimizer(int index, bool saveLastResult, Strategy strategy);
 
     MechKernelLibrary *m_kernelLibrary = nullptr;
@@ -112,6 +149,11 @@ private:
     bool m_lastResultUnsaved = false;
     bool m_maxLimit = false;
     QList<int> m_gridRank;
+    QList<int> m_gridNumber;
+    int m_nextNumber = 0;
     int m_nbSavedResults = 0;
     QString m_gridMessage;
+    QString m_optimizationMessage;
+    bool m_resultsComputed = false;
+    int m_lastKernelCalls = 0;
 };

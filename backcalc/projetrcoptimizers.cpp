@@ -1,103 +1,165 @@
-// The modulus optimisers of ProjetRC: a Newton iteration with finite differences on one layer at a time, whose results
-// are stored as new rows of the grid at their place in the ranking.
+// The modulus optimisers of ProjetRC: fits of the marked layers' moduli (RCModulusFit) from one combination, whose
+// results are stored as new rows of the grid at their place in the ranking.
 #include "consoletrace.h"
 #include "fwddatarc.h"
 #include "jumelage.h"
 #include "projetrc.h"
+#include "rcmodulusfit.h"
 #include "structurerc.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace {
-// Finite-difference step of the Newton iteration, MPa.
-constexpr int STEP = 2;
-// The smallest modulus the stencil reaches below E must still be a modulus.
-constexpr int MIN_STENCIL_CENTRE = 1 + STEP;
-// A Newton step larger than this is no step: it would overflow the integer moduli.
-constexpr double MAX_STEP = 1.0e8;
-
-void traceModuli(const char *label, int index, const ProjetRC &project, int layers)
+void traceModuli(const char *label, const QList<int> &moduli)
 {
-    ConsoleTrace::Line() << label << index;
-    for (int k = 0; k < layers; ++k)
-        ConsoleTrace::line(QString::number(project.getGridYoung(index, k)));
+    ConsoleTrace::Line() << label;
+    for (int young : moduli)
+        ConsoleTrace::line(QString::number(young));
+}
+
+double sqGapOf(const RCBasinModel &model, const QList<double> &measured, const QList<int> &moduli)
+{
+    const QList<double> basin = model.basin(std::vector<double>(moduli.begin(), moduli.end()));
+    if (basin.size() != measured.size())
+        return std::numeric_limits<double>::quiet_NaN();
+    return ProjetRC::basinSqDistance(measured, basin);
 }
 } // namespace
 
-double ProjetRC::sqGap(StructureRC *working, int layer, int young, const QList<double> &measured) const
+QList<int> ProjetRC::startModuli(int index) const
 {
-    working->setStYoung(layer, young);
-    const QList<double> basin =
-        computeBasin(working, m_fwdDataRC->getXList(), m_jumelage->getRayon(), m_jumelage->getPression());
+    if (!validIndex(index))
+        return {};
+    const QList<int> start = m_gridYoung.at(row(index));
+    if (start.size() != m_structureRC->getNbOfLayers())
+        return {};
+    for (int young : start)
+        if (young <= 0)
+            return {};
+    return start;
+}
+
+ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<int> &order)
+{
+    FitOutcome outcome;
+    const int n = start.size();
+    std::vector<double> lower(n);
+    std::vector<double> upper(n);
+    for (int k = 0; k < n; ++k) {
+        // A start beyond the plausible moduli (the rigid bedrock's) keeps its own value as its bound.
+        lower[k] = std::min(MIN_YOUNG, start.at(k));
+        upper[k] = std::max(MAX_YOUNG, start.at(k));
+        const int maxYoung = m_structureRC->getStMaxYoung(k);
+        if (m_maxLimit && maxYoung >= MIN_YOUNG)
+            upper[k] = std::min(upper[k], double(maxYoung));
+        lower[k] = std::min(lower[k], upper[k]);
+    }
+    const RCBasinModel model = basinModel();
+    const QList<double> measured = measuredBasin();
+    const RCModulusFit fit(model, measured);
+    const RCModulusFit::Result result = fit.run(std::vector<double>(start.begin(), start.end()),
+                                                std::vector<int>(order.begin(), order.end()), lower, upper);
+    m_lastKernelCalls += result.kernelCalls;
+    if (!result.valid)
+        return outcome;
+    outcome.valid = true;
+    outcome.converged = result.converged;
+    outcome.sweeps = result.sweeps;
+
+    // Moduli are whole MPa: the fit's moduli rounded within their bounds, and the start as the fit began from it.
+    QList<int> rounded;
+    QList<int> first;
+    for (int k = 0; k < n; ++k) {
+        const bool free = order.contains(k);
+        const int lo = int(std::ceil(lower[k]));
+        const int hi = int(std::floor(upper[k]));
+        rounded.append(free ? std::clamp(int(std::lround(result.moduli[k])), lo, hi) : start.at(k));
+        first.append(free ? std::clamp(start.at(k), lo, hi) : start.at(k));
+    }
+    // The fit began from the start brought within the bounds, whole MPa: its gap is the start's.
+    const double startSq = result.startSqGap;
+    const QList<double> endBasin = model.basin(std::vector<double>(rounded.begin(), rounded.end()));
+    ++m_lastKernelCalls;
+    const double endSq = endBasin.size() == measured.size() ? basinSqDistance(measured, endBasin)
+                                                            : std::numeric_limits<double>::infinity();
+    // Never a larger gap than where the fit began.
+    outcome.improved = endSq < startSq;
+    outcome.moduli = outcome.improved ? rounded : first;
+    outcome.sqGap = outcome.improved ? endSq : startSq;
+    if (outcome.improved)
+        outcome.basin = endBasin;
+    for (int k = 0; k < n; ++k) {
+        if (!order.contains(k))
+            continue;
+        const int young = outcome.moduli.at(k);
+        if (young <= int(std::ceil(lower[k])) || young >= int(std::floor(upper[k]))) {
+            outcome.atBound.append(k);
+            outcome.boundValues.append(young);
+        }
+    }
+    return outcome;
+}
+
+int ProjetRC::storeResult(const FitOutcome &outcome, bool saveLastResult)
+{
+    const QList<int> &moduli = outcome.moduli;
+    const QList<double> measured = measuredBasin();
+    QList<double> basin = outcome.basin;
+    if (basin.size() != measured.size()) {
+        basin = basinModel().basin(std::vector<double>(moduli.begin(), moduli.end()));
+        ++m_lastKernelCalls;
+    }
     if (basin.size() != measured.size())
-        return std::numeric_limits<double>::quiet_NaN();
-    return basinSqDistance(measured, basin);
+        return -1;
+    const double abs = basinAbsDistance(measured, basin);
+    const double sq = basinSqDistance(measured, basin);
+
+    if (!saveLastResult && m_lastResultUnsaved)
+        removeRow(m_gridLength - 1);
+    int p = m_gridRank.size();
+    while (p > 0 && !(m_gridDeflexDistance.at(m_gridRank.at(p - 1)) < abs))
+        --p;
+    m_gridYoung.append(moduli);
+    m_gridDeflexDistance.append(abs);
+    m_gridDeflexSqDistance.append(sq);
+    m_gridDeflexBasin.append(basin.mid(0, m_gridNbBasinPoints));
+    m_gridNumber.append(m_nextNumber++);
+    m_gridRank.insert(p, m_gridLength);
+    ++m_gridLength;
+    m_lastResultUnsaved = true;
+    m_resultsComputed = true;
+    return m_toRated ? p : m_gridLength - 1;
 }
 
-int ProjetRC::newtonStep(StructureRC *working, int layer, int young, const QList<double> &measured, double *s0) const
+QString ProjetRC::describe(const FitOutcome &outcome, bool sweepBoundReached) const
 {
-    const int centre = std::max(young, MIN_STENCIL_CENTRE);
-    const double sZero = sqGap(working, layer, centre, measured);
-    const double sMinus = sqGap(working, layer, centre - STEP, measured);
-    const double sPlus = sqGap(working, layer, centre + STEP, measured);
-    working->setStYoung(layer, young);
-    if (s0)
-        *s0 = sZero;
-    const double g = (sPlus - sZero) / 2.0;
-    const double c = (g - (sZero - sMinus) / 2.0) / 2.0;
-    // A flat or undefined gap (the kernel missing, a modulus far beyond what the basin feels) gives no direction.
-    if (!std::isfinite(g) || !std::isfinite(c) || c == 0.0)
-        return 0;
-    const double t = g / c;
-    if (!std::isfinite(t))
-        return 0;
-    return int(std::trunc(std::clamp(t, -MAX_STEP, MAX_STEP)));
-}
-
-int ProjetRC::optimizeLayer(StructureRC *working, int layer, int skipBound, int tolerance, int cap,
-                            const QList<double> &measured, bool trace) const
-{
-    const int start = working->getStYoung(layer);
-    double s0 = 0.0;
-    const int t0 = newtonStep(working, layer, start, measured, &s0);
-    if (trace)
-        ConsoleTrace::Line() << start << "->" << s0;
-    // A modulus stays a modulus: the kernel never gets one of 0 or below.
-    int e = std::max(1, start - t0);
-    if (std::abs(t0) <= skipBound) {
-        working->setStYoung(layer, e);
-        return e;
-    }
-    const int maxYoung = m_structureRC->getStMaxYoung(layer);
-    int next = e;
-    for (int iteration = 0; iteration < cap; ++iteration) {
-        const int t = newtonStep(working, layer, e, measured, nullptr);
-        next = std::max(1, e - t);
-        if (m_maxLimit && next > maxYoung)
-            next = std::max(1, maxYoung);
-        if (std::abs(next - e) <= tolerance)
-            break;
-        e = next;
-    }
-    working->setStYoung(layer, next);
-    return next;
+    QStringList lines;
+    if (sweepBoundReached)
+        lines << tr("Optimisation arrêtée à la limite de %1 balayages : l'écart diminuait encore.")
+                     .arg(RCModulusFit::MAX_SWEEPS);
+    else
+        lines << tr("Optimisation : écart stabilisé en %1 balayages (limite %2).")
+                     .arg(outcome.sweeps)
+                     .arg(RCModulusFit::MAX_SWEEPS);
+    if (!outcome.improved)
+        lines << tr("L'écart n'a pas diminué : les modules de départ sont conservés.");
+    for (int j = 0; j < outcome.atBound.size(); ++j)
+        lines << tr("Couche %1 : module arrêté à la borne de %2 MPa.")
+                     .arg(outcome.atBound.at(j) + 1)
+                     .arg(outcome.boundValues.at(j));
+    return lines.join(QLatin1Char('\n'));
 }
 
 int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
 {
+    m_lastKernelCalls = 0;
     // An index that names no combination has no moduli to start from.
-    if (!validIndex(index))
+    const QList<int> start = startModuli(index);
+    if (start.isEmpty())
         return -1;
-    const int n = m_structureRC->getNbOfLayers();
-    const QList<int> start = m_gridYoung.at(row(index));
-    if (start.size() != n)
-        return -1;
-    for (int young : start)
-        if (young <= 0)
-            return -1;
+    const int n = start.size();
 
     QList<int> layers;
     switch (strategy) {
@@ -118,57 +180,19 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
                 layers.append(k);
         break;
     case Strategy::OrdreOpt:
-        layers = calculateOrdreOpt(index);
+        layers = orderBySensitivity(start);
         break;
     }
     if (layers.isEmpty())
         return -1;
 
-    auto working = std::make_unique<StructureRC>();
-    working->copy(m_structureRC);
-    for (int k = 0; k < n; ++k)
-        working->setStYoung(k, start.at(k));
-    const QList<double> measured = measuredBasin();
-    const int skip = strategy == Strategy::BottomToTop ? 1 : 2;
-    const int cap = strategy == Strategy::OrdreOpt ? 20 : 1000;
-    bool anyLayer = false;
-    for (int layer : qAsConst(layers)) {
-        const int before = working->getStYoung(layer);
-        const int result = optimizeLayer(working.get(), layer, skip, skip, cap, measured, strategy == Strategy::InGrid);
-        if (result != 1) {
-            anyLayer = true;
-            continue;
-        }
-        if (strategy == Strategy::InGrid)
-            return -1;
-        working->setStYoung(layer, before);
-    }
-    if (!anyLayer)
+    const FitOutcome outcome = fitModuli(start, layers);
+    if (!outcome.valid)
         return -1;
-
-    const QList<double> basin =
-        computeBasin(working.get(), m_fwdDataRC->getXList(), m_jumelage->getRayon(), m_jumelage->getPression());
-    if (basin.size() != measured.size())
-        return -1;
-    const double abs = basinAbsDistance(measured, basin);
-    const double sq = basinSqDistance(measured, basin);
-
-    if (!saveLastResult && m_lastResultUnsaved)
-        removeRow(m_gridLength - 1);
-    int p = m_gridRank.size();
-    while (p > 0 && !(m_gridDeflexDistance.at(m_gridRank.at(p - 1)) < abs))
-        --p;
-    QList<int> moduli;
-    for (int k = 0; k < n; ++k)
-        moduli.append(working->getStYoung(k));
-    m_gridYoung.append(moduli);
-    m_gridDeflexDistance.append(abs);
-    m_gridDeflexSqDistance.append(sq);
-    m_gridDeflexBasin.append(basin.mid(0, m_gridNbBasinPoints));
-    m_gridRank.insert(p, m_gridLength);
-    ++m_gridLength;
-    m_lastResultUnsaved = true;
-    return m_toRated ? p : m_gridLength - 1;
+    if (strategy == Strategy::InGrid)
+        ConsoleTrace::Line() << start.at(layers.first()) << "->" << outcome.moduli.at(layers.first());
+    m_optimizationMessage = describe(outcome, !outcome.converged);
+    return storeResult(outcome, saveLastResult);
 }
 
 int ProjetRC::optimizeInGrid(int index, bool saveLastResult)
@@ -186,34 +210,37 @@ int ProjetRC::optimizeStOrdreOpt(int index, bool saveLastResult)
     return runOptimizer(index, saveLastResult, Strategy::OrdreOpt);
 }
 
-QList<int> ProjetRC::calculateOrdreOpt(int index)
+QList<int> ProjetRC::orderBySensitivity(const QList<int> &moduli)
 {
     QList<int> order;
-    if (!validIndex(index))
-        return order;
     const int n = m_structureRC->getNbOfLayers();
-    const QList<int> start = m_gridYoung.at(row(index));
-    if (start.size() != n)
+    if (moduli.size() != n)
         return order;
-    auto working = std::make_unique<StructureRC>();
-    working->copy(m_structureRC);
-    for (int k = 0; k < n; ++k)
-        working->setStYoung(k, start.at(k));
+    const RCBasinModel model = basinModel();
     const QList<double> measured = measuredBasin();
+    QList<int> working = moduli;
     QList<double> sensitivities;
+    // Each layer goes back to its modulus after its two trials: the gap they are compared with is the same for all.
+    double s0 = std::numeric_limits<double>::quiet_NaN();
     for (int i = 0; i < n; ++i) {
         if (m_structureRC->getStToOpt(i) == 0)
             continue;
-        const int r = start.at(i);
+        const int r = moduli.at(i);
         if (r <= 0)
             continue;
-        const double s0 = sqGap(working.get(), i, r, measured);
-        const double sPlus = sqGap(working.get(), i, std::max(1, int(r * 1.1)), measured);
-        const double sMinus = sqGap(working.get(), i, std::max(1, int(r / 1.1 * 0.9)), measured);
+        if (std::isnan(s0)) {
+            s0 = sqGapOf(model, measured, working);
+            ++m_lastKernelCalls;
+        }
+        working[i] = std::max(1, int(r * 1.1));
+        const double sPlus = sqGapOf(model, measured, working);
+        working[i] = std::max(1, int(r / 1.1 * 0.9));
+        const double sMinus = sqGapOf(model, measured, working);
+        m_lastKernelCalls += 2;
+        working[i] = r;
         double m = std::max(s0 - sMinus, s0 - sPlus) / (0.1 * r);
         if (!(m > 0.0))
             m = 0.0;
-        working->setStYoung(i, r);
         int at = 0;
         while (at < sensitivities.size() && !(sensitivities.at(at) < m))
             ++at;
@@ -223,57 +250,96 @@ QList<int> ProjetRC::calculateOrdreOpt(int index)
     return order;
 }
 
+QList<int> ProjetRC::calculateOrdreOpt(int index)
+{
+    const QList<int> start = startModuli(index);
+    return start.isEmpty() ? QList<int>() : orderBySensitivity(start);
+}
+
+ProjetRC::FitOutcome ProjetRC::chain(const QList<int> &start, const QList<int> &marked)
+{
+    // The order of the layers by sensitivity, as "optimizeStOrdreOpt" takes it, among the layers this chain frees. One
+    // fit sweeps until the gap stops falling: a further run from its result would give that result back.
+    QList<int> order;
+    for (int k : orderBySensitivity(start))
+        if (marked.contains(k))
+            order.append(k);
+    if (order.isEmpty())
+        return FitOutcome();
+    return fitModuli(start, order);
+}
+
 int ProjetRC::calculateAlternativeResults(int index)
 {
-    if (!validIndex(index))
+    m_lastKernelCalls = 0;
+    // The combination's own moduli are the starts; the combination itself is left as it is.
+    const QList<int> own = startModuli(index);
+    if (own.isEmpty())
         return -1;
-    // The starting combination is followed by its row: new results may move its ranked position.
-    const int startRow = row(index);
-    const auto startIndex = [this, startRow]() { return m_toRated ? m_gridRank.indexOf(startRow) : startRow; };
-    int shown = index;
-    const auto chain = [this, &shown](int s, int repeats) {
-        int r = optimizeStOrdreOpt(s, true);
-        if (r >= 0)
-            shown = r;
-        for (int k = 0; k < repeats && r >= 0; ++k) {
-            r = optimizeStOrdreOpt(r, false);
-            if (r >= 0)
-                shown = r;
+    const int n = own.size();
+    QList<int> marked;
+    for (int i = 0; i < n; ++i)
+        if (m_structureRC->getStToOpt(i) == 1)
+            marked.append(i);
+
+    // The result shown is the one the ranking puts first (the smallest sum of absolute gaps, the later of equal ones)
+    // among those no worse than the combination in squared gap, which a fit from its own moduli always gives.
+    const double ownSq = sqGapOf(basinModel(), measuredBasin(), own);
+    ++m_lastKernelCalls;
+    int bestRow = -1;
+    double bestAbs = std::numeric_limits<double>::infinity();
+    double bestSq = std::numeric_limits<double>::infinity();
+    FitOutcome bestOutcome;
+    bool sweepBoundReached = false;
+    const auto store = [&](const FitOutcome &outcome) {
+        if (!outcome.valid)
+            return;
+        sweepBoundReached = sweepBoundReached || !outcome.converged;
+        if (storeResult(outcome, true) < 0)
+            return;
+        const double abs = m_gridDeflexDistance.at(m_gridLength - 1);
+        // The fit's start gap is computed on the logarithms of the moduli: equal up to the last bits.
+        const auto noWorseThanOwn = [ownSq](double sq) { return sq <= ownSq * (1.0 + 1e-9) + 1e-12; };
+        const bool noWorse = noWorseThanOwn(outcome.sqGap);
+        const bool bestNoWorse = noWorseThanOwn(bestSq);
+        if (bestRow < 0 || (noWorse && !bestNoWorse) || (noWorse == bestNoWorse && abs <= bestAbs)) {
+            bestAbs = abs;
+            bestSq = outcome.sqGap;
+            bestRow = m_gridLength - 1;
+            bestOutcome = outcome;
         }
-        return r;
     };
-    const int n = m_structureRC->getNbOfLayers();
-    for (int i = 0; i < n; ++i) {
-        if (m_structureRC->getStToOpt(i) == 0)
-            continue;
-        const int eModel = m_structureRC->getStYoung(i);
-        setGridYoung(startIndex(), i, m_structureRC->getStMinYoung(i));
-        traceModuli("Structure Min :", startIndex(), *this, n);
-        // A chain with nothing to optimise while layer i is held stores nothing: the chain that frees layer i then
-        // starts from the starting combination rather than from a combination that does not exist.
-        m_structureRC->setStToOpt(i, 0);
-        const int r1 = chain(startIndex(), 20);
-        traceModuli("Structure Min 1st opt:", r1, *this, n);
-        m_structureRC->setStToOpt(i, 1);
-        const int r2 = chain(r1 >= 0 ? r1 : startIndex(), 10);
-        traceModuli("Structure Min 2nd opt:", r2, *this, n);
-        setGridYoung(startIndex(), i, m_structureRC->getStMaxYoung(i));
-        traceModuli("Structure Max :", startIndex(), *this, n);
-        m_structureRC->setStToOpt(i, 0);
-        const int r3 = chain(startIndex(), 20);
-        traceModuli("Structure Max 1st opt :", r3, *this, n);
-        m_structureRC->setStToOpt(i, 1);
-        const int r4 = chain(r3 >= 0 ? r3 : startIndex(), 10);
-        traceModuli("Structure Max 2nd opt :", r4, *this, n);
-        setGridYoung(startIndex(), i, eModel);
-        m_structureRC->setStToOpt(i, 0);
-        traceModuli("Structure esp :", startIndex(), *this, n);
-        const int r5 = chain(startIndex(), 20);
-        traceModuli("Structure esp 1st opt :", r5, *this, n);
-        m_structureRC->setStToOpt(i, 1);
-        const int r6 = chain(r5 >= 0 ? r5 : startIndex(), 10);
-        traceModuli("Structure esp 2nd opt :", r6, *this, n);
+    for (int i : qAsConst(marked)) {
+        QList<int> others = marked;
+        others.removeOne(i);
+        const struct
+        {
+            const char *label;
+            int young;
+        } starts[] = {{"Structure Min", m_structureRC->getStMinYoung(i)},
+                      {"Structure Max", m_structureRC->getStMaxYoung(i)},
+                      {"Structure esp", own.at(i)}};
+        for (const auto &from : starts) {
+            QList<int> start = own;
+            start[i] = std::max(MIN_YOUNG, from.young);
+            traceModuli(from.label, start);
+            // Layer i held at that modulus while the others are fitted, then freed with them.
+            const FitOutcome held = chain(start, others);
+            store(held);
+            if (held.valid)
+                traceModuli("1st opt", held.moduli);
+            const FitOutcome freed = chain(held.valid ? held.moduli : start, marked);
+            store(freed);
+            if (freed.valid)
+                traceModuli("2nd opt", freed.moduli);
+        }
     }
-    // The screen shows the returned combination: the last result stored, or the starting one.
-    return shown == index ? startIndex() : shown;
+    if (bestRow < 0)
+        return -1;
+    // Every freed chain starts from the combination or from a held fit of it, and never ends worse than its start;
+    // the message says whether the result shown did better than the combination.
+    if (!(bestSq < ownSq))
+        bestOutcome.improved = false;
+    m_optimizationMessage = describe(bestOutcome, sweepBoundReached);
+    return m_toRated ? m_gridRank.indexOf(bestRow) : bestRow;
 }

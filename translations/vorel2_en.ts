@@ -4674,6 +4674,11 @@ history</translation>
             <source>Déflexion (µm)</source>
             <translation>Deflection (µm)</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="111" />
+            <source>Station %1 (%2 m), %3 kN, chute %4</source>
+            <translation>Station %1 (%2 m), %3 kN, drop %4</translation>
+        </message>
     </context>
     <context>
         <name>RC_result</name>
@@ -4836,6 +4841,21 @@ history</translation>
             <location filename="../qml/ihm/MRC/RC_result.qml" line="606" />
             <source>Optimiser</source>
             <translation>Optimise</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="56" />
+            <source>Aucune couche à optimiser : cochez au moins une couche.</source>
+            <translation>No layer to optimise: tick at least one layer.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="309" />
+            <source>Aucune combinaison ne porte ce numéro.</source>
+            <translation>No combination has this number.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="353" />
+            <source>Rang %1 sur %2</source>
+            <translation>Rank %1 of %2</translation>
         </message>
     </context>
     <context>
@@ -5018,6 +5038,16 @@ history</translation>
             <location filename="../qml/ihm/MRC/RC_win.qml" line="421" />
             <source>Projet</source>
             <translation>Project</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="425" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_win.qml" line="426" />
+            <source>La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l'accueil ?</source>
+            <translation>The imported measurement and the computed results will be lost. Do you really want to go back home?</translation>
         </message>
     </context>
     <context>
@@ -8126,6 +8156,31 @@ library</translation>
             <source>dommages cumulés sans balayage</source>
             <translation>cumulated damage without wander</translation>
         </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="488" />
+            <source>ACR à cette masse calculé hors de la table de l'avion.</source>
+            <translation>ACR at this mass computed outside the aircraft's table.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="490" />
+            <source>ACR à cette masse extrapolé au-delà de la table de l'avion.</source>
+            <translation>ACR at this mass extrapolated beyond the aircraft's table.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="492" />
+            <source>Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus élevés.</source>
+            <translation>Damage 1 not reached at this mass: the allowable mass and the PCR are higher.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="494" />
+            <source>Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus faibles.</source>
+            <translation>Damage 1 not reached at this mass: the allowable mass and the PCR are lower.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" line="484" />
+            <source>Masse admissible de l'avion critique (%1) : %2 t, au-delà de sa masse maximale (%3 t).</source>
+            <translation>Allowable mass of the critical aircraft (%1): %2 t, above its maximum mass (%3 t).</translation>
+        </message>
     </context>
     <context>
         <name>AeroReport</name>
@@ -9399,6 +9454,102 @@ Traffic: </translation>
             <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="226" />
             <source>Suivant</source>
             <translation>Next</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjetRC</name>
+        <message>
+            <location filename="../backcalc/projetrc.cpp" line="254" />
+            <source>La structure doit compter de 1 à %1 couches.</source>
+            <translation>The structure must hold from 1 to %1 layers.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrc.cpp" line="262" />
+            <source>La grille demanderait %1 calculs ; %2 au plus sont admis. Réduisez les nombres d'incréments.</source>
+            <translation>The grid would need %1 calculations; at most %2 are allowed. Reduce the numbers of increments.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrc.cpp" line="272" />
+            <source>Couche %1 : chaque module de la grille doit être supérieur à 0 MPa.</source>
+            <translation>Layer %1: every modulus of the grid must be above 0 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="140" />
+            <source>Optimisation arrêtée à la limite de %1 balayages : l'écart diminuait encore.</source>
+            <translation>Optimisation stopped at its bound of %1 sweeps: the gap was still falling.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="143" />
+            <source>Optimisation : écart stabilisé en %1 balayages (limite %2).</source>
+            <translation>Optimisation: gap settled in %1 sweeps (bound %2).</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="147" />
+            <source>L'écart n'a pas diminué : les modules de départ sont conservés.</source>
+            <translation>The gap did not fall: the starting moduli are kept.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="149" />
+            <source>Couche %1 : module arrêté à la borne de %2 MPa.</source>
+            <translation>Layer %1: modulus stopped at its bound of %2 MPa.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FwdDataRC</name>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="272" />
+            <source>Le fichier n'a pas pu être ouvert (absent, illisible ou de plus de %1 Mo).</source>
+            <translation>The file could not be opened (missing, unreadable or larger than %1 MB).</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="289" />
+            <source>Le fichier déclare %1 capteurs ; un déflectomètre en compte au plus %2.</source>
+            <translation>The file declares %1 sensors; a deflectometer has at most %2.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="298" />
+            <source>Le fichier compte plus de %1 stations.</source>
+            <translation>The file holds more than %1 stations.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="307" />
+            <source>Le fichier s'arrête dans l'en-tête de la station %1 : il est incomplet.</source>
+            <translation>The file ends in the header of station %1: it is incomplete.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="315" />
+            <source>La station %1 déclare %2 chutes ; une station en compte au plus %3.</source>
+            <translation>Station %1 declares %2 drops; a station has at most %3.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="324" />
+            <source>La station %1 annonce %2 chutes mais le fichier s'arrête après %3 : il est incomplet.</source>
+            <translation>Station %1 announces %2 drops but the file ends after %3: it is incomplete.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="331" />
+            <source>Le fichier s'arrête au milieu d'une ligne de chute de la station %1 : il est incomplet.</source>
+            <translation>The file ends in the middle of a drop line of station %1: it is incomplete.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="350" />
+            <source>La station %1 porte la chute n° %2 ; les chutes d'une station sont numérotées jusqu'à %3.</source>
+            <translation>Station %1 holds drop number %2; the drops of a station are numbered up to %3.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="356" />
+            <source>Le fichier compte plus de %1 bassins.</source>
+            <translation>The file holds more than %1 basins.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="369" />
+            <source>Le fichier ne contient aucune chute lisible : ce n'est pas un export de déflectomètre, ou il est endommagé.</source>
+            <translation>The file holds no readable drop: it is not a deflectometer export, or it is damaged.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="375" />
+            <source>Les forces du fichier forment %1 niveaux de charge ; au plus %2 sont admis.</source>
+            <translation>The file's forces form %1 load levels; at most %2 are allowed.</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "avion2.h"
 #include "aviondb.h"
 #include "avstdroad.h"
+#include "cataloguefixture.h"
 #include "closeenough.h"
 #include "layer.h"
 #include "materialdb.h"
@@ -19,15 +20,7 @@
 #include <memory>
 
 namespace {
-AvionDB *catalogue()
-{
-    static std::unique_ptr<AvionDB> db;
-    if (!db) {
-        db = std::make_unique<AvionDB>();
-        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
-    }
-    return db.get();
-}
+using fixture::catalogue;
 
 // The value item that follows the first item equal to key.
 QString valueAfter(const QStringList &items, const QString &key, int occurrence = 0)

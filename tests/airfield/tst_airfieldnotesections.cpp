@@ -5,6 +5,7 @@
 #include "aviondb.h"
 #include "avstdroad.h"
 #include "canvasdata.h"
+#include "cataloguefixture.h"
 #include "closeenough.h"
 #include "layer.h"
 #include "materialdb.h"
@@ -21,15 +22,7 @@
 #include <memory>
 
 namespace {
-AvionDB *catalogue()
-{
-    static std::unique_ptr<AvionDB> db;
-    if (!db) {
-        db = std::make_unique<AvionDB>();
-        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
-    }
-    return db.get();
-}
+using fixture::catalogue;
 
 // One group of 2 + 2n curves per calculated plane, n = 1: cumulative with and without wander, then the aircraft's.
 void fillDamage(CanvasData *store, const QList<double> &peaks)
@@ -270,6 +263,17 @@ void TestAirfieldNoteSections::pcrNote()
                                  "ACR", "Critères de calcul", "Fin."})
         QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(!all.contains("Synthèse des résultats"));
+    QVERIFY(!all.contains("Masse admissible"));
+
+    // A rating whose critical aircraft went beyond its maximum mass and its table: the note says so under the PCR.
+    p->handlePcrCriticalAircraft(0, 330460.0, 165000.0, 1, 0);
+    p->handleResultsPCR(1935.2, 1, 12.34, 0);
+    const QString beyond = notepdf::text(p->generateCalculationNotePCR("note pcr", "Fin.", true, true, true, true));
+    const QString flat = beyond.simplified();
+    for (const QString &expected : p->getPcrRatingNote().split('\n'))
+        QVERIFY2(flat.contains(expected.simplified()), qPrintable(expected + "\n---\n" + flat));
+    QVERIFY(flat.contains("au-delà de sa masse maximale (165.0 t)"));
+    QVERIFY(beyond.indexOf("PCR : 1935") < beyond.indexOf("Masse admissible de l'avion critique"));
 }
 
 QTEST_MAIN(TestAirfieldNoteSections)

@@ -5,10 +5,13 @@
 #include "avion2.h"
 #include "aviondb.h"
 #include "calculgrille.h"
+#include "cataloguefixture.h"
 #include "closeenough.h"
 #include "materialdb.h"
+#include "pcrsearch.h"
 #include "projetaero.h"
 #include "structure.h"
+#include "tableacr.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -17,15 +20,7 @@
 #include <memory>
 
 namespace {
-AvionDB *catalogue()
-{
-    static std::unique_ptr<AvionDB> db;
-    if (!db) {
-        db = std::make_unique<AvionDB>();
-        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
-    }
-    return db.get();
-}
+using fixture::catalogue;
 
 int aeroLibraries(const MaterialDB &db)
 {
@@ -73,6 +68,9 @@ private slots:
     void optimisationMessages_data();
     void optimisationMessages();
     void ratingResult();
+    void ratingNote_data();
+    void ratingNote();
+    void ratingBeyondTheTableSaysSo();
     void progress();
     void synchronousGrids();
     void workerRunsTwiceInARow();
@@ -242,6 +240,119 @@ void TestProjetAero::ratingResult()
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("Fin du calcul PCR. Valeur trouvée : 62.5"));
     QCOMPARE(done.at(0).at(2).toInt(), 12);
+}
+
+void TestProjetAero::ratingNote_data()
+{
+    QTest::addColumn<double>("allowable"); // kg
+    QTest::addColumn<double>("maximum");   // kg
+    QTest::addColumn<int>("source");       // PcrSearch::AcrSource
+    QTest::addColumn<int>("reach");        // PcrSearch::Reach
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("lines"); // %1 stands for the aircraft's label
+    const int table = int(PcrSearch::AcrSource::Table);
+    const int computed = int(PcrSearch::AcrSource::Computed);
+    const int extrapolated = int(PcrSearch::AcrSource::Extrapolated);
+    const QString above = QStringLiteral("Masse admissible de l'avion critique (%1) : %2 t, au-delà de sa masse "
+                                         "maximale (%3 t).");
+    const QString calculated = QStringLiteral("ACR à cette masse calculé hors de la table de l'avion.");
+    QTest::newRow("within the table and the maximum mass")
+        << 120000.0 << 165000.0 << table << 0 << "C" << QStringList();
+    QTest::newRow("at the maximum mass") << 165000.0 << 165000.0 << table << 0 << "C" << QStringList();
+    QTest::newRow("above the maximum mass, within the table")
+        << 171240.0 << 165000.0 << table << 0 << "C" << QStringList{above.arg("%1", "171.2", "165.0")};
+    QTest::newRow("beyond the table") << 330460.0 << 165000.0 << computed << 0 << "C"
+                                      << QStringList{above.arg("%1", "330.5", "165.0"), calculated};
+    QTest::newRow("beyond the table, comma decimals") << 330460.0 << 165000.0 << computed << 0 << "fr_FR"
+                                                      << QStringList{above.arg("%1", "330,5", "165,0"), calculated};
+    QTest::newRow("extrapolated") << 330460.0 << 165000.0 << extrapolated << 0 << "C"
+                                  << QStringList{
+                                         above.arg("%1", "330.5", "165.0"),
+                                         QStringLiteral("ACR à cette masse extrapolé au-delà de la table de l'avion.")};
+    QTest::newRow("below the table") << 40000.0 << 165000.0 << computed << 0 << "C" << QStringList{calculated};
+    const QString higher =
+        QStringLiteral("Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus élevés.");
+    QTest::newRow("damage 1 not reached, beyond the table")
+        << 1483900.0 << 134900.0 << extrapolated << int(PcrSearch::Reach::StillBelow) << "C"
+        << QStringList{above.arg("%1", "1483.9", "134.9"),
+                       QStringLiteral("ACR à cette masse extrapolé au-delà de la table de l'avion."), higher};
+    QTest::newRow("damage 1 still exceeded, below the table")
+        << 13490.0 << 134900.0 << computed << int(PcrSearch::Reach::StillAbove) << "C"
+        << QStringList{calculated, QStringLiteral("Dommage 1 non atteint à cette masse : la masse admissible et le "
+                                                  "PCR sont plus faibles.")};
+    QTest::newRow("no maximum mass") << 330460.0 << 0.0 << table << 0 << "C" << QStringList();
+}
+
+void TestProjetAero::ratingNote()
+{
+    QFETCH(double, allowable);
+    QFETCH(double, maximum);
+    QFETCH(int, source);
+    QFETCH(int, reach);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, lines);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    ProjetAero p(nullptr, catalogue(), nullptr, nullptr);
+    p.initAvionList();
+    QSignalSpy changed(&p, &ProjetAero::pcrRatingNoteChanged);
+    p.handlePcrCriticalAircraft(0, allowable, maximum, source, reach);
+    p.handleResultsPCR(57.6, 1, 12.3, 0);
+    QLocale::setDefault(before);
+    for (QString &line : lines)
+        line = line.arg(p.libelleAvion(0));
+    QCOMPARE(p.getPcrRatingNote(), lines.join(QLatin1Char('\n')));
+    QCOMPARE(p.property("pcrRatingNote").toString(), p.getPcrRatingNote());
+    QCOMPARE(changed.size(), lines.isEmpty() ? 0 : 1);
+    // A rating that arrives without its critical aircraft (nothing rated), or one set from outside, says nothing.
+    p.handleResultsPCR(-1.0, 0, -1.0, 0);
+    QCOMPARE(p.getPcrRatingNote(), QString());
+    p.handlePcrCriticalAircraft(0, allowable, maximum, source, reach);
+    p.handleResultsPCR(57.6, 1, 12.3, 0);
+    p.setValuePCR(60.0);
+    QCOMPARE(p.getPcrRatingNote(), QString());
+}
+
+// A light traffic on the worker thread: the critical aircraft's allowable mass exceeds its maximum mass and lies beyond
+// its table, and the project says so.
+void TestProjetAero::ratingBeyondTheTableSaysSo()
+{
+    MaterialDB materials;
+    std::unique_ptr<ProjetAero> p(smallProject(&materials));
+    p->setIsRserCalculated(false);
+    Avion2 *a = p->getAvion(0);
+    const double mrw = a->getMasseMrw();
+    // The movements that make the damage 1 at 1.6 times the maximum ramp mass, on a grid like the rating's.
+    p->createCalculsGrille();
+    CalculGrille *g = p->getCalculGrille();
+    Avion2 *copy = g->getTrafic().at(0);
+    copy->setMasse(1.6 * mrw);
+    copy->updateChargesRouesPressionConst();
+    g->calculateDomAvionElem(0);
+    g->calculateDomCumElem();
+    double damage = 0.0;
+    for (int k = 0; k < g->getCalculatedPlans().size(); ++k)
+        damage = std::max(damage, g->getDommCumMax(true, k));
+    const int movements = qRound(a->getTrafic()->getNbMvtT() / damage);
+    QVERIFY2(movements > 0, qPrintable(QString::number(damage)));
+    p->deleteCalculsGrille();
+    a->getTrafic()->setNbMvtT(movements);
+
+    QSignalSpy rated(p.get(), &ProjetAero::finDeCalculPcr);
+    p->createCalculsGrille2();
+    emit p->lancerCalculPcr(1);
+    QVERIFY(QTest::qWaitFor([&]() { return rated.size() == 1; }, 120000));
+    const QStringList lines = p->getPcrRatingNote().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Masse admissible de l'avion critique (0- ")), qPrintable(lines[0]));
+    QVERIFY2(
+        lines[0].endsWith(
+            QStringLiteral(" t, au-delà de sa masse maximale (%1 t).").arg(QLocale().toString(mrw / 1000.0, 'f', 1))),
+        qPrintable(lines[0]));
+    QCOMPARE(lines[1], QStringLiteral("ACR à cette masse calculé hors de la table de l'avion."));
+    // The rating is the aircraft's, computed at its allowable mass: above its table's last rating.
+    const TableAcr *table = a->getTableAcr();
+    QVERIFY(p->getValuePCR() > table->getAcr(1).last());
 }
 
 void TestProjetAero::progress()

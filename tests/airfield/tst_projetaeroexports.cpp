@@ -4,6 +4,7 @@
 #include "aviondb.h"
 #include "calculgrille.h"
 #include "canvasdata.h"
+#include "cataloguefixture.h"
 #include "grid2ddata.h"
 #include "layer.h"
 #include "materialdb.h"
@@ -16,15 +17,7 @@
 #include <memory>
 
 namespace {
-AvionDB *catalogue()
-{
-    static std::unique_ptr<AvionDB> db;
-    if (!db) {
-        db = std::make_unique<AvionDB>();
-        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
-    }
-    return db.get();
-}
+using fixture::catalogue;
 
 QStringList linesOf(const QString &path)
 {

@@ -5,6 +5,7 @@
 #include "aviondb.h"
 #include "calculgrille.h"
 #include "canvasdata.h"
+#include "cataloguefixture.h"
 #include "closeenough.h"
 #include "materialdb.h"
 #include "projetaero.h"
@@ -16,15 +17,7 @@
 #include <memory>
 
 namespace {
-AvionDB *catalogue()
-{
-    static std::unique_ptr<AvionDB> db;
-    if (!db) {
-        db = std::make_unique<AvionDB>();
-        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
-    }
-    return db.get();
-}
+using fixture::catalogue;
 
 // A coarse, cheap project on the airfield default structure: the given aircraft count, no nose gear.
 std::unique_ptr<ProjetAero> project(MaterialDB *materials, int aircraft, bool twoPlanes)

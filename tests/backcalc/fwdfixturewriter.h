@@ -34,4 +34,9 @@ void setModel(ProjetRC &project, const QList<Layer> &layers);
 // The text of an export of one station: a plate of radius 150 mm, the nine sensors, one drop line per drop.
 QString makeExport(ProjetRC &project, const QList<Layer> &layers, const QList<Drop> &drops);
 
+// The same with one station block per chainage (m), and on every recorded deflection a noise drawn evenly from
+// [-noise, +noise] µm by a generator started from `seed`, before the rounding to 1 µm.
+QString makeExport(ProjetRC &project, const QList<Layer> &layers, const QList<Drop> &drops,
+                   const QList<double> &chainages, double noise, unsigned seed);
+
 } // namespace fwdfixture

@@ -3,6 +3,7 @@
 #include "closeenough.h"
 #include "fwddatarc.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -10,6 +11,25 @@ QUrl fixture(const char *name)
 {
     return QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name));
 }
+
+// One station block of an export with nine sensors: its chainage, the drop count it declares and its drop lines as
+// (drop number, force in kN).
+QByteArray station(double chainage, const QByteArray &declared, const QList<std::pair<QByteArray, double>> &drops)
+{
+    QByteArray text = "Chainage[m]............\t" + QByteArray::number(chainage, 'f', 3).replace('.', ',') + "\n";
+    text += "Date...................\t14.12.2026\nTime...................\t08:00\n"
+            "Air temperature [C]....\t12,0\nSurface temperature [C]\t15,0\nLane...................\t1\n"
+            "Comment................\t\n";
+    text += "Drops..................\tNb of drops : " + declared + "\n";
+    text += "Drop\tD1\tD2\tD3\tD4\tD5\tD6\tD7\tD8\tD9\tT\tForce\nNo\tum\tum\tum\tum\tum\tum\tum\tum\tum\tC\tkN\n";
+    for (const auto &drop : drops)
+        text += drop.first + "\t400\t300\t250\t200\t150\t100\t70\t50\t40\t15,0\t" +
+                QByteArray::number(drop.second, 'f', 1).replace('.', ',') + "\n";
+    return text;
+}
+
+const QByteArray HEAD = "Deflectometer export\nLoad plate radius [mm].\t150\n"
+                        "Radial offset [cm].....\t0\t20\t30\t45\t60\t90\t120\t150\t180\n";
 
 // The accepted drops of multi.fwd: sensor 0 and force of each.
 const double MULTI_D0[] = {400, 1234.5, 560, 410, 420};
@@ -31,6 +51,9 @@ private slots:
     void exclusionChangesTheWorkingBasin();
     void unreadableFilesKeepTheData_data();
     void unreadableFilesKeepTheData();
+    void damagedFilesAreRefused_data();
+    void damagedFilesAreRefused();
+    void basinsKnowTheirStationAndDrop();
     void editWorkingBasin();
 };
 
@@ -182,6 +205,97 @@ void tst_FwdDataRC::unreadableFilesKeepTheData()
     QCOMPARE(data.getNbBassin(), 2);
     QCOMPARE_NEAR(data.getDeflexion(0), 8.0, 1e-12, "nothing lost");
     QCOMPARE_NEAR(data.getLoadPlateRadius(), 0.15, 1e-12, "radius of the last good file");
+}
+
+void tst_FwdDataRC::damagedFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+    const QList<std::pair<QByteArray, double>> three{{"1", 50.0}, {"2", 50.5}, {"3", 49.8}};
+    QTest::newRow("empty") << QByteArray() << 2;
+    QTest::newRow("NUL bytes") << QByteArray(4, '\0') << 2;
+    QTest::newRow("NUL bytes in a station") << HEAD + station(0, "3", three).replace("400", QByteArray(3, '\0')) << 2;
+    const QByteArray whole = HEAD + station(0, "3", three);
+    QTest::newRow("cut in the station header") << whole.left(HEAD.size() + 60) << 2;
+    QTest::newRow("cut after one of three drops") << whole.left(whole.indexOf("\n2\t")) << 2;
+    QTest::newRow("cut in a drop line") << whole.left(whole.size() - 10) << 2;
+    QTest::newRow("2 000 000 000 drops declared") << HEAD + station(0, "2000000000", three) << 3;
+    QTest::newRow("negative drop count") << HEAD + station(0, "-5", three) << 3;
+    QTest::newRow("drop number 2 000 000 000") << HEAD + station(0, "1", {{"2000000000", 50.0}}) << 3;
+    QTest::newRow("drop number beyond an int") << HEAD + station(0, "1", {{"99999999999", 50.0}}) << 3;
+    QTest::newRow("negative drop number") << HEAD + station(0, "1", {{"-1", 50.0}}) << 3;
+    QByteArray sensors = "Radial offset [cm].....";
+    for (int k = 0; k <= FwdDataRC::MAX_SENSORS; ++k)
+        sensors += "\t" + QByteArray::number(10 * k);
+    QTest::newRow("25 sensors") << "Load plate radius [mm].\t150\n" + sensors + "\n" + station(0, "3", three) << 3;
+    QByteArray route = HEAD;
+    for (int k = 0; k <= FwdDataRC::MAX_STATIONS; ++k)
+        route += station(25.0 * k, "0", {});
+    QTest::newRow("10 001 stations") << route << 3;
+    QByteArray drops = HEAD;
+    QList<std::pair<QByteArray, double>> fifty;
+    for (int d = 1; d <= FwdDataRC::MAX_DROPS; ++d)
+        fifty.append({QByteArray::number(d), 50.0});
+    for (int k = 0; k <= FwdDataRC::MAX_BASINS / FwdDataRC::MAX_DROPS; ++k)
+        drops += station(25.0 * k, "50", fifty);
+    QTest::newRow("100 050 basins") << drops << 3;
+    // Forces 6 % apart each open a level of their own.
+    QList<std::pair<QByteArray, double>> spread;
+    for (int d = 1; d <= FwdDataRC::MAX_DROPS; ++d)
+        spread.append({QByteArray::number(d), 10.0 * std::pow(1.06, d)});
+    QTest::newRow("51 load levels") << HEAD + station(0, "50", spread) + station(25, "1", {{"1", 500.0}}) << 3;
+}
+
+void tst_FwdDataRC::damagedFilesAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("damaged.fwd")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    FwdDataRC data;
+    QCOMPARE(data.readFileFwd(fixture("twolevels.fwd")), 0);
+    QVERIFY(data.getReadMessage().isEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    QTEST(data.readFileFwd(QUrl::fromLocalFile(file.fileName())), "code");
+    // Refused at once, however large the counts declared, with a reason, and nothing lost.
+    QVERIFY2(clock.elapsed() < 5000, "a damaged file must not keep the reader busy");
+    QVERIFY(!data.getReadMessage().isEmpty());
+    QCOMPARE(data.getNbOfMeasures(), 1);
+    QCOMPARE(data.getNbBassin(), 2);
+    QCOMPARE(data.getDropNumbers(), QList<int>({1, 2}));
+    QCOMPARE_NEAR(data.getDeflexion(0), 8.0, 1e-12, "nothing lost");
+    // A good file afterwards reads, and clears the reason.
+    QCOMPARE(data.readFileFwd(fixture("multi.fwd")), 0);
+    QVERIFY(data.getReadMessage().isEmpty());
+}
+
+void tst_FwdDataRC::basinsKnowTheirStationAndDrop()
+{
+    FwdDataRC data;
+    QCOMPARE(data.readFileFwd(fixture("multi.fwd")), 0);
+    // Drops 1, 2 and 3 (of forces 50, 51, 70) at 0 m, drops 4 and 5 (52.4, 52.6) at 100 m.
+    const int stations[] = {0, 0, 0, 1, 1};
+    const int levels[] = {0, 0, 1, 0, 2};
+    for (int b = 0; b < 5; ++b) {
+        QCOMPARE(data.getStationOfBassin(b), stations[b]);
+        QCOMPARE_NEAR(data.getChainageOfBassin(b), 100.0 * stations[b], 1e-9, "chainage of its station");
+        QCOMPARE(data.getLevelOfBassin(b), levels[b]);
+        QCOMPARE(data.getDropOfBassin(b), b + 1);
+    }
+    QCOMPARE(data.getStationOfBassin(5), -1);
+    QCOMPARE(data.getDropOfBassin(-1), -1);
+    QCOMPARE(data.getDropNumbers(), QList<int>({1, 2, 3, 4, 5}));
+    // Excluding keeps each remaining basin with its own station and drop.
+    data.addDropToExclude(2);
+    data.excludeSelectedBassins();
+    QCOMPARE(data.getNbBassin(), 4);
+    QCOMPARE(data.getDropOfBassin(1), 3);
+    QCOMPARE(data.getStationOfBassin(2), 1);
+    QCOMPARE(data.getDropNumbers(), QList<int>({1, 3, 4, 5}));
 }
 
 void tst_FwdDataRC::editWorkingBasin()

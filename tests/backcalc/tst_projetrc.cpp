@@ -51,6 +51,7 @@ private slots:
     void measuredDeflexionOnEitherFooting();
     void kernelMissing();
     void indexErrors();
+    void workThatLeavingWouldLose();
 
 private:
     std::unique_ptr<MechKernelLibrary> m_kernel;
@@ -362,6 +363,26 @@ void tst_ProjetRC::indexErrors()
     QCOMPARE_NEAR(ProjetRC::basinAbsDistance({1.0, 2.0}, {1.0}), -1.0, 0.0, "lengths differ");
     QCOMPARE_NEAR(ProjetRC::basinSqDistance({1.0, 2.0}, {0.0, 0.0}), 5.0, 0.0, "1 + 4");
     QCOMPARE_NEAR(ProjetRC::basinAbsDistance({}, {}), 0.0, 0.0, "two empty lists");
+}
+
+void tst_ProjetRC::workThatLeavingWouldLose()
+{
+    ProjetRC project(nullptr, m_kernel.get());
+    // A new project, and the model's own combination that entering the results computes: nothing to lose.
+    QVERIFY(!project.holdsWork());
+    project.calculateGrid(true);
+    QVERIFY(!project.holdsWork());
+    // A file refused leaves nothing imported.
+    project.setUrlMeasurementFile(fixture("truncated.fwd"));
+    QCOMPARE(project.loadMeasurementFile(), 2);
+    QVERIFY(!project.holdsWork());
+    project.setUrlMeasurementFile(fixture("twolevels.fwd"));
+    QCOMPARE(project.loadMeasurementFile(), 0);
+    QVERIFY(project.holdsWork());
+    // A computed grid alone.
+    ProjetRC computed(nullptr, m_kernel.get());
+    computed.calculateGrid(false);
+    QVERIFY(computed.holdsWork());
 }
 
 QTEST_GUILESS_MAIN(tst_ProjetRC)

@@ -1,12 +1,16 @@
-// The modulus optimisers: the rows they store and replace, the runs that store nothing, the guards of the Newton step,
-// and the recovery of known moduli from the kernel-made measurements, without and with noise.
+// The modulus optimisers: the rows they store and replace and the numbers that name them, the runs that store nothing,
+// the bounds and the start they never do worse than, and the recovery of known moduli from surveys made with the kernel
+// for known structures, clean and with noise, by every optimiser.
 #include "closeenough.h"
 #include "fwddatarc.h"
+#include "fwdfixturewriter.h"
 #include "jumelage.h"
 #include "mechkernellibrary.h"
 #include "projetrc.h"
+#include "rcbasinmodel.h"
 #include "structurerc.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -23,8 +27,11 @@ struct Searched
     int truth;        // MPa, the modulus the fixture was made with
     int start;        // MPa, first modulus of the grid
     int step;         // MPa
-    int incNb;
+    int incNb;        // 0: held at the truth
 };
+
+// Two force levels of three drops, as a survey records them at each station.
+const QList<fwdfixture::Drop> DROPS{{1, 50.2}, {2, 49.8}, {3, 50.0}, {4, 65.3}, {5, 64.9}, {6, 65.1}};
 } // namespace
 Q_DECLARE_METATYPE(Searched)
 
@@ -56,6 +63,8 @@ private slots:
     void maxLimitCaps();
     void ordreOptUsesItsIndex();
     void alternativeResultsShowAnExistingRow();
+    void implausibleBasinStaysWithinBounds();
+    void numbersNameOneCombination();
     void recovery_data();
     void recovery();
 
@@ -172,6 +181,8 @@ void tst_ProjetRCOptimizers::flatGapTakesNoStep()
         QCOMPARE(project.getGridYoung(r, k), project.getGridYoung(4, k));
     const int single = project.optimizeInGrid(4, false);
     QCOMPARE(project.getGridYoung(single, 2), project.getGridYoung(4, 2));
+    QVERIFY2(project.getOptimizationMessage().contains(QStringLiteral("conservés")),
+             qPrintable(project.getOptimizationMessage()));
 }
 
 void tst_ProjetRCOptimizers::maxLimitCaps()
@@ -188,8 +199,10 @@ void tst_ProjetRCOptimizers::maxLimitCaps()
     project.calculateGrid(false);
     const int r = project.optimizeInGrid(0, false);
     QVERIFY(r >= 0);
-    QVERIFY(project.getGridYoung(r, 2) <= 65);
-    QVERIFY(project.getGridYoung(r, 2) >= 1);
+    // The gap falls all the way to the cap, where the fit stops and says so.
+    QCOMPARE(project.getGridYoung(r, 2), 65);
+    QVERIFY(project.getOptimizationMessage().contains(QStringLiteral("Couche 3")));
+    QVERIFY(project.getOptimizationMessage().contains(QStringLiteral("65 MPa")));
 }
 
 void tst_ProjetRCOptimizers::ordreOptUsesItsIndex()
@@ -226,140 +239,204 @@ void tst_ProjetRCOptimizers::alternativeResultsShowAnExistingRow()
             QVERIFY(project.getGridYoung(i, k) >= 1);
 }
 
+void tst_ProjetRCOptimizers::implausibleBasinStaysWithinBounds()
+{
+    // A basin a hundred times too small for any pavement: the fit drives every modulus up, and stops at the bound of
+    // what a pavement material can be rather than at millions of MPa, saying so.
+    ProjetRC project(nullptr, m_kernel.get());
+    loadKernel3(project);
+    FwdDataRC *data = project.getFwdDataRC();
+    for (int i = 0; i < data->getNbOfMeasures(); ++i)
+        data->setDeflexion(i, data->getDeflexion(i) / 100.0);
+    project.calculateGrid(false);
+    const double startSq = project.getGridDeflexSqDistance(0);
+    for (int r : {project.optimizeStBottomToTop(0, true), project.optimizeStOrdreOpt(0, true),
+                  project.calculateAlternativeResults(0)}) {
+        QVERIFY(r >= 0);
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY2(project.getGridYoung(r, k) >= ProjetRC::MIN_YOUNG, qPrintable(QString::number(k)));
+            QVERIFY2(project.getGridYoung(r, k) <= ProjetRC::MAX_YOUNG, qPrintable(QString::number(k)));
+        }
+        QVERIFY(project.getGridDeflexSqDistance(r) <= startSq);
+        QVERIFY2(project.getOptimizationMessage().contains(QString::number(ProjetRC::MAX_YOUNG)),
+                 qPrintable(project.getOptimizationMessage()));
+    }
+}
+
+void tst_ProjetRCOptimizers::numbersNameOneCombination()
+{
+    ProjetRC project(nullptr, m_kernel.get());
+    loadKernel3(project);
+    project.calculateGrid(false);
+    project.setToRated(1);
+    // In ranked view a combination's number is its place in the grid, not its rank.
+    const int shown = 5;
+    const int number = project.getGridNumber(shown);
+    const QList<int> moduli{project.getGridYoung(shown, 0), project.getGridYoung(shown, 1),
+                            project.getGridYoung(shown, 2)};
+    QCOMPARE(project.getGridIndexOfNumber(number), shown);
+    // An optimisation result ranks before it: the index moves, the number still names the same moduli.
+    const int r = project.optimizeStBottomToTop(shown, true);
+    QVERIFY(r >= 0 && r <= shown);
+    QCOMPARE(project.getGridNumber(r), 27);
+    const int moved = project.getGridIndexOfNumber(number);
+    QCOMPARE(moved, shown + 1);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(project.getGridYoung(moved, k), moduli.at(k));
+    // The same numbers in grid order, and after a deletion.
+    project.setToRated(0);
+    QCOMPARE(project.getGridNumber(project.getGridIndexOfNumber(27)), 27);
+    QCOMPARE(project.getGridIndexOfNumber(27), 27);
+    project.deleteStructure(0);
+    QCOMPARE(project.getGridIndexOfNumber(0), -1);
+    QCOMPARE(project.getGridNumber(project.getGridIndexOfNumber(number)), number);
+    QCOMPARE(project.getGridIndexOfNumber(27), 26);
+    // A result not kept takes the place of the last one, under a new number.
+    QCOMPARE(project.optimizeStBottomToTop(3, false), 26);
+    QCOMPARE(project.getGridIndexOfNumber(27), -1);
+    QCOMPARE(project.getGridNumber(26), 28);
+    QCOMPARE(project.getGridNumber(-1), -1);
+    QCOMPARE(project.getGridNumber(27), -1);
+}
+
 void tst_ProjetRCOptimizers::recovery_data()
 {
-    QTest::addColumn<QString>("file");
     QTest::addColumn<QList<Searched>>("layers");
+    QTest::addColumn<int>("stations");
     QTest::addColumn<double>("noise");
     QTest::addColumn<double>("tolerance");
-    QTest::addColumn<bool>("reached");
-    const QList<Searched> three{{0.10, 5000, 2200, 1500, 4}, {0.30, 300, 130, 100, 4}, {1.0, 80, 45, 20, 4}};
-    const QList<Searched> four{
-        {0.08, 6000, 3300, 1500, 4}, {0.20, 1500, 700, 500, 4}, {0.30, 200, 110, 50, 4}, {1.0, 50, 23, 15, 4}};
-    QTest::newRow("3 layers") << "kernel3.fwd" << three << 0.0 << 0.02 << true;
-    QTest::newRow("3 layers, ±2 µm") << "kernel3.fwd" << three << 2.0 << 0.10 << true;
-    QTest::newRow("4 layers") << "kernel4.fwd" << four << 0.0 << 0.02 << true;
-    QTest::newRow("4 layers, ±2 µm") << "kernel4.fwd" << four << 2.0 << 0.10 << false;
+    // Each modulus lies between the values of its grid, so that no grid combination is the answer. A layer of incNb 0
+    // is held at its true modulus: the thin surface of the four layers, which the sensors barely feel.
+    const QList<std::pair<const char *, QList<Searched>>> structures{
+        {"granular on subgrade", {{0.35, 250, 100, 100, 3}, {1.0, 50, 20, 20, 3}}},
+        {"asphalt on subgrade", {{0.20, 3300, 1000, 1000, 3}, {1.0, 40, 20, 15, 3}}},
+        {"3 layers", {{0.10, 5000, 2000, 1500, 3}, {0.30, 300, 100, 100, 3}, {1.0, 80, 30, 30, 3}}},
+        {"4 layers, surface held",
+         {{0.08, 6000, 6000, 0, 0}, {0.20, 1500, 600, 500, 3}, {0.30, 200, 100, 60, 3}, {1.0, 50, 20, 20, 3}}}};
+    for (const auto &structure : structures) {
+        const QByteArray name(structure.first);
+        QTest::newRow(name + ", clean") << structure.second << 1 << 0.0 << 0.02;
+        QTest::newRow(name + ", ±2 µm") << structure.second << 1 << 2.0 << 0.10;
+        QTest::newRow(name + ", 3 stations ±2 µm") << structure.second << 3 << 2.0 << 0.10;
+    }
 }
 
 void tst_ProjetRCOptimizers::recovery()
 {
-    QFETCH(QString, file);
     QFETCH(QList<Searched>, layers);
+    QFETCH(int, stations);
     QFETCH(double, noise);
     QFETCH(double, tolerance);
+    const int n = layers.size();
 #if defined(__SANITIZE_ADDRESS__)
-    // About 10 000 kernel calls per 4-layer row: minutes under the sanitizers, past the suite's time budget.
-    if (layers.size() > 3)
-        QSKIP("4-layer recovery runs in the optimised build only");
+    // About 3 000 kernel calls per row: minutes under the sanitizers, past the suite's time budget. The numbers are the
+    // same there; one row keeps the paths under their watch.
+    if (QByteArray(QTest::currentDataTag()) != "3 layers, 3 stations ±2 µm")
+        QSKIP("the recovery of every structure runs in the optimised build only");
 #endif
+
+    // The measurements: an export of the true structure made with the kernel, read as a user imports it.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("survey.fwd"));
+    {
+        ProjetRC maker(nullptr, m_kernel.get());
+        QList<fwdfixture::Layer> truth;
+        for (const Searched &l : layers)
+            truth.append({l.thickness, l.truth, 0.35});
+        QList<double> chainages;
+        for (int k = 0; k < stations; ++k)
+            chainages.append(100.0 * k);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fwdfixture::makeExport(maker, truth, DROPS, chainages, noise, 7).toLatin1());
+    }
     ProjetRC project(nullptr, m_kernel.get());
-    project.setUrlMeasurementFile(fixture(file));
-    project.loadMeasurementFile();
-    FwdDataRC *data = project.getFwdDataRC();
-    QVERIFY(data->isPerUnitForce());
-    // ±noise µm on the basin under the plate, alternating in sign from sensor to sensor.
-    for (int i = 0; i < data->getNbOfMeasures(); ++i)
-        data->setDeflexion(i, data->getDeflexion(i) + (i % 2 ? -noise : noise) / project.plateForce());
+    project.setUrlMeasurementFile(QUrl::fromLocalFile(path));
+    QCOMPARE(project.loadMeasurementFile(), 0);
+    QCOMPARE(project.getFwdDataRC()->getNbBassin(), stations * DROPS.size());
     StructureRC *s = project.getStructureRC();
     s->clearRCStructure();
-    for (int k = 0; k < layers.size(); ++k) {
+    for (int k = 0; k < n; ++k) {
         const Searched &l = layers.at(k);
         s->insertLayer(k, l.thickness, l.start, 0.35, 0, l.step, l.incNb);
-        s->setStToOpt(k, 1);
+        s->setStToOpt(k, l.incNb > 0 ? 1 : 0);
     }
-    // As an engineer does: a coarse grid, then grids of half the step centred on the best combination so far, until
-    // the steps are within 1 % of the moduli. The kernel's gap is a narrow valley between the layers' moduli, along
-    // which the one-layer-at-a-time optimiser moves by less than its 1 MPa resolution: it finishes, it cannot travel.
     project.setToRated(1);
-    QList<int> steps;
-    int rounds = 0;
+    project.calculateGrid(false);
+    QVERIFY(project.getGridMessage().isEmpty());
+    const int gridSize = project.getGridLength();
+
+    // The gap of the true moduli, and how far rounding the found moduli to whole MPa may move the basin (µm, the
+    // length of the basin change of a half-MPa move of every free layer at once, from the truth).
+    const RCBasinModel model(*s, project.getFwdDataRC()->getXList(), 0.15, project.getJumelage()->getPression(),
+                             m_kernel.get());
+    const QList<double> measured = project.measuredBasin();
+    std::vector<double> truth;
     for (const Searched &l : layers)
-        steps.append(l.step);
-    for (int round = 0; round < 14; ++round) {
-        project.calculateGrid(false);
-        QVERIFY(project.getGridMessage().isEmpty());
-        bool fine = true;
-        for (int k = 0; k < layers.size(); ++k) {
-            const int best = project.getGridYoung(0, k);
-            // A best modulus on the edge of its range moves the range along; one inside it narrows the step.
-            const bool inside = best != s->getStYoung(k) && best != s->getStYoung(k) + 4 * steps.at(k);
-            fine = fine && inside && steps.at(k) <= 0.01 * best;
-            if (inside)
-                steps[k] = std::max(1, steps.at(k) / 2);
-            s->setStYoung(k, std::max(1, best - 2 * steps.at(k)));
-            s->setStDyoung(k, steps.at(k));
+        truth.push_back(l.truth);
+    const QList<double> truthBasin = model.basin(truth);
+    const double truthSq = ProjetRC::basinSqDistance(measured, truthBasin);
+    QList<double> roundingShift;
+    for (int i = 0; i < truthBasin.size(); ++i)
+        roundingShift.append(0.0);
+    for (int k = 0; k < n; ++k) {
+        if (layers.at(k).incNb == 0)
+            continue;
+        std::vector<double> moved = truth;
+        moved[k] += 1.0;
+        const QList<double> b = model.basin(moved);
+        for (int i = 0; i < b.size(); ++i)
+            roundingShift[i] += 0.5 * std::fabs(b.at(i) - truthBasin.at(i));
+    }
+    double rounding = 0.0;
+    for (double d : roundingShift)
+        rounding += d * d;
+    rounding = std::sqrt(rounding);
+
+    const auto check = [&](const char *what, int startNumber, int result) {
+        const int start = project.getGridIndexOfNumber(startNumber);
+        QVERIFY2(result >= 0, what);
+        QString figures;
+        bool within = true;
+        for (int k = 0; k < n; ++k) {
+            const double found = project.getGridYoung(result, k);
+            figures += QStringLiteral(" %1/%2").arg(found).arg(layers.at(k).truth);
+            within = within && std::fabs(found - layers.at(k).truth) <= tolerance * layers.at(k).truth;
         }
-        rounds = round + 1;
-        if (fine)
-            break;
+        const double sq = project.getGridDeflexSqDistance(result);
+        const QByteArray message = QByteArray(what) + " from combination " + QByteArray::number(startNumber) +
+                                   ": found/true" + figures.toUtf8() + ", squared gap " + QByteArray::number(sq) +
+                                   " µm², of the truth " + QByteArray::number(truthSq) + " µm², of the start " +
+                                   QByteArray::number(project.getGridDeflexSqDistance(start)) + " µm²";
+        QVERIFY2(within, message.constData());
+        // The fit is at least as good as the true moduli, within the rounding of the moduli to whole MPa.
+        QVERIFY2(std::sqrt(sq) <= std::sqrt(truthSq) + rounding, message.constData());
+        QVERIFY2(sq <= project.getGridDeflexSqDistance(start), message.constData());
+    };
+    // Each optimiser from the best combination of the grid, every layer to find marked.
+    const int best = project.getGridNumber(0);
+    check("optimizeStBottomToTop", best, project.optimizeStBottomToTop(project.getGridIndexOfNumber(best), true));
+    check("optimizeStOrdreOpt", best, project.optimizeStOrdreOpt(project.getGridIndexOfNumber(best), true));
+    // "Multi-couches" from the two far corners of the grid: the first combination (the model's own moduli) and the
+    // last.
+    for (int number : {0, gridSize - 1})
+        check("calculateAlternativeResults", number,
+              project.calculateAlternativeResults(project.getGridIndexOfNumber(number)));
+
+    // "Par couche" fits one layer: the deepest free one, the others held at their truth.
+    int deepest = -1;
+    for (int k = 0; k < n; ++k)
+        if (layers.at(k).incNb > 0)
+            deepest = k;
+    for (int k = 0; k < n; ++k) {
+        const Searched &l = layers.at(k);
+        s->setLayerParameters(k, l.thickness, k == deepest ? l.start : l.truth, 0.35, 0, l.step,
+                              k == deepest ? l.incNb : 0, k == deepest ? 1 : 0);
     }
-    // The best grid combination, then passes of the layer-by-layer optimiser until the moduli settle.
-    int r = 0;
-    int passes = 0;
-    for (int pass = 0; pass < 200; ++pass) {
-        const int next = project.optimizeStBottomToTop(r, pass > 0 ? false : true);
-        QVERIFY(next >= 0);
-        bool settled = pass > 0;
-        for (int k = 0; k < layers.size() && settled; ++k)
-            settled = project.getGridYoung(next, k) == project.getGridYoung(r, k);
-        r = next;
-        passes = pass + 1;
-        if (settled)
-            break;
-    }
-    QString figures;
-    for (int k = 0; k < layers.size(); ++k) {
-        const double found = project.getGridYoung(r, k);
-        figures += QStringLiteral(" %1/%2 (%3 %)")
-                       .arg(found)
-                       .arg(layers.at(k).truth)
-                       .arg(100.0 * (found - layers.at(k).truth) / layers.at(k).truth, 0, 'f', 2);
-    }
-    // The search fits the measurements as well as the moduli they were made with, within the rounding of the recorded
-    // deflections: half a µm per sensor at the smallest drop force, scaled to the plate.
-    StructureRC truth;
-    truth.copy(s);
-    for (int k = 0; k < layers.size(); ++k)
-        truth.setStYoung(k, layers.at(k).truth);
-    const double truthGap =
-        ProjetRC::basinAbsDistance(project.measuredBasin(), project.computeBasin(&truth, data->getXList(), 0.15,
-                                                                                 project.getJumelage()->getPression()));
-    // How far apart the basins of the found and the true moduli are: below the noise, the measurements cannot tell them
-    // apart.
-    double basinSpread = 0.0;
-    {
-        StructureRC found;
-        found.copy(s);
-        for (int k = 0; k < layers.size(); ++k)
-            found.setStYoung(k, project.getGridYoung(r, k));
-        const double pressure = project.getJumelage()->getPression();
-        const QList<double> a = project.computeBasin(&found, data->getXList(), 0.15, pressure);
-        const QList<double> b = project.computeBasin(&truth, data->getXList(), 0.15, pressure);
-        for (int j = 0; j < a.size() && j < b.size(); ++j)
-            basinSpread = std::max(basinSpread, std::fabs(a.at(j) - b.at(j)));
-    }
-    qInfo().noquote() << QTest::currentDataTag() << "found/true:" << figures << "grids" << rounds << "passes" << passes
-                      << "gap" << project.getGridDeflexDistance(r) << "µm, gap of the true moduli" << truthGap
-                      << "µm, largest difference of their basins" << basinSpread << "µm";
-    QVERIFY2(project.getGridDeflexDistance(r) <= truthGap + 9 * 0.5 * 71.0 / 49.8,
-             qPrintable(QString::number(truthGap)));
-    QFETCH(bool, reached);
-    // Where the moduli are not reached, the measurements cannot tell the found moduli from the true ones: their basins
-    // differ by less than the noise at every sensor, and the found moduli fit the noisy basin at least as well.
-    if (!reached) {
-        QVERIFY2(basinSpread < noise, qPrintable(QString::number(basinSpread)));
-        QVERIFY(project.getGridDeflexDistance(r) <= truthGap);
-    }
-    if (!reached)
-        QEXPECT_FAIL("",
-                     "the thin stiff surface layer of the 4-layer basin is barely felt by the sensors: the fit "
-                     "reaches the measured basin, not the modulus (issue 22)",
-                     Continue);
-    bool within = true;
-    for (int k = 0; k < layers.size(); ++k)
-        within = within && std::fabs(project.getGridYoung(r, k) - layers.at(k).truth) <= tolerance * layers.at(k).truth;
-    QVERIFY2(within, qPrintable(figures));
+    project.calculateGrid(false);
+    const int bestOfOne = project.getGridNumber(0);
+    check("optimizeInGrid", bestOfOne, project.optimizeInGrid(0, true));
 }
 
 QTEST_GUILESS_MAIN(tst_ProjetRCOptimizers)

@@ -4,20 +4,33 @@
 #include "avion2.h"
 #include "cataloguegears.h"
 #include "charge.h"
+#include "elastcore.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-bool AircraftRatings::compute(const Avion2 &aircraft, const QStringList &key, AcrList::Block *block, QString *why)
+ElasticKernel AircraftRatings::directKernel()
+{
+    return [](double *stresses, double *stressScratch, double *displacements, double *displacementScratch,
+              double *layerTable, double *radialDistances, double *loadRadius, int *layerCount, int *radialCount) {
+        NOYAU5(stresses, stressScratch, displacements, displacementScratch, layerTable, radialDistances, loadRadius,
+               layerCount, radialCount);
+        return true;
+    };
+}
+
+bool AircraftRatings::compute(const AcrCalculator &calculator, const Avion2 &aircraft, const QStringList &key,
+                              AcrList::Block *block, QString *why)
 {
     QString reason;
-    const bool rated = computeBlock(aircraft, key, block, &reason);
+    const bool rated = computeBlock(calculator, aircraft, key, block, &reason);
     if (!rated && why)
         *why = reason;
     return rated;
 }
 
-bool AircraftRatings::computeBlock(const Avion2 &aircraft, const QStringList &key, AcrList::Block *block, QString *why)
+bool AircraftRatings::computeBlock(const AcrCalculator &calculator, const Avion2 &aircraft, const QStringList &key,
+                                   AcrList::Block *block, QString *why)
 {
     const std::vector<MainGear> gears = CatalogueGears::gears(aircraft, why);
     if (gears.empty())
@@ -50,7 +63,7 @@ bool AircraftRatings::computeBlock(const Avion2 &aircraft, const QStringList &ke
                 // Masses ascending: the base found at one mass starts the search at the next.
                 double guess = 0.0;
                 for (size_t m = 0; m < b.masses.size(); ++m) {
-                    const AcrCalculator::Result r = AcrCalculator::rate(gear, b.masses[m] * 1000.0, c, guess);
+                    const AcrCalculator::Result r = calculator.rate(gear, b.masses[m] * 1000.0, c, guess);
                     guess = r.baseThickness;
                     b.acr[c][m] = std::max(b.acr[c][m], r.acr);
                 }

@@ -2,6 +2,7 @@
 //   acrgen [--jobs N] [--catalogue FILE] OUTPUT
 // The elastic kernel keeps its working storage in static memory, so parallel work runs in child processes of this
 // program, each rating every N-th aircraft and handing its rows back on its standard output.
+#include "acrcalculator.h"
 #include "aircraftratings.h"
 #include "avion2.h"
 #include "aviondb.h"
@@ -40,7 +41,7 @@ std::vector<Entry> catalogueAircraft(const AvionDB &db)
 }
 
 // One aircraft's result as worker lines: its four rows, or one line giving why it has none.
-QStringList rate(const Entry &e, int index)
+QStringList rate(const AcrCalculator &calculator, const Entry &e, int index)
 {
     QElapsedTimer timer;
     timer.start();
@@ -48,7 +49,7 @@ QStringList rate(const Entry &e, int index)
     QString why;
     QStringList lines;
     const QString name = e.key.join(QLatin1Char(' '));
-    if (AircraftRatings::compute(*e.aircraft, e.key, &block, &why)) {
+    if (AircraftRatings::compute(calculator, *e.aircraft, e.key, &block, &why)) {
         for (const QString &row : AcrList::rows(block))
             lines << QStringLiteral("%1\t%2").arg(index).arg(row);
         std::fprintf(stderr, "%4d %-50s %6.1f s\n", index, qPrintable(name), timer.elapsed() / 1000.0);
@@ -78,6 +79,7 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("Rating list to write."));
     parser.process(app);
 
+    const AcrCalculator calculator(AircraftRatings::directKernel());
     AvionDB db;
     db.lireFichierAvions(parser.value(catalogueOption)); // the tables it links are not used
     const std::vector<Entry> aircraft = catalogueAircraft(db);
@@ -94,7 +96,7 @@ int main(int argc, char *argv[])
             return 2;
         QTextStream out(stdout);
         for (int i = k; i < static_cast<int>(aircraft.size()); i += n) {
-            for (const QString &line : rate(aircraft[i], i))
+            for (const QString &line : rate(calculator, aircraft[i], i))
                 out << line << '\n';
             out.flush();
         }
@@ -116,7 +118,7 @@ int main(int argc, char *argv[])
     QStringList lines;
     if (jobs == 1) {
         for (int i = 0; i < static_cast<int>(aircraft.size()); ++i)
-            lines << rate(aircraft[i], i);
+            lines << rate(calculator, aircraft[i], i);
     } else {
         // Every worker's output is drained as it comes: a worker whose pipe filled up would wait for the reader.
         std::vector<std::unique_ptr<QProcess>> workers;

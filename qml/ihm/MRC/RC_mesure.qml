@@ -1,6 +1,7 @@
 import "../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 
 // The measurement page of the back-calculation: the working basin as a table and a plot, and the import of a
@@ -15,7 +16,13 @@ Item {
     property int stationCount: 0
     property int basinCount: 0
     property string radiusText: ""
-    readonly property real cell: Math.min(0.8 * styleGraphique.intTableCelLrg, (left.width - (routeMode ? 0 : 2 * button) - 6 * styleGraphique.k) / (routeMode ? 4 : 3))
+    // Why the chosen file was refused; empty once a file was read.
+    property string readMessage: ""
+    // Counts the reads and exclusions, so that what shows the basins shows them again.
+    property int basinsRevision: 0
+    // The width the controls and the table may take: the left half, less the scroll bar's lane.
+    readonly property real usable: left.width - 2 * styleGraphique.k - measureBar.width
+    readonly property real cell: Math.min(0.8 * styleGraphique.intTableCelLrg, (usable - (routeMode ? 0 : 2 * button) - 4 * styleGraphique.k) / (routeMode ? 4 : 3))
     readonly property real button: 1.6 * styleGraphique.intStrucTableBtnSize
 
     function showCounts() {
@@ -32,14 +39,19 @@ Item {
         repaint();
     }
 
-    // A file chosen in the dialog is read at once, so that its force levels and drops can be chosen.
+    // A file chosen in the dialog is read at once, so that its force levels and drops can be chosen. A file refused
+    // leaves the measurements and the lists as they were, and says why.
     function fileChosen(address) {
         console.log("UPDATE FILE DATA");
         pathField.text = String(address).replace(/^file:\/\/\//, "/");
         projet.setUrlMeasurementFile(address);
         console.log("Lecture de fichier fwd");
-        projet.loadMeasurementFile();
+        var code = projet.loadMeasurementFile();
         console.log("Fin de la lecture");
+        readMessage = code === 0 ? "" : fwd.getReadMessage();
+        if (code !== 0)
+            return ;
+
         rc_win.updateFwdMeasuresModel();
         repaint();
         fwdMultiForcesModel.clear();
@@ -48,20 +60,27 @@ Item {
             "index": k,
             "ticked": true
         })
+        // One box per drop number the file holds.
         fwdMultiDropsModel.clear();
-        for (var d = 0; d < fwd.getNbDrops(); ++d) fwdMultiDropsModel.append({
-            "label": qsTr("chute ") + (d + 1),
-            "index": d,
+        var numbers = fwd.getDropNumbers();
+        for (var d = 0; d < numbers.length; ++d) fwdMultiDropsModel.append({
+            "label": qsTr("chute ") + numbers[d],
+            "index": numbers[d],
             "ticked": true
         })
         rc_win.nbBassins = fwd.getNbBassin();
         rc_win.bassin = rc_win.nbBassins > 0 ? 1 : 0;
+        ++basinsRevision;
         showCounts();
         console.log("END UPDATE");
     }
 
     function importMeasures() {
-        projet.loadMeasurementFile();
+        var code = projet.loadMeasurementFile();
+        readMessage = code === 0 ? "" : fwd.getReadMessage();
+        if (code !== 0)
+            return ;
+
         panelShown = false;
         rc_win.updateFwdMeasuresModel();
         console.log("Exclusion des bassins");
@@ -70,18 +89,28 @@ Item {
                 fwd.addForceToExclude(fwdMultiForcesModel.get(k).index);
 
         }
-        // Drops are numbered from 1 in the files.
         for (var d = 0; d < fwdMultiDropsModel.count; ++d) {
             if (!fwdMultiDropsModel.get(d).ticked)
-                fwd.addDropToExclude(fwdMultiDropsModel.get(d).index + 1);
+                fwd.addDropToExclude(fwdMultiDropsModel.get(d).index);
 
         }
         fwd.excludeSelectedBassins();
+        ++basinsRevision;
         rc_win.nbBassins = fwd.getNbBassin();
         showCounts();
         rc_win.bassin = rc_win.nbBassins > 0 ? 1 : 0;
         afterImport = true;
         setNormalised(true);
+    }
+
+    // Where basin b (from 1) was measured: its station and chainage, its load level and its drop. The revision lets a
+    // binding follow the reads.
+    function basinText(b, revision) {
+        var i = b - 1;
+        if (i < 0 || i >= fwd.getNbBassin())
+            return "";
+
+        return qsTr("Station %1 (%2 m), %3 kN, chute %4").arg(fwd.getStationOfBassin(i) + 1).arg(fwd.getChainageOfBassin(i).toFixed(3)).arg(fwd.getForceMoyenne(fwd.getLevelOfBassin(i)).toFixed(0)).arg(fwd.getDropOfBassin(i));
     }
 
     function setNormalised(on) {
@@ -101,6 +130,7 @@ Item {
             "selectExisting": true,
             "nameFilters": [qsTr("Fichiers (*.fwd)")]
         });
+        d.objectName = "measureFileChooser";
         d.folder = url.lastIndexOf("/") > 0 ? url.substring(0, url.lastIndexOf("/")) : d.shortcuts.home;
         d.chosen.connect(root.fileChosen);
         d.open();
@@ -196,7 +226,7 @@ Item {
             Button {
                 objectName: "newFileButton"
                 visible: root.routeMode && !root.panelShown
-                width: left.width - 2 * styleGraphique.k
+                width: root.usable
                 text: qsTr("Sélectionner un nouveau fichier d'itinéraire") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: root.panelShown = true
@@ -205,7 +235,7 @@ Item {
             GridLayout {
                 objectName: "importPanel"
                 visible: root.panelShown
-                width: left.width - 2 * styleGraphique.k
+                width: root.usable
                 columns: 3
                 columnSpacing: styleGraphique.k
 
@@ -228,6 +258,17 @@ Item {
                     text: qsTr("Parcourir") + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                     onClicked: root.openDialog()
+                }
+
+                Label {
+                    objectName: "readMessage"
+                    Layout.columnSpan: 3
+                    Layout.fillWidth: true
+                    visible: root.readMessage !== ""
+                    wrapMode: Text.WordWrap
+                    text: root.readMessage
+                    color: myColor.colAttB
+                    font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
                 Label {
@@ -327,6 +368,7 @@ Item {
                 Button {
                     objectName: "importButton"
                     Layout.columnSpan: 2
+                    enabled: root.readMessage === "" && pathField.text !== ""
                     text: qsTr("Importer mesures") + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                     onClicked: root.importMeasures()
@@ -355,20 +397,47 @@ Item {
                 Label {
                     objectName: "warningLine"
                     visible: root.afterImport && root.routeMode && !rc_win.mesuresNormalises
-                    width: left.width - 2 * styleGraphique.k
+                    width: root.usable
                     wrapMode: Text.WordWrap
                     text: qsTr("Déflexions moyennes calculées avec la force réseignée dans l'onglet ") + "\"" + qsTr("Charge") + "\"" + traducteur.emptyString
                     font.pixelSize: 0.7 * styleGraphique.intBodyTxtSize
                 }
 
-                SpinBox {
-                    objectName: "basinSpin"
+                Row {
                     visible: root.afterImport && root.routeMode && rc_win.nbBassins > 0
-                    from: 1
-                    to: Math.max(1, rc_win.nbBassins)
-                    value: Math.max(1, rc_win.bassin)
-                    font.pixelSize: styleGraphique.intBodyTxtSize
-                    onValueModified: root.chooseBasin(value)
+                    spacing: styleGraphique.k
+
+                    SpinBox {
+                        id: basinSpin
+
+                        objectName: "basinSpin"
+                        from: 1
+                        to: Math.max(1, rc_win.nbBassins)
+                        value: Math.max(1, rc_win.bassin)
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onValueModified: root.chooseBasin(value)
+
+                        // The basin among all of them, following their count.
+                        contentItem: TextInput {
+                            text: basinSpin.value + " / " + rc_win.nbBassins
+                            font: basinSpin.font
+                            color: basinSpin.Material.foreground
+                            horizontalAlignment: Qt.AlignHCenter
+                            verticalAlignment: Qt.AlignVCenter
+                            readOnly: true
+                        }
+
+                    }
+
+                    Label {
+                        objectName: "basinInfo"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: root.usable - basinSpin.width - parent.spacing
+                        wrapMode: Text.WordWrap
+                        text: root.basinText(rc_win.bassin, root.basinsRevision) + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
                 }
 
                 Row {
@@ -389,9 +458,11 @@ Item {
                     }
 
                     Repeater {
-                        model: root.routeMode ? [qsTr("x") + " (m)", qsTr("s") + " (m)", qsTr("Déflexion") + " (µm)", qsTr("Déf. moyenne") + " (µm)"] : [qsTr("x") + " (m)", qsTr("s") + " (m)", qsTr("Déflexion") + " (µm)"]
+                        // The name over its unit, so that a narrow column never breaks the unit.
+                        model: root.routeMode ? [qsTr("x") + "\n(m)", qsTr("s") + "\n(m)", qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")", qsTr("Déf. moyenne") + "\n(" + rc_win.deflexionUnit + ")"] : [qsTr("x") + "\n(m)", qsTr("s") + "\n(m)", qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")"]
 
                         Label {
+                            objectName: "mheader" + index
                             width: root.cell
                             anchors.bottom: parent.bottom
                             horizontalAlignment: Text.AlignHCenter
@@ -508,6 +579,13 @@ Item {
 
         }
 
+        // A table longer than the page shows its scroll bar at all times.
+        ScrollBar.vertical: ScrollBar {
+            id: measureBar
+
+            policy: left.contentHeight > left.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
     }
 
     RC_plot {
@@ -522,7 +600,7 @@ Item {
         downward: true
         square: true
         xTitle: qsTr("x (m)") + traducteur.emptyString
-        yTitle: qsTr("Déflexion (µm)") + traducteur.emptyString
+        yTitle: qsTr("Déflexion") + " (" + rc_win.deflexionUnit + ")" + traducteur.emptyString
     }
 
 }

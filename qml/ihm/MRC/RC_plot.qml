@@ -21,11 +21,16 @@ Canvas {
     property bool square: false
     // [{points: [[x, y], ...], color, width}]
     property var series: []
-    // Plot area and scales of the last paint, read back by the pointer.
+    // Plot area, axes and scales of the last paint, read back by the pointer. The axes cover the ranges given and every
+    // point of the series, and start on a tick.
     property real areaLeft: 0
     property real areaTop: 0
     property real areaRight: 0
     property real areaBottom: 0
+    property real axisXMin: 0
+    property real axisXMax: 1
+    property real axisYMin: 0
+    property real axisYMax: 1
     property real xScale: 1
     property real yScale: 1
     readonly property real fontSize: styleGraphique.intBodyTxtSize
@@ -36,28 +41,20 @@ Canvas {
         return step;
     }
 
-    function xRange() {
-        return xMax - xMin > 0 ? xMax - xMin : 10;
-    }
-
-    function yRange() {
-        return yMax - yMin > 0 ? yMax - yMin : 10;
-    }
-
     function toX(x) {
-        return areaLeft + (x - xMin) * xScale;
+        return areaLeft + (x - axisXMin) * xScale;
     }
 
     function toY(y) {
-        return downward ? areaTop + (y - yMin) * yScale : areaBottom - (y - yMin) * yScale;
+        return downward ? areaTop + (y - axisYMin) * yScale : areaBottom - (y - axisYMin) * yScale;
     }
 
     function fromX(px) {
-        return xMin + (px - areaLeft) / xScale;
+        return axisXMin + (px - areaLeft) / xScale;
     }
 
     function fromY(py) {
-        return downward ? yMin + (py - areaTop) / yScale : yMin + (areaBottom - py) / yScale;
+        return downward ? axisYMin + (py - areaTop) / yScale : axisYMin + (areaBottom - py) / yScale;
     }
 
     onSeriesChanged: requestPaint()
@@ -83,13 +80,32 @@ Canvas {
             areaTop = downward ? 4 * f : 2 * f;
             areaBottom = height - (downward ? 2 * f : 4 * f);
         }
-        var xs = tickStep(xRange(), xStepBase);
-        var ys = tickStep(yRange(), yStepBase);
+        // The ranges given, widened to every finite point drawn.
+        var x0 = xMin;
+        var x1 = xMax;
+        var y0 = yMin;
+        var y1 = yMax;
+        for (var si = 0; si < series.length; ++si) {
+            var sp = series[si].points || [];
+            for (var pi = 0; pi < sp.length; ++pi) {
+                if (!isFinite(sp[pi][0]) || !isFinite(sp[pi][1]))
+                    continue;
+
+                x0 = Math.min(x0, sp[pi][0]);
+                x1 = Math.max(x1, sp[pi][0]);
+                y0 = Math.min(y0, sp[pi][1]);
+                y1 = Math.max(y1, sp[pi][1]);
+            }
+        }
+        var xs = tickStep(x1 - x0 > 0 ? x1 - x0 : 10, xStepBase);
+        var ys = tickStep(y1 - y0 > 0 ? y1 - y0 : 10, yStepBase);
         // The axes start on a tick, so that their labels are round numbers.
-        xMin = Math.floor(xMin / xs + 1e-09) * xs;
-        yMin = Math.floor(yMin / ys + 1e-09) * ys;
-        var nx = Math.floor(xRange() / xs) + 1;
-        var ny = Math.floor(yRange() / ys) + 1;
+        axisXMin = Math.floor(x0 / xs + 1e-09) * xs;
+        axisYMin = Math.floor(y0 / ys + 1e-09) * ys;
+        var nx = Math.floor((x1 - axisXMin > 0 ? x1 - axisXMin : 10) / xs) + 1;
+        var ny = Math.floor((y1 - axisYMin > 0 ? y1 - axisYMin : 10) / ys) + 1;
+        axisXMax = axisXMin + nx * xs;
+        axisYMax = axisYMin + ny * ys;
         xScale = (areaRight - areaLeft) / (nx * xs);
         yScale = (areaBottom - areaTop) / (ny * ys);
         var fg = myColor.colForeground;
@@ -114,7 +130,7 @@ Canvas {
         ctx.textAlign = "center";
         for (var xi = 0; xi <= nx; xi += xEvery) {
             var lx = areaLeft + xi * xs * xScale;
-            var text = (xMin + xi * xs).toFixed(xDecimals);
+            var text = (axisXMin + xi * xs).toFixed(xDecimals);
             if (downward)
                 ctx.fillText(text, lx, areaTop - 0.5 * f);
             else
@@ -122,7 +138,7 @@ Canvas {
         }
         ctx.textAlign = "right";
         for (var yj = 0; yj <= ny; yj += yEvery) {
-            var v = yMin + yj * ys;
+            var v = axisYMin + yj * ys;
             ctx.fillText(v.toFixed(yDecimals), areaLeft - 0.5 * f, toY(v) + 0.35 * f);
         }
         ctx.textAlign = "center";
@@ -132,6 +148,11 @@ Canvas {
         ctx.rotate(-Math.PI / 2);
         ctx.fillText(yTitle, 0, 0);
         ctx.restore();
+        // The lines stay inside the frame, whatever their width.
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(areaLeft - 2, areaTop - 2, areaRight - areaLeft + 4, areaBottom - areaTop + 4);
+        ctx.clip();
         for (var s = 0; s < series.length; ++s) {
             var pts = series[s].points;
             if (!pts || pts.length === 0)
@@ -142,7 +163,7 @@ Canvas {
             ctx.beginPath();
             var started = false;
             for (var p = 0; p < pts.length; ++p) {
-                if (!isFinite(pts[p][1]))
+                if (!isFinite(pts[p][0]) || !isFinite(pts[p][1]))
                     continue;
 
                 if (!started)
@@ -153,6 +174,7 @@ Canvas {
             }
             ctx.stroke();
         }
+        ctx.restore();
     }
 
     MouseArea {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 
 // The results page of the back-calculation: a combination of the grid with its moduli, its computed basin against the
@@ -10,14 +11,19 @@ Item {
     readonly property var structure: projet.getStructureRC()
     property bool panelOpen: true
     property real panelWidth: 1.2 * styleGraphique.intObjLrg
-    property color calculateColor: "red"
+    // "Calculer" is red until the whole grid has been calculated since the page was entered, then green: shown as the
+    // button's colour under white text, readable in every theme.
+    property bool calculated: false
+    // What the last optimisation did (its sweeps against their bound, a start kept, moduli on a bound).
+    property string optimisationMessage: ""
     readonly property bool optimisationPanel: panelContent.currentIndex === 1
     readonly property bool multiLayers: typeCombo.currentIndex === 1
 
     // Called by the window each time it shows this page.
     function entered() {
         rc_win.updateNbStructures();
-        calculateColor = "red";
+        calculated = false;
+        optimisationMessage = "";
         redraw();
     }
 
@@ -37,7 +43,8 @@ Item {
         rc_win.gridMessage = projet.getGridMessage();
         rc_win.initGridModel(false);
         redraw();
-        calculateColor = "green";
+        calculated = rc_win.gridMessage === "";
+        optimisationMessage = "";
     }
 
     function optimiser() {
@@ -46,6 +53,7 @@ Item {
         if (r !== -1)
             rc_win.gridPosition = r;
 
+        optimisationMessage = r !== -1 ? projet.getOptimizationMessage() : qsTr("Aucune couche à optimiser : cochez au moins une couche.");
         rc_win.updateGridModel();
         redraw();
         return r;
@@ -236,8 +244,11 @@ Item {
             spacing: 2 * styleGraphique.k
 
             Flickable {
+                id: tableFlick
+
+                objectName: "resultTable"
                 Layout.fillHeight: true
-                Layout.preferredWidth: tableColumn.width
+                Layout.preferredWidth: tableColumn.width + 2 * styleGraphique.k
                 contentHeight: tableColumn.height
                 clip: true
 
@@ -255,16 +266,92 @@ Item {
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
+                        // Steps through the combinations in the order of the view, and shows and takes the
+                        // combination's number, which names the same combination in either view.
                         SpinBox {
+                            id: combinationSpin
+
+                            property bool refused: false
+
+                            // The number of the combination at position v; the revision makes a binding follow the
+                            // grid's changes, which the spin box's own text does not.
+                            function numberText(v, revision) {
+                                return textFromValue(v);
+                            }
+
                             objectName: "combinationSpin"
                             from: 0
                             to: Math.max(0, rc_win.gridLength - 1)
                             value: rc_win.gridPosition
                             editable: true
                             font.pixelSize: styleGraphique.intBodyTxtSize
-                            onValueModified: root.showCombination(value)
+                            textFromValue: function(v) {
+                                var number = projet.getGridNumber(v);
+                                return number < 0 ? "" : String(number);
+                            }
+                            valueFromText: function(text) {
+                                var t = String(text).trim();
+                                var i = /^[0-9]+$/.test(t) ? projet.getGridIndexOfNumber(Number(t)) : -1;
+                                refused = i < 0;
+                                if (refused) {
+                                    contentItem.text = Qt.binding(function() {
+                                        return combinationSpin.numberText(combinationSpin.value, rc_win.gridRevision);
+                                    });
+                                    return value;
+                                }
+                                return i;
+                            }
+                            onValueModified: {
+                                refused = false;
+                                root.showCombination(value);
+                            }
+                            ToolTip.visible: refused
+                            ToolTip.text: qsTr("Aucune combinaison ne porte ce numéro.") + traducteur.emptyString
+                            ToolTip.timeout: 6000
+
+                            Rectangle {
+                                anchors.fill: parent
+                                color: "transparent"
+                                border.color: "red"
+                                border.width: 2
+                                visible: combinationSpin.refused
+                            }
+
+                            contentItem: TextInput {
+                                text: combinationSpin.numberText(combinationSpin.value, rc_win.gridRevision)
+                                font: combinationSpin.font
+                                color: combinationSpin.Material.foreground
+                                selectionColor: combinationSpin.Material.textSelectionColor
+                                selectedTextColor: combinationSpin.Material.foreground
+                                horizontalAlignment: Qt.AlignHCenter
+                                verticalAlignment: Qt.AlignVCenter
+                                readOnly: !combinationSpin.editable
+                                validator: combinationSpin.validator
+                                inputMethodHints: Qt.ImhDigitsOnly
+                                selectByMouse: true
+
+                                Rectangle {
+                                    y: parent.height - height
+                                    width: parent.width
+                                    height: parent.activeFocus ? 2 : 1
+                                    color: parent.activeFocus ? combinationSpin.Material.accentColor : combinationSpin.Material.hintTextColor
+                                }
+
+                            }
+
+                            validator: RegExpValidator {
+                                regExp: /[0-9\s]*/
+                            }
+
                         }
 
+                    }
+
+                    Label {
+                        objectName: "rankLabel"
+                        visible: rc_win.toRated === 1 && rc_win.gridLength > 0
+                        text: qsTr("Rang %1 sur %2").arg(rc_win.gridPosition + 1).arg(rc_win.gridLength) + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
                     ComboBox {
@@ -382,6 +469,11 @@ Item {
 
                 }
 
+                // A table longer than the page shows its scroll bar at all times.
+                ScrollBar.vertical: ScrollBar {
+                    policy: tableFlick.contentHeight > tableFlick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
+
             }
 
             ColumnLayout {
@@ -492,12 +584,21 @@ Item {
                     source: "../images/glow.png"
                 }
 
-                Label {
-                    width: 4 * styleGraphique.k
-                    height: implicitWidth
-                    text: qsTr("Optimisation") + traducteur.emptyString
-                    rotation: 90
-                    font.pixelSize: styleGraphique.intBodyTxtSize
+                // The title turned a quarter, in a box of its turned size.
+                Item {
+                    width: turned.implicitHeight
+                    height: turned.implicitWidth
+
+                    Label {
+                        id: turned
+
+                        objectName: "collapsedTitle"
+                        anchors.centerIn: parent
+                        text: qsTr("Optimisation") + traducteur.emptyString
+                        rotation: 90
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
                 }
 
             }
@@ -519,6 +620,8 @@ Item {
         }
 
         Flickable {
+            id: panelFlick
+
             visible: root.panelOpen
             anchors.fill: parent
             anchors.margins: 1.5 * styleGraphique.k
@@ -559,15 +662,9 @@ Item {
                     width: parent.width
                     text: qsTr("Calculer") + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
+                    Material.background: root.calculated ? "#2e7d32" : "#c62828"
+                    Material.foreground: "white"
                     onClicked: root.calculer()
-
-                    contentItem: Label {
-                        text: parent.text
-                        font: parent.font
-                        color: root.calculateColor
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-
                 }
 
                 Label {
@@ -626,6 +723,19 @@ Item {
                     onClicked: root.optimiser()
                 }
 
+                Label {
+                    objectName: "optimisationMessage"
+                    visible: root.optimisationPanel && text !== ""
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: root.optimisationMessage
+                    font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                }
+
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                policy: panelFlick.contentHeight > panelFlick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
 
         }

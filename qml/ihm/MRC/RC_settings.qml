@@ -56,22 +56,16 @@ Rectangle {
             font.pixelSize: styleGraphique.textSize
         }
 
-        TextField {
+        // A whole number from 1: "2.5" is refused in the open rather than read as 25.
+        RC_spin {
             objectName: "savedCountField"
             visible: root.partial
             Layout.preferredWidth: 50 * styleGraphique.k
-            text: String(root.savedCount)
+            from: 1
+            to: 1e+06
+            value: root.savedCount
             font.pixelSize: styleGraphique.textSize
-            onTextEdited: {
-                if (acceptableInput)
-                    root.savedCount = parseInt(text);
-
-            }
-
-            validator: IntValidator {
-                bottom: 1
-            }
-
+            onEdited: root.savedCount = shown
         }
 
         Button {

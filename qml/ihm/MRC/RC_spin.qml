@@ -1,37 +1,26 @@
+import "../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A table cell of the back-calculation pages: a spin box holding a whole number of a small unit (thousandths of a
-// metre, tenths of a µm...) shown in the user's locale with the page's decimals.
-SpinBox {
+// A table cell of the back-calculation pages: the decimal spin box, holding a whole number of a small unit
+// (thousandths of a metre, hundredths of a metre, MPa...) shown with the page's decimals, with narrow steppers so that
+// the cell keeps its width for the number.
+DecimalSpinBox {
     id: root
 
-    property int decimals: 0
-    // Held units per shown unit: 1000 for a length held in thousandths of a metre.
-    property real factor: 1
+    // A cell of whole units (MPa, increments) takes no decimals: "2.5" is refused there rather than rounded.
+    function readShown(text) {
+        var t = String(text).trim().replace(",", ".");
+        var pattern = decimals === 0 ? /^[-+]?\d+$/ : /^[-+]?(\d+\.?\d*|\.\d+)$/;
+        return pattern.test(t) ? Number(t) : NaN;
+    }
 
-    // The user's own change, in shown units.
-    signal edited(real shown)
-
-    editable: true
+    decimals: 0
+    factor: 1
     leftPadding: down.indicator.width
     rightPadding: up.indicator.width
     font.pixelSize: styleGraphique.intBodyTxtSize
-    textFromValue: function(value, locale) {
-        return Number(value / factor).toLocaleString(locale, 'f', decimals);
-    }
-    valueFromText: function(text, locale) {
-        var shown = NaN;
-        try {
-            shown = Number.fromLocaleString(locale, text);
-        } catch (e) {
-            shown = Number(text);
-        }
-        return isFinite(shown) ? Math.round(shown * factor) : value;
-    }
-    onValueModified: edited(value / factor)
 
-    // Narrow steppers, so that a table cell keeps its width for the number.
     down.indicator: Label {
         x: 0
         height: root.height

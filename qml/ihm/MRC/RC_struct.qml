@@ -52,6 +52,9 @@ Item {
     }
 
     Flickable {
+        id: table
+
+        objectName: "structureTable"
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: side.right
@@ -316,6 +319,15 @@ Item {
 
             }
 
+        }
+
+        // A table longer or wider than the page shows its scroll bars at all times.
+        ScrollBar.vertical: ScrollBar {
+            policy: table.contentHeight > table.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
+        ScrollBar.horizontal: ScrollBar {
+            policy: table.contentWidth > table.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }

@@ -27,6 +27,10 @@ Item {
     property bool settingsShown: false
     // Why the last grid was refused; empty when it ran.
     property string gridMessage: ""
+    // Counts the changes of the grid's combinations, so that what shows their numbers shows them again.
+    property int gridRevision: 0
+    // The unit of the deflections shown: per kN of force while they are normalised.
+    readonly property string deflexionUnit: mesuresNormalises ? "µm/kN" : "µm"
 
     function pageLabel(i) {
         switch (i) {
@@ -131,6 +135,7 @@ Item {
     }
 
     function updateGridModel() {
+        ++gridRevision;
         var s = projet.getStructureRC();
         var data = projet.getFwdDataRC();
         var n = Math.max(1, data.getNbOfMeasures());
@@ -203,7 +208,15 @@ Item {
         settingsShown = true;
     }
 
+    // An imported measurement and computed results go with the module: ask before leaving them.
     function goHome() {
+        if (projet.holdsWork())
+            leaveQuestion.open();
+        else
+            leave();
+    }
+
+    function leave() {
         principalLoader.source = Qt.resolvedUrl("../Home.qml");
     }
 
@@ -403,6 +416,15 @@ Item {
 
         }
 
+    }
+
+    QuestionDialog {
+        id: leaveQuestion
+
+        objectName: "leaveQuestion"
+        title: qsTr("Attention") + traducteur.emptyString
+        message: qsTr("La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l'accueil ?") + traducteur.emptyString
+        onYes: rc_win.leave()
     }
 
     Drawer {

@@ -17,9 +17,30 @@ QtObject {
         }, 2000, (item.objectName || what) + " visible and enabled");
     }
 
+    // Scrolls the nearest view that holds the item until the item is in sight, as a user does with the wheel or the
+    // scroll bar; an item already in sight stays where it is.
+    function reveal(item) {
+        for (var view = item.parent; view; view = view.parent) {
+            if (view.contentItem === undefined || view.contentY === undefined || view.flickableDirection === undefined)
+                continue;
+
+            var at = item.mapToItem(view.contentItem, 0, 0);
+            if (at.y < view.contentY)
+                view.contentY = at.y;
+            else if (at.y + item.height > view.contentY + view.height)
+                view.contentY = Math.min(at.y + item.height - view.height, Math.max(0, view.contentHeight - view.height));
+            if (at.x < view.contentX)
+                view.contentX = at.x;
+            else if (at.x + item.width > view.contentX + view.width)
+                view.contentX = Math.min(at.x + item.width - view.width, Math.max(0, view.contentWidth - view.width));
+            return ;
+        }
+    }
+
     // A click in the middle of the control (or at x, y inside it).
     function click(item, x, y) {
         usable(item, "item to click");
+        reveal(item);
         test.mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y);
         test.wait(0);
     }
@@ -33,6 +54,7 @@ QtObject {
     // default, or Qt.Key_Return / Qt.Key_Enter).
     function typeInto(item, text, leaveKey) {
         usable(item, "field to type into");
+        reveal(item);
         var editor = focusedField(item);
         test.mouseClick(editor, editor.width / 2, editor.height / 2);
         test.tryVerify(function() {
@@ -49,6 +71,7 @@ QtObject {
     // closed (its exit transition is where a control destroyed under its own event would crash).
     function pick(combo, index) {
         usable(combo, "list");
+        reveal(combo);
         test.mouseClick(combo, combo.width / 2, combo.height / 2);
         test.tryVerify(function() {
             return combo.popup.opened;

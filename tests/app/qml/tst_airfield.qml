@@ -319,6 +319,36 @@ TestCase {
         verify(!h.findInPage("stepButton3").enabled);
     }
 
+    // A light traffic: the critical aircraft's allowable mass is beyond its maximum mass and its rating table, and the
+    // PCR page says so under the rating.
+    function test_pcrBeyondItsData() {
+        openWindow("btnACRPCR", "dapWin");
+        var input = Qt.createQmlObject("UserInput {}", tc);
+        input.test = tc;
+        var t = project().getAvion(0).getTrafic();
+        t.setMvtUnit(4);
+        t.setNbMvtU(5000);
+        t.calculerNbMvtT(10);
+        input.click(h.findInPage("stepButton2"));
+        compare(calcWin().currentPage, 2);
+        var pages = h.findInPage("pages");
+        tryVerify(function() {
+            return !pages.contentItem.moving && Math.abs(pages.contentItem.contentX - 2 * pages.width) < 1;
+        }, 2000, "PCR page in place");
+        var note = h.findInPage("pcrRatingNote");
+        verify(!note.visible);
+        input.click(h.findInPage("pcrCalculer"));
+        tryVerify(function() {
+            return calcWin().admEnabled;
+        }, 60000, "end of the PCR");
+        verify(note.visible);
+        var lines = note.text.split("\n");
+        compare(lines.length, 2, note.text);
+        verify(/^Masse admissible de l'avion critique \(0- .+\) : [0-9.]+ t, au-delà de sa masse maximale \([0-9.]+ t\)\.$/.test(lines[0]), lines[0]);
+        compare(lines[1], "ACR à cette masse calculé hors de la table de l'avion.");
+        compare(note.text, project().pcrRatingNote);
+    }
+
     // Leaving for the home page asks first; the ACR/PCR window asks in a warning dialog of its own and leaves the
     // interface in its standard colours.
     function test_leaveForHome_data() {

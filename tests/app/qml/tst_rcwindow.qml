@@ -1,8 +1,11 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import QtTest 1.15
 
-// The back-calculation window as a new user meets it: home, "Rétro calculs", the structure, the load, a deflectometer
-// file with a force level left out, the grid, the optimiser and the results, through the real pages and project.
+// The back-calculation window as a user drives it with the mouse and the keyboard: the structure, the load, a
+// deflectometer file with a force level left out, the grid, the optimisers and the results, through the real pages
+// and project. Every numeric cell takes a table of typed inputs; every list is opened with the mouse.
 TestCase {
     id: tc
 
@@ -10,22 +13,20 @@ TestCase {
 
     function openWindow() {
         h.open(true);
-        press(h.findInPage("tileBackCalculation"));
+        input.click(h.findInPage("tileBackCalculation"));
         tryVerify(function() {
             return h.page() && h.page().objectName === "rcWin";
         }, 5000, "back-calculation window");
         return h.page();
     }
 
-    function press(item) {
-        verify(item.enabled && item.visible, item.objectName + " usable");
-        item.clicked();
-    }
-
-    function toggle(box, on) {
-        verify(box.visible && box.enabled, box.objectName + " usable");
-        box.checked = on;
-        box.toggled();
+    // Clicks the bottom bar's button of page i and waits until the page has slid into place.
+    function showPage(i) {
+        input.click(h.findInPage("stepButton" + i));
+        var pages = h.findInPage("pages");
+        tryVerify(function() {
+            return pages.currentIndex === i && !pages.contentItem.moving && Math.abs(pages.contentItem.contentX - i * pages.contentItem.width) < 1;
+        }, 2000, "page " + i + " shown");
     }
 
     function fixture(name) {
@@ -34,6 +35,66 @@ TestCase {
 
     function project() {
         return h.find("mySession").getProjetRC();
+    }
+
+    // Route mode, "Sélectionner un nouveau fichier d'itinéraire", "Parcourir", and the file answered in the dialog.
+    function chooseFile(url) {
+        showPage(2);
+        var mode = h.findInPage("modeCombo");
+        if (mode.currentIndex !== 1)
+            input.pick(mode, 1);
+
+        if (!h.findInPage("importPanel").visible)
+            input.click(h.findInPage("newFileButton"));
+
+        verify(h.findInPage("importPanel").visible);
+        input.click(h.findInPage("browseButton"));
+        var chooser = null;
+        tryVerify(function() {
+            chooser = findChild(h.findInPage("rcMesurePage"), "measureFileChooser");
+            return chooser !== null;
+        }, 2000, "file dialog");
+        compare(chooser.title, "Ouvrir fichier de mesure");
+        compare(chooser.nameFilters, ["Fichiers (*.fwd)"]);
+        // The platform's dialog is not drawn by the program: its answer is given as the dialog gives it.
+        chooser.chosen(url);
+        chooser.destroy();
+        // The dialog's window has gone: the keyboard goes back to the program's window.
+        h.win.requestActivate();
+        tryVerify(function() {
+            return h.win.active;
+        }, 2000, "main window active again");
+        // Let the change of the focus window settle before the next click.
+        wait(50);
+    }
+
+    // The three-layer model of the kernel-made measurements, each modulus on a grid around the truth, as a user types
+    // it on the structure page.
+    function threeLayerModel(win) {
+        var s = project().getStructureRC();
+        s.clearRCStructure();
+        s.insertLayer(0, 0.1, 3000, 0.35, 0, 1000, 4);
+        s.insertLayer(1, 0.3, 200, 0.35, 0, 50, 4);
+        s.insertLayer(2, 1, 60, 0.35, 0, 10, 4);
+        win.updateMStruct();
+        wait(0);
+        return s;
+    }
+
+    // Types each case into the cell and checks what the cell shows, what it holds and what the project stores.
+    function typeCases(cellName, cases, stored) {
+        for (var i = 0; i < cases.length; ++i) {
+            var c = cases[i];
+            var cell = h.findInPage(cellName);
+            input.typeInto(cell, c.typed);
+            var what = cellName + " typed \"" + c.typed + "\"";
+            fuzzyCompare(stored(), c.stored, 1e-09, what + ": value stored");
+            compare(cell.contentItem.text, c.shown, what + ": text shown");
+            compare(cell.refused, c.refused, what + ": refusal shown");
+            if (c.refused)
+                verify(cell.refusal.length > 0, what + ": the refusal says why");
+
+        }
     }
 
     function cleanup() {
@@ -52,38 +113,35 @@ TestCase {
         verify(!h.findInPage("infinite4").enabled);
         verify(!h.findInPage("interface4").visible);
         // A title typed is stored, and shown again on reopening.
-        var title = h.findInPage("titleField");
-        title.text = "Section RN7";
-        title.textEdited();
+        input.typeInto(h.findInPage("titleField"), "Section RN7");
         compare(s.getTitle(), "Section RN7");
         win.updateMStruct();
+        // The rows are rebuilt: let the old ones go before looking for the new.
+        wait(0);
         compare(h.findInPage("titleField").text, "Section RN7");
-        // A sliding interface clicked three times: bonded, half-bonded, sliding, stored as 1, 2, 0.
-        s.setStInterf(0, 0);
-        win.updateMStruct();
-        compare(h.findInPage("interface0").text, "glissant");
-        var expected = [["collé", 1], ["1/2 collé", 2], ["glissant", 0]];
+        // A bonded interface clicked three times: half-bonded, sliding, bonded, stored as 2, 0, 1.
+        compare(h.findInPage("interface0").text, "collé");
+        var expected = [["1/2 collé", 2], ["glissant", 0], ["collé", 1]];
         for (var i = 0; i < expected.length; ++i) {
-            press(h.findInPage("interface0"));
+            input.click(h.findInPage("interface0"));
             compare(h.findInPage("interface0").text, expected[i][0]);
             compare(s.getStInterf(0), expected[i][1]);
         }
-        // A modulus typed in a cell is stored.
-        var young = h.findInPage("young1");
-        young.value = 1234;
-        young.valueModified();
-        compare(s.getStYoung(1), 1234);
         // Up to 18 layers: no more insertion, no rigid bedrock.
-        while (model.count < 18)press(h.findInPage("addTop"))
+        while (model.count < 18)input.click(h.findInPage("addTop"))
         compare(s.getNbOfLayers(), 18);
         verify(!h.findInPage("addTop").enabled);
         verify(!h.findInPage("add0").visible);
         verify(!h.findInPage("rigidBedrock").enabled);
+        // The table is longer than the page: its scroll bar shows.
+        var table = h.findInPage("structureTable");
+        verify(table.contentHeight > table.height);
+        verify(table.ScrollBar.vertical.visible);
         // Down to two: no removal, and a rigid bedrock once on cannot be switched off.
-        while (model.count > 2)press(h.findInPage("remove0"))
+        while (model.count > 2)input.click(h.findInPage("remove0"))
         compare(s.getNbOfLayers(), 2);
         verify(!h.findInPage("remove0").visible);
-        toggle(h.findInPage("rigidBedrock"), true);
+        input.click(h.findInPage("rigidBedrock"));
         compare(s.getNbOfLayers(), 3);
         verify(s.getIsRigidBedrock());
         // The bedrock row: no buttons, grid cells not editable.
@@ -92,13 +150,282 @@ TestCase {
         verify(!h.findInPage("dyoung2").enabled);
         verify(!h.findInPage("incNb2").enabled);
         verify(h.findInPage("rigidBedrock").enabled);
-        press(h.findInPage("remove0"));
+        input.click(h.findInPage("remove0"));
         verify(!h.findInPage("rigidBedrock").enabled, "a bedrock under a single layer stays");
+    }
+
+    // Each cell of the structure with its table of typed inputs, in one window.
+    function structureCellTable() {
+        // The built-in structure's second layer: 0.140 m, ν 0.350, 3000 MPa, no grid step.
+        return [{
+            "tag": "thickness",
+            "cell": "thickness1",
+            "read": "getStThickness",
+            "cases": [{
+                "typed": "0.200",
+                "shown": "0.200",
+                "stored": 0.2,
+                "refused": false
+            }, {
+                "typed": "0,25",
+                "shown": "0.250",
+                "stored": 0.25,
+                "refused": false
+            }, {
+                "typed": "1",
+                "shown": "1.000",
+                "stored": 1,
+                "refused": false
+            }, {
+                "typed": "1000",
+                "shown": "1.000",
+                "stored": 1,
+                "refused": true
+            }, {
+                "typed": "a",
+                "shown": "1.000",
+                "stored": 1,
+                "refused": true
+            }, {
+                "typed": "",
+                "shown": "1.000",
+                "stored": 1,
+                "refused": true
+            }]
+        }, {
+            "tag": "Poisson ratio",
+            "cell": "poisson1",
+            "read": "getStPoisson",
+            "cases": [{
+                "typed": "0.2",
+                "shown": "0.200",
+                "stored": 0.2,
+                "refused": false
+            }, {
+                "typed": "0,3",
+                "shown": "0.300",
+                "stored": 0.3,
+                "refused": false
+            }, {
+                "typed": "0",
+                "shown": "0.000",
+                "stored": 0,
+                "refused": false
+            }, {
+                "typed": "0.6",
+                "shown": "0.000",
+                "stored": 0,
+                "refused": true
+            }, {
+                "typed": "x",
+                "shown": "0.000",
+                "stored": 0,
+                "refused": true
+            }, {
+                "typed": "",
+                "shown": "0.000",
+                "stored": 0,
+                "refused": true
+            }]
+        }, {
+            "tag": "modulus",
+            "cell": "young1",
+            "read": "getStYoung",
+            "cases": [{
+                "typed": "2500",
+                "shown": "2500",
+                "stored": 2500,
+                "refused": false
+            }, {
+                "typed": "2.5",
+                "shown": "2500",
+                "stored": 2500,
+                "refused": true
+            }, {
+                "typed": "2,5",
+                "shown": "2500",
+                "stored": 2500,
+                "refused": true
+            }, {
+                "typed": "1000000",
+                "shown": "2500",
+                "stored": 2500,
+                "refused": true
+            }, {
+                "typed": "a",
+                "shown": "2500",
+                "stored": 2500,
+                "refused": true
+            }, {
+                "typed": "",
+                "shown": "2500",
+                "stored": 2500,
+                "refused": true
+            }]
+        }, {
+            "tag": "grid step",
+            "cell": "dyoung1",
+            "read": "getStDyoung",
+            "cases": [{
+                "typed": "500",
+                "shown": "500",
+                "stored": 500,
+                "refused": false
+            }, {
+                "typed": "0.2",
+                "shown": "500",
+                "stored": 500,
+                "refused": true
+            }, {
+                "typed": "-1",
+                "shown": "500",
+                "stored": 500,
+                "refused": true
+            }, {
+                "typed": "",
+                "shown": "500",
+                "stored": 500,
+                "refused": true
+            }]
+        }, {
+            "tag": "increments",
+            "cell": "incNb1",
+            "read": "getStIncNb",
+            "cases": [{
+                "typed": "3",
+                "shown": "3",
+                "stored": 3,
+                "refused": false
+            }, {
+                "typed": "2.5",
+                "shown": "3",
+                "stored": 3,
+                "refused": true
+            }, {
+                "typed": "101",
+                "shown": "3",
+                "stored": 3,
+                "refused": true
+            }, {
+                "typed": "b",
+                "shown": "3",
+                "stored": 3,
+                "refused": true
+            }, {
+                "typed": "",
+                "shown": "3",
+                "stored": 3,
+                "refused": true
+            }]
+        }];
+    }
+
+    function test_structureCells() {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        var table = structureCellTable();
+        for (var i = 0; i < table.length; ++i) {
+            var read = table[i].read;
+            typeCases(table[i].cell, table[i].cases, function() {
+                return s[read](1);
+            });
+        }
+        // The grid's size follows the increments typed.
+        compare(win.nbStructures, 4);
+    }
+
+    // Each cell of a measure with its table of typed inputs, in one window.
+    function measureCellTable() {
+        // The built-in basin's second measure: x = 0.2 m, 345 µm under the plate.
+        return [{
+            "tag": "offset",
+            "cell": "mx1",
+            "read": "getX",
+            "cases": [{
+                "typed": "0.25",
+                "shown": "0.250",
+                "stored": 0.25,
+                "refused": false
+            }, {
+                "typed": "0,3",
+                "shown": "0.300",
+                "stored": 0.3,
+                "refused": false
+            }, {
+                "typed": "1",
+                "shown": "1.000",
+                "stored": 1,
+                "refused": false
+            }, {
+                "typed": "10000",
+                "shown": "1.000",
+                "stored": 1,
+                "refused": true
+            }, {
+                "typed": "a",
+                "shown": "1.000",
+                "stored": 1,
+                "refused": true
+            }, {
+                "typed": "",
+                "shown": "1.000",
+                "stored": 1,
+                "refused": true
+            }]
+        }, {
+            "tag": "deflection",
+            "cell": "md1",
+            "read": "getDeflexion",
+            "cases": [{
+                "typed": "400",
+                "shown": "400.000",
+                "stored": 400,
+                "refused": false
+            }, {
+                "typed": "2.5",
+                "shown": "2.500",
+                "stored": 2.5,
+                "refused": false
+            }, {
+                "typed": "350,5",
+                "shown": "350.500",
+                "stored": 350.5,
+                "refused": false
+            }, {
+                "typed": "-1",
+                "shown": "350.500",
+                "stored": 350.5,
+                "refused": true
+            }, {
+                "typed": "a",
+                "shown": "350.500",
+                "stored": 350.5,
+                "refused": true
+            }, {
+                "typed": "",
+                "shown": "350.500",
+                "stored": 350.5,
+                "refused": true
+            }]
+        }];
+    }
+
+    function test_measureCells() {
+        openWindow();
+        showPage(2);
+        var fwd = project().getFwdDataRC();
+        var table = measureCellTable();
+        for (var i = 0; i < table.length; ++i) {
+            var read = table[i].read;
+            typeCases(table[i].cell, table[i].cases, function() {
+                return fwd[read](1);
+            });
+        }
     }
 
     function test_loadTwoOfThree() {
         openWindow();
-        press(h.findInPage("stepButton1"));
+        showPage(1);
         var jum = project().getJumelage();
         // The plate: radius and force fixed, the pressure derived.
         verify(h.findInPage("radiusBox").checked);
@@ -106,44 +433,101 @@ TestCase {
         verify(!h.findInPage("pressureBox").checked);
         fuzzyCompare(Number(h.findInPage("pressureField").text), 1.0044, 0.0001);
         // A third box is refused with a warning.
-        var box = h.findInPage("pressureBox");
-        box.checked = true;
-        box.clicked();
+        input.click(h.findInPage("pressureBox"));
         verify(!h.findInPage("pressureBox").checked);
         tryCompare(h.findInPage("twoOfThreeDialog"), "visible", true);
         compare(jum.getNbItems(), 2);
         h.findInPage("twoOfThreeDialog").close();
     }
 
+    function test_loadFields() {
+        openWindow();
+        showPage(1);
+        var jum = project().getJumelage();
+        // The plate's radius, with its force fixed: each value typed is the radius, a refused one keeps the last.
+        var cases = [["0.2", 0.2, false], ["0,25", 0.25, false], ["1", 1, false], ["a", 1, true], ["-1", 1, true], ["", 1, true]];
+        for (var i = 0; i < cases.length; ++i) {
+            input.typeInto(h.findInPage("radiusField"), cases[i][0]);
+            var what = "radius typed \"" + cases[i][0] + "\"";
+            if (cases[i][0] === "")
+                expectFail("", "the shared load form stores an empty field as 0, as the road module's load does: a plate of radius 0 (reported)");
+
+            fuzzyCompare(jum.getRayon(), cases[i][1], 1e-09, what);
+            compare(h.findInPage("loadMessage").text !== "", cases[i][2], what + ": refusal shown");
+            // The force stays 71 kN: the pressure follows the radius in use.
+            fuzzyCompare(jum.getPression(), 0.071 / (Math.PI * jum.getRayon() * jum.getRayon()), 1e-06, what + ": pressure");
+        }
+    }
+
     function test_settings_data() {
         return [{
             "tag": "Tous",
-            "partial": false,
+            "pick": 0,
             "saved": 0
         }, {
             "tag": "Partiel",
-            "partial": true,
-            "saved": 7
+            "pick": 1,
+            "saved": 8
         }];
     }
 
     function test_settings(data) {
-        var win = openWindow();
-        press(h.findInPage("menuButton"));
+        openWindow();
+        input.click(h.findInPage("menuButton"));
         tryCompare(h.findInPage("drawer"), "opened", true);
         var entry = findChild(h.findInPage("drawer").contentItem, "drawerEntry0");
         verify(entry !== null);
         compare(entry.text, "Paramétrer");
-        press(entry);
+        input.click(entry);
+        tryCompare(h.findInPage("drawer"), "visible", false);
         verify(h.findInPage("settingsPanel").visible);
         verify(!h.findInPage("menuButton").visible);
         verify(!h.findInPage("homeButton").visible);
-        var saved = h.findInPage("savedCombo");
-        saved.currentIndex = data.partial ? 1 : 0;
-        saved.activated(saved.currentIndex);
-        // The number typed counts only for "Partiel".
-        h.findInPage("settingsPanel").savedCount = 7;
-        press(h.findInPage("settingsValidate"));
+        input.pick(h.findInPage("savedCombo"), 1);
+        // The number typed counts only for "Partiel"; it is a whole number from 1.
+        var panel = h.findInPage("settingsPanel");
+        typeCases("savedCountField", [{
+            "typed": "7",
+            "shown": "7",
+            "stored": 7,
+            "refused": false
+        }, {
+            "typed": "2.5",
+            "shown": "7",
+            "stored": 7,
+            "refused": true
+        }, {
+            "typed": "0",
+            "shown": "7",
+            "stored": 7,
+            "refused": true
+        }, {
+            "typed": "a",
+            "shown": "7",
+            "stored": 7,
+            "refused": true
+        }, {
+            "typed": "",
+            "shown": "7",
+            "stored": 7,
+            "refused": true
+        }, {
+            "typed": "8",
+            "shown": "8",
+            "stored": 8,
+            "refused": false
+        }], function() {
+            return panel.savedCount;
+        });
+        // The refusal's tip goes with the refusal.
+        var count = h.findInPage("savedCountField");
+        tryVerify(function() {
+            return !count.ToolTip.toolTip.visible;
+        }, 2000, "the refusal's tip closed");
+        if (data.pick === 0)
+            input.pick(h.findInPage("savedCombo"), 0);
+
+        input.click(h.findInPage("settingsValidate"));
         compare(project().getNbSavedResults(), data.saved);
         verify(!h.findInPage("settingsPanel").visible);
         verify(h.findInPage("homeButton").visible);
@@ -152,20 +536,8 @@ TestCase {
     function test_measuresToResults() {
         var win = openWindow();
         var p = project();
-        // The model of the kernel-made measurements: three layers, each modulus on a grid around the truth.
-        var s = p.getStructureRC();
-        s.clearRCStructure();
-        s.insertLayer(0, 0.1, 3000, 0.35, 0, 1000, 4);
-        s.insertLayer(1, 0.3, 200, 0.35, 0, 50, 4);
-        s.insertLayer(2, 1, 60, 0.35, 0, 10, 4);
-        win.updateMStruct();
-        press(h.findInPage("stepButton2"));
-        var modeCombo = h.findInPage("modeCombo");
-        modeCombo.currentIndex = 1;
-        modeCombo.activated(1);
-        press(h.findInPage("newFileButton"));
-        verify(h.findInPage("importPanel").visible);
-        h.findInPage("rcMesurePage").fileChosen(fixture("kernel3.fwd"));
+        var s = threeLayerModel(win);
+        chooseFile(fixture("kernel3.fwd"));
         verify(h.findInPage("pathField").text.indexOf("kernel3.fwd") > 0);
         compare(h.findInPage("stationCount").text, "1");
         compare(h.findInPage("basinCount").text, "6");
@@ -173,91 +545,133 @@ TestCase {
         compare(h.findInPage("fwdMultiForcesModel").count, 2);
         compare(h.findInPage("forceBox0").text, "50 kN");
         compare(h.findInPage("fwdMultiDropsModel").count, 6);
-        compare(h.findInPage("dropBox5").text, "chute 6");
+        compare(h.findInPage("fwdMultiDropsModel").get(5).label, "chute 6");
         // Leaving out the 50 kN level keeps the three drops at 65 kN; the levels shown stay as read.
-        toggle(h.findInPage("forceBox0"), false);
-        press(h.findInPage("importButton"));
+        input.click(h.findInPage("forceBox0"));
+        input.click(h.findInPage("importButton"));
         compare(h.findInPage("basinCount").text, "3");
         compare(p.getFwdDataRC().getNbBassin(), 3);
         compare(h.findInPage("fwdMultiForcesModel").count, 2);
         verify(h.findInPage("normalisedBox").checked);
         verify(!h.findInPage("warningLine").visible);
         compare(h.findInPage("fwdMeasuresModel").count, 9);
-        // Shown per kN: the first sensor of the first basin left, 754 µm at 65.3 kN.
+        // Shown per kN, and labelled so: the first sensor of the first basin left, 754 µm at 65.3 kN.
         fuzzyCompare(h.findInPage("fwdMeasuresModel").get(0).deflexion, 754 / 65.3, 1e-06);
-        toggle(h.findInPage("normalisedBox"), false);
+        compare(h.findInPage("mheader2").text, "Déflexion\n(µm/kN)");
+        compare(h.findInPage("mheader3").text, "Déf. moyenne\n(µm/kN)");
+        compare(h.findInPage("measurePlot").yTitle, "Déflexion (µm/kN)");
+        input.click(h.findInPage("normalisedBox"));
         verify(h.findInPage("warningLine").visible);
         fuzzyCompare(h.findInPage("fwdMeasuresModel").get(0).deflexion, 754, 1e-06);
+        compare(h.findInPage("mheader2").text, "Déflexion\n(µm)");
+        compare(h.findInPage("measurePlot").yTitle, "Déflexion (µm)");
+        // The basin stepper says where each basin was measured: station, chainage, load level and drop.
+        compare(h.findInPage("basinSpin").contentItem.text, "1 / 3");
+        compare(h.findInPage("basinInfo").text, "Station 1 (0.000 m), 65 kN, chute 4");
+        input.click(h.findInPage("basinSpin").up.indicator);
+        compare(win.bassin, 2);
+        compare(h.findInPage("basinSpin").contentItem.text, "2 / 3");
+        compare(h.findInPage("basinInfo").text, "Station 1 (0.000 m), 65 kN, chute 5");
         // In route mode the deflections cannot be edited and rows cannot be added or removed.
         verify(!h.findInPage("md0").enabled);
         verify(!h.findInPage("mremove0").visible);
         verify(!h.findInPage("madd0").visible);
         // Entering the results computes and shows the model's own combination only.
-        press(h.findInPage("stepButton3"));
+        showPage(3);
         compare(win.gridLength, 1);
         verify(!h.findInPage("viewCombo").enabled);
         verify(!h.findInPage("deleteButton").visible);
         compare(h.findInPage("gridYoung0").text, "3000");
-        // "Calculer" computes the whole grid.
-        press(h.findInPage("calculateButton"));
+        // "Calculer" is red until the grid is calculated, then green: white text on either, readable.
+        var calculate = h.findInPage("calculateButton");
+        compare(String(calculate.Material.background), "#c62828");
+        compare(String(calculate.Material.foreground), "#ffffff");
+        input.click(calculate);
         compare(win.gridLength, 125);
+        compare(String(calculate.Material.background), "#2e7d32");
+        compare(String(calculate.contentItem.color), "#ffffff");
         // The progress of the grid ran to its end.
         compare(h.findInPage("gridProgress").value, 1);
         verify(!h.findInPage("gridProgress").visible);
         verify(h.findInPage("viewCombo").enabled);
         verify(h.findInPage("deleteButton").visible);
-        compare(h.findInPage("youngPlot").series.length, 3);
-        compare(h.findInPage("gridDrawnFunctions").get(2).iName, "Couche 3");
-        // Optimising the platform of the combination 5000 / 300 / 70 MPa (row 2 + 2 × 5 + 1 × 25) adds a row and shows it.
-        h.findInPage("combinationSpin").value = 37;
-        h.findInPage("combinationSpin").valueModified();
+        // Combination 37, typed: 5000 / 300 / 70 MPa (row 2 + 2 × 5 + 1 × 25).
+        input.typeInto(h.findInPage("combinationSpin"), "37");
+        compare(win.gridPosition, 37);
         compare(h.findInPage("gridYoung2").text, "70");
-        var panel = h.findInPage("panelContent");
-        panel.currentIndex = 1;
-        press(h.findInPage("layerRadio2"));
+        // "Par couche" on the platform adds a row, numbered after the grid, and shows it.
+        input.pick(h.findInPage("panelContent"), 1);
+        input.click(h.findInPage("layerRadio2"));
         compare(s.getStToOpt(2), 1);
         compare(s.getStToOpt(0), 0);
-        var before = win.gridLength;
-        var r = h.findInPage("rcResultPage").optimiser();
-        compare(r, before);
-        compare(win.gridLength, before + 1);
-        compare(win.gridPosition, r);
-        // One run stops once its Newton steps are within 2 MPa; the measurements were made with 80 MPa.
-        var e = p.getGridYoung(r, 2);
-        verify(Math.abs(e - 80) <= 0.05 * 80, "platform " + e);
-        // "Classer" shows the combination of smallest gap, at the truth: 5000 / 300 / 80 MPa.
-        press(h.findInPage("rateButton"));
+        input.click(h.findInPage("optimiseButton"));
+        compare(win.gridLength, 126);
+        compare(win.gridPosition, 125);
+        compare(h.findInPage("combinationSpin").contentItem.text, "125");
+        // The measurements were made with 80 MPa (recorded to the µm), and the optimisation says how it ended.
+        verify(Math.abs(Number(h.findInPage("gridYoung2").text) - 80) <= 0.02 * 80, h.findInPage("gridYoung2").text);
+        verify(h.findInPage("optimisationMessage").visible);
+        verify(h.findInPage("optimisationMessage").text.indexOf("limite 60") > 0, h.findInPage("optimisationMessage").text);
+        // "Classer": the combination of smallest gap first, at the truth; the number still names the result.
+        input.click(h.findInPage("rateButton"));
         compare(h.findInPage("rateButton").text, "Déclasser");
         compare(win.gridPosition, 0);
         for (var i = 0; i < win.gridLength; ++i) verify(p.getGridDeflexDistance(0) <= p.getGridDeflexDistance(i))
+        compare(h.findInPage("combinationSpin").contentItem.text, String(p.getGridNumber(0)));
+        compare(h.findInPage("rankLabel").text, "Rang 1 sur 126");
         compare(h.findInPage("gridYoung0").text, "5000");
         compare(h.findInPage("gridYoung1").text, "300");
-        verify(Math.abs(Number(h.findInPage("gridYoung2").text) - 80) <= 0.05 * 80);
-        // The gaps are shown as whole numbers.
-        verify(/^[0-9]+ µm$/.test(h.findInPage("gapValue").text), h.findInPage("gapValue").text);
-        // "Déclasser" goes back to grid order at combination 0, the model itself.
-        press(h.findInPage("rateButton"));
+        verify(Math.abs(Number(h.findInPage("gridYoung2").text) - 80) <= 0.02 * 80, h.findInPage("gridYoung2").text);
+        // The result keeps its number in the ranking.
+        compare(p.getGridNumber(p.getGridIndexOfNumber(125)), 125);
+        // In the ranking, combination 37 is still 5000 / 300 / 70 MPa; a number no combination has is refused.
+        input.typeInto(h.findInPage("combinationSpin"), "37");
+        compare(h.findInPage("gridYoung2").text, "70");
+        verify(win.gridPosition > 0);
+        var shown37 = win.gridPosition;
+        input.typeInto(h.findInPage("combinationSpin"), "999");
+        verify(h.findInPage("combinationSpin").refused);
+        compare(win.gridPosition, shown37);
+        compare(h.findInPage("combinationSpin").contentItem.text, "37");
+        // The gaps are shown as whole numbers, in each of the four forms.
+        var gaps = [/^[0-9]+ µm$/, /^[0-9]+ µm$/, /^[0-9]+ µm²$/, /^[0-9]+ µm$/];
+        for (var g = 0; g < 4; ++g) {
+            input.pick(h.findInPage("gapCombo"), g);
+            verify(gaps[g].test(h.findInPage("gapValue").text), h.findInPage("gapValue").text);
+        }
+        // The graphs draw every point inside their frame, and no sentinel.
+        input.pick(h.findInPage("viewCombo"), 1);
+        for (var name of ["youngPlot", "gapPlot"]) {
+            var plot = h.findInPage(name);
+            tryVerify(function() {
+                return plot.areaBottom > plot.areaTop;
+            }, 2000, name + " painted");
+            for (var k = 0; k < plot.series.length; ++k) {
+                for (var q = 0; q < plot.series[k].points.length; ++q) {
+                    var y = plot.series[k].points[q][1];
+                    verify(y >= plot.axisYMin && y <= plot.axisYMax, name + ": " + y + " within [" + plot.axisYMin + ", " + plot.axisYMax + "]");
+                    if (name === "youngPlot")
+                        verify(y > 0);
+
+                }
+            }
+        }
+        compare(h.findInPage("youngPlot").series.length, 3);
+        compare(h.findInPage("gridDrawnFunctions").get(2).iName, "Couche 3");
+        input.pick(h.findInPage("viewCombo"), 0);
+        // "Déclasser" goes back to grid order at combination 0, the model itself; "Supprimer" removes it.
+        input.click(h.findInPage("rateButton"));
         compare(win.gridPosition, 0);
         compare(h.findInPage("gridYoung0").text, "3000");
-        // "Supprimer" removes the shown combination and shows combination 0 again.
-        press(h.findInPage("deleteButton"));
-        compare(win.gridLength, before);
+        input.click(h.findInPage("deleteButton"));
+        compare(win.gridLength, 125);
+        compare(h.findInPage("combinationSpin").contentItem.text, "1");
         compare(h.findInPage("gridYoung0").text, "4000");
-        // The graphs draw no sentinel: every modulus drawn is a modulus.
-        var series = h.findInPage("youngPlot").series;
-        for (var k = 0; k < series.length; ++k) {
-            for (var q = 0; q < series[k].points.length; ++q) verify(series[k].points[q][1] > 0)
-        }
-        // Home.
-        press(h.findInPage("homeButton"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "homePage";
-        });
     }
 
     function test_singleBasinTable() {
         openWindow();
-        press(h.findInPage("stepButton2"));
+        showPage(2);
         var data = project().getFwdDataRC();
         var model = h.findInPage("fwdMeasuresModel");
         // The built-in basin: seven measures, the largest 385 µm.
@@ -265,34 +679,113 @@ TestCase {
         compare(h.findInPage("measureCount").text, "Nombre de points de mesure : 7");
         compare(h.findInPage("measurePlot").series[0].points.length, 7);
         // A copy of a row goes below it; the header button adds an empty measure on top; minus removes.
-        press(h.findInPage("madd1"));
+        input.click(h.findInPage("madd1"));
         compare(data.getNbOfMeasures(), 8);
         fuzzyCompare(data.getX(2), data.getX(1), 1e-12);
         fuzzyCompare(data.getDeflexion(2), data.getDeflexion(1), 1e-12);
-        press(h.findInPage("maddTop"));
+        input.click(h.findInPage("maddTop"));
         compare(data.getNbOfMeasures(), 9);
         compare(data.getDeflexion(0), 0);
-        press(h.findInPage("mremove0"));
-        press(h.findInPage("mremove1"));
+        input.click(h.findInPage("mremove0"));
+        input.click(h.findInPage("mremove1"));
         compare(data.getNbOfMeasures(), 7);
         fuzzyCompare(data.getDeflexion(0), 385, 1e-09);
         // A deflection typed under the plate is stored as typed; typed per kN, it is stored under the 71 kN plate.
-        var cell = h.findInPage("md0");
-        cell.value = 400000;
-        cell.valueModified();
+        input.typeInto(h.findInPage("md0"), "400");
         fuzzyCompare(data.getDeflexion(0), 400, 1e-09);
-        toggle(h.findInPage("normalisedBox"), true);
+        input.click(h.findInPage("normalisedBox"));
         fuzzyCompare(model.get(0).deflexion, 400 / 71, 1e-06);
-        cell = h.findInPage("md0");
-        cell.value = 6000;
-        cell.valueModified();
+        compare(h.findInPage("mheader2").text, "Déflexion\n(µm/kN)");
+        input.typeInto(h.findInPage("md0"), "6");
         fuzzyCompare(data.getDeflexion(0), 6 * 71, 1e-06);
         // Down to one measure, which cannot be removed.
-        while (model.count > 1)press(h.findInPage("mremove0"))
+        while (model.count > 1)input.click(h.findInPage("mremove0"))
         verify(!h.findInPage("mremove0").enabled);
     }
 
-    function test_multiLayersShowsAnExistingCombination() {
+    function test_filesRefusedOrListedAsRead_data() {
+        var head = "Load plate radius [mm].\t150\nRadial offset [cm].....\t0\t30\n";
+        var station = "Chainage[m]............\t0,000\nDate...................\t1\nTime...................\t1\nAir temperature [C]....\t1\nSurface temperature [C]\t1\nLane...................\t1\nComment................\t\n";
+        var columns = "Drop\tD1\tD2\tT\tForce\nNo\tum\tum\tC\tkN\n";
+        return [{
+            "tag": "NUL bytes",
+            "text": "\u0000\u0000\u0000\u0000",
+            "refused": true,
+            "drops": []
+        }, {
+            "tag": "2 000 000 000 drops declared",
+            "text": head + station + "Drops..................\tNb of drops : 2000000000\n" + columns + "1\t400\t300\t15\t50,0\n",
+            "refused": true,
+            "drops": []
+        }, {
+            "tag": "drop number 2 000 000 000",
+            "text": head + station + "Drops..................\tNb of drops : 1\n" + columns + "2000000000\t400\t300\t15\t50,0\n",
+            "refused": true,
+            "drops": []
+        }, {
+            "tag": "drops 1, 2 and 50",
+            "text": head + station + "Drops..................\tNb of drops : 3\n" + columns + "1\t400\t300\t15\t50,0\n2\t400\t300\t15\t50,0\n50\t400\t300\t15\t50,0\n",
+            "refused": false,
+            "drops": ["chute 1", "chute 2", "chute 50"]
+        }];
+    }
+
+    function test_filesRefusedOrListedAsRead(data) {
+        openWindow();
+        chooseFile(fixture("multi.fwd"));
+        compare(h.findInPage("fwdMultiDropsModel").count, 5);
+        var path = testHelper.workDir() + "/rc-file.fwd";
+        verify(testHelper.writeText(path, data.text));
+        chooseFile(testHelper.workFile("rc-file.fwd"));
+        var message = h.findInPage("readMessage");
+        var drops = h.findInPage("fwdMultiDropsModel");
+        if (data.refused) {
+            // Said in words, the measurements and the lists of the last good file kept, nothing to import.
+            verify(message.visible);
+            verify(message.text.length > 0);
+            compare(project().getFwdDataRC().getNbBassin(), 5);
+            compare(drops.count, 5);
+            verify(!h.findInPage("importButton").enabled);
+        } else {
+            verify(!message.visible);
+            compare(drops.count, data.drops.length);
+            for (var d = 0; d < data.drops.length; ++d) compare(drops.get(d).label, data.drops[d])
+            // Leaving out drop 50 imports the two others.
+            input.click(findChild(h.findInPage("importPanel"), "dropBox2"));
+            input.click(h.findInPage("importButton"));
+            compare(project().getFwdDataRC().getNbBassin(), 2);
+        }
+    }
+
+    function test_homeAsksBeforeLosingWork() {
+        // Nothing imported or calculated: "Accueil" leaves at once.
+        openWindow();
+        input.click(h.findInPage("homeButton"));
+        tryVerify(function() {
+            return h.page() && h.page().objectName === "homePage";
+        }, 2000, "home without a question");
+        h.close();
+        // With an imported measurement it asks; "Non" stays with everything, "Oui" leaves.
+        openWindow();
+        chooseFile(fixture("kernel3.fwd"));
+        input.click(h.findInPage("importButton"));
+        input.click(h.findInPage("homeButton"));
+        var question = h.findInPage("leaveQuestion");
+        tryCompare(question, "opened", true);
+        verify(question.message.indexOf("perdus") > 0);
+        input.click(question.standardButton(Dialog.No));
+        tryCompare(question, "visible", false);
+        compare(h.page().objectName, "rcWin");
+        compare(project().getFwdDataRC().getNbBassin(), 6);
+        input.click(h.findInPage("homeButton"));
+        tryCompare(question, "opened", true);
+        input.click(question.standardButton(Dialog.Yes));
+        tryVerify(function() {
+            return h.page() && h.page().objectName === "homePage";
+        }, 2000, "home after Oui");
+    }
+
+    function test_multiLayersShowsTheBestResult() {
         var win = openWindow();
         var s = project().getStructureRC();
         // Two layers on the built-in basin; only the platform is optimised.
@@ -302,20 +795,67 @@ TestCase {
         s.setStToOpt(0, 0);
         s.setStToOpt(1, 1);
         win.updateMStruct();
-        press(h.findInPage("stepButton3"));
-        press(h.findInPage("calculateButton"));
+        showPage(3);
+        input.click(h.findInPage("calculateButton"));
         compare(win.gridLength, 4);
-        h.findInPage("panelContent").currentIndex = 1;
-        var type = h.findInPage("typeCombo");
-        type.currentIndex = 1;
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), 1);
         verify(h.findInPage("layerCheck1").visible);
         verify(h.findInPage("layerCheck1").checked);
-        var r = h.findInPage("rcResultPage").optimiser();
+        var before = project().getGridDeflexSqDistance(0);
+        input.click(h.findInPage("optimiseButton"));
         verify(win.gridLength > 4);
-        verify(r >= 0 && r < win.gridLength, "shown " + r);
-        compare(win.gridPosition, r);
+        verify(win.gridPosition >= 4 && win.gridPosition < win.gridLength, "shown " + win.gridPosition);
+        // The combination shown is no worse than where it started, and the first in the ranking among the results that
+        // are no worse.
+        var p = project();
+        var shown = win.gridPosition;
+        verify(p.getGridDeflexSqDistance(shown) <= before);
+        for (var i = 4; i < win.gridLength; ++i) {
+            if (p.getGridDeflexSqDistance(i) <= before)
+                verify(p.getGridDeflexDistance(shown) <= p.getGridDeflexDistance(i));
+
+        }
         for (var k = 0; k < 2; ++k) verify(Number(h.findInPage("gridYoung" + k).text) > 0)
         verify(h.findInPage("viewCombo").enabled);
+    }
+
+    function test_maxModulusCell() {
+        var win = openWindow();
+        showPage(3);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.click(h.findInPage("maxLimitBox"));
+        verify(project().getMaxLimit());
+        var s = project().getStructureRC();
+        // The surface layer of the built-in structure: 2000 MPa, at most 4000 MPa; the cell goes from the modulus up.
+        typeCases("maxYoung0", [{
+            "typed": "5000",
+            "shown": "5000",
+            "stored": 5000,
+            "refused": false
+        }, {
+            "typed": "2.5",
+            "shown": "5000",
+            "stored": 5000,
+            "refused": true
+        }, {
+            "typed": "1000",
+            "shown": "5000",
+            "stored": 5000,
+            "refused": true
+        }, {
+            "typed": "x",
+            "shown": "5000",
+            "stored": 5000,
+            "refused": true
+        }, {
+            "typed": "",
+            "shown": "5000",
+            "stored": 5000,
+            "refused": true
+        }], function() {
+            return s.getStMaxYoung(0);
+        });
     }
 
     function test_oversizedGridIsRefused() {
@@ -323,16 +863,24 @@ TestCase {
         var s = project().getStructureRC();
         for (var k = 0; k < s.getNbOfLayers(); ++k) s.setStIncNb(k, 100)
         win.updateMStruct();
-        press(h.findInPage("stepButton3"));
-        press(h.findInPage("calculateButton"));
+        showPage(3);
+        input.click(h.findInPage("calculateButton"));
         verify(h.findInPage("gridMessage").visible);
         // 101 candidates in each of five layers.
         verify(h.findInPage("gridMessage").text.indexOf("1.05101e+10") >= 0, h.findInPage("gridMessage").text);
         compare(win.gridLength, 0);
+        // Nothing calculated: "Calculer" stays red.
+        compare(String(h.findInPage("calculateButton").Material.background), "#c62828");
     }
 
     name: "RCWindow"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

@@ -79,6 +79,16 @@ Item {
             font.pixelSize: styleGraphique.textSize
         }
 
+        Label {
+            objectName: "pcrRatingNote"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.project.pcrRatingNote
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.textSize
+            font.italic: true
+        }
+
         GridLayout {
             columns: 3
             columnSpacing: 4 * styleGraphique.k

@@ -1,3 +1,4 @@
+#include "directkernel.h"
 #include "gearpass.h"
 #include "subgradecriterion.h"
 
@@ -43,7 +44,7 @@ void TestGearPass::singleWheel()
 {
     // One wheel: one peak, on its axis, and the damage of that strain alone.
     const ReferenceStructure structure(1, 0.076, 0.4);
-    const StrainProfile profile(structure, RADIUS, 3.0);
+    const StrainProfile profile(directKernel(), structure, RADIUS, 3.0);
     const GearPass pass({{2.0, -1.3}}, PRESSURE, profile);
     const double axis = PRESSURE * profile.at(0.0);
     QCOMPARE(int(pass.peaks().size()), 1);
@@ -60,7 +61,7 @@ void TestGearPass::farTandemCountsTwice()
     // Two wheels 8 m apart along the travel line: two repetitions of (nearly) the single wheel's strain, the strain
     // falling to almost nothing between them.
     const ReferenceStructure structure(2, 0.076, 0.5);
-    const StrainProfile profile(structure, RADIUS, GearPass::reach({{0.0, 0.0}, {8.0, 0.0}}));
+    const StrainProfile profile(directKernel(), structure, RADIUS, GearPass::reach({{0.0, 0.0}, {8.0, 0.0}}));
     const GearPass pass({{0.0, 0.0}, {8.0, 0.0}}, PRESSURE, profile);
     const double single = PRESSURE * profile.at(0.0);
     QCOMPARE(damagingPeaks(pass), 2);
@@ -77,7 +78,7 @@ void TestGearPass::farSideBySideCountsOnce()
 {
     // Two wheels 8 m apart across the travel direction: each point of the pavement sees one of them.
     const ReferenceStructure structure(2, 0.076, 0.5);
-    const StrainProfile profile(structure, RADIUS, GearPass::reach({{0.0, -4.0}, {0.0, 4.0}}));
+    const StrainProfile profile(directKernel(), structure, RADIUS, GearPass::reach({{0.0, -4.0}, {0.0, 4.0}}));
     const GearPass pass({{0.0, -4.0}, {0.0, 4.0}}, PRESSURE, profile);
     const double single = PRESSURE * profile.at(0.0);
     QCOMPARE(damagingPeaks(pass), 1);
@@ -94,7 +95,7 @@ void TestGearPass::mirroredGear()
     for (const auto &w : gear)
         mirror.push_back({w.x, -w.y});
     const ReferenceStructure structure(1, 0.076, 0.6);
-    const StrainProfile profile(structure, 0.23, GearPass::reach(gear));
+    const StrainProfile profile(directKernel(), structure, 0.23, GearPass::reach(gear));
     const GearPass a(gear, PRESSURE, profile);
     const GearPass b(mirror, PRESSURE, profile);
     QCOMPARE_NEAR(b.lateralOffset(), -a.lateralOffset(), 1e-3, "mirror image");
@@ -108,7 +109,7 @@ void TestGearPass::closeTandemTrough()
     // strain one wheel makes 0.7 m away.
     const std::vector<GearPass::Wheel> gear{{0.0, 0.0}, {1.4, 0.0}};
     const ReferenceStructure structure(0, 0.076, 0.3);
-    const StrainProfile profile(structure, RADIUS, GearPass::reach(gear));
+    const StrainProfile profile(directKernel(), structure, RADIUS, GearPass::reach(gear));
     const GearPass pass(gear, PRESSURE, profile);
     QCOMPARE(int(pass.peaks().size()), 2);
     QCOMPARE(int(pass.troughs().size()), 1);
@@ -124,7 +125,7 @@ void TestGearPass::noDamageUnderEndurance()
     // A light wheel on a thick structure strains the subgrade less than the endurance strain: no damage, and the
     // largest strain stands for the pass.
     const ReferenceStructure structure(0, 0.076, 1.0);
-    const StrainProfile profile(structure, 0.05, 2.0);
+    const StrainProfile profile(directKernel(), structure, 0.05, 2.0);
     const GearPass pass({{0.0, 0.0}}, 0.3, profile);
     QCOMPARE(pass.damage(), 0.0);
     QVERIFY(pass.maxStrain() > 0.0);

@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 constexpr double DEFAULT_START = 0.30;       // m of base, where a search without a guess begins
@@ -130,7 +131,10 @@ struct Evaluation
 };
 } // namespace
 
-AcrCalculator::Result AcrCalculator::rate(const MainGear &gear, double massKg, int subgradeClass, double baseGuess)
+AcrCalculator::AcrCalculator(ElasticKernel kernel) : m_kernel(std::move(kernel)) {}
+
+AcrCalculator::Result AcrCalculator::rate(const MainGear &gear, double massKg, int subgradeClass,
+                                          double baseGuess) const
 {
     if (gear.wheels.empty() || !(gear.share > 0.0) || !(gear.pressure > 0.0) || !(massKg > 0.0))
         throw std::runtime_error("a gear needs wheels, a positive share, a positive pressure and a positive mass");
@@ -146,7 +150,7 @@ AcrCalculator::Result AcrCalculator::rate(const MainGear &gear, double massKg, i
         if (found != evaluations.end())
             return found->second;
         const ReferenceStructure structure(subgradeClass, surface, base);
-        const StrainProfile profile(structure, radius, reach);
+        const StrainProfile profile(m_kernel, structure, radius, reach);
         if (!profile.isValid())
             throw std::runtime_error("the elastic kernel gave no finite strain");
         const GearPass pass(gear.wheels, gear.pressure, profile);
@@ -179,8 +183,9 @@ AcrCalculator::Result AcrCalculator::rate(const MainGear &gear, double massKg, i
     const ReferenceStructure structure(subgradeClass, surface, base);
     auto shortfall = [&](double logLoadKg) {
         const double loadN = std::exp(logLoadKg) * GRAVITY;
-        const std::vector<double> axis = StrainProfile::compute(structure.layers(), structure.subgradeModulus(),
-                                                                footprintRadius(loadN, STANDARD_PRESSURE), {0.0});
+        const std::vector<double> axis =
+            StrainProfile::compute(m_kernel, structure.layers(), structure.subgradeModulus(),
+                                   footprintRadius(loadN, STANDARD_PRESSURE), {0.0});
         if (!std::isfinite(axis[0]))
             throw std::runtime_error("the elastic kernel gave no finite strain");
         return STANDARD_PRESSURE * axis[0] - target;
@@ -195,7 +200,7 @@ AcrCalculator::Result AcrCalculator::rate(const MainGear &gear, double massKg, i
     return result;
 }
 
-double AcrCalculator::rateAircraft(const std::vector<MainGear> &gears, double massKg, int subgradeClass)
+double AcrCalculator::rateAircraft(const std::vector<MainGear> &gears, double massKg, int subgradeClass) const
 {
     double highest = 0.0;
     for (const MainGear &gear : gears)

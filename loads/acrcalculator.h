@@ -4,6 +4,7 @@
 #pragma once
 
 #include "maingear.h"
+#include "strainprofile.h"
 
 #include <vector>
 
@@ -23,11 +24,16 @@ public:
         int peaks = 0;              // strain peaks of one pass
     };
 
+    explicit AcrCalculator(ElasticKernel kernel);
+
     // Rating of one gear at an aircraft mass (kg) on a subgrade class (0 A to 3 D). A base thickness guess (m), such
     // as the answer at a nearby mass, saves kernel calls; 0 starts from scratch. Throws std::runtime_error, saying
     // why, when the procedure cannot rate the gear (a base thicker than the kernel's layers allow, a kernel failure).
-    static Result rate(const MainGear &gear, double massKg, int subgradeClass, double baseGuess = 0.0);
+    Result rate(const MainGear &gear, double massKg, int subgradeClass, double baseGuess = 0.0) const;
 
-    // The highest rating of the aircraft's gears.
-    static double rateAircraft(const std::vector<MainGear> &gears, double massKg, int subgradeClass);
+    // The aircraft's rating: that of its most demanding gear, each gear rated under its own share of the mass.
+    double rateAircraft(const std::vector<MainGear> &gears, double massKg, int subgradeClass) const;
+
+private:
+    ElasticKernel m_kernel;
 };

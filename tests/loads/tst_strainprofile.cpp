@@ -1,3 +1,4 @@
+#include "directkernel.h"
 #include "strainprofile.h"
 
 #include "closeenough.h"
@@ -102,9 +103,9 @@ void TestStrainProfile::halfSpaceAxis()
     QFETCH(double, depth);
     QFETCH(double, radius);
     const double expected = halfSpaceAxisStrain(100.0, radius, depth);
-    const double direct = StrainProfile::compute(homogeneous(100.0, depth), 100.0, radius, {0.0})[0];
+    const double direct = StrainProfile::compute(directKernel(), homogeneous(100.0, depth), 100.0, radius, {0.0})[0];
     QCOMPARE_NEAR_REL(direct, expected, 1e-6, "closed-form strain on the axis of a circular load");
-    const StrainProfile profile(homogeneous(100.0, depth), 100.0, radius, 3.0);
+    const StrainProfile profile(directKernel(), homogeneous(100.0, depth), 100.0, radius, 3.0);
     QVERIFY(profile.isValid());
     QCOMPARE_NEAR_REL(profile.at(0.0), expected, 1e-6, "the profile holds the kernel's value on the axis");
 }
@@ -131,7 +132,7 @@ void TestStrainProfile::halfSpaceOffAxis()
     QFETCH(double, tolerance);
     const double radius = 0.22;
     const double axis = halfSpaceAxisStrain(100.0, radius, depth);
-    const double got = StrainProfile::compute(homogeneous(100.0, depth), 100.0, radius, {distance})[0];
+    const double got = StrainProfile::compute(directKernel(), homogeneous(100.0, depth), 100.0, radius, {distance})[0];
     QCOMPARE_NEAR(got, halfSpaceStrain(100.0, radius, depth, distance), tolerance * axis,
                   "point-load solution integrated over the circle");
 }
@@ -158,11 +159,12 @@ void TestStrainProfile::interpolation()
     QFETCH(double, radius);
     QFETCH(double, tolerance);
     const ReferenceStructure structure(subgradeClass, 0.076, base);
-    const StrainProfile profile(structure, radius, 6.0);
+    const StrainProfile profile(directKernel(), structure, radius, 6.0);
     const std::vector<double> distances{0.013, 0.071, 0.137, 0.29, 0.41, 0.77, 1.33, 2.1, 2.9, 4.4, 5.5};
     const std::vector<double> direct =
-        StrainProfile::compute(structure.layers(), structure.subgradeModulus(), radius, distances);
-    const double axis = StrainProfile::compute(structure.layers(), structure.subgradeModulus(), radius, {0.0})[0];
+        StrainProfile::compute(directKernel(), structure.layers(), structure.subgradeModulus(), radius, distances);
+    const double axis =
+        StrainProfile::compute(directKernel(), structure.layers(), structure.subgradeModulus(), radius, {0.0})[0];
     for (size_t k = 0; k < distances.size(); ++k)
         QCOMPARE_NEAR(profile.at(distances[k]), direct[k], tolerance * axis, "kernel value at that distance");
 }
@@ -170,7 +172,7 @@ void TestStrainProfile::interpolation()
 void TestStrainProfile::tooManyLayers()
 {
     const StrainProfile::Layers layers(18, ReferenceStructure::Layer{0.1, 300.0});
-    QVERIFY_EXCEPTION_THROWN(StrainProfile::compute(layers, 50.0, 0.2, {0.0}), std::invalid_argument);
+    QVERIFY_EXCEPTION_THROWN(StrainProfile::compute(directKernel(), layers, 50.0, 0.2, {0.0}), std::invalid_argument);
 }
 
 QTEST_GUILESS_MAIN(TestStrainProfile)

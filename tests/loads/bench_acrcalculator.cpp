@@ -1,6 +1,7 @@
 // Cost of one rating (base thickness search and derived single wheel), which the generator repeats 84 times per
 // gear: a twin gear and a triple-dual-tandem gear, on the strongest and the weakest subgrade.
 #include "acrcalculator.h"
+#include "directkernel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,8 +33,9 @@ static void BM_rate(benchmark::State &state)
     const int subgradeClass = static_cast<int>(state.range(1));
     const MainGear gear = heavy ? tripleDualTandem() : twin();
     const double mass = heavy ? 352400.0 : 79300.0;
+    const AcrCalculator calculator(directKernel());
     for (auto _ : state)
-        benchmark::DoNotOptimize(AcrCalculator::rate(gear, mass, subgradeClass).acr);
+        benchmark::DoNotOptimize(calculator.rate(gear, mass, subgradeClass).acr);
 }
 BENCHMARK(BM_rate)
     ->ArgNames({"sixWheels", "class"})

@@ -1,15 +1,15 @@
 #include "strainprofile.h"
 
-#include "elastcore.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 namespace {
-constexpr int ROWS = ELASTCORE_TABLE_ROWS;
-constexpr int COLUMNS = 5 + ELASTCORE_MAX_POINTS;
+// The kernel's layer table, column-major: 18 rows (layers, surface first), 5 columns of layer data, then one column
+// per calculation point of a layer (at most 15).
+constexpr int ROWS = 18;
+constexpr int COLUMNS = 5 + 15;
 enum Column { THICKNESS = 0, MODULUS = 1, POISSON = 2, INTERFACE = 3, POINT_COUNT = 4, FIRST_DEPTH = 5 };
 constexpr double BONDED = 1.0;
 // The strain varies over lengths of the order of the depth of the subgrade near the axis and of the distance itself
@@ -18,8 +18,8 @@ constexpr double BONDED = 1.0;
 constexpr double TABULATION_STEP = 0.05;
 } // namespace
 
-std::vector<double> StrainProfile::compute(const Layers &layers, double subgradeModulus, double loadRadius,
-                                           const std::vector<double> &distances)
+std::vector<double> StrainProfile::compute(const ElasticKernel &kernel, const Layers &layers, double subgradeModulus,
+                                           double loadRadius, const std::vector<double> &distances)
 {
     const int layerCount = static_cast<int>(layers.size()) + 1;
     if (layerCount > ROWS)
@@ -53,8 +53,9 @@ std::vector<double> StrainProfile::compute(const Layers &layers, double subgrade
     std::vector<double> displacementScratch(displacements.size());
     double radius = loadRadius;
     int count = layerCount;
-    NOYAU5(stresses.data(), stressScratch.data(), displacements.data(), displacementScratch.data(), table.data(),
-           radii.data(), &radius, &count, &radialCount);
+    if (!kernel || !kernel(stresses.data(), stressScratch.data(), displacements.data(), displacementScratch.data(),
+                           table.data(), radii.data(), &radius, &count, &radialCount))
+        return strains;
 
     const double nu = ReferenceStructure::POISSON;
     for (size_t k = 0; k < distances.size(); ++k) {
@@ -67,11 +68,13 @@ std::vector<double> StrainProfile::compute(const Layers &layers, double subgrade
     return strains;
 }
 
-StrainProfile::StrainProfile(const ReferenceStructure &structure, double loadRadius, double maxDistance)
-    : StrainProfile(structure.layers(), structure.subgradeModulus(), loadRadius, maxDistance)
+StrainProfile::StrainProfile(const ElasticKernel &kernel, const ReferenceStructure &structure, double loadRadius,
+                             double maxDistance)
+    : StrainProfile(kernel, structure.layers(), structure.subgradeModulus(), loadRadius, maxDistance)
 {}
 
-StrainProfile::StrainProfile(const Layers &layers, double subgradeModulus, double loadRadius, double maxDistance)
+StrainProfile::StrainProfile(const ElasticKernel &kernel, const Layers &layers, double subgradeModulus,
+                             double loadRadius, double maxDistance)
 {
     double depth = 0.0;
     for (const auto &layer : layers)
@@ -82,7 +85,7 @@ StrainProfile::StrainProfile(const Layers &layers, double subgradeModulus, doubl
     std::vector<double> distances(intervals + 1);
     for (int k = 0; k <= intervals; ++k)
         distances[k] = m_scale * std::sinh(k * m_step);
-    m_values = compute(layers, subgradeModulus, loadRadius, distances);
+    m_values = compute(kernel, layers, subgradeModulus, loadRadius, distances);
     m_valid = std::isfinite(m_values.front());
     if (!m_valid)
         return;

@@ -5,7 +5,15 @@
 
 #include "referencestructure.h"
 
+#include <functional>
 #include <vector>
+
+// The elastic kernel's entry NOYAU5 with its nine arguments (layout in the kernel's header); true when the kernel
+// solved the problem. The rating generator calls the kernel library directly; the program calls it through its
+// binding, which serialises the calls of every thread.
+using ElasticKernel = std::function<bool(double *stresses, double *stressScratch, double *displacements,
+                                         double *displacementScratch, double *layerTable, double *radialDistances,
+                                         double *loadRadius, int *layerCount, int *radialCount)>;
 
 class StrainProfile
 {
@@ -15,8 +23,10 @@ public:
     // Layers above the subgrade (surface first), the subgrade modulus (MPa), the wheel radius (m) and the largest
     // distance (m) at which the profile will be asked. Poisson's ratio is the reference structure's everywhere and
     // every interface is bonded.
-    StrainProfile(const Layers &layers, double subgradeModulus, double loadRadius, double maxDistance);
-    StrainProfile(const ReferenceStructure &structure, double loadRadius, double maxDistance);
+    StrainProfile(const ElasticKernel &kernel, const Layers &layers, double subgradeModulus, double loadRadius,
+                  double maxDistance);
+    StrainProfile(const ElasticKernel &kernel, const ReferenceStructure &structure, double loadRadius,
+                  double maxDistance);
 
     // False when the kernel gave no finite answer; at() is then meaningless.
     bool isValid() const { return m_valid; }
@@ -25,8 +35,8 @@ public:
     double at(double distance) const;
 
     // Strains per MPa straight from the kernel at the given distances (m); NaN everywhere when the kernel fails.
-    static std::vector<double> compute(const Layers &layers, double subgradeModulus, double loadRadius,
-                                       const std::vector<double> &distances);
+    static std::vector<double> compute(const ElasticKernel &kernel, const Layers &layers, double subgradeModulus,
+                                       double loadRadius, const std::vector<double> &distances);
 
 private:
     double m_scale = 1.0; // m: distances are tabulated evenly in asinh(distance / scale)
