@@ -2,6 +2,8 @@
 // (granular cuts, granular moduli, criteria by position, admissible values from the catalogue, subgrade category).
 #pragma once
 
+#include "aerolayervalues.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -127,6 +129,6 @@ private:
     QVariantList m_layers;
     int m_surfBitumLayersNb = 2;
     double m_dblHauteurAssise = 0.0; // m
-    double m_risqueGlobal = 0.05;
+    double m_risqueGlobal = AeroLayerValues::DEFAULT_RISK;
     int m_minThicknessRow = -1;
 };

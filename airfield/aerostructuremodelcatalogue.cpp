@@ -2,6 +2,7 @@
 // layer, and the materials a row may take.
 #include "aerostructuremodel.h"
 
+#include "aerolayervalues.h"
 #include "avstdroad.h"
 #include "layer.h"
 #include "material.h"
@@ -14,60 +15,16 @@
 namespace {
 const QString NFP_2019 = QStringLiteral("NFP98-086 2019");
 const QString AERO = QStringLiteral("Aero");
-constexpr double UNDEFINED = 999999999.0; // the catalogue's mark of a missing value
-constexpr double HIGH_TRAFFIC_NE = 250000.0;
-
-bool defined(double value)
-{
-    return value != UNDEFINED;
-}
 } // namespace
 
 Material *AeroStructureModel::catalogueMaterial(const Layer *layer) const
 {
-    if (layer->getBibMat())
-        return layer->getBibMat();
-    // A layer read from a file or inserted by the page names its material without holding it.
-    MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
-    if (!db || layer->getBibNum() < 1 || layer->getMatType().isEmpty())
-        return nullptr;
-    return db->getMat(db->getTypeByName(layer->getMatType()), layer->getBibNum() - 1, layer->getMateriau());
+    return AeroLayerValues::catalogueMaterial(layer, m_project ? m_project->materialDB() : nullptr);
 }
 
 void AeroStructureModel::takeCatalogueValues(Layer *layer) const
 {
-    const Material *m = catalogueMaterial(layer);
-    AVStdRoad *av = layer->getAVStdRoad();
-    if (!m || !av)
-        return;
-    const QString type = layer->getMatType();
-    if (type == QLatin1String("bitum")) {
-        if (defined(m->getEpsi6()))
-            av->setDblEpsi6(m->getEpsi6());
-        av->setDblEDD(m->getTp10());
-        av->setDblETF(layer->getModule());
-    } else if (type == QLatin1String("trait") || type == QLatin1String("beton") || type == QLatin1String("soTrait")) {
-        if (defined(m->getSigma6()))
-            av->setDblSigma6(m->getSigma6());
-        const double kd = m->getKd();
-        av->setDblKd(kd > 0.0 && kd < 999999.0 ? kd : 1.0);
-    }
-    if (type == QLatin1String("gntSo")) {
-        const double a = av->getDblNE() >= HIGH_TRAFFIC_NE ? m->getFortT() : m->getFaibleT();
-        if (defined(a))
-            av->setDblA(a);
-        if (m->getB() < 0.0)
-            av->setDblb(m->getB());
-        return;
-    }
-    if (defined(m->getInvb()))
-        av->setDblMUnB(m->getInvb());
-    if (m->getSh() > 0.0 && m->getSh() < 111111111.0)
-        av->setDblSh(m->getSh());
-    if (defined(m->getSN()))
-        av->setDblSn(m->getSN());
-    if (m->getKc() >= 0.1 && m->getKc() <= 3.5)
-        av->setDblKc(m->getKc());
+    AeroLayerValues::takeCatalogueValues(layer, catalogueMaterial(layer));
 }
 
 void AeroStructureModel::initVAFields()

@@ -1,5 +1,6 @@
 #include "projetaero.h"
 
+#include "aerolayervalues.h"
 #include "avion2.h"
 #include "aviondb.h"
 #include "calculavion.h"
@@ -8,6 +9,7 @@
 #include "consoletrace.h"
 #include "grid2ddata.h"
 #include "grille.h"
+#include "layer.h"
 #include "materialdb.h"
 #include "pcrsearch.h"
 #include "structure.h"
@@ -16,6 +18,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
+#include <QQmlEngine>
 
 #include <cmath>
 
@@ -241,6 +244,28 @@ void ProjetAero::initStructureList()
     auto *structure = new Structure(this, m_materialDB.data());
     m_structures.append(structure);
     structure->initAStruct();
+    // A new project computes from its default structure as it stands, whether or not its structure page is opened.
+    AeroLayerValues::fillDefaults(structure, m_materialDB.data());
+}
+
+QString ProjetAero::missingAdmissibleValues() const
+{
+    // The structures the calculation uses: the static check's copy when there is one, and the design structure.
+    for (const Structure *structure : m_structures) {
+        for (int i = 0; structure && i < structure->getLayerNb(); ++i) {
+            const Layer *layer = structure->getLayer(i);
+            const QString missing = AeroLayerValues::missingValues(layer);
+            if (!missing.isEmpty())
+                return tr("Couche %1 (%2) : son critère n'a pas toutes ses valeurs admissibles (manque : %3). Le "
+                          "calcul "
+                          "est arrêté : choisissez de nouveau son matériau ou saisissez ces valeurs sur la page "
+                          "Structure.")
+                    .arg(i + 1)
+                    .arg(layer->getMateriau().isEmpty() ? tr("Autre") : layer->getMateriau())
+                    .arg(missing);
+        }
+    }
+    return QString();
 }
 
 void ProjetAero::ajouterStructureStatique()
@@ -368,6 +393,9 @@ void ProjetAero::createCalculsGrille2()
                                   m_isNoseCalculated, m_isRserCalculated, m_algoRser, m_userRser, 1, m_typeFondGNT);
     grid->setPeriodeCalcul(m_periodeCalcul);
     grid->setStopFlag(&m_workerStop);
+    // A grid moved to the worker thread cannot have a parent; the screens receive it through getCalculGrille, and the
+    // QML engine must not take it over and delete it: its thread's end deletes it.
+    QQmlEngine::setObjectOwnership(grid, QQmlEngine::CppOwnership);
     m_calculGrille = grid;
     grid->moveToThread(&m_workerThread);
     connect(&m_workerThread, &QThread::finished, grid, &QObject::deleteLater);

@@ -69,6 +69,9 @@ public:
     Q_INVOKABLE Structure *getStructure(int i) const { return m_structures.value(i); }
     Q_INVOKABLE int getNbStructure() const { return m_structures.size(); }
     Q_INVOKABLE void initStructureList();
+    // Before a calculation: a sentence naming the first layer whose criterion lacks admissible values, and which;
+    // empty when every criterion can be computed.
+    Q_INVOKABLE QString missingAdmissibleValues() const;
     Q_INVOKABLE void ajouterStructureStatique();
     Q_INVOKABLE void supprimerStructureStatique();
     Q_INVOKABLE bool getVerifStatique() const { return m_verifStatique; }

@@ -1,5 +1,7 @@
 // The airfield project's two PDF calculation notes: the design note and the ACR/PCR note.
+#include "aerostructuremodel.h"
 #include "airfieldnotesections.h"
+#include "avion2.h"
 #include "calculationnotehandler.h"
 #include "calculationnoterun.h"
 #include "calculgrille.h"
@@ -102,6 +104,10 @@ QString ProjetAero::generateCalculationNotePCR(const QString &nom, const QString
     const double platformModulus = platform ? platform->getModule() : 0.0;
     const QList<Avion2 *> avions = m_avions;
     const QList<Avion2 *> admissible = m_avionsAdm;
+    // Every aircraft's ACR at its mass on the structure's subgrade, however and wherever it was added.
+    const int category = AeroStructureModel::indexCategorieFor(platformModulus);
+    for (Avion2 *a : avions + admissible)
+        a->calculateAcr(category);
 
     const auto draw = [&](CalculationNoteHandler &h) {
         h.setSectionFlagsAero(checkedStructure, checkedTraficAero, checkedValeursAdmissibles, checkedResultPAvions,

@@ -23,24 +23,41 @@ QString ProjectFileHeader::currentSaveHour()
     return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
 }
 
+namespace {
+
+// The head's first two items name the file kind and its version; the keys of its nine pairs follow.
+QStringList headMarks(ProjectFileHeader::Kind kind)
+{
+    if (kind == ProjectFileHeader::Kind::Road)
+        return {QStringLiteral("Vorel2\n"), QStringLiteral("Version 2.0\n")};
+    return {QStringLiteral("Vorel2 Aéronautique\n"), QStringLiteral("Version 2.0.8\n")};
+}
+
+QStringList headKeys(ProjectFileHeader::Kind kind)
+{
+    return {QStringLiteral("NameProject\n"),
+            QStringLiteral("NameAuthor\n"),
+            QStringLiteral("DescriptiveProject\n"),
+            QStringLiteral("WarningProject\n"),
+            QStringLiteral("DateCreation\n"),
+            QStringLiteral("HeureCreation\n"),
+            QStringLiteral("DateSauvegarde\n"),
+            QStringLiteral("HeureSauvegarde\n"),
+            kind == ProjectFileHeader::Kind::AeroPcr ? QStringLiteral("valeurPCR\n") : QStringLiteral("Couplage\n")};
+}
+
+} // namespace
+
 bool ProjectFileHeader::write(QIODevice *device) const
 {
-    const bool road = m_kind == Kind::Road;
     StringItemWriter w(device);
-    w << (road ? QStringLiteral("Vorel2\n") : QStringLiteral("Vorel2 Aéronautique\n"));
-    w << (road ? QStringLiteral("Version 2.0\n") : QStringLiteral("Version 2.0.8\n"));
-    w << "NameProject\n" << name;
-    w << "NameAuthor\n" << author;
-    w << "DescriptiveProject\n" << descriptive;
-    w << "WarningProject\n" << warning;
-    w << "DateCreation\n" << creationDate;
-    w << "HeureCreation\n" << creationHour;
-    w << "DateSauvegarde\n" << saveDate;
-    w << "HeureSauvegarde\n" << saveHour;
-    if (m_kind == Kind::AeroPcr)
-        w << "valeurPCR\n" << QString::number(valuePCR, 'g', 6);
-    else
-        w << "Couplage\n" << QString::number(coupling);
+    for (const QString &mark : headMarks(m_kind))
+        w << mark;
+    const QString last = m_kind == Kind::AeroPcr ? QString::number(valuePCR, 'g', 6) : QString::number(coupling);
+    const QString values[] = {name, author, descriptive, warning, creationDate, creationHour, saveDate, saveHour, last};
+    const QStringList keys = headKeys(m_kind);
+    for (int i = 0; i < keys.size(); ++i)
+        w << keys.at(i) << values[i];
     return w.ok();
 }
 
@@ -86,7 +103,23 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
     StringItemReader reader(&buffer);
     QString item;
     QString value;
+    // The head is checked item by item as the scan goes: the marks, then each key followed by its value.
+    const QStringList head = headMarks(m_kind) + headKeys(m_kind);
+    const int headItems = 2 + 2 * (head.size() - 2);
+    int position = 0;
+    bool inHead = true;
+    auto headItem = [&](const QString &text) {
+        if (!inHead || position >= headItems)
+            return;
+        const bool isKey = position < 2 || (position - 2) % 2 == 0;
+        const int at = position < 2 ? position : 2 + (position - 2) / 2;
+        if (isKey && text != head.at(at))
+            inHead = false;
+        ++position;
+    };
+    headFound = false;
     while (reader.readItem(item)) {
+        headItem(item);
         const Target *match = nullptr;
         for (const Target &t : texts) {
             if (item.contains(QLatin1String(t.keyword))) {
@@ -97,22 +130,26 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
         if (match) {
             if (!reader.readItem(value))
                 break;
+            headItem(value);
             *match->text = value;
             seen |= match->field;
         } else if (m_kind == Kind::AeroPcr && item.contains(QLatin1String("valeurPCR"))) {
             if (!reader.readItem(value))
                 break;
+            headItem(value);
             valuePCR = value.trimmed().toDouble();
             seen |= ValuePcr;
         } else if (item.contains(QLatin1String("Couplage"))) {
             if (!reader.readItem(value))
                 break;
+            headItem(value);
             coupling = value.trimmed().toInt();
             seen |= Coupling;
             if (traceCoupling)
                 ConsoleTrace::line(QStringLiteral("Couplage : %1  %2").arg(value).arg(coupling));
         }
     }
+    headFound = inHead && position >= headItems;
     if (found)
         *found = seen;
     return Done;

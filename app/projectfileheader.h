@@ -48,6 +48,9 @@ public:
     int coupling = 1;
     // Airfield rating files: the pavement rating value.
     double valuePCR = 0;
+    // Set by readFile: the file begins with this kind's whole head (its two marks, then each key with its value, in
+    // the order written). A file without it was not written by the program as a project of this kind.
+    bool headFound = false;
 
     // The date and time stamps of a save: "dd/MM/yyyy" (a translatable pattern) and "hh:mm:ss".
     static QString currentSaveDate();

@@ -11,6 +11,8 @@
 #include "stdroadproject.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -118,6 +120,12 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
         ConsoleTrace::line(QStringLiteral("openSTDRFF: file not found"));
         return 1;
     }
+    // An empty file, or one that does not begin with the road project head, is no project: read as one it would
+    // empty the project that is open.
+    if (!header.headFound) {
+        ConsoleTrace::line(QStringLiteral("openSTDRFF: pas un fichier projet routier, projet inchangé"));
+        return 4;
+    }
 
     // The frost section is checked before the mechanical one changes anything, and applied only once both read.
     FrostSectionData frostData;
@@ -155,6 +163,9 @@ int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling,
 {
     ConsoleTrace::line(pcr ? QStringLiteral("saveAeroPCRIF") : QStringLiteral("saveAeroIF"));
     const QString path = Platform::localPath(url);
+    // A new project's default folder (the user's documents folder) may not exist yet on a fresh account.
+    if (!path.isEmpty())
+        QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile out(path);
     if (!project || path.isEmpty() || !out.open(QIODevice::WriteOnly)) {
         ConsoleTrace::line(QStringLiteral("saveAeroIF: file not found"));

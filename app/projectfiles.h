@@ -20,8 +20,9 @@ public:
                           FrostProject *frost = nullptr);
     // The header alone; same codes.
     static int createSTDRF(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent);
-    // 0 read; 1 file not found; 2 or 3 from the user-library check (userLibOption 1); 4 a damaged file. On success the
-    // coupling flag read is stored into coupling; on failure nothing changes, the frost project included.
+    // 0 read; 1 file not found; 2 or 3 from the user-library check (userLibOption 1); 4 a damaged file, or one that
+    // does not begin with the road project head (an empty file among them). On success the coupling flag read is
+    // stored into coupling; on failure nothing changes, the frost project included.
     static int openSTDRFF(StdRoadProject *project, const QUrl &url, int userLibOption, int &coupling, ProjectDB *recent,
                           FrostProject *frost = nullptr);
 

@@ -6,11 +6,13 @@
 #include "exproadproject.h"
 #include "frostkernellibrary.h"
 #include "frostproject.h"
+#include "frostsection.h"
 #include "jumelage.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "platform.h"
 #include "projectdb.h"
+#include "projectfileheader.h"
 #include "projectfiles.h"
 #include "projetaero.h"
 #include "projetrc.h"
@@ -23,7 +25,9 @@
 #include "userconfiguration.h"
 #include "usermatlibexport.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 Session::Session(QObject *parent) : QObject(parent)
@@ -175,18 +179,27 @@ void Session::stdRoadToFrost()
     ConsoleTrace::line(QStringLiteral("stdRoadToFrost"));
     if (!m_stdRoadProject)
         return;
-    if (!m_frostProject) {
+    const bool created = !m_frostProject;
+    if (created) {
         ConsoleTrace::line(QStringLiteral("cas 1"));
         createFrostProject();
-        m_frostProject->setFrostProjectName(m_stdRoadProject->getProjectName());
-        m_frostProject->setFrostProjectAuthor(m_stdRoadProject->getProjectAuthor());
-        m_frostProject->setFrostProjectDescriptive(m_stdRoadProject->getProjectDescriptive());
-        m_frostProject->setFrostProjectWarning(m_stdRoadProject->getProjectWarning());
         m_frostProject->setFrostProjectUrl(siblingPath(m_stdRoadProject->getProjectUrl(), QStringLiteral(".zmgp")));
+    }
+    // The frost verification is a part of the road project: it bears the road project's name and texts (the window
+    // title and the frost note show them), whoever made the frost project first.
+    m_frostProject->setFrostProjectName(m_stdRoadProject->getProjectName());
+    m_frostProject->setFrostProjectAuthor(m_stdRoadProject->getProjectAuthor());
+    m_frostProject->setFrostProjectDescriptive(m_stdRoadProject->getProjectDescriptive());
+    m_frostProject->setFrostProjectWarning(m_stdRoadProject->getProjectWarning());
+    if (created) {
         ConsoleTrace::line(QStringLiteral("struct maj"));
         m_stdRoadProject->updateToFrost(0);
     } else {
         ConsoleTrace::line(QStringLiteral("cas 2"));
+        // The frost project's own structure (its default one, or the one the project file held) tells where the
+        // platform top is and what the layers' thermal data are, which the road file does not carry.
+        if (const Structure *own = m_frostProject->getStructure())
+            m_stdRoadProject->takeFrostData(*own);
         m_stdRoadProject->updateToFrost(1);
     }
     Structure *road = m_stdRoadProject->getStruct(0);
@@ -262,6 +275,9 @@ void Session::createProjetAero()
     if (m_projetAero)
         m_projetAero->stopWorker();
     m_projetAero = new ProjetAero(this, m_avionDB, m_materialDB, m_mechKernelLibrary);
+    // A new project's creation stamp is its own; opening a file puts the file's stamp in its place.
+    m_projetAero->setCreationDate(ProjectFileHeader::currentSaveDate());
+    m_projetAero->setCreationHour(ProjectFileHeader::currentSaveHour());
 }
 
 void Session::createProjetRC()
@@ -298,8 +314,40 @@ void Session::removeProjetAero()
 
 int Session::saveSTDRIF()
 {
-    return ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad(),
-                                    m_frostProject);
+    const int result =
+        ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad(), m_frostProject);
+    if (result == 0)
+        keepStdRoadState();
+    return result;
+}
+
+QByteArray Session::stdRoadState() const
+{
+    if (!m_stdRoadProject)
+        return QByteArray();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QTextStream head(&buffer);
+    head << m_stdRoadProject->getProjectName() << '\n'
+         << m_stdRoadProject->getProjectAuthor() << '\n'
+         << m_stdRoadProject->getProjectDescriptive() << '\n'
+         << m_stdRoadProject->getProjectWarning() << '\n'
+         << m_couplingMG << '\n';
+    head.flush();
+    m_stdRoadProject->writeMechSection(&buffer);
+    if (m_frostProject)
+        FrostSection::write(*m_frostProject, &buffer);
+    return buffer.data();
+}
+
+void Session::keepStdRoadState()
+{
+    m_stdRoadKept = stdRoadState();
+}
+
+bool Session::isStdRoadChanged() const
+{
+    return m_stdRoadProject && stdRoadState() != m_stdRoadKept;
 }
 
 int Session::createSTDRF()
@@ -343,6 +391,30 @@ int Session::openAeroPCRFF()
     return m_codeErreurChargement;
 }
 
+QString Session::aeroLoadErrorText(int code) const
+{
+    const QString file = Platform::localPath(m_aeroProjectUrl);
+    switch (code) {
+    case 0:
+        return QString();
+    case 1:
+        return tr("Le fichier « %1 » n'a pas pu être ouvert, ou ne commence pas comme un projet de ce module.")
+            .arg(file);
+    case 3:
+        return tr("Le projet « %1 » utilise une bibliothèque de matériaux qui n'est pas chargée.").arg(file);
+    case 4:
+        return tr("Le projet « %1 » utilise un matériau absent de sa bibliothèque.").arg(file);
+    case 5:
+        return tr("Le projet « %1 » utilise un matériau dont le type n'est plus le même dans la bibliothèque.")
+            .arg(file);
+    case 6:
+        return tr("Le fichier « %1 » n'est pas un projet lisible : son contenu est endommagé ou incomplet, ou il "
+                  "nomme un avion absent du catalogue.")
+            .arg(file);
+    }
+    return tr("Le fichier « %1 » n'a pas pu être lu (code %2).").arg(file).arg(code);
+}
+
 // ---- recent lists
 
 QUrl Session::getQUrlRecentPath() const
@@ -373,6 +445,26 @@ void Session::setAeroProjectUrl(const QUrl &url)
     m_aeroProjectUrl = url;
     if (m_projetAero)
         m_projetAero->setProjectUrl(url);
+}
+
+void Session::initAeroProjectUrl()
+{
+    if (!m_projetAero)
+        return;
+    setAeroProjectUrl(defaultProjectUrl(m_projetAero->getProjectName(), QStringLiteral(".zasp")));
+}
+
+bool Session::aeroProjectFileExists() const
+{
+    const QString path = Platform::localPath(m_aeroProjectUrl);
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+void Session::initAeroPCRProjectUrl()
+{
+    if (!m_projetAero)
+        return;
+    setAeroProjectUrl(defaultProjectUrl(m_projetAero->getProjectName(), QStringLiteral(".pasp")));
 }
 
 // ---- language and theme

@@ -56,6 +56,10 @@ public:
     // owned by the project that made it; the other only points at it.
     Q_INVOKABLE void stdRoadToFrost();
     Q_INVOKABLE void frostTostdRoad();
+    // The road project as it was last saved or opened (with its frost part): the road window asks before leaving only
+    // when something changed since.
+    Q_INVOKABLE void keepStdRoadState();
+    Q_INVOKABLE bool isStdRoadChanged() const;
     Q_INVOKABLE void createAVRoadProject();
     Q_INVOKABLE void removeAVRoadProject();
     Q_INVOKABLE AVRoadProject *getAVRoadProject() const { return m_avRoadProject; }
@@ -82,6 +86,8 @@ public:
     Q_INVOKABLE int saveAeroPCRIF();
     Q_INVOKABLE int openAeroFF(bool replaceUserMat = false);
     Q_INVOKABLE int openAeroPCRFF();
+    // What went wrong with an airfield project file that did not open, in words, for the code an open returned.
+    Q_INVOKABLE QString aeroLoadErrorText(int code) const;
 
     // Recent-project lists.
     Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_recent.stdRoad(); }
@@ -118,6 +124,12 @@ public:
     Q_INVOKABLE void initMdrProjectUrl();
     Q_INVOKABLE QUrl getAeroProjectUrl() const { return m_aeroProjectUrl; }
     Q_INVOKABLE void setAeroProjectUrl(const QUrl &url);
+    // The airfield project's default address: recent directory + "/" + project name + ".zasp" (design) or ".pasp"
+    // (ACR/PCR). Airfield project required.
+    Q_INVOKABLE void initAeroProjectUrl();
+    Q_INVOKABLE void initAeroPCRProjectUrl();
+    // Whether a file exists at the airfield project address (a new project's first save must not write over it).
+    Q_INVOKABLE bool aeroProjectFileExists() const;
     Q_INVOKABLE int getCouplingMG() const { return m_couplingMG; }
     Q_INVOKABLE void setCouplingMG(int value) { m_couplingMG = value; }
     Q_INVOKABLE int getModuleProjet() const { return m_moduleProjet; }
@@ -182,6 +194,8 @@ private:
     // The directory of url's file, its name up to the first dot, then suffix.
     static QString siblingPath(const QUrl &url, const QString &suffix);
     static QString locateKernel(const QString &baseName);
+    // What the project file would hold, apart from the save stamp.
+    QByteArray stdRoadState() const;
 
     int m_rights = 1;
     QString m_elasticKernelPath;
@@ -208,6 +222,7 @@ private:
     MechKernelLibrary *m_mechKernelLibrary = nullptr;
     FrostKernelLibrary *m_frostKernelLibrary = nullptr;
     FrostProject *m_frostProject = nullptr;
+    QByteArray m_stdRoadKept;
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;
     int m_colorTheme = 1;

@@ -8,13 +8,26 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-Translator::Translator(QObject *parent)
-    : QObject(parent), m_catalogue(new QTranslator(this)), m_qtCatalogue(new QTranslator(this))
+namespace {
+// Qt's own French catalogues: the standard buttons, the interface engine's messages, and the file, colour and message
+// dialogs that the interface engine draws itself.
+const char *const QT_CATALOGUES[] = {"qt_fr", "qtdeclarative_fr", "qtquickcontrols_fr"};
+} // namespace
+
+Translator::Translator(QObject *parent) : QObject(parent), m_catalogue(new QTranslator(this))
 {
-    // Qt's own texts (the standard Yes/No/Cancel buttons of the dialogs) come in English unless Qt's French
-    // catalogue is installed beside ours. Without the file the buttons simply stay in English.
-    if (!m_qtCatalogue->load(QStringLiteral("qt_fr"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        ConsoleTrace::line(QStringLiteral("Catalogue Qt français absent"));
+    // Qt's own texts (the standard Yes/No/Cancel buttons, the file dialogs' "Open", "Filename"...) come in English
+    // unless Qt's French catalogues are installed beside ours. Without the files those texts simply stay in English.
+    const QString qtDirectory = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    for (const char *name : QT_CATALOGUES) {
+        auto *catalogue = new QTranslator(this);
+        if (catalogue->load(QLatin1String(name), qtDirectory)) {
+            m_qtCatalogues << catalogue;
+        } else {
+            ConsoleTrace::line(QStringLiteral("Catalogue Qt français absent : ") + QLatin1String(name));
+            delete catalogue;
+        }
+    }
     const QString fileName = QLatin1String(CATALOGUE_BASE_NAME) + QLatin1String(".qm");
     const QString cwd = QDir::currentPath();
     m_directory = QLatin1String(EMBEDDED_DIRECTORY);
@@ -32,7 +45,7 @@ Translator::Translator(QObject *parent)
 Translator::~Translator()
 {
     delete m_catalogue;
-    delete m_qtCatalogue;
+    qDeleteAll(m_qtCatalogues);
 }
 
 void Translator::selectLanguage(const QString &language)
@@ -44,12 +57,13 @@ void Translator::selectLanguage(const QString &language)
         // Installing twice would list the catalogue twice, and one removal would then leave it in force.
         QCoreApplication::removeTranslator(m_catalogue);
         QCoreApplication::installTranslator(m_catalogue);
-        QCoreApplication::removeTranslator(m_qtCatalogue);
+        for (QTranslator *qt : qAsConst(m_qtCatalogues))
+            QCoreApplication::removeTranslator(qt);
     } else {
         QCoreApplication::removeTranslator(m_catalogue);
-        if (!m_qtCatalogue->isEmpty()) {
-            QCoreApplication::removeTranslator(m_qtCatalogue);
-            QCoreApplication::installTranslator(m_qtCatalogue);
+        for (QTranslator *qt : qAsConst(m_qtCatalogues)) {
+            QCoreApplication::removeTranslator(qt);
+            QCoreApplication::installTranslator(qt);
         }
     }
     emit languageChanged();

@@ -2,6 +2,7 @@
 // of the interface is written as its translation followed by emptyString, so each is evaluated again in place.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -33,7 +34,7 @@ signals:
 
 private:
     QTranslator *m_catalogue;
-    // Qt's French catalogue, in force while the interface is in French.
-    QTranslator *m_qtCatalogue;
+    // Qt's French catalogues found installed, in force while the interface is in French.
+    QList<QTranslator *> m_qtCatalogues;
     QString m_directory;
 };

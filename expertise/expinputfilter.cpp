@@ -37,7 +37,8 @@ QString format(double value, int decimals)
 
 ExpInputFilter::Result ExpInputFilter::apply(const QString &text, int cursor, double lower, double upper, int decimals)
 {
-    Result r{text, cursor, false};
+    // A decimal comma is taken as the decimal point it means, rather than dropped (which would make 2,5 into 25).
+    Result r{QString(text).replace(QLatin1Char(','), QLatin1Char('.')), cursor, false};
     double value = 0.0;
     if (!readNumber(r.text, &value)) {
         if (r.text.isEmpty() || r.text == QLatin1String("-"))
@@ -80,7 +81,7 @@ ExpInputFilter::Result ExpInputFilter::apply(const QString &text, int cursor, do
 double ExpInputFilter::number(const QString &text)
 {
     double value = 0.0;
-    return readNumber(text.trimmed(), &value) ? value : 0.0;
+    return readNumber(text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &value) ? value : 0.0;
 }
 
 QVariantMap ExpInputFilter::filter(const QString &text, int cursor, double lower, double upper, int decimals) const

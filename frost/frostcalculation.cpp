@@ -400,8 +400,10 @@ bool FrostProject::recuperationFrostResult(const QList<QVector<double>> &rows, c
     const double b = model->getB();
     const double a2 = m_frostResult->getGelCoeffA();
     const double b2 = m_frostResult->getGelCoeffB();
-    // The platform top is the top of layer zpf + 1, output interface M - zpf - 2.
+    // The platform top is the top of layer zpf + 1, output interface M - zpf - 2. The platform temperature the picks
+    // give is read there too, whatever platform index the results kept from an earlier structure.
     const int platform = m - platformInterface - 1;
+    m_frostResult->setIndexLayerZpf(platform);
     QVector<double> qpf(ns), isurf(ns), iatm(ns), isimp(ns);
     for (int i = 0; i < ns; ++i) {
         qpf[i] = std::sqrt(ig.at(platform).at(i));

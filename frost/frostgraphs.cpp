@@ -75,16 +75,15 @@ void FrostGraphs::fill(CanvasData *store, const FrostProject &project, bool forN
                                r->getQG(interfaces - k));
     if (forNote)
         store->ajouterFonction(name(1,
-                                    tr("Point calculé") + QStringLiteral("\n(") + two(r->getTimeVal()) +
-                                        QStringLiteral(" j ; ") + two(r->getQpfVal()) + QStringLiteral(" √(°C.h))"),
+                                    tr("Point calculé") + QStringLiteral("\n(") + two(r->getTimeVal()) + tr(" j ; ") +
+                                        two(r->getQpfVal()) + QStringLiteral(" √(°C.h))"),
                                     -1),
                                {r->getTimeVal()}, {r->getQpfVal()});
 
     const QList<int> days = r->getDayProfilesZ();
     for (int p = 0; p < r->getNbProfiles(); ++p) {
         const int day = days.value(p);
-        const QString label = QStringLiteral("t = ") + QString::number(day) +
-                              (day == 0 ? QStringLiteral(" jour") : QStringLiteral(" jours"));
+        const QString label = QStringLiteral("t = ") + QString::number(day) + (day == 0 ? tr(" jour") : tr(" jours"));
         store->ajouterFonction(name(2, label, p + 1), r->getProfileTemperatures(p), r->getProfileDepths(p));
     }
 
@@ -93,7 +92,7 @@ void FrostGraphs::fill(CanvasData *store, const FrostProject &project, bool forN
         store->ajouterFonction(name(3, depthLabel(r->getInterfaceDepthFromBase(series - k)), k), times,
                                r->getTabTetaInterSurf(series - k));
     if (forNote)
-        store->ajouterFonction(name(3, tr("Axe calculé = ") + two(r->getTimeVal()) + QStringLiteral(" jours"), -1),
+        store->ajouterFonction(name(3, tr("Axe calculé = ") + two(r->getTimeVal()) + tr(" jours"), -1),
                                {r->getTimeVal()}, {0.0});
 
     // The store refuses the depth curve when several frost fronts make the list longer than the times.
@@ -102,8 +101,8 @@ void FrostGraphs::fill(CanvasData *store, const FrostProject &project, bool forN
     if (!forNote)
         return;
     store->ajouterFonction(name(4,
-                                tr("Point calculé") + QStringLiteral("\n(") + two(r->getTimeVal()) +
-                                    QStringLiteral(" jours ; ") + two(r->getPgelVal()) + QStringLiteral(" m)"),
+                                tr("Point calculé") + QStringLiteral("\n(") + two(r->getTimeVal()) + tr(" jours ; ") +
+                                    two(r->getPgelVal()) + QStringLiteral(" m)"),
                                 -1),
                            {r->getTimeVal()}, {r->getPgelVal()});
     const Structure *s = project.getStructure();

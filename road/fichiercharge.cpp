@@ -71,10 +71,25 @@ void FichierCharge::write(QTextStream &out, const Jumelage &load, const QString 
     writeLoadRows(out, load);
 }
 
+bool FichierCharge::isOldFormatName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1String(OLD_EXTENSION));
+}
+
+QString FichierCharge::readableName(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/')) + 1;
+    QString name = path.mid(slash);
+    name.replace(QLatin1String(OLD_EXTENSION), QLatin1String(EXTENSION));
+    if (!name.contains(QLatin1Char('.')))
+        name += QLatin1String(EXTENSION);
+    return path.left(slash) + name;
+}
+
 int FichierCharge::read(const QString &path, Jumelage &load)
 {
     // The load files of the previous generation (".chg") are another format.
-    if (path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1String(".chg")))
+    if (isOldFormatName(path))
         return 1;
     QFile file(path);
     if (!RegularFile::open(file, MAX_FILE_BYTES))

@@ -21,4 +21,13 @@ public:
 
     // Reads the file into load (a load of standard values); 0 read, 1 to 10 the load page's reasons.
     static int read(const QString &path, Jumelage &load);
+
+    // The extension the load files take, and the one of the previous generation's files, which the reader refuses.
+    static constexpr const char *EXTENSION = ".car";
+    static constexpr const char *OLD_EXTENSION = ".chg";
+    // True when the reader refuses a file of that name whatever it holds.
+    static bool isOldFormatName(const QString &path);
+    // The path to write a load the reader will take back: a name without extension gets ".car", and ".chg" in a name
+    // becomes ".car".
+    static QString readableName(const QString &path);
 };

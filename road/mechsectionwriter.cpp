@@ -17,6 +17,14 @@ QString real(double v)
     return QString::number(v, 'g', 6);
 }
 
+// The traffic and the admissible-value inputs keep fifteen significant digits (read the same way): a cumulated
+// traffic of 1 064 225 written with six would come back as 1 064 230, and a re-opened project would no longer compute
+// the admissible values it showed when saved.
+QString exact(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
 QString integer(int v)
 {
     return QString::number(v);
@@ -69,11 +77,11 @@ void writeLoad(StringItemWriter &w, const Jumelage *j)
 
 void writeTraffic(StringItemWriter &w, const TraficRoutier *t)
 {
-    w << "TraficMJA\n" << real(t->getMJA());
-    w << "TraficAccGeom\n" << real(t->getAccGeom());
-    w << "TraficAccArit\n" << real(t->getAccArit());
-    w << "TraficService\n" << real(t->getService());
-    w << "TraficPl\n" << real(t->getPl());
+    w << "TraficMJA\n" << exact(t->getMJA());
+    w << "TraficAccGeom\n" << exact(t->getAccGeom());
+    w << "TraficAccArit\n" << exact(t->getAccArit());
+    w << "TraficService\n" << exact(t->getService());
+    w << "TraficPl\n" << exact(t->getPl());
     w << "TraficConfigAccGeom\n" << integer(t->getConfigAccGeom());
     w << "TraficConfigAccArit\n" << integer(t->getConfigAccArit());
     w << "TraficConfigPl\n" << integer(t->getConfigPl());
@@ -89,25 +97,25 @@ void writeAdmissible(StringItemWriter &w, const Structure *s)
         if (!av)
             av = &none;
         w << "\nVACritere\n" << integer(av->getCritere());
-        w << "VACAM\n" << real(av->getDblCAM());
-        w << "VAR\n" << real(av->getDblR());
-        w << "VANE\n" << real(av->getDblNE());
-        w << "VAEpsi6\n" << real(av->getDblEpsi6());
-        w << "VASigma6\n" << real(av->getDblSigma6());
-        w << "VAMUnB\n" << real(av->getDblMUnB());
-        w << "VAEDD\n" << real(av->getDblEDD());
-        w << "VAETF\n" << real(av->getDblETF());
-        w << "VAHS\n" << real(av->getHs());
+        w << "VACAM\n" << exact(av->getDblCAM());
+        w << "VAR\n" << exact(av->getDblR());
+        w << "VANE\n" << exact(av->getDblNE());
+        w << "VAEpsi6\n" << exact(av->getDblEpsi6());
+        w << "VASigma6\n" << exact(av->getDblSigma6());
+        w << "VAMUnB\n" << exact(av->getDblMUnB());
+        w << "VAEDD\n" << exact(av->getDblEDD());
+        w << "VAETF\n" << exact(av->getDblETF());
+        w << "VAHS\n" << exact(av->getHs());
         w << "VArf\n" << integer(av->getRF());
-        w << "VASh\n" << real(av->getDblSh());
-        w << "VASn\n" << real(av->getDblSn());
-        w << "VAKr\n" << real(av->getDblKr());
-        w << "VAKc\n" << real(av->getDblKc());
-        w << "VAKs\n" << real(av->getDblKs());
+        w << "VASh\n" << exact(av->getDblSh());
+        w << "VASn\n" << exact(av->getDblSn());
+        w << "VAKr\n" << exact(av->getDblKr());
+        w << "VAKc\n" << exact(av->getDblKc());
+        w << "VAKs\n" << exact(av->getDblKs());
         // The discontinuity coefficient keeps every digit: the stress criterion divides by it.
         w << "VAKd\n" << QString::number(av->getDblKd(), 'e', 16);
-        w << "VAA\n" << real(av->getDblA());
-        w << "VAb\n" << real(av->getDblb());
+        w << "VAA\n" << exact(av->getDblA());
+        w << "VAb\n" << exact(av->getDblb());
         w << "VABoxChecked\n" << integer(av->getBoxChecked() ? 1 : 0);
         w << "EndVA\n";
     }

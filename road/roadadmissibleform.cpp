@@ -1,5 +1,6 @@
 #include "roadadmissibleform.h"
 
+#include "admissiblecodes.h"
 #include "avstdroad.h"
 #include "layer.h"
 #include "material.h"
@@ -394,6 +395,7 @@ void RoadAdmissibleForm::applyLocks(int row)
 void RoadAdmissibleForm::reset()
 {
     m_selected = -1;
+    m_advice.clear();
     m_text.clear();
     m_locked.clear();
     m_helpHidden.clear();
@@ -461,11 +463,40 @@ void RoadAdmissibleForm::showSh()
     m_text["sh"] = std::isfinite(av->getDblSh()) ? QString::number(av->getDblSh(), 'f', 3) : QString();
 }
 
-void RoadAdmissibleForm::setField(const QString &key, const QString &text)
+QString RoadAdmissibleForm::refusalOf(const QString &key, const QString &text) const
+{
+    const QString kept = m_text.value(key).isEmpty() ? tr("le champ reste vide")
+                                                     : tr("la valeur %1 est conservée").arg(m_text.value(key));
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return tr("Une valeur est attendue : %1.").arg(kept);
+    bool ok = false;
+    const double v = RoadNumbers::parse(t, &ok);
+    if (!ok)
+        return tr("« %1 » n'est pas un nombre : %2.").arg(t, kept);
+    // The fatigue slope b of an unbound material is negative; 1/Kd, Sh and Sn may be 0 (not given, or no spread);
+    // every other input of the laws is a positive quantity.
+    if (key == QLatin1String("b"))
+        return v < 0 ? QString() : tr("La pente b doit être négative : %1.").arg(kept);
+    const bool zeroAllowed = key == QLatin1String("invkd") || key == QLatin1String("sh") || key == QLatin1String("sn");
+    if (v < 0 || (v == 0 && !zeroAllowed))
+        return (zeroAllowed ? tr("%1 : un nombre positif ou nul est attendu, %2.")
+                            : tr("%1 : un nombre strictement positif est attendu, %2."))
+            .arg(t, kept);
+    return QString();
+}
+
+QString RoadAdmissibleForm::setField(const QString &key, const QString &text)
 {
     if (m_selected < 0 || m_text.value(key) == text)
-        return;
-    m_text[key] = text;
+        return QString();
+    const QString refusal = refusalOf(key, text);
+    if (!refusal.isEmpty()) {
+        // The form is announced again so that the field shows the value in use, not the refused text.
+        emit formChanged();
+        return refusal;
+    }
+    m_text[key] = text.trimmed();
     if (key == QLatin1String("ne")) {
         const Layer *l = layer(m_selected);
         const Material *m = l && l->getBibNum() > 0 ? m_model->materialOfRow(m_selected) : nullptr;
@@ -478,6 +509,7 @@ void RoadAdmissibleForm::setField(const QString &key, const QString &text)
         store();
     }
     emit formChanged();
+    return QString();
 }
 
 void RoadAdmissibleForm::setRisk(int tenthsOfPercent)
@@ -509,13 +541,22 @@ void RoadAdmissibleForm::setKsIndex(int index)
     emit formChanged();
 }
 
-void RoadAdmissibleForm::setKsOther(const QString &text)
+QString RoadAdmissibleForm::setKsOther(const QString &text)
 {
     if (m_selected < 0 || text == m_ksOther)
-        return;
-    m_ksOther = text;
+        return QString();
+    bool ok = false;
+    const double v = RoadNumbers::parse(text.trimmed(), &ok);
+    if (!ok || v <= 0) {
+        emit formChanged();
+        return m_ksOther.isEmpty()
+                   ? tr("Ks : un nombre strictement positif est attendu.")
+                   : tr("Ks : un nombre strictement positif est attendu, la valeur %1 est conservée.").arg(m_ksOther);
+    }
+    m_ksOther = text.trimmed();
     store();
     emit formChanged();
+    return QString();
 }
 
 void RoadAdmissibleForm::setFineGrading(bool on)
@@ -542,17 +583,78 @@ bool RoadAdmissibleForm::computeNE()
     return true;
 }
 
+QString RoadAdmissibleForm::missingInputs(int row) const
+{
+    const AVStdRoad *av = record(row);
+    if (!av)
+        return QString();
+    int mask = 0;
+    switch (m_model->criterionOfRow(row)) {
+    case 1:
+        mask = int(av->testCalcEpsiT());
+        break;
+    case 2:
+        mask = int(av->testCalcSigmaT());
+        break;
+    case 3:
+        mask = int(av->testCalcEpsiZ());
+        break;
+    default:
+        return QString();
+    }
+    static const struct
+    {
+        int bit;
+        const char *name;
+    } names[] = {{TestCalcMask::CAM, "CAM"},
+                 {TestCalcMask::Risk, QT_TR_NOOP("risque")},
+                 {TestCalcMask::NE, "NE"},
+                 {TestCalcMask::Epsi6, "ε6"},
+                 {TestCalcMask::Sigma6, "σ6"},
+                 {TestCalcMask::MUnB, "-1/b"},
+                 {TestCalcMask::EDD, "E(10°C, 10Hz)"},
+                 {TestCalcMask::ETF, "E(θeq, f)"},
+                 {TestCalcMask::Kc, "Kc"},
+                 {TestCalcMask::Ks, "Ks"},
+                 {TestCalcMask::Kd, "1/Kd"},
+                 {TestCalcMask::A, "A"},
+                 {TestCalcMask::SlopeOrPl, QT_TR_NOOP("pente b")}};
+    QStringList missing;
+    for (const auto &n : names) {
+        if (mask & n.bit)
+            missing << tr(n.name);
+    }
+    return missing.join(QStringLiteral(", "));
+}
+
 void RoadAdmissibleForm::calculate()
 {
     store();
     if (!m_model)
         return;
+    QStringList advice;
+    const auto layerName = [this](int row) {
+        const QString label = m_model->data(m_model->index(row), RoadStructureModel::MateriauRole).toString();
+        return label.isEmpty() ? QString::number(row + 1) : QStringLiteral("%1 (%2)").arg(row + 1).arg(label);
+    };
     for (int i = 0; i < m_model->rowCount(); ++i) {
         AVStdRoad *av = record(i);
         if (!av || !av->getBoxChecked())
             continue;
+        const QString missing = missingInputs(i);
+        if (!missing.isEmpty())
+            advice << tr("Couche %1 : valeur admissible non calculée, à renseigner : %2.").arg(layerName(i), missing);
         switch (m_model->criterionOfRow(i)) {
         case 1:
+            // With an automatic S_h the spread of the base-course thickness comes from that thickness: without a base
+            // course marked on the structure there is none, and a value computed from it would mean nothing.
+            if (shAutomatic() && !(m_model->hs() > 0)) {
+                av->setEpsiT(0);
+                advice << tr("Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les "
+                             "couches d'assise dans la colonne « Assise » de la page Structure.")
+                              .arg(layerName(i));
+                break;
+            }
             av->calcKr();
             m_text["kr"] = fixed3(av->getDblKr());
             if (av->testCalcEpsiT() == 0)
@@ -578,6 +680,7 @@ void RoadAdmissibleForm::calculate()
             break;
         }
     }
+    m_advice = advice.join(QLatin1Char('\n'));
     m_model->reload();
     emit formChanged();
     emit rowsChanged();

@@ -29,6 +29,9 @@ class RoadAdmissibleForm : public QObject
     Q_PROPERTY(int ksIndex READ ksIndex NOTIFY formChanged)
     Q_PROPERTY(QString ksOther READ ksOther NOTIFY formChanged)
     Q_PROPERTY(bool fineGrading READ fineGrading NOTIFY formChanged)
+    // Why checked layers got no admissible value at the last calculation and what to do, one line per layer; empty
+    // when every checked layer has its value.
+    Q_PROPERTY(QString advice READ advice NOTIFY formChanged)
 
 public:
     // The Ks choices: 1/1.2, 1/1.1, 1/1.065, 1, then "Autre" with a free value.
@@ -47,6 +50,7 @@ public:
     int ksIndex() const { return m_ksIndex; }
     QString ksOther() const { return m_ksOther; }
     bool fineGrading() const { return m_rf; }
+    QString advice() const { return m_advice; }
     // The text a field shows (also for the spin boxes: risk and Kc as their spin values).
     Q_INVOKABLE QString text(const QString &key) const { return m_text.value(key); }
 
@@ -55,12 +59,15 @@ public:
     Q_INVOKABLE void selectRow(int row);
     Q_INVOKABLE void setChecked(int row, bool checked);
     Q_INVOKABLE void setCriterion(int row, int code);
-    // A field typed by the user (decimal point or comma); an empty field is a value not given.
-    Q_INVOKABLE void setField(const QString &key, const QString &text);
+    // A field typed by the user (decimal point or comma). What is not a number the law can use is refused: the
+    // field keeps its value and the returned text says why; an accepted value returns an empty text.
+    Q_INVOKABLE QString setField(const QString &key, const QString &text);
+    // The same check without storing anything.
+    Q_INVOKABLE QString refusalOf(const QString &key, const QString &text) const;
     Q_INVOKABLE void setRisk(int tenthsOfPercent);
     Q_INVOKABLE void setKc(int tenths);
     Q_INVOKABLE void setKsIndex(int index);
-    Q_INVOKABLE void setKsOther(const QString &text);
+    Q_INVOKABLE QString setKsOther(const QString &text);
     Q_INVOKABLE void setFineGrading(bool on);
     // NE from the project's cumulated heavy traffic and the CAM field; false when it cannot be computed.
     Q_INVOKABLE bool computeNE();
@@ -90,6 +97,7 @@ private:
     void applyRuleA(const Material *m);
     void showSh();
     void lock(const QString &key) { m_locked.insert(key, true); }
+    QString missingInputs(int row) const;
 
     QPointer<RoadStructureModel> m_model;
     int m_selected = -1;
@@ -103,4 +111,5 @@ private:
     QString m_ksOther;
     bool m_rf = false;
     bool m_filling = false;
+    QString m_advice;
 };

@@ -1,6 +1,8 @@
 #include "roadloadform.h"
 
+#include "fichiercharge.h"
 #include "jumelage.h"
+#include "platform.h"
 #include "roadnumbers.h"
 
 RoadLoadForm::RoadLoadForm(QObject *parent) : QObject(parent) {}
@@ -168,4 +170,19 @@ void RoadLoadForm::derive()
 int RoadLoadForm::check()
 {
     return m_load ? m_load->majCharge() : 1;
+}
+
+QVariantMap RoadLoadForm::saveAddress(const QUrl &address)
+{
+    const QString path = Platform::localPath(address);
+    const QString readable = FichierCharge::readableName(path);
+    QVariantMap out;
+    out.insert(QStringLiteral("address"), path.isEmpty() ? address : QUrl::fromLocalFile(readable));
+    out.insert(QStringLiteral("renamed"), FichierCharge::isOldFormatName(path));
+    return out;
+}
+
+bool RoadLoadForm::isOldFormatName(const QUrl &address)
+{
+    return FichierCharge::isOldFormatName(Platform::localPath(address));
 }

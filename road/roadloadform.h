@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
+#include <QVariantMap>
 
 class RoadLoadForm : public QObject
 {
@@ -54,6 +56,11 @@ public:
     Q_INVOKABLE bool setFieldText(int field, const QString &text);
     // The load check before a calculation: the code of Jumelage::majCharge.
     Q_INVOKABLE int check();
+    // Where a load chosen to be saved at address is written: a name the load reader takes back ({"address",
+    // "renamed"}: renamed is true when a ".chg" in the name had to go).
+    Q_INVOKABLE static QVariantMap saveAddress(const QUrl &address);
+    // True when the load reader refuses a file of that name, whatever it holds (the previous generation's ".chg").
+    Q_INVOKABLE static bool isOldFormatName(const QUrl &address);
 
 signals:
     void jumelageChanged();

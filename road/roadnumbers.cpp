@@ -52,6 +52,18 @@ QString RoadNumbers::significant(double value, int digits)
     return QString::number(r, 'f', decimals);
 }
 
+QString RoadNumbers::shortest(double value, int digits)
+{
+    QString text = significant(value, digits);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
 QString RoadNumbers::deflectionMm100(double deflection)
 {
     return fixed(std::round(deflection * 10) / 10, 1);

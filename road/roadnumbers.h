@@ -18,6 +18,8 @@ public:
     Q_INVOKABLE static QString fixed(double value, int decimals);
     // Significant digits ('g' without exponent for ordinary traffic figures); "Nc" as above.
     Q_INVOKABLE static QString significant(double value, int digits);
+    // The same without the zeros that end the decimals: what a user would have typed ("150", "2", "0.25").
+    Q_INVOKABLE static QString shortest(double value, int digits);
     // "25.4 mm/100 = 254 µm" from a deflection in hundredths of a millimetre: the value to one decimal, then in µm.
     Q_INVOKABLE static QString deflectionMm100(double deflection);
     Q_INVOKABLE static QString deflectionMicrons(double deflection);

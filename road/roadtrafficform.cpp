@@ -5,6 +5,11 @@
 
 #include <cmath>
 
+namespace {
+// The stored figures shown again as they were typed: enough digits that reading the text back gives the same traffic.
+constexpr int SHOWN_DIGITS = 12;
+} // namespace
+
 RoadTrafficForm::RoadTrafficForm(QObject *parent) : QObject(parent) {}
 
 void RoadTrafficForm::setTrafic(TraficRoutier *trafic)
@@ -20,14 +25,15 @@ void RoadTrafficForm::load(bool newProject)
     if (!m_trafic)
         return;
     const TraficRoutier *t = m_trafic;
+    m_userEdited = false;
     const double geom = t->getAccGeom() * 100;
-    m_rate = geom == 0 || !RoadNumbers::showable(geom) ? QString() : RoadNumbers::significant(geom, 6);
+    m_rate = geom == 0 || !RoadNumbers::showable(geom) ? QString() : RoadNumbers::shortest(geom, SHOWN_DIGITS);
     if (newProject) {
         m_calculated = false;
         m_rateKind = Geometric;
         m_pl.clear();
         m_mja.clear();
-        m_rate.clear();
+        m_rate = QStringLiteral("1");
         m_service.clear();
         m_valid = false;
         m_message.clear();
@@ -37,18 +43,18 @@ void RoadTrafficForm::load(bool newProject)
     }
     if (t->getConfigPl() == 1) {
         m_calculated = false;
-        m_pl = RoadNumbers::showable(t->getPl()) ? RoadNumbers::significant(t->getPl(), 6) : QString();
+        m_pl = RoadNumbers::showable(t->getPl()) ? RoadNumbers::shortest(t->getPl(), SHOWN_DIGITS) : QString();
     } else {
         m_calculated = true;
-        m_mja = RoadNumbers::significant(t->getMJA(), 6);
+        m_mja = RoadNumbers::shortest(t->getMJA(), SHOWN_DIGITS);
         if (t->getConfigAccArit() == 1) {
             m_rateKind = Arithmetic;
-            m_rate = RoadNumbers::significant(t->getAccArit() * 100, 6);
+            m_rate = RoadNumbers::shortest(t->getAccArit() * 100, SHOWN_DIGITS);
         } else {
             m_rateKind = Geometric;
-            m_rate = RoadNumbers::significant(t->getAccGeom() * 100, 6);
+            m_rate = RoadNumbers::shortest(t->getAccGeom() * 100, SHOWN_DIGITS);
         }
-        m_service = RoadNumbers::significant(t->getService(), 6);
+        m_service = RoadNumbers::shortest(t->getService(), SHOWN_DIGITS);
     }
     setFlags();
     control();
@@ -88,26 +94,67 @@ void RoadTrafficForm::setPlText(const QString &text)
 {
     if (m_calculated || m_pl == text)
         return;
+    m_userEdited = true;
     m_pl = text;
     control();
 }
 
 void RoadTrafficForm::setMjaText(const QString &text)
 {
+    m_userEdited = true;
     m_mja = text;
     control();
 }
 
 void RoadTrafficForm::setRateText(const QString &text)
 {
+    m_userEdited = true;
     m_rate = text;
     control();
 }
 
 void RoadTrafficForm::setServiceText(const QString &text)
 {
+    m_userEdited = true;
     m_service = text;
     control();
+}
+
+bool RoadTrafficForm::acceptable(const QString &key, const QString &text) const
+{
+    bool ok = false;
+    const double v = RoadNumbers::parse(text, &ok);
+    if (!ok)
+        return false;
+    if (key == QLatin1String("rate"))
+        return v > -100;
+    if (key == QLatin1String("service"))
+        return v >= 1;
+    return v > 0;
+}
+
+void RoadTrafficForm::leaveField(const QString &key, const QString &textOnEntry)
+{
+    QString *text = nullptr;
+    if (key == QLatin1String("pl") && !m_calculated)
+        text = &m_pl;
+    else if (key == QLatin1String("mja") && m_calculated)
+        text = &m_mja;
+    else if (key == QLatin1String("rate") && m_calculated)
+        text = &m_rate;
+    else if (key == QLatin1String("service") && m_calculated)
+        text = &m_service;
+    if (!m_trafic || !text || text->trimmed().isEmpty() || acceptable(key, *text))
+        return;
+    // The fields are checked at every key, so the traffic may hold a value met on the way: the value in use is the
+    // one the field showed when the user entered it.
+    const QString refused = text->trimmed();
+    const bool kept = acceptable(key, textOnEntry);
+    *text = kept ? textOnEntry : QString();
+    control();
+    m_message = kept ? tr("« %1 » refusé : la valeur %2 est conservée.").arg(refused, textOnEntry)
+                     : tr("« %1 » refusé : un nombre est attendu.").arg(refused);
+    emit formChanged();
 }
 
 void RoadTrafficForm::control()
@@ -118,6 +165,8 @@ void RoadTrafficForm::control()
     }
     bool ok = false;
     m_message.clear();
+    // The text of the field the message is about; "x" when the message is about the fields together.
+    QString failed = QStringLiteral("x");
     if (!m_calculated) {
         const double pl = RoadNumbers::parse(m_pl, &ok);
         m_valid = ok && pl > 0;
@@ -125,6 +174,7 @@ void RoadTrafficForm::control()
             m_trafic->setPl(pl);
         else
             m_message = tr("Trafic cumulé PL : un nombre strictement positif est attendu.");
+        failed = m_pl;
     } else {
         const double mja = RoadNumbers::parse(m_mja, &ok);
         const bool mjaOk = ok && mja > 0;
@@ -148,13 +198,16 @@ void RoadTrafficForm::control()
         const bool totalOk =
             !(rateOk && serviceOk && m_rateKind == Arithmetic) || (service - 1) * (rate / 100) * 0.5 + 1 > 0;
         m_valid = mjaOk && rateOk && serviceOk && totalOk;
-        if (!mjaOk)
+        if (!mjaOk) {
             m_message = tr("Moyenne journalière annuelle : un nombre strictement positif est attendu.");
-        else if (!rateOk)
+            failed = m_mja;
+        } else if (!rateOk) {
             m_message = tr("Taux d'accroissement : un nombre supérieur à -100 % est attendu.");
-        else if (!serviceOk)
+            failed = m_rate;
+        } else if (!serviceOk) {
             m_message = tr("Durée de service : au moins un an est attendu.");
-        else if (!totalOk)
+            failed = m_service;
+        } else if (!totalOk)
             m_message = tr("Avec ce taux arithmétique négatif, le trafic cumulé deviendrait négatif avant la fin de "
                            "la durée de service.");
         if (m_valid) {
@@ -170,6 +223,9 @@ void RoadTrafficForm::control()
             m_pl.clear();
         }
     }
+    // Before any change of the user's, a field left empty (a new project's) is only waiting to be filled.
+    if (!m_userEdited && failed.trimmed().isEmpty())
+        m_message.clear();
     m_trafic->setPLOK(m_valid ? 1 : 0);
     emit formChanged();
 }

@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE void setMjaText(const QString &text);
     Q_INVOKABLE void setRateText(const QString &text);
     Q_INVOKABLE void setServiceText(const QString &text);
+    // The user leaves a field ("pl", "mja", "rate", "service") that showed textOnEntry when entered: a text that
+    // cannot be used is replaced by that one, and the message says what was refused.
+    Q_INVOKABLE void leaveField(const QString &key, const QString &textOnEntry);
 
 signals:
     void traficChanged();
@@ -57,14 +60,18 @@ private:
     // mode; the validity flag and the message follow.
     void control();
     void setFlags();
+    bool acceptable(const QString &key, const QString &text) const;
 
     QPointer<TraficRoutier> m_trafic;
     bool m_calculated = false;
     int m_rateKind = Geometric;
     QString m_pl;
     QString m_mja;
+    // A new project's growth rate, in percent.
     QString m_rate = QStringLiteral("1");
     QString m_service;
     bool m_valid = false;
     QString m_message;
+    // Until the user types into a field, an empty field is not yet an error worth a message.
+    bool m_userEdited = false;
 };

@@ -509,6 +509,11 @@ void StdRoadProject::addAdmissibleValueSteps(CanvasData *store) const
                 break;
             }
         }
+        // The profiles count stresses and strains positive in compression, as the results table shows them: a
+        // tensile limit (εt, σt) is drawn on the negative side, where the tensile values it bounds are.
+        const int criterion = l->getAVStdRoad() ? l->getAVStdRoad()->getCritere() : 0;
+        if (criterion == 1 || criterion == 2)
+            value = -value;
         // To three decimals, halves away from zero.
         value = std::round(value * 1000.0) / 1000.0;
         if (!(value == 0.0))
@@ -576,6 +581,76 @@ QString StdRoadProject::generateCalculationNote(const QString &name, const QStri
 
 // --- Frost hand-over -----------------------------------------------------------------------------------------------
 
+namespace {
+
+// Thermal data the frost calculation can take: it refuses a zero density or conductivity.
+bool hasThermalData(const Layer *layer)
+{
+    return layer->getRo() > 0.0 && layer->getW() >= 0.0 && layer->getLdang() > 0.0 && layer->getLdag() > 0.0;
+}
+
+} // namespace
+
+void StdRoadProject::takeFrostData(const Structure &frost)
+{
+    Structure *s = getStruct(0);
+    if (!s || s == &frost)
+        return;
+    const int n = s->getLayerNb();
+    // The same layers: as many, from the same libraries, of the same thicknesses above the platform (whose
+    // thickness differs by side).
+    bool same = frost.getLayerNb() == n && n > 0;
+    for (int i = 0; same && i < n; ++i) {
+        const Layer *a = s->getLayer(i);
+        const Layer *b = frost.getLayer(i);
+        // The file keeps six significant digits of a thickness.
+        same = a->getBibNum() == b->getBibNum() && (i == n - 1 || std::abs(a->getEpaisseur() - b->getEpaisseur()) <=
+                                                                      1e-5 * std::max(1.0, a->getEpaisseur()));
+    }
+    const int index = frost.getIndexLayerZpf();
+    if (!same || index < 0 || index > n - 2) {
+        s->setIndexLayerZpf(std::max(0, n - 2));
+        return;
+    }
+    s->setIndexLayerZpf(index);
+    for (int i = 0; i < n; ++i) {
+        const Layer *from = frost.getLayer(i);
+        if (!hasThermalData(from))
+            continue;
+        Layer *to = s->getLayer(i);
+        to->setRo(from->getRo());
+        to->setW(from->getW());
+        to->setLdang(from->getLdang());
+        to->setLdag(from->getLdag());
+        to->setBibNumMatType(from->getBibNumMatType());
+    }
+}
+
+void StdRoadProject::beginFrostForm()
+{
+    Structure *s = getStruct(0);
+    if (!s || s->getLayerNb() == 0 || m_frostFormStructure == s)
+        return;
+    m_frostFormStructure = s;
+    m_roadLastThickness = s->getLayer(s->getLayerNb() - 1)->getEpaisseur();
+}
+
+void StdRoadProject::endFrostForm()
+{
+    Structure *s = getStruct(0);
+    if (s && s == m_frostFormStructure && s->getLayerNb() > 0)
+        s->getLayer(s->getLayerNb() - 1)->setEpaisseur(m_roadLastThickness);
+    m_frostFormStructure = nullptr;
+}
+
+double StdRoadProject::roadLastThickness() const
+{
+    const Structure *s = getStruct(0);
+    if (!s || s->getLayerNb() == 0)
+        return 0.0;
+    return s == m_frostFormStructure ? m_roadLastThickness : s->getLayer(s->getLayerNb() - 1)->getEpaisseur();
+}
+
 void StdRoadProject::updateToFrost(int keepPlatformIndex)
 {
     Structure *s = getStruct(0);
@@ -613,16 +688,19 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
             } else {
                 ConsoleTrace::line(QStringLiteral("updateToFrost : pas de matériau de gel pour la couche %1").arg(i));
                 // Complete frost data the layer already has (a category chosen on the frost side) are kept.
-                if (!(layer->getRo() > 0.0 && layer->getW() >= 0.0 && layer->getLdang() > 0.0 &&
-                      layer->getLdag() > 0.0))
+                if (!hasThermalData(layer))
                     noFrostMaterial(layer);
             }
         } else {
             layer->setMatNum(-1);
-            noFrostMaterial(layer);
+            // What the user typed for a free layer on the frost side is its only source: it stays.
+            if (!hasThermalData(layer))
+                noFrostMaterial(layer);
         }
-        if (i == n - 1)
+        if (i == n - 1) {
+            beginFrostForm();
             layer->setEpaisseur(40.0);
+        }
     }
     // The platform top is the last layer above the platform; an index outside the structure is never kept.
     const int platformTop = std::max(0, n - 2);

@@ -170,19 +170,32 @@ public:
                                 int &bibNum, int &matNum, double &temperature, double &frequence) const;
 
     // Stand-alone project file of version 1.0 at the project address: 0 done, 1 the file cannot be opened or
-    // written, 4 (openProjectFile) a damaged file that changed nothing.
+    // written, 4 (openProjectFile) a damaged file, or one without the version 1.0 head, that changed nothing.
     Q_INVOKABLE int createProjectFile();
     Q_INVOKABLE int saveProjectFile();
     Q_INVOKABLE int openProjectFile();
 
+    // Prepares structure 0 for the frost verification: every library layer takes the thermal data and category of its
+    // frost material (its road material type is kept, so that the structure still calculates and can be handed over
+    // again), a free layer keeps thermal data it has and gets those of an ordinary soil otherwise, the platform
+    // becomes 40 m thick and the platform-top index is placed on the last layer above it (keepPlatformIndex 1 keeps
+    // an index that is still inside the structure).
+    Q_INVOKABLE void updateToFrost(int keepPlatformIndex);
+    // Before the frost project works on structure 0, the structure it had until then (its default one, or the one
+    // its part of the project file held) gives what the road file does not carry: when it has the same layers, their
+    // thermal data and the platform-top index; otherwise the platform top goes on the last layer above the platform.
+    void takeFrostData(const Structure &frost);
+    // The shared platform layer is 40 m deep on the frost side and of a nominal thickness on the road side. While the
+    // frost side shows structure 0 (beginFrostForm, also done by updateToFrost) the road thickness is kept aside: the
+    // project file holds it, and endFrostForm gives it back to the layer when the road side is shown again.
+    Q_INVOKABLE void beginFrostForm();
+    Q_INVOKABLE void endFrostForm();
+    // The road thickness of structure 0's last layer, m (the layer's own while the structure is not in frost form).
+    double roadLastThickness() const;
+
     // Writes the road calculation note "<name>.pdf" in the project's folder and opens it; the booleans follow the
     // boxes of the report dialog (structure, load, traffic, admissible values, curves, design values, stresses,
     // strains). Returns the path written, empty when the note could not be written.
-    // Prepares structure 0 for the frost verification: every library layer takes the thermal data and category of its
-    // frost material (its road material type is kept, so that the structure still calculates and can be handed over
-    // again), a free layer gets none, the platform becomes 40 m thick and the platform-top index is placed on the last
-    // layer above it (keepPlatformIndex 1 keeps an index that is still inside the structure).
-    Q_INVOKABLE void updateToFrost(int keepPlatformIndex);
     Q_INVOKABLE QString generateCalculationNote(const QString &name, const QString &conclusion, bool structure,
                                                 bool chargement, bool trafic, bool valeursAdmissibles, bool courbes,
                                                 bool dimensionnement, bool contraintes, bool deformations);
@@ -196,6 +209,9 @@ private:
     void addAdmissibleValueSteps(CanvasData *store) const;
     void addProfiles(CanvasData *store, const StdRoadResults *result, bool twin) const;
 
+    // The structure in frost form and its platform's road thickness (m); none while the road side has it.
+    QPointer<Structure> m_frostFormStructure;
+    double m_roadLastThickness = 0.0;
     QPointer<QObject> m_recentList;
     // Listed structures; a structure another object owns may go away, which QPointer notices.
     QList<QPointer<Structure>> m_structures;

@@ -4,6 +4,7 @@
 
 #include "consoletrace.h"
 #include "fichiercharge.h"
+#include "layer.h"
 #include "materialdb.h"
 #include "mechsectiondata.h"
 #include "mechsectionreader.h"
@@ -12,6 +13,7 @@
 #include "recentprojectlist.h"
 #include "regularfile.h"
 #include "roadtextexports.h"
+#include "stringitemreader.h"
 #include "structurefilemessage.h"
 #include "structurefilereader.h"
 #include "structuretextfile.h"
@@ -44,11 +46,54 @@ QString localLibraryPath(const QString &text)
     return QDir::isAbsolutePath(path) ? path : QString();
 }
 
+// True when the file begins with the head of a version 1.0 project file: its two marks, then each key of the head
+// with its value in the order written (the warning pair is absent from a file made by createProjectFile).
+bool hasVersion1Head(const QString &path)
+{
+    QFile file(path);
+    if (!RegularFile::open(file, MechSectionReader::MAX_FILE_BYTES))
+        return false;
+    StringItemReader in(&file);
+    QString item;
+    for (const char *mark : {"Vorel2\n", "Version 1.0\n"}) {
+        if (!in.readItem(item) || item != QLatin1String(mark))
+            return false;
+    }
+    const char *const keys[] = {"NameProject",  "NameAuthor",    "DescriptiveProject", "WarningProject",
+                                "DateCreation", "HeureCreation", "DateSauvegarde",     "HeureSauvegarde"};
+    bool pending = false; // item already holds the next key
+    for (const char *key : keys) {
+        if (!pending && !in.readItem(item))
+            return false;
+        pending = false;
+        if (item != QLatin1String(key) + QLatin1Char('\n')) {
+            // Only the warning pair may be absent.
+            if (qstrcmp(key, "WarningProject") != 0)
+                return false;
+            pending = true;
+            continue;
+        }
+        if (!in.readItem(item))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool StdRoadProject::writeMechSection(QIODevice *device) const
 {
-    return MechSectionWriter::writeMech(device, *this);
+    // While the frost side shows structure 0 its platform reaches 40 m down; the file keeps the road's thickness, the
+    // one the road side draws and calculates with.
+    const Structure *s = getStruct(0);
+    Layer *last = s && s->getLayerNb() > 0 ? s->getLayer(s->getLayerNb() - 1) : nullptr;
+    const double shown = last ? last->getEpaisseur() : 0.0;
+    if (last)
+        last->setEpaisseur(roadLastThickness());
+    const bool written = MechSectionWriter::writeMech(device, *this);
+    if (last)
+        last->setEpaisseur(shown);
+    return written;
 }
 
 int StdRoadProject::saveMechIF(const QUrl &url)
@@ -199,6 +244,12 @@ int StdRoadProject::saveProjectFile()
 int StdRoadProject::openProjectFile()
 {
     ConsoleTrace::line(QStringLiteral("openProjectFile"));
+    // A file without the head (an empty one among them) is no project: read, it would empty the project.
+    const QString path = Platform::localPath(m_projectUrl);
+    if (RegularFile::isReadable(path, MechSectionReader::MAX_FILE_BYTES) && !hasVersion1Head(path)) {
+        ConsoleTrace::line(QStringLiteral("openProjectFile : pas un fichier projet, projet inchangé"));
+        return MechSectionReader::Damaged;
+    }
     MechSectionData data;
     const int result = MechSectionReader::parseFile(Platform::localPath(m_projectUrl), MechSectionReader::Dialect::V1,
                                                     currentLoadOption(*this), data);
@@ -265,6 +316,31 @@ void StdRoadProject::takeStructuresRead(StructureFileReader &reader)
 {
     if (!reader.succeeded())
         return;
+    // The file has no base-course column: a structure read back with the same layers as the one shown keeps the
+    // base course marked on it, so that its admissible values can be computed as before. Any other structure comes
+    // without one, for the user to mark.
+    struct Kept
+    {
+        QStringList layers;
+        int top = -1;
+        int bottom = -1;
+    } kept;
+    const auto layersOf = [](const Structure *s) {
+        QStringList out;
+        for (int i = 0; s && i < s->getLayerNb(); ++i) {
+            const Layer *l = s->getLayer(i);
+            out << QStringLiteral("%1|%2|%3|%4")
+                       .arg(l->getBibNum())
+                       .arg(l->getMatNum())
+                       .arg(l->getMateriau(), l->getMatType());
+        }
+        return out;
+    };
+    if (const Structure *shown = getStructNb() > 0 ? getStruct(0) : nullptr) {
+        kept.layers = layersOf(shown);
+        kept.top = shown->getTopAssise();
+        kept.bottom = shown->getBottomAssise();
+    }
     clearStructureList();
     for (Structure *s : reader.takeStructures()) {
         s->setParent(this);
@@ -273,6 +349,13 @@ void StdRoadProject::takeStructuresRead(StructureFileReader &reader)
     m_structureTitle = reader.title();
     m_variantNb = reader.variantNb();
     m_variantCode = reader.variantCode();
+    if (kept.top < 0 || kept.bottom < kept.top)
+        return;
+    for (int i = 0; i < getStructNb(); ++i) {
+        Structure *s = getStruct(i);
+        if (s && layersOf(s) == kept.layers)
+            s->setTopBottomAssise(kept.top, kept.bottom);
+    }
 }
 
 bool StdRoadProject::isExistingFile(const QUrl &url) const

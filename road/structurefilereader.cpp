@@ -335,7 +335,9 @@ void StructureFileReader::bindLong(Row &r, int k)
         r.makeFree(autre);
         return;
     }
-    if (r.matType == QLatin1String("plateForme"))
+    // A platform is bound among the unbound materials, and keeps its own type once bound.
+    const bool platform = r.matType == QLatin1String("plateForme");
+    if (platform)
         r.matType = QStringLiteral("gntSo");
     int type = -1;
     for (int t = 0; t < m_db->get_nbTypes(); ++t) {
@@ -411,8 +413,12 @@ void StructureFileReader::bindLong(Row &r, int k)
         r.makeFree(autre);
         return;
     }
-    if (nuDiffers)
+    if (nuDiffers) {
         r.makeFree(autre);
+        return;
+    }
+    if (platform)
+        r.matType = QStringLiteral("plateForme");
 }
 
 bool StructureFileReader::readShort(const QStringList &lines)

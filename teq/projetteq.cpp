@@ -4,6 +4,7 @@
 #include "canvasdata.h"
 #include "consoletrace.h"
 #include "epsidata.h"
+#include "equivalenttemperature.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "materialdb.h"
@@ -42,7 +43,8 @@ ProjetTEq::ProjetTEq(QObject *parent, MaterialDB *db, MechKernelLibrary *kernel)
     m_structure->initTEqStruct();
     m_jumelage = new Jumelage(this);
     m_traficRoutier = new TraficRoutier(this);
-    m_avStdRoad = new AVStdRoad();
+    // Handed to the screens: owned by the project, so that the QML engine never takes it over.
+    m_avStdRoad = new AVStdRoad(this);
     m_trafficData = new TrafficData(this);
     m_thetaData = new ThetaData(this);
     m_epsiData = new EpsiData(this);
@@ -65,10 +67,7 @@ ProjetTEq::ProjetTEq(QObject *parent, MaterialDB *db, MechKernelLibrary *kernel)
     m_epsiData->setLoi(0);
 }
 
-ProjetTEq::~ProjetTEq()
-{
-    delete m_avStdRoad;
-}
+ProjetTEq::~ProjetTEq() = default;
 
 // Criteria and planes of the default structure: EpsiT at the bottom of the bituminous layer, EpsiZ on the platform,
 // the two unbound layers sliding on each other and on the platform.
@@ -121,6 +120,14 @@ int ProjetTEq::getNbPlansToCalculate() const
     return count;
 }
 
+QVariantList ProjetTEq::getTEqTemperatures(int i) const
+{
+    QVariantList shown;
+    for (double t : m_teq.value(i))
+        shown.append(EquivalentTemperature::rounded(t));
+    return shown;
+}
+
 void ProjetTEq::setStructure(Structure *structure)
 {
     // The project owns its structure: the one handed over becomes its child, the one it replaces goes. A null
@@ -146,7 +153,7 @@ void ProjetTEq::makeStructure(int code, bool defaults)
     delete m_avStdRoad;
     m_avStdRoad = nullptr;
     m_structure->initTEqStruct(code);
-    m_avStdRoad = new AVStdRoad();
+    m_avStdRoad = new AVStdRoad(this);
     if (defaults)
         applyConstructorSettings();
 }

@@ -72,6 +72,8 @@ public:
     Q_INVOKABLE QString getQSResu() const { return m_qsResu; }
     Q_INVOKABLE CanvasData *get2DDataDamage() const { return m_damageCurves; }
     Q_INVOKABLE double getTEqDomm(int i) const { return i >= 0 && i < m_dMax.size() ? m_dMax.at(i) : 0.0; }
+    // The equivalent temperatures of calculation point i as the results show them (°C, to 0.1), in increasing order.
+    Q_INVOKABLE QVariantList getTEqTemperatures(int i) const;
     Q_INVOKABLE int getNbPlansToCalculate() const;
     Q_INVOKABLE void setStructure(Structure *structure);
     Q_INVOKABLE void setIsShAutomatic(bool value) { m_isShAutomatic = value; }
@@ -128,10 +130,12 @@ private:
     void applyConstructorSettings();
     void makeStructure(int code, bool defaults);
     QString refusal() const;
+    QString epsi6Refusal(int subLayer, int layerNumber) const;
     void clearResults();
     void profileLine(int u, int traffic, const QList<double> &temperatures, const QList<double> &moduli,
                      const QList<double> &epsi6);
     void pointBlock(int i, int totalTraffic);
+    double uniformDamage(int i, int jmax, int totalTraffic, double theta);
     double pointDamage(int i, int g, int traffic, const QList<double> &epsi6, double *strain) const;
 
     MaterialDB *m_materialDB = nullptr;

@@ -4,6 +4,7 @@
 #include "canvasdata.h"
 #include "consoletrace.h"
 #include "epsidata.h"
+#include "equivalenttemperature.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "noyau5layertable.h"
@@ -16,11 +17,16 @@
 
 namespace {
 
-constexpr double TEQ_SLACK = 1e-6; // a curve value this close to the cumulated damage marks its whole degree
-
 QString g6(double v)
 {
     return QString::number(v, 'g', 6);
+}
+
+// A sub-layer without a temperature of its own (an unbound or treated one, whose modulus does not depend on it) has
+// no temperature to write: the column says so rather than show a sentinel.
+QString temperatureText(double celsius)
+{
+    return celsius <= ThetaData::NO_TEMPERATURE ? QStringLiteral("-") : g6(celsius);
 }
 
 } // namespace
@@ -29,32 +35,32 @@ QString ProjetTEq::refusal() const
 {
     const int code = m_jumelage->getOptionJum();
     if (code != 0 && code != 1)
-        return QStringLiteral("Calcul non réalisé : seules les charges à jumelage sont traitées (la roue isolée ne "
-                              "l'est pas).");
+        return tr("Calcul non réalisé : seules les charges à jumelage sont traitées (la roue isolée ne "
+                  "l'est pas).");
     const double a = m_jumelage->getRayon();
     const double q = m_jumelage->getPression();
     const double e = m_jumelage->getEntreAxe();
     if (!(a > 0.0 && std::isfinite(a)) || !(q > 0.0 && std::isfinite(q)) || !(e > 0.0 && std::isfinite(e)))
-        return QStringLiteral("Calcul non réalisé : le rayon, la pression et l'entraxe du jumelage doivent être "
-                              "positifs.");
+        return tr("Calcul non réalisé : le rayon, la pression et l'entraxe du jumelage doivent être "
+                  "positifs.");
     const int n = m_thetaData->getNbCalcLayers();
     if (n < 1)
-        return QStringLiteral("Calcul non réalisé : la structure n'a pas de couche.");
+        return tr("Calcul non réalisé : la structure n'a pas de couche.");
     if (n > Noyau5LayerTable::ROWS)
-        return QStringLiteral("Calcul non réalisé : la structure donne %1 sous-couches de calcul, le noyau en accepte "
-                              "au plus %2. Réduisez le nombre ou l'épaisseur des couches bitumineuses.")
+        return tr("Calcul non réalisé : la structure donne %1 sous-couches de calcul, le noyau en accepte "
+                  "au plus %2. Réduisez le nombre ou l'épaisseur des couches bitumineuses.")
             .arg(n)
             .arg(Noyau5LayerTable::ROWS);
     for (int s = 0; s < n; ++s) {
         const Layer *layer = m_structure->getLayer(m_thetaData->getCalcLayerIndex(s));
         if (!(layer->getModule() > 0.0) && !m_thetaData->getCalcLayerIsBitum(s))
-            return QStringLiteral("Calcul non réalisé : le module de la couche %1 doit être positif.")
+            return tr("Calcul non réalisé : le module de la couche %1 doit être positif.")
                 .arg(m_thetaData->getCalcLayerIndex(s) + 1);
     }
     const QList<int> unbound = m_thetaData->unboundBitumLayers(m_materialDB);
     if (!unbound.isEmpty())
-        return QStringLiteral("Calcul non réalisé : le matériau bitumineux de la couche %1 n'est pas dans sa "
-                              "bibliothèque (pas de module E(θ) ni d'ε6).")
+        return tr("Calcul non réalisé : le matériau bitumineux de la couche %1 n'est pas dans sa "
+                  "bibliothèque (pas de module E(θ) ni d'ε6).")
             .arg(unbound.first());
     for (int i = 0; i < m_points.size(); ++i) {
         const int k = m_pointCriteria.at(i);
@@ -63,20 +69,58 @@ QString ProjetTEq::refusal() const
         const int number = m_pointLayers.at(i) + 1;
         if (k == 0) {
             if (!m_thetaData->getCalcLayerIsBitum(m_points.at(i) / 2))
-                return QStringLiteral("Calcul non réalisé : le critère epsiT de la couche %1 demande un matériau "
-                                      "bitumineux (ε6 selon la température).")
+                return tr("Calcul non réalisé : le critère epsiT de la couche %1 demande un matériau "
+                          "bitumineux (ε6 selon la température).")
                     .arg(number);
             if (!std::isfinite(av->getDblMUnB()) || !(av->getDblMUnB() > 0.0))
-                return QStringLiteral("Calcul non réalisé : la pente -1/b de la couche %1 doit être positive.")
-                    .arg(number);
+                return tr("Calcul non réalisé : la pente -1/b de la couche %1 doit être positive.").arg(number);
+            const QString why = epsi6Refusal(m_points.at(i) / 2, number);
+            if (!why.isEmpty())
+                return why;
         } else if (k == 1) {
             if (!(av->getDblA() > 0.0) || !std::isfinite(av->getDblA()) || !(av->getDblb() < 0.0))
-                return QStringLiteral("Calcul non réalisé : les paramètres A et b du critère epsiZ de la couche %1 "
-                                      "doivent être positif (A) et négatif (b).")
+                return tr("Calcul non réalisé : les paramètres A et b du critère epsiZ de la couche %1 "
+                          "doivent être positif (A) et négatif (b).")
                     .arg(number);
         }
     }
     return QString();
+}
+
+// ε6 divides the strain in the fatigue law: a law that gives ε6 <= 0 at a temperature the calculation meets (a whole
+// degree of the damage curve or a sub-layer temperature of a profile) would give an infinite or meaningless damage.
+QString ProjetTEq::epsi6Refusal(int subLayer, int layerNumber) const
+{
+    auto bad = [](double e) { return !(e > 0.0) || !std::isfinite(e); };
+    double at = 0.0;
+    bool found = false;
+    for (int theta = THETA_FIRST; theta <= THETA_LAST && !found; ++theta) {
+        if (bad(m_thetaData->getEpsi6AtTemperature(theta, m_materialDB, m_epsiData).value(subLayer))) {
+            at = theta;
+            found = true;
+        }
+    }
+    for (int u = 0; u < m_thetaData->getNbProfiles() && !found; ++u) {
+        if (bad(m_thetaData->getProfileEpsi6(u, m_materialDB, m_epsiData).value(subLayer))) {
+            at = m_thetaData->getProfileTemperatures(u).value(subLayer);
+            found = true;
+        }
+    }
+    if (!found)
+        return QString();
+    const bool polynomial = m_epsiData->getLoi() == static_cast<int>(EpsiLawCode::Polynomial);
+    const QString law = polynomial ? tr("Polynôme 3ème degré") : tr("√[E(θ)/E(10°C)]");
+    QString text = tr("Calcul non réalisé : la loi ε6(θ) « %1 » donne ε6 ≤ 0 à %2 °C pour la couche %3.")
+                       .arg(law, QString::number(at, 'g', 4))
+                       .arg(layerNumber);
+    if (polynomial)
+        text += QLatin1Char(' ') + tr("Choisissez ses coefficients A, B, C et D pour que ε6(θ)/ε6(10°C) reste positif "
+                                      "de %1 à %2 °C.")
+                                       .arg(THETA_FIRST)
+                                       .arg(THETA_LAST);
+    else
+        text += QLatin1Char(' ') + tr("Le matériau de la couche doit avoir un ε6 positif.");
+    return text;
 }
 
 void ProjetTEq::clearResults()
@@ -203,7 +247,8 @@ void ProjetTEq::calculateDamWNB()
         QString line = QString::number(u + 1) + QLatin1Char('/') + QString::number(profiles) + QStringLiteral(" ; ") +
                        QString::number(traffic) + QStringLiteral(" ; ");
         for (int s = 0; s < n; ++s)
-            line += g6(temperatures.at(s)) + QStringLiteral(" ; ") + g6(moduli.at(s)) + QStringLiteral(" ; ");
+            line +=
+                temperatureText(temperatures.at(s)) + QStringLiteral(" ; ") + g6(moduli.at(s)) + QStringLiteral(" ; ");
         for (int g = 0; g < EVALUATION_POINTS; ++g) {
             for (int i = 0; i < P; ++i) {
                 line += g == 0 ? QStringLiteral("Milieu_du_jumelage ; ") : QStringLiteral("Roue ; ");
@@ -225,6 +270,28 @@ void ProjetTEq::calculateDamWNB()
     for (int i = 0; i < P; ++i)
         pointBlock(i, m_totalN);
     update2DDataDamage();
+}
+
+// The damage of the whole traffic at calculation point i, evaluation point jmax, with the structure at the uniform
+// temperature theta (°C).
+double ProjetTEq::uniformDamage(int i, int jmax, int totalTraffic, double theta)
+{
+    const int k = m_pointCriteria.at(i);
+    if (k != 0 && k != 1)
+        return 0.0;
+    const double a = m_jumelage->getRayon();
+    const double q = m_jumelage->getPression();
+    m_stressesByDistance.clear();
+    m_pointResponses =
+        QVector<QVector<double>>(EVALUATION_POINTS, QVector<double>(RESPONSE_SIZE * m_points.size(), 0.0));
+    const QList<double> moduli = m_thetaData->getModuliAtTemperature(theta, m_materialDB);
+    const QList<double> epsi6 = m_thetaData->getEpsi6AtTemperature(theta, m_materialDB, m_epsiData);
+    for (double r : qAsConst(m_distances))
+        m_stressesByDistance.append(scaleValues(q, computeKernelStresses(r, a, moduli)));
+    for (int w = 0; w < 2; ++w)
+        superposeWheel(w, jmax, moduli);
+    double strain = 0.0;
+    return pointDamage(i, jmax, totalTraffic, epsi6, &strain);
 }
 
 void ProjetTEq::pointBlock(int i, int totalTraffic)
@@ -251,42 +318,24 @@ void ProjetTEq::pointBlock(int i, int totalTraffic)
     m_qsResu += QStringLiteral("d = ") + g6(dmax) + QLatin1Char('\n');
     m_qsResu += QStringLiteral("Temperature ; Dommage \n");
 
-    const int k = m_pointCriteria.at(i);
-    const double a = m_jumelage->getRayon();
-    const double q = m_jumelage->getPression();
-    QList<double> teq;
-    double previous = 0.0;
     for (int theta = THETA_FIRST; theta <= THETA_LAST; ++theta) {
-        double damage = 0.0;
-        if (k == 0 || k == 1) {
-            m_stressesByDistance.clear();
-            m_pointResponses =
-                QVector<QVector<double>>(EVALUATION_POINTS, QVector<double>(RESPONSE_SIZE * m_points.size(), 0.0));
-            const QList<double> moduli = m_thetaData->getModuliAtTemperature(theta, m_materialDB);
-            const QList<double> epsi6 = m_thetaData->getEpsi6AtTemperature(theta, m_materialDB, m_epsiData);
-            for (double r : qAsConst(m_distances))
-                m_stressesByDistance.append(scaleValues(q, computeKernelStresses(r, a, moduli)));
-            for (int w = 0; w < 2; ++w)
-                superposeWheel(w, jmax, moduli);
-            double strain = 0.0;
-            damage = pointDamage(i, jmax, totalTraffic, epsi6, &strain);
-        }
+        const double damage = uniformDamage(i, jmax, totalTraffic, theta);
         m_qsResu += QString::number(theta) + QStringLiteral(" ; ") + g6(damage) + QLatin1Char('\n');
         m_curveTemperatures[i].append(theta);
         m_curveDamages[i].append(damage);
-        if (std::fabs(damage - dmax) < TEQ_SLACK) {
-            teq.append(theta);
-        } else if (theta > THETA_FIRST && ((previous < dmax && dmax < damage) || (previous > dmax && dmax > damage))) {
-            teq.append(theta - 1 + (dmax - previous) / (damage - previous));
-        }
-        previous = damage;
     }
+    // One temperature per crossing of the curve with the cumulated damage, located between the whole degrees on the
+    // damage computed there.
+    const QList<double> teq =
+        EquivalentTemperature::crossings(m_curveTemperatures.at(i), m_curveDamages.at(i), dmax,
+                                         [&](double theta) { return uniformDamage(i, jmax, totalTraffic, theta); });
     m_teq.append(teq);
     QString line = QStringLiteral("teq ; ");
     QString trace = QStringLiteral("teq = \t");
-    for (double t : qAsConst(teq)) {
-        line += g6(t) + QStringLiteral(" ; ");
-        trace += g6(t) + QLatin1Char('\t');
+    for (double t : teq) {
+        const QString shown = QString::number(EquivalentTemperature::rounded(t), 'f', 1);
+        line += shown + QStringLiteral(" ; ");
+        trace += shown + QLatin1Char('\t');
     }
     ConsoleTrace::line(trace);
     m_qsResu += line + QLatin1Char('\n');

@@ -451,8 +451,6 @@ QStringList ProjetTEq::loadStructureFromFile(const QUrl &fichierLireStructure)
         named = named || path.endsWith(s);
     if (!named)
         return {TEqStructureMessage::text(3), TEqStructureMessage::text(41)};
-    newStructure(0);
-    m_structure->setTitleText(QString());
     QFile file(path);
     if (!RegularFile::open(file, MAX_FILE_BYTES))
         return {TEqStructureMessage::text(2), TEqStructureMessage::text(41)};
@@ -467,15 +465,22 @@ QStringList ProjetTEq::loadStructureFromFile(const QUrl &fichierLireStructure)
     }
     // Only the long form carries the admissible-value columns: a short-form file (or any other) would give an empty
     // structure announced as read, so it is refused.
-    Reader reader(m_materialDB, m_structure);
     if (lines.isEmpty() || lines.first() != QLatin1String("Vorel 2"))
         return {TEqStructureMessage::text(3), TEqStructureMessage::text(41)};
-    reader.read(lines);
+    // The file is read into a structure of its own: the project's structure is replaced only by a whole one, so a
+    // damaged or cut file leaves the structure on screen as it was.
+    auto fresh = std::make_unique<Structure>(nullptr, m_materialDB);
+    fresh->initTEqStruct(0);
+    fresh->setTitleText(QString());
+    Reader reader(m_materialDB, fresh.get());
+    const bool whole = reader.read(lines) && reader.baseRead;
+    if (!reader.error && !reader.baseRead)
+        reader.messages << TEqStructureMessage::text(TEqStructureMessage::CUT_SHORT, lines.size());
     QStringList front;
-    if (!reader.error) {
-        front << TEqStructureMessage::text(0, 2);
-        if (reader.baseRead)
-            front << TEqStructureMessage::text(1);
+    if (whole && !reader.error) {
+        makeStructure(0, false);
+        setStructure(fresh.release());
+        front << TEqStructureMessage::text(0, 2) << TEqStructureMessage::text(1);
     }
     return front + reader.messages + QStringList{TEqStructureMessage::text(41)};
 }

@@ -106,6 +106,9 @@ const char *const TEMPLATES[TEqStructureMessage::COUNT] = {
     // Not numbered in the table: the row whose field count differs from the title line's.
     QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.14. Le nombre de champs trouvé (= {N}) pour lire les paramètres "
                                    "d'une couche est différent du nombre (= 33) de paramètres à lire ligne {P}\n{Q}"),
+    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.15. Le fichier s'arrête à la ligne {N}, avant la fin de la structure "
+                                   "(les couches annoncées et la ligne du nombre de variantes) : la structure affichée "
+                                   "est conservée."),
 };
 
 } // namespace

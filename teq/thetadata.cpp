@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -79,35 +80,43 @@ void ThetaData::clearThetaData()
     m_temperatures.clear();
 }
 
-int ThetaData::load(const QUrl &url, Layout layout, bool longTrace)
+// Reads a profile file line by line into `out`; empty when the file is a usable profile file, else why not.
+QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Profiles &out) const
 {
-    const QString name = longTrace ? QStringLiteral("loadThetaDataFF2") : QStringLiteral("loadThetaDataFF");
-    ConsoleTrace::line(QStringLiteral(">>>>> ") + name + QStringLiteral(" | url = ") + url.path());
-    clearThetaData();
-    m_fileUrl = url;
-    QFile file(TeqFiles::localPath(url));
-    if (!RegularFile::open(file, MAX_FILE_BYTES, QIODevice::Text)) {
-        ConsoleTrace::line(name + QStringLiteral(": file not found"));
-        m_state = 0;
-        return 0;
-    }
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
+    QFile file(path);
+    if (!RegularFile::isReadable(path, std::numeric_limits<qint64>::max()))
+        return tr("Le fichier ne peut pas être ouvert.");
+    if (!RegularFile::open(file, MAX_FILE_BYTES))
+        return tr("Le fichier dépasse %1 Mo : une année de profils horaires n'en demande pas tant.")
+            .arg(MAX_FILE_BYTES / (1024 * 1024));
+    int lineNumber = 0;
+    bool tooLong = false;
+    auto nextLine = [&](QString &line) {
+        // At most MAX_LINE_BYTES + 1 bytes: one more than a line may hold tells a longer one.
+        const QByteArray bytes = file.readLine(MAX_LINE_BYTES + 2);
+        ++lineNumber;
+        if (bytes.size() > MAX_LINE_BYTES && !bytes.endsWith('\n'))
+            tooLong = true;
+        line = QString::fromUtf8(bytes);
+        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    };
+    auto lineTooLong = [&]() {
+        return tr("La ligne %1 dépasse %2 caractères : ce n'est pas une ligne de profil.")
+            .arg(lineNumber)
+            .arg(MAX_LINE_BYTES);
+    };
     QString header;
     bool found = false;
-    while (!in.atEnd()) {
-        header = in.readLine();
-        if (header.contains(QLatin1String("Date"))) {
-            found = true;
-            break;
-        }
+    while (!file.atEnd() && !found) {
+        nextLine(header);
+        if (tooLong)
+            return lineTooLong();
+        found = header.contains(QLatin1String("Date"));
     }
     // Without a header there is no depth to read a temperature at: the file is not a profile file.
-    if (!found) {
-        ConsoleTrace::line(name + QStringLiteral(": no header line"));
-        m_state = 0;
-        return 0;
-    }
+    if (!found)
+        return tr("Aucune ligne d'en-tête ne contient « Date » : ce n'est pas un fichier de profils de température.");
     const QStringList headerFields = header.split(QLatin1Char('\t'));
     if (longTrace)
         ConsoleTrace::line(QStringLiteral("Profondeurs : "));
@@ -116,30 +125,35 @@ int ThetaData::load(const QUrl &url, Layout layout, bool longTrace)
         if (!f.contains(QLatin1Char('=')))
             continue;
         const double depth = cNumber(f.section(QLatin1Char('='), 1, 1));
-        m_depths.append(depth);
+        out.depths.append(depth);
         if (longTrace)
             ConsoleTrace::line(g6(depth));
     }
-    m_nbDepths = m_depths.size();
-    for (double d : qAsConst(m_depths)) {
-        if (d > m_depthMax)
-            m_depthMax = d;
-        if (d < m_depthMin)
-            m_depthMin = d;
-    }
-    m_dateFormat = layout == Layout::YearFirst ? static_cast<int>(ThetaDateFormat::YearFirst)
-                                               : static_cast<int>(ThetaDateFormat::DayFirst);
+    if (out.depths.isEmpty())
+        return tr("La ligne d'en-tête (ligne %1) ne définit aucune profondeur (champs de la forme z=0.05).")
+            .arg(lineNumber);
+    if (out.depths.size() > MAX_DEPTHS)
+        return tr("La ligne d'en-tête définit %1 profondeurs ; un profil en compte au plus %2.")
+            .arg(out.depths.size())
+            .arg(MAX_DEPTHS);
+    const int depths = out.depths.size();
     static const QRegularExpression blanks(QStringLiteral(" +"));
     const int first = layout == Layout::YearFirst ? 2 : 1;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
+    while (!file.atEnd()) {
+        QString line;
+        nextLine(line);
+        if (tooLong)
+            return lineTooLong();
         QStringList f;
         if (layout == Layout::YearFirst)
             f = line.trimmed().split(blanks, Qt::SkipEmptyParts);
         else
             f = line.split(QLatin1Char('\t'));
-        if (f.size() != m_nbDepths + first)
+        if (f.size() != depths + first)
             continue;
+        if (out.dates.size() == MAX_PROFILES)
+            return tr("Le fichier compte plus de %1 profils, deux fois ce qu'une année de mesures horaires en donne.")
+                .arg(MAX_PROFILES);
         QString date, time;
         if (layout == Layout::YearFirst) {
             date = f.at(0);
@@ -149,18 +163,66 @@ int ThetaData::load(const QUrl &url, Layout layout, bool longTrace)
             time = f.at(0).section(QLatin1Char(' '), 1, 1);
         }
         QList<double> t;
-        t.reserve(m_nbDepths);
-        for (int i = 0; i < m_nbDepths; ++i)
+        t.reserve(depths);
+        for (int i = 0; i < depths; ++i)
             t.append(cNumber(f.at(first + i)));
-        m_dates.append(date);
-        m_times.append(time);
-        m_hours.append(hourOf(time));
-        m_temperatures.append(t);
+        out.dates.append(date);
+        out.times.append(time);
+        out.hours.append(hourOf(time));
+        out.temperatures.append(t);
     }
+    if (file.error() != QFile::NoError)
+        return tr("La lecture du fichier a échoué : %1").arg(file.errorString());
+    if (out.dates.isEmpty())
+        return layout == Layout::YearFirst
+                   ? tr("Aucune ligne de données n'a la forme attendue par « Importer 2 » : la date (année/mois/jour), "
+                        "l'heure puis %1 températures, séparées par des blancs.")
+                         .arg(depths)
+                   : tr("Aucune ligne de données n'a la forme attendue par « Importer 1 » : la date (jour/mois/année) "
+                        "et l'heure, puis %1 températures, séparées par des tabulations.")
+                         .arg(depths);
+    return QString();
+}
+
+void ThetaData::apply(const QUrl &url, Layout layout, Profiles &in)
+{
+    clearThetaData();
+    m_fileUrl = url;
+    m_depths = std::move(in.depths);
+    m_dates = std::move(in.dates);
+    m_times = std::move(in.times);
+    m_hours = std::move(in.hours);
+    m_temperatures = std::move(in.temperatures);
+    m_nbDepths = m_depths.size();
     m_nbProfiles = m_dates.size();
+    for (double d : qAsConst(m_depths)) {
+        if (d > m_depthMax)
+            m_depthMax = d;
+        if (d < m_depthMin)
+            m_depthMin = d;
+    }
+    m_dateFormat = layout == Layout::YearFirst ? static_cast<int>(ThetaDateFormat::YearFirst)
+                                               : static_cast<int>(ThetaDateFormat::DayFirst);
+    m_state = 1;
+}
+
+int ThetaData::load(const QUrl &url, Layout layout, bool longTrace)
+{
+    const QString name = longTrace ? QStringLiteral("loadThetaDataFF2") : QStringLiteral("loadThetaDataFF");
+    ConsoleTrace::line(QStringLiteral(">>>>> ") + name + QStringLiteral(" | url = ") + url.path());
+    // A refused file leaves the profiles loaded before, their file and their state as they were.
+    Profiles fresh;
+    const QString path = TeqFiles::localPath(url);
+    m_loadError = read(path, layout, longTrace, fresh);
+    if (!m_loadError.isEmpty()) {
+        const bool missing = !RegularFile::isReadable(path, std::numeric_limits<qint64>::max());
+        ConsoleTrace::line(name + (missing ? QStringLiteral(": file not found") : QStringLiteral(": ") + m_loadError));
+        return 0;
+    }
+    apply(url, layout, fresh);
     int days = 0;
     bool haveDays = false;
-    if (layout == Layout::YearFirst && m_nbProfiles > 0) {
+    if (layout == Layout::YearFirst) {
         auto toDate = [](const QString &s) {
             const QStringList p = s.split(QLatin1Char('/'));
             if (p.size() < 3)
@@ -184,7 +246,6 @@ int ThetaData::load(const QUrl &url, Layout layout, bool longTrace)
     if (haveDays)
         ConsoleTrace::line(QStringLiteral("Nombre de jours = ") + QString::number(days));
     ConsoleTrace::line(dashes);
-    m_state = 1;
     return 1;
 }
 

@@ -27,8 +27,14 @@ public:
     static constexpr double SUBLAYER_THICKNESS = 0.04;
     // Temperature of a sub-layer that has none (a non-bituminous one), °C.
     static constexpr double NO_TEMPERATURE = -273.15;
-    // A profile file of a few years of hourly lines at ten depths is a few megabytes.
-    static constexpr qint64 MAX_FILE_BYTES = 256 * 1024 * 1024;
+    // A year of hourly profiles is at most 8784 lines; twice that leaves room for any finer record of a year.
+    static constexpr int MAX_PROFILES = 2 * 366 * 24;
+    // Measured profiles have a few tens of depths at most.
+    static constexpr int MAX_DEPTHS = 64;
+    // A line of date, time and MAX_DEPTHS temperatures is well under this.
+    static constexpr int MAX_LINE_BYTES = 4096;
+    // A data line of a few tens of temperatures is under 1 KiB: a larger file is not a year of profiles.
+    static constexpr qint64 MAX_FILE_BYTES = qint64(MAX_PROFILES) * 1024;
 
     explicit ThetaData(QObject *parent = nullptr);
 
@@ -44,6 +50,8 @@ public:
     Q_INVOKABLE int loadThetaDataFSF(const QUrl &url) { return load(url, Layout::YearFirst, false); }
     Q_INVOKABLE int loadThetaDataFF2(const QUrl &url) { return load(url, Layout::DayFirst, true); }
     Q_INVOKABLE void clearThetaData();
+    // Why the last load was refused (for the page), empty after a load that was applied.
+    Q_INVOKABLE QString getLoadError() const { return m_loadError; }
 
     QString getProfileDate(int i) const { return i >= 0 && i < m_dates.size() ? m_dates.at(i) : QString(); }
     QString getProfileTime(int i) const { return i >= 0 && i < m_times.size() ? m_times.at(i) : QString(); }
@@ -84,7 +92,19 @@ private:
         double fraction = 0.0;
     };
 
+    // What one file holds; the loaded profiles are replaced by it only when the whole file was read and is usable.
+    struct Profiles
+    {
+        QList<double> depths;
+        QStringList dates;
+        QStringList times;
+        QList<int> hours;
+        QList<QList<double>> temperatures;
+    };
+
     int load(const QUrl &url, Layout layout, bool longTrace);
+    QString read(const QString &path, Layout layout, bool longTrace, Profiles &out) const;
+    void apply(const QUrl &url, Layout layout, Profiles &in);
     void appendSubLayer(double top, double thickness, int layer, bool bitum);
     void appendPoint(int point, int critere, int layer);
     double temperatureAt(const DepthInterpolation &d, int profile) const;
@@ -106,6 +126,7 @@ private:
     QList<int> m_hours;
     QList<QList<double>> m_temperatures;
     int m_dateFormat = 0;
+    QString m_loadError;
 
     QPointer<Structure> m_structure;
     QList<int> m_bitumLayers;

@@ -419,6 +419,19 @@
         </message>
     </context>
     <context>
+        <name>DecimalSpinBox</name>
+        <message>
+            <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="53" />
+            <source>« %1 » n'est pas un nombre : la valeur %2 est conservée.</source>
+            <translation>“%1” is not a number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="58" />
+            <source>%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2 ; %3]: the value %4 is kept.</translation>
+        </message>
+    </context>
+    <context>
         <name>ExpRoadProject</name>
         <message>
             <location filename="../loads/exproadproject.cpp" line="176" />
@@ -627,6 +640,11 @@ the history</translation>
             <source>Attention : la hauteur de l'assise a pu être modifiée pour le calcul de valeurs admissibles</source>
             <translation>Warning: the base course height may have changed for the admissible values calculation</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="38" />
+            <source>Épaisseur refusée : un nombre strictement positif est attendu.</source>
+            <translation>Thickness refused: a strictly positive number is expected.</translation>
+        </message>
     </context>
     <context>
         <name>MM_charge</name>
@@ -808,6 +826,21 @@ the history</translation>
 </source>
             <translation>Error while loading the file 
 </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="40" />
+            <source>Charge enregistrée sous un autre nom</source>
+            <translation>Load saved under another name</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="40" />
+            <source>Les noms contenant « .chg » désignent les charges de l'ancien format, que « Charger » ne relit pas. La charge a été enregistrée sous :</source>
+            <translation>Names containing “.chg” denote loads of the previous format, which “Load” does not read. The load was saved as:</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="74" />
+            <source>Les fichiers dont le nom contient « .chg » sont des charges de l'ancien format, que ce programme ne lit pas.</source>
+            <translation>Files whose name contains “.chg” are loads of the previous format, which this program does not read.</translation>
         </message>
     </context>
     <context>
@@ -1441,6 +1474,16 @@ library</translation>
             <source>Avec ce taux arithmétique négatif, le trafic cumulé deviendrait négatif avant la fin de la durée de service.</source>
             <translation>With this negative arithmetic rate, the cumulated traffic would turn negative before the end of the service life.</translation>
         </message>
+        <message>
+            <location filename="../road/roadtrafficform.cpp" line="155" />
+            <source>« %1 » refusé : la valeur %2 est conservée.</source>
+            <translation>“%1” refused: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadtrafficform.cpp" line="156" />
+            <source>« %1 » refusé : un nombre est attendu.</source>
+            <translation>“%1” refused: a number is expected.</translation>
+        </message>
     </context>
     <context>
         <name>Session</name>
@@ -1448,6 +1491,36 @@ library</translation>
             <location filename="../app/usermatlibexport.cpp" line="52" />
             <source>dd/MM/yyyy</source>
             <translation>dd/MM/yyyy</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le fichier « %1 » n&apos;a pas pu être ouvert, ou ne commence pas comme un projet de ce module.</source>
+            <translation>The file “%1” could not be opened, or does not begin as a project of this module.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le projet « %1 » utilise une bibliothèque de matériaux qui n&apos;est pas chargée.</source>
+            <translation>The project “%1” uses a materials library that is not loaded.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le projet « %1 » utilise un matériau absent de sa bibliothèque.</source>
+            <translation>The project “%1” uses a material missing from its library.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le projet « %1 » utilise un matériau dont le type n&apos;est plus le même dans la bibliothèque.</source>
+            <translation>The project “%1” uses a material whose type is no longer the same in the library.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le fichier « %1 » n&apos;est pas un projet lisible : son contenu est endommagé ou incomplet, ou il nomme un avion absent du catalogue.</source>
+            <translation>The file “%1” is not a readable project: its content is damaged or incomplete, or it names an aircraft missing from the catalogue.</translation>
+        </message>
+        <message>
+            <location filename="../app/session.cpp" />
+            <source>Le fichier « %1 » n&apos;a pas pu être lu (code %2).</source>
+            <translation>The file “%1” could not be read (code %2).</translation>
         </message>
     </context>
     <context>
@@ -1883,6 +1956,11 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../qml/ihm/MDR/starter/newProject.qml" line="211" />
             <source>Suivant</source>
             <translation>Next</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="112" />
+            <source>Projet_</source>
+            <translation>Project_</translation>
         </message>
     </context>
     <context>
@@ -3055,6 +3133,26 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Fermer</source>
             <translation>Close</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/valAdm/HelpValues.qml" line="41" />
+            <source>Valeur de 1/Kd pour les structures rigides</source>
+            <translation>1/Kd value for rigid structures</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/valAdm/HelpValues.qml" line="41" />
+            <source>Valeur de Sh</source>
+            <translation>Sh value</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/valAdm/HelpValues.qml" line="14" />
+            <source>Couche unique de béton sur couche de forme</source>
+            <translation>Single concrete layer on capping layer</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/mech/valAdm/HelpValues.qml" line="14" />
+            <source>Couche base/fondation en GH, BM ou enrobé</source>
+            <translation>Base/sub-base layer in GH, BM or asphalt</translation>
+        </message>
     </context>
     <context>
         <name>MM_valAdmV2</name>
@@ -3439,6 +3537,71 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Ecart type sur H_assise</source>
             <translation>Standard deviation of H_base</translation>
         </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="468" />
+            <source>le champ reste vide</source>
+            <translation>the field stays empty</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="469" />
+            <source>la valeur %1 est conservée</source>
+            <translation>the value %1 is kept</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="472" />
+            <source>Une valeur est attendue : %1.</source>
+            <translation>A value is expected: %1.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="476" />
+            <source>« %1 » n'est pas un nombre : %2.</source>
+            <translation>“%1” is not a number: %2.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="480" />
+            <source>La pente b doit être négative : %1.</source>
+            <translation>The slope b must be negative: %1.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="483" />
+            <source>%1 : un nombre positif ou nul est attendu, %2.</source>
+            <translation>%1: a positive number or zero is expected, %2.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="484" />
+            <source>%1 : un nombre strictement positif est attendu, %2.</source>
+            <translation>%1: a strictly positive number is expected, %2.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="553" />
+            <source>Ks : un nombre strictement positif est attendu.</source>
+            <translation>Ks: a strictly positive number is expected.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="553" />
+            <source>Ks : un nombre strictement positif est attendu, la valeur %1 est conservée.</source>
+            <translation>Ks: a strictly positive number is expected, the value %1 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="50" />
+            <source>risque</source>
+            <translation>risk</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="77" />
+            <source>pente b</source>
+            <translation>slope b</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="646" />
+            <source>Couche %1 : valeur admissible non calculée, à renseigner : %2.</source>
+            <translation>Layer %1: admissible value not calculated, to be given: %2.</translation>
+        </message>
+        <message>
+            <location filename="../road/roadadmissibleform.cpp" line="1" />
+            <source>Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les couches d'assise dans la colonne « Assise » de la page Structure.</source>
+            <translation>Layer %1: admissible value not calculated, the base course height is zero. Mark the base course layers in the “Base course” column of the Structure page.</translation>
+        </message>
     </context>
     <context>
         <name>RoadTextExports</name>
@@ -3466,6 +3629,115 @@ NF P98-086 2019, Section 2.4</translation>
             <location filename="../road/roadtextexports.cpp" line="101" />
             <source>couche</source>
             <translation>layer</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEqNumberField</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="48" />
+            <source>« %1 » n&apos;est pas un nombre : la valeur %2 est conservée.</source>
+            <translation>&quot;%1&quot; is not a number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="52" />
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2 ; %3]: the value %4 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="50" />
+            <source>« %1 » n&apos;est pas un nombre entier : la valeur %2 est conservée.</source>
+            <translation>&quot;%1&quot; is not a whole number: the value %2 is kept.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEqSchema</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>glissant</source>
+            <translation>sliding</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>collé</source>
+            <translation>bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>1/2 collé</source>
+            <translation>semi-bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
+            <source>erreur</source>
+            <translation>error</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="51" />
+            <source>Schéma de structure</source>
+            <translation>Structure diagram</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="103" />
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="142" />
+            <source>Hauteur d&apos;assise</source>
+            <translation>Base course height</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThetaData</name>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="88" />
+            <source>Le fichier ne peut pas être ouvert.</source>
+            <translation>The file cannot be opened.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="90" />
+            <source>Le fichier dépasse %1 Mo : une année de profils horaires n&apos;en demande pas tant.</source>
+            <translation>The file exceeds %1 MB: a year of hourly profiles needs less.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="105" />
+            <source>La ligne %1 dépasse %2 caractères : ce n&apos;est pas une ligne de profil.</source>
+            <translation>Line %1 exceeds %2 characters: it is not a profile line.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="119" />
+            <source>Aucune ligne d&apos;en-tête ne contient « Date » : ce n&apos;est pas un fichier de profils de température.</source>
+            <translation>No header line contains &quot;Date&quot;: this is not a temperature profile file.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="133" />
+            <source>La ligne d&apos;en-tête (ligne %1) ne définit aucune profondeur (champs de la forme z=0.05).</source>
+            <translation>The header line (line %1) defines no depth (fields such as z=0.05).</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="136" />
+            <source>La ligne d&apos;en-tête définit %1 profondeurs ; un profil en compte au plus %2.</source>
+            <translation>The header line defines %1 depths; a profile has at most %2.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="155" />
+            <source>Le fichier compte plus de %1 profils, deux fois ce qu&apos;une année de mesures horaires en donne.</source>
+            <translation>The file holds more than %1 profiles, twice what a year of hourly measurements gives.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="175" />
+            <source>La lecture du fichier a échoué : %1</source>
+            <translation>Reading the file failed: %1</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="178" />
+            <source>Aucune ligne de données n&apos;a la forme attendue par « Importer 2 » : la date (année/mois/jour), l&apos;heure puis %1 températures, séparées par des blancs.</source>
+            <translation>No data line has the form &quot;Import 2&quot; expects: the date (year/month/day), the time, then %1 temperatures, separated by blanks.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="178" />
+            <source>Aucune ligne de données n&apos;a la forme attendue par « Importer 1 » : la date (jour/mois/année) et l&apos;heure, puis %1 températures, séparées par des tabulations.</source>
+            <translation>No data line has the form &quot;Import 1&quot; expects: the date (day/month/year) and the time, then %1 temperatures, separated by tabs.</translation>
         </message>
     </context>
     <context>
@@ -3830,6 +4102,21 @@ please check the fields</translation>
             <source>Risque</source>
             <translation>Risk</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="44" />
+            <source>CAM</source>
+            <translation>CAM</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="55" />
+            <source>Kd</source>
+            <translation>Kd</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="55" />
+            <source>Sh</source>
+            <translation>Sh</translation>
+        </message>
     </context>
     <context>
         <name>DRExp_win</name>
@@ -4135,6 +4422,26 @@ please check the fields</translation>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="493" />
             <source>Schéma de structure</source>
             <translation>Structure diagram</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>glissant</source>
+            <translation>sliding</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>collé</source>
+            <translation>bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>1/2 collé</source>
+            <translation>semi-bonded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
+            <source>erreur</source>
+            <translation>error</translation>
         </message>
     </context>
     <context>
@@ -5877,6 +6184,216 @@ traffic</translation>
             <source>y (m)</source>
             <translation>y (m)</translation>
         </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Hors agglomération ou agglomération de moins de 100 000 habitants.</source>
+            <translation>Outside towns or town of fewer than 100,000 inhabitants.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Agglomération comprenant entre 100 000 et 1 000 000 d'habitants.</source>
+            <translation>Town of 100,000 to 1,000,000 inhabitants.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Agglomération de plus de 1 000 000 d'habitants.</source>
+            <translation>Town of more than 1,000,000 inhabitants.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Il n'y a pas de partie non gélive :</source>
+            <translation>There is no non frost-susceptible part:</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Caractéristiques calculées :
+</source>
+            <translation>Calculated values:
+</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Quantité de gel admissible au niveau de la plateforme : Qpf = </source>
+            <translation>	- Admissible frost quantity at the platform level: Qpf = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Temps = </source>
+            <translation>	- Time = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Profondeur de gel : Zgel = </source>
+            <translation>	- Frost depth: Zfrost = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Indice de gel atmosphérique admissible : Ia = </source>
+            <translation>	- Admissible atmospheric freezing index: Ia = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Référence choisie :
+	- Valeur de l'indice de gel de référence Ir = </source>
+            <translation>Chosen reference:
+	- Reference freezing index Ir = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> °C.j
+	- Station météorologique correspondante : </source>
+            <translation> °C.d
+	- Corresponding weather station: </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>
+
+Pour que la vérification au gel-dégel soit satisfaite, il faut que la valeur de l’indice de gel atmosphérique admissible Ia soit supérieure ou égale à celle de l’indice de gel Ir choisie.
+
+</source>
+            <translation>
+
+The freeze-thaw verification is met when the admissible atmospheric freezing index Ia is at least the chosen freezing index Ir.
+
+</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>
+
+En conséquence, la vérification est inutile dans ce cas : pour ce qui concerne le gel-dégel, la structure est automatiquement validée.</source>
+            <translation>
+
+The verification is therefore not needed in this case: as regards freeze-thaw, the structure is accepted.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Caractéristique calculée :
+</source>
+            <translation>Calculated value:
+</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Aucune
+
+</source>
+            <translation>None
+
+</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>
+
+La configuration choisie correspond à une plateforme non gélive ; le gel et le dégel ne risquent pas de provoquer de défaut sensible de portance pour l'ensemble du sol et de la structure.</source>
+            <translation>
+
+The chosen configuration is a platform that is not frost-susceptible; freezing and thawing are not likely to cause a significant loss of bearing capacity of the soil and the structure.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> °C.j
+
+Vérification satisfaite.
+La capacité de l'ensemble du sol et de la structure à résister aux cycles de gel-dégel est vérifiée dans la limite des hypothèses émises.</source>
+            <translation> °C.d
+
+Verification met.
+The capacity of the soil and the structure to withstand freeze-thaw cycles is verified within the assumptions made.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>
+
+La référence choisie correspond à un endroit où il ne gèle pratiquement pas ; le gel et le dégel ne risquent pas de provoquer de défaut sensible de portance pour l'ensemble du sol et de la structure.</source>
+            <translation>
+
+The chosen reference is a place where it hardly freezes; freezing and thawing are not likely to cause a significant loss of bearing capacity of the soil and the structure.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> °C.j
+
+Vérification rejetée.
+La capacité de l'ensemble du sol et de la structure à résister aux cycles de gel-dégel n'est pas vérifiée vis-à-vis des hypothèses émises.</source>
+            <translation> °C.d
+
+Verification not met.
+The capacity of the soil and the structure to withstand freeze-thaw cycles is not verified under the assumptions made.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	Le traitement implémenté ne permet pas de calculer l'indice de gel Ia avec les paramètres indiqués pour le sol, la structure et les conditions météorologiques.</source>
+            <translation>	The freezing index Ia cannot be calculated with the parameters given for the soil, the structure and the weather conditions.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>
+
+Dans ce cas, il est impossible de conclure la vérification avec les hypothèses émises.</source>
+            <translation>
+
+In this case the verification cannot be concluded under the assumptions made.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Ep
+(m)</source>
+            <translation>Th.
+(m)</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Sommet de la plateforme Zpf</source>
+            <translation>Top of the platform Zpf</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Modèle de température</source>
+            <translation>Temperature model</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Hypothèses spéciales</source>
+            <translation>Special assumptions</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Températures : Modèle Mirt-Dolve</source>
+            <translation>Temperatures: Mirt-Dolve model</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Conditions météorologiques</source>
+            <translation>Weather conditions</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Paramètres de calcul de l'indice de gel admissible Ia</source>
+            <translation>Parameters of the admissible freezing index Ia</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Choix de l'indice de gel de référence Ir</source>
+            <translation>Choice of the reference freezing index Ir</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Hiver de type rigoureux non exceptionnel</source>
+            <translation>Severe, not exceptional winter</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Hiver de type exceptionnel</source>
+            <translation>Exceptional winter</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>Station : </source>
+            <translation>Station: </translation>
+        </message>
     </context>
     <context>
         <name>StructureDB</name>
@@ -6258,6 +6775,24 @@ traffic</translation>
         </message>
     </context>
     <context>
+        <name>FrostNumberField</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNumberField.qml" />
+            <source>« %1 » n'est pas un nombre : la valeur %2 est conservée.</source>
+            <translation>“%1” is not a number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNumberField.qml" />
+            <source>%1 est hors de l'intervalle %2 : la valeur %3 est conservée.</source>
+            <translation>%1 is outside the interval %2: the value %3 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostNumberField.qml" />
+            <source>Un nombre est attendu : la valeur %1 est conservée.</source>
+            <translation>A number is expected: the value %1 is kept.</translation>
+        </message>
+    </context>
+    <context>
         <name>FrostProject</name>
         <message>
             <location filename="../frost/frostproject.cpp" line="341" />
@@ -6336,6 +6871,397 @@ traffic</translation>
             <source>Profondeur de gel = f(t)</source>
             <translation>Frost depth = f(t)</translation>
         </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Ia = (1/Ki)*(Is/A+B)</source>
+            <translation>Ia = (1/Ki)*(Is/A+B)</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Ia simplifié</source>
+            <translation>Simplified Ia</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Is = f(Qpf)</source>
+            <translation>Is = f(Qpf)</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Point calculé</source>
+            <translation>Calculated point</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source> j ; </source>
+            <translation> d ; </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source> jour</source>
+            <translation> day</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source> jours</source>
+            <translation> days</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Axe calculé = </source>
+            <translation>Calculated axis = </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source> jours ; </source>
+            <translation> days ; </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostgraphs.cpp" />
+            <source>Ia et Is = f(Qpf)</source>
+            <translation>Ia and Is = f(Qpf)</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>Erreur du noyau gel %1 : %2</source>
+            <translation>Frost kernel error %1: %2</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>Pas de structure à calculer, ou la plate-forme n'est pas sous une couche de la structure</source>
+            <translation>No structure to calculate, or the platform is not under a layer of the structure</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>Les coefficients A (%1) et Ki (%2) doivent être des nombres positifs</source>
+            <translation>The coefficients A (%1) and Ki (%2) must be positive numbers</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La sortie du noyau gel est incohérente</source>
+            <translation>The output of the frost kernel is inconsistent</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°1. Impossible d'ouvrir le fichier sélectionné</source>
+            <translation>Error no. 1. The selected file cannot be opened</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une structure de dimensionnement au gel</source>
+            <translation>Error no. 2. The file format is not recognised or is wrong for a frost design structure</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 12. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°13. Le nombre de champs trouvé (= </source>
+            <translation>Error no. 13. The number of fields found (= </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>) pour lire les paramètres d'une couche est différent du nombre (= 5) de paramètres à lire ligne </source>
+            <translation>) to read the parameters of a layer differs from the number (= 5) of parameters to read, line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°14.0. Le champ n°1 (épaisseur) de la couche </source>
+            <translation>Error no. 14.0. Field no. 1 (thickness) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> est invalide : </source>
+            <translation> is invalid: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°14.1. Le champ n°2 (module) de la couche </source>
+            <translation>Error no. 14.1. Field no. 2 (modulus) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°14.2. Le champ n°3 (Nu) de la couche </source>
+            <translation>Error no. 14.2. Field no. 3 (Nu) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°14.3. Le champ n°4 (interface) de la couche </source>
+            <translation>Error no. 14.3. Field no. 4 (interface) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°15. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne </source>
+            <translation>Error no. 15. The number of variants is wrong (&lt; 0 or &gt; 50) (line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>, contenu : 
+</source>
+            <translation>, content: 
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°16. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne </source>
+            <translation>Error no. 16. The variant type code is wrong (&lt; 0 or &gt; 2) (line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°17.0. Le nombre de champs (</source>
+            <translation>Error no. 17.0. The number of fields (</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>) trouvé pour les variantes est différent du nombre de variantes-1 (</source>
+            <translation>) found for the variants differs from the number of variants - 1 (</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°17.1. La valeur de la variante n°</source>
+            <translation>Error no. 17.1. The value of variant no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> de la couche n°</source>
+            <translation> of layer no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> est incorrect (champ n°1 = variante n°1)</source>
+            <translation> is wrong (field no. 1 = variant no. 1)</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 22. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°23. Le nombre de champs trouvé (= </source>
+            <translation>Error no. 23. The number of fields found (= </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>) pour lire les paramètres d'une couche est différent du nombre (= 11) de paramètres à lire ligne </source>
+            <translation>) to read the parameters of a layer differs from the number (= 11) of parameters to read, line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.0. Le champ n°1 (épaisseur) de la couche </source>
+            <translation>Error no. 24.0. Field no. 1 (thickness) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.2. Le champ n°3 (Ro) de la couche </source>
+            <translation>Error no. 24.2. Field no. 3 (Ro) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.3. Le champ n°4 (W) de la couche </source>
+            <translation>Error no. 24.3. Field no. 4 (W) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> est invalide</source>
+            <translation> is invalid</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche </source>
+            <translation>Error no. 24.6. Field no. 7 (library number) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche </source>
+            <translation>Error no. 24.7. Field no. 8 (material database index) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.8. Le champ n°9 (température ) de la couche </source>
+            <translation>Error no. 24.8. Field no. 9 (temperature) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.9. Le champ n°10 (frequence ) de la couche </source>
+            <translation>Error no. 24.9. Field no. 10 (frequency) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°24.10. Le champs n°11 (interface) de la couche </source>
+            <translation>Error no. 24.10. Field no. 11 (interface) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°25. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne </source>
+            <translation>Error no. 25. The number of variants is wrong (&lt; 0 or &gt; 50) (line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>, contenu 
+: </source>
+            <translation>, content 
+: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°26. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne </source>
+            <translation>Error no. 26. The variant type code is wrong (&lt; 0 or &gt; 2) (line </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°27.0. Le nombre de champs (</source>
+            <translation>Error no. 27.0. The number of fields (</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°27.1. La valeur de la variante n°</source>
+            <translation>Error no. 27.1. The value of variant no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°11. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 11. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne contient pas la valeur "xxx"</source>
+            <translation>Warning no. 12. Field no. 4 (interface) of the last layer does not hold the value "xxx"</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°13. Aucune correspondance pour le matériau : </source>
+            <translation>Warning no. 13. No match for the material: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> n'a été trouvée dans les bibliothèques chargées</source>
+            <translation> was found in the loaded libraries</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°14. Une correspondance pour le matériau : </source>
+            <translation>Warning no. 14. A match for the material: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> a été trouvée parmi les bibliothèques chargées 
+mais son module ne correspondait pas au module pour la norme standard à une température de 15°C et une fréquence de 10Hz</source>
+            <translation> was found in the loaded libraries 
+but its modulus did not match the standard modulus at a temperature of 15°C and a frequency of 10Hz</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°21. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 21. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche</source>
+            <translation>Warning no. 22. The library name and code do not match for the layer</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°23.0. L'identifiant du materiau de la couche </source>
+            <translation>Warning no. 23.0. The material identifier of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> n'existe pas pour cette bibliothèque
+ Le type autre a été assigné à ce materiau</source>
+            <translation> does not exist in this library
+ The type other was given to this material</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°23.1. Le nom du matériau de la couche </source>
+            <translation>Warning no. 23.1. The material name of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> ne correspond pas à son identifiant dans la bibliothèque de materiaux</source>
+            <translation> does not match its identifier in the material library</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°24.4. Le champ n°5 (type mat ) de la couche </source>
+            <translation>Warning no. 24.4. Field no. 5 (material type) of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> contient un type de matériau inconnu , ce matériau est donc passé en type autre</source>
+            <translation> holds an unknown material type, so this material was given the type other</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°25. Le nu du matériau de la couche </source>
+            <translation>Warning no. 25. The Poisson's ratio of the material of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> ne correspond pas à celui du matériau de la bibliothèque. 
+ Ce dernier à donc été passé en type autre</source>
+            <translation> does not match that of the library material. 
+ It was therefore given the type other</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°26. Le module du matériau de la couche </source>
+            <translation>Warning no. 26. The modulus of the material of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°27. La bibliothèque : </source>
+            <translation>Warning no. 27. The library: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source> n'est pas chargée.
+ Le type autre a été assigné au matériau de la couche </source>
+            <translation> is not loaded.
+ The type other was given to the material of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Avertissement n°28. Le matériau "</source>
+            <translation>Warning no. 28. The material "</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>" n'a pas été trouvé dans la bibliothèque "</source>
+            <translation>" was not found in the library "</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>". Le type autre a été assigné au matériau de la couche </source>
+            <translation>". The type other was given to the material of layer </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Extension inapropriée</source>
+            <translation>Unsuitable extension</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :
+</source>
+            <translation>Error no. 18. The line holding the number and the code of the variants is wrong:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :
+</source>
+            <translation>Error no. 28. The line holding the number and the code of the variants is wrong:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostloadmessages.cpp" />
+            <source>fin</source>
+            <translation>fin</translation>
+        </message>
     </context>
     <context>
         <name>FrostSidePanel</name>
@@ -6373,6 +7299,46 @@ traffic</translation>
             <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" line="137" />
             <source>Température à la surface (z = 0)</source>
             <translation>Temperature at the surface (z = 0)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>Températures initiales : θo = f(z)</source>
+            <translation>Initial temperatures: θo = f(z)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>Température Initiale (°C)</source>
+            <translation>Initial temperature (°C)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>Profondeur (m)</source>
+            <translation>Depth (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>10 m</source>
+            <translation>10 m</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>30 m</source>
+            <translation>30 m</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>Temps (heures)</source>
+            <translation>Time (hours)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>θsurface (°C)</source>
+            <translation>θsurface (°C)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/FrostSidePanel.qml" />
+            <source>θbase (°C)</source>
+            <translation>θbase (°C)</translation>
         </message>
     </context>
     <context>
@@ -6584,6 +7550,36 @@ traffic</translation>
             <source>Critère</source>
             <translation>Criterion</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>Type </source>
+            <translation>Type </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>Hn doit être un nombre positif ou nul : Qng et Qpf ne sont pas calculés.</source>
+            <translation>Hn must be a number of at least 0: Qng and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>Hp doit être un nombre positif ou nul : Qg et Qpf ne sont pas calculés.</source>
+            <translation>Hp must be a number of at least 0: Qg and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>pente p =</source>
+            <translation>slope p =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>La pente p doit être un nombre au moins égal à 0.05 : Qg et Qpf ne sont pas calculés.</source>
+            <translation>The slope p must be a number of at least 0.05: Qg and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>e doit être un nombre compris entre 0 et 1 m : Qm et Qpf ne sont pas calculés.</source>
+            <translation>e must be a number between 0 and 1 m: Qm and Qpf are not calculated.</translation>
+        </message>
     </context>
     <context>
         <name>MG_struct</name>
@@ -6646,13 +7642,13 @@ traffic</translation>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="104" />
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="125" />
             <source>Erreur</source>
-            <translation>Erreur</translation>
+            <translation>Error</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="107" />
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="125" />
             <source>Avertissement</source>
-            <translation>Avertissement</translation>
+            <translation>Warning</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="121" />
@@ -6786,6 +7782,139 @@ type</translation>
             <source>coefficient dépendant de la nature du matériau non gélif ∈[1 ; 50]</source>
             <translation>coefficient depending on the non frost-susceptible material ∈[1 ; 50]</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MaterialClass.qml" />
+            <source>An doit être un nombre compris entre 1 et 50 : Qng et Qpf ne sont pas calculés.</source>
+            <translation>An must be a number between 1 and 50: Qng and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MaterialClass.qml" />
+            <source>Ap doit être un nombre compris entre 1 et 50 : Qg et Qpf ne sont pas calculés.</source>
+            <translation>Ap must be a number between 1 and 50: Qg and Qpf are not calculated.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Qpf</name>
+        <message>
+            <location filename="../frost/qpf.cpp" />
+            <source>Saisie</source>
+            <translation>Entered</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialModel</name>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>Revoir obligatoirement les données ou utiliser les données du modèle Mirt-Dolve</source>
+            <translation>Review the data, or use the data of the Mirt-Dolve model</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source> et point n°</source>
+            <translation> and point no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>Attention :
+Le profil des températures initiales To = f(Z) doit comporter 2 points au minimum.
+</source>
+            <translation>Warning:
+The initial temperature profile To = f(Z) must have at least 2 points.
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>Attention :
+La courbe d'évolution de la température de surface Ts = f(t) doit comporter 2 points au minimum.
+</source>
+            <translation>Warning:
+The surface temperature curve Ts = f(t) must have at least 2 points.
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>Attention :
+La courbe d'évolution de la température à la base Tb = f(t) doit comporter 2 points au minimum.
+</source>
+            <translation>Warning:
+The base temperature curve Tb = f(t) must have at least 2 points.
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>Attention, données anormales :
+</source>
+            <translation>Warning, abnormal data:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>	point n°</source>
+            <translation>	point no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- Le profil des températures initiales To = f(z) présente au moins 2 points au même niveau :
+</source>
+            <translation>- The initial temperature profile To = f(z) has at least 2 points at the same level:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- La courbe d'évolution des flux à la surface Fs = f(t) présente au moins 2 points au même niveau :
+</source>
+            <translation>- The surface flux curve Fs = f(t) has at least 2 points at the same level:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- La courbe d'évolution de la température à la surface Ts = f(t) présente au moins 2 points au même niveau :
+</source>
+            <translation>- The surface temperature curve Ts = f(t) has at least 2 points at the same level:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- La courbe d'évolution des flux à la base Fb = f(t) présente au moins 2 points au même niveau :
+</source>
+            <translation>- The base flux curve Fb = f(t) has at least 2 points at the same level:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- La courbe d'évolution de la température à la base Tb = f(t) présente au moins 2 points au même niveau :
+</source>
+            <translation>- The base temperature curve Tb = f(t) has at least 2 points at the same level:
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>
+	point n°</source>
+            <translation>
+	point no. </translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- les courbes d'évolution θSurface = f(t) et θBase = f(t) doivent avoir les même durées
+</source>
+            <translation>- the curves θSurface = f(t) and θBase = f(t) must span the same time
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- coefficient A de la relation Is = f(Ia) : donnée non conforme (n'appartient pas à [0.3;3])
+</source>
+            <translation>- coefficient A of the relation Is = f(Ia): invalid value (not in [0.3;3])
+</translation>
+        </message>
+        <message>
+            <location filename="../frost/specialmodel.cpp" />
+            <source>- coefficient B de la relation Is = f(Ia) : donnée non conforme (n'appartient pas à [-50;50])
+</source>
+            <translation>- coefficient B of the relation Is = f(Ia): invalid value (not in [-50;50])
+</translation>
+        </message>
     </context>
     <context>
         <name>calculStarter</name>
@@ -6916,7 +8045,7 @@ type</translation>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="264" />
             <source>Département</source>
-            <translation>Département</translation>
+            <translation>Department</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="264" />
@@ -7241,6 +8370,101 @@ but its modulus did not match the standard modulus at 15°C and 10 Hz</translati
             <translation>Error no. 24.14. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 33), line {P}
 {Q}</translation>
         </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="159" />
+            <source>Seule une couche bitumineuse de bibliothèque a une température et une fréquence.</source>
+            <translation>Only a bituminous library layer has a temperature and a frequency.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="161" />
+            <source>Température refusée : un nombre entier de -15 à 60 °C est attendu.</source>
+            <translation>Temperature refused: a whole number from -15 to 60 °C is expected.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="163" />
+            <source>Fréquence refusée : un nombre entier de 2 à 30 Hz est attendu.</source>
+            <translation>Frequency refused: a whole number from 2 to 30 Hz is expected.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqadmissible.cpp" line="166" />
+            <source>Refusé : hors de la table des modules du matériau.</source>
+            <translation>Refused: outside the material&apos;s modulus table.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="38" />
+            <source>Calcul non réalisé : seules les charges à jumelage sont traitées (la roue isolée ne l&apos;est pas).</source>
+            <translation>Calculation not run: only twin-wheel loads are handled (the single wheel is not).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="44" />
+            <source>Calcul non réalisé : le rayon, la pression et l&apos;entraxe du jumelage doivent être positifs.</source>
+            <translation>Calculation not run: the twin&apos;s radius, pressure and wheel spacing must be positive.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="48" />
+            <source>Calcul non réalisé : la structure n&apos;a pas de couche.</source>
+            <translation>Calculation not run: the structure has no layer.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="48" />
+            <source>Calcul non réalisé : la structure donne %1 sous-couches de calcul, le noyau en accepte au plus %2. Réduisez le nombre ou l&apos;épaisseur des couches bitumineuses.</source>
+            <translation>Calculation not run: the structure gives %1 calculation sub-layers, the kernel accepts at most %2. Reduce the number or the thickness of the bituminous layers.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="57" />
+            <source>Calcul non réalisé : le module de la couche %1 doit être positif.</source>
+            <translation>Calculation not run: the modulus of layer %1 must be positive.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="62" />
+            <source>Calcul non réalisé : le matériau bitumineux de la couche %1 n&apos;est pas dans sa bibliothèque (pas de module E(θ) ni d&apos;ε6).</source>
+            <translation>Calculation not run: the bituminous material of layer %1 is not in its library (no modulus E(θ) and no ε6).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="72" />
+            <source>Calcul non réalisé : le critère epsiT de la couche %1 demande un matériau bitumineux (ε6 selon la température).</source>
+            <translation>Calculation not run: the epsiT criterion of layer %1 needs a bituminous material (ε6 depending on temperature).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="76" />
+            <source>Calcul non réalisé : la pente -1/b de la couche %1 doit être positive.</source>
+            <translation>Calculation not run: the slope -1/b of layer %1 must be positive.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="82" />
+            <source>Calcul non réalisé : les paramètres A et b du critère epsiZ de la couche %1 doivent être positif (A) et négatif (b).</source>
+            <translation>Calculation not run: the parameters A and b of the epsiZ criterion of layer %1 must be positive (A) and negative (b).</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="112" />
+            <source>Polynôme 3ème degré</source>
+            <translation>3rd degree polynomial</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="112" />
+            <source>√[E(θ)/E(10°C)]</source>
+            <translation>√[E(θ)/E(10°C)]</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="113" />
+            <source>Calcul non réalisé : la loi ε6(θ) « %1 » donne ε6 ≤ 0 à %2 °C pour la couche %3.</source>
+            <translation>Calculation not run: the ε6(θ) law &quot;%1&quot; gives ε6 ≤ 0 at %2 °C for layer %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="117" />
+            <source>Choisissez ses coefficients A, B, C et D pour que ε6(θ)/ε6(10°C) reste positif de %1 à %2 °C.</source>
+            <translation>Choose its coefficients A, B, C and D so that ε6(θ)/ε6(10°C) stays positive from %1 to %2 °C.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" line="122" />
+            <source>Le matériau de la couche doit avoir un ε6 positif.</source>
+            <translation>The layer&apos;s material must have a positive ε6.</translation>
+        </message>
+        <message>
+            <location filename="../teq/teqstructuremessage.cpp" line="109" />
+            <source>Erreur n°24.15. Le fichier s&apos;arrête à la ligne {N}, avant la fin de la structure (les couches annoncées et la ligne du nombre de variantes) : la structure affichée est conservée.</source>
+            <translation>Error no. 24.15. The file ends at line {N}, before the end of the structure (the announced layers and the line of the number of variants): the structure shown is kept.</translation>
+        </message>
     </context>
     <context>
         <name>TEq_calcul</name>
@@ -7304,6 +8528,16 @@ but its modulus did not match the standard modulus at 15°C and 10 Hz</translati
             <source>Dommage [-]</source>
             <translation>Damage [-]</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="131" />
+            <source>Température équivalente : %1</source>
+            <translation>Equivalent temperature: %1</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="131" />
+            <source>Pas de température équivalente entre -20 et 50 °C</source>
+            <translation>No equivalent temperature between -20 and 50 °C</translation>
+        </message>
     </context>
     <context>
         <name>TEq_epsi6</name>
@@ -7326,6 +8560,21 @@ but its modulus did not match the standard modulus at 15°C and 10 Hz</translati
             <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="82" />
             <source>ε6(θ)/ε6(10°C) = A θ³ + B θ² + C θ + D</source>
             <translation>ε6(θ)/ε6(10°C) = A θ³ + B θ² + C θ + D</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="125" />
+            <source>Avec ces coefficients, ε6(θ) ≤ 0 à %1 °C : le calcul sera refusé. Choisissez A, B, C et D pour que la loi reste positive de -20 à 50 °C.</source>
+            <translation>With these coefficients, ε6(θ) ≤ 0 at %1 °C: the calculation will be refused. Choose A, B, C and D so that the law stays positive from -20 to 50 °C.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="185" />
+            <source>θ (°C)</source>
+            <translation>θ (°C)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/epsi6/TEq_epsi6.qml" line="90" />
+            <source>ε6(θ)/ε6(10°C)</source>
+            <translation>ε6(θ)/ε6(10°C)</translation>
         </message>
     </context>
     <context>
@@ -7572,11 +8821,6 @@ library</translation>
             <translation>Import 2</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="76" />
-            <source>Exemple</source>
-            <translation>Sample</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="86" />
             <source>Visualiser</source>
             <translation>View</translation>
@@ -7630,6 +8874,11 @@ library</translation>
             <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="129" />
             <source>Non chargé</source>
             <translation>Not loaded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/theta/TEq_theta.qml" line="155" />
+            <source>Fichier de températures refusé</source>
+            <translation>Temperature file refused</translation>
         </message>
     </context>
     <context>
@@ -8157,6 +9406,16 @@ library</translation>
             <translation>cumulated damage without wander</translation>
         </message>
         <message>
+            <location filename="../airfield/projetaero.cpp" />
+            <source>Couche %1 (%2) : son critère n&apos;a pas toutes ses valeurs admissibles (manque : %3). Le calcul est arrêté : choisissez de nouveau son matériau ou saisissez ces valeurs sur la page Structure.</source>
+            <translation>Layer %1 (%2): its criterion lacks admissible values (missing: %3). The calculation is stopped: choose its material again or type these values on the Structure page.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" />
+            <source>Autre</source>
+            <translation>Other</translation>
+        </message>
+        <message>
             <location filename="../airfield/projetaero.cpp" line="488" />
             <source>ACR à cette masse calculé hors de la table de l'avion.</source>
             <translation>ACR at this mass computed outside the aircraft's table.</translation>
@@ -8268,6 +9527,16 @@ library</translation>
             <location filename="../qml/ihm/MA/param/AeroReport.qml" line="204" />
             <source>Retour</source>
             <translation>Back</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" />
+            <source>La note est écrite dans le répertoire du projet : enregistrez d&apos;abord le projet (menu, « Enregistrer »), puis générez la note.</source>
+            <translation>The note is written in the project&apos;s folder: save the project first (menu, “Save”), then generate the note.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/param/AeroReport.qml" />
+            <source>La note n&apos;a pas pu être écrite dans le répertoire du projet « %1 » : vérifiez que ce répertoire existe et qu&apos;on peut y écrire, ou enregistrez le projet dans un autre répertoire (menu, « Enregistrer sous »).</source>
+            <translation>The note could not be written in the project&apos;s folder “%1”: check that this folder exists and can be written to, or save the project in another folder (menu, “Save as”).</translation>
         </message>
     </context>
     <context>
@@ -8840,6 +10109,11 @@ library</translation>
             <source>champs vectoriel</source>
             <translation>vector field</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" />
+            <source>Calcul des résultats suivant un plan</source>
+            <translation>Computing the results in a plane</translation>
+        </message>
     </context>
     <context>
         <name>MA_starter</name>
@@ -8904,6 +10178,11 @@ library</translation>
             <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="207" />
             <source>Récents</source>
             <translation>Recent</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/starter/MA_starter.qml" />
+            <source>Le projet n&apos;a pas pu être ouvert</source>
+            <translation>The project could not be opened</translation>
         </message>
     </context>
     <context>
@@ -9043,6 +10322,11 @@ library</translation>
             <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="402" />
             <source>Hauteur totale : </source>
             <translation>Total height: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" />
+            <source>Bibliothèque matériaux</source>
+            <translation>Material library</translation>
         </message>
     </context>
     <context>
@@ -9550,6 +10834,65 @@ Traffic: </translation>
             <location filename="../backcalc/fwddatarc.cpp" line="375" />
             <source>Les forces du fichier forment %1 niveaux de charge ; au plus %2 sont admis.</source>
             <translation>The file's forces form %1 load levels; at most %2 are allowed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>AeroNumberCell</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
+            <source>%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.</source>
+            <translation>%1: %2 decimal(s) at most; the value %3 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
+            <source>« %1 » n&apos;est pas un nombre : la valeur %2 est conservée.</source>
+            <translation>“%1” is not a number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GearDrawing</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>Paramétrage du volet</source>
+            <translation>Panel settings</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>roues</source>
+            <translation>wheels</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>axes de rlt</source>
+            <translation>rolling axes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>atterrisseur de nez</source>
+            <translation>nose gear</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
+            <source>&#xa; Roue </source>
+            <translation>&#xa; Wheel </translation>
+        </message>
+    </context>
+    <context>
+        <name>QuestionDialog</name>
+        <message>
+            <location filename="../qml/ihm/common/QuestionDialog.qml" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/QuestionDialog.qml" />
+            <source>Non</source>
+            <translation>No</translation>
         </message>
     </context>
 </TS>

@@ -54,6 +54,7 @@ private slots:
     void coverNotices_data();
     void coverNotices();
     void pcrNote();
+    void pcrNoteAcrOfAnAddedAircraft();
 
 private:
     std::unique_ptr<ProjetAero> project();
@@ -274,6 +275,25 @@ void TestAirfieldNoteSections::pcrNote()
         QVERIFY2(flat.contains(expected.simplified()), qPrintable(expected + "\n---\n" + flat));
     QVERIFY(flat.contains("au-delà de sa masse maximale (165.0 t)"));
     QVERIFY(beyond.indexOf("PCR : 1935") < beyond.indexOf("Masse admissible de l'avion critique"));
+}
+
+// An aircraft put in front of the admissible traffic has no ACR yet: the note gives it the ACR of its mass on the
+// structure's subgrade, not 0.
+void TestAirfieldNoteSections::pcrNoteAcrOfAnAddedAircraft()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    auto p = project();
+    p->initAvionAdmList();
+    p->addLastAvionAdm(0);
+    QCOMPARE(p->getNbAvionsAdm(), 2);
+    QCOMPARE(p->getAvionAdm(0)->getAcr(), 0.0);
+    const QString pdf = p->generateCalculationNotePCR("note acr", "", false, true, false, true);
+    QVERIFY(!pdf.isEmpty());
+    const double acr = p->getAvionAdm(0)->getAcr();
+    QVERIFY(acr > 0.0);
+    const QString all = notepdf::text(pdf);
+    QVERIFY2(all.contains(QString::number(acr, 'g', 6)), qPrintable(all));
 }
 
 QTEST_MAIN(TestAirfieldNoteSections)

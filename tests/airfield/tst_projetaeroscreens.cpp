@@ -19,7 +19,8 @@
 namespace {
 using fixture::catalogue;
 
-// A coarse, cheap project on the airfield default structure: the given aircraft count, no nose gear.
+// A coarse, cheap new project on the airfield default structure as it is created: the given aircraft count, no nose
+// gear. With one plane, the user has taken the criterion off the asphalt base and only the platform's remains.
 std::unique_ptr<ProjetAero> project(MaterialDB *materials, int aircraft, bool twoPlanes)
 {
     auto p = std::make_unique<ProjetAero>(nullptr, catalogue(), materials, fixture::kernel());
@@ -31,23 +32,26 @@ std::unique_ptr<ProjetAero> project(MaterialDB *materials, int aircraft, bool tw
     p->setXMeshSize(0.5);
     p->setYMeshSize(0.5);
     p->setUsedWheelMaxDistance(1.0);
-    Structure *s = p->getStructure(0);
-    for (int i = 0; i < s->getLayerNb(); ++i) {
-        AVStdRoad *av = s->getLayer(i)->getAVStdRoad();
-        av->setCritere(0);
-        av->setDblEpsi6(100.0);
-        av->setDblMUnB(5.0);
-        av->setDblKr(1.0);
-        av->setDblA(12000.0);
-    }
-    s->getLayer(4)->getAVStdRoad()->setCritere(3);
-    if (twoPlanes) {
-        s->getLayer(1)->getAVStdRoad()->setCritere(1);
-        s->getLayer(1)->setCalcPlan(1);
-    }
+    if (!twoPlanes)
+        p->getStructure(0)->getLayer(1)->getAVStdRoad()->setCritere(0);
     for (int i = 0; i < p->getNbAvions(); ++i)
         p->getAvion(i)->getTrafic()->setNbMvtT(10000);
     return p;
+}
+
+// The catalogue indices of an aircraft named by make, model and type.
+bool findAircraft(const QString &marque, const QString &modele, const QString &type, int &i, int &j, int &k)
+{
+    AvionDB *db = catalogue();
+    for (i = 0; i < db->getNbMarques(); ++i) {
+        for (j = 0; db->getStrMarque(i) == marque && j < db->getNbModeles(i); ++j) {
+            for (k = 0; db->getStrModele(i, j) == modele && k < db->getNbTypes(i, j); ++k) {
+                if (db->getStrType(i, j, k) == type)
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 void computeDamages(ProjetAero &p)
@@ -108,6 +112,47 @@ private slots:
         for (int j = 0; j < graph->getNbP(0); ++j)
             peak = std::max(peak, graph->getX(0, j));
         QCOMPARE_NEAR_REL(peak, p->getCalculGrille()->getDommCumMax(true, 0), 1e-9, "same damages, drawn");
+    }
+
+    // A new project's default structure computes a real damage: its layers hold their materials' admissible values,
+    // and its asphalt base is checked at its lower face, where the tensile strain is largest.
+    void newProjectDamage()
+    {
+        MaterialDB materials;
+        auto p = project(&materials, 3, true);
+        const QList<QStringList> fleet = {
+            {"Airbus", "A320", "200"}, {"Boeing", "B737", "800"}, {"Boeing", "B777", "300ER"}};
+        for (int a = 0; a < fleet.size(); ++a) {
+            int i = 0, j = 0, k = 0;
+            QVERIFY2(findAircraft(fleet[a][0], fleet[a][1], fleet[a][2], i, j, k), qPrintable(fleet[a].join(' ')));
+            p->changerAvion(a, i, j, k);
+            p->getAvion(a)->getTrafic()->setNbMvtT(10000);
+        }
+        const Structure *s = p->getStructure(0);
+        const AVStdRoad *base = s->getLayer(1)->getAVStdRoad();
+        QCOMPARE(base->getCritere(), 1);
+        QCOMPARE(s->getLayer(1)->getCalcPlan(), 1);
+        QCOMPARE(s->getLayer(4)->getCalcPlan(), 0);
+        QVERIFY(base->getDblEpsi6() > 0.0 && base->getDblMUnB() > 0.0 && base->getDblKr() > 0.0);
+        QCOMPARE_NEAR(base->getDblR(), 0.05, 1e-12, "a new structure's risk");
+        QVERIFY(p->missingAdmissibleValues().isEmpty());
+        computeDamages(*p);
+        CalculGrille *g = p->getCalculGrille();
+        for (int plane = 0; plane < g->getCalculatedPlans().size(); ++plane)
+            QVERIFY2(g->getDommCumMax(true, plane) > 0.0, qPrintable(QString::number(plane)));
+    }
+
+    // A layer whose criterion lacks a value stops the calculation with a sentence that names it.
+    void missingValuesNameTheLayer()
+    {
+        MaterialDB materials;
+        auto p = project(&materials, 1, true);
+        p->getStructure(0)->getLayer(1)->getAVStdRoad()->setDblEpsi6(0.0);
+        const QString message = p->missingAdmissibleValues();
+        QVERIFY2(message.startsWith(QStringLiteral("Couche 2 (eb-gb3)")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("eps6")), qPrintable(message));
+        p->getStructure(0)->getLayer(1)->getAVStdRoad()->setCritere(0);
+        QVERIFY(p->missingAdmissibleValues().isEmpty());
     }
 
     void lineGraph()

@@ -18,6 +18,7 @@
 #include "userconfiguration.h"
 #include "usermatlibreader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,6 +74,8 @@ private slots:
     void specialFiles_data();
     void specialFiles();
     void damagedRoadProjectFile();
+    void fileWithoutHead_data();
+    void fileWithoutHead();
     void damagedVersion1File();
     void damagedUserConf();
     void damagedFrostProjectFile();
@@ -83,6 +86,8 @@ private slots:
 private:
     QString makeSpecial(const QString &kind, const QString &name);
     void fillProject(StdRoadProject *p);
+    // A road project of three layers named "courant" and a frost project with its default structure.
+    void openProjects(Session &session);
     void fillAero(ProjetAero *p);
 
     // Thousands of variants are written and read: a memory file system, where there is one, keeps that fast.
@@ -205,6 +210,14 @@ void tst_DamagedFiles::specialFiles()
     QCOMPARE(frostBefore->getLayerNb(), 4);
 }
 
+void tst_DamagedFiles::openProjects(Session &session)
+{
+    session.createStdRoadProject();
+    session.createFrostProject();
+    fillProject(session.getStdRoadProject());
+    session.getFrostProject()->initDefaultStruct();
+}
+
 void tst_DamagedFiles::fillProject(StdRoadProject *p)
 {
     p->setProjectName(QStringLiteral("courant"));
@@ -257,12 +270,9 @@ static QVector<QPair<QString, QByteArray>> variantsOf(const QByteArray &valid)
 void tst_DamagedFiles::damagedRoadProjectFile()
 {
     Session session;
-    session.createStdRoadProject();
-    session.createFrostProject();
+    openProjects(session);
     StdRoadProject *p = session.getStdRoadProject();
     FrostProject *frost = session.getFrostProject();
-    fillProject(p);
-    frost->initDefaultStruct();
     frost->setKi(1.5);
     const QString valid = m_dir.filePath("valid.zmsp");
     session.setMdrProjectUrl(QUrl::fromLocalFile(valid));
@@ -298,13 +308,78 @@ void tst_DamagedFiles::damagedRoadProjectFile()
             QVERIFY2(frost->getStructure() == frostBefore && frostBefore->getLayerNb() == 4 && frost->getKi() == 2.5,
                      qPrintable(variant.first));
         } else if (variant.first.startsWith(QLatin1String("cut"))) {
-            // Only a file cut before its mechanical section reads, as a header-only file does, or one cut right
-            // before its frost section, as a file written without one.
-            QVERIFY2(variant.second.size() <= mechAt + 4 || variant.second.size() == frostAt,
-                     qPrintable(variant.first));
+            // Only a file cut between its whole head and its mechanical section reads, as a head-only file does, or
+            // one cut right before its frost section, as a file written without one. A file cut inside its head, at
+            // its first byte included, has no head: it is no project.
+            const int size = variant.second.size();
+            QVERIFY2((size >= mechAt && size <= mechAt + 4) || size == frostAt, qPrintable(variant.first));
         }
     }
     QVERIFY(refused > 500);
+}
+
+// Files that do not begin with the program's head: none is a project, whatever the reader that is given it.
+void tst_DamagedFiles::fileWithoutHead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QBuffer head;
+    head.open(QIODevice::WriteOnly);
+    ProjectFileHeader(ProjectFileHeader::Kind::Road).write(&head);
+    const QByteArray road = head.data();
+    QBuffer aero;
+    aero.open(QIODevice::WriteOnly);
+    ProjectFileHeader(ProjectFileHeader::Kind::Aero).write(&aero);
+    const QVector<int> items = countOffsets(road);
+    QCOMPARE(items.size(), 20);
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("one NUL byte") << QByteArray(1, '\0');
+    QTest::newRow("4 NUL bytes") << QByteArray(4, '\0');
+    QTest::newRow("64 NUL bytes") << QByteArray(64, '\0');
+    QTest::newRow("a text file") << QByteArray("Vorel2\nVersion 2.0\nNameProject\nroute\n");
+    QTest::newRow("the marks only") << road.left(items.at(2));
+    QTest::newRow("cut before the coupling value") << road.left(items.at(19));
+    QTest::newRow("cut inside the coupling value") << road.left(road.size() - 1);
+    QTest::newRow("an airfield project") << aero.data();
+    QTest::newRow("first mark changed") << QByteArray(road).replace(7, 1, "W");
+}
+
+void tst_DamagedFiles::fileWithoutHead()
+{
+    QFETCH(QByteArray, bytes);
+    const QString damaged = m_dir.filePath("nohead.zmsp");
+    writeAll(damaged, bytes);
+    const QUrl url = QUrl::fromLocalFile(damaged);
+
+    Session session;
+    openProjects(session);
+    StdRoadProject *p = session.getStdRoadProject();
+    FrostProject *frost = session.getFrostProject();
+    const QUrl address = QUrl::fromLocalFile(m_dir.filePath("courant.zmsp"));
+    session.setMdrProjectUrl(address);
+    session.setCouplingMG(5);
+    const Structure *before = p->getStruct(0);
+    const Structure *frostBefore = frost->getStructure();
+    const int listed = session.getSTDRPDB()->getNb();
+    for (int option : {0, 1, 2}) {
+        QCOMPARE(session.openSTDRFF(url, option), 4);
+        QVERIFY(p->getStruct(0) == before && before->getLayerNb() == 3);
+        QVERIFY(p->getProjectName() == QStringLiteral("courant") && p->getIsNewProject());
+        QVERIFY(frost->getStructure() == frostBefore && frostBefore->getLayerNb() == 4);
+        QCOMPARE(frostBefore->getIndexLayerZpf(), 2);
+        QCOMPARE(session.getMdrProjectUrl(), address);
+        QCOMPARE(session.getCouplingMG(), 5);
+        QCOMPARE(session.getSTDRPDB()->getNb(), listed);
+    }
+
+    // The stand-alone file of the first version refuses it as well.
+    StdRoadProject v1;
+    fillProject(&v1);
+    v1.setProjectUrl(url);
+    const Structure *v1Before = v1.getStruct(0);
+    QCOMPARE(v1.openProjectFile(), 4);
+    QVERIFY(v1.getStruct(0) == v1Before && v1Before->getLayerNb() == 3);
+    QCOMPARE(v1.getProjectName(), QStringLiteral("courant"));
 }
 
 void tst_DamagedFiles::damagedVersion1File()
@@ -315,6 +390,9 @@ void tst_DamagedFiles::damagedVersion1File()
     p.setProjectUrl(QUrl::fromLocalFile(valid));
     QCOMPARE(p.saveProjectFile(), 0);
     const QByteArray bytes = readAll(valid);
+    // The head's 18 items, up to the save hour's value.
+    const int headEnd = countOffsets(bytes).value(18);
+    QVERIFY(headEnd > 0);
     const QString damaged = m_dir.filePath("damaged1.zmsp");
     p.setProjectUrl(QUrl::fromLocalFile(damaged));
     for (const auto &variant : variantsOf(bytes)) {
@@ -326,6 +404,9 @@ void tst_DamagedFiles::damagedVersion1File()
         if (code != 0)
             QVERIFY2(p.getStruct(0) == before && p.getProjectName() == QStringLiteral("courant"),
                      qPrintable(variant.first));
+        // A file cut inside its head is no project.
+        if (variant.first.startsWith(QLatin1String("cut")) && variant.second.size() < headEnd)
+            QVERIFY2(code == 4, qPrintable(variant.first));
     }
 }
 

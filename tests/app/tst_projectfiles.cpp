@@ -156,6 +156,9 @@ void tst_ProjectFiles::failedOpenChangesNothing_data()
     QTest::newRow("absent, option 0") << "absent.zmsp" << 0 << 1;
     QTest::newRow("absent, option 1") << "absent.zmsp" << 1 << 2;
     QTest::newRow("cut in the section") << "cut.zmsp" << 0 << 4;
+    QTest::newRow("empty, option 0") << "empty.zmsp" << 0 << 4;
+    QTest::newRow("empty, option 1") << "empty.zmsp" << 1 << 4;
+    QTest::newRow("4 NUL bytes") << "nul.zmsp" << 2 << 4;
     QTest::newRow("a folder") << "." << 0 << 1;
 }
 
@@ -175,6 +178,13 @@ void tst_ProjectFiles::failedOpenChangesNothing()
     QVERIFY(cut.open(QIODevice::WriteOnly));
     cut.write(bytes.left(bytes.size() - 40));
     cut.close();
+    QFile empty(path("empty.zmsp"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile nul(path("nul.zmsp"));
+    QVERIFY(nul.open(QIODevice::WriteOnly));
+    QCOMPARE(nul.write(QByteArray(4, '\0')), 4);
+    nul.close();
 
     p->setProjectName(QStringLiteral("courant"));
     p->setIsNewProject(true);

@@ -1,10 +1,13 @@
 // The session's airfield project: creation with the session's libraries, replacement, deferred removal, the one
 // "Aero" library, and a session that ends while older projects still exist.
 #include "materialdb.h"
+#include "projectfileheader.h"
 #include "projetaero.h"
 #include "session.h"
+#include "structure.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +30,10 @@ class tst_SessionAero : public QObject
 private slots:
     void initTestCase();
     void createReplaceRemove();
+    void defaultAddress_data();
+    void defaultAddress();
+    void newProjectKeepsItsCreationStamp();
+    void loadErrorsInWords();
 
 private:
     QTemporaryDir m_data;
@@ -68,6 +75,91 @@ void tst_SessionAero::createReplaceRemove()
 
     session.reset(); // ends with the first project alive: it goes before the libraries it uses
     QVERIFY(!first);
+}
+
+void tst_SessionAero::defaultAddress_data()
+{
+    QTest::addColumn<bool>("pcr");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("design") << false << ".zasp";
+    QTest::newRow("ACR/PCR") << true << ".pasp";
+}
+
+// A new project's address is the recent folder shown on the new-project page, the project's name and its module's
+// suffix, whatever address an earlier project had: a save then writes the new project there, never over the
+// earlier project's file.
+void tst_SessionAero::defaultAddress()
+{
+    QFETCH(bool, pcr);
+    QFETCH(QString, suffix);
+    auto session = std::make_unique<Session>();
+    session->createProjetAero();
+    const QUrl earlier = QUrl::fromLocalFile(m_work.filePath(QStringLiteral("earlier.zasp")));
+    session->setAeroProjectUrl(earlier);
+    session->createProjetAero();
+    ProjetAero *p = session->getProjetAero();
+    p->setProjectName(QStringLiteral("Piste B"));
+    if (pcr)
+        session->initAeroPCRProjectUrl();
+    else
+        session->initAeroProjectUrl();
+    const QString expected = session->recentPath() + QStringLiteral("/Piste B") + suffix;
+    QCOMPARE(session->getAeroProjectUrl().toLocalFile(), expected);
+    QCOMPARE(p->getProjectUrl(), session->getAeroProjectUrl());
+    QCOMPARE(p->getProjectDirectory(), session->recentPath() + QLatin1Char('/'));
+    QVERIFY(session->getAeroProjectUrl() != earlier);
+    // Without a project there is nothing to address: the address stays.
+    session->removeProjetAero();
+    session->initAeroProjectUrl();
+    QCOMPARE(session->getAeroProjectUrl().toLocalFile(), expected);
+}
+
+// The creation stamp is set when the project is created and written in its file; the save stamp is the save's.
+void tst_SessionAero::newProjectKeepsItsCreationStamp()
+{
+    auto session = std::make_unique<Session>();
+    session->createProjetAero();
+    ProjetAero *p = session->getProjetAero();
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$")).match(p->getCreationDate()).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(p->getCreationHour()).hasMatch());
+    p->initAvionList();
+    p->initStructureList();
+    const QString path = m_work.filePath(QStringLiteral("stamp.zasp"));
+    session->setAeroProjectUrl(QUrl::fromLocalFile(path));
+    QCOMPARE(session->saveAeroIF(), 0);
+    ProjectFileHeader header(ProjectFileHeader::Kind::Aero);
+    unsigned found = ProjectFileHeader::NoField;
+    QCOMPARE(header.readFile(path, &found), int(ProjectFileHeader::Done));
+    QVERIFY(found & ProjectFileHeader::CreationDate);
+    QCOMPARE(header.creationDate, p->getCreationDate());
+    QCOMPARE(header.creationHour, p->getCreationHour());
+}
+
+// A file that is not a project gives a sentence that names the file and says what is wrong, and leaves the project
+// as it was.
+void tst_SessionAero::loadErrorsInWords()
+{
+    auto session = std::make_unique<Session>();
+    session->createProjetAero();
+    ProjetAero *p = session->getProjetAero();
+    p->initAvionList();
+    p->initStructureList();
+    const QString path = m_work.filePath(QStringLiteral("notes.zasp"));
+    QFile text(path);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Compte rendu de chantier\nrien d'un projet\n");
+    text.close();
+    session->setAeroProjectUrl(QUrl::fromLocalFile(path));
+    const int code = session->openAeroFF();
+    QVERIFY(code != 0);
+    QCOMPARE(session->getCodeErreurChargement(), code);
+    const QString words = session->aeroLoadErrorText(code);
+    QVERIFY2(words.contains(path), qPrintable(words));
+    QVERIFY2(!words.contains(QStringLiteral("code")), qPrintable(words));
+    QCOMPARE(p->getNbAvions(), 1);
+    QCOMPARE(p->getStructure(0)->getLayerNb(), 5);
+    QVERIFY(session->aeroLoadErrorText(0).isEmpty());
+    QVERIFY(session->aeroLoadErrorText(42).contains(QStringLiteral("42")));
 }
 
 QTEST_GUILESS_MAIN(tst_SessionAero)

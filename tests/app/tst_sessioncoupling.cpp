@@ -31,6 +31,9 @@ private slots:
     void updateToFrost();
     void layerWithoutFrostMaterial();
     void handOverToFrost();
+    void newProjectPlatformTop();
+    void reopenedProjectKeepsItsFrostPart_data();
+    void reopenedProjectKeepsItsFrostPart();
     void handOverToRoad();
     void sharedStructureOwner_data();
     void sharedStructureOwner();
@@ -265,6 +268,99 @@ void tst_SessionCoupling::handOverToFrost()
     other.stdRoadToFrost();
     QVERIFY(own.isNull());
     QVERIFY(other.getFrostProject()->getStructure() == other.getStdRoadProject()->getStruct(0));
+}
+
+// As the start screen makes a new road project: the frost project first, then the road project's default structure
+// and name; the frost side then shows the platform top of the default frost structure, under the third layer, and
+// bears the project's name.
+void tst_SessionCoupling::newProjectPlatformTop()
+{
+    Session session;
+    session.createStdRoadProject();
+    session.createFrostProject();
+    StdRoadProject *road = session.getStdRoadProject();
+    FrostProject *frost = session.getFrostProject();
+    road->setProjectName(QStringLiteral("Déviation"));
+    road->clearStructureList();
+    road->addNewStructure();
+    road->getStruct(0)->initMStruct();
+    frost->initDefaultStruct();
+
+    session.stdRoadToFrost();
+    const Structure *s = frost->getStructure();
+    QVERIFY(s == road->getStruct(0));
+    QCOMPARE(s->getIndexLayerZpf(), 2);
+    QCOMPARE_NEAR(s->getDepthZpf(), 0.34, 1e-12, "0.08 + 0.13 + 0.13 m above the platform");
+    QCOMPARE(frost->getFrostProjectName(), QStringLiteral("Déviation"));
+}
+
+void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart_data()
+{
+    QTest::addColumn<int>("platformTop");
+    QTest::newRow("under layer 1") << 0;
+    QTest::newRow("under layer 2") << 1;
+    QTest::newRow("under layer 3") << 2;
+}
+
+// A coupled project saved while the frost side showed its structure: re-opened and shown again, the frost side finds
+// the platform top, the thermal data typed for a free layer and its verdict's inputs as saved, and the road side the
+// platform thickness it had.
+void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart()
+{
+    QFETCH(int, platformTop);
+    const QString path = m_work.filePath(QStringLiteral("reouvert.zmsp"));
+    double depth = 0.0;
+    {
+        Session session;
+        session.createStdRoadProject();
+        session.createFrostProject();
+        StdRoadProject *road = session.getStdRoadProject();
+        fourLayers(road);
+        const double roadLast = road->getStruct(0)->getLayer(3)->getEpaisseur();
+        session.getFrostProject()->initDefaultStruct();
+        session.stdRoadToFrost();
+        Structure *s = session.getFrostProject()->getStructure();
+        s->setIndexLayerZpf(platformTop);
+        s->setLastLayerThickness();
+        Layer *free = s->getLayer(2);
+        free->setRo(2150.0);
+        free->setW(6.0);
+        free->setLdang(1.6);
+        free->setLdag(2.2);
+        depth = s->getDepthZpf();
+        // Back and forth between the sides keeps what was typed.
+        road->endFrostForm();
+        QCOMPARE(s->getLayer(3)->getEpaisseur(), roadLast);
+        session.stdRoadToFrost();
+        QCOMPARE(free->getRo(), 2150.0);
+        QCOMPARE(s->getIndexLayerZpf(), platformTop);
+        s->setLastLayerThickness();
+        const double frostLast = s->getLayer(3)->getEpaisseur();
+        QVERIFY(frostLast > 39.0);
+        session.setMdrProjectUrl(QUrl::fromLocalFile(path));
+        QCOMPARE(session.saveSTDRIF(), 0);
+        QCOMPARE(s->getLayer(3)->getEpaisseur(), frostLast);
+    }
+    // Opened from the start screen: a frost project without a default structure, then the file.
+    Session session;
+    session.createStdRoadProject();
+    session.createFrostProject();
+    StdRoadProject *road = session.getStdRoadProject();
+    QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(path), 0), 0);
+    // The road side draws the platform with the road's thickness, not 40 m down.
+    QCOMPARE_NEAR(road->getStruct(0)->getLayer(3)->getEpaisseur(), 0.1, 1e-12, "the road's platform thickness");
+    session.stdRoadToFrost();
+    const Structure *s = session.getFrostProject()->getStructure();
+    QVERIFY(s == road->getStruct(0));
+    QCOMPARE(s->getIndexLayerZpf(), platformTop);
+    QCOMPARE_NEAR(s->getDepthZpf(), depth, 1e-12, "the platform top saved");
+    const Layer *free = s->getLayer(2);
+    QCOMPARE(free->getRo(), 2150.0);
+    QCOMPARE(free->getW(), 6.0);
+    QCOMPARE(free->getLdang(), 1.6);
+    QCOMPARE(free->getLdag(), 2.2);
+    road->endFrostForm();
+    QCOMPARE_NEAR(s->getLayer(3)->getEpaisseur(), 0.1, 1e-12, "the road's platform thickness given back");
 }
 
 void tst_SessionCoupling::handOverToRoad()

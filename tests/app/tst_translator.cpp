@@ -23,6 +23,7 @@ private slots:
     void selectingEnglishTwice();
     void frenchAtStartOnlyNotifies();
     void qtButtonsFollowTheLanguage();
+    void fileDialogsFollowTheLanguage();
 
 private:
     static QString tr_(const char *source) { return QCoreApplication::translate("Home", source); }
@@ -120,6 +121,23 @@ void tst_Translator::qtButtonsFollowTheLanguage()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Yes"));
     t.selectLanguage("fr");
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QString("&Non"));
+}
+
+// The file dialogs that the interface engine draws take their words from Qt's controls catalogue, apart from the
+// buttons' catalogue: French with the French interface, English with the English one.
+void tst_Translator::fileDialogsFollowTheLanguage()
+{
+    if (!QFileInfo::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + "/qtquickcontrols_fr.qm"))
+        QSKIP("Qt's French catalogue of the controls (qttranslations5-l10n) is not installed");
+    Translator t;
+    t.selectLanguage("fr");
+    QCOMPARE(QCoreApplication::translate("DefaultFileDialog", "Filename"), QString("Nom du fichier"));
+    QCOMPARE(QCoreApplication::translate("DefaultFileDialog", "Open"), QString("Ouvrir"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Oui"));
+    t.selectLanguage("en");
+    QCOMPARE(QCoreApplication::translate("DefaultFileDialog", "Filename"), QString("Filename"));
+    t.selectLanguage("fr");
+    QCOMPARE(QCoreApplication::translate("DefaultFileDialog", "Cancel"), QString("Annuler"));
 }
 
 QTEST_GUILESS_MAIN(tst_Translator)

@@ -37,7 +37,9 @@ void TestExpInputFilter::filter_data()
     QTest::newRow("three decimals field") << "0.66249" << 7 << cell << 3 << "0.662" << false;
     QTest::newRow("above the bound") << "123456789" << 9 << cell << 4 << "99999999.0000" << true;
     QTest::newRow("below the bound") << "-123456789" << 10 << cell << 4 << "-99999999.0000" << true;
-    QTest::newRow("comma is not a decimal point") << "1,5" << 2 << cell << 4 << "15" << true;
+    // A decimal comma means a decimal point: dropping it would turn 1,5 into 15.
+    QTest::newRow("decimal comma") << "1,5" << 3 << cell << 4 << "1.5" << false;
+    QTest::newRow("second decimal mark removed") << "1.5," << 4 << cell << 4 << "1.5" << true;
     QTest::newRow("digit typed after the bound") << "99999999.00000" << 14 << cell << 4 << "99999999.0000" << false;
     QTest::newRow("in range untouched") << "-12.5" << 5 << cell << 4 << "-12.5" << false;
 }
@@ -69,7 +71,7 @@ void TestExpInputFilter::number_data()
     QTest::newRow("decimal") << "2.5" << 2.5;
     QTest::newRow("negative") << "-0.125" << -0.125;
     QTest::newRow("not a number") << "abc" << 0.0;
-    QTest::newRow("comma") << "2,5" << 0.0;
+    QTest::newRow("decimal comma") << "2,5" << 2.5;
     QTest::newRow("infinite") << "inf" << 0.0;
     QTest::newRow("empty") << "" << 0.0;
 }

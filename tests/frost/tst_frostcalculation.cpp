@@ -48,6 +48,7 @@ private slots:
     void initTestCase();
     void defaultStructure();
     void noSplit();
+    void platformTemperatureAfterStructureChange();
     void storedStepEstimate_data();
     void storedStepEstimate();
     void unknownMaterial();
@@ -175,6 +176,34 @@ void TestFrostCalculation::noSplit()
     QVERIFY(r->getQpfTab().isEmpty());
     p->getFrostResult()->setQpfVal(0.0);
     QCOMPARE(r->getIatmVal(), 0.0);
+}
+
+// The results keep the platform interface of the structure they were made with; a structure replaced since (a project
+// opened, the default structure) must not make the platform temperature be read at another interface.
+void TestFrostCalculation::platformTemperatureAfterStructureChange()
+{
+    QObject owner;
+    FrostProject *p = newProject(&owner);
+    p->initDefaultStruct();
+    FrostResult *r = p->getFrostResult();
+    r->setIndexLayerZpf(3); // the surface, as left by a former structure
+    r->setPointGelNb(400);
+    r->setLenghtObsv(20);
+    QCOMPARE(p->calculateFrost(), int(FrostProject::CalculationDone));
+    // The platform interface is the one whose freezing index gives Qpf.
+    int platform = -1;
+    for (int k = 0; k < r->getQGLen(); ++k) {
+        if (r->getQG(k) == r->getQpfTab())
+            platform = k;
+    }
+    QCOMPARE(platform, 0);
+    const QList<double> days = r->getTabJour();
+    const QList<double> theta = r->getTabTetaInterSurf(platform);
+    const QList<double> surface = r->getTabTetaInterSurf(3);
+    const int step = days.size() / 2;
+    QVERIFY2(std::abs(theta[step] - surface[step]) > 0.1, "the platform and the surface differ at mid-run");
+    r->setTimeVal(days[step]);
+    QCOMPARE_NEAR(r->getTetaInterSurfVal(), theta[step], 1e-12, "the pick at a stored time reads that step");
 }
 
 // Stored every hour, 165 days keep the estimate within 99950 and run; 166 days stop before the kernel is called.

@@ -1,10 +1,12 @@
 // The road load file and the load export: the layouts of single and twin wheels, the codes of the reader, and that a
 // file which does not read leaves the project's load as it was.
 #include "closeenough.h"
+#include "fichiercharge.h"
 #include "jumelage.h"
 #include "stdroadproject.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +46,8 @@ private slots:
     void readerCodes_data();
     void readerCodes();
     void loadExport();
+    void namesTheReaderTakes_data();
+    void namesTheReaderTakes();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -179,6 +183,40 @@ void tst_FichierCharge::loadExport()
     QVERIFY(p.saveJumelageInFile(QUrl(), 2));
     QCOMPARE(linesOf(p.historyLogLocalPath()).size(), 32);
     QVERIFY(!p.saveJumelageInFile(QUrl::fromLocalFile(path("missing/x.txt")), 2));
+}
+
+// A load is written only under a name its reader takes back: ".car" for a name without extension, ".car" in place of
+// the previous generation's ".chg" (which the reader refuses whatever the file holds).
+void tst_FichierCharge::namesTheReaderTakes_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "/d/charge80"
+                                  << "/d/charge80.car";
+    QTest::newRow("old extension") << "/d/charge80.chg"
+                                   << "/d/charge80.car";
+    QTest::newRow("old extension inside") << "/d/essai.chg.txt"
+                                          << "/d/essai.car.txt";
+    QTest::newRow("text file") << "/d/roue.txt"
+                               << "/d/roue.txt";
+    QTest::newRow("dotted folder, no extension") << "/d.chg/charge"
+                                                 << "/d.chg/charge.car";
+}
+
+void tst_FichierCharge::namesTheReaderTakes()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QCOMPARE(FichierCharge::readableName(chosen), written);
+    QVERIFY(!FichierCharge::isOldFormatName(written));
+    StdRoadProject p;
+    p.addNewJumelage();
+    setLoad(p.getJumelage(0), 2, 0.15, 0.662, 0);
+    const QString name = FichierCharge::readableName(path(QFileInfo(chosen).fileName()));
+    QVERIFY(p.saveJumelage(QUrl::fromLocalFile(name), QStringLiteral("x")));
+    StdRoadProject q;
+    q.addNewJumelage();
+    QCOMPARE(q.loadJumelage(QUrl::fromLocalFile(name)), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_FichierCharge)

@@ -55,6 +55,8 @@ private slots:
     void roundTripKeepsEveryField();
     void numberFormats_data();
     void numberFormats();
+    void trafficAndAdmissibleInputsKeepTheirDigits_data();
+    void trafficAndAdmissibleInputsKeepTheirDigits();
     void shRecomputedOnlyWhenAutomatic_data();
     void shRecomputedOnlyWhenAutomatic();
     void flagsReadFromHandMadeFile();
@@ -243,6 +245,46 @@ void tst_MechSection::numberFormats_data()
     QTest::newRow("7315") << 7315.0 << "7315";
     QTest::newRow("1234567") << 1234567.0 << "1.23457e+06";
     QTest::newRow("999999999") << 999999999.0 << "1e+09";
+}
+
+// The traffic and the inputs of the admissible values come back to the last digit a user types: a re-opened project
+// computes the admissible values it showed when saved (a seven-digit NE written with six digits would not).
+void tst_MechSection::trafficAndAdmissibleInputsKeepTheirDigits_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("NE") << "VANE\n" << 1064225.0 << "1064225";
+    QTest::newRow("cumulated traffic") << "TraficPl\n" << 1330281.25 << "1330281.25";
+    QTest::newRow("CAM") << "VACAM\n" << 0.8 << "0.8";
+    QTest::newRow("fatigue strain") << "VAEpsi6\n" << 90.0 << "90";
+}
+
+void tst_MechSection::trafficAndAdmissibleInputsKeepTheirDigits()
+{
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    QFETCH(QString, written);
+    StdRoadProject *p = makeProject();
+    AVStdRoad *av = p->getStruct(0)->getLayer(0)->getAVStdRoad();
+    if (key == QLatin1String("VANE\n"))
+        av->setDblNE(value);
+    else if (key == QLatin1String("VACAM\n"))
+        av->setDblCAM(value);
+    else if (key == QLatin1String("VAEpsi6\n"))
+        av->setDblEpsi6(value);
+    else
+        p->getTraficRoutier()->setPl(value);
+    QCOMPARE(p->saveMechIF(url("d.zmsp")), 0);
+    QCOMPARE(valueAfter(itemsOf(path("d.zmsp")), key), written);
+    StdRoadProject *q = makeProject();
+    QCOMPARE(q->openMechFF(url("d.zmsp"), false), 0);
+    const AVStdRoad *read = q->getStruct(0)->getLayer(0)->getAVStdRoad();
+    const double back = key == QLatin1String("VANE\n")      ? read->getDblNE()
+                        : key == QLatin1String("VACAM\n")   ? read->getDblCAM()
+                        : key == QLatin1String("VAEpsi6\n") ? read->getDblEpsi6()
+                                                            : q->getTraficRoutier()->getPl();
+    QCOMPARE_NEAR(back, value, 0.0, "read back to the last digit");
 }
 
 void tst_MechSection::numberFormats()

@@ -19,6 +19,11 @@ private slots:
     void calculatedTraffic();
     void refusedInputs_data();
     void refusedInputs();
+    void newProjectWaitsForTheUser();
+    void reopenedFiguresAsTyped_data();
+    void reopenedFiguresAsTyped();
+    void leavingARefusedField_data();
+    void leavingARefusedField();
 };
 
 void tst_RoadTrafficForm::typedTraffic_data()
@@ -132,6 +137,126 @@ void tst_RoadTrafficForm::refusedInputs()
     QCOMPARE(traffic.getPLOK(), 0);
     QVERIFY(!form.message().isEmpty());
     QVERIFY(form.plText().isEmpty());
+}
+
+// A new project's page: the growth rate starts at 1 %, and no field is reported before the user typed anything.
+void tst_RoadTrafficForm::newProjectWaitsForTheUser()
+{
+    TraficRoutier traffic;
+    RoadTrafficForm form;
+    form.setTrafic(&traffic);
+    form.load(true);
+    QCOMPARE(form.rateText(), QStringLiteral("1"));
+    QVERIFY(form.message().isEmpty());
+    QVERIFY(!form.validatePL());
+    form.setCalculated(true);
+    QVERIFY2(form.message().isEmpty(), qPrintable(form.message()));
+    form.setMjaText(QStringLiteral("150"));
+    form.setServiceText(QStringLiteral("20"));
+    QVERIFY(form.validatePL());
+    QCOMPARE_NEAR(traffic.getAccGeom(), 0.01, 1e-15, "1 % stored as a fraction");
+    // Once the user has typed, an emptied field is reported.
+    form.setMjaText(QString());
+    QVERIFY(!form.message().isEmpty());
+}
+
+// A saved traffic comes back as it was typed: no trailing zeros, every digit of a seven-digit traffic.
+void tst_RoadTrafficForm::reopenedFiguresAsTyped_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<double>("pl");
+    QTest::addColumn<double>("mja");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("years");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("given traffic") << true << 1064225.0 << 0.0 << 0.0 << 0.0 << QStringList{"1064225"};
+    QTest::newRow("calculated, geometric") << false << 0.0 << 150.0 << 2.0 << 20.0 << QStringList{"150", "2", "20"};
+    QTest::newRow("calculated, decimals")
+        << false << 0.0 << 1234.5 << 0.25 << 15.5 << QStringList{"1234.5", "0.25", "15.5"};
+}
+
+void tst_RoadTrafficForm::reopenedFiguresAsTyped()
+{
+    QFETCH(bool, given);
+    QFETCH(double, pl);
+    QFETCH(double, mja);
+    QFETCH(double, rate);
+    QFETCH(double, years);
+    QFETCH(QStringList, shown);
+    TraficRoutier traffic;
+    traffic.setConfigPl(given ? 1 : 0);
+    traffic.setConfigAccGeom(given ? 0 : 1);
+    traffic.setPl(pl);
+    traffic.setMJA(mja);
+    traffic.setAccGeom(rate / 100);
+    traffic.setService(years);
+    RoadTrafficForm form;
+    form.setTrafic(&traffic);
+    form.load(false);
+    if (given) {
+        QCOMPARE(form.plText(), shown.at(0));
+        QCOMPARE_NEAR(traffic.getPl(), pl, 0.0, "the traffic read from the text shown is the one stored");
+    } else {
+        QCOMPARE(form.mjaText(), shown.at(0));
+        QCOMPARE(form.rateText(), shown.at(1));
+        QCOMPARE(form.serviceText(), shown.at(2));
+    }
+    QVERIFY(form.validatePL());
+}
+
+// Leaving a field whose text cannot be used gives the field back the text it had when entered, whatever the traffic
+// met on the way (the fields are checked at every key), and says what was refused.
+void tst_RoadTrafficForm::leavingARefusedField_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("onEntry");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("rate typed -100 on the way through -10") << "rate"
+                                                            << "2" << QStringList{"-", "-1", "-10", "-100"} << "2";
+    QTest::newRow("service under a year") << "service"
+                                          << "20" << QStringList{"0", "0.", "0.5"} << "20";
+    QTest::newRow("letters in the daily traffic") << "mja"
+                                                  << "150" << QStringList{"1", "1x"} << "150";
+    QTest::newRow("a good text stays") << "mja"
+                                       << "150" << QStringList{"3", "30", "300"} << "300";
+}
+
+void tst_RoadTrafficForm::leavingARefusedField()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, onEntry);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, shown);
+    TraficRoutier traffic;
+    RoadTrafficForm form;
+    form.setTrafic(&traffic);
+    form.load(true);
+    form.setCalculated(true);
+    form.setMjaText(QStringLiteral("150"));
+    form.setRateText(QStringLiteral("2"));
+    form.setServiceText(QStringLiteral("20"));
+    const double before = traffic.getPl();
+    for (const QString &k : keys) {
+        if (key == QLatin1String("rate"))
+            form.setRateText(k);
+        else if (key == QLatin1String("service"))
+            form.setServiceText(k);
+        else
+            form.setMjaText(k);
+    }
+    form.leaveField(key, onEntry);
+    const QString text = key == QLatin1String("rate")      ? form.rateText()
+                         : key == QLatin1String("service") ? form.serviceText()
+                                                           : form.mjaText();
+    QCOMPARE(text, shown);
+    QVERIFY(form.validatePL());
+    if (shown == onEntry) {
+        QCOMPARE_NEAR(traffic.getPl(), before, 0.0, "the traffic in use is the one before the refused text");
+        QVERIFY(form.message().contains(onEntry));
+    } else {
+        QVERIFY(form.message().isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_RoadTrafficForm)

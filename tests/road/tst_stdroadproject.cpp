@@ -622,14 +622,15 @@ void TestStdRoadProject::admissibleSteps_data()
     QTest::addColumn<QList<double>>("values");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<double>>("steps");
+    // The profiles count compression positive: a tensile limit (εt, σt) is drawn negative, εz as it is.
     QTest::newRow("EpsiT then EpsiZ, others none")
-        << QList<int>{1, 3, 0, 0} << QList<double>{-85.12345, 512.6666, 0, 0}
+        << QList<int>{1, 3, 0, 0} << QList<double>{85.12345, 512.6666, 0, 0}
         << QStringList{QStringLiteral("VA 1 EpsiT"), QStringLiteral("VA 2 EpsiZ")} << QList<double>{-85.123, 512.667};
     QTest::newRow("stress criterion") << QList<int>{2, 0, 0, 0} << QList<double>{0.61249, 0, 0, 0}
-                                      << QStringList{QStringLiteral("VA 1 SigmaT")} << QList<double>{0.612};
+                                      << QStringList{QStringLiteral("VA 1 SigmaT")} << QList<double>{-0.612};
     QTest::newRow("rounded to zero: no step")
         << QList<int>{1, 1, 1, 3} << QList<double>{0.0004, 0.0005, -0.0005, 0}
-        << QStringList{QStringLiteral("VA 2 EpsiT"), QStringLiteral("VA 3 EpsiT")} << QList<double>{0.001, -0.001};
+        << QStringList{QStringLiteral("VA 2 EpsiT"), QStringLiteral("VA 3 EpsiT")} << QList<double>{-0.001, 0.001};
     QTest::newRow("unknown criterion") << QList<int>{4, 0, 0, 0} << QList<double>{12.0, 0, 0, 0} << QStringList{}
                                        << QList<double>{};
 }

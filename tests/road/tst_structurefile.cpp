@@ -58,6 +58,8 @@ private slots:
     void failedReadKeepsProject();
     void pageReport_data();
     void pageReport();
+    void readBackKeepsWhatTheFileDoesNotCarry_data();
+    void readBackKeepsWhatTheFileDoesNotCarry();
 
 private:
     QUrl write(const QString &name, const QString &content);
@@ -470,6 +472,45 @@ void tst_StructureFile::pageReport()
         QVERIFY2(at >= from, qPrintable(expected + " missing or out of order in " + text));
         from = at + expected.size();
     }
+}
+
+// The file has no base-course column: a structure read back over the same layers keeps its base course (and so its
+// base-course height), one read over other layers comes without it. A platform keeps its type either way.
+void tst_StructureFile::readBackKeepsWhatTheFileDoesNotCarry_data()
+{
+    QTest::addColumn<bool>("sameLayers");
+    QTest::addColumn<double>("height");
+    QTest::newRow("same layers") << true << 0.26;
+    QTest::newRow("other layers") << false << 0.0;
+}
+
+void tst_StructureFile::readBackKeepsWhatTheFileDoesNotCarry()
+{
+    QFETCH(bool, sameLayers);
+    QFETCH(double, height);
+    StdRoadProject saved;
+    saved.setMaterialDB(m_db);
+    saved.addNewStructure();
+    saved.getStruct(0)->initMStruct();
+    QCOMPARE(saved.getStruct(0)->getLayer(3)->getMatType(), QStringLiteral("plateForme"));
+    QCOMPARE_NEAR(saved.getStruct(0)->getHAssise(), 0.26, 1e-12, "layers 2 and 3 of the default structure");
+    QVERIFY(saved.saveStructureInFile(0, QStringLiteral("t"), QUrl::fromLocalFile(path("kept.txt")), 0, 0, 2));
+
+    StdRoadProject *read = sameLayers ? new StdRoadProject(this) : project();
+    if (sameLayers) {
+        read->setMaterialDB(m_db);
+        read->addNewStructure();
+        read->getStruct(0)->initMStruct();
+    }
+    const QStringList messages = read->loadStructureFromFile(QUrl::fromLocalFile(path("kept.txt")));
+    QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel2"));
+    const Structure *s = read->getStruct(0);
+    QCOMPARE(s->getLayerNb(), 4);
+    QCOMPARE(s->getLayer(3)->getMatType(), QStringLiteral("plateForme"));
+    QCOMPARE(s->getLayer(3)->getBibNum(), 3);
+    QCOMPARE(s->getTopAssise(), sameLayers ? 1 : -1);
+    QCOMPARE(s->getBottomAssise(), sameLayers ? 2 : -1);
+    QCOMPARE_NEAR(s->getHAssise(), height, 1e-12, "the sum of the base-course layers' thicknesses");
 }
 
 QTEST_GUILESS_MAIN(tst_StructureFile)

@@ -1,5 +1,5 @@
 // calculateDamWNB on the default equivalent-temperature project over 200 summer profiles: 600 kernel runs for the
-// profiles and 426 for the two damage curves.
+// profiles, 426 for the two damage curves, and a few more to locate the equivalent temperatures between degrees.
 #include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "projetteq.h"

@@ -1,6 +1,8 @@
 #include "avstdroad.h"
 #include "canvasdata.h"
 #include "closeenough.h"
+#include "epsidata.h"
+#include "equivalenttemperature.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "materialdb.h"
@@ -14,6 +16,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 class TstTEqDamage : public QObject
 {
@@ -28,9 +31,16 @@ private slots:
     void refusals();
     void zeroTrafficReportsMidTwin();
     void stateOfResultsAfterRefusal();
+    void uniformTemperatureBetweenDegrees_data();
+    void uniformTemperatureBetweenDegrees();
+    void twoLevelProfiles_data();
+    void twoLevelProfiles();
 
 private:
     QUrl data(const char *name) const { return QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + name); }
+    QUrl dayOfProfiles(const QString &name, const std::function<double(int)> &celsiusAtHour) const;
+    double damageAt(double celsius, int point, int evaluationPoint, int traffic) const;
+    QTemporaryDir m_dir;
     std::unique_ptr<MechKernelLibrary> m_kernel;
 };
 
@@ -69,7 +79,9 @@ void TstTEqDamage::uniformProfileFindsItsTemperature()
     QCOMPARE(p.totalTraffic(), traffic);
     const int P = p.getThetaData()->getSubPlansToCalculate().size();
     QCOMPARE(P, 2);
-    QCOMPARE(p.kernelCalls(), 3L * (profiles + 71 * P));
+    // Three runs per profile and per point of each curve, and a few more where a crossing lies between two degrees.
+    const long extra = p.kernelCalls() - 3L * (profiles + 71 * P);
+    QVERIFY2(extra >= 0 && extra % 3 == 0 && extra <= 3L * 2 * 2 * 25, qPrintable(QString::number(extra)));
     QCOMPARE(p.get2DDataDamage()->getNbFct(), P);
     for (int i = 0; i < P; ++i) {
         const double dmax = p.getTEqDomm(i);
@@ -78,11 +90,19 @@ void TstTEqDamage::uniformProfileFindsItsTemperature()
         // Every sub-layer sits at theta in each profile: the uniform curve at theta repeats the same kernel runs, so
         // its damage is the cumulated one up to the rounding of the trapezoidal mean temperature.
         QCOMPARE_NEAR(atTheta / dmax, 1.0, 1e-9, "same moduli, strains and traffic");
-        bool found = false;
-        for (double t : p.equivalentTemperatures(i))
-            found = found || std::fabs(t - theta) < 1e-6;
-        QVERIFY2(found,
+        // One value per crossing: theta itself, and for the tensile strain, whose curve has a maximum near 21 degC,
+        // the temperature on the other side of the maximum with the same damage.
+        const QList<double> teq = p.equivalentTemperatures(i);
+        QCOMPARE(teq.size(), i == 0 ? 2 : 1);
+        int at = -1;
+        for (int k = 0; k < teq.size(); ++k) {
+            if (std::fabs(teq.at(k) - theta) < 1e-6)
+                at = k;
+        }
+        QVERIFY2(at >= 0,
                  qPrintable(QStringLiteral("point %1: %2 not among the equivalent temperatures").arg(i).arg(theta)));
+        if (i == 0)
+            QVERIFY2(teq.at(1) > 22.0, "the second crossing lies past the maximum");
     }
     // A warmer, softer bituminous layer spreads the load less: the platform strain and its damage grow with θ up to
     // 40 degC, where the material's modulus table ends (above it the modulus, hence the damage, stays flat).
@@ -108,7 +128,9 @@ void TstTEqDamage::resultTextAndExport()
     const QStringList fields = lines.at(3).split(QStringLiteral(" ; "));
     QCOMPARE(fields.size() - 1, 2 + 2 * n + 2 * 2 * 4);
     QVERIFY(lines.at(3).startsWith(QStringLiteral("1/48 ; ")));
-    QCOMPARE(fields.at(2 + 2 * 5), QStringLiteral("-273.15"));
+    // An unbound sub-layer has no temperature of its own: the column says so instead of a sentinel.
+    QCOMPARE(fields.at(2 + 2 * 5), QStringLiteral("-"));
+    QVERIFY(!p.getQSResu().contains(QStringLiteral("-273")));
     QCOMPARE(fields.at(2 + 2 * n), QStringLiteral("Milieu_du_jumelage"));
     QCOMPARE(fields.at(2 + 2 * n + 1), QStringLiteral("epsiT"));
     const int results = lines.indexOf(QStringLiteral("Resultats"));
@@ -118,7 +140,15 @@ void TstTEqDamage::resultTextAndExport()
     QCOMPARE(lines.at(results + 5), QStringLiteral("Temperature ; Dommage "));
     QCOMPARE(lines.at(results + 6).left(6), QStringLiteral("-20 ; "));
     QCOMPARE(lines.at(results + 6 + 70).left(5), QStringLiteral("50 ; "));
-    QVERIFY(lines.at(results + 6 + 71).startsWith(QStringLiteral("teq ; ")));
+    // The equivalent temperatures of the tensile strain: one per crossing, with one decimal.
+    QCOMPARE(p.equivalentTemperatures(0).size(), 2);
+    const QString teqLine = lines.at(results + 6 + 71);
+    QCOMPARE(teqLine, QStringLiteral("teq ; %1 ; %2 ; ")
+                          .arg(EquivalentTemperature::rounded(p.equivalentTemperatures(0).at(0)), 0, 'f', 1)
+                          .arg(EquivalentTemperature::rounded(p.equivalentTemperatures(0).at(1)), 0, 'f', 1));
+    QCOMPARE(p.getTEqTemperatures(0).size(), 2);
+    QCOMPARE(p.getTEqTemperatures(0).at(0).toDouble(),
+             EquivalentTemperature::rounded(p.equivalentTemperatures(0).at(0)));
 
     QTemporaryDir dir;
     const QUrl out = QUrl::fromLocalFile(dir.filePath(QStringLiteral("resu.csv")));
@@ -140,6 +170,11 @@ void TstTEqDamage::refusals_data()
                                                << "epsiT";
     QTest::newRow("epsiZ without A") << "noA"
                                      << "epsiZ";
+    // The polynomial law as a new user finds it, every coefficient 0: ε6 = 0 would give an infinite damage.
+    QTest::newRow("polynomial ε6 law left at zero") << "polynomial"
+                                                    << "« Polynôme 3ème degré » donne ε6 ≤ 0 à -20 °C pour la couche 1";
+    QTest::newRow("polynomial ε6 law negative when warm") << "warm"
+                                                          << "« Polynôme 3ème degré » donne ε6 ≤ 0 à 21 °C";
 }
 
 void TstTEqDamage::refusals()
@@ -157,6 +192,13 @@ void TstTEqDamage::refusals()
     } else if (change == QLatin1String("unbound")) {
         s->getLayer(1)->getAVStdRoad()->setBoxChecked(true);
         s->getLayer(1)->getAVStdRoad()->setCritere(1);
+    } else if (change == QLatin1String("polynomial")) {
+        p.getEpsiData()->setLoi(1);
+    } else if (change == QLatin1String("warm")) {
+        // ε6(θ)/ε6(10 °C) = 1 - (θ - 10) / 10.5: positive up to 20.5 degC only.
+        p.getEpsiData()->setLoi(1);
+        p.getEpsiData()->setP3(1.0 + 10.0 / 10.5);
+        p.getEpsiData()->setP2(-1.0 / 10.5);
     } else {
         s->getLayer(3)->getAVStdRoad()->setDblA(0.0);
     }
@@ -178,9 +220,11 @@ void TstTEqDamage::zeroTrafficReportsMidTwin()
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(p.getTEqDomm(i), 0.0);
         QCOMPARE(p.maxEvaluationPoint(i), 0);
-        QCOMPARE(p.equivalentTemperatures(i).size(), 71);
+        // Without damage no uniform temperature is equivalent to it (rather than every one).
+        QCOMPARE(p.equivalentTemperatures(i).size(), 0);
     }
     QVERIFY(p.getQSResu().contains(QStringLiteral("Dommage maximal sous le milieu du jumelage\nd = 0\n")));
+    QVERIFY(p.getQSResu().endsWith(QStringLiteral("\nteq ; \n")));
 }
 
 void TstTEqDamage::stateOfResultsAfterRefusal()
@@ -195,6 +239,116 @@ void TstTEqDamage::stateOfResultsAfterRefusal()
     // A refused calculation leaves no maximum or curve of the previous one on show.
     QCOMPARE(p.getTEqDomm(0), 0.0);
     QCOMPARE(p.get2DDataDamage()->getNbFct(), 0);
+}
+
+QUrl TstTEqDamage::dayOfProfiles(const QString &name, const std::function<double(int)> &celsiusAtHour) const
+{
+    // Wednesday 16 July 2003, every hour, the same temperature at every depth of a profile.
+    QByteArray text("Date\tz=0.00\tz=0.10\tz=0.30\tz=1.00\n");
+    for (int h = 0; h < 24; ++h) {
+        const QByteArray t = QByteArray::number(celsiusAtHour(h), 'g', 10);
+        text += "16/07/2003 " + QByteArray::number(h) + ":00\t" + t + '\t' + t + '\t' + t + '\t' + t + '\n';
+    }
+    QFile f(m_dir.filePath(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(text);
+    return QUrl::fromLocalFile(f.fileName());
+}
+
+// The damage of N heavy vehicles with the structure at one uniform temperature, computed by summing two profiles at
+// that temperature and scaling their traffic to N: the curve's value at any temperature, not only at whole degrees.
+// Only the asked point keeps its criterion, so that one curve is computed rather than two.
+double TstTEqDamage::damageAt(double celsius, int point, int evaluationPoint, int traffic) const
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, m_kernel.get());
+    p.getStructure()->getLayer(point == 0 ? 3 : 0)->getAVStdRoad()->setBoxChecked(false);
+    const QByteArray t = QByteArray::number(celsius, 'g', 10);
+    const QByteArray row = '\t' + t + '\t' + t + '\t' + t + '\t' + t + '\n';
+    QFile f(m_dir.filePath(QStringLiteral("at.txt")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1.0;
+    f.write("Date\tz=0.00\tz=0.10\tz=0.30\tz=1.00\n16/07/2003 14:00" + row + "16/07/2003 15:00" + row);
+    f.close();
+    if (p.getThetaData()->loadThetaDataFF(QUrl::fromLocalFile(f.fileName())) != 1)
+        return -1.0;
+    p.calculateDam();
+    return p.cumulDamage().value(0).value(evaluationPoint, -1.0) * traffic / p.totalTraffic();
+}
+
+void TstTEqDamage::uniformTemperatureBetweenDegrees_data()
+{
+    QTest::addColumn<double>("theta");
+    QTest::newRow("-7.46") << -7.46;
+    QTest::newRow("20.37") << 20.37;
+    // Between the two samples around the tensile strain's maximum, both below the damage of a day at 21.8 degC.
+    QTest::newRow("21.8, past the sampled maximum") << 21.8;
+}
+
+void TstTEqDamage::uniformTemperatureBetweenDegrees()
+{
+    QFETCH(double, theta);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, m_kernel.get());
+    QCOMPARE(
+        p.getThetaData()->loadThetaDataFF(dayOfProfiles(QStringLiteral("uniform.txt"), [&](int) { return theta; })), 1);
+    p.calculateDam();
+    QCOMPARE(p.getCalcError(), QString());
+    // Every hour at theta: the damage is the curve's value at theta, so theta is an equivalent temperature, found
+    // between the whole degrees the curve is computed at. The platform strain grows with θ: it is the only one.
+    const QList<double> platform = p.equivalentTemperatures(1);
+    QCOMPARE(platform.size(), 1);
+    QCOMPARE_NEAR(platform.first(), theta, 2 * EquivalentTemperature::TOLERANCE, "narrowed on the computed damage");
+    double nearest = 1e9;
+    for (double t : p.equivalentTemperatures(0))
+        nearest = std::fabs(t - theta) < std::fabs(nearest - theta) ? t : nearest;
+    QCOMPARE_NEAR(nearest, theta, 2 * EquivalentTemperature::TOLERANCE, "narrowed on the computed damage");
+    QVERIFY(p.getQSResu().endsWith(
+        QStringLiteral("\nteq ; %1 ; \n").arg(EquivalentTemperature::rounded(platform.first()), 0, 'f', 1)));
+}
+
+void TstTEqDamage::twoLevelProfiles_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<double>("cool");
+    QTest::addColumn<double>("warm");
+    QTest::addColumn<int>("crossings");
+    // The platform strain grows with θ: one equivalent temperature, between the two levels.
+    QTest::newRow("platform, 5 and 35 degC") << 1 << 5.0 << 35.0 << 1;
+    // The tensile strain has a maximum near 21 degC: a day spent on either side of it gives a damage that the curve
+    // meets twice, once on each side of the maximum.
+    QTest::newRow("tensile strain, 5 and 35 degC") << 0 << 5.0 << 35.0 << 2;
+}
+
+void TstTEqDamage::twoLevelProfiles()
+{
+    QFETCH(int, point);
+    QFETCH(double, cool);
+    QFETCH(double, warm);
+    QFETCH(int, crossings);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, m_kernel.get());
+    const QUrl url = dayOfProfiles(QStringLiteral("two.txt"), [&](int h) { return h < 12 ? cool : warm; });
+    QCOMPARE(p.getThetaData()->loadThetaDataFF(url), 1);
+    p.calculateDam();
+    QCOMPARE(p.getCalcError(), QString());
+    const double dmax = p.getTEqDomm(point);
+    const int g = p.maxEvaluationPoint(point);
+    const QList<double> teq = p.equivalentTemperatures(point);
+    QCOMPARE(teq.size(), crossings);
+    for (double t : teq) {
+        // A rising curve meets the mixed damage between the two levels; a curve with a maximum may not.
+        if (crossings == 1)
+            QVERIFY2(t > cool && t < warm, qPrintable(QString::number(t)));
+        // Checked against the damage of the same traffic 0.1 degC on either side: the cumulated damage lies between
+        // them, so the crossing is located to 0.1 degC.
+        const double below = damageAt(t - EquivalentTemperature::RESOLUTION, point, g, p.totalTraffic());
+        const double above = damageAt(t + EquivalentTemperature::RESOLUTION, point, g, p.totalTraffic());
+        QVERIFY2(
+            (below - dmax) * (above - dmax) < 0.0,
+            qPrintable(
+                QStringLiteral("at %1: D(-0.1) %2, D(+0.1) %3, cumulated %4").arg(t).arg(below).arg(above).arg(dmax)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstTEqDamage)

@@ -102,38 +102,46 @@ void TstTEqStructureFile::refusedFiles_data()
 {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("layersLeft");
     QTest::newRow("eleven columns") << "format0"
                                     << "Erreur n°24.13. La ligne des titres de colonnes compte 11 champs "
-                                       "au lieu de 33"
-                                    << 0;
+                                       "au lieu de 33";
     QTest::newRow("assise 5") << "assise"
                               << "Erreur n°24.11. Couche 2, le champ 'assise' (col.12 = 5) est en dehors de la plage "
-                                 "de validité [-1 , 4]"
-                              << 1;
+                                 "de validité [-1 , 4]";
     QTest::newRow("plan 2.5") << "plan"
                               << "Erreur n°24.12. Couche 1, le champ 'Plan' (col.14 = 2.5) est incorrect (type "
-                                 "numérique non reconnu)"
-                              << 0;
+                                 "numérique non reconnu)";
     QTest::newRow("short form") << "short"
                                 << "Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une "
-                                   "structure de dimensionnement routier"
-                                << 0;
+                                   "structure de dimensionnement routier";
     QTest::newRow("row of 32 fields") << "row"
-                                      << "Erreur n°24.14. Le nombre de champs trouvé (= 32)" << 0;
+                                      << "Erreur n°24.14. Le nombre de champs trouvé (= 32)";
     QTest::newRow("wrong suffix") << "suffix"
                                   << "Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une "
-                                     "structure de dimensionnement routier"
-                                  << 4;
+                                     "structure de dimensionnement routier";
+    QTest::newRow("empty") << "empty"
+                           << "Erreur n°2. Le format du fichier n'est pas reconnu";
+    QTest::newRow("NUL bytes") << "nul"
+                               << "Erreur n°2. Le format du fichier n'est pas reconnu";
+    // Cut in the middle of a layer row: the row is short of fields.
+    QTest::newRow("cut at 60 %") << "cut"
+                                 << "Erreur n°24.14. Le nombre de champs trouvé (= 28)";
+    QTest::newRow("cut after the last layer") << "lastLayer"
+                                              << "Erreur n°24.15. Le fichier s'arrête à la ligne 11";
+    QTest::newRow("2000000000 layers declared") << "count"
+                                                << "Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18";
 }
 
 void TstTEqStructureFile::refusedFiles()
 {
     QFETCH(QString, edit);
     QFETCH(QString, message);
-    QFETCH(int, layersLeft);
     MaterialDB db;
     ProjetTEq p(nullptr, &db, nullptr);
+    Structure *before = p.getStructure();
+    const QStringList materials = {before->getLayer(0)->getMateriau(), before->getLayer(1)->getMateriau(),
+                                   before->getLayer(2)->getMateriau(), before->getLayer(3)->getMateriau()};
+    before->setTitleText(QStringLiteral("en cours"));
     QStringList lines = savedLines(p, edit == QLatin1String("format0") ? 0 : 1);
     QString name = QStringLiteral("bad.sru");
     auto setField = [&](int line, int field, const QString &value) {
@@ -141,6 +149,7 @@ void TstTEqStructureFile::refusedFiles()
         f[field] = value;
         lines[line] = f.join(QLatin1Char('\t'));
     };
+    QByteArray bytes = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     if (edit == QLatin1String("assise"))
         setField(8, 11, QStringLiteral("5"));
     else if (edit == QLatin1String("plan"))
@@ -152,11 +161,33 @@ void TstTEqStructureFile::refusedFiles()
         lines[7] = lines.at(7).section(QLatin1Char('\t'), 0, 31);
     else if (edit == QLatin1String("suffix"))
         name = QStringLiteral("bad.csv");
-    const QStringList messages = p.loadStructureFromFile(write(name, lines));
+    else if (edit == QLatin1String("count"))
+        lines[5] = QStringLiteral("Nombre de couches :\t2000000000");
+    else if (edit == QLatin1String("lastLayer"))
+        lines = lines.mid(0, 11);
+    if (edit == QLatin1String("empty"))
+        bytes.clear();
+    else if (edit == QLatin1String("nul"))
+        bytes = QByteArray(4, '\0');
+    else if (edit == QLatin1String("cut"))
+        bytes = bytes.left(bytes.size() * 6 / 10);
+    else
+        bytes = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    QFile f(m_dir.filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    const QStringList messages = p.loadStructureFromFile(QUrl::fromLocalFile(f.fileName()));
     QVERIFY(!messages.contains(QStringLiteral("chargement OK Vorel2")));
     QVERIFY2(messages.first().startsWith(message), qPrintable(messages.join(QLatin1Char('|'))));
     QCOMPARE(messages.last(), QStringLiteral("fin"));
-    QCOMPARE(p.getStructure()->getLayerNb(), layersLeft);
+    // Nothing of a refused file reaches the project: the structure on screen stays whole.
+    QCOMPARE(p.getStructure(), before);
+    QCOMPARE(p.getStructure()->getTitleText(), QStringLiteral("en cours"));
+    QCOMPARE(p.getStructure()->getLayerNb(), 4);
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(p.getStructure()->getLayer(k)->getMateriau(), materials.at(k));
+    QCOMPARE(p.getNbPlansToCalculate(), 2);
 }
 
 void TstTEqStructureFile::freeLayerGetsDefaults()

@@ -6,6 +6,7 @@
 #include "materialdb.h"
 #include "structure.h"
 #include "thetadata.h"
+#include "yearofprofiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +22,9 @@ private slots:
     void fixtures_data();
     void fixtures();
     void failedLoadAfterSuccess();
+    void aYearOfHourlyProfilesIsRead();
+    void refusedFileKeepsProfiles_data();
+    void refusedFileKeepsProfiles();
     void defaultStructureSubLayers();
     void slicing_data();
     void slicing();
@@ -82,8 +86,6 @@ void TstThetaData::layouts_data()
         << false << QByteArray("Date of survey\tz=0.05\nDate\tz=0\tz=1\n15/07/2003 10:00\t5\n") << 1 << 1
         << "15/07/2003"
         << "10:00" << 10 << QList<double>{5.0};
-    QTest::newRow("header only") << true << QByteArray("Date\tz=0\tz=0.1\n") << 0 << 2 << ""
-                                 << "" << -1 << QList<double>{};
 }
 
 void TstThetaData::layouts()
@@ -156,19 +158,94 @@ void TstThetaData::failedLoadAfterSuccess()
 {
     ThetaData t;
     QCOMPARE(t.getDateBegin(), QString());
-    QCOMPARE(
-        t.loadThetaDataFF(file(QStringLiteral("dec.txt"), "Date\tz=0.3\tz=0.1\tz=0.2\n15/07/2003 1:00\t1\t2\t3\n")), 1);
+    QCOMPARE(t.getLoadError(), QString());
+    const QUrl decreasing = file(QStringLiteral("dec.txt"), "Date\tz=0.3\tz=0.1\tz=0.2\n15/07/2003 1:00\t1\t2\t3\n");
+    QCOMPARE(t.loadThetaDataFF(decreasing), 1);
     QCOMPARE_NEAR(t.getDepthMin(), 0.1, 1e-12, "decreasing depths keep their extremes");
     QCOMPARE_NEAR(t.getDepthMax(), 0.3, 1e-12, "decreasing depths keep their extremes");
     QCOMPARE(t.getDepths().first(), 0.3);
+    // A file that cannot be opened is refused: the profiles loaded before stay, with their file.
     const QUrl missing = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("missing.txt")));
     QCOMPARE(t.loadThetaDataFSF(missing), 0);
-    QCOMPARE(t.getState(), 0);
-    QCOMPARE(t.getNbProfiles(), 0);
-    QCOMPARE(t.getFileURL(), missing);
-    // A file without any header line has no depth to hold temperatures: not loaded.
-    QCOMPARE(t.loadThetaDataFF(file(QStringLiteral("nohead.txt"), "15/07/2003 1:00\t1\n")), 0);
-    QCOMPARE(t.getState(), 0);
+    QVERIFY(t.getLoadError().contains(QStringLiteral("ouvert")));
+    QCOMPARE(t.getState(), 1);
+    QCOMPARE(t.getNbProfiles(), 1);
+    QCOMPARE(t.getFileURL(), decreasing);
+    QCOMPARE(t.getDateFormat(), 0);
+    // The next good file is taken, and the refusal is forgotten.
+    QCOMPARE(t.loadThetaDataFSF(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/winter-yearfirst.txt"))), 1);
+    QCOMPARE(t.getLoadError(), QString());
+    QCOMPARE(t.getNbProfiles(), 24);
+    QCOMPARE(t.getDateFormat(), 1);
+}
+
+void TstThetaData::aYearOfHourlyProfilesIsRead()
+{
+    // A leap year, every hour, at twelve depths: the largest ordinary file is well inside the limits.
+    const QByteArray text = yearOfHourlyProfiles(12);
+    QVERIFY(text.size() < ThetaData::MAX_FILE_BYTES / 4);
+    ThetaData t;
+    QCOMPARE(t.loadThetaDataFF(file(QStringLiteral("year.txt"), text)), 1);
+    QCOMPARE(t.getNbProfiles(), 366 * 24);
+    QCOMPARE(t.getDateEnd(), QStringLiteral("31/12/2004"));
+    QCOMPARE(t.getProfileHour(366 * 24 - 1), 23);
+}
+
+void TstThetaData::refusedFileKeepsProfiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("sparseSize");
+    QTest::addColumn<bool>("yearFirst");
+    QTest::addColumn<QString>("words");
+    QByteArray manyDepths("Date");
+    for (int i = 0; i <= ThetaData::MAX_DEPTHS; ++i)
+        manyDepths += "\tz=" + QByteArray::number(i * 0.01);
+    manyDepths += '\n';
+    QByteArray year("Date\tz=0\n");
+    for (int i = 0; i <= ThetaData::MAX_PROFILES; ++i)
+        year += "2003/7/15 " + QByteArray::number(i % 24) + ":00 20\n";
+    QTest::newRow("empty") << QByteArray() << qint64(0) << false << "« Date »";
+    QTest::newRow("NUL bytes") << QByteArray(4, '\0') << qint64(0) << false << "« Date »";
+    QTest::newRow("no header line") << QByteArray("15/07/2003 1:00\t1\n") << qint64(0) << false << "« Date »";
+    QTest::newRow("header without depth")
+        << QByteArray("Date\tz\n15/07/2003 1:00\t1\n") << qint64(0) << false << "aucune profondeur";
+    QTest::newRow("header only") << QByteArray("Date\tz=0\tz=0.1\n") << qint64(0) << true << "Importer 2";
+    QTest::newRow("day-first file given to the year-first reader")
+        << QByteArray("Date\tz=0\tz=0.1\n15/07/2003 10:00\t1\t2\n") << qint64(0) << true << "Importer 2";
+    QTest::newRow("year-first file given to the day-first reader")
+        << QByteArray("Date\tz=0\tz=0.1\n2003/7/15 10:00 1 2\n") << qint64(0) << false << "Importer 1";
+    QTest::newRow("more depths than a profile has") << manyDepths << qint64(0) << false << "profondeurs";
+    QTest::newRow("a line longer than any profile line")
+        << QByteArray("Date\tz=0\n") + QByteArray(ThetaData::MAX_LINE_BYTES + 10, '1') + '\n'
+        << qint64(0) << false << "ligne 2";
+    QTest::newRow("more profiles than a year needs") << year << qint64(0) << true << "profils";
+    // A huge file is refused on its size, before anything is read: sparse, it costs no disk.
+    QTest::newRow("200 MB") << QByteArray("Date\tz=0\n") << qint64(200) * 1000 * 1000 << false << "Mo";
+}
+
+void TstThetaData::refusedFileKeepsProfiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, sparseSize);
+    QFETCH(bool, yearFirst);
+    QFETCH(QString, words);
+    ThetaData t;
+    const QUrl good = QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/summer-dayfirst.txt"));
+    QCOMPARE(t.loadThetaDataFF(good), 1);
+    const QUrl bad = file(QStringLiteral("bad.txt"), content);
+    if (sparseSize > 0) {
+        QFile f(bad.toLocalFile());
+        QVERIFY(f.resize(sparseSize));
+    }
+    QCOMPARE(yearFirst ? t.loadThetaDataFSF(bad) : t.loadThetaDataFF(bad), 0);
+    QVERIFY2(t.getLoadError().contains(words), qPrintable(t.getLoadError()));
+    QCOMPARE(t.getState(), 1);
+    QCOMPARE(t.getFileURL(), good);
+    QCOMPARE(t.getNbProfiles(), 48);
+    QCOMPARE(t.getNbDepths(), 5);
+    QCOMPARE(t.getDateFormat(), 0);
+    QCOMPARE(t.getDateBegin(), QStringLiteral("15/07/2003"));
+    QCOMPARE(t.getProfileTemperaturesAtDepths(0).size(), 5);
 }
 
 void TstThetaData::defaultStructureSubLayers()

@@ -29,6 +29,7 @@ Item {
     property int messageCase: 0
     property bool isMessageBox: false
     property int messageVar1: 0
+    property string messageDetail: ""
     property real progBar: 0
     property string progTxt: ""
     property bool progShown: false
@@ -39,7 +40,9 @@ Item {
     property bool secondLayerDeleted: structModelM.secondLayerDeleted
     property string categorieSol: structModelM.categorieSol
     property int indexCategorieSol: structModelM.indexCategorieSol
-    property string pcrID: ""
+    // The PCR computed or read, and its code with the subgrade category as the structure has it now.
+    property real pcrValue: 0
+    readonly property string pcrID: aeroScreens.pcrID(pcrValue, categorieSol)
     // Where a confirmed leave goes: the home page, or the airfield start page for a new project.
     property string leaveTo: "../Home.qml"
     // The calculation window, for the pages and the tests.
@@ -109,7 +112,9 @@ Item {
         case 3:
             return qsTr("L'enregistrement du projet a échoué.");
         case 4:
-            return qsTr("Le fichier projet n'a pas pu être lu.") + "\n" + qsTr("Code : ") + mySession.getCodeErreurChargement();
+            return qsTr("Le fichier projet n'a pas pu être lu.") + "\n" + mySession.aeroLoadErrorText(messageVar1);
+        case 5:
+            return messageDetail;
         }
         return "";
     }
@@ -158,7 +163,7 @@ Item {
         calcT = project.getPeriodeCalcul();
         typeFond = project.getTypeFondGNT();
         if (pcr)
-            pcrID = aeroScreens.pcrID(project.getValuePCR(), categorieSol);
+            pcrValue = project.getValuePCR();
 
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
     }
@@ -183,26 +188,30 @@ Item {
             else
                 showMessage(4);
         } else {
+            messageVar1 = code;
             showMessage(4);
             readProject();
             calcLoader.active = true;
         }
     }
 
-    // A project that has no file yet asks for one rather than fail.
+    // A project that has no file yet asks for one rather than fail; a new project whose address names a file that
+    // exists already asks too, in that folder, rather than write over another project.
     function save() {
-        if (!mySession.getAeroProjectUrl().toString()) {
+        var address = mySession.getAeroProjectUrl().toString();
+        if (!address || (project.getIsNewProject() && mySession.aeroProjectFileExists())) {
             saveAs();
             return ;
         }
-        var f = pcr ? mySession.saveAeroPCRIF : mySession.saveAeroIF;
-        if (typeof f !== "function") {
-            showMessage(3);
-            return ;
-        }
-        if (f() !== 0)
+        if ((pcr ? mySession.saveAeroPCRIF() : mySession.saveAeroIF()) !== 0)
             showMessage(3);
 
+    }
+
+    // The folder of a file address, where the file dialogs open.
+    function folderOf(address) {
+        var text = address.toString();
+        return text.substring(0, text.lastIndexOf("/") + 1);
     }
 
     function saveAs() {
@@ -211,7 +220,7 @@ Item {
             "selectExisting": false,
             "nameFilters": [pcr ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
         });
-        d.folder = mySession.getAeroProjectUrl();
+        d.folder = folderOf(mySession.getAeroProjectUrl());
         d.chosen.connect(function(address) {
             var text = address.toString();
             var ext = pcr ? ".pasp" : ".zasp";
@@ -219,7 +228,9 @@ Item {
                 text += ext;
 
             mySession.setAeroProjectUrl(text);
-            save();
+            if ((pcr ? mySession.saveAeroPCRIF() : mySession.saveAeroIF()) !== 0)
+                showMessage(3);
+
         });
         d.open();
     }
@@ -230,23 +241,44 @@ Item {
             "selectExisting": true,
             "nameFilters": [pcr ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
         });
-        d.folder = mySession.getAeroProjectUrl();
+        d.folder = folderOf(mySession.getAeroProjectUrl());
         d.chosen.connect(function(address) {
-            mySession.setAeroProjectUrl(address);
-            loadProjectFile(false);
+            loadFrom(address);
         });
         d.open();
     }
 
     function loadProjectFile(replaceUserMat) {
-        var f = pcr ? mySession.openAeroPCRFF : mySession.openAeroFF;
-        if (typeof f !== "function") {
-            showMessage(4);
-            return ;
-        }
-        var code = pcr ? f() : f(replaceUserMat === true);
+        var code = pcr ? mySession.openAeroPCRFF() : mySession.openAeroFF(replaceUserMat === true);
         mySession.setCodeErreurChargement(code);
         afterLoad(code);
+    }
+
+    // Another project file: one that does not open leaves the project shown, and its address, as they were.
+    function loadFrom(address) {
+        var before = mySession.getAeroProjectUrl();
+        mySession.setAeroProjectUrl(address);
+        var code = pcr ? mySession.openAeroPCRFF() : mySession.openAeroFF(false);
+        if (code === 0 || (!pcr && (code === 3 || code === 4))) {
+            mySession.setCodeErreurChargement(code);
+            afterLoad(code);
+            return ;
+        }
+        mySession.setAeroProjectUrl(before);
+        mySession.setCodeErreurChargement(0);
+        messageVar1 = code;
+        showMessage(4);
+    }
+
+    // Before a calculation: a layer whose criterion lacks its admissible values stops it, named in the message.
+    function admissibleReady() {
+        var missing = project.missingAdmissibleValues();
+        if (missing === "")
+            return true;
+
+        messageDetail = missing;
+        showMessage(5);
+        return false;
     }
 
     function newProject() {

@@ -28,7 +28,7 @@ ApplicationWindow {
 
     // A file that cannot be loaded leaves the library and the layers as they were, and the window says why.
     function load(address) {
-        var keepAero = typeof mySession.getProjetAero === "function" && mySession.getProjetAero() !== null;
+        var keepAero = mySession.getProjetAero() !== null;
         loadMessage = browser.loadUserLibrary(address, keepAero);
         if (loadMessage === "")
             root.libraryLoaded();

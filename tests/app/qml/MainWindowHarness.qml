@@ -31,6 +31,18 @@ QtObject {
         }
     }
 
+    // Sets the window's size once the start-up has fitted it to the screen, and waits until the pages follow.
+    function resize(width, height) {
+        test.tryCompare(find("timer"), "running", false, 3000);
+        win.width = width;
+        win.height = height;
+        test.tryVerify(function() {
+            return win.contentItem.width === width && win.contentItem.height === height;
+        }, 3000, "window at " + width + " x " + height);
+        // Rows and layouts place their items at the next frame.
+        test.waitForRendering(win.contentItem, 2000);
+    }
+
     function find(name) {
         var found = test.findChild(win, name);
         test.verify(found !== null, "no object named " + name);

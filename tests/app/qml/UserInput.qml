@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 
 // What a user does with the mouse and the keyboard, through the windows' real input path: a click where the control
@@ -10,37 +12,76 @@ QtObject {
 
     property TestCase test
 
-    function usable(item, what) {
-        test.verify(item !== null && item !== undefined, "no " + what);
-        test.tryVerify(function() {
-            return item.visible && item.enabled && item.width > 0 && item.height > 0;
-        }, 2000, (item.objectName || what) + " visible and enabled");
+    // No positioner or layout above the item waits to place its children: until then the item is not where it
+    // will be drawn, and a click would land elsewhere.
+    function placed(item) {
+        for (var p = item; p; p = p.parent) {
+            if (test.isPolishScheduled(p))
+                return false;
+
+        }
+        return true;
     }
 
-    // Scrolls the nearest view that holds the item until the item is in sight, as a user does with the wheel or the
-    // scroll bar; an item already in sight stays where it is.
+    // Brings `item` into sight in every view that holds it, innermost first, as a user scrolls to a field below the
+    // fold or beside the window's edge: with the mouse wheel where the view takes it, otherwise as the scroll bar
+    // would move it. An item already in sight stays where it is.
     function reveal(item) {
         for (var view = item.parent; view; view = view.parent) {
             if (view.contentItem === undefined || view.contentY === undefined || view.flickableDirection === undefined)
                 continue;
 
-            var at = item.mapToItem(view.contentItem, 0, 0);
-            if (at.y < view.contentY)
-                view.contentY = at.y;
-            else if (at.y + item.height > view.contentY + view.height)
-                view.contentY = Math.min(at.y + item.height - view.height, Math.max(0, view.contentHeight - view.height));
-            if (at.x < view.contentX)
-                view.contentX = at.x;
-            else if (at.x + item.width > view.contentX + view.width)
-                view.contentX = Math.min(at.x + item.width - view.width, Math.max(0, view.contentWidth - view.width));
-            return ;
+            var wheelSteps = view.interactive ? 60 : 0;
+            for (var i = 0; i < wheelSteps; ++i) {
+                var at = item.mapToItem(view, 0, 0);
+                var dy = at.y < 0 ? 120 : (at.y + item.height > view.height + 0.5 ? -120 : 0);
+                var dx = at.x < 0 ? 120 : (at.x + item.width > view.width + 0.5 ? -120 : 0);
+                if (dx === 0 && dy === 0)
+                    break;
+
+                var before = Qt.point(view.contentX, view.contentY);
+                test.mouseWheel(view, view.width / 2, view.height / 2, dx, dy);
+                test.tryVerify(function() {
+                    return !view.moving;
+                }, 3000, "the view stops after the wheel");
+                if (view.contentX === before.x && view.contentY === before.y)
+                    break;
+
+            }
+            var r = item.mapToItem(view, 0, 0);
+            if (r.x < 0 || r.x + item.width > view.width + 0.5)
+                view.contentX = Math.max(0, Math.min(view.contentX + r.x - Math.max(0, (view.width - item.width) / 2), view.contentWidth - view.width));
+
+            if (r.y < 0 || r.y + item.height > view.height + 0.5)
+                view.contentY = Math.max(0, Math.min(view.contentY + r.y - Math.max(0, (view.height - item.height) / 2), view.contentHeight - view.height));
+
         }
+    }
+
+    function usable(item, what) {
+        test.verify(item !== null && item !== undefined, "no " + what);
+        reveal(item);
+        test.tryVerify(function() {
+            return item.visible && item.enabled && item.width > 0 && item.height > 0 && placed(item);
+        }, 2000, (item.objectName || what) + " visible, enabled and in place");
+    }
+
+    // Keys go to the active window only: a window just opened (or the one a closed window leaves) is made active
+    // first, as a user's click would.
+    function activate(item) {
+        var window = item.Window.window;
+        if (!window || window.active)
+            return ;
+
+        window.requestActivate();
+        test.tryVerify(function() {
+            return window.active;
+        }, 2000, "window active");
     }
 
     // A click in the middle of the control (or at x, y inside it).
     function click(item, x, y) {
         usable(item, "item to click");
-        reveal(item);
         test.mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y);
         test.wait(0);
     }
@@ -54,8 +95,8 @@ QtObject {
     // default, or Qt.Key_Return / Qt.Key_Enter).
     function typeInto(item, text, leaveKey) {
         usable(item, "field to type into");
-        reveal(item);
         var editor = focusedField(item);
+        activate(editor);
         test.mouseClick(editor, editor.width / 2, editor.height / 2);
         test.tryVerify(function() {
             return editor.activeFocus;
@@ -71,7 +112,6 @@ QtObject {
     // closed (its exit transition is where a control destroyed under its own event would crash).
     function pick(combo, index) {
         usable(combo, "list");
-        reveal(combo);
         test.mouseClick(combo, combo.width / 2, combo.height / 2);
         test.tryVerify(function() {
             return combo.popup.opened;
@@ -88,6 +128,34 @@ QtObject {
             return !combo.popup || !combo.popup.visible;
         }, 2000, (combo.objectName || "list") + " closes");
         test.wait(50);
+    }
+
+    // Answers an open dialog with one of its standard buttons (Dialog.Yes, Dialog.No, Dialog.Ok...), clicked with the
+    // mouse, and waits until the dialog has closed.
+    function answer(dialog, button) {
+        test.verify(dialog !== null && dialog !== undefined, "no dialog to answer");
+        test.tryVerify(function() {
+            return dialog.opened;
+        }, 2000, (dialog.objectName || "dialog") + " opens");
+        var b = dialog.standardButton(button);
+        // A dialog with buttons of its own: the one of the matching role.
+        var roles = {
+        };
+        roles[Dialog.Yes] = DialogButtonBox.YesRole;
+        roles[Dialog.No] = DialogButtonBox.NoRole;
+        roles[Dialog.Ok] = DialogButtonBox.AcceptRole;
+        roles[Dialog.Cancel] = DialogButtonBox.RejectRole;
+        var buttons = !b && dialog.footer && dialog.footer.contentChildren ? dialog.footer.contentChildren : [];
+        for (var i = 0; i < buttons.length && !b; ++i) {
+            if (buttons[i].DialogButtonBox.buttonRole === roles[button])
+                b = buttons[i];
+
+        }
+        test.verify(b !== null, "the dialog has that button");
+        click(b);
+        test.tryVerify(function() {
+            return !dialog || !dialog.visible;
+        }, 2000, (dialog.objectName || "dialog") + " closes");
     }
 
     // The index of the first item of a combo box whose text is `text`, -1 if none.

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import QtTest 1.15
 
-// The admissible-values page and its windows as a user drives them: checking layers, filling the form, the guides
-// and helps, the lock rules, and the calculation read back from the page and from the layers' records.
+// The admissible-values page and its windows as a user drives them with the mouse and the keyboard: checking layers,
+// typing the form, the guides and helps, the lock rules, and the calculation read back from the page and from the
+// layers' records.
 TestCase {
     id: tc
 
@@ -10,14 +11,15 @@ TestCase {
 
     function openAdmissiblePage() {
         h.open(true);
-        press(h.findInPage("tileRoad"));
+        waitForRendering(h.win.contentItem);
+        input.click(h.findInPage("tileRoad"));
         waitForPage("roadStarter");
-        press(h.findInPage("btnStandard"));
-        press(h.findInPage("btnNewProject"));
+        input.click(h.findInPage("btnStandard"));
+        input.click(h.findInPage("btnNewProject"));
         waitForPage("newProjectPage");
-        press(h.findInPage("nextButton"));
+        input.click(h.findInPage("nextButton"));
         waitForPage("drWin");
-        press(h.findInPage("stepButton3"));
+        input.click(h.findInPage("stepButton3"));
         tryVerify(function() {
             return h.findInPage("valAdmPage").visible;
         });
@@ -30,28 +32,11 @@ TestCase {
         }, 5000, "page " + name);
     }
 
-    function press(item) {
-        verify(item.enabled && item.visible, item.objectName + " usable");
-        item.clicked();
-    }
-
-    // A layer's check box ticked or cleared by the mouse (the rows are rebuilt after each change: the old ones go
-    // first).
+    // A layer's check box ticked or cleared by the mouse.
     function tick(row) {
-        wait(0);
-        var item = h.findInPage("avCheck" + row);
-        verify(item.enabled && item.visible, item.objectName + " usable");
-        mouseClick(item);
+        input.click(h.findInPage("avCheck" + row));
     }
 
-    function enter(item, text) {
-        verify(item.enabled && item.visible, item.objectName + " editable");
-        item.forceActiveFocus();
-        item.text = text;
-        item.editingFinished();
-    }
-
-    // The form's fields are rebuilt after each edit: look them up again every time.
     function fieldOf(key) {
         return h.findInPage("av_" + key);
     }
@@ -64,15 +49,19 @@ TestCase {
         return h.findInPage(name);
     }
 
-    // A layer without library, of the given criterion, selected and checked.
-    function freeLayer(form, row, criterion) {
-        h.findInPage("structModelM").setLibrary(row, 0);
-        form.reset();
+    // Layer `row` made a free layer on the structure page (library "autre" picked from its list), then checked on
+    // this page with the criterion picked from its list: every input of the form can then be typed.
+    function freeLayer(row, criterion) {
+        input.click(h.findInPage("stepButton0"));
+        input.pick(h.findInPage("library" + row), 0);
+        input.click(h.findInPage("stepButton3"));
+        var form = h.findInPage("avForm");
         tick(row);
         compare(form.selectedRow, row);
         verify(form.criterionEditable(row));
-        form.setCriterion(row, criterion);
-        compare(form.criterion, criterion);
+        input.pick(h.findInPage("avCrit" + row), criterion);
+        tryCompare(form, "criterion", criterion);
+        return form;
     }
 
     function cleanup() {
@@ -88,27 +77,34 @@ TestCase {
         verify(record(0).getBoxChecked());
         // A built-in bituminous material: its fatigue data are locked, the library criterion cannot be changed.
         verify(!form.criterionEditable(0));
+        verify(!h.findInPage("avCrit0").enabled);
         verify(!fieldOf("edd").enabled);
         verify(!fieldOf("etf").enabled);
         verify(!fieldOf("epsi6").enabled);
         verify(fieldOf("epsi6").text !== "");
-        // Without CAM, nothing can be computed: the row's value stays empty and the record holds 0.
-        enter(fieldOf("cam"), "");
-        press(h.findInPage("avCalculate"));
+        // Without CAM, nothing can be computed: the row's value stays empty, the record holds 0, and the page says
+        // what is missing.
+        input.click(h.findInPage("avCalculate"));
         compare(form.rows[0].value, "");
         compare(record(0).getEpsiT(), 0);
-        // With CAM, risk and NE the value is the layer's own calculation.
-        enter(fieldOf("cam"), "0,8");
-        form.setRisk(50);
+        verify(h.findInPage("avAdvice").visible);
+        verify(h.findInPage("avAdvice").text.indexOf("CAM") >= 0, h.findInPage("avAdvice").text);
+        // With CAM, risk, NE and Ks typed and picked, the value is the layer's own calculation.
+        input.typeInto(fieldOf("cam"), "0,8");
+        fuzzyCompare(record(0).getDblCAM(), 0.8, 1e-12);
+        input.typeInto(h.findInPage("avSpin_risk"), "5.0");
         fuzzyCompare(record(0).getDblR(), 0.05, 1e-12);
-        enter(fieldOf("ne"), "1500000");
-        form.setKsIndex(3);
-        press(h.findInPage("avCalculate"));
+        input.typeInto(fieldOf("ne"), "1500000");
+        input.pick(h.findInPage("avKs"), 3);
+        tryCompare(form, "ksIndex", 3);
+        input.click(h.findInPage("avCalculate"));
         var value = record(0).getEpsiT();
         verify(value > 10 && value < 1000, "εt " + value);
         compare(form.rows[0].value, value.toFixed(3));
         compare(h.findInPage("avValue0").text, value.toFixed(3));
         verify(Number(form.text("kr")) > 0);
+        compare(form.advice, "");
+        verify(!h.findInPage("avAdvice").visible);
         // Clearing the box: no row selected, the form hidden, the record unchecked.
         tick(0);
         compare(form.selectedRow, -1);
@@ -116,45 +112,267 @@ TestCase {
         verify(!h.findInPage("avFormFields").visible);
     }
 
-    function test_kdHelpNeverGivesAnInfiniteStress() {
+    // Picking an entry of a guide's list with the mouse: the guide follows the choice, its window stays usable, and
+    // "Accepter" hands its value to the form. In both languages.
+    function test_guidesPickedWithTheMouse_data() {
+        return [{
+            "tag": "CAM, French",
+            "language": "fr",
+            "button": "avButton_cam",
+            "window": "camGuide"
+        }, {
+            "tag": "risk, French",
+            "language": "fr",
+            "button": "avButton_risk",
+            "window": "riskGuide"
+        }, {
+            "tag": "CAM, English",
+            "language": "en",
+            "button": "avButton_cam",
+            "window": "camGuide"
+        }, {
+            "tag": "risk, English",
+            "language": "en",
+            "button": "avButton_risk",
+            "window": "riskGuide"
+        }];
+    }
+
+    function test_guidesPickedWithTheMouse(data) {
         var form = openAdmissiblePage();
-        freeLayer(form, 2, 2);
-        enter(fieldOf("cam"), "0.8");
-        form.setRisk(50);
-        enter(fieldOf("ne"), "1000000");
-        enter(fieldOf("sigma6"), "0.75");
-        enter(fieldOf("munb"), "15");
-        enter(fieldOf("sh"), "0.03");
-        enter(fieldOf("sn"), "1");
-        form.setKsIndex(3);
-        press(h.findInPage("avButton_invkd"));
-        var help = popup("kdHelp");
-        var value147 = findChild(help.contentItem, "help_1_0");
-        value147.clicked();
+        traducteur.selectLanguage(data.language);
+        tick(0);
+        input.click(h.findInPage(data.button));
+        var w = popup(data.window);
+        tryVerify(function() {
+            return w.opened;
+        });
+        var guide = findChild(w, "guide");
+        var site = findChild(w.contentItem, "sel_type");
+        // The site list: its second entry, then the lists that depend on it.
+        input.pick(site, 1);
+        compare(guide.code("type"), 1);
+        compare(findChild(w.contentItem, "sel_type").currentIndex, 1);
+        if (data.window === "camGuide") {
+            // A road serving its area: the classes are asked, and the guide's value follows the class picked.
+            var classes = findChild(w.contentItem, "sel_classtrafic");
+            verify(classes.visible);
+            input.pick(classes, 2);
+            compare(guide.code("classtrafic"), 2);
+            input.pick(findChild(w.contentItem, "sel_material"), 1);
+            compare(guide.code("material"), 1);
+        } else {
+            // Urban roads: the lanes are asked; avenues leave the risk to choose between 15 % and 20 %.
+            var lanes = findChild(w.contentItem, "sel_voie");
+            verify(lanes.visible);
+            input.pick(lanes, 1);
+            compare(guide.code("voie"), 1);
+            tryVerify(function() {
+                return guide.riskChoiceShown;
+            });
+            var chosen = findChild(w.contentItem, "riskChoice");
+            input.typeInto(chosen, "18");
+            compare(guide.result, 18);
+            // Outside 15 to 20 the choice is refused in the open and 18 stays.
+            input.typeInto(chosen, "25");
+            verify(chosen.refused);
+            compare(guide.result, 18);
+        }
+        // The standard list too: every list below it goes back to its first entry.
+        input.pick(findChild(w.contentItem, "sel_norme"), 2);
+        compare(guide.code("norme"), 2);
+        compare(guide.code("type"), 0);
+        verify(w.opened);
+        var result = guide.result;
+        verify(isFinite(result) && result > 0, "guide value " + result);
+        verify(findChild(w.contentItem, "guideResult").text.indexOf(guide.resultText) > 0);
+        input.click(findChild(w.contentItem, "guideAccept"));
+        tryVerify(function() {
+            return !w || !w.visible;
+        });
+        if (data.window === "camGuide") {
+            compare(fieldOf("cam").text, String(Math.round(result * 100) / 100));
+            fuzzyCompare(record(0).getDblCAM(), result, 0.005);
+        } else {
+            compare(form.risk, Math.round(result * 10));
+            fuzzyCompare(record(0).getDblR(), Math.round(result * 10) / 1000, 1e-12);
+        }
+    }
+
+    // The risk (in %, held in tenths) and Kc (held in tenths) as typed: the value typed, or a refusal shown in the
+    // open that keeps the value in use.
+    // The risk (in %, held in tenths) and Kc (held in tenths) as typed: the value typed, or a refusal shown in the
+    // open that keeps the value in use (7.5 % or 1.5, typed first).
+    function test_riskAndKcTyped_data() {
+        return [{
+            "tag": "risk",
+            "key": "risk",
+            "before": 75,
+            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["12", 120], ["0", 0], ["150", -1], ["-1", -1], ["a", -1], ["", -1]]
+        }, {
+            "tag": "Kc",
+            "key": "kc",
+            "before": 15,
+            "cases": [["2.5", 25], ["1", 10], ["1,3", 13], ["3.6", -1], ["0.9", -1], ["x", -1], ["", -1]]
+        }];
+    }
+
+    function test_riskAndKcTyped(data) {
+        openAdmissiblePage();
+        var form = freeLayer(1, 1);
+        var spin = h.findInPage("avSpin_" + data.key);
+        verify(spin.enabled);
+        for (var c = 0; c < data.cases.length; ++c) {
+            var typed = data.cases[c][0];
+            input.typeInto(spin, (data.before / 10).toFixed(1));
+            compare(data.key === "risk" ? form.risk : form.kc, data.before);
+            input.typeInto(spin, typed);
+            var held = data.cases[c][1] < 0 ? data.before : data.cases[c][1];
+            compare(data.key === "risk" ? form.risk : form.kc, held, "value held after typing " + typed);
+            compare(spin.contentItem.text, (held / 10).toFixed(1), "value shown after typing " + typed);
+            compare(spin.refused, data.cases[c][1] < 0, "refusal shown after typing " + typed);
+            if (data.key === "risk")
+                fuzzyCompare(record(1).getDblR(), held / 1000, 1e-12);
+            else
+                fuzzyCompare(record(1).getDblKc(), held / 10, 1e-12);
+        }
+    }
+
+    // The other inputs of the form as typed into a free layer's form: a number the law can use is taken (with a point
+    // or a comma); anything else is refused in the open, the field shows the value in use again and the layer keeps
+    // it. 0 is a value of S_n (no spread) only.
+    function test_formFieldsTyped_data() {
+        var keys = [["cam", "getDblCAM", false], ["ne", "getDblNE", false], ["epsi6", "getDblEpsi6", false], ["munb", "getDblMUnB", false], ["sn", "getDblSn", true]];
+        var rows = [];
+        for (var k = 0; k < keys.length; ++k) rows.push({
+            "tag": keys[k][0],
+            "key": keys[k][0],
+            "getter": keys[k][1],
+            "cases": [["0.8", true, 0.8], ["1,25", true, 1.25], ["2", true, 2], ["0", keys[k][2], 0], ["x", false, 0], ["", false, 0], ["-1", false, 0]]
+        })
+        return rows;
+    }
+
+    function test_formFieldsTyped(data) {
+        openAdmissiblePage();
+        freeLayer(1, 1);
+        for (var c = 0; c < data.cases.length; ++c) {
+            var typed = data.cases[c][0];
+            verify(fieldOf(data.key).enabled, data.key + " editable");
+            input.typeInto(fieldOf(data.key), "3");
+            compare(record(1)[data.getter](), 3);
+            input.typeInto(fieldOf(data.key), typed);
+            if (data.cases[c][1]) {
+                fuzzyCompare(record(1)[data.getter](), data.cases[c][2], 1e-12, "typed " + typed);
+                compare(h.findInPage("avRefusal").text, "", "typed " + typed);
+            } else {
+                compare(record(1)[data.getter](), 3, "the layer keeps the value in use after " + typed);
+                compare(fieldOf(data.key).text, "3", "the field shows it again after " + typed);
+                verify(h.findInPage("avRefusal").visible, "typed " + typed);
+                verify(h.findInPage("avRefusal").text.length > 0);
+            }
+        }
+    }
+
+    // A bituminous value with an automatic S_h needs the base course: without one the page says so and what to do,
+    // and once the base course is marked on the structure page the value is computed.
+    function test_noBaseCourseSaysWhatToDo() {
+        var form = openAdmissiblePage();
+        var model = h.findInPage("structModelM");
+        // The user unmarks the base course of the default structure (layers 2 and 3): a click on its top layer
+        // leaves that layer alone in it, a second click clears it.
+        input.click(h.findInPage("stepButton0"));
+        input.click(h.findInPage("assise1"));
+        input.click(h.findInPage("assise1"));
+        compare(model.hs, 0);
+        input.click(h.findInPage("stepButton3"));
+        tick(1);
+        input.typeInto(fieldOf("cam"), "0.8");
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.typeInto(fieldOf("ne"), "1000000");
+        input.pick(h.findInPage("avKs"), 3);
+        input.click(h.findInPage("avCalculate"));
+        compare(form.rows[1].value, "");
+        compare(record(1).getEpsiT(), 0);
+        var advice = h.findInPage("avAdvice");
+        verify(advice.visible);
+        verify(advice.text.indexOf("Assise") >= 0, advice.text);
+        // Marked on the structure page, the base course gives the value.
+        input.click(h.findInPage("stepButton0"));
+        input.click(h.findInPage("assise1"));
+        input.click(h.findInPage("assise2"));
+        verify(model.hs > 0);
+        input.click(h.findInPage("stepButton3"));
+        // The layer stays checked; its row is selected by a click.
+        verify(h.findInPage("avCheck1").checked);
+        input.click(h.findInPage("avLabel1"));
+        input.click(h.findInPage("avCalculate"));
+        verify(record(1).getEpsiT() > 0);
+        compare(form.rows[1].value, record(1).getEpsiT().toFixed(3), form.advice);
+        compare(form.advice, "");
+    }
+
+    function test_kdHelpNeverGivesAnInfiniteStress() {
+        // The help is modal: a value is clicked in it, then it is closed before calculating.
+        function help() {
+            input.click(h.findInPage("avButton_invkd"));
+            var w = popup("kdHelp");
+            tryVerify(function() {
+                return w.opened;
+            });
+            return w;
+        }
+
+        function close(w) {
+            input.click(findChild(w.contentItem, "helpClose"));
+            tryVerify(function() {
+                return !w || !w.visible;
+            });
+        }
+
+        openAdmissiblePage();
+        var form = freeLayer(2, 2);
+        input.typeInto(fieldOf("cam"), "0.8");
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.typeInto(fieldOf("ne"), "1000000");
+        input.typeInto(fieldOf("sigma6"), "0.75");
+        input.typeInto(fieldOf("munb"), "15");
+        input.typeInto(fieldOf("sh"), "0.03");
+        input.typeInto(fieldOf("sn"), "1");
+        input.pick(h.findInPage("avKs"), 3);
+        var w = help();
+        var value147 = findChild(w.contentItem, "help_1_0");
+        input.click(value147);
         compare(fieldOf("invkd").text, "1.47");
         fuzzyCompare(record(2).getDblKd(), 1 / 1.47, 1e-12);
-        press(h.findInPage("avCalculate"));
+        close(w);
+        input.click(h.findInPage("avCalculate"));
         var stress = record(2).getSigmaT();
-        verify(stress > 0 && isFinite(stress), "σt " + stress);
+        verify(stress > 0 && isFinite(stress), "σt " + stress + " " + form.advice);
+        compare(form.rows[2].value, stress.toFixed(3));
         // Clicking the highlighted value again writes 0: Kd is then not given, and no value is computed.
-        value147.clicked();
+        w = help();
+        value147 = findChild(w.contentItem, "help_1_0");
+        input.click(value147);
+        input.click(value147);
         compare(Number(fieldOf("invkd").text), 0);
         verify(!isFinite(record(2).getDblKd()));
-        press(h.findInPage("avCalculate"));
+        close(w);
+        input.click(h.findInPage("avCalculate"));
         compare(record(2).getSigmaT(), 0);
         compare(form.rows[2].value, "");
-        help.close();
+        verify(form.advice.indexOf("1/Kd") >= 0, form.advice);
     }
 
     function test_baseThicknessGivesSh() {
-        var form = openAdmissiblePage();
+        openAdmissiblePage();
         h.findInPage("structModelM").setShAutomatic(false);
-        freeLayer(form, 1, 1);
+        freeLayer(1, 1);
         verify(fieldOf("hs").enabled);
-        form.setFineGrading(true);
-        enter(fieldOf("hs"), "0.12");
+        input.click(h.findInPage("avFine"));
+        input.typeInto(fieldOf("hs"), "0.12");
         compare(fieldOf("sh").text, "0.015");
-        form.setFineGrading(false);
+        input.click(h.findInPage("avFine"));
         compare(fieldOf("sh").text, "0.016");
         fuzzyCompare(record(1).getDblSh(), 0.016, 0.0005);
     }
@@ -181,41 +399,12 @@ TestCase {
         record(1).setCritere(1);
         record(1).setDblKs(data.ks);
         form.reset();
-        form.selectRow(1);
+        tick(1);
         compare(form.ksIndex, data.index);
+        compare(h.findInPage("avKs").currentIndex, data.index);
         if (data.index === 4)
-            compare(form.ksOther, "0.95");
+            compare(h.findInPage("av_ksOther").text, "0.95");
 
-    }
-
-    function test_camAndRiskGuides() {
-        var form = openAdmissiblePage();
-        tick(0);
-        press(h.findInPage("avButton_cam"));
-        var cam = popup("camGuide");
-        var guide = findChild(cam, "guide");
-        // Bituminous materials on a transit road: 0.8.
-        compare(guide.resultText, "0.8");
-        guide.choose("norme", 2);
-        guide.choose("type", 0);
-        guide.choose("voie", 1);
-        guide.choose("structure", 2);
-        compare(guide.resultText, "0.8");
-        findChild(cam.contentItem, "guideAccept").clicked();
-        compare(fieldOf("cam").text, "0.8");
-        fuzzyCompare(record(0).getDblCAM(), 0.8, 1e-12);
-        press(h.findInPage("avButton_risk"));
-        var risk = popup("riskGuide");
-        var rg = findChild(risk, "guide");
-        compare(rg.resultText, "30");
-        // Urban avenues leave the choice between 15 % and 20 %.
-        rg.choose("type", 1);
-        rg.choose("voie", 1);
-        verify(rg.riskChoiceShown);
-        rg.setChosenRisk(18);
-        findChild(risk.contentItem, "guideAccept").clicked();
-        compare(form.risk, 180);
-        fuzzyCompare(record(0).getDblR(), 0.18, 1e-12);
     }
 
     function test_historyWithoutSelection() {
@@ -224,7 +413,7 @@ TestCase {
         var cam = record(0).getDblCAM();
         var criterion = record(0).getCritere();
         // With no row selected the export goes out as it is: no form is written into any layer.
-        press(h.findInPage("avHistory"));
+        input.click(h.findInPage("avHistory"));
         compare(form.selectedRow, -1);
         compare(record(0).getDblCAM(), cam);
         compare(record(0).getCritere(), criterion);
@@ -232,6 +421,12 @@ TestCase {
 
     name: "AdmissibleValues"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // A new user's airfield projects through the real pages: home, airfield tile, new project, then the design window's
@@ -47,6 +48,21 @@ TestCase {
         return h.page();
     }
 
+    // A step of the calculation window chosen with the mouse; returns the named page once its step has slid into
+    // place.
+    function showStep(step, pageName) {
+        input.click(h.findInPage("stepButton" + step));
+        tryCompare(calcWin(), "currentPage", step);
+        var view = findChild(calcWin(), "pages");
+        tryVerify(function() {
+            var item = view.itemAt(step);
+            return item && Math.abs(item.mapToItem(view, 0, 0).x) < 0.5;
+        }, 3000, "step " + step + " in place");
+        var page = findChild(calcWin(), pageName);
+        verify(page !== null, "no page " + pageName);
+        return page;
+    }
+
     function calcWin() {
         return h.page().calcWin;
     }
@@ -89,6 +105,8 @@ TestCase {
     function test_damageChain(data) {
         var win = openWindow("btnStandard", "daWin");
         compare(h.findInPage("structModelM").surfBitumLayersNb, 2);
+        // Ten movements a day, copied to the aircraft added below the first.
+        input.typeInto(findChild(showStep(1, "maTrafic"), "nbMvtU0"), "10");
         addAircraft(data.added);
         var n = 1 + data.added;
         compare(project().getNbAvions(), n);
@@ -108,6 +126,8 @@ TestCase {
         verify(page.drawn[0].x.length > 0);
         verify(/^RseR( = [0-9.]+ t| < 10 t| > 25 t)$/.test(h.findInPage("rserLabel").text), h.findInPage("rserLabel").text);
         verify(h.findInPage("maxLabel").text.indexOf("valeur maximale : ") === 0);
+        // A new project's default structure gives a real damage.
+        verify(page.maxShown > 0, "damage " + page.maxShown);
         compare(h.findInPage("damageTitle").text, "Couche 2, critère EpsilonT");
         // The report is offered after a damage computation only.
         compare(win.drawerVariant, 1);
@@ -115,6 +135,68 @@ TestCase {
         var grid = project().getCalculGrille();
         press(h.findInPage("stepButton4"));
         verify(project().getCalculGrille() === grid);
+    }
+
+    // The traffic rows' lists picked with the mouse: a new aircraft, its mass kind and its movement unit, on the
+    // design traffic page, the ACR/PCR traffic page and the admissibility page. Each pick replaces what the row shows
+    // while the list's popup is still closing; the page lives on and shows what the project holds.
+    function test_trafficListsPickedWithTheMouse_data() {
+        return [{
+            "tag": "design",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "step": 1,
+            "adm": false
+        }, {
+            "tag": "rating",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "step": 1,
+            "adm": false
+        }, {
+            "tag": "admissibility",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "step": 3,
+            "adm": true
+        }];
+    }
+
+    function test_trafficListsPickedWithTheMouse(data) {
+        openWindow(data.tile, data.page);
+        // The admissibility page opens after a PCR: arranged here, the PCR itself is another test.
+        if (data.adm)
+            calcWin().admEnabled = true;
+
+        var page = showStep(data.step, data.adm ? "admTrafficPage" : "maTrafic");
+        var aircraft = function aircraft() {
+            return data.adm ? project().getAvionAdm(0) : project().getAvion(0);
+        };
+        var modele = findChild(page, "modele0");
+        verify(modele.count > 1, "the first make has several models");
+        input.pick(modele, 1);
+        compare(aircraft().getModele(), 1);
+        modele = findChild(page, "modele0");
+        compare(modele.currentIndex, 1);
+        compare(modele.popup.visible, false);
+        var marque = findChild(page, "marque0");
+        input.pick(marque, 2);
+        compare(aircraft().getMarque(), 2);
+        compare(findChild(page, "marque0").currentText, mySessionAvionDB().getStrMarque(2));
+        input.pick(findChild(page, "typeMasse0"), 0);
+        compare(aircraft().getTypeMasse(), 0);
+        verify(findChild(page, "masse0").enabled, "the mass of kind \"Autre\" is typed");
+        input.pick(findChild(page, "mvtUnit0"), 4);
+        compare(aircraft().getTrafic().getMvtUnit(), 4);
+        compare(findChild(page, "mvtUnit0").currentText, "Mvts cumulés");
+        // The page still answers: one more aircraft below the first.
+        input.click(findChild(page, "addAfter0"));
+        compare(data.adm ? project().getNbAvionsAdm() : project().getNbAvions(), 2);
+        verify(findChild(page, "modele1") !== null);
+    }
+
+    function mySessionAvionDB() {
+        return h.find("mySession").getAvionDB();
     }
 
     function test_emptyTraffic() {
@@ -165,34 +247,49 @@ TestCase {
     }
 
     function test_detailedResults() {
-        openWindow("btnStandard", "daWin");
-        press(h.findInPage("stepButton4"));
-        tryCompare(calcWin(), "currentPage", 4);
+        var win = openWindow("btnStandard", "daWin");
+        showStep(4, "maResultats");
         verify(project().getCalculGrille() !== null);
         // From the structure page the detailed results start on a fresh grid calculation.
         var first = project().getCalculGrille();
-        press(h.findInPage("stepButton0"));
-        press(h.findInPage("stepButton4"));
+        showStep(0, "maStruct");
+        var page = showStep(4, "maResultats");
         verify(project().getCalculGrille() !== null && project().getCalculGrille() !== first);
-        var page = h.findInPage("maResultats");
         // A point: sigma_zz under the gear at the platform.
-        press(h.findInPage("pointAdd"));
+        input.click(h.findInPage("pointAdd"));
         compare(page.pointRows.length, 1);
         verify(/ = -?[0-9]+\.[0-9]{3}$/.test(h.findInPage("pointValue0").text), h.findInPage("pointValue0").text);
         // A vertical line for the first aircraft.
-        h.findInPage("resultTabs").currentIndex = 1;
-        press(h.findInPage("lineDraw"));
+        var tabs = h.findInPage("resultTabs");
+        input.click(tabs.itemAt(1));
+        input.click(h.findInPage("lineDraw"));
         compare(project().get2DDataLine().getNbFct(), 1);
         verify(page.lineCurves[0].x.length > 1);
-        // The plane, drawn in its three representations.
-        h.findInPage("resultTabs").currentIndex = 2;
-        press(h.findInPage("planDraw"));
+        // The plane is computed behind the progress display, every input blocked, then drawn with its axis values
+        // and colour scale in its three representations.
+        input.click(tabs.itemAt(2));
+        var busy = false;
+        var watch = function watch() {
+            if (win.progShown && win.blockAllInputs)
+                busy = true;
+
+        };
+        win.progShownChanged.connect(watch);
+        input.click(h.findInPage("planDraw"));
         var canvas = h.findInPage("planCanvas");
+        tryVerify(function() {
+            return canvas.elements > 0 && !win.progShown;
+        }, 60000, "the plane drawn");
+        win.progShownChanged.disconnect(watch);
+        verify(busy, "the progress display was shown, inputs blocked, while the plane was computed");
+        compare(win.blockAllInputs, false);
         var type = h.findInPage("planType");
-        for (var t = 0; t < 3; ++t) {
-            type.currentIndex = t;
-            type.activated(t);
+        for (var t = 2; t >= 0; --t) {
+            input.pick(type, t);
             verify(canvas.elements > 0, "representation " + t);
+            tryVerify(function() {
+                return canvas.scaleDrawn;
+            }, 2000, "axis values and colour scale of representation " + t);
         }
     }
 
@@ -262,18 +359,14 @@ TestCase {
     function test_saveAndReopen(data) {
         var win = openWindow(data.tile, data.page);
         var session = h.find("mySession");
-        if (typeof session.saveAeroIF !== "function" || typeof session.openAeroFF !== "function")
-            skip("the airfield project files are not built in this branch");
-
         addAircraft(1);
         // One file per kind, written again at every run rather than piling up.
         var address = "file:///tmp/vorel-airfield-reopen" + data.ext;
+        verify(testHelper.removeFile("/tmp/vorel-airfield-reopen" + data.ext));
         session.setAeroProjectUrl(address);
         win.save();
         compare(win.isMessageBox, false, "saved");
-        var layer = project().getStructure(0).getLayer(0);
-        h.findInPage("thickness0").text = "77";
-        h.findInPage("thickness0").editingFinished();
+        input.typeInto(h.findInPage("thickness0"), "77");
         fuzzyCompare(project().getStructure(0).getLayer(0).getEpaisseur(), 0.077, 1e-09);
         press(h.findInPage("remove0"));
         compare(project().getNbAvions(), 1);
@@ -282,7 +375,7 @@ TestCase {
         compare(win.isMessageBox, false);
         compare(project().getNbAvions(), 2);
         fuzzyCompare(project().getStructure(0).getLayer(0).getEpaisseur(), 0.06, 1e-09);
-        compare(h.findInPage("thickness0").text, "60");
+        compare(h.findInPage("thickness0").displayText, "60");
         compare(calcWin().nbAvions, 2);
     }
 
@@ -302,7 +395,7 @@ TestCase {
         tryVerify(function() {
             return calcWin().admEnabled;
         }, 180000, "end of the PCR");
-        verify(/^PCR = ([0-9]+|XXX) F\/[ABCD]\/W\/T$/.test(h.findInPage("pcrValue").text), h.findInPage("pcrValue").text);
+        verify(/^PCR = [0-9]+ F\/[ABCD]\/W\/T$/.test(h.findInPage("pcrValue").text), h.findInPage("pcrValue").text);
         compare(h.findInPage("pcrValue").text.indexOf("F/" + win.categorieSol + "/W/T") > 0, true);
         verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
         // The admissibility: traffic plus admissible traffic, then the traffic as it was.
@@ -370,21 +463,24 @@ TestCase {
         h.win.changeColorTheme(2);
         var session = h.find("mySession");
         var question = win.leaveDialog;
-        var yes = data.tag === "rating" ? function() {
-            question.accept();
-        } : function() {
-            press(h.findInPage("messageYes"));
+        var button = function button(which) {
+            return data.tag === "rating" ? findChild(question.footer, which === "yes" ? "questionYes" : "questionNo") : h.findInPage(which === "yes" ? "messageYes" : "messageNo");
         };
-        var no = data.tag === "rating" ? function() {
-            question.reject();
-        } : function() {
-            press(h.findInPage("messageNo"));
+        var yes = function yes() {
+            input.click(button("yes"));
+        };
+        var no = function no() {
+            input.click(button("no"));
         };
         var asked = function asked() {
-            return data.tag === "rating" ? question.opened : win.isMessageBox;
+            return data.tag === "rating" ? question.visible : win.isMessageBox;
         };
-        press(h.findInPage("homeButton"));
+        input.click(h.findInPage("homeButton"));
         tryVerify(asked, 5000, "the question is asked");
+        // One order of the answers everywhere: "Oui" on the left of "Non".
+        compare(button("yes").text, "Oui");
+        compare(button("no").text, "Non");
+        verify(button("yes").mapToItem(null, 0, 0).x < button("no").mapToItem(null, 0, 0).x, "Oui before Non");
         // Only one of the two ways of asking is used.
         verify(data.tag === "rating" ? !win.isMessageBox : !question.visible);
         if (data.tag === "rating") {
@@ -398,7 +494,7 @@ TestCase {
         compare(h.page(), win);
         verify(session.getProjetAero() !== null);
         compare(h.find("myColorTheme").themeNumber, 2);
-        press(h.findInPage("homeButton"));
+        input.click(h.findInPage("homeButton"));
         tryVerify(asked, 5000, "asked again");
         yes();
         waitForPage("homePage");
@@ -492,8 +588,359 @@ TestCase {
         compare(h.findInPage("structModelM").layers[0].materiau, s.getLayer(0).getMateriau());
     }
 
+    // Make, model and type of traffic row r picked with the mouse.
+    function pickAircraft(page, r, names) {
+        input.pickText(findChild(page, "marque" + r), names[0]);
+        input.pickText(findChild(page, "modele" + r), names[1]);
+        input.pickText(findChild(page, "type" + r), names[2]);
+    }
+
+    // A new design project, its default structure untouched, and three aircraft picked with the mouse: the damage
+    // computed is a real one on every plane.
+    function test_newProjectDamageFromTheDefaultStructure() {
+        var win = openWindow("btnStandard", "daWin");
+        var page = showStep(1, "maTrafic");
+        var fleet = [["Airbus", "A320", "200"], ["Boeing", "B737", "800"], ["Boeing", "B777", "300ER"]];
+        for (var r = 0; r < fleet.length; ++r) {
+            if (r > 0)
+                input.click(findChild(page, "addAfter" + (r - 1)));
+
+            pickAircraft(page, r, fleet[r]);
+            input.typeInto(findChild(page, "nbMvtU" + r), "10");
+        }
+        compare(project().getNbAvions(), 3);
+        var db = h.find("mySession").getAvionDB();
+        for (var i = 0; i < 3; ++i) {
+            var a = project().getAvion(i);
+            compare(db.getStrModele(a.getMarque(), a.getModele()) + " " + db.getStrType(a.getMarque(), a.getModele(), a.getType()), fleet[i][1] + " " + fleet[i][2]);
+        }
+        input.click(h.findInPage("stepButton3"));
+        tryCompare(calcWin(), "currentPage", 3, 60000);
+        tryCompare(win, "progShown", false, 10000);
+        var grid = project().getCalculGrille();
+        for (var p = 0; p < grid.getCalculatedPlans().length; ++p) verify(grid.getDommCumMax(true, p) > 0, "damage on plane " + p)
+        verify(h.findInPage("maDommages").maxShown > 0);
+    }
+
+    // A layer whose criterion lacks a value stops the calculation with a message that names it; nothing is computed.
+    function test_missingAdmissibleValueStopsTheCalculation() {
+        var win = openWindow("btnStandard", "daWin");
+        showStep(0, "maStruct");
+        input.click(h.findInPage("switchDetails"));
+        input.typeInto(h.findInPage("admissibleEpsi61"), "0");
+        compare(project().getStructure(0).getLayer(1).getAVStdRoad().getDblEpsi6(), 0);
+        var started = false;
+        var watch = function watch() {
+            started = started || win.progShown;
+        };
+        win.progShownChanged.connect(watch);
+        input.click(h.findInPage("stepButton3"));
+        tryCompare(win, "isMessageBox", true);
+        win.progShownChanged.disconnect(watch);
+        var text = h.findInPage("messageText").text;
+        verify(text.indexOf("Couche 2 (eb-gb3)") === 0 && text.indexOf("eps6") > 0, text);
+        verify(!started, "no calculation started");
+        compare(calcWin().currentPage, 0);
+        input.click(h.findInPage("messageOk"));
+        compare(win.isMessageBox, false);
+    }
+
+    // A new project gets the folder shown on its page and its own name: its first save goes there, and a design
+    // project saved before is left as it was.
+    function test_firstSaveOfANewProject_data() {
+        return [{
+            "tag": "design",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "ext": ".zasp"
+        }, {
+            "tag": "rating",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "ext": ".pasp"
+        }];
+    }
+
+    function test_firstSaveOfANewProject(data) {
+        var win = openWindow("btnStandard", "daWin");
+        var session = h.find("mySession");
+        // A design project saved earlier, then the module left for a new project.
+        var earlier = testHelper.workDir() + "/earlier-design.zasp";
+        verify(testHelper.removeFile(earlier));
+        session.setAeroProjectUrl(testHelper.workFile("earlier-design.zasp"));
+        win.save();
+        var before = testHelper.readText(earlier);
+        verify(before.length > 0);
+        input.click(h.findInPage("homeButton"));
+        input.click(h.findInPage("messageYes"));
+        waitForPage("homePage");
+        input.click(h.findInPage("tileAirfield"));
+        waitForPage("aeroStarter");
+        input.click(h.findInPage(data.tile));
+        input.click(h.findInPage("btnNewProject"));
+        waitForPage("newAeroProjectPage");
+        var file = h.findInPage("folderField").text + "/" + h.findInPage("nameField").text + data.ext;
+        verify(testHelper.removeFile(file));
+        input.click(h.findInPage("nextButton"));
+        waitForPage(data.page);
+        compare(session.getAeroProjectUrl().toString(), "file://" + file);
+        input.click(h.findInPage("menuButton"));
+        var drawer = h.findInPage("drawer");
+        tryCompare(drawer, "opened", true);
+        input.click(findChild(drawer.contentItem, "drawer_save"));
+        tryVerify(function() {
+            return testHelper.readText(file).length > 0;
+        }, 5000, "the first save writes " + file);
+        compare(h.page().isMessageBox, false);
+        compare(testHelper.readText(earlier), before);
+        verify(testHelper.removeFile(file));
+        verify(testHelper.removeFile(earlier));
+    }
+
+    // Before its first save a new ACR/PCR project writes its note in the folder shown when it was created.
+    function test_pcrNoteBeforeTheFirstSave() {
+        openWindow("btnACRPCR", "dapWin");
+        var session = h.find("mySession");
+        var url = session.getAeroProjectUrl().toString();
+        var folder = decodeURIComponent(url.substring(7, url.lastIndexOf("/") + 1));
+        verify(folder.length > 1, url);
+        showStep(2, "pcrPcr");
+        input.click(h.findInPage("pcrExport"));
+        var opened = testHelper.openedDocuments().length;
+        input.click(h.findInPage("generateNote"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var pdf = testHelper.openedDocuments()[opened];
+        compare(pdf.indexOf(folder), 0);
+        compare(h.findInPage("noteStatus").text, "Note générée : " + pdf);
+        verify(testHelper.removeFile(pdf));
+    }
+
+    // A file that is not a project is refused in words; the start page stays and the project is as it was.
+    function test_fileThatIsNotAProject() {
+        h.open(true);
+        input.click(h.findInPage("tileAirfield"));
+        waitForPage("aeroStarter");
+        input.click(h.findInPage("btnStandard"));
+        var session = h.find("mySession");
+        var p = session.getProjetAero();
+        var address = session.getAeroProjectUrl().toString();
+        var path = testHelper.workDir() + "/compte-rendu.zasp";
+        verify(testHelper.writeText(path, "Compte rendu de chantier\nrien d'un projet\n"));
+        // The answer of the open dialog.
+        h.page().openChosen(testHelper.workFile("compte-rendu.zasp"));
+        var dialog = h.findInPage("loadErrorDialog");
+        tryCompare(dialog, "opened", true);
+        var text = findChild(dialog.contentItem, "loadErrorText").text;
+        verify(text.indexOf(path) >= 0 && text.indexOf("Code") < 0, text);
+        compare(h.page().objectName, "aeroStarter");
+        verify(session.getProjetAero() === p);
+        compare(p.getNbAvions(), 0);
+        compare(session.getAeroProjectUrl().toString(), address);
+        input.click(dialog.standardButton(Dialog.Ok));
+        tryCompare(dialog, "visible", false);
+        input.click(h.findInPage("btnNewProject"));
+        waitForPage("newAeroProjectPage");
+        verify(testHelper.removeFile(path));
+    }
+
+    // Before any PCR the PCR page shows the traffic as it is and the subgrade class of the structure.
+    function test_pcrPageBeforeCalculation() {
+        var win = openWindow("btnACRPCR", "dapWin");
+        var traffic = showStep(1, "maTrafic");
+        pickAircraft(traffic, 0, ["Boeing", "B737", "800"]);
+        input.click(findChild(traffic, "addAfter0"));
+        compare(project().getNbAvions(), 2);
+        var structure = showStep(0, "maStruct");
+        input.typeInto(findChild(structure, "module4"), "80");
+        compare(win.categorieSol, "C");
+        var page = showStep(2, "pcrPcr");
+        compare(h.findInPage("pcrValue").text, "PCR = XXX F/C/W/T");
+        compare(page.rows.length, 2);
+        verify(page.rows[0].name.indexOf("B737 800") > 0, page.rows[0].name);
+        verify(page.rows[0].acr > 0);
+        compare(h.findInPage("pcrCell0").text, page.rows[0].name);
+    }
+
+    // The gear drawing's settings: wheels, rolling axes and nose gear shown or hidden with the mouse.
+    function test_gearDrawingSettings() {
+        openWindow("btnStandard", "daWin");
+        showStep(1, "maTrafic");
+        var canvas = h.findInPage("gearDrawing");
+        var a = project().getAvion(0);
+        var all = a.getNbCharges();
+        var nose = a.getNbRouesNez();
+        verify(nose > 0 && all > nose);
+        compare(h.findInPage("gearWheels").text, "roues");
+        compare(h.findInPage("gearAxes").text, "axes de rlt");
+        compare(h.findInPage("gearNose").text, "atterrisseur de nez");
+        tryCompare(canvas, "wheelsDrawn", all);
+        compare(canvas.axesDrawn, 0);
+        input.click(h.findInPage("gearAxes"));
+        tryVerify(function() {
+            return canvas.axesDrawn > 1;
+        }, 2000, "rolling axes drawn");
+        input.click(h.findInPage("gearNose"));
+        tryCompare(canvas, "wheelsDrawn", all - nose);
+        input.click(h.findInPage("gearWheels"));
+        tryCompare(canvas, "wheelsDrawn", 0);
+        verify(canvas.axesDrawn > 1);
+    }
+
+    // The traffic cells take what they show, in either decimal mark, and refuse the rest in the open, the value in
+    // use kept and shown.
+    function test_trafficCellsTyped_data() {
+        return [{
+            "tag": "growth 2.5",
+            "field": "tauxAcc0",
+            "typed": "2.5",
+            "value": 0.025,
+            "shown": "2.5"
+        }, {
+            "tag": "growth 2,5",
+            "field": "tauxAcc0",
+            "typed": "2,5",
+            "value": 0.025,
+            "shown": "2.5"
+        }, {
+            "tag": "growth integer",
+            "field": "tauxAcc0",
+            "typed": "3",
+            "value": 0.03,
+            "shown": "3.0"
+        }, {
+            "tag": "growth out of range",
+            "field": "tauxAcc0",
+            "typed": "-150",
+            "refused": true
+        }, {
+            "tag": "growth letter",
+            "field": "tauxAcc0",
+            "typed": "a",
+            "refused": true
+        }, {
+            "tag": "growth empty",
+            "field": "tauxAcc0",
+            "typed": "",
+            "refused": true
+        }, {
+            "tag": "wander 0.2",
+            "field": "balayage0",
+            "typed": "0.2",
+            "value": 0.2,
+            "shown": "0.20"
+        }, {
+            "tag": "movements with decimals",
+            "field": "nbMvtU0",
+            "typed": "2.5",
+            "refused": true
+        }, {
+            "tag": "movements",
+            "field": "nbMvtU0",
+            "typed": "12",
+            "value": 12,
+            "shown": "12"
+        }];
+    }
+
+    function test_trafficCellsTyped(data) {
+        openWindow("btnStandard", "daWin");
+        var page = showStep(1, "maTrafic");
+        var read = {
+            "tauxAcc0": function() {
+                return project().getAvion(0).getTrafic().getTauxAcc();
+            },
+            "balayage0": function() {
+                return project().getAvion(0).getTrafic().getBalayage();
+            },
+            "nbMvtU0": function() {
+                return project().getAvion(0).getTrafic().getNbMvtU();
+            }
+        }[data.field];
+        var field = findChild(page, data.field);
+        var before = read();
+        var shownBefore = field.displayText;
+        input.typeInto(field, data.typed);
+        if (data.refused) {
+            verify(field.refused, "refused in the open");
+            compare(read(), before);
+            compare(field.displayText, shownBefore);
+        } else {
+            verify(!field.refused);
+            fuzzyCompare(read(), data.value, 1e-09);
+            compare(field.displayText, data.shown);
+        }
+    }
+
+    // At the default window and the smallest one: the traffic table scrolls with its bar in sight and its row buttons
+    // in view, its last column and the unit list usable; the damage list reaches its last aircraft and the
+    // cumulated damage; the structure's library button reads whole, in English too.
+    function test_smallWindows_data() {
+        return [{
+            "tag": "984x590",
+            "w": 984,
+            "h": 590
+        }, {
+            "tag": "905x512",
+            "w": 905,
+            "h": 512
+        }];
+    }
+
+    function test_smallWindows(data) {
+        var win = openWindow("btnStandard", "daWin");
+        h.win.width = data.w;
+        h.win.height = data.h;
+        tryCompare(h.win.contentItem, "width", data.w);
+        tryCompare(h.win.contentItem, "height", data.h);
+        var page = showStep(1, "maTrafic");
+        addAircraft(2);
+        var table = h.findInPage("trafficTable");
+        tryVerify(function() {
+            return table.horizontalBar.visible && table.horizontalBar.size < 1;
+        }, 2000, "the table's horizontal scroll bar in sight");
+        var removeRow = findChild(page, "remove2");
+        var at = removeRow.mapToItem(table, 0, 0);
+        verify(at.x >= 0 && at.x + removeRow.width <= table.width && at.y + removeRow.height <= table.height, "row buttons in view");
+        input.typeInto(findChild(page, "tetaEq0"), "12.5");
+        fuzzyCompare(project().getAvion(0).getTetaEq(), 12.5, 1e-09);
+        var unit = findChild(page, "mvtUnit0");
+        input.pick(unit, 1);
+        compare(unit.currentText, "Mvts/semaine");
+        verify(unit.contentItem.contentWidth <= unit.contentItem.width + 0.5, "the unit reads whole");
+        input.click(h.findInPage("stepButton3"));
+        tryCompare(calcWin(), "currentPage", 3, 60000);
+        tryCompare(win, "progShown", false, 10000);
+        var damage = h.findInPage("maDommages");
+        compare(damage.entries.length, 4);
+        input.click(findChild(damage, "curve3"));
+        compare(damage.shown[3], true);
+        input.click(findChild(damage, "curve0"));
+        compare(damage.shown[0], false);
+        var structure = showStep(0, "maStruct");
+        // The layer buttons beside the structure drawing, not under it.
+        var remove = findChild(structure, "removeLayer1");
+        var drawing = findChild(structure, "structureDrawing");
+        verify(remove.visible && remove.mapToItem(structure, 0, 0).x + remove.width <= drawing.mapToItem(structure, 0, 0).x, "layer buttons in view");
+        input.click(findChild(structure, "addLayer0"));
+        compare(project().getStructure(0).getLayerNb(), 6);
+        var button = findChild(structure, "btnMaterials");
+        traducteur.selectLanguage("en");
+        tryCompare(button, "text", "Material library");
+        verify(button.mapToItem(null, 0, 0).x + button.width <= h.win.width, "the library button in the window");
+        verify(button.contentItem.implicitWidth <= button.availableWidth + 0.5, "the library button reads whole");
+        traducteur.selectLanguage("fr");
+    }
+
     name: "Airfield"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

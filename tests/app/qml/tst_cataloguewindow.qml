@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The structure catalogue window opened from the road structure page: its selectors, the schema and phase display,
@@ -15,12 +16,12 @@ TestCase {
     }
 
     function press(item) {
-        verify(item.enabled && item.visible, item.objectName + " usable");
-        item.clicked();
+        input.click(item);
     }
 
     function openRoadWindow() {
         h.open(true);
+        waitForRendering(h.win.contentItem);
         press(h.findInPage("tileRoad"));
         waitForPage("roadStarter");
         press(h.findInPage("btnStandard"));
@@ -52,12 +53,30 @@ TestCase {
         return found;
     }
 
-    // Chooses a catalogue entry through the window's controls (indices from 0).
+    // Chooses a catalogue entry with the mouse (indices from 0): the network switch, the platform list, then a row of
+    // each list, scrolled into sight first.
     function choose(win, network, fiche, traffic, platform) {
-        part(win, "switchTypeVoie").checked = network === 1;
-        part(win, "comboPortance").currentIndex = platform;
-        part(win, "lstvStructure").currentIndex = fiche;
-        part(win, "lstvTrafic").currentIndex = traffic;
+        if (part(win, "switchTypeVoie").checked !== (network === 1))
+            input.click(part(win, "switchTypeVoie"));
+
+        if (part(win, "comboPortance").currentIndex !== platform)
+            input.pick(part(win, "comboPortance"), platform);
+
+        clickRow(win, "lstvStructure", fiche);
+        clickRow(win, "lstvTrafic", traffic);
+        compare(part(win, "lstvStructure").currentIndex, fiche);
+        compare(part(win, "lstvTrafic").currentIndex, traffic);
+    }
+
+    function clickRow(win, list, index) {
+        var view = part(win, list);
+        view.positionViewAtIndex(index, ListView.Contain);
+        var row = null;
+        tryVerify(function() {
+            row = findChild(view, list + "_" + index);
+            return row !== null && row.visible;
+        });
+        input.click(row);
     }
 
     function schemaRow(win, i) {
@@ -127,8 +146,8 @@ TestCase {
             return pictures === 4;
         }, 3000, "the four material pictures are loaded");
         // Turning to VRNS lists its 28 sheets, back on the first rows, at the platform class already chosen.
-        part(win, "comboPortance").currentIndex = 2;
-        part(win, "switchTypeVoie").checked = true;
+        input.pick(part(win, "comboPortance"), 2);
+        input.click(part(win, "switchTypeVoie"));
         compare(part(win, "lstvStructure").count, 28);
         compare(part(win, "lstvStructure").model.get(27).nomStruct, "experimental bac/gb3");
         compare(part(win, "lstvTrafic").model.get(7).traf, "tc8-20: 43.5 < NPL");
@@ -174,22 +193,23 @@ TestCase {
         verify(part(win, "cbPhase").enabled);
         verify(part(win, "lblPhase").enabled);
         compare(schemaRow(win, 2).interfTxt, "collé");
-        part(win, "cbPhase").currentIndex = 1;
+        input.pick(part(win, "cbPhase"), 1);
         // Phase 2: the interface between the two lowest layers above the platform shows sliding.
         compare(schemaRow(win, 2).interf, 1);
         compare(schemaRow(win, 2).interfTxt, "glissant");
         compare(schemaRow(win, 1).interfTxt, "collé");
         compare(catalogueEntry(0, 14, 3, 0).getLayer(2).getInterface(), 1);
-        part(win, "cbPhase").currentIndex = 0;
+        input.pick(part(win, "cbPhase"), 0);
         compare(schemaRow(win, 2).interfTxt, "collé");
-        part(win, "cbPhase").currentIndex = 1;
+        input.pick(part(win, "cbPhase"), 1);
         // The copy takes the catalogue's own interface, not the one shown.
         press(part(win, "btnOk"));
         compare(roadStructure().getLayerNb(), 5);
         compare(roadStructure().getLayer(2).getInterface(), 1);
         // A phase-0 entry disables the choice, which keeps its item and changes nothing.
         win = openCatalogue();
-        part(win, "cbPhase").currentIndex = 1;
+        choose(win, 0, 14, 3, 0);
+        input.pick(part(win, "cbPhase"), 1);
         choose(win, 0, 0, 3, 0);
         verify(!part(win, "cbPhase").enabled);
         compare(part(win, "cbPhase").currentIndex, 1);
@@ -253,10 +273,7 @@ TestCase {
         openRoadWindow();
         var page = h.findInPage("structurePageRoot");
         var model = h.findInPage("structModelM");
-        var thickness = h.findInPage("thickness1");
-        thickness.forceActiveFocus();
-        thickness.text = "0.15";
-        thickness.editingFinished();
+        input.typeInto(h.findInPage("thickness1"), "0.15");
         verify(model.edited);
         press(h.findInPage("btnCatalogue"));
         var question = findChild(page, "saveBeforeReplacing");
@@ -265,11 +282,11 @@ TestCase {
             return question.opened;
         });
         verify(!h.page().isMessageBox);
-        question.accept();
+        input.answer(question, Dialog.Yes);
         // No copy in the previous form; the user names the structure file.
         var copy = findChild(page, "saveCopyQuestion");
         verify(copy !== null);
-        copy.reject();
+        input.answer(copy, Dialog.No);
         var chooser = findChild(page, "structureFileChooser");
         verify(chooser !== null);
         verify(!chooser.selectExisting);
@@ -284,18 +301,17 @@ TestCase {
         // Saved: the catalogue notice follows at once.
         verify(h.page().isMessageBox);
         compare(h.findInPage("messageText").text.indexOf("Les paramètres mécaniques"), 0);
-        h.page().isMessageBox = false;
+        press(h.findInPage("messageYes"));
+        tryCompare(h.findInPage("bibStruct"), "status", 1);
+        h.findInPage("bibStruct").item.close();
+        tryCompare(h.findInPage("bibStruct"), "active", false);
         // "No" drops the edits and goes on to the notice without a file.
-        thickness = h.findInPage("thickness1");
-        thickness.forceActiveFocus();
-        thickness.text = "0.16";
-        thickness.editingFinished();
+        input.typeInto(h.findInPage("thickness1"), "0.16");
         verify(model.edited);
         press(h.findInPage("btnCatalogue"));
         question = findChild(page, "saveBeforeReplacing");
         verify(question !== null);
-        question.reject();
-        wait(0);
+        input.answer(question, Dialog.No);
         verify(!model.edited);
         verify(h.page().isMessageBox);
         verify(findChild(page, "structureFileChooser") === null);
@@ -324,8 +340,91 @@ TestCase {
         verify(win.visible);
     }
 
+    // A new user's way from home to a checked catalogue structure: the structure taken from the catalogue has no base
+    // course, the admissible-values page says so and what to do, the base course is marked with the mouse, the value
+    // is computed and shown with the results, and the calculation note is written.
+    function test_homeToACheckedCatalogueStructure() {
+        openRoadWindow();
+        var win = openCatalogue();
+        // VRS sheet 2 (gb3/gb3), tc4, PF2.
+        choose(win, 0, 1, 3, 0);
+        press(part(win, "btnOk"));
+        tryCompare(h.findInPage("bibStruct"), "active", false);
+        var s = roadStructure();
+        compare(s.getLayer(1).getMateriau(), "gb3");
+        compare(h.findInPage("structModelM").hs, 0);
+        // The cumulated traffic, then the admissible values of the first base layer.
+        press(h.findInPage("stepButton2"));
+        input.typeInto(h.findInPage("plField"), "4000000");
+        press(h.findInPage("stepButton3"));
+        var form = h.findInPage("avForm");
+        press(h.findInPage("avCheck1"));
+        compare(form.selectedRow, 1);
+        press(h.findInPage("avButton_cam"));
+        var cam = h.findInPage("camGuide");
+        tryVerify(function() {
+            return cam.opened;
+        });
+        input.click(findChild(cam.contentItem, "guideAccept"));
+        tryVerify(function() {
+            return !cam || !cam.visible;
+        });
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        press(h.findInPage("avButton_ne"));
+        compare(h.findInPage("av_ne").text, "3200000");
+        input.pick(h.findInPage("avKs"), 3);
+        press(h.findInPage("avCalculate"));
+        var advice = h.findInPage("avAdvice");
+        verify(advice.visible);
+        verify(advice.text.indexOf("« Assise »") > 0, advice.text);
+        compare(form.rows[1].value, "");
+        // Guided by the message: the base course marked on the structure page.
+        press(h.findInPage("stepButton0"));
+        press(h.findInPage("assise1"));
+        press(h.findInPage("assise2"));
+        fuzzyCompare(h.findInPage("structModelM").hs, s.getLayer(1).getEpaisseur() + s.getLayer(2).getEpaisseur(), 1e-09);
+        press(h.findInPage("stepButton3"));
+        press(h.findInPage("avLabel1"));
+        press(h.findInPage("avCalculate"));
+        var value = s.getLayer(1).getAVStdRoad().getEpsiT();
+        verify(value > 0 && isFinite(value), "εt,adm " + value);
+        compare(form.advice, "");
+        compare(h.findInPage("avValue1").text, value.toFixed(3));
+        // The results show it beside the computed strains.
+        press(h.findInPage("stepButton4"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running;
+        }, 20000);
+        compare(h.findInPage("admissible2").text, value.toFixed(1));
+        // Saved in a folder, the note is written there and handed to the viewer.
+        var path = testHelper.workDir() + "/catalogue.zmsp";
+        verify(testHelper.removeFile(path));
+        h.page().saveAsChosen(testHelper.workFile("catalogue.zmsp"));
+        var opened = testHelper.openedDocuments().length;
+        var drawer = h.findInPage("drawer");
+        drawer.open();
+        tryVerify(function() {
+            return drawer.opened;
+        });
+        press(findChild(drawer.contentItem, "drawer_report"));
+        tryVerify(function() {
+            return !drawer.visible;
+        });
+        press(h.findInPage("noteValidate"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        compare(testHelper.readText(testHelper.openedDocuments()[opened]).indexOf("%PDF"), 0);
+    }
+
     name: "CatalogueWindow"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

@@ -169,8 +169,7 @@ TestCase {
         var box = h.findInPage("languageBox");
         var cancel = h.findInPage("cancelButton");
         compare(cancel.text, "Annuler");
-        box.currentIndex = 1;
-        box.activated(1);
+        input.pick(box, 1);
         compare(cancel.text, "Cancel");
         compare(session.getLanguage(), 1);
         compare(session.langue, 1);
@@ -191,6 +190,12 @@ TestCase {
 
     name: "Configuration"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

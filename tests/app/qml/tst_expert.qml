@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The road expertise window reached from the road start page: the step bar, the variants page and the way home.
@@ -9,6 +10,8 @@ TestCase {
 
     function openExpert() {
         h.open(true);
+        h.resize(984, 590);
+        // Reaching the window is arranged; what is tested is done there through the real input path.
         h.findInPage("tileRoad").clicked();
         tryVerify(function() {
             return h.page() && h.page().objectName === "roadStarter";
@@ -30,16 +33,18 @@ TestCase {
 
     function choose(page, name, index) {
         var box = findChild(page, name);
-        verify(box.enabled, name + " enabled");
-        // As a user's choice: the page's model moves the box, so its binding stays.
-        box.activated(index);
+        input.pick(box, index);
         compare(box.currentIndex, index, name);
     }
 
     function setCount(page, n) {
-        var box = findChild(page, "variantCount");
-        box.value = n;
-        box.valueModified();
+        input.typeInto(findChild(page, "variantCount"), String(n), Qt.Key_Return);
+        compare(page.project.getVariantNb(), n);
+    }
+
+    function selectLayer(page, i) {
+        input.click(findChild(page, "layerRow" + i), 10);
+        compare(page.lineSelected, i);
     }
 
     function cell(page, variant, layer) {
@@ -58,22 +63,26 @@ TestCase {
         var loader = h.findInPage("stepLoader");
         variantsPage();
         verify(h.findInPage("step1").highlighted);
-        h.findInPage("step2").clicked();
+        input.click(h.findInPage("step2"));
         tryVerify(function() {
             return loader.item && loader.item.objectName === "expVehicles";
         }, 5000);
         verify(h.findInPage("step2").highlighted && !h.findInPage("step1").highlighted);
         for (var s of [0, 3, 4, 5, 6]) {
-            h.findInPage("step" + s).clicked();
+            input.click(h.findInPage("step" + s));
             compare(loader.item, null, "step " + s + " has no page");
         }
-        // Home: a question, then the project is removed.
-        h.findInPage("homeButton").clicked();
+        // Home: a question, its text wrapped inside the dialog, then the project is removed.
+        input.click(h.findInPage("homeButton"));
         var question = h.findInPage("homeQuestion");
         tryVerify(function() {
             return question.opened;
         });
-        question.accept();
+        var text = findChild(question.contentItem, "questionText");
+        verify(text.width <= question.availableWidth + 0.5, "text " + text.width + " in a dialog of " + question.availableWidth);
+        verify(text.contentWidth <= text.width + 0.5 && text.lineCount > 1, "the question wraps");
+        verify(question.width <= h.win.width);
+        input.click(findChild(question, "questionYes"));
         tryVerify(function() {
             return h.page() && h.page().objectName !== "expertWindow";
         }, 5000);
@@ -87,22 +96,16 @@ TestCase {
         verify(findChild(page, "referencePart") !== null);
         verify(findChild(page, "variantColumn1") === null, "no variant, reference part only");
         setCount(page, 2);
-        compare(project.getVariantNb(), 2);
         // Layer 1 grows by 0.01 m per variant from 0.08 m.
-        mouseClick(findChild(page, "layerRow0"));
-        compare(page.lineSelected, 0);
+        selectLayer(page, 0);
         choose(page, "typeBox", 2);
-        var r2 = findChild(page, "r2Field");
-        r2.text = "0.01";
-        r2.editingFinished();
+        input.typeInto(findChild(page, "r2Field"), "0.01");
         compare(cell(page, 1, 0).text, "0.09");
         compare(cell(page, 2, 0).text, "0.1");
         // Three more columns, computed from the rule; lowering drops the last columns only.
         setCount(page, 5);
-        compare(project.getVariantNb(), 5);
         compare(cell(page, 5, 0).text, "0.13");
         setCount(page, 2);
-        compare(project.getVariantNb(), 2);
         verify(findChild(page, "variantColumn3") === null);
         compare(cell(page, 2, 0).text, "0.1");
         compare(cell(page, 1, 3).text, "infini");
@@ -112,15 +115,13 @@ TestCase {
         var project = openExpert();
         var page = variantsPage();
         setCount(page, 1);
-        page.lineSelected = 3;
+        selectLayer(page, 3);
         verify(!findChild(page, "typeBox").enabled, "the infinite layer takes no thickness rule");
-        page.lineSelected = 0;
+        selectLayer(page, 0);
         choose(page, "typeBox", 3);
         for (var i = 0; i < page.candidates.length; ++i) verify(page.candidates[i].index !== 3 && page.candidates[i].index !== 0)
         choose(page, "typeBox", 2);
-        var r2 = findChild(page, "r2Field");
-        r2.text = "0.02";
-        r2.editingFinished();
+        input.typeInto(findChild(page, "r2Field"), "0.02");
         compare(project.getStruct(1).getLayer(0).getEpaisseur().toFixed(3), "0.100");
         // Switching to the modulus brings the thicknesses back to the reference first, and the rules back to none.
         choose(page, "variableBox", 1);
@@ -128,7 +129,7 @@ TestCase {
         compare(project.getStruct(1).getLayer(0).getEpaisseur(), 0.08);
         compare(findChild(page, "typeBox").currentIndex, 0);
         compare(cell(page, 1, 0).text, "7000");
-        page.lineSelected = 3;
+        selectLayer(page, 3);
         verify(findChild(page, "typeBox").enabled, "with the modulus the bottom layer may vary");
     }
 
@@ -138,29 +139,61 @@ TestCase {
         choose(page, "variableBox", 1);
         setCount(page, 2);
         // Layer 1 free: its cells are editable and write into the variant.
-        page.lineSelected = 1;
+        selectLayer(page, 1);
         choose(page, "typeBox", 1);
         var c = cell(page, 2, 1);
         verify(!c.readOnly);
-        c.text = "12345";
-        c.editingFinished();
+        input.typeInto(c, "12345");
         compare(project.getStruct(2).getLayer(1).getModule(), 12345);
         verify(cell(page, 2, 0).readOnly);
         // Layer 0 proportional to layer 1 (k = 2): follows the free values.
-        page.lineSelected = 0;
+        selectLayer(page, 0);
         choose(page, "typeBox", 3);
-        var k = findChild(page, "kField");
-        k.text = "2";
-        k.editingFinished();
+        input.typeInto(findChild(page, "kField"), "2");
         compare(project.getStruct(2).getLayer(0).getModule(), 24690);
         // Layer 1 may no longer refer to layer 0: that would close a loop.
-        page.lineSelected = 1;
+        selectLayer(page, 1);
         choose(page, "typeBox", 3);
         for (var i = 0; i < page.candidates.length; ++i) verify(page.candidates[i].index !== 0)
     }
 
+    // The whole of an item inside the page and left of the structure scheme.
+    function inSight(page, item) {
+        var at = item.mapToItem(page, 0, 0);
+        var scheme = findChild(page, "structureScheme");
+        var right = scheme.visible ? scheme.mapToItem(page, 0, 0).x : page.width;
+        return at.x >= 0 && at.x + item.width <= right + 0.5 && at.y >= 0 && at.y + item.height <= page.height + 0.5;
+    }
+
+    function test_defaultWindowShowsThreeVariants() {
+        openExpert();
+        var page = variantsPage();
+        setCount(page, 3);
+        for (var v = 1; v <= 3; ++v) verify(inSight(page, cell(page, v, 0)), "variant " + v + " in sight")
+        verify(!findChild(page, "variantHorizontalBar").visible, "nothing more to see");
+        // More variants than the width shows: the bar shows that there is more.
+        setCount(page, 8);
+        verify(findChild(page, "variantHorizontalBar").visible);
+        // The scheme names the bond between each pair of layers: the default structure is bonded throughout.
+        var blocks = findChild(page, "schemeBlocks");
+        compare(blocks.count, 4);
+        for (var i = 0; i < 3; ++i) compare(findChild(blocks.itemAt(i), "interfaceLabel").text, "collé")
+        verify(!findChild(blocks.itemAt(3), "interfaceLabel").visible, "the platform has no bond below it");
+        page.project.getStruct(0).getLayer(1).setInterface(0);
+        page.project.getStruct(0).getLayer(2).setInterface(2);
+        input.typeInto(findChild(page, "variantCount"), "2", Qt.Key_Return);
+        compare(findChild(blocks.itemAt(1), "interfaceLabel").text, "glissant");
+        compare(findChild(blocks.itemAt(2), "interfaceLabel").text, "1/2 collé");
+    }
+
     name: "Expert"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The expertise vehicle page: vehicles with search and rename, symmetry, the load table and its input filter, the
@@ -10,6 +11,9 @@ TestCase {
 
     function openVehicles() {
         h.open(true);
+        // The default window: the load table and its row buttons must be in sight beside the drawing.
+        h.resize(984, 590);
+        // Reaching the page is arranged; what is tested is done there through the real input path.
         h.findInPage("tileRoad").clicked();
         tryVerify(function() {
             return h.page() && h.page().objectName === "roadStarter";
@@ -18,7 +22,7 @@ TestCase {
         tryVerify(function() {
             return h.page() && h.page().objectName === "expertWindow";
         }, 5000);
-        h.findInPage("step2").clicked();
+        input.click(h.findInPage("step2"));
         var loader = h.findInPage("stepLoader");
         tryVerify(function() {
             return loader.item && loader.item.objectName === "expVehicles";
@@ -36,20 +40,12 @@ TestCase {
         return findChild(r, name);
     }
 
-    // Types into a field key by key, as a user would (an insertion is an edit: the filter runs on each).
-    function typeInto(field, keys) {
-        field.forceActiveFocus();
-        field.text = "";
-        for (var i = 0; i < keys.length; ++i) {
-            field.insert(field.length, keys[i]);
-            field.cursorPosition = field.length;
-        }
-    }
-
-    function commit(field, text) {
-        field.forceActiveFocus();
-        field.text = text;
-        field.editingFinished();
+    // The whole of an item inside the window, not hidden by the side panel.
+    function inSight(page, item) {
+        var at = item.mapToItem(page, 0, 0);
+        var side = findChild(page, "sidePanel");
+        var right = side.visible ? side.mapToItem(page, 0, 0).x : page.width;
+        return at.x >= 0 && at.x + item.width <= right + 0.5 && at.y >= 0 && at.y + item.height <= page.height + 0.5;
     }
 
     function cleanup() {
@@ -58,6 +54,8 @@ TestCase {
 
     function test_newProject() {
         var page = openVehicles();
+        // At the default window every column of the table, the shape and the row buttons are in sight.
+        for (var name of ["x", "y", "rx", "ry", "alpha", "force", "pression", "forme", "insertRow", "duplicateRow"]) verify(inSight(page, rowCell(page, 0, name)), name + " in sight")
         compare(findChild(page, "vehicleName").text, "Véhicule 1");
         compare(page.nbCharges, 1);
         verify(!findChild(page, "removeVehicle").enabled);
@@ -65,98 +63,142 @@ TestCase {
         verify(!findChild(page, "loadsDrawing").drawn, "a load of zeros has nothing to draw");
     }
 
-    function test_inputFilter_data() {
+    function inputFilterCases() {
         return [{
-            "tag": "letter removed",
-            "keys": "1a",
-            "shown": "1",
-            "marked": true
+            "tag": "decimal",
+            "keys": "0.2",
+            "shown": "0.2",
+            "value": 0.2,
+            "marked": false
         }, {
-            "tag": "lone minus stays",
-            "keys": "-",
-            "shown": "-",
+            "tag": "decimal comma",
+            "keys": "2,5",
+            "shown": "2.5",
+            "value": 2.5,
+            "marked": false
+        }, {
+            "tag": "integer",
+            "keys": "12",
+            "shown": "12",
+            "value": 12,
             "marked": false
         }, {
             "tag": "four decimals",
             "keys": "1.23456",
             "shown": "1.2346",
+            "value": 1.2346,
             "marked": false
         }, {
-            "tag": "upper bound",
-            "keys": "123456789",
-            "shown": "99999999.0000",
+            "tag": "letter removed",
+            "keys": "1a",
+            "shown": "1",
+            "value": 1,
             "marked": true
+        }, {
+            "tag": "above the bound",
+            "keys": "123456789",
+            "shown": "99999999",
+            "value": Number("99999999"),
+            "marked": true
+        }, {
+            "tag": "lone minus",
+            "keys": "-",
+            "shown": "0",
+            "value": 0,
+            "marked": false
+        }, {
+            "tag": "empty",
+            "keys": "",
+            "shown": "0",
+            "value": 0,
+            "marked": false
         }];
     }
 
-    function test_inputFilter(data) {
+    // Typed into the x cell of the first load (3.5 typed before each case), then left with Tab: what it shows, what
+    // the load holds, and whether a correction of the filter is still marked.
+    function test_inputFilter() {
         var page = openVehicles();
         var x = rowCell(page, 0, "x");
-        typeInto(x, data.keys);
-        compare(x.text, data.shown);
-        compare(x.marked, data.marked);
-        x.editingFinished();
-        verify(!x.marked);
-        compare(project().getVehicule(0).getCharge(0).getX(), Number(data.shown === "-" ? 0 : data.shown));
+        var cases = inputFilterCases();
+        for (var i = 0; i < cases.length; ++i) {
+            var data = cases[i];
+            input.typeInto(x, "3.5");
+            compare(project().getVehicule(0).getCharge(0).getX(), 3.5);
+            input.typeInto(x, data.keys);
+            compare(x.text, data.shown, data.tag);
+            compare(x.marked, data.marked, data.tag);
+            compare(project().getVehicule(0).getCharge(0).getX(), data.value, data.tag);
+        }
+    }
+
+    function keys(text) {
+        for (var i = 0; i < text.length; ++i) keyClick(text.charAt(i))
     }
 
     function test_vehiclesNamesAndSearch() {
         var page = openVehicles();
-        findChild(page, "addVehicle").clicked();
-        findChild(page, "addVehicle").clicked();
+        input.click(findChild(page, "addVehicle"));
+        input.click(findChild(page, "addVehicle"));
         compare(project().getNbVehicule(), 3);
-        compare(findChild(page, "vehicleName").text, "Véhicule 3");
+        var name = findChild(page, "vehicleName");
+        compare(name.text, "Véhicule 3");
         compare(page.vehicule, 2);
         verify(findChild(page, "removeVehicle").enabled);
-        // Renaming to another vehicle's name is refused; a new name is taken.
-        var name = findChild(page, "vehicleName");
-        commit(name, "Véhicule 1");
-        compare(project().getVehicule(2).getName(), "Véhicule 3");
-        compare(name.text, "Véhicule 3");
-        commit(name, "Tracteur");
+        input.typeInto(name, "Tracteur");
         compare(project().getVehicule(2).getName(), "Tracteur");
+        // Up goes to the vehicle before; renaming it to another vehicle's name is refused.
+        input.click(name);
+        keyClick(Qt.Key_Up);
+        compare(page.vehicule, 1);
+        input.typeInto(name, "Tracteur");
+        compare(project().getVehicule(1).getName(), "Véhicule 2");
+        compare(name.text, "Véhicule 2");
         // Removing "Véhicule 2" then adding: the new vehicle does not take a name already held.
-        page.selectVehicle(1);
-        findChild(page, "removeVehicle").clicked();
+        input.click(findChild(page, "removeVehicle"));
         var q = findChild(page, "removeQuestion");
         tryVerify(function() {
             return q.opened;
         });
         verify(q.message.indexOf("Véhicule 2") >= 0);
-        q.accept();
+        input.click(findChild(q, "questionYes"));
+        tryVerify(function() {
+            return !q.visible;
+        });
         compare(page.vehicule, 0);
-        wait(0);
         compare(project().getNbVehicule(), 2);
-        findChild(page, "addVehicle").clicked();
+        input.click(findChild(page, "addVehicle"));
         var names = [];
         for (var i = 0; i < project().getNbVehicule(); ++i) names.push(project().getVehicule(i).getName())
         compare(names.length, 3);
         verify(names[0] !== names[2] && names[1] !== names[2], names.join(", "));
-        // Search: case-insensitive, red while nothing matches, Up and Down among the matches.
+        // Search: opening the list searches, case-insensitively, red while nothing matches, Down among the matches.
         var selector = findChild(page, "vehicleSelector");
-        selector.popup.open();
+        input.click(selector);
         tryVerify(function() {
-            return page.searchMode;
+            return page.searchMode && name.activeFocus;
         });
         compare(name.placeholderText, "Rechercher");
         compare(name.text, "");
-        typeInto(name, "TRAC");
+        keys("TRAC");
         compare(selector.count, 1);
         var list = findChild(page, "matchList");
         verify(list.visible);
-        page.step(1);
+        keyClick(Qt.Key_Down);
         compare(project().getVehicule(page.vehicule).getName(), "Tracteur");
-        typeInto(name, "zzz");
+        keySequence(StandardKey.SelectAll);
+        keys("zzz");
         compare(String(name.color), "#ff0000");
         verify(!list.visible);
-        typeInto(name, "hicule");
+        keySequence(StandardKey.SelectAll);
+        keys("hicule");
         compare(selector.count, 2);
         var second = null;
         tryVerify(function() {
             second = findChild(list, "match1");
-            return second !== null;
+            return second !== null && second.visible;
         });
-        second.clicked();
+        input.click(second);
         verify(!page.searchMode);
         compare(name.placeholderText, "Renommer");
         compare(name.text, project().getVehicule(page.vehicule).getName());
@@ -168,12 +210,12 @@ TestCase {
         var v = project().getVehicule(0);
         var trans = findChild(page, "symTransversal");
         var longi = findChild(page, "symLongitudinal");
-        trans.clicked();
+        input.click(trans);
         compare(v.getSymetrie(), 1);
         verify(trans.highlighted && trans.font.underline && !longi.highlighted);
-        longi.clicked();
+        input.click(longi);
         compare(v.getSymetrie(), 3);
-        trans.clicked();
+        input.click(trans);
         compare(v.getSymetrie(), 2);
         verify(!trans.highlighted && longi.highlighted);
     }
@@ -182,61 +224,118 @@ TestCase {
         var page = openVehicles();
         var v = project().getVehicule(0);
         verify(!rowCell(page, 0, "ry").enabled && !rowCell(page, 0, "alpha").enabled);
-        commit(rowCell(page, 0, "force"), "32.5");
-        commit(rowCell(page, 0, "rx"), "0.125");
+        input.typeInto(rowCell(page, 0, "force"), "32.5");
+        input.typeInto(rowCell(page, 0, "rx"), "0.125");
         compare(v.getCharge(0).getRy(), 0.125, "a circle keeps Ry = Rx");
         compare(rowCell(page, 0, "ry").text, "0.125");
         verify(Math.abs(v.getCharge(0).getP() - 0.6621) < 0.0005, "pressure of 32.5 kN over the disc");
         verify(findChild(page, "loadsDrawing").drawn);
+        // An ellipse takes its own Ry: the shape picked from the list.
+        input.pick(rowCell(page, 0, "forme"), 1);
+        compare(v.getCharge(0).getType(), 1);
+        verify(rowCell(page, 0, "ry").enabled);
+        input.typeInto(rowCell(page, 0, "ry"), "0.2");
+        compare(v.getCharge(0).getRy(), 0.2);
         // Insert two rows, select the last one and remove it: the selection moves to the row before.
-        rowCell(page, 0, "insertRow").clicked();
-        rowCell(page, 1, "insertRow").clicked();
+        input.click(rowCell(page, 0, "insertRow"));
+        input.click(rowCell(page, 1, "insertRow"));
         compare(page.nbCharges, 3);
-        page.selectedRow = 2;
-        rowCell(page, 2, "removeRow").clicked();
+        input.click(rowCell(page, 2, "x"));
+        compare(page.selectedRow, 2);
+        input.click(rowCell(page, 2, "removeRow"));
         compare(page.nbCharges, 2);
         compare(page.selectedRow, 1);
         // Removing another row leaves the selection on the same load.
-        page.selectedRow = 0;
-        rowCell(page, 1, "removeRow").clicked();
+        input.click(rowCell(page, 0, "x"));
+        input.click(rowCell(page, 1, "removeRow"));
         compare(page.selectedRow, 0);
         compare(page.nbCharges, 1);
     }
 
-    function test_duplicateAndTwin() {
+    function test_repeatPanelKeepsWhatIsTyped() {
         var page = openVehicles();
-        commit(rowCell(page, 0, "rx"), "0.1");
-        rowCell(page, 0, "duplicateRow").clicked();
+        input.typeInto(rowCell(page, 0, "rx"), "0.1");
+        input.click(rowCell(page, 0, "duplicateRow"));
         verify(findChild(page, "repeatPanel").visible);
-        findChild(page, "repX").text = "2";
-        findChild(page, "repDx").text = "1.5";
-        findChild(page, "repY").text = "1";
-        findChild(page, "repDy").text = "2";
+        // Every value typed stays in its field after leaving it, and is the one used.
+        var typed = {
+            "repX": "2",
+            "repDx": "1.5",
+            "repY": "1",
+            "repDy": "2"
+        };
+        for (var f in typed) {
+            input.typeInto(findChild(page, f), typed[f]);
+            compare(findChild(page, f).text, typed[f], f + " keeps what was typed");
+        }
         compare(findChild(page, "loadsDrawing").preview.length, 5, "the copies to come are drawn");
-        findChild(page, "repeatValidate").clicked();
+        input.click(findChild(page, "repeatValidate"));
         compare(page.nbCharges, 6);
         verify(!findChild(page, "repeatPanel").visible);
+        var v = project().getVehicule(0);
+        var at = [];
+        for (var i = 0; i < 6; ++i) at.push(v.getCharge(i).getX() + ";" + v.getCharge(i).getY())
+        at.sort();
+        compare(at.join(" "), "0;0 0;2 1.5;0 1.5;2 3;0 3;2");
         // A repetition that would add too many loads is refused with a message.
-        rowCell(page, 0, "duplicateRow").clicked();
-        findChild(page, "repX").text = "999";
-        findChild(page, "repY").text = "999";
-        findChild(page, "repeatValidate").clicked();
+        input.click(rowCell(page, 0, "duplicateRow"));
+        input.typeInto(findChild(page, "repX"), "999");
+        input.typeInto(findChild(page, "repY"), "999");
+        input.click(findChild(page, "repeatValidate"));
         verify(findChild(page, "repeatError").visible);
         compare(page.nbCharges, 6);
-        findChild(page, "repeatCancel").clicked();
-        // The French standard twin about (0, 5): two discs of 0.125 m, 0.375 m apart, 0.662 MPa, about 32.5 kN.
-        findChild(page, "addTwin").clicked();
-        var std = findChild(page, "twinStandard");
-        std.checked = true;
-        std.toggled();
-        verify(!findChild(page, "twinShape").enabled);
-        findChild(page, "twinY").text = "5";
-        findChild(page, "twinValidate").clicked();
-        compare(page.nbCharges, 8);
+        input.click(findChild(page, "repeatCancel"));
+        verify(!findChild(page, "repeatPanel").visible);
+    }
+
+    function test_twinPanelKeepsWhatIsTyped() {
+        var page = openVehicles();
+        input.click(findChild(page, "addTwin"));
+        verify(findChild(page, "twinPanel").visible);
+        // An elliptic twin typed field by field: each value stays after leaving its field, and is the one used.
+        input.pick(findChild(page, "twinShape"), 1);
+        var typed = [["twinLoad", "30"], ["twinX", "1.5"], ["twinY", "-0.5"], ["twinRx", "0.15"], ["twinRy", "0.1"], ["twinD", "0.4"], ["twinNx", "1"], ["twinSx", "2"], ["twinNy", "1"], ["twinSy", "3"]];
+        for (var k = 0; k < typed.length; ++k) {
+            var field = findChild(page, typed[k][0]);
+            input.typeInto(field, typed[k][1]);
+            compare(field.text, typed[k][1], typed[k][0] + " keeps what was typed");
+        }
+        // The pressure follows the load per wheel over the ellipse: 30 kN / (π · 0.15 · 0.1) m².
+        verify(Math.abs(Number(findChild(page, "twinPressure").text) - 0.03 / (Math.PI * 0.015)) < 0.001, findChild(page, "twinPressure").text);
+        compare(findChild(page, "loadsDrawing").preview.length, 8, "the wheels to come are drawn");
+        input.click(findChild(page, "twinValidate"));
+        verify(!findChild(page, "twinPanel").visible);
+        compare(page.nbCharges, 9);
         var v = project().getVehicule(0);
-        var ys = [v.getCharge(6).getY(), v.getCharge(7).getY()].sort();
+        var at = [];
+        for (var i = 1; i < 9; ++i) {
+            var c = v.getCharge(i);
+            compare(c.getType(), 1);
+            compare(c.getRx(), 0.15);
+            compare(c.getRy(), 0.1);
+            // The pressure is carried with its three decimals: 30 kN within 0.05.
+            verify(Math.abs(c.getF() / 1000 - 30) < 0.05, "load " + i + ": " + c.getF());
+            at.push(Math.round(c.getX() * 10000) / 10000 + ";" + Math.round(c.getY() * 10000) / 10000);
+        }
+        at.sort();
+        // Two rows of twins, x 1.5 and 3.5; each twin 0.4 m apart about y -0.5 and y 2.5.
+        compare(at.join(" "), "1.5;-0.3 1.5;-0.7 1.5;2.3 1.5;2.7 3.5;-0.3 3.5;-0.7 3.5;2.3 3.5;2.7");
+    }
+
+    function test_standardTwin() {
+        var page = openVehicles();
+        input.click(findChild(page, "addTwin"));
+        // The French standard twin about (0, 5): two discs of 0.125 m, 0.375 m apart, 0.662 MPa, about 32.5 kN.
+        input.click(findChild(page, "twinStandard"));
+        verify(!findChild(page, "twinShape").enabled);
+        compare(findChild(page, "twinPressure").text, "0.662");
+        input.typeInto(findChild(page, "twinY"), "5");
+        input.click(findChild(page, "twinValidate"));
+        compare(page.nbCharges, 3);
+        var v = project().getVehicule(0);
+        var ys = [v.getCharge(1).getY(), v.getCharge(2).getY()].sort();
         verify(Math.abs(ys[0] - 4.8125) < 1e-09 && Math.abs(ys[1] - 5.1875) < 1e-09, ys.join(", "));
-        for (var i = 6; i < 8; ++i) {
+        for (var i = 1; i < 3; ++i) {
             compare(v.getCharge(i).getRx(), 0.125);
             compare(v.getCharge(i).getP(), 0.662);
             verify(Math.abs(v.getCharge(i).getF() / 1000 - 32.5) < 0.01);
@@ -246,6 +345,12 @@ TestCase {
 
     name: "ExpertVehicles"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

@@ -1,33 +1,14 @@
 import QtQuick 2.15
 import QtTest 1.15
 
-// The frost side of the road design window, through the real pages: the switch, the structure page and its
-// coupling with the road structure, the weather page, the Qpf page, the verification page with its verdicts, probes
-// and graphs, and the frost note panel.
+// The frost side of the road design window, driven as a user drives it (clicks, keys, lists opened with the mouse):
+// the switch, the structure page and its coupling with the road structure, the weather page, the Qpf page, the
+// verification page with its verdicts, probes and graphs, the side panels, saving and re-opening, and the frost note.
 TestCase {
     id: tc
 
     property MainWindowHarness h
     property real roadLast: 0
-
-    function openFrostSide() {
-        h.open(true);
-        press(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        press(h.findInPage("btnStandard"));
-        press(h.findInPage("btnNewProject"));
-        waitForPage("newProjectPage");
-        press(h.findInPage("nextButton"));
-        waitForPage("drWin");
-        var road = session().getStdRoadProject().getStruct(0);
-        roadLast = road.getLayer(road.getLayerNb() - 1).getEpaisseur();
-        var sw = h.findInPage("mechFrostSwitch");
-        verify(sw.enabled);
-        sw.checked = true;
-        sw.toggled();
-        tryCompare(h.findInPage("frostLoader"), "status", Loader.Ready);
-        return h.page();
-    }
 
     function waitForPage(name) {
         tryVerify(function() {
@@ -35,19 +16,42 @@ TestCase {
         }, 5000, "page " + name);
     }
 
-    function press(item) {
-        verify(item.enabled && item.visible, item.objectName + " usable");
-        item.clicked();
+    // A new road project from the start screen, then the switch to its frost side.
+    function openFrostSide() {
+        h.open(true);
+        // The window takes input once it has been drawn.
+        waitForRendering(h.win.contentItem);
+        input.click(h.findInPage("tileRoad"));
+        waitForPage("roadStarter");
+        input.click(h.findInPage("btnStandard"));
+        input.click(h.findInPage("btnNewProject"));
+        waitForPage("newProjectPage");
+        input.click(h.findInPage("nextButton"));
+        waitForPage("drWin");
+        var road = session().getStdRoadProject().getStruct(0);
+        roadLast = road.getLayer(road.getLayerNb() - 1).getEpaisseur();
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "status", Loader.Ready);
+        verify(h.page().frostShown);
+        return h.page();
+    }
+
+    // "Vérification": the calculation runs once the busy indicator shows, then the result page replaces the last one.
+    function runVerification() {
+        var loader = field("verificationPage");
+        var before = loader.item;
+        input.click(field("calcBtn"));
+        tryVerify(function() {
+            return loader.item !== before && loader.item !== null && loader.item.objectName === "mgCalcul";
+        }, 30000, "the verification page after the calculation");
+        tryVerify(function() {
+            return !field("busy").running;
+        }, 5000, "the busy indicator stops");
+        return loader.item;
     }
 
     function field(name) {
         return h.findInPage(name);
-    }
-
-    function enter(item, text) {
-        item.forceActiveFocus();
-        item.text = text;
-        item.editingFinished();
     }
 
     function session() {
@@ -58,52 +62,119 @@ TestCase {
         return session().getFrostProject();
     }
 
+    // Types each row's text into a number field of the frost pages and leaves it; `expected` is the value the field
+    // and the project then hold, or null when the text must be refused with the value in use kept and shown.
+    function typeTable(fieldName, rows, read) {
+        for (var i = 0; i < rows.length; ++i) {
+            var f = field(fieldName);
+            var before = read();
+            var shownBefore = f.text;
+            input.typeInto(f, rows[i].text);
+            if (rows[i].expected === null) {
+                verify(f.refused, fieldName + " refuses \"" + rows[i].text + "\"");
+                verify(f.refusal !== "", fieldName + " says why it refuses \"" + rows[i].text + "\"");
+                compare(f.text, shownBefore, fieldName + " shows the value in use again");
+                compare(read(), before, fieldName + " keeps the value in use");
+            } else {
+                verify(!f.refused, fieldName + " takes \"" + rows[i].text + "\"");
+                fuzzyCompare(read(), rows[i].expected, 1e-09, fieldName + " holds \"" + rows[i].text + "\"");
+                fuzzyCompare(Number(f.text), rows[i].expected, 1e-09, fieldName + " shows \"" + rows[i].text + "\"");
+            }
+        }
+    }
+
+    // Drags the grip by dx with the mouse; positions are taken on the window, which does not move with the grip.
+    function dragGrip(grip, dx) {
+        var p = grip.mapToItem(h.win.contentItem, grip.width / 2, grip.height / 2);
+        mouseDrag(h.win.contentItem, p.x, p.y, dx, 0);
+    }
+
     function cleanup() {
         h.close();
     }
 
-    function test_structureAndPlatformMarker() {
-        var win = openFrostSide();
+    // A new project's frost side: the platform top of the default frost structure (under the third layer, 0.340 m),
+    // the same on screen and in the file; the window keeps the project's name in its title.
+    function test_newProjectPlatformTopAndTitle() {
+        var drWin = openFrostSide();
         var model = field("structModelG");
-        compare(model.count, 4);
-        // Coupled: one structure for both sides.
-        verify(frost().getStructure() === session().getStdRoadProject().getStruct(0));
-        // The hand-over keeps the road structure's platform index; the user sets it on the platform's top here.
-        compare(model.indexZpf, frost().getStructure().getIndexLayerZpf());
-        if (model.indexZpf !== 2)
-            press(field("zpfButton2"));
-
         compare(model.indexZpf, 2);
         verify(field("zpfButton2").highlighted);
         compare(field("zpfButton2").text, "Sommet de la plateforme Zpf");
-        compare(field("zpfButton0").text, "");
+        compare(field("zpfDepth").text, "Zpf : Z = 0.340 m");
+        compare(field("baseLabel").text, "Température à la base (z = 40.340m)");
+        verify(findChild(field("frostBand2"), "zpfMarker").visible);
+        var name = session().getStdRoadProject().getProjectName();
+        verify(name !== "");
+        compare(h.win.title, "VOREL-MIRT " + h.find("myVersion").version_windowTitle + "    " + name);
+        // The file holds that platform top: read back, the frost part gives index 2.
+        verify(testHelper.removeFile(testHelper.workDir() + "/frost-new.zmsp"));
+        session().setMdrProjectUrl(testHelper.workFile("frost-new.zmsp"));
+        compare(session().saveSTDRIF(), 0);
+        compare(session().openSTDRFF(testHelper.workFile("frost-new.zmsp"), 0), 0);
+        compare(frost().getStructure().getIndexLayerZpf(), 2);
+        // Back on the road side, the title stays the project's.
+        input.click(field("mechFrostSwitch"));
+        verify(h.win.title.indexOf(name) > 0);
+    }
+
+    function test_structureAndPlatformMarker() {
+        openFrostSide();
+        var model = field("structModelG");
+        compare(model.indexZpf, 2);
         compare(field("baseLabel").text, "Température à la base (z = 40.340m)");
         // The marker moves the schematic's "Zpf " and the reminder's depths at once.
-        press(field("zpfButton0"));
+        input.click(field("zpfButton0"));
         compare(frost().getStructure().getIndexLayerZpf(), 0);
+        verify(field("zpfButton0").highlighted);
+        compare(field("zpfButton2").text, "");
         verify(findChild(field("frostBand0"), "zpfMarker").visible);
         verify(!findChild(field("frostBand2"), "zpfMarker").visible);
         compare(field("baseLabel").text, "Température à la base (z = 40.080m)");
         compare(field("frostSidePanel").initialMarks, ["Z = 0", "Z = 0.080 m", "Z = 10.080 m", "Z = 40.080 m"]);
         verify(field("initialSchematic").visible);
         verify(!field("initialCurve").visible);
-        // A thickness below the platform top shortens the last layer; the road side sees the same layer.
-        field("thicknessG1").committed("0.2");
-        fuzzyCompare(frost().getStructure().getLayer(1).getEpaisseur(), 0.2, 1e-09);
-        fuzzyCompare(frost().getStructure().getLayer(3).getEpaisseur(), 40 - 0.2 - 0.13, 1e-09);
-        fuzzyCompare(session().getStdRoadProject().getStruct(0).getLayer(1).getEpaisseur(), 0.2, 1e-09);
+        // Thicknesses typed below the platform top shorten the last layer; the road side sees the same layer.
+        var layer = frost().getStructure().getLayer(1);
+        typeTable("thicknessG1", [{
+            "text": "0.2",
+            "expected": 0.2
+        }, {
+            "text": "0,25",
+            "expected": 0.25
+        }, {
+            "text": "1",
+            "expected": 1
+        }, {
+            "text": "1000",
+            "expected": null
+        }, {
+            "text": "-0.05",
+            "expected": null
+        }, {
+            "text": "abc",
+            "expected": null
+        }, {
+            "text": "",
+            "expected": null
+        }, {
+            "text": "0.15",
+            "expected": 0.15
+        }], function() {
+            return layer.getEpaisseur();
+        });
+        fuzzyCompare(frost().getStructure().getLayer(3).getEpaisseur(), 40 - 0.15 - 0.13, 1e-09);
+        fuzzyCompare(session().getStdRoadProject().getStruct(0).getLayer(1).getEpaisseur(), 0.15, 1e-09);
         // Layer count limits: 18 at most, 2 at least.
-        while (model.count < 18)press(field("addTopG"))
+        while (model.count < 18)input.click(field("addTopG"))
         verify(!field("addTopG").enabled);
         verify(!field("addBelowG0").enabled);
         compare(session().getStdRoadProject().getStruct(0).getLayerNb(), 18);
-        while (model.count > 2)press(field("removeG0"))
+        while (model.count > 2)input.click(field("removeG0"))
         verify(!field("removeG0").enabled);
         compare(model.indexZpf, 0);
         // Back on the road side, the shared last layer has the road's thickness again.
-        var sw = field("mechFrostSwitch");
-        sw.checked = false;
-        sw.toggled();
+        input.click(field("mechFrostSwitch"));
         var road = session().getStdRoadProject().getStruct(0);
         compare(road.getLayer(road.getLayerNb() - 1).getEpaisseur(), roadLast);
         verify(field("mechLoader").visible);
@@ -111,18 +182,58 @@ TestCase {
 
     function test_libraryChoiceFillsValues() {
         openFrostSide();
-        var combo = field("libraryG1");
-        combo.currentIndex = 0;
-        combo.activated(0);
+        var layer = frost().getStructure().getLayer(1);
+        input.pick(field("libraryG1"), 0);
         verify(!field("roG1").readOnly);
         verify(!field("categoryG1").enabled);
-        field("roG1").committed("2100");
-        fuzzyCompare(frost().getStructure().getLayer(1).getRo(), 2100, 1e-09);
-        combo.currentIndex = 3;
-        combo.activated(3);
+        // A density, a water content and a conductivity of 0 or less cannot be calculated with.
+        typeTable("roG1", [{
+            "text": "2100",
+            "expected": 2100
+        }, {
+            "text": "1950,0",
+            "expected": 1950
+        }, {
+            "text": "0",
+            "expected": null
+        }, {
+            "text": "abc",
+            "expected": null
+        }, {
+            "text": "",
+            "expected": null
+        }], function() {
+            return layer.getRo();
+        });
+        typeTable("wG1", [{
+            "text": "2.5",
+            "expected": 2.5
+        }, {
+            "text": "0",
+            "expected": 0
+        }, {
+            "text": "101",
+            "expected": null
+        }], function() {
+            return layer.getW();
+        });
+        typeTable("ldagG1", [{
+            "text": "1,8",
+            "expected": 1.8
+        }, {
+            "text": "0",
+            "expected": null
+        }], function() {
+            return layer.getLdag();
+        });
+        // A library of its own gives its categories' values, which the user cannot type.
+        input.pick(field("libraryG1"), 3);
         verify(field("roG1").readOnly);
         compare(field("categoryG1").currentIndex, 1);
         compare(field("roG1").text, "2350");
+        input.pick(field("categoryG1"), 2);
+        compare(layer.getBibNumMatType(), 1);
+        compare(field("categoryG1").currentIndex, 2);
     }
 
     // The structure page's library button opens the frost materials window, not the road library, and shows the
@@ -130,7 +241,7 @@ TestCase {
     function test_materialsButtonOpensFrostMaterials() {
         openFrostSide();
         var page = field("frostStructurePageRoot");
-        press(field("btnMaterialsG"));
+        input.click(field("btnMaterialsG"));
         var w = page.frostMaterialsWindow;
         verify(w !== null);
         compare(w.objectName, "frostMaterialsWindow");
@@ -139,7 +250,7 @@ TestCase {
         verify(!field("matBibWin").active);
         w.close();
         tryCompare(w, "visible", false);
-        press(field("btnMaterialsG"));
+        input.click(field("btnMaterialsG"));
         verify(page.frostMaterialsWindow === w);
         tryCompare(w, "visible", true);
         w.close();
@@ -147,12 +258,59 @@ TestCase {
 
     function test_weatherStationsAndSort() {
         openFrostSide();
-        press(field("irBtn"));
-        var page = field("weatherPageRoot");
+        input.click(field("irBtn"));
         compare(field("kcrField").text, "0.7");
         compare(field("agglomeration").currentIndex, 0);
         verify(!field("stationSwitch").checked);
         compare(field("winterType").currentIndex, 0);
+        var model = frost().getMirtDolveModel();
+        typeTable("kcrField", [{
+            "text": "0.8",
+            "expected": 0.8
+        }, {
+            "text": "1",
+            "expected": 1
+        }, {
+            "text": "0",
+            "expected": null
+        }, {
+            "text": "abc",
+            "expected": null
+        }, {
+            "text": "",
+            "expected": null
+        }, {
+            "text": "0,7",
+            "expected": 0.7
+        }], function() {
+            return model.getA();
+        });
+        typeTable("irField", [{
+            "text": "312.5",
+            "expected": 312.5
+        }, {
+            "text": "-5",
+            "expected": null
+        }, {
+            "text": "",
+            "expected": null
+        }], function() {
+            return frost().getMeteoIRVal();
+        });
+        // The list appears with its first row, the project's station, under its titles and readable.
+        input.click(field("stationSwitch"));
+        var list = field("stationList");
+        var header = field("sortHeader0");
+        tryVerify(function() {
+            return list.itemAtIndex(0) !== null;
+        });
+        var first = list.itemAtIndex(0);
+        verify(first.mapToItem(null, 0, 0).y >= header.mapToItem(null, 0, header.height).y - 0.5, "row 01 below the titles");
+        verify(first.mapToItem(null, 0, first.height).y <= list.mapToItem(null, 0, list.height).y, "row 01 inside the list");
+        compare(list.currentIndex, 0);
+        var label = findChild(first, "stationCell0");
+        verify(Qt.colorEqual(label.color, h.find("myColor").colFI), "the current row's text takes the colour drawn on the accent");
+        // Strasbourg clicked in the list, then the winter type picked: Ir 410, then 165.
         var table = frost().getIrMeteo();
         var row = -1;
         for (var i = 0; i < table.rowCount(); ++i) {
@@ -161,39 +319,39 @@ TestCase {
 
         }
         verify(row >= 0);
-        field("stationSwitch").checked = true;
-        table.setHighlightedItem(row);
-        page.takeHighlightedStation();
+        list.positionViewAtIndex(row, ListView.Center);
+        input.click(list.itemAtIndex(row));
         compare(frost().getMeteoIRVal(), 410);
         compare(field("irListField").text, "Ir (°C.j) = 410");
-        field("winterType").currentIndex = 1;
+        input.pick(field("winterType"), 1);
         compare(frost().getMeteoIRVal(), 165);
         compare(frost().getMeteoIRType(), 1);
         // Sorting by station, then reversed: Strasbourg stays the highlighted station.
-        page.sortBy(1);
+        var page = field("weatherPageRoot");
+        input.click(field("sortHeader1"));
         compare(table.getStationByItem(table.getHighlightedItem()), "Strasbourg");
-        var first = table.getStationByItem(0);
-        page.sortBy(1);
+        var firstStation = table.getStationByItem(0);
+        input.click(field("sortHeader1"));
         compare(page.orderedBY, 1);
         compare(table.getStationByItem(table.getHighlightedItem()), "Strasbourg");
-        compare(table.getStationByItem(table.rowCount() - 1), first);
+        compare(table.getStationByItem(table.rowCount() - 1), firstStation);
         // The saved station is the station, whatever row it is shown on.
         compare(table.getRowOfStation(frost().getMeteoStationNb()), table.getHighlightedItem());
-        field("agglomeration").currentIndex = 2;
+        input.pick(field("agglomeration"), 2);
         compare(frost().getKi(), 0.8);
         // Switched off: the typed station takes the chosen one.
-        field("stationSwitch").checked = false;
+        input.click(field("stationSwitch"));
         compare(field("stationField").text, "Strasbourg");
         compare(field("irField").text, "165");
     }
 
     function test_qpfPage() {
         openFrostSide();
-        press(field("qpfBtn"));
+        input.click(field("qpfBtn"));
         var q = frost().getQpf();
         var config = field("configCombo");
         // The open list shows each group's header above its first configuration only.
-        config.popup.open();
+        mouseClick(config);
         tryCompare(config.popup, "opened", true);
         var headers = ["Type a", "Type b", "", "", "", "Type c", ""];
         for (var k = 0; k < headers.length; ++k) {
@@ -205,64 +363,83 @@ TestCase {
                 compare(header.text, headers[k]);
 
         }
-        config.popup.close();
-        config.currentIndex = 0;
+        mouseClick(config.popup.contentItem.itemAtIndex(0));
+        tryCompare(config.popup, "visible", false);
         compare(q.getConfigPlatForm(), 2);
         compare(q.getQpf(), -1);
         verify(field("notFrostSusceptible").visible);
         verify(!field("resultQpf").visible);
         verify(field("resultQm").visible);
-        config.currentIndex = 1;
+        input.pick(config, 1);
         compare(q.getConfigPlatForm(), 6);
-        field("hnField").text = "abc";
-        compare(q.getHn(), -1);
-        compare(field("resultQpf").text.indexOf("Qpf = "), 0);
-        verify(field("resultQpf").text.indexOf("Qpf =   [") === 0);
-        field("hnField").text = "0.5";
-        fuzzyCompare(q.getHn(), 0.5, 1e-12);
+        // Hn: a text that is not a number of at least 0 is stored as -1 and said in words.
+        var hnRows = [["0.5", 0.5], ["abc", -1], ["", -1], ["-1", -1], ["2,5", 2.5]];
+        for (var r = 0; r < hnRows.length; ++r) {
+            input.typeInto(field("hnField"), hnRows[r][0]);
+            fuzzyCompare(q.getHn(), hnRows[r][1], 1e-12, "Hn after \"" + hnRows[r][0] + "\"");
+            compare(field("hnFieldProblem").visible, hnRows[r][1] === -1, "the Hn message after \"" + hnRows[r][0] + "\"");
+        }
         // Treated material: "Cendres Volantes" gives An = 17, read-only, and its code.
-        var treated = field("SGnTreated");
-        treated.checked = true;
-        treated.toggled();
-        var cls = field("SGnClass");
-        cls.currentIndex = 5;
-        cls.activated(5);
+        input.click(field("SGnTreated"));
+        input.pickText(field("SGnClass"), "Cendres Volantes");
         compare(q.getMatSGn(), "1\t5\t-1");
         compare(q.getAn(), 17);
         verify(field("SGnA").readOnly);
-        field("pSGpField").text = "0.2";
+        input.typeInto(field("pSGpField"), "0.2");
         verify(q.getQpf() > 0);
         verify(field("resultQpf").text.indexOf("Qpf =   [") !== 0);
-        // Thick pavement, automatic e without coupling: message 6 and e unchanged.
-        field("qmCombo").currentIndex = 1;
+        // The pavement classes show their 20 cm threshold whole.
+        var qm = field("qmCombo");
+        compare(field("qmComboText").text, "Chaussée peu épaisse (matériaux liés <= 20cm)");
+        verify(!field("qmComboText").truncated);
+        input.pick(qm, 1);
         verify(q.getIsHeavyRoadWay());
-        field("autoESwitch").checked = true;
+        verify(!field("qmComboText").truncated);
+        // e in [0 ; 1] m: out of it, or not a number, Qm and Qpf are not calculated and the page says why.
+        var eRows = [["0.2", 0.2], ["1.5", -1], ["0,3", 0.3], ["abc", -1], ["1", 1], ["", -1], ["-0.1", -1], ["0.25", 0.25]];
+        for (var e = 0; e < eRows.length; ++e) {
+            input.typeInto(field("eField"), eRows[e][0]);
+            var valid = eRows[e][1] !== -1;
+            fuzzyCompare(q.getE(), eRows[e][1], 1e-12, "e after \"" + eRows[e][0] + "\"");
+            compare(field("eFieldProblem").visible, !valid, "the e message after \"" + eRows[e][0] + "\"");
+            compare(field("resultQm").text.indexOf("Qm =   [") === 0, !valid, "Qm after \"" + eRows[e][0] + "\"");
+            compare(field("resultQpf").text.indexOf("Qpf =   [") === 0, !valid, "Qpf after \"" + eRows[e][0] + "\"");
+            if (!valid)
+                verify(field("eFieldProblem").text.indexOf("e doit être un nombre compris entre 0 et 1 m") === 0);
+
+        }
+        // Automatic e without coupling: message 6 and e unchanged.
+        input.click(field("autoESwitch"));
         var drWin = h.page();
         drWin.couplingMG = 0;
-        var e = q.getE();
-        press(field("calculateEButton"));
+        input.click(field("calculateEButton"));
         compare(drWin.messageCase, 6);
         verify(drWin.isMessageBox);
-        compare(q.getE(), e);
+        fuzzyCompare(q.getE(), 0.25, 1e-12);
         drWin.isMessageBox = false;
-        // Coupled: "Calculer" fills the list and stores the last e.
+        // Coupled, with the preselected layer and criterion kept: "Calculer" fills the list, stores the last e, and
+        // the layer and the criterion e was computed from (the frost note names them).
         drWin.couplingMG = 1;
-        press(field("calculateEButton"));
+        var layers = field("layerCombo");
+        compare(layers.currentIndex, layers.count - 1);
+        compare(field("critCombo").currentIndex, 0);
+        input.click(field("calculateEButton"));
+        compare(q.getIndiceCouchePourCalculerE(), layers.count - 1);
+        compare(q.getIndiceCriterePourCalculerE(), 0);
         var rows = field("resultCalcEModel").count;
         compare(rows, frost().getEn());
-        if (rows > 0) {
-            verify(q.getECalculAuto());
-            fuzzyCompare(q.getE(), field("resultCalcEModel").get(rows - 1).e, 1e-12);
-        }
+        verify(rows > 0);
+        verify(q.getECalculAuto());
+        fuzzyCompare(q.getE(), field("resultCalcEModel").get(rows - 1).e, 1e-12);
+        input.pick(field("critCombo"), 1);
+        compare(q.getIndiceCriterePourCalculerE(), 1);
     }
 
     function test_verificationVerdictsProbesAndGraphs() {
         var drWin = openFrostSide();
-        press(field("calcBtn"));
-        tryCompare(field("verificationPage"), "status", Loader.Ready);
+        var page = runVerification();
         verify(drWin.inGVerif);
         compare(drWin.drawerState, 2);
-        var page = field("mgCalcul");
         var canvas = field("drawCurveCanvas");
         // Verdicts at the boundaries.
         var q = frost().getQpf();
@@ -294,17 +471,27 @@ TestCase {
             verify(probe.width >= 6 * k - 0.5, probes[p] + " wide enough");
             compare(corner.y, field("qpfProbe").mapToItem(page, 0, 0).y);
         }
-        // Probes: a time read back moves the other probes to the same pick.
+        // Probes: a time typed moves the other probes to the same pick; what is not a number is refused.
         var res = frost().getFrostResult();
-        if (res.getTabJourNb() > 1) {
-            enter(field("timeProbe"), "10");
-            compare(canvas.tQpf, Math.round(res.getTimeVal() * 1000) / 1000);
-            compare(field("qpfProbe").text, "" + canvas.qpf);
+        verify(res.getTabJourNb() > 1);
+        var timeRows = [["10", true], ["abc", false], ["", false], ["12,5", true]];
+        for (var t = 0; t < timeRows.length; ++t) {
+            var before = canvas.tQpf;
+            input.typeInto(field("timeProbe"), timeRows[t][0], Qt.Key_Return);
+            if (timeRows[t][1]) {
+                fuzzyCompare(canvas.tQpf, Number(timeRows[t][0].replace(",", ".")), 1e-09);
+                compare(canvas.tQpf, Math.round(res.getTimeVal() * 1000) / 1000);
+                compare(field("qpfProbe").text, "" + canvas.qpf);
+            } else {
+                verify(field("timeProbe").refused);
+                compare(canvas.tQpf, before);
+                compare(field("timeProbe").text, "" + before);
+            }
         }
         // Graphs: profiles point the depth axis downwards; zoom and pan change the window.
-        press(field("graphChoice2"));
+        input.click(field("graphChoice2"));
         verify(canvas.inverseAxeY);
-        press(field("graphChoice0"));
+        input.click(field("graphChoice0"));
         verify(!canvas.inverseAxeY);
         var plot = field("frostCurvePlot");
         var dx = plot.dx;
@@ -314,54 +501,142 @@ TestCase {
         mouseDrag(canvas, canvas.width / 2, canvas.height / 2, 40, 0);
         verify(plot.xo !== xo);
         // A second verification reloads the page and keeps the graph chosen.
-        press(field("calcBtn"));
-        tryCompare(field("verificationPage"), "status", Loader.Ready);
+        runVerification();
         verify(field("graphChoice0").checked);
     }
 
-    // Structure, weather and Qpf set on the frost pages, saved with the road project and read back.
+    // True once the window has drawn at most two frames in half a second, within a few seconds: what runs after a
+    // change (a fade, a last repaint) ends, an animation left running for ever does not.
+    function settles() {
+        for (var i = 0; i < 6; ++i) {
+            frames.clear();
+            wait(500);
+            if (frames.count <= 2)
+                return true;
+
+        }
+        return false;
+    }
+
+    // Once a verification has been shown, the idle window draws nothing: nothing is left animating (it drew about 60
+    // frames a second for as long as the frost side was shown).
+    function test_idleAfterVerification() {
+        openFrostSide();
+        frames.target = h.win;
+        verify(settles(), "the frost side at rest draws nothing");
+        runVerification();
+        verify(settles(), "the verification page at rest draws nothing");
+        input.click(field("structBtn"));
+        verify(settles(), "the structure page at rest draws nothing after a verification");
+    }
+
+    // The side panels are dragged by their grip between their least and largest widths, and folded and restored.
+    function test_sidePanelsDragged() {
+        openFrostSide();
+        var side = field("frostSidePanel");
+        var bar = field("sideBarProp");
+        var grip = field("frostSideHandle");
+        var start = side.width;
+        dragGrip(grip, -40);
+        tryVerify(function() {
+            return Math.abs(side.width - (start + 40)) < 2;
+        }, 2000, "the panel widens as its grip moves left");
+        dragGrip(grip, -2000);
+        fuzzyCompare(side.width, bar.maxWidthStruct, 0.5);
+        dragGrip(grip, 2000);
+        fuzzyCompare(side.width, bar.minWidthStruct, 0.5);
+        var dragged = side.width;
+        input.click(field("frostSchemaButton"));
+        verify(side.width < dragged);
+        verify(!grip.visible);
+        input.click(field("frostSchemaButton"));
+        fuzzyCompare(side.width, dragged, 0.5);
+        // The reminder graphs name their axes.
+        compare(field("surfaceCurve").xTitle, "Temps (heures)");
+        compare(field("surfaceCurve").yTitle, "θsurface (°C)");
+        compare(field("baseCurve").xTitle, "Temps (heures)");
+        compare(field("baseCurve").yTitle, "θbase (°C)");
+        compare(field("initialCurve").xTitle, "Température Initiale (°C)");
+        compare(field("initialCurve").yTitle, "Profondeur (m)");
+        // The verification page's graph list.
+        runVerification();
+        var list = field("graphList");
+        var listGrip = field("graphListHandle");
+        var listStart = list.width;
+        dragGrip(listGrip, 30);
+        tryVerify(function() {
+            return Math.abs(list.width - (listStart + 30)) < 2;
+        }, 2000, "the graph list widens as its grip moves right");
+        dragGrip(listGrip, 2000);
+        fuzzyCompare(list.width, bar.maxWidthGraphs, 0.5);
+    }
+
+    // Structure, weather and Qpf set on the frost pages, saved with the road project and opened again from the start
+    // screen's recent list: the road side draws its schema as saved, the frost side finds its platform top and its
+    // verdict.
     function test_saveAndReopen() {
-        var drWin = openFrostSide();
-        press(field("zpfButton1"));
-        press(field("irBtn"));
-        field("agglomeration").currentIndex = 1;
-        field("stationField").text = "Col";
-        field("irField").text = "312.5";
-        press(field("qpfBtn"));
-        field("configCombo").currentIndex = 4;
-        field("pSGtField").text = "0.25";
-        var q = frost().getQpf();
-        var qpf = q.getQpf();
+        openFrostSide();
+        input.click(field("zpfButton1"));
+        input.click(field("irBtn"));
+        input.pick(field("agglomeration"), 1);
+        input.typeInto(field("stationField"), "Col");
+        input.typeInto(field("irField"), "312.5");
+        input.click(field("qpfBtn"));
+        input.pick(field("configCombo"), 4);
+        input.typeInto(field("pSGtField"), "0.25");
+        var qpf = frost().getQpf().getQpf();
         verify(qpf > 0);
+        runVerification();
+        var verdict = field("verdictText").text;
+        var ia = field("iaLabel").text;
+        verify(ia !== "");
+        var name = session().getStdRoadProject().getProjectName();
+        verify(testHelper.removeFile(testHelper.workDir() + "/frost-flow.zmsp"));
         session().setMdrProjectUrl(testHelper.workFile("frost-flow.zmsp"));
         compare(session().saveSTDRIF(), 0);
-        var url = session().getMdrProjectUrl();
-        frost().setKi(1);
-        frost().setMeteoStationName("autre");
-        q.setConfigPlatForm(2);
-        frost().getStructure().setIndexLayerZpf(2);
-        compare(session().openSTDRFF(url, 0), 0);
-        drWin.afterOpen();
+        h.close();
+        h.open(false);
+        waitForRendering(h.win.contentItem);
+        input.click(h.findInPage("tileRoad"));
+        waitForPage("roadStarter");
+        input.click(h.findInPage("btnStandard"));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        }, 3000, "the project saved heads the recent list");
+        input.click(h.findInPage("recent0"));
+        waitForPage("drWin");
+        // The road side as saved: its platform has the road's thickness, and the schema its layers' heights.
+        var road = session().getStdRoadProject().getStruct(0);
+        compare(road.getLayer(road.getLayerNb() - 1).getEpaisseur(), roadLast);
+        verify(field("structModelM").htrTotStruct < 100, "the road schema draws the platform with its road thickness");
+        compare(h.win.title.indexOf(name) > 0, true);
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "status", Loader.Ready);
+        compare(field("structModelG").indexZpf, 1);
+        compare(field("zpfDepth").text, "Zpf : Z = 0.210 m");
+        verify(h.win.title.indexOf(name) > 0);
         compare(frost().getKi(), 0.9);
         compare(frost().getMeteoStationName(), "Col");
         compare(frost().getMeteoIRVal(), 312.5);
         compare(frost().getQpf().getConfigPlatForm(), 5);
         fuzzyCompare(frost().getQpf().getPSGT(), 0.25, 1e-12);
         fuzzyCompare(frost().getQpf().getQpf(), qpf, 0.001);
-        compare(frost().getStructure().getIndexLayerZpf(), 1);
-        compare(frost().getStructure().getLayerNb(), 4);
+        runVerification();
+        compare(field("verdictText").text, verdict);
+        compare(field("iaLabel").text, ia);
     }
 
     function test_frostNotePanel() {
         var drWin = openFrostSide();
-        press(field("calcBtn"));
-        press(field("menuButton"));
+        runVerification();
+        input.click(field("menuButton"));
         var drawer = field("drawer");
         tryCompare(drawer, "opened", true);
         var entry = findChild(drawer.contentItem, "drawer_frostReport");
         verify(entry !== null);
         compare(entry.text, "Rapport gel");
-        entry.clicked();
+        input.click(entry);
+        tryCompare(drawer, "visible", false);
         verify(drWin.frostNoteShown);
         compare(field("frostNoteProjectName").text, session().getStdRoadProject().getProjectName());
         verify(field("frostNoteProjectName").text.indexOf("Projet_") === 0);
@@ -371,7 +646,7 @@ TestCase {
         }
         compare(field("frostNoteGraph0").text, "Ia et Is = f(Qpf)");
         verify(field("frostNoteValidate").visible);
-        press(field("frostNoteCancel"));
+        input.click(field("frostNoteCancel"));
         verify(!drWin.frostNoteShown);
     }
 
@@ -381,16 +656,16 @@ TestCase {
         verify(testHelper.removeFile(testHelper.workDir() + "/frost-note.zmsp"));
         session().setMdrProjectUrl(testHelper.workFile("frost-note.zmsp"));
         compare(session().saveSTDRIF(), 0);
-        press(field("calcBtn"));
-        tryCompare(field("verificationPage"), "status", Loader.Ready);
-        press(field("menuButton"));
+        runVerification();
+        input.click(field("menuButton"));
         var drawer = field("drawer");
         tryCompare(drawer, "opened", true);
-        findChild(drawer.contentItem, "drawer_frostReport").clicked();
+        input.click(findChild(drawer.contentItem, "drawer_frostReport"));
+        tryCompare(drawer, "visible", false);
         verify(drWin.frostNoteShown);
-        field("frostNoteAuthor").text = "A. Ingénieur";
+        input.typeInto(field("frostNoteAuthor"), "A. Ingenieur");
         var opened = testHelper.openedDocuments().length;
-        press(field("frostNoteValidate"));
+        input.click(field("frostNoteValidate"));
         tryVerify(function() {
             return testHelper.openedDocuments().length > opened;
         }, 60000, "the note is handed to the viewer");
@@ -398,12 +673,37 @@ TestCase {
         verify(/Note_de_calcul_Gel_.*\.pdf$/.test(pdf), pdf);
         compare(pdf.indexOf(testHelper.workDir()), 0);
         compare(testHelper.readText(pdf).indexOf("%PDF"), 0);
-        compare(frost().getFrostProjectAuthor(), "A. Ingénieur");
+        compare(frost().getFrostProjectAuthor(), "A. Ingenieur");
         verify(!drWin.frostNoteShown);
+        verify(!drWin.isMessageBox);
+        // A project whose folder has gone: the note cannot be written, and the window says so.
+        session().setMdrProjectUrl(testHelper.workFile("gone/frost-note.zmsp"));
+        input.click(field("menuButton"));
+        tryCompare(drawer, "opened", true);
+        input.click(findChild(drawer.contentItem, "drawer_frostReport"));
+        tryCompare(drawer, "visible", false);
+        opened = testHelper.openedDocuments().length;
+        input.click(field("frostNoteValidate"));
+        verify(!drWin.frostNoteShown);
+        compare(drWin.messageCase, 22);
+        verify(drWin.isMessageBox);
+        compare(testHelper.openedDocuments().length, opened);
     }
 
     name: "Frost"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
+
+    SignalSpy {
+        id: frames
+
+        signalName: "frameSwapped"
+    }
 
     h: MainWindowHarness {
         test: tc

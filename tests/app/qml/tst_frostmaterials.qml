@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import QtTest 1.15
 
-// The frost materials window: libraries, the four family pages and the folding lists of materials.
+// The frost materials window: libraries, the four family pages and the folding lists of materials, driven with the
+// mouse.
 TestCase {
     id: tc
 
@@ -16,6 +17,7 @@ TestCase {
         }, 5000);
         win = h.page().openWindow();
         verify(win !== null);
+        waitForRendering(win.contentItem);
         return win;
     }
 
@@ -68,8 +70,10 @@ TestCase {
         openWindow();
         var box = win.libraryBox;
         compare(box.currentIndex, 2, "opens on NFP98-086 2019");
-        box.currentIndex = data.library;
-        box.activated(data.library);
+        if (data.library !== box.currentIndex)
+            input.pick(box, data.library);
+
+        compare(box.currentIndex, data.library);
         compare(rowCount(), data.count);
         // The treated soils sit with the hydraulic-bound materials: no page holds a frost material of another family.
         var db = h.find("mySession").getMaterialDB();
@@ -85,7 +89,7 @@ TestCase {
     function test_pagesAndFolding() {
         openWindow();
         var button = win.groupButton(1);
-        button.clicked();
+        input.click(button);
         verify(button.highlighted);
         verify(!win.groupButton(0).highlighted);
         compare(win.page, 1);
@@ -96,17 +100,19 @@ TestCase {
             row = i;
         }
         verify(row >= 0);
-        win.groupButton(0).clicked();
+        input.click(win.groupButton(0));
         var rowItem = waitForRow(t, row);
         var fold = findChild(rowItem, "foldButton");
         verify(fold.visible);
-        fold.clicked();
+        input.click(fold);
         verify(!t.rows.get(row).listMatHide);
         var name = findChild(rowItem, "material0");
         verify(name !== null && name.visible);
-        t.pickMaterial(row, 0);
+        // The unfolded list is laid out before the user points at one of its names.
+        waitForRendering(win.contentItem);
+        input.click(name);
         compare(t.rows.get(row).selectedMat, 0);
-        fold.clicked();
+        input.click(fold);
         verify(t.rows.get(row).listMatHide);
         compare(t.rows.get(row).selectedMat, -1, "folding clears the highlighted name");
     }
@@ -118,7 +124,7 @@ TestCase {
             var t = table(p);
             for (var i = 0; i < t.rows.count; ++i) {
                 if (t.rows.get(i).nbMat === 0) {
-                    win.groupButton(p).clicked();
+                    input.click(win.groupButton(p));
                     var rowItem = waitForRow(t, i);
                     if (rowItem) {
                         verify(!findChild(rowItem, "foldButton").visible, t.rows.get(i).name);
@@ -140,11 +146,11 @@ TestCase {
             return h.page() && h.page().objectName === "frostWindowHost";
         }, 5000);
         win = h.page().openWindow();
+        waitForRendering(win.contentItem);
         var box = win.libraryBox;
         var index = box.find("Labo A");
         verify(index >= 3);
-        box.currentIndex = index;
-        box.activated(index);
+        input.pick(box, index);
         compare(rowCount(), 2);
         var t = table(0);
         compare(t.rows.get(0).name, "ub-labo");
@@ -153,6 +159,12 @@ TestCase {
 
     name: "FrostMaterials"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

@@ -773,13 +773,13 @@ TestCase {
         var question = h.findInPage("leaveQuestion");
         tryCompare(question, "opened", true);
         verify(question.message.indexOf("perdus") > 0);
-        input.click(question.standardButton(Dialog.No));
+        input.click(findChild(question, "questionNo"));
         tryCompare(question, "visible", false);
         compare(h.page().objectName, "rcWin");
         compare(project().getFwdDataRC().getNbBassin(), 6);
         input.click(h.findInPage("homeButton"));
         tryCompare(question, "opened", true);
-        input.click(question.standardButton(Dialog.Yes));
+        input.click(findChild(question, "questionYes"));
         tryVerify(function() {
             return h.page() && h.page().objectName === "homePage";
         }, 2000, "home after Oui");

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // A new user's road design, through the real pages: home, road tile, Standard, new project, then every step of the
@@ -10,16 +11,17 @@ TestCase {
 
     function openRoadWindow() {
         h.open(true);
-        press(h.findInPage("tileRoad"));
+        waitForRendering(h.win.contentItem);
+        input.click(h.findInPage("tileRoad"));
         waitForPage("roadStarter");
-        press(h.findInPage("btnStandard"));
+        input.click(h.findInPage("btnStandard"));
         verify(h.findInPage("choice").visible);
-        press(h.findInPage("btnNewProject"));
+        input.click(h.findInPage("btnNewProject"));
         waitForPage("newProjectPage");
-        verify(h.findInPage("nameField").text.indexOf("Projet_") === 0);
+        verify(h.findInPage("nameField").text.indexOf(qsTranslate("newProject", "Projet_")) === 0);
         // The folder reads as a path of this system, its leading slash kept.
         compare(h.findInPage("folderField").text.charAt(0), "/");
-        press(h.findInPage("nextButton"));
+        input.click(h.findInPage("nextButton"));
         waitForPage("drWin");
         return h.page();
     }
@@ -30,10 +32,8 @@ TestCase {
         }, 5000, "page " + name);
     }
 
-    // Presses a tile or a button as a user would, through its own click signal.
     function press(item) {
-        verify(item.enabled && item.visible, item.objectName + " usable");
-        item.clicked();
+        input.click(item);
     }
 
     function field(name) {
@@ -41,10 +41,7 @@ TestCase {
     }
 
     function enter(item, text) {
-        item.forceActiveFocus();
-        item.selectAll();
-        item.text = text;
-        item.editingFinished();
+        input.typeInto(item, text);
     }
 
     function cleanup() {
@@ -56,10 +53,24 @@ TestCase {
     }
 
     // Shows the results page as a user does; the calculation runs only once the busy indicator is shown.
+    // True when the busy indicator was on while `action` ran (or still is): long work starts only once it is shown.
+    // Watched rather than read after the click, since a loaded machine may run the work before the click returns.
+    function busyDuring(action) {
+        var busy = h.findInPage("busy");
+        var seen = false;
+        var watch = function watch() {
+            seen = seen || busy.running;
+        };
+        busy.runningChanged.connect(watch);
+        action();
+        busy.runningChanged.disconnect(watch);
+        return seen || busy.running;
+    }
+
     function showResults() {
-        press(h.findInPage("stepButton4"));
-        verify(h.findInPage("busy").running);
-        compare(findChild(h.page(), "calculPage"), null);
+        verify(busyDuring(function() {
+            press(h.findInPage("stepButton4"));
+        }));
         tryCompare(h.findInPage("resultsPage"), "status", 1);
         tryVerify(function() {
             return !h.findInPage("busy").running;
@@ -127,8 +138,9 @@ TestCase {
         wait(0);
         var path = testHelper.workDir() + "/" + data.file;
         verify(data.content === null ? testHelper.removeFile(path) : testHelper.writeText(path, data.content));
-        page.loadStructureFile(fileUrl(data.file));
-        verify(h.findInPage("busy").running);
+        verify(busyDuring(function() {
+            page.loadStructureFile(fileUrl(data.file));
+        }));
         tryVerify(function() {
             return !h.findInPage("busy").running;
         });
@@ -160,54 +172,102 @@ TestCase {
     }
 
     // A load written by the load page reads back; a file that is no load leaves the project's load and says why.
+    // The save side writes only names its own reader takes: a name without extension gets ".car", a name with the
+    // previous generation's ".chg" (which the reader refuses) is written with ".car" and the user is told.
     function test_loadFiles() {
+        function saveAs(name) {
+            press(h.findInPage("btnSaveFile"));
+            var chooser = findChild(page, "loadFileChooser");
+            verify(chooser !== null && !chooser.selectExisting);
+            // The load files' own extension is the one the dialog proposes first.
+            verify(chooser.nameFilters[0].indexOf("*.car") >= 0, chooser.nameFilters[0]);
+            // The user's choice in the file dialog.
+            chooser.chosen(fileUrl(name));
+            chooser.destroy();
+            wait(0);
+        }
+
+        function loadFrom(name) {
+            press(h.findInPage("btnLoadFile"));
+            input.answer(findChild(page, "saveLoadQuestion"), Dialog.No);
+            var chooser = findChild(page, "loadFileChooser");
+            verify(chooser !== null && chooser.selectExisting);
+            chooser.chosen(fileUrl(name));
+            chooser.destroy();
+            wait(0);
+        }
+
         openRoadWindow();
         press(h.findInPage("stepButton1"));
         var page = h.findInPage("chargePage");
         var form = h.findInPage("loadForm");
         var project = h.find("mySession").getStdRoadProject();
         verify(!h.findInPage("btnSaveFile").enabled);
-        form.setOption(2);
+        input.pick(h.findInPage("optionCombo"), 2);
+        compare(form.option, 2);
         verify(h.findInPage("btnSaveFile").enabled);
         // A load that does not check is not written: the window says why.
         if (form.check() !== 0) {
             press(h.findInPage("btnSaveFile"));
             compare(findChild(page, "loadFileChooser"), null);
             verify(h.page().isMessageBox);
-            h.page().isMessageBox = false;
+            press(h.findInPage("messageYes"));
         }
-        verify(form.setChecked(0, true));
-        verify(form.setChecked(1, true));
-        form.setFieldText(0, "0.15");
-        form.setFieldText(1, "0.6");
+        if (!form.radiusChecked)
+            press(h.findInPage("radiusBox"));
+
+        if (!form.pressureChecked)
+            press(h.findInPage("pressureBox"));
+
+        input.typeInto(h.findInPage("radiusField"), "0.15");
+        input.typeInto(h.findInPage("pressureField"), "0,6");
         compare(form.check(), 0);
-        var path = testHelper.workDir() + "/roue.car";
-        verify(testHelper.removeFile(path));
-        press(h.findInPage("btnSaveFile"));
-        var chooser = findChild(page, "loadFileChooser");
-        verify(chooser !== null && !chooser.selectExisting);
-        chooser.chosen(fileUrl("roue.car"));
-        chooser.destroy();
-        wait(0);
-        verify(testHelper.readText(path).length > 0);
-        // Back to the standard twin, then the saved single wheel is read again.
-        form.setOption(0);
+        var car = testHelper.workDir() + "/roue.car";
+        verify(testHelper.removeFile(car));
+        saveAs("roue");
+        verify(testHelper.readText(car).length > 0, "a name without extension is given .car");
+        compare(findChild(page, "loadFileError"), null);
+        var chg = testHelper.workDir() + "/charge80.chg";
+        var written = testHelper.workDir() + "/charge80.car";
+        verify(testHelper.removeFile(chg));
+        verify(testHelper.removeFile(written));
+        saveAs("charge80.chg");
+        compare(testHelper.readText(chg), "", "no file the reader would refuse");
+        verify(testHelper.readText(written).length > 0);
+        var told = findChild(page, "loadFileError");
+        verify(told !== null);
+        verify(told.text.indexOf(written) >= 0, told.text);
+        verify(told.text.indexOf(".chg") >= 0, told.text);
+        input.answer(told, Dialog.Ok);
+        // Back to the standard twin, then files that are no loads, then the saved single wheel.
+        input.pick(h.findInPage("optionCombo"), 0);
         compare(form.option, 0);
         verify(testHelper.writeText(testHelper.workDir() + "/mots.txt", "bonjour\n"));
         var before = project.getJumelage(0);
-        page.loadLoadFile(fileUrl("mots.txt"));
+        loadFrom("mots.txt");
         var box = findChild(page, "loadFileError");
         verify(box !== null);
         verify(box.text.indexOf("mots.txt") > 0, box.text);
         compare(project.getJumelage(0), before);
         compare(form.option, 0);
-        box.close();
-        page.loadLoadFile(fileUrl("roue.car"));
+        input.answer(box, Dialog.Ok);
+        // A previous-generation load is refused for its name, and the message says so rather than that the file
+        // cannot be opened.
+        verify(testHelper.writeText(chg, testHelper.readText(written)));
+        loadFrom("charge80.chg");
+        box = findChild(page, "loadFileError");
+        verify(box !== null);
+        verify(box.text.indexOf("ancien format") > 0, box.text);
+        verify(box.text.indexOf("Impossible d'ouvrir") < 0, box.text);
+        input.answer(box, Dialog.Ok);
+        compare(project.getJumelage(0), before);
+        loadFrom("charge80.car");
         verify(project.getJumelage(0) !== before);
         compare(form.jumelage, project.getJumelage(0));
         compare(form.option, 2);
         compare(h.findInPage("optionCombo").currentIndex, 2);
         fuzzyCompare(project.getJumelage(0).getRayon(), 0.15, 1e-09);
+        fuzzyCompare(project.getJumelage(0).getPression(), 0.6, 1e-09);
     }
 
     // "Enregistrer" of a project never saved asks for a name, and an existing file is replaced only when the user
@@ -280,8 +340,9 @@ TestCase {
         tryVerify(function() {
             return findChild(h.page(), "recent0") !== null;
         });
-        press(h.findInPage("recent0"));
-        verify(h.findInPage("busy").running);
+        verify(busyDuring(function() {
+            press(h.findInPage("recent0"));
+        }));
         waitForPage("drWin");
         var project = h.find("mySession").getStdRoadProject();
         compare(project.getProjectUrl().toString(), fileUrl("reopened.zmsp"));
@@ -294,13 +355,10 @@ TestCase {
         h.page().save();
         compare(findChild(h.page(), "saveAsChooser"), null);
         verify(testHelper.readText(path) !== saved);
-        // A recent project whose file is gone is reported on the start page, which stays.
+        // Saved, the project has nothing to lose: home without a question.
         press(h.findInPage("homeButton"));
-        tryVerify(function() {
-            return h.findInPage("messageYes").visible;
-        });
-        press(h.findInPage("messageYes"));
         waitForPage("homePage");
+        // A recent project whose file is gone is reported on the start page, which stays.
         press(h.findInPage("tileRoad"));
         waitForPage("roadStarter");
         press(h.findInPage("btnStandard"));
@@ -325,6 +383,10 @@ TestCase {
         });
         press(findChild(drawer.contentItem, "drawer_report"));
         verify(h.findInPage("notePanel").visible);
+        // The drawer has slid away before anything else is clicked.
+        tryVerify(function() {
+            return !drawer.visible;
+        });
     }
 
     // The calculation note of the results page: the form starts from the project, the texts are cut at 2000
@@ -374,10 +436,12 @@ TestCase {
         openNotePanel();
         h.findInPage("noteWarning").text = "Aucun";
         h.findInPage("noteName").text = "note-essai";
-        press(h.findInPage("noteValidate"));
+        var busyShown = busyDuring(function() {
+            press(h.findInPage("noteValidate"));
+        });
         verify(!panel.visible);
         compare(project.getProjectWarning(), "Aucun");
-        verify(h.findInPage("busy").running);
+        verify(busyShown);
         tryVerify(function() {
             return testHelper.openedDocuments().length > opened;
         }, 60000, "the note is handed to the viewer");
@@ -391,31 +455,92 @@ TestCase {
         verify(!h.page().isMessageBox);
     }
 
-    function test_defaultStructureShownAndRefusals() {
+    // The structure page's cells as typed: a value the calculation can use is taken (point or comma), anything else is
+    // refused in the open while the cell shows the value in use again, also after a visit to the results.
+    function test_structureCellsTyped_data() {
+        return [{
+            "tag": "thickness",
+            "cell": "thickness1",
+            "layer": 1,
+            "getter": "getEpaisseur",
+            "before": "0.130",
+            "cases": [["0,15", 0.15, "0.150"], ["0.2", 0.2, "0.200"], ["1", 1, "1.000"], ["abc", -1], ["-0.05", -1], ["0", -1], ["", -1]]
+        }, {
+            "tag": "temperature",
+            "cell": "temperature0",
+            "layer": 0,
+            "getter": "getTemperature",
+            "before": "15",
+            "cases": [["20", 20, "20"], ["70", -1], ["x", -1], ["", -1]]
+        }];
+    }
+
+    function test_structureCellsTyped(data) {
         openRoadWindow();
         var model = h.findInPage("structModelM");
+        var layer = h.find("mySession").getStdRoadProject().getStruct(0).getLayer(data.layer);
         compare(model.count, 4);
         compare(field("thickness0").text, "0.080");
         // Passing through a cell without changing it is not an edit.
-        field("thickness0").forceActiveFocus();
-        field("thickness0").editingFinished();
+        enter(field("thickness0"), "0.080");
         verify(!model.edited);
-        // A thickness of 0, a negative or a text is refused, the field marked, the layer unchanged.
-        var refused = ["0", "-0.05", "abc"];
-        for (var i = 0; i < refused.length; ++i) {
-            enter(field("thickness1"), refused[i]);
-            verify(h.findInPage("structureMessage").text !== "", refused[i]);
-            fuzzyCompare(h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1).getEpaisseur(), 0.13, 1e-09);
+        var shown = data.before;
+        var used = layer[data.getter]();
+        for (var c = 0; c < data.cases.length; ++c) {
+            var typed = data.cases[c][0];
+            enter(field(data.cell), typed);
+            if (data.cases[c][1] >= 0) {
+                shown = data.cases[c][2];
+                used = data.cases[c][1];
+                compare(h.findInPage("structureMessage").text, "", "typed " + typed);
+                verify(!field(data.cell).refused);
+            } else {
+                verify(h.findInPage("structureMessage").text !== "", "typed " + typed);
+                verify(field(data.cell).refused);
+            }
+            compare(field(data.cell).text, shown, "shown after typing " + typed);
+            fuzzyCompare(layer[data.getter](), used, 1e-09, "used after typing " + typed);
         }
-        verify(!model.edited);
-        enter(field("thickness1"), "0,15");
-        compare(h.findInPage("structureMessage").text, "");
+        // The results and back: the cell still shows the value in use.
+        showResults();
+        press(h.findInPage("stepButton0"));
+        compare(field(data.cell).text, shown);
         verify(model.edited);
-        fuzzyCompare(h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1).getEpaisseur(), 0.15, 1e-09);
-        // A temperature outside the modulus table is refused.
-        enter(field("temperature0"), "70");
-        verify(h.findInPage("structureMessage").text !== "");
-        compare(h.find("mySession").getStdRoadProject().getStruct(0).getLayer(0).getTemperature(), 15);
+    }
+
+    // A structure saved to a text file and loaded back comes back checkable as before: its base course (which the
+    // file does not carry) is kept, the platform keeps its type.
+    function test_structureTextFileKeepsWhatItDoesNotCarry() {
+        openRoadWindow();
+        var page = h.findInPage("structurePageRoot");
+        var model = h.findInPage("structModelM");
+        var project = h.find("mySession").getStdRoadProject();
+        fuzzyCompare(model.hs, 0.26, 1e-09);
+        compare(project.getStruct(0).getLayer(3).getMatType(), "plateForme");
+        var path = testHelper.workDir() + "/kept.txt";
+        verify(testHelper.removeFile(path));
+        press(field("btnSave"));
+        input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
+        var chooser = findChild(page, "structureFileChooser");
+        verify(chooser !== null && !chooser.selectExisting);
+        chooser.chosen(fileUrl("kept.txt"));
+        chooser.destroy();
+        wait(0);
+        verify(testHelper.readText(path).length > 0);
+        press(field("btnLoad"));
+        chooser = findChild(page, "structureFileChooser");
+        verify(chooser !== null && chooser.selectExisting);
+        chooser.chosen(fileUrl("kept.txt"));
+        chooser.destroy();
+        tryVerify(function() {
+            return !h.findInPage("busy").running;
+        });
+        compare(findChild(page, "structureFileReport"), null);
+        fuzzyCompare(model.hs, 0.26, 1e-09);
+        verify(h.findInPage("schemaHs").text.indexOf("0.260") > 0, h.findInPage("schemaHs").text);
+        compare(project.getStruct(0).getLayer(1).getAssise(), 1);
+        compare(project.getStruct(0).getLayer(2).getAssise(), 2);
+        compare(project.getStruct(0).getLayer(3).getMatType(), "plateForme");
     }
 
     function test_layersAndInterfaces() {
@@ -434,6 +559,10 @@ TestCase {
         while (model.count < 18)press(field("addTop"))
         compare(model.count, 18);
         verify(!field("addTop").enabled);
+        // Taller than the page, the table shows its scroll bar without being scrolled.
+        var area = h.findInPage("structureArea");
+        verify(area.contentHeight > area.height);
+        tryCompare(area.ScrollBar.vertical, "policy", ScrollBar.AlwaysOn);
         // Down to two layers, then the remove buttons are hidden.
         while (model.count > 2)model.removeLayer(0)
         verify(!field("remove0").visible);
@@ -473,22 +602,18 @@ TestCase {
         // Stresses and strains, X, Y, Z, XY, YZ, ZX, under the wheel centre and between the twin wheels.
         var comps = [0, 1, 2, 6, 7, 8];
         for (var opt = 1; opt <= 2; ++opt) {
-            option.currentIndex = opt;
-            option.activated(opt);
+            input.pick(option, opt);
             for (var obs = 0; obs < results.obsCount; ++obs) {
-                var profile = h.findInPage("profile");
-                profile.currentIndex = obs;
-                profile.activated(obs);
-                for (; i < rows; ++i) {
+                input.pick(h.findInPage("profile"), obs);
+                for (var plane = 0; plane < rows; ++plane) {
                     for (var c = 0; c < comps.length; ++c) {
-                        var heavy = opt === 1 ? project.getHeavySigma(0, heavyPlane(i), obs, comps[c]) : project.getHeavyEpsi(0, heavyPlane(i), obs, comps[c]);
-                        compare(shown(i, 3 + c), numbers.fixed(heavy, opt === 1 ? 3 : 1), "option " + opt + " profile " + obs + " plane " + i + " component " + comps[c]);
+                        var heavy = opt === 1 ? project.getHeavySigma(0, heavyPlane(plane), obs, comps[c]) : project.getHeavyEpsi(0, heavyPlane(plane), obs, comps[c]);
+                        compare(shown(plane, 3 + c), numbers.fixed(heavy, opt === 1 ? 3 : 1), "option " + opt + " profile " + obs + " plane " + plane + " component " + comps[c]);
                     }
                 }
             }
         }
-        option.currentIndex = 0;
-        option.activated(0);
+        input.pick(option, 0);
         // The deflection shown is the kernel's, in both units.
         var d = results.deflex[0].deflexion;
         verify(d > 0 && isFinite(d));
@@ -496,8 +621,9 @@ TestCase {
         compare(h.findInPage("numbersHelper").deflectionMicrons(25.36), "254");
         // On-the-spot thickness edit of the second layer recalculates.
         var before = results.uResults[1].epsiT_v;
-        enter(h.findInPage("planThickness2"), "0.20");
-        verify(h.findInPage("busy").running);
+        verify(busyDuring(function() {
+            enter(h.findInPage("planThickness2"), "0.20");
+        }));
         tryVerify(function() {
             return !h.findInPage("busy").running;
         });
@@ -507,62 +633,224 @@ TestCase {
         verify(h.findInPage("structModelM").edited);
     }
 
-    function test_trafficValidation() {
-        openRoadWindow();
+    // The traffic page as a new user meets it and types it: no message before anything is typed, the growth rate
+    // starting at 1 %, refused texts giving the field back its value in use; then the figures typed come back as they
+    // were typed once the project is saved and opened again, and so do the admissible values.
+    function test_trafficTypedSavedAndReopened() {
+        var win = openRoadWindow();
         press(h.findInPage("stepButton2"));
         var form = h.findInPage("trafficForm");
         var traffic = h.find("mySession").getStdRoadProject().getTraficRoutier();
-        form.setPlText("0");
-        verify(!form.validatePL);
-        compare(traffic.getPLOK(), 0);
-        form.setPlText("2000000");
-        verify(form.validatePL);
+        compare(h.findInPage("trafficMessage").text, "", "no message before the user typed anything");
+        // The given cumulated traffic, typed.
+        var cases = [["0", false, ""], ["2000000", true, "2000000"], ["1,5e6", true, "1,5e6"], ["abc", false, "1,5e6"], ["-5", false, "1,5e6"], ["1064225", true, "1064225"]];
+        for (var c = 0; c < cases.length; ++c) {
+            enter(h.findInPage("plField"), cases[c][0]);
+            compare(h.findInPage("plField").text, cases[c][2], "shown after typing " + cases[c][0]);
+            if (cases[c][1]) {
+                verify(form.validatePL, cases[c][0]);
+                compare(h.findInPage("trafficMessage").text, "");
+            } else {
+                verify(h.findInPage("trafficMessage").text !== "", cases[c][0]);
+            }
+        }
+        compare(traffic.getPl(), Number("1064225"));
         compare(traffic.getPLOK(), 1);
-        form.setCalculated(true);
-        form.setMjaText("300");
-        form.setRateText("2");
-        form.setServiceText("");
-        compare(form.plText, "");
-        verify(!form.validatePL);
-        form.setServiceText("0.5");
-        verify(!form.validatePL);
-        form.setServiceText("20");
+        // The calculated traffic: a new project's rate is 1 %.
+        press(h.findInPage("calculatedSwitch"));
+        verify(form.calculated);
+        compare(h.findInPage("rateField").text, "1");
+        enter(h.findInPage("mjaField"), "150");
+        enter(h.findInPage("serviceField"), "20");
         verify(form.validatePL);
-        form.setRateText("-100");
-        verify(!form.validatePL);
-        verify(form.message !== "");
+        enter(h.findInPage("rateField"), "2");
+        verify(form.validatePL);
+        // A service life under a year and a rate at -100 % are refused, the values in use kept.
+        enter(h.findInPage("serviceField"), "0.5");
+        compare(h.findInPage("serviceField").text, "20");
+        verify(h.findInPage("trafficMessage").text !== "");
+        enter(h.findInPage("rateField"), "-100");
+        compare(h.findInPage("rateField").text, "2");
+        verify(form.validatePL);
+        var pl = traffic.getPl();
+        fuzzyCompare(pl, 365 * 150 * (Math.pow(1.02, 20) - 1) / 0.02, 1e-06);
+        // An admissible value from a seven-digit NE.
+        press(h.findInPage("stepButton3"));
+        input.click(h.findInPage("avCheck0"));
+        enter(h.findInPage("av_cam"), "0.8");
+        enter(h.findInPage("avSpin_risk"), "5");
+        enter(h.findInPage("av_ne"), "1064225");
+        input.pick(h.findInPage("avKs"), 3);
+        press(h.findInPage("avCalculate"));
+        var project = h.find("mySession").getStdRoadProject();
+        var value = project.getStruct(0).getLayer(0).getAVStdRoad().getEpsiT();
+        verify(value > 0);
+        var path = testHelper.workDir() + "/traffic.zmsp";
+        verify(testHelper.removeFile(path));
+        win.saveAsChosen(fileUrl("traffic.zmsp"));
+        h.close();
+        h.open(false);
+        press(h.findInPage("tileRoad"));
+        waitForPage("roadStarter");
+        press(h.findInPage("btnStandard"));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        });
+        press(h.findInPage("recent0"));
+        waitForPage("drWin");
+        press(h.findInPage("stepButton2"));
+        compare(h.findInPage("mjaField").text, "150");
+        compare(h.findInPage("rateField").text, "2");
+        compare(h.findInPage("serviceField").text, "20");
+        project = h.find("mySession").getStdRoadProject();
+        compare(project.getTraficRoutier().getPl(), pl);
+        var av = project.getStruct(0).getLayer(0).getAVStdRoad();
+        compare(av.getDblNE(), Number("1064225"));
+        press(h.findInPage("stepButton3"));
+        compare(av.getEpsiT(), value);
+        compare(h.findInPage("avValue0").text, value.toFixed(3));
     }
 
     function test_loadTwoOfThree() {
         openRoadWindow();
         press(h.findInPage("stepButton1"));
         var form = h.findInPage("loadForm");
-        form.setOption(2);
-        verify(form.setChecked(0, true));
-        verify(form.setChecked(1, true));
-        verify(!form.setChecked(2, true));
+        input.pick(h.findInPage("optionCombo"), 2);
+        if (!form.radiusChecked)
+            press(h.findInPage("radiusBox"));
+
+        if (!form.pressureChecked)
+            press(h.findInPage("pressureBox"));
+
+        // A third box is refused: two of the three are given, the third derived.
+        press(h.findInPage("weightBox"));
         verify(!form.weightChecked);
-        form.setFieldText(0, "0.125");
-        form.setFieldText(1, "0.662");
+        verify(!h.findInPage("weightBox").checked);
+        enter(h.findInPage("radiusField"), "0.125");
+        enter(h.findInPage("pressureField"), "0.662");
         fuzzyCompare(Number(form.weightText), 32.4963, 0.001);
-        form.setFieldText(1, "");
+        compare(h.findInPage("weightField").text, form.weightText);
+        enter(h.findInPage("pressureField"), "");
         compare(form.weightText, "");
     }
 
-    function test_homeAsksFirst() {
-        openRoadWindow();
+    // "Accueil" asks before leaving only when something would be lost: not for a project as it was created, saved or
+    // opened (whatever pages were looked at), but after an edit.
+    function test_homeAsksOnlyWhenSomethingWouldBeLost() {
+        var win = openRoadWindow();
+        for (var p = 0; p < 5; ++p) {
+            press(h.findInPage("stepButton" + p));
+            tryVerify(function() {
+                return !h.findInPage("busy").running;
+            });
+        }
         press(h.findInPage("homeButton"));
-        verify(h.findInPage("messageStrip").height >= 0);
-        compare(h.findInPage("messageText").text.indexOf("Attention"), 0);
-        tryVerify(function() {
-            return h.findInPage("messageYes").visible;
-        });
-        press(h.findInPage("messageYes"));
         waitForPage("homePage");
+        press(h.findInPage("tileRoad"));
+        waitForPage("roadStarter");
+        press(h.findInPage("btnStandard"));
+        press(h.findInPage("btnNewProject"));
+        waitForPage("newProjectPage");
+        press(h.findInPage("nextButton"));
+        waitForPage("drWin");
+        win = h.page();
+        enter(field("thickness1"), "0.17");
+        press(h.findInPage("homeButton"));
+        tryVerify(function() {
+            return h.findInPage("messageNo").visible;
+        });
+        compare(h.findInPage("messageText").text.indexOf("Attention"), 0);
+        press(h.findInPage("messageNo"));
+        compare(h.page().objectName, "drWin");
+        var path = testHelper.workDir() + "/asked.zmsp";
+        verify(testHelper.removeFile(path));
+        win.saveAsChosen(fileUrl("asked.zmsp"));
+        press(h.findInPage("homeButton"));
+        waitForPage("homePage");
+        // Opened again and only looked at: nothing to lose either.
+        press(h.findInPage("tileRoad"));
+        waitForPage("roadStarter");
+        press(h.findInPage("btnStandard"));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        });
+        press(h.findInPage("recent0"));
+        waitForPage("drWin");
+        for (var again = 0; again < 5; ++again) {
+            press(h.findInPage("stepButton" + again));
+            tryVerify(function() {
+                return !h.findInPage("busy").running;
+            });
+        }
+        press(h.findInPage("homeButton"));
+        waitForPage("homePage");
+    }
+
+    // At the default window and the smallest one, the road pages show their working columns and buttons: every
+    // header of the structure and design-value tables, the profile list clear of the schema, the note's buttons.
+    function test_pagesShowTheirColumns_data() {
+        return [{
+            "tag": "984x590",
+            "width": 984,
+            "height": 590,
+            "results": true
+        }, {
+            "tag": "905x512",
+            "width": 905,
+            "height": 512,
+            "results": false
+        }];
+    }
+
+    function test_pagesShowTheirColumns(data) {
+        function inside(item, view, what) {
+            var at = item.mapToItem(view, 0, 0);
+            verify(item.visible, what + " shown");
+            verify(at.x >= -0.5 && at.x + item.width <= view.width + 0.5, what + " within the page: " + at.x + " + " + item.width + " > " + view.width);
+        }
+
+        openRoadWindow();
+        h.win.width = data.width;
+        h.win.height = data.height;
+        waitForRendering(h.win.contentItem);
+        var area = h.findInPage("structureArea");
+        for (var i = 0; i < 8; ++i) inside(h.findInPage("structHeader" + i), area, "structure column " + i)
+        inside(h.findInPage("assise0"), area, "base-course mark");
+        showResults();
+        var results = h.findInPage("resultsArea");
+        for (var column = 0; column < 13 && data.results; ++column) inside(h.findInPage("resultHeader" + column), results, "results column " + column)
+        // A scroll bar shown, not only while scrolling, exactly where the table is wider than the page.
+        tryVerify(function() {
+            return (results.ScrollBar.horizontal.policy === ScrollBar.AlwaysOn) === (results.contentWidth > results.width + 1);
+        }, 2000, "a scroll bar where the table is wider");
+        input.pick(h.findInPage("resultOption"), 2);
+        var profile = h.findInPage("profile");
+        var schema = h.findInPage("schema");
+        verify(profile.mapToItem(h.win.contentItem, profile.width, 0).x <= schema.mapToItem(h.win.contentItem, 0, 0).x + 0.5, "the profile list is clear of the schema");
+        input.pick(profile, 1);
+        var drawer = h.findInPage("drawer");
+        drawer.open();
+        tryVerify(function() {
+            return drawer.opened;
+        });
+        press(findChild(drawer.contentItem, "drawer_report"));
+        tryVerify(function() {
+            return !drawer.visible;
+        });
+        var validate = h.findInPage("noteValidate");
+        verify(validate.mapToItem(h.win.contentItem, 0, validate.height).y <= h.win.height, "Valider in sight");
+        press(h.findInPage("noteCancel"));
+        verify(!h.findInPage("notePanel").visible);
     }
 
     name: "RoadDesign"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

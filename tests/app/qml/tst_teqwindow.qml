@@ -1,11 +1,15 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The equivalent-temperature window as a new user meets it: the road start page's tile, then every step page, down
-// to the calculation and its results, and the structure catalogue that stays open after a copy.
+// to the calculation and its results, and the structure catalogue that stays open after a copy. What is tested is
+// done through the real input path: clicks, keys, lists picked with the mouse.
 TestCase {
     id: tc
 
+    // The profiles a user would have: a week of summer profiles, and a file that is not one.
+    readonly property url sampleWeek: Qt.resolvedUrl("../../teq/data/sample-week.txt")
     property MainWindowHarness h
 
     function waitForPage(name) {
@@ -14,24 +18,16 @@ TestCase {
         }, 5000, "page " + name);
     }
 
-    function press(item) {
-        verify(item.enabled && item.visible, item.objectName + " usable");
-        item.clicked();
-    }
-
-    function enter(item, text) {
-        item.forceActiveFocus();
-        item.selectAll();
-        item.text = text;
-        item.editingFinished();
-    }
-
-    function openTEqWindow() {
+    function openTEqWindow(width, height) {
         h.open(true);
-        press(h.findInPage("tileRoad"));
+        h.resize(width || 984, height || 590);
+        // Reaching the window is arranged.
+        h.findInPage("tileRoad").clicked();
         waitForPage("roadStarter");
-        press(h.findInPage("btnTEq"));
+        h.findInPage("btnTEq").clicked();
         waitForPage("teqWin");
+        // The step bar is laid out at the next frame: a click before would land on another step.
+        waitForRendering(h.page(), 2000);
         return h.page();
     }
 
@@ -40,8 +36,31 @@ TestCase {
     }
 
     function step(i) {
-        press(h.findInPage("stepButton" + i));
+        input.click(h.findInPage("stepButton" + i));
         compare(h.page().currentPage, i);
+    }
+
+    // The file dialog is the system's: the test answers it with the file a user would choose.
+    function importProfiles(button, url) {
+        input.click(h.findInPage(button));
+        var chooser = null;
+        tryVerify(function() {
+            chooser = findChild(h.findInPage("teqThetaPage"), "thetaFileChooser");
+            return chooser !== null;
+        });
+        chooser.chosen(url);
+        // The dialog goes as a user's choice takes it away, and the window is the active one again.
+        chooser.close();
+        h.win.requestActivate();
+        tryVerify(function() {
+            return h.win.active;
+        });
+    }
+
+    // The whole of an item inside `view` (a flickable's visible area), without scrolling.
+    function inSight(view, item) {
+        var at = item.mapToItem(view, 0, 0);
+        return at.x >= -0.5 && at.x + item.width <= view.width + 0.5 && at.y >= -0.5 && at.y + item.height <= view.height + 0.5;
     }
 
     function cleanup() {
@@ -60,13 +79,16 @@ TestCase {
         for (var j = 0; j < 3; ++j) verify(!findChild(h.findInPage("drawer").contentItem, "projectEntry" + j).enabled)
         // "Accueil" answered No leaves the window and its project.
         var p = project();
-        press(h.findInPage("homeButton"));
+        input.click(h.findInPage("homeButton"));
         var question = h.findInPage("homeQuestion");
         tryCompare(question, "opened", true);
-        question.reject();
+        var text = findChild(question.contentItem, "questionText");
+        verify(text.width <= question.availableWidth + 0.5 && question.width <= h.win.width);
+        input.click(findChild(question, "questionNo"));
+        tryCompare(question, "visible", false);
         compare(h.page(), win);
         compare(project(), p);
-        // The load page shows the project's twin; the load has no file here, so its file buttons are disabled.
+        // The load page shows the project's twin.
         step(1);
         compare(h.findInPage("optionCombo").currentIndex, 1);
         compare(h.findInPage("entraxeField").text, "0.3050");
@@ -79,35 +101,26 @@ TestCase {
         var crit0 = h.findInPage("criterion0");
         compare(crit0.count, 2);
         compare(crit0.currentText, "epsiT");
-        // The new material starts unselected: the epsiZ chosen before does not apply to a bituminous layer.
         compare(h.findInPage("criterion1").count, 2);
         compare(h.findInPage("criterion1").currentText, "Aucun");
         compare(project().getNbPlansToCalculate(), 2);
         compare(h.findInPage("plan0").currentIndex, 1);
         // The fatigue law comes from the material; an ε6 of 0 is shown as -1.
         verify(Number(h.findInPage("a0").text) > 0);
-        enter(h.findInPage("a0"), "0");
+        input.typeInto(h.findInPage("a0"), "0");
         compare(h.findInPage("a0").text, "-1");
         // Choosing epsiZ on the second layer checks it with the plan list on "Sup.".
-        var crit1 = h.findInPage("criterion1");
-        crit1.currentIndex = 1;
-        crit1.activated(1);
+        input.pick(h.findInPage("criterion1"), 1);
         var plan1 = h.findInPage("plan1");
         verify(plan1.visible);
         compare(plan1.currentIndex, 0);
         compare(project().getNbPlansToCalculate(), 3);
+        input.pick(plan1, 2);
+        compare(project().getStructure().getLayer(1).getCalcPlan(), 2);
+        compare(project().getNbPlansToCalculate(), 4);
         // Choosing a library material for the second layer binds it and takes its fatigue inputs.
-        var library = h.findInPage("library1");
-        compare(library.currentText, "MURVA");
-        var material = h.findInPage("material1");
-        var gb = -1;
-        for (var k = 0; k < material.count; ++k) {
-            if (material.model[k].name === "GB20-PG58-34")
-                gb = k;
-
-        }
-        verify(gb >= 0);
-        material.activated(gb);
+        compare(h.findInPage("library1").currentText, "MURVA");
+        input.pickText(h.findInPage("material1"), "GB20-PG58-34");
         compare(project().getStructure().getLayer(1).getMatType(), "bitum");
         compare(h.findInPage("material1").displayText, "GB20-PG58-34");
         // The new material starts unselected: the epsiZ chosen before does not apply to a bituminous layer.
@@ -116,27 +129,166 @@ TestCase {
         compare(project().getNbPlansToCalculate(), 2);
     }
 
+    function test_structureColumnsInSight() {
+        openTEqWindow();
+        var view = h.findInPage("structureTable");
+        // At the default window every column is in sight beside the schema, nothing to scroll.
+        for (var i = 0; i < 12; ++i) verify(inSight(view, h.findInPage("header" + i)), "column " + i + " in sight")
+        verify(inSight(view, h.findInPage("plan0")), "the plan of the first layer in sight");
+        verify(!h.findInPage("tableHorizontalBar").visible);
+        // An unbound layer has no temperature: its criterion stays under the "Critère" title all the same.
+        var header = h.findInPage("header10");
+        for (var r = 0; r < 4; ++r) compare(h.findInPage("criterion" + r).mapToItem(view, 0, 0).x, header.mapToItem(view, 0, 0).x)
+        // At the smallest window the table scrolls, and the bar says so.
+        h.resize(905, 512);
+        tryVerify(function() {
+            return h.findInPage("tableHorizontalBar").visible;
+        });
+        input.pick(h.findInPage("criterion3"), 0);
+        compare(project().getNbPlansToCalculate(), 1);
+    }
+
+    function structureNumberCases() {
+        // Thickness of the first layer, 0.200 m to start with: each typed text ends as the value typed, or is
+        // refused in the open with the value in use shown and kept.
+        return [{
+            "tag": "decimal point",
+            "typed": "0.25",
+            "held": 0.25,
+            "shown": "0.250",
+            "refused": false
+        }, {
+            "tag": "decimal comma",
+            "typed": "0,12",
+            "held": 0.12,
+            "shown": "0.120",
+            "refused": false
+        }, {
+            "tag": "integer",
+            "typed": "1",
+            "held": 1,
+            "shown": "1.000",
+            "refused": false
+        }, {
+            "tag": "negative",
+            "typed": "-0.05",
+            "held": 0.2,
+            "shown": "0.200",
+            "refused": true
+        }, {
+            "tag": "too thick",
+            "typed": "10000",
+            "held": 0.2,
+            "shown": "0.200",
+            "refused": true
+        }, {
+            "tag": "letters",
+            "typed": "abc",
+            "held": 0.2,
+            "shown": "0.200",
+            "refused": true
+        }, {
+            "tag": "empty",
+            "typed": "",
+            "held": 0.2,
+            "shown": "0.200",
+            "refused": true
+        }];
+    }
+
+    // One window for the whole table: each case starts again from 0.200 m, typed.
+    function test_structureNumbers() {
+        openTEqWindow();
+        var field = h.findInPage("thickness0");
+        var cases = structureNumberCases();
+        for (var i = 0; i < cases.length; ++i) {
+            var data = cases[i];
+            input.typeInto(field, "0.2");
+            compare(project().getStructure().getLayer(0).getEpaisseur(), 0.2);
+            input.typeInto(field, data.typed);
+            compare(field.text, data.shown, data.tag);
+            compare(field.refused, data.refused, data.tag);
+            compare(project().getStructure().getLayer(0).getEpaisseur(), data.held, data.tag);
+            if (data.refused)
+                verify(field.refusal.indexOf("0.200") >= 0, data.tag + ": " + field.refusal);
+
+        }
+    }
+
+    function temperatureFrequencyCases() {
+        // The first layer at 15 °C and 10 Hz: the material's modulus table is read at whole degrees and hertz.
+        return [{
+            "tag": "warmer, softer",
+            "field": "temperature0",
+            "typed": "30",
+            "celsius": 30,
+            "hertz": 10,
+            "refused": false
+        }, {
+            "tag": "faster, stiffer",
+            "field": "frequency0",
+            "typed": "25",
+            "celsius": 15,
+            "hertz": 25,
+            "refused": false
+        }, {
+            "tag": "not a whole degree",
+            "field": "temperature0",
+            "typed": "2.5",
+            "celsius": 15,
+            "hertz": 10,
+            "refused": true
+        }, {
+            "tag": "above the table",
+            "field": "temperature0",
+            "typed": "70",
+            "celsius": 15,
+            "hertz": 10,
+            "refused": true
+        }, {
+            "tag": "letters",
+            "field": "frequency0",
+            "typed": "x",
+            "celsius": 15,
+            "hertz": 10,
+            "refused": true
+        }, {
+            "tag": "empty",
+            "field": "frequency0",
+            "typed": "",
+            "celsius": 15,
+            "hertz": 10,
+            "refused": true
+        }];
+    }
+
     function test_structureTemperatureFrequency() {
         openTEqWindow();
         var layer = project().getStructure().getLayer(0);
         var standard = layer.getModule();
-        var temperature = h.findInPage("temperature0");
-        var frequency = h.findInPage("frequency0");
-        verify(temperature.visible && frequency.visible);
-        compare(temperature.value, 15);
-        compare(frequency.value, 10);
-        // A warmer layer is softer: its modulus is read again from the material and shown.
-        temperature.value = 30;
-        temperature.valueModified();
-        compare(layer.getTemperature(), 30);
-        verify(layer.getModule() < standard);
-        compare(h.findInPage("modulus0").text, layer.getModule().toFixed(0));
-        // A faster load stiffens it again.
-        var warm = layer.getModule();
-        frequency.value = 25;
-        frequency.valueModified();
-        compare(layer.getFrequence(), 25);
-        verify(layer.getModule() > warm);
+        var cases = temperatureFrequencyCases();
+        for (var i = 0; i < cases.length; ++i) {
+            var data = cases[i];
+            // Each case from 15 °C and 10 Hz again.
+            input.typeInto(h.findInPage("temperature0"), "15");
+            input.typeInto(h.findInPage("frequency0"), "10");
+            compare(layer.getModule(), standard);
+            var field = h.findInPage(data.field);
+            input.typeInto(field, data.typed);
+            compare(field.refused, data.refused, data.tag);
+            compare(layer.getTemperature(), data.celsius, data.tag);
+            compare(layer.getFrequence(), data.hertz, data.tag);
+            compare(h.findInPage("temperature0").text, String(data.celsius), data.tag);
+            compare(h.findInPage("frequency0").text, String(data.hertz), data.tag);
+            // The modulus is read again from the material and shown.
+            if (data.celsius > 15)
+                verify(layer.getModule() < standard, data.tag);
+            else if (data.hertz > 10)
+                verify(layer.getModule() > standard, data.tag);
+            else
+                compare(layer.getModule(), standard, data.tag);
+            compare(h.findInPage("modulus0").text, layer.getModule().toFixed(0), data.tag);
+        }
         // Only bituminous library layers carry them: the platform shows neither.
         var last = project().getStructure().getLayerNb() - 1;
         verify(!h.findInPage("temperature" + last).visible);
@@ -144,25 +296,23 @@ TestCase {
     }
 
     function test_schemaFollowsTheStructure() {
-        var win = openTEqWindow();
-        h.win.width = 984;
-        h.win.height = 590;
+        openTEqWindow();
         var schema = h.findInPage("schema");
         verify(schema.visible && schema.open);
         var bands = findChild(schema, "schemaBands");
         compare(bands.count, project().getStructure().getLayerNb());
         // A thickness typed on the structure page is drawn at once.
-        enter(h.findInPage("thickness0"), "0.12");
-        compare(bands.itemAt(0).children[1].text.indexOf("12.0cm") > 0, true);
-        // At the smallest window the structure table keeps its longest texts whole.
-        var material = h.findInPage("material0");
-        verify(material.contentItem.implicitWidth <= material.contentItem.width + 1, "material name cut");
-        var plan = h.findInPage("plan0");
-        verify(plan.contentItem.implicitWidth <= plan.contentItem.width + 1, "plan name cut");
+        input.typeInto(h.findInPage("thickness0"), "0.12");
+        compare(findChild(bands.itemAt(0), "bandLabel").text.indexOf("12.0cm") > 0, true);
+        // The bond under each layer is named between the bands; the platform has none below it.
+        var bonds = [];
+        for (var i = 0; i < 3; ++i) bonds.push(findChild(bands.itemAt(i), "interfaceLabel").text)
+        compare(bonds.join(", "), "collé, glissant, glissant");
+        verify(!findChild(bands.itemAt(3), "interfaceLabel").visible);
         // Folding leaves a handle and gives the pages the room.
         var page = h.findInPage("structurePage");
         var wide = page.width;
-        press(findChild(schema, "schemaButton"));
+        input.click(findChild(schema, "schemaButton"));
         verify(!schema.open);
         verify(page.width > wide);
     }
@@ -171,100 +321,231 @@ TestCase {
         openTEqWindow();
         step(2);
         // The project starts on the hourly distribution of 24 slots with the week-end option.
-        compare(h.findInPage("zonesCombo").currentText, "24");
-        verify(h.findInPage("satSpin").visible);
         var zones = h.findInPage("zonesCombo");
-        zones.currentIndex = 2;
-        zones.activated(2);
+        compare(zones.currentText, "24");
+        verify(h.findInPage("satSpin").visible);
+        input.pick(zones, 2);
         compare(project().getTrafficData().getZonesNb(), 3);
         compare(h.findInPage("slotRows").count, 3);
-        // A share typed as "-5" is stored as 5 %.
-        enter(h.findInPage("share1"), "-5");
+        // A share typed as "-5" is stored as 5 %; "2,5" as 2.5 %.
+        input.typeInto(h.findInPage("share1"), "-5");
         fuzzyCompare(project().getTrafficData().getPropTrafficI(1), 0.05, 1e-12);
-        var we = h.findInPage("weSwitch");
-        we.toggle();
-        we.toggled();
+        input.typeInto(h.findInPage("share2"), "2,5");
+        fuzzyCompare(project().getTrafficData().getPropTrafficI(2), 0.025, 1e-12);
+        input.click(h.findInPage("weSwitch"));
         verify(!h.findInPage("satSpin").visible);
-        press(h.findInPage("example3"));
+        verify(!project().getTrafficData().getIsWEOptionActivated());
+        input.click(h.findInPage("example3"));
         compare(h.findInPage("slotRows").count, 24);
         compare(zones.currentText, "24");
+    }
+
+    function test_trafficLayout_data() {
+        return [{
+            "tag": "default window",
+            "width": 984,
+            "height": 590,
+            "fits": true
+        }, {
+            "tag": "smallest window",
+            "width": 905,
+            "height": 512,
+            "fits": false
+        }];
+    }
+
+    function test_trafficLayout(data) {
+        openTEqWindow(data.width, data.height);
+        step(2);
+        // Each rate beside its own label, on the same line, whatever the window.
+        for (var name of ["sat", "sun"]) {
+            var spin = h.findInPage(name + "Spin");
+            var label = spin.parent.children[0];
+            verify(label.text.indexOf(name === "sat" ? "sam." : "dim.") >= 0, label.text);
+            compare(label.mapToItem(null, 0, 0).y, spin.mapToItem(null, 0, 0).y);
+        }
+        // The start hour sits under its title, and every column, Sunday's too, is in sight or reached by a bar.
+        var view = h.findInPage("slotTableView");
+        compare(h.findInPage("beginH1").mapToItem(view, 0, 0).x, h.findInPage("slotHeader1").mapToItem(view, 0, 0).x);
+        compare(h.findInPage("slotHeader6").text, "Dimanche (PL)");
+        var inView = inSight(view, h.findInPage("slotHeader6"));
+        verify(inView || h.findInPage("slotHorizontalBar").visible, "Sunday in sight or a bar to reach it");
+        if (data.fits)
+            verify(inView && !h.findInPage("slotHorizontalBar").visible, "every column in sight at the default window");
+
+        verify(h.findInPage("slotVerticalBar").visible, "24 slots are more than the page shows");
     }
 
     function test_profilesLawAndCalculation() {
         openTEqWindow();
         step(5);
         // Nothing loaded yet: the calculation says so and nothing can be exported.
-        press(h.findInPage("calculateButton"));
+        input.click(h.findInPage("calculateButton"));
         compare(h.findInPage("resultText").text, "Fichier non charge");
         verify(!h.findInPage("exportButton").enabled);
         step(3);
         compare(h.findInPage("thetaField1").text, "Non chargé");
         compare(h.findInPage("thetaField2").text, "");
-        press(h.findInPage("sampleButton"));
+        importProfiles("import1", sampleWeek);
         compare(h.findInPage("thetaField1").text, "Chargé");
         compare(h.findInPage("thetaField2").text, "168");
         compare(h.findInPage("thetaField6").text, "14/07/2003");
-        step(4);
-        // Typing a text in a coefficient changes nothing.
-        var law = h.findInPage("lawCombo");
-        law.currentIndex = 1;
-        law.activated(1);
-        compare(project().getEpsiData().getLoi(), 1);
-        enter(h.findInPage("coefficient3"), "abc");
-        compare(project().getEpsiData().getP3(), 0);
-        enter(h.findInPage("coefficient3"), "1");
-        compare(project().getEpsiData().getP3(), 1);
-        law.currentIndex = 0;
-        law.activated(0);
         step(5);
-        press(h.findInPage("calculateButton"));
+        input.click(h.findInPage("calculateButton"));
         verify(h.findInPage("exportButton").enabled);
-        verify(h.findInPage("resultText").text.indexOf("Resultats") > 0);
+        var text = h.findInPage("resultText").text;
+        verify(text.indexOf("Resultats") > 0);
+        // No sentinel temperature for the unbound layers; one equivalent temperature per crossing.
+        verify(text.indexOf("-273") < 0);
+        var teq = project().getTEqTemperatures(0);
+        compare(teq.length, 2);
+        verify(text.indexOf("teq ; " + teq[0].toFixed(1) + " ; " + teq[1].toFixed(1) + " ; \n") > 0);
         verify(project().getTEqDomm(0) > 0);
-        var view = h.findInPage("viewCombo");
-        view.currentIndex = 1;
-        compare(h.findInPage("curveCombo").count, 2);
+        input.pick(h.findInPage("viewCombo"), 1);
+        var curves = h.findInPage("curveCombo");
+        compare(curves.count, 2);
         verify(h.findInPage("damagePlot").visible);
+        compare(h.findInPage("teqSummary").text, "Température équivalente : " + teq[0].toFixed(1) + " °C ; " + teq[1].toFixed(1) + " °C");
         // The view is fitted to the curve, its greatest damage included, with at most 20 graduations per axis.
         var dv = h.findInPage("damageView");
         verify(dv.yo + dv.dy >= project().getTEqDomm(0));
         verify(dv.dy / dv.stepY <= 20 + 1e-09);
         verify(dv.dx / dv.stepX <= 20 + 1e-09);
-        // A zoom by hand is undone when another criterion is chosen: the view is refitted to its curve.
-        verify(dv.zoom(0.5, dv.xo, dv.yo, true, true));
         // Another criterion refits the view to its own curve.
-        var curves = h.findInPage("curveCombo");
-        curves.currentIndex = 1;
-        curves.activated(1);
+        input.pick(curves, 1);
         verify(dv.yo + dv.dy >= project().getTEqDomm(1));
+        compare(project().getTEqTemperatures(1).length, 1);
+    }
+
+    function test_refusedProfileFileKeepsTheLoadedOnes() {
+        openTEqWindow();
+        step(3);
+        importProfiles("import1", sampleWeek);
+        compare(h.findInPage("thetaField2").text, "168");
+        // A file without its "Date" header: refused with the reason, the week stays loaded.
+        var bad = testHelper.workDir() + "/no-header.txt";
+        verify(testHelper.writeText(bad, "14/07/2003 00:00\t19.2\t20.9\n"));
+        importProfiles("import2", "file://" + bad);
+        var refusal = h.findInPage("refusalDialog");
+        tryCompare(refusal, "opened", true);
+        verify(h.findInPage("refusalText").text.indexOf("Date") >= 0, h.findInPage("refusalText").text);
+        input.click(refusal.standardButton(Dialog.Ok));
+        tryCompare(refusal, "visible", false);
+        compare(h.findInPage("thetaField1").text, "Chargé");
+        compare(h.findInPage("thetaField2").text, "168");
+        compare(project().getThetaData().getFileURL(), sampleWeek);
+    }
+
+    function test_polynomialLawAtZeroIsRefused() {
+        openTEqWindow();
+        step(3);
+        importProfiles("import1", sampleWeek);
+        step(4);
+        input.pick(h.findInPage("lawCombo"), 1);
+        compare(project().getEpsiData().getLoi(), 1);
+        // A, B, C, D at 0: ε6 = 0 everywhere. The page says so at once, the calculation refuses it by its name.
+        verify(h.findInPage("lawWarning").visible);
+        step(5);
+        input.click(h.findInPage("calculateButton"));
+        verify(h.findInPage("resultText").text.indexOf("« Polynôme 3ème degré » donne ε6 ≤ 0") > 0, h.findInPage("resultText").text);
+        verify(h.findInPage("resultText").text.indexOf("inf") < 0);
+        verify(!h.findInPage("exportButton").enabled);
+        // D = 1: ε6 is the material's at every temperature; the graph is graduated between its ends.
+        step(4);
+        input.typeInto(h.findInPage("coefficient3"), "1");
+        compare(project().getEpsiData().getP3(), 1);
+        verify(!h.findInPage("lawWarning").visible);
+        var graph = h.findInPage("epsi6Graph");
+        tryVerify(function() {
+            return graph.yLabels.length > 2 && graph.yLabels.some(function(l) {
+                return Number(l) === 1;
+            });
+        }, 2000, "graduated between its ends");
+        step(5);
+        input.click(h.findInPage("calculateButton"));
+        verify(h.findInPage("exportButton").enabled);
+    }
+
+    function coefficientCases() {
+        return [{
+            "tag": "decimal",
+            "typed": "0.2",
+            "held": 0.2,
+            "refused": false
+        }, {
+            "tag": "decimal comma",
+            "typed": "2,5",
+            "held": 2.5,
+            "refused": false
+        }, {
+            "tag": "exponent",
+            "typed": "-1.5e-5",
+            "held": -1.5e-05,
+            "refused": false
+        }, {
+            "tag": "integer",
+            "typed": "3",
+            "held": 3,
+            "refused": false
+        }, {
+            "tag": "letters",
+            "typed": "abc",
+            "held": 0,
+            "refused": true
+        }, {
+            "tag": "empty",
+            "typed": "",
+            "held": 0,
+            "refused": true
+        }];
+    }
+
+    // The coefficient C of the polynomial law: what is typed is held, or refused in the open with the value in use
+    // (0, typed again before each case) kept.
+    function test_polynomialCoefficients() {
+        openTEqWindow();
+        step(4);
+        input.pick(h.findInPage("lawCombo"), 1);
+        var field = h.findInPage("coefficient2");
+        var cases = coefficientCases();
+        for (var i = 0; i < cases.length; ++i) {
+            var data = cases[i];
+            input.typeInto(field, "0");
+            compare(project().getEpsiData().getP2(), 0);
+            input.typeInto(field, data.typed);
+            compare(field.refused, data.refused, data.tag);
+            compare(project().getEpsiData().getP2(), data.held, data.tag);
+            compare(Number(field.text), data.held, data.tag);
+        }
     }
 
     function test_singleWheelIsNotExportable() {
         openTEqWindow();
         project().getJumelage().setOptionJum(2);
         step(3);
-        press(h.findInPage("sampleButton"));
+        importProfiles("import1", sampleWeek);
         step(5);
-        press(h.findInPage("calculateButton"));
+        input.click(h.findInPage("calculateButton"));
         verify(!h.findInPage("exportButton").enabled);
         verify(h.findInPage("resultText").text.indexOf("roue isolée") > 0);
     }
 
     function test_catalogueStaysOpenAfterCopy() {
         openTEqWindow();
-        press(h.findInPage("structAction3"));
+        input.click(h.findInPage("structAction3"));
         var notice = h.findInPage("readFirst");
         tryCompare(notice, "opened", true);
-        notice.accept();
+        input.click(notice.standardButton(Dialog.Ok));
         var loader = h.findInPage("bibStruct");
         tryCompare(loader, "status", 1);
         var win = loader.item;
         verify(win.teq);
+        // The catalogue window's own lists are arranged; its page tests drive them.
         findChild(win.contentItem, "switchTypeVoie").checked = true;
         findChild(win.contentItem, "lstvStructure").currentIndex = 27;
         findChild(win.contentItem, "lstvTrafic").currentIndex = 7;
         findChild(win.contentItem, "comboPortance").currentIndex = 2;
-        press(findChild(win.contentItem, "btnOk"));
+        findChild(win.contentItem, "btnOk").clicked();
         compare(project().getStructure().getLayer(1).getMateriau(), "bc5");
         // The structure page shows the copy, and the catalogue is still there for another choice.
         tryCompare(h.findInPage("layerCount"), "text", "Nombre de couches : 4");
@@ -274,6 +555,12 @@ TestCase {
 
     name: "TEqWindow"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

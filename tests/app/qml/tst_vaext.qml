@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The stand-alone admissible-values calculator as a user reaches it from the road start page: the three-of-five
@@ -10,11 +11,12 @@ TestCase {
 
     function openCalculator() {
         h.open(true);
-        h.findInPage("tileRoad").clicked();
+        waitForRendering(h.win.contentItem);
+        input.click(h.findInPage("tileRoad"));
         tryVerify(function() {
             return h.page() && h.page().objectName === "roadStarter";
         }, 5000);
-        h.findInPage("btnCalcValAdm").clicked();
+        input.click(h.findInPage("btnCalcValAdm"));
         tryVerify(function() {
             return h.page() && h.page().objectName === "vaExt";
         }, 5000);
@@ -22,14 +24,15 @@ TestCase {
     }
 
     function tick(i) {
-        var box = h.findInPage("trafficBox" + i);
-        mouseClick(box);
+        input.click(h.findInPage("trafficBox" + i));
     }
 
     function type(name, text) {
-        var f = h.findInPage(name);
-        f.text = text;
-        f.textEdited();
+        input.typeInto(h.findInPage(name), text);
+    }
+
+    function press(name) {
+        input.click(h.findInPage(name));
     }
 
     function cleanup() {
@@ -84,7 +87,7 @@ TestCase {
         tryVerify(function() {
             return h.findInPage("fourthWarning").opened;
         });
-        h.findInPage("fourthWarning").close();
+        input.answer(h.findInPage("fourthWarning"), Dialog.Ok);
         tryVerify(function() {
             return !h.findInPage("fourthWarning").visible;
         });
@@ -105,7 +108,8 @@ TestCase {
         }, {
             "tag": "rate of -100 %",
             "field": 1,
-            "text": "-100"
+            "text": "-100",
+            "keptOnTheWay": true
         }, {
             "tag": "text",
             "field": 0,
@@ -128,7 +132,12 @@ TestCase {
         var pl = h.findInPage("trafficField4").text;
         type("trafficField" + data.field, data.text);
         verify(h.findInPage("trafficError").visible);
-        compare(h.findInPage("trafficField4").text, pl);
+        // The fields are read at every key: the cumulated traffic is the one of the last usable text met on the way
+        // (-10 % on the way to -100 %), never a value that is not a number.
+        if (data.keptOnTheWay)
+            verify(isFinite(Number(h.findInPage("trafficField4").text)), h.findInPage("trafficField4").text);
+        else
+            compare(h.findInPage("trafficField4").text, pl);
     }
 
     function test_nothingShownIsNotANumber() {
@@ -160,29 +169,31 @@ TestCase {
             "sn": "0.25"
         };
         for (var k in fields) type("field_" + k, fields[k])
-        h.findInPage("btnEpsiT").clicked();
+        press("btnEpsiT");
         verify(h.findInPage("resultsArea").text.indexOf("εT = ") === 0, h.findInPage("resultsArea").text);
         verify(h.findInPage("krField").text !== "");
-        h.findInPage("btnInvR").clicked();
+        press("btnInvR");
         tryVerify(function() {
             return h.findInPage("invRWindow").opened;
         });
-        h.findInPage("btnQuitInvR").clicked();
-        h.findInPage("btnInvNE").clicked();
+        press("btnQuitInvR");
+        tryVerify(function() {
+            return !h.findInPage("invRWindow").visible;
+        });
+        press("btnInvNE");
         tryVerify(function() {
             return h.findInPage("invNEWindow").opened;
         });
-        h.findInPage("btnQuitInvNE").clicked();
+        press("btnQuitInvNE");
     }
 
     function test_concreteInverseAndGranular() {
         openCalculator();
         var selector = h.findInPage("typeSelector");
-        selector.currentIndex = 2;
-        selector.activated(2);
+        input.pick(selector, 2);
         compare(h.find("mySession").getAVRoadProject().getAVStdRoad().getCritere(), 2);
         // Incomplete inputs open nothing.
-        h.findInPage("btnInvNE").clicked();
+        press("btnInvNE");
         wait(50);
         verify(!h.findInPage("invNEWindow").opened);
         var fields = {
@@ -194,22 +205,129 @@ TestCase {
             "sn": "1"
         };
         for (var k in fields) type("field_" + k, fields[k])
-        h.findInPage("btnInvNE").clicked();
+        press("btnInvNE");
         tryVerify(function() {
             return h.findInPage("invNEWindow").opened;
         });
-        h.findInPage("btnQuitInvNE").clicked();
-        selector.currentIndex = 3;
-        selector.activated(3);
+        press("btnQuitInvNE");
+        tryVerify(function() {
+            return !h.findInPage("invNEWindow").visible;
+        });
+        input.pick(selector, 3);
         type("field_a", "12000");
         type("field_b", "-0.222");
-        h.findInPage("btnInvR").clicked();
+        press("btnInvR");
         wait(50);
         verify(!h.findInPage("invRWindow").opened);
     }
 
+    // The left bar's guides and helps, opened and used with the mouse: the calculator takes the CAM and the risk (in %)
+    // as the guides give them, and its Kd and Sh helps are worded for concrete structures.
+    function test_leftBarGuidesAndHelps() {
+        openCalculator();
+        var values = h.findInPage("avValuesForm");
+        verify(!h.findInPage("btnKd").visible);
+        verify(!h.findInPage("btnSh").visible);
+        press("btnCam");
+        var cam = h.findInPage("camGuide");
+        tryVerify(function() {
+            return cam.opened;
+        });
+        var guide = findChild(cam, "guide");
+        input.pick(findChild(cam.contentItem, "sel_type"), 1);
+        input.pick(findChild(cam.contentItem, "sel_classtrafic"), 3);
+        var camValue = guide.resultText;
+        input.click(findChild(cam.contentItem, "guideAccept"));
+        tryVerify(function() {
+            return !cam || !cam.visible;
+        });
+        compare(h.findInPage("field_cam").text, camValue);
+        press("btnRisk");
+        var risk = h.findInPage("riskGuide");
+        tryVerify(function() {
+            return risk.opened;
+        });
+        input.pick(findChild(risk.contentItem, "sel_classtrafic"), 2);
+        var riskValue = findChild(risk, "guide").resultText;
+        verify(Number(riskValue) > 1, "a risk in percent: " + riskValue);
+        input.click(findChild(risk.contentItem, "guideAccept"));
+        tryVerify(function() {
+            return !risk || !risk.visible;
+        });
+        compare(h.findInPage("field_risk").text, riskValue);
+        compare(values.texts["risk"], riskValue);
+        // Concrete: the Kd and Sh helps, in the calculator's wording.
+        input.pick(h.findInPage("typeSelector"), 2);
+        press("btnKd");
+        var kd = h.findInPage("kdHelp");
+        tryVerify(function() {
+            return kd.opened;
+        });
+        compare(findChild(kd.contentItem, "helpHeading").text, "Valeur de 1/Kd pour les structures rigides");
+        input.click(findChild(kd.contentItem, "help_1_0"));
+        compare(h.findInPage("field_invKd").text, "1.47");
+        input.click(findChild(kd.contentItem, "helpClose"));
+        tryVerify(function() {
+            return !kd || !kd.visible;
+        });
+        press("btnSh");
+        var sh = h.findInPage("shHelp");
+        tryVerify(function() {
+            return sh.opened;
+        });
+        compare(findChild(sh.contentItem, "helpHeading").text, "Valeur de Sh");
+        compare(findChild(sh.contentItem, "helpRow0").text, "Couche unique de béton sur couche de forme");
+        compare(findChild(sh.contentItem, "helpRow1").text, "Couche base/fondation en GH, BM ou enrobé");
+        input.click(findChild(sh.contentItem, "help_1_2"));
+        compare(h.findInPage("field_sh").text, "0.01");
+        input.click(findChild(sh.contentItem, "helpClose"));
+        tryVerify(function() {
+            return !sh || !sh.visible;
+        });
+        // No risk for unbound materials, and no Kd or Sh help.
+        input.pick(h.findInPage("typeSelector"), 3);
+        verify(!h.findInPage("btnRisk").visible);
+        verify(!h.findInPage("btnKd").visible);
+        verify(h.findInPage("btnCam").visible);
+    }
+
+    // Kc as typed: a decimal is taken as it is (1.5 and not 15), anything else refused in the open with the value kept.
+    function test_kcTyped() {
+        openCalculator();
+        var spin = h.findInPage("kcSpin");
+        var values = h.findInPage("avValuesForm");
+        var cases = [["1.5", 15], ["2,5", 25], ["3", 30], ["4", -1], ["0.5", -1], ["x", -1], ["", -1]];
+        for (var c = 0; c < cases.length; ++c) {
+            input.typeInto(spin, "1.2");
+            compare(values.texts["kc"], "12");
+            input.typeInto(spin, cases[c][0]);
+            var held = cases[c][1] < 0 ? 12 : cases[c][1];
+            compare(spin.value, held, "held after typing " + cases[c][0]);
+            compare(spin.contentItem.text, (held / 10).toFixed(1), "shown after typing " + cases[c][0]);
+            compare(values.texts["kc"], String(held));
+            compare(spin.refused, cases[c][1] < 0);
+        }
+    }
+
+    // The calculator has no file: "Accueil" leaves at once, without speaking of unsaved changes.
+    function test_homeWithoutQuestion() {
+        openCalculator();
+        type("field_cam", "0.8");
+        press("homeButton");
+        tryVerify(function() {
+            return h.page() && h.page().objectName === "homePage";
+        }, 5000);
+        compare(h.find("mySession").getAVRoadProject(), null);
+    }
+
     name: "VaExt"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

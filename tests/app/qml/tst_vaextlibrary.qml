@@ -10,11 +10,12 @@ TestCase {
 
     function openCalculator() {
         h.open(true);
-        h.findInPage("tileRoad").clicked();
+        waitForRendering(h.win.contentItem);
+        input.click(h.findInPage("tileRoad"));
         tryVerify(function() {
             return h.page() && h.page().objectName === "roadStarter";
         }, 5000);
-        h.findInPage("btnCalcValAdm").clicked();
+        input.click(h.findInPage("btnCalcValAdm"));
         tryVerify(function() {
             return h.page() && h.page().objectName === "vaExt";
         }, 5000);
@@ -22,15 +23,13 @@ TestCase {
 
     function choose(name, index) {
         var box = h.findInPage(name);
-        box.currentIndex = index;
-        box.activated(index);
+        input.pick(box, index);
         return box;
     }
 
     function type(name, text) {
         var f = h.findInPage(name);
-        f.text = text;
-        f.textEdited();
+        input.typeInto(f, text);
         return f;
     }
 
@@ -73,7 +72,9 @@ TestCase {
         var db = h.find("mySession").getMaterialDB();
         var lib = h.findInPage("librarySelector").find("NFP98-086 2019");
         choose("librarySelector", lib);
-        for (; k < keys.length; ++k) verify(h.findInPage(keys[k]).visible, keys[k] + " shown with a library material")
+        keys.forEach(function(key) {
+            verify(h.findInPage(key).visible, key + " shown with a library material");
+        });
         compare(h.findInPage("field_thetaEq").text, "15");
         compare(h.findInPage("field_freq").text, "10");
         var m = db.getMat(0, lib - 1, 1, 0);
@@ -113,11 +114,15 @@ TestCase {
         }
         // The other types and "autre" ask for none of them.
         choose("typeSelector", 1);
-        for (; k < keys.length; ++k) verify(!h.findInPage(keys[k]).visible, keys[k] + " hidden for MTLH")
+        keys.forEach(function(key) {
+            verify(!h.findInPage(key).visible, key + " hidden for MTLH");
+        });
         choose("typeSelector", 0);
         verify(h.findInPage("field_hs").visible);
         choose("librarySelector", 0);
-        for (; k < keys.length; ++k) verify(!h.findInPage(keys[k]).visible, keys[k] + " hidden again")
+        keys.forEach(function(key) {
+            verify(!h.findInPage(key).visible, key + " hidden again");
+        });
     }
 
     // The materials library window opens from the calculator; a row chosen there selects the library, the type and
@@ -125,8 +130,7 @@ TestCase {
     function test_materialsWindowChoosesMaterial() {
         openCalculator();
         var button = h.findInPage("btnMaterials");
-        verify(button.enabled && button.visible);
-        button.clicked();
+        input.click(button);
         var loader = h.findInPage("matBibWin");
         tryVerify(function() {
             return loader.item !== null;
@@ -164,6 +168,12 @@ TestCase {
 
     name: "VaExtLibrary"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

@@ -103,165 +103,182 @@ Item {
         anchors.margins: 2 * styleGraphique.k
         spacing: 2 * styleGraphique.k
 
-        ColumnLayout {
+        // The side panel scrolls as a whole, its scroll bar in sight, when the window is too low for it: every
+        // aircraft of the list and the cumulated damage stay reachable.
+        ScrollView {
+            id: side
+
+            objectName: "damageSide"
             Layout.preferredWidth: Math.min(70 * styleGraphique.k, 0.35 * root.width)
             Layout.maximumWidth: Math.min(70 * styleGraphique.k, 0.35 * root.width)
             Layout.fillHeight: true
-            spacing: styleGraphique.k
+            contentWidth: availableWidth
+            clip: true
+            ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
-            ComboBox {
-                id: planeCombo
+            ColumnLayout {
+                width: side.availableWidth
+                spacing: styleGraphique.k
 
-                objectName: "damagePlane"
-                Layout.fillWidth: true
-                model: root.planes
-                font.pixelSize: styleGraphique.intBodyTxtSize
-                onActivated: {
-                    root.plane1 = index;
-                    root.redraw();
-                }
-            }
+                ComboBox {
+                    id: planeCombo
 
-            ComboBox {
-                id: plane2Combo
-
-                objectName: "damagePlane2"
-                Layout.fillWidth: true
-                model: [""].concat(root.planes)
-                font.pixelSize: styleGraphique.intBodyTxtSize
-                onActivated: {
-                    root.plane2 = index - 1;
-                    root.redraw();
-                }
-            }
-
-            Switch {
-                objectName: "switchBalayage"
-                text: qsTr("Balayage") + traducteur.emptyString
-                checked: root.balayage
-                font.pixelSize: styleGraphique.intBodyTxtSize
-                onToggled: {
-                    root.balayage = checked;
-                    root.redraw();
-                }
-            }
-
-            ListView {
-                objectName: "curveList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                model: root.entries
-
-                delegate: CheckBox {
-                    objectName: "curve" + index
-                    width: ListView.view.width
-                    text: modelData
-                    checked: root.shown[index] === true
+                    objectName: "damagePlane"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: styleGraphique.intObjHtr
+                    model: root.planes
                     font.pixelSize: styleGraphique.intBodyTxtSize
-                    palette.windowText: root.colour(index)
-                    onToggled: {
-                        var s = root.shown.slice();
-                        s[index] = checked;
-                        root.shown = s;
+                    onActivated: {
+                        root.plane1 = index;
                         root.redraw();
                     }
                 }
 
-            }
+                ComboBox {
+                    id: plane2Combo
 
-            // The calculation grid's range and the wheels of the traffic, seen from above.
-            Canvas {
-                id: gridDrawing
-
-                objectName: "gridDrawing"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 20 * styleGraphique.k
-                onPaint: {
-                    var ctx = getContext("2d");
-                    ctx.reset();
-                    var grid = root.project.getCalculGrille();
-                    if (!grid)
-                        return ;
-
-                    var x0 = grid.getXMin(), x1 = grid.getXMax(), y0 = grid.getYMin(), y1 = grid.getYMax();
-                    var wheels = [];
-                    for (var a = 0; a < root.project.getNbAvions(); ++a) {
-                        var av = root.project.getAvion(a);
-                        for (var w = 0; w < av.getNbCharges(); ++w) {
-                            var c = av.getCharge(w);
-                            wheels.push([c.getX(), c.getY(), c.getRx(), a]);
-                            x0 = Math.min(x0, c.getX() - c.getRx());
-                            x1 = Math.max(x1, c.getX() + c.getRx());
-                            y0 = Math.min(y0, c.getY() - c.getRx());
-                            y1 = Math.max(y1, c.getY() + c.getRx());
-                        }
-                    }
-                    var scale = Math.min((width - 4) / Math.max(y1 - y0, 0.01), (height - 4) / Math.max(x1 - x0, 0.01));
-                    var px = function px(y) {
-                        return 2 + (y - y0) * scale;
-                    };
-                    var py = function py(x) {
-                        return 2 + (x - x0) * scale;
-                    };
-                    ctx.strokeStyle = myColor.colForeground;
-                    ctx.strokeRect(px(grid.getYMin()), py(grid.getXMin()), (grid.getYMax() - grid.getYMin()) * scale, (grid.getXMax() - grid.getXMin()) * scale);
-                    for (var i = 0; i < wheels.length; ++i) {
-                        ctx.fillStyle = root.colour(wheels[i][3] + 1);
-                        ctx.beginPath();
-                        ctx.arc(px(wheels[i][1]), py(wheels[i][0]), Math.max(wheels[i][2] * scale, 1), 0, 2 * Math.PI);
-                        ctx.fill();
+                    objectName: "damagePlane2"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: styleGraphique.intObjHtr
+                    model: [""].concat(root.planes)
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onActivated: {
+                        root.plane2 = index - 1;
+                        root.redraw();
                     }
                 }
-            }
 
-            Label {
-                objectName: "rserLabel"
-                text: root.rserText
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            Label {
-                objectName: "maxLabel"
-                text: qsTr("valeur maximale : ") + Number(root.maxShown).toFixed(3) + traducteur.emptyString
-                color: root.maxShown > 1 ? "red" : myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            Label {
-                text: qsTr("Temps de calcul = ") + mdr_win.calcWin.calculationTime + " s" + traducteur.emptyString
-                font.pixelSize: styleGraphique.intBodyTxtSize
-            }
-
-            Flow {
-                Layout.fillWidth: true
-                spacing: styleGraphique.k
-
-                Button {
-                    objectName: "exportDamage"
-                    text: qsTr("Exporter") + traducteur.emptyString
+                Switch {
+                    objectName: "switchBalayage"
+                    text: qsTr("Balayage") + traducteur.emptyString
+                    checked: root.balayage
                     font.pixelSize: styleGraphique.intBodyTxtSize
-                    enabled: typeof root.project.exportDamageDatas === "function"
-                    onClicked: {
+                    onToggled: {
+                        root.balayage = checked;
+                        root.redraw();
+                    }
+                }
+
+                Column {
+                    objectName: "curveList"
+                    Layout.fillWidth: true
+
+                    Repeater {
+                        model: root.entries
+
+                        delegate: CheckBox {
+                            objectName: "curve" + index
+                            width: parent.width
+                            height: styleGraphique.intObjHtr
+                            text: modelData
+                            checked: root.shown[index] === true
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            palette.windowText: root.colour(index)
+                            onToggled: {
+                                var s = root.shown.slice();
+                                s[index] = checked;
+                                root.shown = s;
+                                root.redraw();
+                            }
+                        }
+
+                    }
+
+                }
+
+                // The calculation grid's range and the wheels of the traffic, seen from above.
+                Canvas {
+                    id: gridDrawing
+
+                    objectName: "gridDrawing"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 20 * styleGraphique.k
+                    onPaint: {
+                        var ctx = getContext("2d");
+                        ctx.reset();
                         var grid = root.project.getCalculGrille();
-                        // The export names the plane by its layer and its side (0 upper, 1 lower).
-                        var code = grid ? grid.getCalculatedPlans()[root.plane1] : 0;
-                        exportStatus.text = root.project.exportDamageDatas(root.balayage, code % 2, Math.floor(code / 2)) ? qsTr("Exporté : ") + root.project.getExportFile() : qsTr("L'exportation a échoué.");
+                        if (!grid)
+                            return ;
+
+                        var x0 = grid.getXMin(), x1 = grid.getXMax(), y0 = grid.getYMin(), y1 = grid.getYMax();
+                        var wheels = [];
+                        for (var a = 0; a < root.project.getNbAvions(); ++a) {
+                            var av = root.project.getAvion(a);
+                            for (var w = 0; w < av.getNbCharges(); ++w) {
+                                var c = av.getCharge(w);
+                                wheels.push([c.getX(), c.getY(), c.getRx(), a]);
+                                x0 = Math.min(x0, c.getX() - c.getRx());
+                                x1 = Math.max(x1, c.getX() + c.getRx());
+                                y0 = Math.min(y0, c.getY() - c.getRx());
+                                y1 = Math.max(y1, c.getY() + c.getRx());
+                            }
+                        }
+                        var scale = Math.min((width - 4) / Math.max(y1 - y0, 0.01), (height - 4) / Math.max(x1 - x0, 0.01));
+                        var px = function px(y) {
+                            return 2 + (y - y0) * scale;
+                        };
+                        var py = function py(x) {
+                            return 2 + (x - x0) * scale;
+                        };
+                        ctx.strokeStyle = myColor.colForeground;
+                        ctx.strokeRect(px(grid.getYMin()), py(grid.getXMin()), (grid.getYMax() - grid.getYMin()) * scale, (grid.getXMax() - grid.getXMin()) * scale);
+                        for (var i = 0; i < wheels.length; ++i) {
+                            ctx.fillStyle = root.colour(wheels[i][3] + 1);
+                            ctx.beginPath();
+                            ctx.arc(px(wheels[i][1]), py(wheels[i][0]), Math.max(wheels[i][2] * scale, 1), 0, 2 * Math.PI);
+                            ctx.fill();
+                        }
                     }
                 }
 
                 Label {
-                    id: exportStatus
+                    objectName: "rserLabel"
+                    text: root.rserText
+                    font.pixelSize: styleGraphique.textSize
+                }
 
-                    objectName: "damageExportStatus"
+                Label {
+                    objectName: "maxLabel"
+                    text: qsTr("valeur maximale : ") + Number(root.maxShown).toFixed(3) + traducteur.emptyString
+                    color: root.maxShown > 1 ? "red" : myColor.colForeground
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                Label {
+                    text: qsTr("Temps de calcul = ") + mdr_win.calcWin.calculationTime + " s" + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
-                Button {
-                    objectName: "guideRser"
-                    text: qsTr("Guide RseR") + traducteur.emptyString
-                    font.pixelSize: styleGraphique.intBodyTxtSize
-                    onClicked: root.project.openRserPDFGuide()
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: styleGraphique.k
+
+                    Button {
+                        objectName: "exportDamage"
+                        text: qsTr("Exporter") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onClicked: {
+                            var grid = root.project.getCalculGrille();
+                            // The export names the plane by its layer and its side (0 upper, 1 lower).
+                            var code = grid ? grid.getCalculatedPlans()[root.plane1] : 0;
+                            exportStatus.text = root.project.exportDamageDatas(root.balayage, code % 2, Math.floor(code / 2)) ? qsTr("Exporté : ") + root.project.getExportFile() : qsTr("L'exportation a échoué.");
+                        }
+                    }
+
+                    Label {
+                        id: exportStatus
+
+                        objectName: "damageExportStatus"
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    Button {
+                        objectName: "guideRser"
+                        text: qsTr("Guide RseR") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onClicked: root.project.openRserPDFGuide()
+                    }
+
                 }
 
             }

@@ -202,10 +202,8 @@ Item {
                 text: qsTr("Inclure dans l'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
                 onClicked: {
-                    if (typeof root.project.saveOptimisationInFile === "function") {
-                        root.project.saveOptimisationInFile(mdr_win.outputText, "");
-                        mySession.separateurDansLHistorique();
-                    }
+                    root.project.saveOptimisationInFile(mdr_win.outputText, "");
+                    mySession.separateurDansLHistorique();
                 }
             }
 

@@ -17,6 +17,8 @@ Item {
     property var layerNames: []
     property var pointRows: []
     property var lineCurves: []
+    // The plane asked for by "Tracer", computed once the progress display is shown.
+    property var pendingPlane: []
 
     function refresh() {
         var db = mySession.getAvionDB();
@@ -126,12 +128,53 @@ Item {
             return ;
         }
         planMessage.text = "";
-        project.initPlanCurves(Math.max(planAvion.currentIndex, 0), code, coord, planQuantity.currentIndex, Math.max(planLayer.currentIndex, 0), values[planQuantity.currentIndex]);
-        planCanvas.prepare();
+        pendingPlane = [Math.max(planAvion.currentIndex, 0), code, coord, planQuantity.currentIndex, Math.max(planLayer.currentIndex, 0), values[planQuantity.currentIndex]];
+        planRelay.sendMessage({
+            "action": "start"
+        });
+    }
+
+    // The plane is computed with the progress display on screen and every input blocked, as the other airfield
+    // calculations are: the relay lets the display paint before the long call.
+    function onPlaneStep(m) {
+        switch (m.action) {
+        case "startProgress":
+            mdr_win.blockAllInputs = true;
+            mdr_win.progTerm = false;
+            mdr_win.progBar = 0.1;
+            mdr_win.progTxt = qsTr("Calcul des résultats suivant un plan");
+            mdr_win.progShown = true;
+            planRelay.sendMessage({
+                "action": "inProgress",
+                "duration": 100
+            });
+            break;
+        case "init":
+            var a = pendingPlane;
+            project.initPlanCurves(a[0], a[1], a[2], a[3], a[4], a[5]);
+            planCanvas.prepare();
+            mdr_win.progBar = 1;
+            planRelay.sendMessage({
+                "action": "swiped",
+                "duration": 0
+            });
+            break;
+        case "stopProgress":
+            mdr_win.progShown = false;
+            mdr_win.blockAllInputs = false;
+            break;
+        }
     }
 
     objectName: "maResultats"
     Component.onCompleted: refresh()
+
+    WorkerScript {
+        id: planRelay
+
+        source: "../test.js"
+        onMessage: root.onPlaneStep(messageObject)
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -248,7 +291,7 @@ Item {
 
                     Button {
                         text: qsTr("Exporter") + traducteur.emptyString
-                        enabled: typeof root.project.exportDetailResultPoint === "function" && root.pointRows.length > 0
+                        enabled: root.pointRows.length > 0
                         font.pixelSize: styleGraphique.intBodyTxtSize
                         onClicked: root.exportPoints()
                     }
@@ -274,194 +317,202 @@ Item {
 
             // Line.
             RowLayout {
-                // The side controls scroll when the window is too low for them.
-                ScrollView {
+                // The side controls scroll, with their scroll bar in sight, when the window is too low for them;
+                // the buttons stay below them.
+                ColumnLayout {
                     Layout.preferredWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
                     Layout.maximumWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
                     Layout.fillHeight: true
-                    contentWidth: availableWidth
-                    clip: true
 
-                    ColumnLayout {
-                        width: parent.width
+                    ScrollView {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        contentWidth: availableWidth
+                        clip: true
+                        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
-                        Repeater {
-                            id: lineAircraft
+                        ColumnLayout {
+                            width: parent.width
 
-                            model: root.aircraftNames
+                            Repeater {
+                                id: lineAircraft
 
-                            CheckBox {
-                                objectName: "lineAvion" + index
-                                text: modelData
-                                checked: index === 0
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
+                                model: root.aircraftNames
 
-                        }
+                                CheckBox {
+                                    objectName: "lineAvion" + index
+                                    text: modelData
+                                    checked: index === 0
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
 
-                        ComboBox {
-                            id: lineDir
-
-                            objectName: "lineDir"
-                            Layout.fillWidth: true
-                            model: [qsTr("suivant x") + traducteur.emptyString, qsTr("suivant y") + traducteur.emptyString, qsTr("verticale") + traducteur.emptyString]
-                            currentIndex: 2
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        GridLayout {
-                            columns: 2
-
-                            Label {
-                                text: "x (mm)"
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
-
-                            TextField {
-                                id: lineX
-
-                                enabled: lineDir.currentIndex !== 0
-                                Layout.fillWidth: true
-                                text: "0"
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
-
-                            Label {
-                                text: "y (mm)"
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
-
-                            TextField {
-                                id: lineY
-
-                                enabled: lineDir.currentIndex !== 1
-                                Layout.fillWidth: true
-                                text: "0"
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
-
-                            Label {
-                                text: "z (mm)"
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
-
-                            TextField {
-                                id: lineZ
-
-                                enabled: lineDir.currentIndex !== 2
-                                Layout.fillWidth: true
-                                text: "100"
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
-
-                            Label {
-                                text: qsTr("Couche") + traducteur.emptyString
-                                font.pixelSize: styleGraphique.intBodyTxtSize
                             }
 
                             ComboBox {
-                                id: lineLayer
+                                id: lineDir
 
+                                objectName: "lineDir"
                                 Layout.fillWidth: true
-                                model: root.layerNames
+                                model: [qsTr("suivant x") + traducteur.emptyString, qsTr("suivant y") + traducteur.emptyString, qsTr("verticale") + traducteur.emptyString]
+                                currentIndex: 2
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                             }
 
-                            Label {
-                                text: qsTr("Abscisse") + traducteur.emptyString
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
+                            GridLayout {
+                                columns: 2
 
-                            ComboBox {
-                                id: lineAbs
+                                Label {
+                                    text: "x (mm)"
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
 
-                                objectName: "lineAbs"
-                                Layout.fillWidth: true
-                                model: [root.quantities[lineDir.currentIndex]].concat(root.values)
-                                currentIndex: 3
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
+                                TextField {
+                                    id: lineX
 
-                            Label {
-                                text: qsTr("Ordonnée") + traducteur.emptyString
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
+                                    enabled: lineDir.currentIndex !== 0
+                                    Layout.fillWidth: true
+                                    text: "0"
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
 
-                            ComboBox {
-                                id: lineOrd
+                                Label {
+                                    text: "y (mm)"
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
 
-                                objectName: "lineOrd"
-                                Layout.fillWidth: true
-                                model: [root.quantities[lineDir.currentIndex]].concat(root.values)
-                                currentIndex: 0
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
+                                TextField {
+                                    id: lineY
 
-                            Label {
-                                text: qsTr("De (mm)") + traducteur.emptyString
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
+                                    enabled: lineDir.currentIndex !== 1
+                                    Layout.fillWidth: true
+                                    text: "0"
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
 
-                            TextField {
-                                id: lineLow
+                                Label {
+                                    text: "z (mm)"
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
 
-                                Layout.fillWidth: true
-                                text: "0"
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
+                                TextField {
+                                    id: lineZ
 
-                            Label {
-                                text: qsTr("A (mm)") + traducteur.emptyString
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
+                                    enabled: lineDir.currentIndex !== 2
+                                    Layout.fillWidth: true
+                                    text: "100"
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
 
-                            TextField {
-                                id: lineHigh
+                                Label {
+                                    text: qsTr("Couche") + traducteur.emptyString
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
 
-                                Layout.fillWidth: true
-                                text: "1000"
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
+                                ComboBox {
+                                    id: lineLayer
 
-                            Label {
-                                text: qsTr("Nombre de points") + traducteur.emptyString
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
+                                    Layout.fillWidth: true
+                                    model: root.layerNames
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
 
-                            TextField {
-                                id: lineCount
+                                Label {
+                                    text: qsTr("Abscisse") + traducteur.emptyString
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
 
-                                Layout.fillWidth: true
-                                text: "21"
-                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                ComboBox {
+                                    id: lineAbs
+
+                                    objectName: "lineAbs"
+                                    Layout.fillWidth: true
+                                    model: [root.quantities[lineDir.currentIndex]].concat(root.values)
+                                    currentIndex: 3
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
+
+                                Label {
+                                    text: qsTr("Ordonnée") + traducteur.emptyString
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
+
+                                ComboBox {
+                                    id: lineOrd
+
+                                    objectName: "lineOrd"
+                                    Layout.fillWidth: true
+                                    model: [root.quantities[lineDir.currentIndex]].concat(root.values)
+                                    currentIndex: 0
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
+
+                                Label {
+                                    text: qsTr("De (mm)") + traducteur.emptyString
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
+
+                                TextField {
+                                    id: lineLow
+
+                                    Layout.fillWidth: true
+                                    text: "0"
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
+
+                                Label {
+                                    text: qsTr("A (mm)") + traducteur.emptyString
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
+
+                                TextField {
+                                    id: lineHigh
+
+                                    Layout.fillWidth: true
+                                    text: "1000"
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
+
+                                Label {
+                                    text: qsTr("Nombre de points") + traducteur.emptyString
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
+
+                                TextField {
+                                    id: lineCount
+
+                                    Layout.fillWidth: true
+                                    text: "21"
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
+
                             }
 
                         }
 
-                        Button {
-                            objectName: "lineDraw"
-                            text: qsTr("Tracer") + traducteur.emptyString
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onClicked: root.drawLine()
-                        }
+                    }
 
-                        Button {
-                            text: qsTr("Exporter") + traducteur.emptyString
-                            enabled: typeof root.project.exportDetailResultLine === "function" && root.lineCurves.length > 0
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onClicked: root.project.exportDetailResultLine(lineAbs.currentText, lineOrd.currentText)
-                        }
+                    Button {
+                        objectName: "lineDraw"
+                        text: qsTr("Tracer") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onClicked: root.drawLine()
+                    }
 
-                        Label {
-                            id: lineMessage
+                    Button {
+                        text: qsTr("Exporter") + traducteur.emptyString
+                        enabled: root.lineCurves.length > 0
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onClicked: root.project.exportDetailResultLine(lineAbs.currentText, lineOrd.currentText)
+                    }
 
-                            objectName: "lineMessage"
-                            Layout.fillWidth: true
-                            wrapMode: Text.WordWrap
-                            color: "red"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
+                    Label {
+                        id: lineMessage
 
+                        objectName: "lineMessage"
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        color: "red"
+                        font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
                 }
@@ -480,115 +531,123 @@ Item {
 
             // Plane.
             RowLayout {
-                // The side controls scroll when the window is too low for them.
-                ScrollView {
+                // The side controls scroll, with their scroll bar in sight, when the window is too low for them;
+                // the buttons stay below them.
+                ColumnLayout {
                     Layout.preferredWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
                     Layout.maximumWidth: Math.min(75 * styleGraphique.k, 0.35 * root.width)
                     Layout.fillHeight: true
-                    contentWidth: availableWidth
-                    clip: true
 
-                    ColumnLayout {
-                        width: parent.width
+                    ScrollView {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        contentWidth: availableWidth
+                        clip: true
+                        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
-                        ComboBox {
-                            id: planAvion
+                        ColumnLayout {
+                            width: parent.width
 
-                            objectName: "planAvion"
-                            Layout.fillWidth: true
-                            model: root.aircraftNames
-                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            ComboBox {
+                                id: planAvion
+
+                                objectName: "planAvion"
+                                Layout.fillWidth: true
+                                model: root.aircraftNames
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            ComboBox {
+                                id: planCode
+
+                                objectName: "planCode"
+                                Layout.fillWidth: true
+                                model: [qsTr("Plan horizontal") + traducteur.emptyString, qsTr("Plan vertical (y fixé)") + traducteur.emptyString, qsTr("Plan vertical (x fixé)") + traducteur.emptyString]
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            ComboBox {
+                                id: planLayer
+
+                                Layout.fillWidth: true
+                                model: root.layerNames
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            ComboBox {
+                                id: planPlan
+
+                                visible: root.design && planCode.currentIndex === 0
+                                Layout.fillWidth: true
+                                model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: planZ
+
+                                visible: !root.design && planCode.currentIndex === 0
+                                Layout.fillWidth: true
+                                placeholderText: "z (mm)"
+                                text: "0"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            TextField {
+                                id: planCoord
+
+                                visible: planCode.currentIndex !== 0
+                                Layout.fillWidth: true
+                                placeholderText: planCode.currentIndex === 1 ? "y (mm)" : "x (mm)"
+                                text: "0"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            ComboBox {
+                                id: planQuantity
+
+                                objectName: "planQuantity"
+                                Layout.fillWidth: true
+                                model: root.values
+                                currentIndex: 2
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            ComboBox {
+                                id: planType
+
+                                objectName: "planType"
+                                Layout.fillWidth: true
+                                model: [qsTr("iso-valeurs") + traducteur.emptyString, qsTr("gradient") + traducteur.emptyString, qsTr("champs vectoriel") + traducteur.emptyString]
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                onActivated: planCanvas.prepare()
+                            }
+
                         }
 
-                        ComboBox {
-                            id: planCode
+                    }
 
-                            objectName: "planCode"
-                            Layout.fillWidth: true
-                            model: [qsTr("Plan horizontal") + traducteur.emptyString, qsTr("Plan vertical (y fixé)") + traducteur.emptyString, qsTr("Plan vertical (x fixé)") + traducteur.emptyString]
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
+                    Button {
+                        objectName: "planDraw"
+                        text: qsTr("Tracer") + traducteur.emptyString
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onClicked: root.drawPlane()
+                    }
 
-                        ComboBox {
-                            id: planLayer
+                    Button {
+                        text: qsTr("Exporter") + traducteur.emptyString
+                        enabled: planCanvas.elements > 0
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        onClicked: root.project.exportDetailResultPlan()
+                    }
 
-                            Layout.fillWidth: true
-                            model: root.layerNames
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
+                    Label {
+                        id: planMessage
 
-                        ComboBox {
-                            id: planPlan
-
-                            visible: root.design && planCode.currentIndex === 0
-                            Layout.fillWidth: true
-                            model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: planZ
-
-                            visible: !root.design && planCode.currentIndex === 0
-                            Layout.fillWidth: true
-                            placeholderText: "z (mm)"
-                            text: "0"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: planCoord
-
-                            visible: planCode.currentIndex !== 0
-                            Layout.fillWidth: true
-                            placeholderText: planCode.currentIndex === 1 ? "y (mm)" : "x (mm)"
-                            text: "0"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        ComboBox {
-                            id: planQuantity
-
-                            objectName: "planQuantity"
-                            Layout.fillWidth: true
-                            model: root.values
-                            currentIndex: 2
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        ComboBox {
-                            id: planType
-
-                            objectName: "planType"
-                            Layout.fillWidth: true
-                            model: [qsTr("iso-valeurs") + traducteur.emptyString, qsTr("gradient") + traducteur.emptyString, qsTr("champs vectoriel") + traducteur.emptyString]
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onActivated: planCanvas.prepare()
-                        }
-
-                        Button {
-                            objectName: "planDraw"
-                            text: qsTr("Tracer") + traducteur.emptyString
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onClicked: root.drawPlane()
-                        }
-
-                        Button {
-                            text: qsTr("Exporter") + traducteur.emptyString
-                            enabled: typeof root.project.exportDetailResultPlan === "function" && planCanvas.elements > 0
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onClicked: root.project.exportDetailResultPlan()
-                        }
-
-                        Label {
-                            id: planMessage
-
-                            Layout.fillWidth: true
-                            wrapMode: Text.WordWrap
-                            color: "red"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        color: "red"
+                        font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
                 }
@@ -597,13 +656,29 @@ Item {
                     id: planCanvas
 
                     property int elements: 0
+                    // Whether the last paint drew the colour scale and the axis values, for the tests.
+                    property bool scaleDrawn: false
                     readonly property var axes: [["X (m)", "Y (m)"], ["X (m)", "Z (m)"], ["Y (m)", "Z (m)"]][planCode.currentIndex]
                     readonly property real margin: 10 * styleGraphique.k
+                    // Room on the right for the colour scale and its values.
+                    readonly property real scaleWidth: 22 * styleGraphique.k
+                    readonly property real plotWidth: width - 2 * margin - scaleWidth
+                    readonly property real plotHeight: height - 2 * margin
+
+                    // A value for an axis or the scale: three significant figures, no exponent for usual sizes; a value
+                    // that is rounding noise beside the range's size reads 0.
+                    function label(v, size) {
+                        var a = Math.abs(v);
+                        if (size !== undefined && a < 1e-09 * Math.abs(size))
+                            return "0";
+
+                        return a !== 0 && (a < 0.001 || a >= 1e+06) ? Number(v).toExponential(2) : Number(Number(v).toPrecision(3)).toString();
+                    }
 
                     // Hands the canvas and the whole plane to the holder, which turns the plane into drawn elements.
                     function prepare() {
                         var data = root.project.get2DDataPlan();
-                        data.setCanvasProperties(margin, margin, width - 2 * margin, height - 2 * margin, planCode.currentIndex !== 0);
+                        data.setCanvasProperties(margin, margin, plotWidth, plotHeight, planCode.currentIndex !== 0);
                         data.setZoneDrawn(data.getMinXGrid(), data.getDXGrid(), data.getMinYGrid(), data.getDYGrid());
                         data.setTypeResult(planType.currentIndex);
                         elements = data.getNbElemAffich();
@@ -616,15 +691,56 @@ Item {
                     onPaint: {
                         var ctx = getContext("2d");
                         ctx.reset();
+                        scaleDrawn = false;
                         var data = root.project.get2DDataPlan();
                         ctx.strokeStyle = myColor.colForeground;
-                        ctx.strokeRect(margin, margin, width - 2 * margin, height - 2 * margin);
+                        ctx.strokeRect(margin, margin, plotWidth, plotHeight);
                         ctx.fillStyle = myColor.colForeground;
                         ctx.font = Math.round(styleGraphique.intBodyTxtSize) + "px sans-serif";
-                        ctx.fillText(axes[0], width / 2, height - 2);
+                        ctx.textAlign = "center";
+                        ctx.fillText(axes[0], margin + plotWidth / 2, height - 2);
+                        ctx.textAlign = "left";
                         ctx.fillText(axes[1], 2, margin - 2);
                         var zMin = data.getMinZGrid(), zMax = data.getMaxZGrid();
                         var span = zMax > zMin ? zMax - zMin : 1;
+                        if (elements > 0) {
+                            // The axis values at the ends of the drawn zone: its lower y is at the bottom of a
+                            // horizontal plane and at the top of a vertical one (depth downwards).
+                            var x0 = data.getMinXGrid(), x1 = x0 + data.getDXGrid();
+                            var y0 = data.getMinYGrid(), y1 = y0 + data.getDYGrid();
+                            var down = planCode.currentIndex !== 0;
+                            ctx.textAlign = "left";
+                            ctx.fillText(label(x0, x1 - x0), margin, margin + plotHeight + 0.6 * margin);
+                            ctx.textAlign = "right";
+                            ctx.fillText(label(x1, x1 - x0), margin + plotWidth, margin + plotHeight + 0.6 * margin);
+                            ctx.save();
+                            ctx.translate(0.7 * margin, margin + plotHeight);
+                            ctx.rotate(-Math.PI / 2);
+                            ctx.textAlign = "left";
+                            ctx.fillText(label(down ? y1 : y0, y1 - y0), 0, 0);
+                            ctx.textAlign = "right";
+                            ctx.fillText(label(down ? y0 : y1, y1 - y0), plotHeight, 0);
+                            ctx.restore();
+                            // The colour scale: the quantity's lowest value at the bottom, its highest at the top.
+                            var bx = margin + plotWidth + 2 * styleGraphique.k;
+                            var bw = 4 * styleGraphique.k;
+                            var steps = 40;
+                            for (var k = 0; k < steps; ++k) {
+                                var f = (k + 0.5) / steps;
+                                ctx.fillStyle = Qt.hsla(0.66 * (1 - f), 0.9, 0.5, 1);
+                                ctx.fillRect(bx, margin + plotHeight * (1 - (k + 1) / steps), bw, plotHeight / steps + 1);
+                            }
+                            ctx.strokeStyle = myColor.colForeground;
+                            ctx.strokeRect(bx, margin, bw, plotHeight);
+                            ctx.fillStyle = myColor.colForeground;
+                            ctx.textAlign = "left";
+                            for (var q = 0; q <= 4; ++q) {
+                                var yq = margin + plotHeight * (1 - q / 4);
+                                ctx.fillText(label(zMin + span * q / 4, span), bx + bw + styleGraphique.k, yq + 0.35 * styleGraphique.intBodyTxtSize);
+                            }
+                            scaleDrawn = true;
+                        }
+                        ctx.textAlign = "left";
                         for (var e = 0; e < elements; ++e) {
                             var n = data.getNbPointElem(e);
                             if (n < 2)

@@ -1,3 +1,4 @@
+import "ModelSync.js" as ModelSync
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -14,7 +15,7 @@ Item {
     readonly property var critereNames: [qsTr("Aucun"), "epsiT", "sigmaT", "epsiZ"]
     readonly property real colW: 17 * styleGraphique.k
     // Column widths in units of colW, header and rows alike.
-    readonly property var widths: [1, 1.3, 2, 1, 1, 1, 1.5, 1.5, 1]
+    readonly property var widths: [1, 1.3, 2, 1, 1, 1, 1.5, 1.8, 1]
 
     function interfaceText(code) {
         switch (code) {
@@ -51,6 +52,21 @@ Item {
     }
 
     objectName: "maStruct"
+    Component.onCompleted: ModelSync.mirror(layerModel, sm.layers)
+
+    // The rows follow the structure model in place: a list whose choice changed the structure is still closing its
+    // popup when the model tells, and must not be destroyed under its own event.
+    Connections {
+        function onLayersChanged() {
+            ModelSync.mirror(layerModel, root.sm.layers);
+        }
+
+        target: root.sm
+    }
+
+    ListModel {
+        id: layerModel
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -145,10 +161,8 @@ Item {
                 text: qsTr("Historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: {
-                    if (typeof mdr_win.project.saveStructureInFile === "function") {
-                        mdr_win.project.saveStructureInFile(0, "Structure Aero", "", 0, 0, 2);
-                        mySession.separateurDansLHistorique();
-                    }
+                    mdr_win.project.saveStructureInFile(0, "Structure Aero", "", 0, 0, 2);
+                    mySession.separateurDansLHistorique();
                 }
             }
 
@@ -156,7 +170,7 @@ Item {
                 objectName: "btnMaterials"
                 visible: !root.pcrMode
                 height: styleGraphique.intObjHtr
-                text: qsTr("Bibliothèque\nmatériaux") + traducteur.emptyString
+                text: qsTr("Bibliothèque matériaux") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: mdr_win.openMaterialLibrary()
             }
@@ -178,10 +192,16 @@ Item {
             spacing: 2 * styleGraphique.k
 
             ScrollView {
+                id: tableView
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
                 contentWidth: table.implicitWidth
+                contentHeight: table.implicitHeight
+                // Scroll bars in sight whenever the table is larger than its room.
+                ScrollBar.horizontal.policy: table.implicitWidth > tableView.availableWidth ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                ScrollBar.vertical.policy: table.implicitHeight > tableView.availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
                 Column {
                     id: table
@@ -191,8 +211,14 @@ Item {
                     Row {
                         spacing: 2
 
+                        // Above the layer buttons.
+                        Item {
+                            width: root.colW
+                            height: 1
+                        }
+
                         Repeater {
-                            model: [qsTr("Epaisseur (mm)"), qsTr("Bibliothèque"), qsTr("Matériau"), qsTr("Module (MPa)"), qsTr("Nu (-)"), qsTr("Interface"), qsTr("Critère"), qsTr("Plan"), ""]
+                            model: [qsTr("Epaisseur (mm)"), qsTr("Bibliothèque"), qsTr("Matériau"), qsTr("Module (MPa)"), qsTr("Nu (-)"), qsTr("Interface"), qsTr("Critère"), qsTr("Plan")]
 
                             Label {
                                 width: root.widths[index] * root.colW
@@ -211,32 +237,76 @@ Item {
 
                     Repeater {
                         objectName: "layerRows"
-                        model: root.sm.layers
+                        model: layerModel
 
                         Column {
-                            readonly property var row: modelData
-                            readonly property bool last: index === root.sm.layers.length - 1
-                            readonly property var choices: root.sm.materialChoices(index)
+                            readonly property var row: model
+                            readonly property bool last: index === layerModel.count - 1
+                            // Read again whenever the structure changes: a row's place decides its materials.
+                            readonly property var choices: (root.sm.layers, root.sm.materialChoices(index))
 
                             spacing: 1
 
                             Row {
                                 spacing: 2
 
-                                TextField {
+                                // The layer buttons first, so that they stay in sight beside the drawing.
+                                Row {
+                                    width: root.colW
+                                    height: styleGraphique.intObjHtr
+
+                                    Button {
+                                        objectName: "addLayer" + index
+                                        width: 0.5 * root.colW
+                                        height: styleGraphique.intObjHtr
+                                        visible: root.sm.canAddLayer(index)
+                                        text: "+"
+                                        onClicked: {
+                                            root.sm.addLayer(index);
+                                            mdr_win.updateStruct();
+                                        }
+                                    }
+
+                                    Button {
+                                        objectName: "removeLayer" + index
+                                        width: 0.5 * root.colW
+                                        height: styleGraphique.intObjHtr
+                                        visible: root.sm.canRemoveLayer(index)
+                                        text: "-"
+                                        onClicked: {
+                                            if (root.sm.removeLayer(index)) {
+                                                mdr_win.messageVar1 = index;
+                                                mdr_win.showMessage(1);
+                                            } else {
+                                                mdr_win.updateStruct();
+                                            }
+                                        }
+                                    }
+
+                                }
+
+                                AeroNumberCell {
                                     objectName: "thickness" + index
                                     width: root.colW
                                     height: styleGraphique.intObjHtr
-                                    enabled: !parent.parent.last
-                                    text: parent.parent.last ? qsTr("infini") : Number(row.epaisseur * 1000).toFixed(0)
+                                    visible: !parent.parent.last
+                                    decimals: 0
+                                    from: 0
+                                    to: 10000
+                                    shownValue: Math.round(row.epaisseur * 1000)
+                                    onCommitted: root.sm.setThickness(row.index, shown)
+                                }
+
+                                // The platform is a half-space: no thickness to type.
+                                Label {
+                                    objectName: "thicknessInfinite" + index
+                                    visible: parent.parent.last
+                                    width: root.colW
+                                    height: styleGraphique.intObjHtr
+                                    verticalAlignment: Text.AlignVCenter
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: qsTr("infini") + traducteur.emptyString
                                     font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onEditingFinished: {
-                                        var v = root.number(text);
-                                        if (isFinite(v) && v >= 0)
-                                            root.sm.setThickness(index, v);
-                                        else
-                                            text = Number(row.epaisseur * 1000).toFixed(0);
-                                    }
                                 }
 
                                 Label {
@@ -261,22 +331,27 @@ Item {
                                     onActivated: root.sm.setMaterial(row.index, index)
                                 }
 
-                                TextField {
+                                AeroNumberCell {
                                     objectName: "module" + index
                                     width: root.colW
                                     height: styleGraphique.intObjHtr
-                                    text: Number(row.module).toFixed(0)
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onEditingFinished: root.sm.setModule(row.index, root.number(text))
+                                    decimals: 0
+                                    from: 1
+                                    to: 1e+06
+                                    shownValue: row.module
+                                    onCommitted: root.sm.setModule(row.index, shown)
                                 }
 
-                                TextField {
+                                AeroNumberCell {
                                     objectName: "nu" + index
                                     width: root.colW
                                     height: styleGraphique.intObjHtr
-                                    text: Number(row.nu).toFixed(2)
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onEditingFinished: root.sm.setNu(row.index, root.number(text))
+                                    decimals: 2
+                                    // Poisson's ratio lies strictly between 0 and 0.5.
+                                    from: 1
+                                    to: 49
+                                    shownValue: row.nu
+                                    onCommitted: root.sm.setNu(row.index, shown)
                                 }
 
                                 Button {
@@ -312,34 +387,6 @@ Item {
                                     onActivated: root.sm.setCalcPlan(row.index, index)
                                 }
 
-                                Button {
-                                    objectName: "addLayer" + index
-                                    width: 0.5 * root.colW
-                                    height: styleGraphique.intObjHtr
-                                    visible: root.sm.canAddLayer(index)
-                                    text: "+"
-                                    onClicked: {
-                                        root.sm.addLayer(index);
-                                        mdr_win.updateStruct();
-                                    }
-                                }
-
-                                Button {
-                                    objectName: "removeLayer" + index
-                                    width: 0.5 * root.colW
-                                    height: styleGraphique.intObjHtr
-                                    visible: root.sm.canRemoveLayer(index)
-                                    text: "-"
-                                    onClicked: {
-                                        if (root.sm.removeLayer(index)) {
-                                            mdr_win.messageVar1 = index;
-                                            mdr_win.showMessage(1);
-                                        } else {
-                                            mdr_win.updateStruct();
-                                        }
-                                    }
-                                }
-
                             }
 
                             Row {
@@ -369,6 +416,9 @@ Item {
                                         }
 
                                         TextField {
+                                            id: admField
+
+                                            objectName: "admissible" + modelData + row.index
                                             width: root.colW
                                             height: styleGraphique.intObjHtr
                                             text: aeroScreens.fieldText(row[modelData], modelData === "Sh" ? 3 : 2)
@@ -378,6 +428,10 @@ Item {
                                                 if (isFinite(v))
                                                     root.sm.setAdmissible(row.index, modelData, v);
 
+                                                // Shows the value in use again, also when it did not change.
+                                                admField.text = Qt.binding(function() {
+                                                    return aeroScreens.fieldText(row[modelData], modelData === "Sh" ? 3 : 2);
+                                                });
                                             }
                                         }
 

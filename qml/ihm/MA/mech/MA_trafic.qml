@@ -1,3 +1,4 @@
+import "ModelSync.js" as ModelSync
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -15,7 +16,8 @@ Item {
     property int selected: 0
     readonly property real colW: 16 * styleGraphique.k
     // Column widths in units of colW, header and rows alike: the lists need room for their names.
-    readonly property var widths: [1.6, 1.6, 1.6, 1.3, 1, 1, 1.6, 0.8, 1, 1, 1, 0.8, 0.8, 0.8]
+    readonly property var widths: [1.6, 1.6, 1.6, 1.3, 1.1, 1, 1.9, 0.8, 1.2, 1, 1, 0.8, 0.8, 0.8]
+    readonly property real buttonsWidth: 1.9 * colW + 4
     readonly property var unitNames: [qsTr("Mvts/jour"), qsTr("Mvts/semaine"), qsTr("Mvts/mois"), qsTr("Mvts/année"), qsTr("Mvts cumulés")]
     readonly property var masseNames: [qsTr("Autre"), "Mrw", "Mtow", "Mlw"]
 
@@ -27,10 +29,17 @@ Item {
 
     }
 
+    // The rows are updated in place: a list whose own choice changed the traffic is still closing its popup, and a
+    // row destroyed under it would take the control down with it. Only added or removed aircraft add or remove rows.
     function readRows() {
-        rows = aeroScreens.trafficRows(project, adm);
-        gear.picked = [];
-        gear.requestPaint();
+        var list = aeroScreens.trafficRows(project, adm);
+        ModelSync.mirror(rowModel, list);
+        rows = list;
+        if (selected >= list.length)
+            selected = Math.max(0, list.length - 1);
+
+        gear.avion = list.length > 0 ? avion(selected) : null;
+        gear.refresh();
     }
 
     function avion(i) {
@@ -43,13 +52,9 @@ Item {
         return list;
     }
 
-    function number(text) {
-        var v = Number(String(text).replace(",", "."));
-        return text !== "" && isFinite(v) ? v : NaN;
-    }
-
+    // The ACR follows the mass in the ACR/PCR module; then the rows are read again.
     function afterMass(i) {
-        if (pcrMode)
+        if (pcrMode && avion(i))
             avion(i).calculateAcr(mdr_win.indexCategorieSol);
 
         reread();
@@ -65,6 +70,36 @@ Item {
         reread();
     }
 
+    // A traffic parameter of row i, then the cumulated movements over the period again.
+    function setTraffic(i, f) {
+        var t = avion(i).getTrafic();
+        f(t);
+        t.calculerNbMvtT(mdr_win.calcT);
+        reread();
+    }
+
+    function add(i) {
+        if (adm)
+            project.addLastAvionAdm(i);
+        else
+            project.addLastAvion(i);
+        afterMass(i);
+    }
+
+    function remove(i) {
+        if (adm)
+            project.eraseAvionAdm(i);
+        else
+            project.eraseAvion(i);
+        selected = 0;
+        reread();
+    }
+
+    function select(i) {
+        selected = i;
+        gear.avion = avion(i);
+    }
+
     objectName: adm ? "admTrafficPage" : "maTrafic"
     Component.onCompleted: reread()
 
@@ -75,6 +110,12 @@ Item {
 
         target: mdr_win.calcWin
         ignoreUnknownSignals: true
+    }
+
+    ListModel {
+        id: rowModel
+
+        objectName: "rowModel"
     }
 
     ColumnLayout {
@@ -90,13 +131,7 @@ Item {
                 objectName: "addFront"
                 height: styleGraphique.intObjHtr
                 text: "+"
-                onClicked: {
-                    if (root.adm)
-                        root.project.addLastAvionAdm(0);
-                    else
-                        root.project.addLastAvion(0);
-                    root.afterMass(0);
-                }
+                onClicked: root.add(0)
             }
 
             Label {
@@ -106,26 +141,19 @@ Item {
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
 
-            TextField {
+            AeroNumberCell {
                 objectName: "calcT"
-                width: 14 * styleGraphique.k
+                width: 16 * styleGraphique.k
                 height: styleGraphique.intObjHtr
-                text: mdr_win.calcT
-                font.pixelSize: styleGraphique.intBodyTxtSize
-                onEditingFinished: {
-                    var v = parseInt(text);
-                    if (isFinite(v) && v > 0) {
-                        mdr_win.calcT = v;
-                        aeroScreens.setPeriod(root.project, v);
-                        root.reread();
-                    }
+                decimals: 0
+                from: 1
+                to: 200
+                shownValue: mdr_win.calcT
+                onCommitted: {
+                    mdr_win.calcT = shown;
+                    aeroScreens.setPeriod(root.project, shown);
+                    root.reread();
                 }
-
-                validator: IntValidator {
-                    bottom: 1
-                    top: 200
-                }
-
             }
 
             Button {
@@ -135,10 +163,8 @@ Item {
                 text: qsTr("Historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: {
-                    if (typeof root.project.saveTraficInFile === "function") {
-                        root.project.saveTraficInFile("", 2);
-                        mySession.separateurDansLHistorique();
-                    }
+                    root.project.saveTraficInFile("", 2);
+                    mySession.separateurDansLHistorique();
                 }
             }
 
@@ -159,10 +185,20 @@ Item {
             spacing: 2 * styleGraphique.k
 
             ScrollView {
+                id: tableView
+
+                // The bars, for the tests: the attached ones cannot be reached from outside this document.
+                readonly property var horizontalBar: ScrollBar.horizontal
+
+                objectName: "trafficTable"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
                 contentWidth: table.implicitWidth
+                contentHeight: table.implicitHeight
+                // The table is wider than the window's default size: the scroll bars stay in sight.
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOn
+                ScrollBar.vertical.policy: table.implicitHeight > tableView.availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
                 Column {
                     id: table
@@ -171,6 +207,12 @@ Item {
 
                     Row {
                         spacing: 2
+
+                        // Above the row buttons.
+                        Item {
+                            width: root.buttonsWidth
+                            height: 1
+                        }
 
                         Repeater {
                             model: [qsTr("Constructeur"), qsTr("Modèle"), qsTr("Type"), qsTr("Masse"), qsTr("Valeur (kg)"), qsTr("Nombre"), qsTr("Unités"), qsTr("Ta (%)"), qsTr("Trafic cumulé"), qsTr("Balayage (m)"), qsTr("Vitesse (km/h)"), qsTr("Teta eq."), qsTr("Groupe : "), root.pcrMode ? "ACR" : ""]
@@ -189,13 +231,38 @@ Item {
 
                     Repeater {
                         objectName: "aircraftRows"
-                        model: root.rows
+                        model: rowModel
 
                         Row {
-                            readonly property var row: modelData
                             readonly property int i: index
 
+                            objectName: "trafficRow" + index
                             spacing: 2
+
+                            // The row buttons first, so that they stay in sight whatever the table's scroll.
+                            RadioButton {
+                                objectName: "select" + index
+                                width: 0.7 * root.colW
+                                height: styleGraphique.intObjHtr
+                                checked: root.selected === parent.i
+                                onClicked: root.select(parent.i)
+                            }
+
+                            Button {
+                                objectName: "addAfter" + index
+                                width: 0.6 * root.colW
+                                height: styleGraphique.intObjHtr
+                                text: "+"
+                                onClicked: root.add(parent.i + 1)
+                            }
+
+                            Button {
+                                objectName: "remove" + index
+                                width: 0.6 * root.colW
+                                height: styleGraphique.intObjHtr
+                                text: "-"
+                                onClicked: root.remove(parent.i)
+                            }
 
                             ComboBox {
                                 objectName: "marque" + index
@@ -204,7 +271,7 @@ Item {
                                 model: root.names(root.avionDB.getNbMarques(), function(k) {
                                     return root.avionDB.getStrMarque(k);
                                 })
-                                currentIndex: row.marque
+                                currentIndex: marque
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                                 onActivated: root.change(parent.i, index, 0, 0)
                             }
@@ -213,24 +280,24 @@ Item {
                                 objectName: "modele" + index
                                 width: root.widths[1] * root.colW
                                 height: styleGraphique.intObjHtr
-                                model: root.names(root.avionDB.getNbModeles(row.marque), function(k) {
-                                    return root.avionDB.getStrModele(row.marque, k);
+                                model: root.names(root.avionDB.getNbModeles(marque), function(k) {
+                                    return root.avionDB.getStrModele(marque, k);
                                 })
-                                currentIndex: row.modele
+                                currentIndex: modele
                                 font.pixelSize: styleGraphique.intBodyTxtSize
-                                onActivated: root.change(parent.i, row.marque, index, 0)
+                                onActivated: root.change(parent.i, marque, index, 0)
                             }
 
                             ComboBox {
                                 objectName: "type" + index
                                 width: root.widths[2] * root.colW
                                 height: styleGraphique.intObjHtr
-                                model: root.names(root.avionDB.getNbTypes(row.marque, row.modele), function(k) {
-                                    return root.avionDB.getStrType(row.marque, row.modele, k);
+                                model: root.names(root.avionDB.getNbTypes(marque, modele), function(k) {
+                                    return root.avionDB.getStrType(marque, modele, k);
                                 })
-                                currentIndex: row.type
+                                currentIndex: type
                                 font.pixelSize: styleGraphique.intBodyTxtSize
-                                onActivated: root.change(parent.i, row.marque, row.modele, index)
+                                onActivated: root.change(parent.i, marque, modele, index)
                             }
 
                             ComboBox {
@@ -238,7 +305,7 @@ Item {
                                 width: root.widths[3] * root.colW
                                 height: styleGraphique.intObjHtr
                                 model: root.masseNames
-                                currentIndex: row.typeMasse
+                                currentIndex: typeMasse
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                                 onActivated: {
                                     root.avion(parent.i).setTypeMasse(index);
@@ -246,37 +313,32 @@ Item {
                                 }
                             }
 
-                            TextField {
+                            AeroNumberCell {
                                 objectName: "masse" + index
                                 width: root.widths[4] * root.colW
                                 height: styleGraphique.intObjHtr
-                                enabled: row.typeMasse === 0
-                                text: Number(row.masse).toFixed(0)
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onEditingFinished: {
-                                    var v = root.number(text);
-                                    if (isFinite(v) && v > 0) {
-                                        root.avion(parent.i).setMasseAutre(v);
-                                        root.afterMass(parent.i);
-                                    }
+                                enabled: typeMasse === 0
+                                decimals: 0
+                                from: 1
+                                to: 2e+06
+                                shownValue: masse
+                                onCommitted: {
+                                    root.avion(parent.i).setMasseAutre(shown);
+                                    root.afterMass(parent.i);
                                 }
                             }
 
-                            TextField {
+                            AeroNumberCell {
                                 objectName: "nbMvtU" + index
                                 width: root.widths[5] * root.colW
                                 height: styleGraphique.intObjHtr
-                                text: row.nbMvtU
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onEditingFinished: {
-                                    var v = parseInt(text);
-                                    if (isFinite(v) && v >= 0) {
-                                        var t = root.avion(parent.i).getTrafic();
-                                        t.setNbMvtU(v);
-                                        t.calculerNbMvtT(mdr_win.calcT);
-                                    }
-                                    root.reread();
-                                }
+                                decimals: 0
+                                from: 0
+                                to: 1e+08
+                                shownValue: nbMvtU
+                                onCommitted: root.setTraffic(parent.i, function(t) {
+                                    t.setNbMvtU(shown);
+                                })
                             }
 
                             ComboBox {
@@ -284,147 +346,100 @@ Item {
                                 width: root.widths[6] * root.colW
                                 height: styleGraphique.intObjHtr
                                 model: root.unitNames
-                                currentIndex: row.mvtUnit
+                                currentIndex: mvtUnit
                                 font.pixelSize: styleGraphique.intBodyTxtSize
-                                onActivated: {
-                                    var t = root.avion(parent.i).getTrafic();
+                                onActivated: root.setTraffic(parent.i, function(t) {
                                     t.setMvtUnit(index);
-                                    t.calculerNbMvtT(mdr_win.calcT);
-                                    root.reread();
-                                }
+                                })
                             }
 
-                            TextField {
+                            AeroNumberCell {
                                 objectName: "tauxAcc" + index
                                 width: root.widths[7] * root.colW
                                 height: styleGraphique.intObjHtr
-                                text: Number(row.tauxAcc * 100).toFixed(1)
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onEditingFinished: {
-                                    var v = root.number(text);
-                                    if (isFinite(v) && v > -100) {
-                                        var t = root.avion(parent.i).getTrafic();
-                                        t.setTauxAcc(v / 100);
-                                        t.calculerNbMvtT(mdr_win.calcT);
-                                    }
-                                    root.reread();
-                                }
+                                decimals: 1
+                                // A fall of the traffic down to -99.9 % a year, a growth up to +100 %.
+                                from: -999
+                                to: 1000
+                                shownValue: tauxAcc * 100
+                                onCommitted: root.setTraffic(parent.i, function(t) {
+                                    t.setTauxAcc(shown / 100);
+                                })
                             }
 
-                            TextField {
+                            AeroNumberCell {
                                 objectName: "nbMvtT" + index
                                 width: root.widths[8] * root.colW
                                 height: styleGraphique.intObjHtr
-                                text: row.nbMvtT
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onEditingFinished: {
-                                    var v = parseInt(text);
-                                    if (isFinite(v) && v >= 0)
-                                        root.avion(parent.i).getTrafic().setNbMvtT(v);
-
+                                decimals: 0
+                                from: 0
+                                to: 2e+09
+                                shownValue: nbMvtT
+                                onCommitted: {
+                                    root.avion(parent.i).getTrafic().setNbMvtT(shown);
                                     root.reread();
                                 }
                             }
 
-                            TextField {
+                            AeroNumberCell {
                                 objectName: "balayage" + index
                                 width: root.widths[9] * root.colW
                                 height: styleGraphique.intObjHtr
-                                text: row.balayage
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onEditingFinished: {
-                                    var v = root.number(text);
-                                    if (isFinite(v) && v >= 0)
-                                        root.avion(parent.i).getTrafic().setBalayage(v);
-
+                                decimals: 2
+                                from: 0
+                                to: 10000
+                                shownValue: balayage
+                                onCommitted: {
+                                    root.avion(parent.i).getTrafic().setBalayage(shown);
                                     root.reread();
                                 }
                             }
 
-                            TextField {
+                            AeroNumberCell {
                                 objectName: "vitesse" + index
                                 width: root.widths[10] * root.colW
                                 height: styleGraphique.intObjHtr
-                                text: row.vitesse
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onEditingFinished: {
-                                    var v = root.number(text);
-                                    if (isFinite(v) && v > 0)
-                                        root.avion(parent.i).getTrafic().setVitesse(v);
-
+                                decimals: 0
+                                from: 1
+                                to: 1000
+                                shownValue: vitesse
+                                onCommitted: {
+                                    root.avion(parent.i).getTrafic().setVitesse(shown);
                                     root.reread();
                                 }
                             }
 
-                            TextField {
+                            AeroNumberCell {
                                 objectName: "tetaEq" + index
                                 width: root.widths[11] * root.colW
                                 height: styleGraphique.intObjHtr
-                                text: row.tetaEq
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onEditingFinished: {
-                                    var v = root.number(text);
-                                    if (isFinite(v))
-                                        root.avion(parent.i).setTetaEq(v);
-
+                                decimals: 1
+                                from: -500
+                                to: 600
+                                shownValue: tetaEq
+                                onCommitted: {
+                                    root.avion(parent.i).setTetaEq(shown);
                                     root.reread();
                                 }
                             }
 
                             Label {
-                                width: root.colW
+                                width: root.widths[12] * root.colW
                                 height: styleGraphique.intObjHtr
                                 verticalAlignment: Text.AlignVCenter
                                 horizontalAlignment: Text.AlignHCenter
-                                text: row.groupe
+                                text: groupe
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                             }
 
                             Label {
                                 objectName: "acr" + index
                                 visible: root.pcrMode
-                                width: root.colW
+                                width: root.widths[13] * root.colW
                                 height: styleGraphique.intObjHtr
                                 verticalAlignment: Text.AlignVCenter
-                                text: Number(row.acr).toFixed(1)
+                                text: Number(acr).toFixed(1)
                                 font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
-
-                            Button {
-                                objectName: "addAfter" + index
-                                width: 0.6 * root.colW
-                                height: styleGraphique.intObjHtr
-                                text: "+"
-                                onClicked: {
-                                    if (root.adm)
-                                        root.project.addLastAvionAdm(parent.i + 1);
-                                    else
-                                        root.project.addLastAvion(parent.i + 1);
-                                    root.reread();
-                                }
-                            }
-
-                            Button {
-                                objectName: "remove" + index
-                                width: 0.6 * root.colW
-                                height: styleGraphique.intObjHtr
-                                text: "-"
-                                onClicked: {
-                                    if (root.adm)
-                                        root.project.eraseAvionAdm(parent.i);
-                                    else
-                                        root.project.eraseAvion(parent.i);
-                                    root.selected = 0;
-                                    root.reread();
-                                }
-                            }
-
-                            RadioButton {
-                                checked: root.selected === parent.i
-                                onClicked: {
-                                    root.selected = parent.i;
-                                    gear.requestPaint();
-                                }
                             }
 
                         }
@@ -435,104 +450,12 @@ Item {
 
             }
 
-            // The gear of the selected aircraft seen from above, wheels to scale.
-            Canvas {
+            GearDrawing {
                 id: gear
 
-                property real minX: 0
-                property real minY: 0
-                property real scale: 1
-                property int hovered: -1
-                property var picked: []
-
-                // The wheel of the selected aircraft under a canvas point, -1 when none.
-                function wheelAt(mx, my) {
-                    var a = root.avion(root.selected);
-                    for (var i = 0; a && i < a.getNbCharges(); ++i) {
-                        var c = a.getCharge(i);
-                        var dx = 5 + (c.getY() - minY) * scale - mx;
-                        var dy = 5 + (c.getX() - minX) * scale - my;
-                        if (Math.sqrt(dx * dx + dy * dy) <= Math.max(c.getRx() * scale, 4))
-                            return i;
-
-                    }
-                    return -1;
-                }
-
-                function wheelText(i) {
-                    var c = root.avion(root.selected).getCharge(i);
-                    return "N : " + (i + 1) + "\nX : " + c.getX().toFixed(3) + "\nY : " + c.getY().toFixed(3) + "\nP : " + c.getP().toFixed(3) + "\nF : " + c.getF().toFixed(0) + "\nR : " + c.getRx().toFixed(3);
-                }
-
-                function measureText() {
-                    if (picked.length === 0)
-                        return "";
-
-                    var text = wheelText(picked[0]);
-                    if (picked.length === 2) {
-                        var a = root.avion(root.selected).getCharge(picked[0]);
-                        var b = root.avion(root.selected).getCharge(picked[1]);
-                        var dx = b.getX() - a.getX(), dy = b.getY() - a.getY();
-                        text += "\n\n" + wheelText(picked[1]) + "\n\nD : " + Math.sqrt(dx * dx + dy * dy).toFixed(3) + "\nDx : " + Math.abs(dx).toFixed(3) + "\nDy : " + Math.abs(dy).toFixed(3);
-                    }
-                    return text;
-                }
-
-                objectName: "gearDrawing"
-                Layout.preferredWidth: 45 * styleGraphique.k
+                objectName: "gearPanel"
+                Layout.preferredWidth: Math.min(45 * styleGraphique.k, 0.28 * root.width)
                 Layout.fillHeight: true
-                onPaint: {
-                    var ctx = getContext("2d");
-                    ctx.reset();
-                    var a = root.avion(root.selected);
-                    if (!a || a.getNbCharges() === 0)
-                        return ;
-
-                    var minX = 1e+09, maxX = -1e+09, minY = 1e+09, maxY = -1e+09;
-                    for (var i = 0; i < a.getNbCharges(); ++i) {
-                        var c = a.getCharge(i);
-                        minX = Math.min(minX, c.getX() - c.getRx());
-                        maxX = Math.max(maxX, c.getX() + c.getRx());
-                        minY = Math.min(minY, c.getY() - c.getRx());
-                        maxY = Math.max(maxY, c.getY() + c.getRx());
-                    }
-                    var scale = Math.min((width - 10) / Math.max(maxY - minY, 0.1), (height - 10) / Math.max(maxX - minX, 0.1));
-                    gear.minX = minX;
-                    gear.minY = minY;
-                    gear.scale = scale;
-                    ctx.fillStyle = myColor.colAccent;
-                    for (var j = 0; j < a.getNbCharges(); ++j) {
-                        var w = a.getCharge(j);
-                        ctx.beginPath();
-                        ctx.arc(5 + (w.getY() - minY) * scale, 5 + (w.getX() - minX) * scale, Math.max(w.getRx() * scale, 1), 0, 2 * Math.PI);
-                        ctx.fill();
-                    }
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onPositionChanged: gear.hovered = gear.wheelAt(mouse.x, mouse.y)
-                    onExited: gear.hovered = -1
-                    onClicked: {
-                        var i = gear.wheelAt(mouse.x, mouse.y);
-                        if (i < 0)
-                            gear.picked = [];
-                        else
-                            gear.picked = gear.picked.length === 1 && gear.picked[0] !== i ? [gear.picked[0], i] : [i];
-                    }
-                }
-
-                Label {
-                    objectName: "wheelInfo"
-                    anchors.top: parent.top
-                    anchors.left: parent.left
-                    visible: text !== ""
-                    text: gear.hovered >= 0 ? " x = " + root.avion(root.selected).getCharge(gear.hovered).getX().toFixed(3) + "\n y = " + root.avion(root.selected).getCharge(gear.hovered).getY().toFixed(3) + qsTr("\n Roue ") + (gear.hovered + 1) : gear.measureText()
-                    font.pixelSize: styleGraphique.intBodyTxtSize
-                    color: myColor.colForeground
-                }
-
             }
 
         }

@@ -53,7 +53,7 @@ Item {
 
     function startDamage() {
         nbAvions = project.getNbAvions();
-        if (nbAvions < 1)
+        if (nbAvions < 1 || !mdr_win.admissibleReady())
             return false;
 
         damageRelay.sendMessage({
@@ -149,7 +149,7 @@ Item {
 
     // The optimisation page writes its targets into the project, then starts this relay.
     function startOptimisation() {
-        if (project.getNbAvions() < 1)
+        if (project.getNbAvions() < 1 || !mdr_win.admissibleReady())
             return false;
 
         optimisationRelay.sendMessage({

@@ -16,19 +16,19 @@ Rectangle {
         project.setProjectWarning(warning.text);
         project.setProjectDescriptive(description.text);
         project.setMyVersion(version.text);
-        var result;
-        if (pcr) {
-            if (typeof project.generateCalculationNotePCR !== "function")
-                return ;
-
-            result = project.generateCalculationNotePCR(noteName.text, conclusion.text, cbStructure.checked, cbTrafic.checked, cbVA.checked, cbAdm.checked);
-        } else {
-            if (typeof project.generateCalculationNote !== "function")
-                return ;
-
-            result = project.generateCalculationNote(noteName.text, conclusion.text, cbStructure.checked, cbTrafic.checked, cbVA.checked, cbAvion.checked, cbCourbes.checked, cbSynthese.checked);
+        // The note is written in the project's folder: a project without an address has none yet.
+        if (!mySession.getAeroProjectUrl().toString()) {
+            status.text = qsTr("La note est écrite dans le répertoire du projet : enregistrez d'abord le projet (menu, « Enregistrer »), puis générez la note.");
+            return ;
         }
-        status.text = !result ? qsTr("La note n'a pas pu être écrite.") : qsTr("Note générée : ") + result;
+        var result;
+        if (pcr)
+            result = project.generateCalculationNotePCR(noteName.text, conclusion.text, cbStructure.checked, cbTrafic.checked, cbVA.checked, cbAdm.checked);
+        else
+            result = project.generateCalculationNote(noteName.text, conclusion.text, cbStructure.checked, cbTrafic.checked, cbVA.checked, cbAvion.checked, cbCourbes.checked, cbSynthese.checked);
+        var url = mySession.getAeroProjectUrl().toString();
+        var folder = decodeURIComponent(url.substring(0, url.lastIndexOf("/") + 1).replace(/^file:\/\//, ""));
+        status.text = result ? qsTr("Note générée : ") + result : qsTr("La note n'a pas pu être écrite dans le répertoire du projet « %1 » : vérifiez que ce répertoire existe et qu'on peut y écrire, ou enregistrez le projet dans un autre répertoire (menu, « Enregistrer sous »).").arg(folder);
     }
 
     objectName: pcr ? "paramRapportPcr" : "paramRapportAero"
@@ -194,7 +194,6 @@ Rectangle {
                 Button {
                     objectName: "generateNote"
                     text: qsTr("Générer la note") + traducteur.emptyString
-                    enabled: typeof (root.pcr ? root.project.generateCalculationNotePCR : root.project.generateCalculationNote) === "function"
                     font.pixelSize: styleGraphique.textSize
                     onClicked: root.generate()
                 }

@@ -33,9 +33,16 @@ Item {
 
     }
 
+    // The page shows the traffic as it is when the page is chosen, before any PCR too.
     Connections {
         function onStructureChanged() {
             root.reread();
+        }
+
+        function onCurrentPageChanged() {
+            if (mdr_win.calcWin.currentPage === 2)
+                root.reread();
+
         }
 
         target: mdr_win.calcWin

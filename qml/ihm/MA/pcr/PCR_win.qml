@@ -56,7 +56,7 @@ Item {
     }
 
     function startPcr() {
-        if (project.getNbAvions() < 1)
+        if (project.getNbAvions() < 1 || !mdr_win.admissibleReady())
             return false;
 
         pcrRelay.sendMessage({
@@ -87,7 +87,7 @@ Item {
     }
 
     function startAdmissibility() {
-        if (project.getNbAvions() + project.getNbAvionsAdm() < 1)
+        if (project.getNbAvions() + project.getNbAvionsAdm() < 1 || !mdr_win.admissibleReady())
             return false;
 
         admRelay.sendMessage({
@@ -192,7 +192,7 @@ Item {
             ma_win.structureChanged();
             ma_win.ddv = aeroScreens.lifeText(Math.round(ddvr * 10) / 10);
             ma_win.ddvTime = ddvrTime;
-            mdr_win.pcrID = aeroScreens.pcrID(pcr, mdr_win.categorieSol);
+            mdr_win.pcrValue = pcr;
             ma_win.pcrTime = pcrTotalTime;
             mdr_win.progShown = false;
             mdr_win.blockAllInputs = false;

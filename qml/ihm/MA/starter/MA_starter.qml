@@ -29,47 +29,36 @@ Item {
         mySession.createProjetAero();
     }
 
-    // From the open dialog the window is shown whatever the result: the design window reads the load code itself.
-    function openChosen(address) {
+    // Opens a project file into the module's project. A file that does not open leaves the start page shown and the
+    // project as it was, and says what is wrong with the file; a design project whose user library is missing goes to
+    // the library page first.
+    function open(address) {
+        var before = mySession.getAeroProjectUrl();
         mySession.setAeroProjectUrl(address);
-        if (mySession.getModuleProjet() === 0) {
-            if (typeof mySession.openAeroPCRFF === "function")
-                mySession.openAeroPCRFF();
-
-            principalLoader.source = Qt.resolvedUrl("../DAP_win.qml");
-        } else {
-            if (typeof mySession.openAeroFF === "function")
-                mySession.setCodeErreurChargement(mySession.openAeroFF());
-
-            principalLoader.source = Qt.resolvedUrl("../DA_win.qml");
+        var pcr = mySession.getModuleProjet() === 0;
+        var result = pcr ? mySession.openAeroPCRFF() : mySession.openAeroFF();
+        mySession.setCodeErreurChargement(result);
+        if (result === 0) {
+            principalLoader.source = Qt.resolvedUrl(pcr ? "../DAP_win.qml" : "../DA_win.qml");
+            return ;
         }
+        if (!pcr && (result === 3 || result === 4)) {
+            principalLoader.previousSource = "qrc:/ihm/MA/starter/MA_starter.qml";
+            principalLoader.source = "qrc:/ihm/MDR/starter/loadUserMatLib.qml";
+            return ;
+        }
+        loadError.text = mySession.aeroLoadErrorText(result);
+        mySession.setAeroProjectUrl(before);
+        mySession.setCodeErreurChargement(0);
+        loadErrorDialog.open();
+    }
+
+    function openChosen(address) {
+        open(address);
     }
 
     function openRecent(path) {
-        mySession.setAeroProjectUrl("file:///" + path);
-        if (mySession.getModuleProjet() === 0) {
-            if (typeof mySession.openAeroPCRFF === "function")
-                mySession.openAeroPCRFF();
-
-            principalLoader.source = Qt.resolvedUrl("../DAP_win.qml");
-            return ;
-        }
-        var result = typeof mySession.openAeroFF === "function" ? mySession.openAeroFF() : 1;
-        mySession.setCodeErreurChargement(result);
-        if (result !== 0) {
-            console.log("ERREUR DE CHARGEMENT!!!!!!!!!!!");
-            principalLoader.previousSource = "qrc:/ihm/MA/starter/MA_starter.qml";
-            var page = "qrc:/ihm/MDR/starter/loadUserMatLib.qml";
-            var component = Qt.createComponent(page);
-            var ready = component.status === Component.Ready;
-            component.destroy();
-            if (ready)
-                principalLoader.source = page;
-            else
-                principalLoader.source = Qt.resolvedUrl("../DA_win.qml");
-        } else {
-            principalLoader.source = Qt.resolvedUrl("../DA_win.qml");
-        }
+        open("file:///" + path);
     }
 
     objectName: "aeroStarter"
@@ -84,6 +73,28 @@ Item {
         id: chooserTemplate
 
         FileChooser {
+        }
+
+    }
+
+    // A project file that did not open: what is wrong with it, in words; the start page stays.
+    Dialog {
+        id: loadErrorDialog
+
+        objectName: "loadErrorDialog"
+        modal: true
+        width: Math.min(root.width - 10 * styleGraphique.k, 180 * styleGraphique.k)
+        anchors.centerIn: Overlay.overlay
+        title: qsTr("Le projet n'a pas pu être ouvert") + traducteur.emptyString
+        standardButtons: Dialog.Ok
+
+        Label {
+            id: loadError
+
+            objectName: "loadErrorText"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.textSize
         }
 
     }

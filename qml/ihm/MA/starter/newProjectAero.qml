@@ -38,10 +38,10 @@ Item {
 
         project.setProjectName(nameField.text);
         if (!chosenRepertory) {
-            var init = module === 0 ? mySession.initAeroPCRProjectUrl : mySession.initAeroProjectUrl;
-            if (typeof init === "function")
-                init();
-
+            if (module === 0)
+                mySession.initAeroPCRProjectUrl();
+            else
+                mySession.initAeroProjectUrl();
         }
         project.setProjectAuthor(authorField.text);
         project.setProjectDescriptive(descriptionArea.text);

@@ -47,7 +47,6 @@ Item {
     property bool frostNoteShown: false
     property bool booEtatSauvegardeStructureG: false
     property string titreStructureG: ""
-    property real roadLastThickness: 0
     property string libcb5gel: qsTr("Ia et Is = f(Qpf)")
     property string libcb6gel: qsTr("Quantité de gel = f(t)")
     property string libcb7gel: qsTr("Profils θ = f(z)")
@@ -145,17 +144,18 @@ Item {
         return qsTr("Message vide");
     }
 
+    function leaveToHome() {
+        mySession.removeStdRoadProject();
+        mySession.removeFrostProject();
+        principalLoader.source = Qt.resolvedUrl("../../Home.qml");
+    }
+
     function messageYes() {
         isMessageBox = false;
-        if (messageCase === 0) {
-            mySession.removeStdRoadProject();
-            if (typeof mySession.removeFrostProject === "function")
-                mySession.removeFrostProject();
-
-            principalLoader.source = Qt.resolvedUrl("../../Home.qml");
-        } else if (messageCase === 1) {
+        if (messageCase === 0)
+            leaveToHome();
+        else if (messageCase === 1)
             bibStruct.active = true;
-        }
     }
 
     function chargementMd_pbCharge(code) {
@@ -171,15 +171,21 @@ Item {
 
     function updateMStruct() {
         structModelM.reload();
+        // The base-course height and the spread it gives follow the structure whenever Sh is automatic.
+        structModelM.calculateAutoSh();
         titreStructure = structModelM.title;
     }
 
     // Frost rows rebuilt from the frost structure.
     function updateGStruct() {
         structModelG.reload();
-        if (frostShown)
-            structModelG.fitLastLayer();
+        if (frostShown) {
+            // The shared platform takes its frost depth; the road project keeps its own thickness aside.
+            if (couplingMG === 1)
+                project.beginFrostForm();
 
+            structModelG.fitLastLayer();
+        }
         titreStructureG = mySession.getFrostProject().getFrostStructureTitle();
         booEtatSauvegardeStructureG = false;
     }
@@ -214,32 +220,21 @@ Item {
         booEtatSauvegardeStructureG = false;
     }
 
-    // The road side's last layer is semi-infinite with a nominal thickness, the frost side's reaches 40 m under the
-    // platform: the shared layer takes each side's thickness when that side is shown.
-    function lastRoadLayer() {
-        var s = project.getStruct(0);
-        return s && s.getLayerNb() > 0 ? s.getLayer(s.getLayerNb() - 1) : null;
-    }
-
     function showFrost(on) {
         frostShown = on;
         if (on) {
-            if (couplingMG === 1) {
-                var last = lastRoadLayer();
-                if (last)
-                    roadLastThickness = last.getEpaisseur();
-
+            if (couplingMG === 1)
                 mySession.stdRoadToFrost();
-            }
+
             frostLoader.active = true;
             initDrawerList(inGVerif ? 2 : 10);
             updateGStruct();
             structModelG.completeThermalData();
             updateqmLayerModel();
         } else {
-            var layer = lastRoadLayer();
-            if (couplingMG === 1 && layer && roadLastThickness > 0)
-                layer.setEpaisseur(roadLastThickness);
+            // The shared platform layer has the road's thickness again.
+            if (couplingMG === 1)
+                project.endFrostForm();
 
             initDrawerList(inMResults ? 1 : 0);
             updateMStruct();
@@ -357,6 +352,13 @@ Item {
         structModelM.reloadLibraries();
         updateMStruct();
         couplingMG = mySession.getCouplingMG();
+        // The frost window read the project it was made with: it is made again from the project read, and the frost
+        // side, when shown, works on the structure read.
+        frostLoader.active = false;
+        inGVerif = false;
+        if (frostShown)
+            showFrost(true);
+
         root.forceActiveFocus();
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
     }
@@ -386,6 +388,7 @@ Item {
                 showMessage(21);
             }
             root.nouveauProjetCharge();
+            mySession.keepStdRoadState();
         });
     }
 
@@ -408,6 +411,8 @@ Item {
         couplingMG = mySession.getCouplingMG();
         root.forceActiveFocus();
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
+        // Once every page has filled itself from the project, what is shown is the state there is nothing to lose of.
+        Qt.callLater(mySession.keepStdRoadState);
     }
 
     RoadStructureModel {
@@ -612,7 +617,13 @@ Item {
             height: parent.height
             text: qsTr("Accueil") + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize
-            onClicked: root.showMessage(0)
+            // Nothing to lose when the project is as it was last saved or opened: no question then.
+            onClicked: {
+                if (mySession.isStdRoadChanged())
+                    root.showMessage(0);
+                else
+                    root.leaveToHome();
+            }
         }
 
     }
@@ -845,6 +856,8 @@ Item {
                         if (mySession.getMaterialDB().loadMatFile2(address) > 0) {
                             mySession.openSTDRFF(root.userProjectURL, 2);
                             root.afterOpen();
+                            root.nouveauProjetCharge();
+                            mySession.keepStdRoadState();
                             libraryPanel.visible = false;
                         }
                     });
@@ -860,6 +873,7 @@ Item {
                     mySession.openSTDRFF(root.userProjectURL, 0);
                     root.afterOpen();
                     root.nouveauProjetCharge();
+                    mySession.keepStdRoadState();
                     libraryPanel.visible = false;
                 }
             }
@@ -873,6 +887,7 @@ Item {
                     mySession.openSTDRFF(root.userProjectURL, 2);
                     root.afterOpen();
                     root.nouveauProjetCharge();
+                    mySession.keepStdRoadState();
                     libraryPanel.visible = false;
                 }
             }

@@ -93,7 +93,7 @@ Item {
             }
 
             Repeater {
-                model: [qsTr("Charger"), qsTr("Enregistrer"), qsTr("Enregistrer sous")]
+                model: [qsTr("Charger") + traducteur.emptyString, qsTr("Enregistrer") + traducteur.emptyString, qsTr("Enregistrer sous") + traducteur.emptyString]
 
                 ItemDelegate {
                     width: parent.width

@@ -10,6 +10,8 @@ Rectangle {
     property int revision: 0
     property bool open: true
     readonly property int layerCount: revision >= 0 ? project.getStructure().getLayerNb() : 0
+    // Height of the band that names the bond between two layers: one line of small text.
+    readonly property real bandHeight: styleGraphique.intBodyTxtSize
 
     signal toggled()
 
@@ -23,6 +25,16 @@ Rectangle {
         var t = 0;
         for (var i = 0; i < layerCount - 1; ++i) t += Math.max(layerAt(i).getEpaisseur() * 100, 5)
         return t + 5;
+    }
+
+    // The bond under layer i as the structure pages name it; the last layer has none.
+    function interfaceText(i) {
+        var layer = layerAt(i);
+        if (!layer || i >= layerCount - 1)
+            return "";
+
+        var code = layer.getInterface();
+        return code === 0 ? qsTr("glissant") : code === 1 ? qsTr("collé") : code === 2 ? qsTr("1/2 collé") : qsTr("erreur");
     }
 
     color: myColor.colBackground
@@ -63,31 +75,52 @@ Rectangle {
             objectName: "schemaBands"
             model: root.layerCount
 
-            Rectangle {
+            Column {
                 readonly property bool last: index === root.layerCount - 1
                 readonly property real cm: root.revision < 0 || last || !root.layerAt(index) ? 5 : Math.max(root.layerAt(index).getEpaisseur() * 100, 5)
+                readonly property real unit: Math.max(drawing.height - 14 * styleGraphique.k - (root.layerCount - 1) * root.bandHeight, 0) / root.totalCm()
 
                 width: drawing.width
-                height: Math.max((drawing.height - 14 * styleGraphique.k) * cm / root.totalCm(), 0)
-                color: "grey"
-                border.color: "black"
 
-                Image {
-                    anchors.fill: parent
-                    fillMode: Image.Tile
-                    source: "../../images/" + (root.revision >= 0 && root.layerAt(index) && ["beton", "bitum", "gntSo", "plateForme", "trait", "soTrait"].indexOf(root.layerAt(index).getMatType()) >= 0 ? root.layerAt(index).getMatType() : "autre") + ".png"
+                Rectangle {
+                    width: drawing.width
+                    height: parent.cm * parent.unit
+                    color: "grey"
+                    border.color: "black"
+
+                    Image {
+                        anchors.fill: parent
+                        fillMode: Image.Tile
+                        source: "../../images/" + (root.revision >= 0 && root.layerAt(index) && ["beton", "bitum", "gntSo", "plateForme", "trait", "soTrait"].indexOf(root.layerAt(index).getMatType()) >= 0 ? root.layerAt(index).getMatType() : "autre") + ".png"
+                    }
+
+                    Label {
+                        objectName: "bandLabel"
+                        anchors.centerIn: parent
+                        width: parent.width - styleGraphique.k
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: root.revision < 0 || !root.layerAt(index) ? "" : root.layerAt(index).getMateriau() + " : " + (parent.parent.last ? qsTr("infini") + traducteur.emptyString : (root.layerAt(index).getEpaisseur() * 100).toFixed(1) + "cm")
+                        color: "white"
+                        style: Text.Outline
+                        styleColor: "black"
+                        font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                    }
+
                 }
 
+                // The bond with the layer below.
                 Label {
-                    anchors.centerIn: parent
-                    width: parent.width - styleGraphique.k
+                    objectName: "interfaceLabel"
+                    visible: !parent.last
+                    width: drawing.width
+                    height: visible ? root.bandHeight : 0
                     horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    text: root.revision < 0 || !root.layerAt(index) ? "" : root.layerAt(index).getMateriau() + " : " + (last ? qsTr("infini") + traducteur.emptyString : (root.layerAt(index).getEpaisseur() * 100).toFixed(1) + "cm")
-                    color: "white"
-                    style: Text.Outline
-                    styleColor: "black"
-                    font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                    verticalAlignment: Text.AlignVCenter
+                    text: root.revision >= 0 ? root.interfaceText(index) + traducteur.emptyString : ""
+                    color: myColor.colForeground
+                    font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
+                    font.italic: true
                 }
 
             }

@@ -273,7 +273,7 @@ Item {
             }
 
             Repeater {
-                model: [qsTr("Charger"), qsTr("Enregistrer"), qsTr("Enregistrer sous")]
+                model: [qsTr("Charger") + traducteur.emptyString, qsTr("Enregistrer") + traducteur.emptyString, qsTr("Enregistrer sous") + traducteur.emptyString]
 
                 ItemDelegate {
                     objectName: "projectEntry" + index

@@ -30,9 +30,7 @@ Item {
         mySession.updateRecentPath();
         mySession.createStdRoadProject();
         mySession.getStdRoadProject().addNewJumelage();
-        if (typeof mySession.createFrostProject === "function")
-            mySession.createFrostProject();
-
+        mySession.createFrostProject();
         pathFile = mySession.getQUrlRecentPath();
         var list = mySession.getSTDRPDB();
         recentModel.clear();
@@ -50,10 +48,6 @@ Item {
     function openProject(address) {
         userProjectURL = address;
         console.log(address);
-        if (typeof mySession.openSTDRFF !== "function") {
-            console.log("Erreur dans le chargement");
-            return ;
-        }
         // The reading starts once the busy indicator is on screen.
         openFailed = false;
         busy.running = true;
@@ -229,7 +223,6 @@ Item {
                 text: qsTr("Ouvrir projet") + traducteur.emptyString
                 font.family: myFont.family
                 font.pixelSize: styleGraphique.textSize
-                enabled: typeof mySession.openSTDRFF === "function"
                 onClicked: {
                     var d = chooserTemplate.createObject(root, {
                         "title": qsTr("Sélection du fichier projet") + traducteur.emptyString,

@@ -9,9 +9,9 @@ Item {
 
     readonly property int code: mySession.getCodeErreurChargement()
     readonly property string designWindow: "qrc:/ihm/MA/DA_win.qml"
-    // Reads the airfield project again; the airfield module provides the reading (-1 while it does not).
+    // Reads the airfield project again.
     property var openProject: function(replace) {
-        return typeof mySession.openAeroFF === "function" ? mySession.openAeroFF(replace) : -1;
+        return mySession.openAeroFF(replace);
     }
 
     // The library file chosen in the dialog: the project opens when the file gave materials and the project reads

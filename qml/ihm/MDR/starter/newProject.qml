@@ -47,7 +47,7 @@ Item {
         project.getStruct(0).initMStruct();
         project.getJumelage(0).initCharge();
         project.getTraficRoutier().initTrafic();
-        if (typeof mySession.getFrostProject === "function" && mySession.getFrostProject())
+        if (mySession.getFrostProject())
             mySession.getFrostProject().initDefaultStruct();
 
         principalLoader.source = Qt.resolvedUrl("../MG/DR_win.qml");
@@ -108,7 +108,8 @@ Item {
 
                 objectName: "nameField"
                 Layout.fillWidth: true
-                text: "Projet_" + root.project.getCurrentDate() + "_" + root.project.getCurrentHour()
+                // Named once, in the language of the moment: a later switch of language leaves the name as it is.
+                text: qsTr("Projet_") + root.project.getCurrentDate() + "_" + root.project.getCurrentHour()
                 font.pixelSize: styleGraphique.textSize
             }
 

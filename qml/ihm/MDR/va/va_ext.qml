@@ -1,4 +1,5 @@
 import "../../common"
+import "../MG/mech/valAdm"
 import AVMaterialChoice 1.0
 import AVTrafficForm 1.0
 import AVValuesForm 1.0
@@ -40,10 +41,49 @@ Item {
         materialChoice.select(library + 1, type, index);
     }
 
+    // The CAM guide (0) or the risk guide (1): the calculator takes the guide's value as it is, the risk in percent.
+    function openGuide(mode) {
+        var popup = guideTemplate.createObject(root, {
+            "mode": mode
+        });
+        popup.acceptedValue.connect(function(v) {
+            values.setField(mode === 0 ? "cam" : "risk", String(v));
+        });
+        popup.open();
+    }
+
+    // The Kd or the Sh help, in the calculator's wording; a value clicked again hands 0.
+    function openHelp(kind) {
+        var popup = helpTemplate.createObject(root, {
+            "kind": kind,
+            "calculator": true
+        });
+        popup.chosen.connect(function(v) {
+            values.setField(kind === "kd" ? "invKd" : "sh", String(v));
+        });
+        popup.open();
+    }
+
     objectName: "vaExt"
     onSelectedChanged: {
         if (selected)
             chooseFromLibrary(i, j, l);
+
+    }
+
+    Component {
+        id: guideTemplate
+
+        CamRiskGuideWindow {
+        }
+
+    }
+
+    Component {
+        id: helpTemplate
+
+        HelpValues {
+        }
 
     }
 
@@ -81,16 +121,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Calcul des valeurs admissibles") + traducteur.emptyString
-        onHomeClicked: leaveDialog.open()
-    }
-
-    QuestionDialog {
-        id: leaveDialog
-
-        objectName: "leaveDialog"
-        title: qsTr("Attention") + traducteur.emptyString
-        message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString
-        onYes: {
+        // The calculator has no file, so there is no unsaved change to warn about: home at once.
+        onHomeClicked: {
             mySession.removeAVRoadProject();
             principalLoader.source = Qt.resolvedUrl("../../Home.qml");
         }
@@ -120,6 +152,7 @@ Item {
         anchors.left: parent.left
         width: 36 * styleGraphique.k
         clip: true
+        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
         Column {
             width: sideBar.width
@@ -133,9 +166,38 @@ Item {
             }
 
             SideButton {
+                objectName: "btnCam"
+                text: qsTr("CAM") + traducteur.emptyString
+                onClicked: root.openGuide(0)
+            }
+
+            SideButton {
+                objectName: "btnRisk"
+                visible: root.type !== AVValuesForm.GntSols
+                text: qsTr("Risque") + traducteur.emptyString
+                onClicked: root.openGuide(1)
+            }
+
+            SideButton {
                 objectName: "btnMaterials"
                 text: qsTr("Matériaux") + traducteur.emptyString
                 onClicked: matBibWin.active = true
+            }
+
+            SideButton {
+                objectName: "btnKd"
+                visible: root.type === AVValuesForm.Beton
+                enabled: materialChoice.lockedKeys.indexOf("invKd") < 0
+                text: qsTr("Kd") + traducteur.emptyString
+                onClicked: root.openHelp("kd")
+            }
+
+            SideButton {
+                objectName: "btnSh"
+                visible: root.type === AVValuesForm.Beton
+                enabled: materialChoice.lockedKeys.indexOf("sh") < 0
+                text: qsTr("Sh") + traducteur.emptyString
+                onClicked: root.openHelp("sh")
             }
 
             Label {
@@ -205,6 +267,8 @@ Item {
         anchors.leftMargin: 2 * styleGraphique.k
         clip: true
         contentWidth: availableWidth
+        // Shown whenever the form is taller than the page, not only while it moves.
+        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
         ColumnLayout {
             width: content.availableWidth - 2 * styleGraphique.k
@@ -477,19 +541,17 @@ Item {
                         font.pixelSize: styleGraphique.textSize
                     }
 
-                    SpinBox {
+                    DecimalSpinBox {
                         objectName: "kcSpin"
                         Layout.preferredWidth: root.fieldWidth
+                        decimals: 1
                         from: 10
                         to: 35
                         // The spin box shows the form's Kc, which a library material may give and lock.
                         value: Math.round(Number(values.texts["kc"])) || 10
                         enabled: materialChoice.lockedKeys.indexOf("kc") < 0
                         font.pixelSize: styleGraphique.textSize
-                        textFromValue: function(v) {
-                            return (v / 10).toFixed(1);
-                        }
-                        onValueModified: values.setField("kc", String(value))
+                        onEdited: values.setField("kc", String(value))
                     }
 
                 }

@@ -26,11 +26,12 @@ Rectangle {
         frostProject.setFrostProjectDescriptive(descriptionArea.text);
         frostProject.setFrostProjectWarning(warningArea.text);
         frostProject.setFrostProjectVersion("2.0.8");
-        // The note generator comes with the notes module; without it the panel only keeps the texts.
-        if (typeof frostProject.generateFrostCalculationNote === "function")
-            frostProject.generateFrostCalculationNote(conclusionArea.text, options.itemAt(0).checked, options.itemAt(1).checked, options.itemAt(2).checked, options.itemAt(3).checked, graphs.itemAt(0).checked, graphs.itemAt(1).checked, graphs.itemAt(2).checked, graphs.itemAt(3).checked, libcb5gel, libcb6gel, libcb7gel, libcb8gel);
-
+        var path = frostProject.generateFrostCalculationNote(conclusionArea.text, options.itemAt(0).checked, options.itemAt(1).checked, options.itemAt(2).checked, options.itemAt(3).checked, graphs.itemAt(0).checked, graphs.itemAt(1).checked, graphs.itemAt(2).checked, graphs.itemAt(3).checked, libcb5gel, libcb6gel, libcb7gel, libcb8gel);
         root.closed();
+        // A note that could not be written (the project's folder gone, a full disk) is said, not passed over.
+        if (path === "")
+            showMessage(22);
+
     }
 
     color: myColor.colBackground
@@ -47,8 +48,15 @@ Rectangle {
         conclusionArea.text = "";
     }
 
+    // The form scrolls above the buttons, which stay in sight whatever the window's height.
     Flickable {
-        anchors.fill: parent
+        id: area
+
+        objectName: "frostNoteArea"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: buttons.top
         anchors.margins: 2 * styleGraphique.k
         contentHeight: form.height
         clip: true
@@ -202,31 +210,34 @@ Rectangle {
                 onTextChanged: root.limit(conclusionArea)
             }
 
-            Row {
-                Layout.row: 9
-                Layout.column: 2
-                Layout.alignment: Qt.AlignRight
-                spacing: 2 * styleGraphique.k
-
-                Button {
-                    objectName: "frostNoteCancel"
-                    text: qsTr("Annuler") + traducteur.emptyString
-                    font.pixelSize: styleGraphique.textSize
-                    onClicked: root.closed()
-                }
-
-                Button {
-                    objectName: "frostNoteValidate"
-                    text: qsTr("Valider") + traducteur.emptyString
-                    font.pixelSize: styleGraphique.textSize
-                    onClicked: root.generate()
-                }
-
-            }
-
         }
 
         ScrollBar.vertical: ScrollBar {
+            policy: area.height > 0 && area.contentHeight > area.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
+    }
+
+    Row {
+        id: buttons
+
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 2 * styleGraphique.k
+        spacing: 2 * styleGraphique.k
+
+        Button {
+            objectName: "frostNoteCancel"
+            text: qsTr("Annuler") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.closed()
+        }
+
+        Button {
+            objectName: "frostNoteValidate"
+            text: qsTr("Valider") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.generate()
         }
 
     }

@@ -144,9 +144,11 @@ Rectangle {
             objectName: "initialCurve"
             visible: root.specialModel
             width: parent.width
-            height: 0.12 * root.height
+            height: 0.14 * root.height
             model: root.tempModel
             table: "Init"
+            xTitle: qsTr("Température Initiale (°C)") + traducteur.emptyString
+            yTitle: qsTr("Profondeur (m)") + traducteur.emptyString
             revision: root.revision
         }
 
@@ -155,7 +157,7 @@ Rectangle {
         Canvas {
             id: initialSchematic
 
-            readonly property real police: Math.max(7, height / 12)
+            readonly property real police: Math.max(10, height / 8)
 
             objectName: "initialSchematic"
             visible: !root.specialModel
@@ -221,9 +223,11 @@ Rectangle {
         ModelCurve {
             objectName: "surfaceCurve"
             width: parent.width
-            height: 0.12 * root.height
+            height: 0.14 * root.height
             model: root.tempModel
             table: "Surface"
+            xTitle: qsTr("Temps (heures)") + traducteur.emptyString
+            yTitle: qsTr("θsurface (°C)") + traducteur.emptyString
             revision: root.revision
         }
 
@@ -239,9 +243,11 @@ Rectangle {
         ModelCurve {
             objectName: "baseCurve"
             width: parent.width
-            height: 0.12 * root.height
+            height: 0.14 * root.height
             model: root.tempModel
             table: "Base"
+            xTitle: qsTr("Temps (heures)") + traducteur.emptyString
+            yTitle: qsTr("θbase (°C)") + traducteur.emptyString
             revision: root.revision
         }
 

@@ -13,7 +13,6 @@ Rectangle {
     property bool schemaOpen: true
     // What the last frost calculation reported when it did not complete; empty when it did.
     property string calculationMessage: ""
-    property real schemaWidth: 1.1 * styleGraphique.intObjLrg
     readonly property var frostProject: mySession.getFrostProject()
     readonly property bool isSpecialModel: frostProject.getIsSpecialModel()
 
@@ -42,21 +41,22 @@ Rectangle {
         inGVerif = false;
     }
 
-    // The whole frost calculation, the graph series, then a fresh verification page.
+    // The whole frost calculation, the graph series, then a fresh verification page. The calculation takes a moment:
+    // it runs once the window's busy indicator is on screen.
     function runVerification() {
         console.log("Tests météo", kcrVal, kiVal, meteoIRVal, meteoIRType, meteoStationType, meteoStationNb, meteoStationName);
-        busy.running = true;
-        var status = frostProject.calculateFrost();
-        calculationMessage = status === 0 ? "" : frostProject.getCalculationMessage();
-        console.log("Tests calculateFrost");
-        frostProject.update2DData();
-        console.log("Tests update2DData");
-        busy.running = false;
-        verificationLoader.source = "";
-        verificationLoader.source = "calcul/MG_calcul.qml";
-        currentPage = 3;
-        initDrawerList(2);
-        inGVerif = true;
+        runBusy(function() {
+            var status = frostProject.calculateFrost();
+            calculationMessage = status === 0 ? "" : frostProject.getCalculationMessage();
+            console.log("Tests calculateFrost");
+            frostProject.update2DData();
+            console.log("Tests update2DData");
+            verificationLoader.source = "";
+            verificationLoader.source = "calcul/MG_calcul.qml";
+            currentPage = 3;
+            initDrawerList(2);
+            inGVerif = true;
+        });
     }
 
     objectName: "mgWin"
@@ -71,6 +71,24 @@ Rectangle {
         if (event.key === Qt.Key_Control)
             ctrlKey = false;
 
+    }
+
+    // The side panels' geometry: the drag of a panel's grip, the height units of the structure schematic, and the
+    // least, largest and current widths of the schematic panel and of the verification page's graph list.
+    QtObject {
+        id: sideBarProp
+
+        property bool mousePressed: false
+        property real mouseXo: 0
+        readonly property real htrTotStruct: structModelG.htrTotStruct
+        readonly property real minWidthStruct: 0.7 * styleGraphique.intObjLrg
+        readonly property real maxWidthStruct: 2 * styleGraphique.intObjLrg
+        property real widthStruct: 1.1 * styleGraphique.intObjLrg
+        readonly property real minWidthGraphs: 0.6 * styleGraphique.intObjLrg
+        readonly property real maxWidthGraphs: 1.6 * styleGraphique.intObjLrg
+        property real widthGraphs: 0.9 * styleGraphique.intObjLrg
+
+        objectName: "sideBarProp"
     }
 
     StackLayout {
@@ -113,10 +131,24 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: bottomBar.top
         anchors.right: parent.right
-        width: mg_win.schemaOpen ? mg_win.schemaWidth : 0.75 * 8 * styleGraphique.k
+        width: mg_win.schemaOpen ? sideBarProp.widthStruct : 0.75 * 8 * styleGraphique.k
         open: mg_win.schemaOpen
         specialModel: mg_win.isSpecialModel
         onToggled: mg_win.schemaOpen = !mg_win.schemaOpen
+
+        SideHandle {
+            objectName: "frostSideHandle"
+            visible: mg_win.schemaOpen
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            direction: -1
+            minimum: sideBarProp.minWidthStruct
+            maximum: sideBarProp.maxWidthStruct
+            current: sideBarProp.widthStruct
+            onResized: sideBarProp.widthStruct = newWidth
+        }
+
     }
 
     ToolBar {
@@ -150,13 +182,6 @@ Rectangle {
 
         }
 
-    }
-
-    BusyIndicator {
-        id: busy
-
-        anchors.centerIn: parent
-        running: false
     }
 
 }

@@ -9,7 +9,8 @@ Item {
 
     property int currentPage: 0
     property bool schemaOpen: true
-    property real schemaWidth: 1.2 * styleGraphique.intObjLrg
+    // The schema takes at most a quarter of the window, so that the tables beside it keep their columns in sight.
+    property real schemaWidth: Math.min(1.2 * styleGraphique.intObjLrg, 0.24 * width)
 
     function pageLabel(i) {
         switch (i) {
@@ -53,6 +54,7 @@ Item {
         if (project.getIsNewProject())
             structModelM.fromLibToCppVaAll();
 
+        structModelM.calculateAutoSh();
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
     }
 

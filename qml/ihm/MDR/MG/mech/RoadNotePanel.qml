@@ -53,7 +53,10 @@ Rectangle {
     Flickable {
         id: flick
 
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.top
         anchors.margins: 2 * styleGraphique.k
         contentWidth: width
         contentHeight: form.implicitHeight
@@ -62,7 +65,8 @@ Rectangle {
         ColumnLayout {
             id: form
 
-            width: flick.width - 2 * styleGraphique.k
+            // Clear of the scroll bar.
+            width: flick.width - 5 * styleGraphique.k
             spacing: styleGraphique.k
 
             Label {
@@ -272,29 +276,35 @@ Rectangle {
 
             }
 
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 4 * styleGraphique.k
-
-                Button {
-                    objectName: "noteCancel"
-                    text: qsTr("Annuler") + traducteur.emptyString
-                    font.pixelSize: styleGraphique.textSize
-                    onClicked: root.cancelled()
-                }
-
-                Button {
-                    objectName: "noteValidate"
-                    text: qsTr("Valider") + traducteur.emptyString
-                    font.pixelSize: styleGraphique.textSize
-                    onClicked: root.accept()
-                }
-
-            }
-
         }
 
         ScrollBar.vertical: ScrollBar {
+            policy: flick.height > 0 && flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
+    }
+
+    // The buttons stay in sight below the form, whatever the window's height.
+    Row {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottomMargin: styleGraphique.k
+        spacing: 4 * styleGraphique.k
+
+        Button {
+            objectName: "noteCancel"
+            text: qsTr("Annuler") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.cancelled()
+        }
+
+        Button {
+            objectName: "noteValidate"
+            text: qsTr("Valider") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.accept()
         }
 
     }

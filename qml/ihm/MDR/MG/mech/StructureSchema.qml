@@ -114,6 +114,7 @@ Rectangle {
     Label {
         id: footer
 
+        objectName: "schemaHs"
         visible: root.open
         anchors.bottom: parent.bottom
         anchors.left: parent.left

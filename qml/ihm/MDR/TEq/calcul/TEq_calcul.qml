@@ -71,7 +71,7 @@ Item {
 
                 objectName: "viewCombo"
                 Layout.preferredWidth: 11 * styleGraphique.intBodyTxtSize
-                model: [qsTr("Texte"), qsTr("Graphe")]
+                model: [qsTr("Texte") + traducteur.emptyString, qsTr("Graphe") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onActivated: plot.requestPaint()
             }
@@ -105,7 +105,7 @@ Item {
                 model: {
                     var names = [];
                     var n = root.curves ? root.curves.getNbFct() : 0;
-                    for (var i = 0; i < n; ++i) names.push(qsTr("Critere ") + i)
+                    for (var i = 0; i < n; ++i) names.push(qsTr("Critere ") + i + traducteur.emptyString)
                     return names;
                 }
                 currentIndex: root.curve
@@ -118,10 +118,32 @@ Item {
 
         }
 
+        Label {
+            objectName: "teqSummary"
+            visible: view.currentIndex === 1 && root.curves !== null
+            text: {
+                if (!root.curves)
+                    return "";
+
+                var teq = project.getTEqTemperatures(root.curve);
+                var shown = [];
+                for (var i = 0; i < teq.length; ++i) shown.push(teq[i].toFixed(1) + " °C")
+                return (shown.length > 0 ? qsTr("Température équivalente : %1").arg(shown.join(" ; ")) : qsTr("Pas de température équivalente entre -20 et 50 °C")) + traducteur.emptyString;
+            }
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
         ScrollView {
+            id: textView
+
             visible: view.currentIndex === 0
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The result lines are long: the bars stay in sight while there is more to see.
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOn
+            ScrollBar.horizontal.visible: ScrollBar.horizontal.size < 1
+            ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+            ScrollBar.vertical.visible: ScrollBar.vertical.size < 1
 
             TextArea {
                 objectName: "resultText"
@@ -200,6 +222,21 @@ Item {
                 ctx.moveTo(marginL, dy);
                 ctx.lineTo(marginL + plotW, dy);
                 ctx.stroke();
+                // Each equivalent temperature: where the curve meets the cumulated damage, marked and labelled.
+                var teq = project.getTEqTemperatures(c);
+                ctx.setLineDash([4, 3]);
+                ctx.lineWidth = 1;
+                ctx.font = Math.round(fs * 0.8) + "px sans-serif";
+                ctx.fillStyle = "#ff7f0e";
+                for (var e = 0; e < teq.length; ++e) {
+                    var tx = px(teq[e]);
+                    ctx.beginPath();
+                    ctx.moveTo(tx, marginT + plotH);
+                    ctx.lineTo(tx, dy);
+                    ctx.stroke();
+                    ctx.textAlign = tx > marginL + plotW / 2 ? "right" : "left";
+                    ctx.fillText(" θeq = " + teq[e].toFixed(1) + " °C ", tx, dy - (0.4 + 1.1 * e) * fs);
+                }
                 ctx.restore();
             }
 

@@ -1,3 +1,5 @@
+import ".."
+import DamageView 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -17,15 +19,21 @@ Item {
         return 1;
     }
 
-    function setCoefficient(index, text) {
-        var v = Number(text);
-        if (text === "" || isNaN(v))
-            return ;
+    // The first temperature of the calculation's range where the polynomial law gives ε6 <= 0, or NaN when none:
+    // the calculation refuses such a law, and the page says so at once.
+    function firstNonPositive() {
+        if (law !== 1)
+            return NaN;
 
-        var current = [epsi6A, epsi6B, epsi6C, epsi6D][index];
-        if (v === current)
-            return ;
+        for (var t = -20; t <= 50; ++t) {
+            if (!(value(t) > 0))
+                return t;
 
+        }
+        return NaN;
+    }
+
+    function setCoefficient(index, v) {
         if (index === 0) {
             epsi6A = v;
             epsi.setP0(v);
@@ -64,8 +72,8 @@ Item {
 
             ComboBox {
                 objectName: "lawCombo"
-                Layout.preferredWidth: 16 * styleGraphique.intBodyTxtSize
-                model: [qsTr("√[E(θ)/E(10°C)]"), qsTr("Polynôme 3ème degré")]
+                Layout.preferredWidth: 20 * styleGraphique.intBodyTxtSize
+                model: [qsTr("√[E(θ)/E(10°C)]") + traducteur.emptyString, qsTr("Polynôme 3ème degré") + traducteur.emptyString]
                 currentIndex: root.law
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onActivated: {
@@ -95,22 +103,40 @@ Item {
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
-                TextField {
+                TEqNumberField {
                     objectName: "coefficient" + index
                     Layout.preferredWidth: 10 * styleGraphique.intBodyTxtSize
-                    text: [epsi6A, epsi6B, epsi6C, epsi6D][index].toString()
+                    decimals: -1
+                    value: [epsi6A, epsi6B, epsi6C, epsi6D][index]
                     font.pixelSize: styleGraphique.intBodyTxtSize
-                    onEditingFinished: root.setCoefficient(index, text)
+                    onEdited: root.setCoefficient(index, number)
                 }
 
             }
 
         }
 
+        Label {
+            objectName: "lawWarning"
+            visible: !isNaN(root.firstNonPositive())
+            Layout.maximumWidth: 30 * styleGraphique.intBodyTxtSize
+            wrapMode: Text.WordWrap
+            color: "red"
+            text: qsTr("Avec ces coefficients, ε6(θ) ≤ 0 à %1 °C : le calcul sera refusé. Choisissez A, B, C et D pour que la loi reste positive de -20 à 50 °C.").arg(root.firstNonPositive()) + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
+    }
+
+    DamageView {
+        id: ticks
     }
 
     Canvas {
         id: graph
+
+        // The labels of the vertical graduations last drawn, for the tests.
+        property var yLabels: []
 
         objectName: "epsi6Graph"
         anchors.top: parent.top
@@ -122,8 +148,9 @@ Item {
             var ctx = getContext("2d");
             ctx.reset();
             var fs = styleGraphique.intBodyTxtSize;
-            var mx = 4 * fs, my = 2 * fs;
-            var w = width - 2 * mx, h = height - 2 * my;
+            // Room for the tick labels on the left and below, and for the axis titles.
+            var mx = 5 * fs, my = 2 * fs;
+            var w = width - mx - 2 * fs, h = height - my - 3 * fs;
             var lo = root.law === 1 ? Infinity : -5, hi = root.law === 1 ? -Infinity : 5;
             var pts = [];
             for (var t = thetaMin; t <= thetaMax; t += 1) {
@@ -142,9 +169,30 @@ Item {
             ctx.fillStyle = myColor.colForeground;
             ctx.font = Math.round(fs * 0.8) + "px sans-serif";
             ctx.strokeRect(mx, my, w, h);
-            for (var x = thetaMin; x <= thetaMax; x += 10) ctx.fillText(x.toFixed(0), mx + w * (x - thetaMin) / (thetaMax - thetaMin) - 6, my + h + 1.2 * fs)
-            ctx.fillText(hi.toFixed(0), 2, my + 4);
-            ctx.fillText(lo.toFixed(0), 2, my + h);
+            // Graduations: 1, 2 or 5 times a power of ten, labelled with the decimals their step needs.
+            ctx.textAlign = "center";
+            // Half as many graduations where their labels would run into each other.
+            var sx = ticks.niceStep(thetaMax - thetaMin);
+            if (w * sx / (thetaMax - thetaMin) < 3 * fs)
+                sx = ticks.niceStep(2 * (thetaMax - thetaMin));
+
+            for (var x = ticks.firstTick(thetaMin, sx); x <= thetaMax + 1e-09 * sx; x += sx) ctx.fillText(ticks.tickText(x, sx), mx + w * (x - thetaMin) / (thetaMax - thetaMin), my + h + 1.1 * fs)
+            ctx.textAlign = "right";
+            var sy = ticks.niceStep(hi - lo);
+            if (h * sy / (hi - lo) < 1.6 * fs)
+                sy = ticks.niceStep(2 * (hi - lo));
+
+            var labels = [];
+            for (var y = ticks.firstTick(lo, sy); y <= hi + 1e-09 * sy; y += sy) {
+                labels.push(ticks.tickText(y, sy));
+                ctx.fillText(labels[labels.length - 1], mx - 0.3 * fs, my + h - h * (y - lo) / (hi - lo) + 0.3 * fs);
+            }
+            yLabels = labels;
+            ctx.font = "bold " + Math.round(fs * 0.9) + "px sans-serif";
+            ctx.textAlign = "center";
+            ctx.fillText(qsTr("θ (°C)"), mx + w / 2, my + h + 2.3 * fs);
+            ctx.textAlign = "left";
+            ctx.fillText(qsTr("ε6(θ)/ε6(10°C)"), mx, my - 0.5 * fs);
             ctx.strokeStyle = myColor.colAccent;
             ctx.lineWidth = 2;
             ctx.beginPath();

@@ -1,3 +1,4 @@
+import ".."
 import "../../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -30,19 +31,19 @@ Item {
 
     function critModel(code) {
         var none = {
-            "text": qsTr("Aucun"),
+            "text": qsTr("Aucun") + traducteur.emptyString,
             "crit": 0
         };
         var eT = {
-            "text": qsTr("epsiT"),
+            "text": qsTr("epsiT") + traducteur.emptyString,
             "crit": 1
         };
         var sT = {
-            "text": qsTr("sigmaT"),
+            "text": qsTr("sigmaT") + traducteur.emptyString,
             "crit": 2
         };
         var eZ = {
-            "text": qsTr("epsiZ"),
+            "text": qsTr("epsiZ") + traducteur.emptyString,
             "crit": 3
         };
         if (code === 1)
@@ -83,11 +84,7 @@ Item {
         structureRevision++;
     }
 
-    function setA(layer, text) {
-        var v = Number(text);
-        if (isNaN(v))
-            return ;
-
+    function setA(layer, v) {
         var av = layer.getAVStdRoad();
         var c = av.getCritere();
         if (c === 2)
@@ -99,11 +96,7 @@ Item {
         edited();
     }
 
-    function setUb(layer, text) {
-        var v = Number(text);
-        if (isNaN(v))
-            return ;
-
+    function setUb(layer, v) {
         var av = layer.getAVStdRoad();
         if (av.getCritere() === 3)
             av.setDblb(v);
@@ -232,7 +225,7 @@ Item {
             }
 
             Repeater {
-                model: [qsTr("Nouvelle"), qsTr("Charger"), qsTr("Sauvegarder"), qsTr("Bibliothèque\nstructure")]
+                model: [qsTr("Nouvelle") + traducteur.emptyString, qsTr("Charger") + traducteur.emptyString, qsTr("Sauvegarder") + traducteur.emptyString, qsTr("Bibliothèque\nstructure") + traducteur.emptyString]
 
                 SideButton {
                     objectName: "structAction" + index
@@ -289,33 +282,44 @@ Item {
 
         }
 
-        ScrollView {
+        Flickable {
+            id: tableView
+
+            objectName: "structureTable"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             contentWidth: table.width
+            contentHeight: table.height
+            boundsBehavior: Flickable.StopAtBounds
 
             Column {
                 id: table
 
-                readonly property var widths: [4, 6, 6, 5, 6, 6, 11, 16, 10, 8, 11, 8]
+                // Column widths in body-text units: the twelve columns fit beside the schema at the default window.
+                readonly property var widths: [3.5, 5.5, 5.5, 4.5, 5.5, 5.5, 9.5, 13.5, 7.5, 6.5, 8, 8]
 
                 function w(i) {
-                    return widths[i] * styleGraphique.intBodyTxtSize * 0.78;
+                    return widths[i] * styleGraphique.intBodyTxtSize * 0.65;
                 }
 
                 Row {
                     Repeater {
-                        model: ["", qsTr("Epaisseur") + " (m)", qsTr("Module") + " (MPa)", qsTr("Nu") + " (-)", qsTr("e6/s6/A") + " (-)", qsTr("-1/b") + " (-)", qsTr("Bibliothèque"), qsTr("Matériau"), qsTr("Température"), qsTr("Fréquence"), qsTr("Critère"), qsTr("Plan")]
+                        model: ["", qsTr("Epaisseur") + " (m)" + traducteur.emptyString, qsTr("Module") + " (MPa)" + traducteur.emptyString, qsTr("Nu") + " (-)" + traducteur.emptyString, qsTr("e6/s6/A") + " (-)" + traducteur.emptyString, qsTr("-1/b") + " (-)" + traducteur.emptyString, qsTr("Bibliothèque") + traducteur.emptyString, qsTr("Matériau") + traducteur.emptyString, qsTr("Température") + traducteur.emptyString, qsTr("Fréquence") + traducteur.emptyString, qsTr("Critère") + traducteur.emptyString, qsTr("Plan") + traducteur.emptyString]
 
                         Label {
+                            objectName: "header" + index
                             width: table.w(index)
                             height: 2.6 * styleGraphique.intBodyTxtSize
                             text: modelData + traducteur.emptyString
                             wrapMode: Text.WordWrap
+                            elide: Text.ElideRight
+                            // A long title is set smaller rather than cut.
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 0.55 * styleGraphique.intBodyTxtSize
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: styleGraphique.intBodyTxtSize * 0.85
+                            font.pixelSize: styleGraphique.intBodyTxtSize * 0.8
                             font.bold: true
                         }
 
@@ -347,8 +351,10 @@ Item {
                             width: table.w(0)
 
                             ToolButton {
+                                objectName: "insert" + row.rowIndex
                                 width: parent.width / 2
                                 height: row.height
+                                padding: 0
                                 text: "+"
                                 enabled: root.layerCount < 18
                                 onClicked: {
@@ -358,8 +364,10 @@ Item {
                             }
 
                             ToolButton {
+                                objectName: "remove" + row.rowIndex
                                 width: parent.width / 2
                                 height: row.height
+                                padding: 0
                                 text: "-"
                                 enabled: root.layerCount > 2 && !row.last
                                 onClicked: {
@@ -370,75 +378,69 @@ Item {
 
                         }
 
-                        TextField {
+                        TEqNumberField {
                             objectName: "thickness" + index
                             width: table.w(1)
-                            text: row.last ? qsTr("infini") : (row.lay ? row.lay.getEpaisseur() : 0).toFixed(3)
+                            decimals: 3
+                            lower: 0.001
+                            upper: 9999
+                            value: row.lay ? row.lay.getEpaisseur() : 0
+                            text: row.last ? qsTr("infini") + traducteur.emptyString : shown(value)
                             readOnly: row.last
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onEditingFinished: {
-                                var v = Number(text);
-                                if (!isNaN(v) && v > 0 && v < 9999) {
-                                    row.lay.setEpaisseur(v);
-                                    root.edited();
-                                }
+                            font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                            onEdited: {
+                                row.lay.setEpaisseur(number);
+                                root.edited();
                             }
                         }
 
-                        TextField {
+                        TEqNumberField {
                             objectName: "modulus" + index
                             width: table.w(2)
-                            text: (row.lay ? row.lay.getModule() : 0).toFixed(0)
-                            readOnly: (row.lay ? row.lay.getMatType() : "") === "bitum" && (row.lay ? row.lay.getBibNum() : 0) > 0
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onEditingFinished: {
-                                var v = Number(text);
-                                if (!isNaN(v) && v > 0 && v < 999999) {
-                                    row.lay.setModule(v);
-                                    root.edited();
-                                }
+                            decimals: 0
+                            lower: 1
+                            upper: 999999
+                            value: row.lay ? row.lay.getModule() : 0
+                            readOnly: row.tempered
+                            font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                            onEdited: {
+                                row.lay.setModule(number);
+                                root.edited();
                             }
                         }
 
-                        TextField {
+                        TEqNumberField {
+                            objectName: "nu" + index
                             width: table.w(3)
-                            text: (row.lay ? row.lay.getNu() : 0).toFixed(3)
+                            decimals: 3
+                            lower: 0
+                            upper: 0.5
+                            value: row.lay ? row.lay.getNu() : 0
                             readOnly: (row.lay ? row.lay.getBibNum() : 0) > 0
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onEditingFinished: {
-                                var v = Number(text);
-                                if (!isNaN(v) && v >= 0 && v <= 0.5) {
-                                    row.lay.setNu(v);
-                                    root.edited();
-                                }
+                            font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                            onEdited: {
+                                row.lay.setNu(number);
+                                root.edited();
                             }
                         }
 
-                        TextField {
+                        TEqNumberField {
                             objectName: "a" + index
                             width: table.w(4)
-                            text: root.aOf(row.lay).toFixed(0)
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onEditingFinished: {
-                                root.setA(row.lay, text);
-                                // What is shown is what is stored, typed text or not.
-                                text = Qt.binding(function() {
-                                    return root.aOf(row.lay).toFixed(0);
-                                });
-                            }
+                            decimals: 0
+                            lower: 0
+                            value: root.revision >= 0 ? root.aOf(row.lay) : -1
+                            font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                            onEdited: root.setA(row.lay, number)
                         }
 
-                        TextField {
+                        TEqNumberField {
                             objectName: "ub" + index
                             width: table.w(5)
-                            text: root.ubOf(row.lay).toFixed(3)
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onEditingFinished: {
-                                root.setUb(row.lay, text);
-                                text = Qt.binding(function() {
-                                    return root.ubOf(row.lay).toFixed(3);
-                                });
-                            }
+                            decimals: 3
+                            value: root.revision >= 0 ? root.ubOf(row.lay) : -1
+                            font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                            onEdited: root.setUb(row.lay, number)
                         }
 
                         ComboBox {
@@ -449,7 +451,10 @@ Item {
                             currentIndex: (row.lay ? row.lay.getBibNum() : 0) - 1
                             displayText: currentIndex < 0 ? (row.lay ? row.lay.getBibName() : "") : currentText
                             leftPadding: 2
-                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                            // A narrow arrow, so that the cell keeps its width for the name.
+                            indicator.width: 1.4 * styleGraphique.intBodyTxtSize
+                            rightPadding: indicator.width
+                            font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
                             onActivated: {
                                 if (project.libraryMaterials(index).length === 0)
                                     return ;
@@ -468,7 +473,10 @@ Item {
                             textRole: "name"
                             displayText: row.lay ? row.lay.getMateriau() : ""
                             leftPadding: 2
-                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                            // A narrow arrow, so that the cell keeps its width for the name.
+                            indicator.width: 1.4 * styleGraphique.intBodyTxtSize
+                            rightPadding: indicator.width
+                            font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
                             onActivated: {
                                 var m = row.materials[index];
                                 project.setLayerMaterial(row.rowIndex, (row.lay ? row.lay.getBibNum() : 0) - 1, m.type, m.index);
@@ -476,41 +484,44 @@ Item {
                             }
                         }
 
-                        SpinBox {
-                            objectName: "temperature" + index
+                        // Temperature and frequency belong to bituminous library layers only; other rows keep the
+                        // room empty so that the next columns stay under their headers.
+                        Item {
                             width: table.w(8)
                             height: row.height
-                            visible: row.tempered
-                            from: -15
-                            to: 60
-                            editable: true
-                            value: row.lay ? row.lay.getTemperature() : 15
-                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
-                            onValueModified: {
-                                root.setTemperatureFrequency(row.rowIndex, value, row.lay.getFrequence());
-                                // What is shown is what is stored, accepted or not.
-                                value = Qt.binding(function() {
-                                    return row.lay ? row.lay.getTemperature() : 15;
-                                });
+
+                            TEqNumberField {
+                                objectName: "temperature" + row.rowIndex
+                                anchors.fill: parent
+                                visible: row.tempered
+                                decimals: 0
+                                integer: true
+                                lower: -15
+                                upper: 60
+                                value: row.lay ? row.lay.getTemperature() : 15
+                                font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                                onEdited: root.setTemperatureFrequency(row.rowIndex, number, row.lay.getFrequence())
                             }
+
                         }
 
-                        SpinBox {
-                            objectName: "frequency" + index
+                        Item {
                             width: table.w(9)
                             height: row.height
-                            visible: row.tempered
-                            from: 2
-                            to: 30
-                            editable: true
-                            value: row.lay ? row.lay.getFrequence() : 10
-                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
-                            onValueModified: {
-                                root.setTemperatureFrequency(row.rowIndex, row.lay.getTemperature(), value);
-                                value = Qt.binding(function() {
-                                    return row.lay ? row.lay.getFrequence() : 10;
-                                });
+
+                            TEqNumberField {
+                                objectName: "frequency" + row.rowIndex
+                                anchors.fill: parent
+                                visible: row.tempered
+                                decimals: 0
+                                integer: true
+                                lower: 2
+                                upper: 30
+                                value: row.lay ? row.lay.getFrequence() : 10
+                                font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                                onEdited: root.setTemperatureFrequency(row.rowIndex, row.lay.getTemperature(), number)
                             }
+
                         }
 
                         ComboBox {
@@ -521,7 +532,10 @@ Item {
                             textRole: "text"
                             enabled: row.critCode !== 2
                             leftPadding: 2
-                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                            // A narrow arrow, so that the cell keeps its width for the name.
+                            indicator.width: 1.4 * styleGraphique.intBodyTxtSize
+                            rightPadding: indicator.width
+                            font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
                             currentIndex: {
                                 for (var i = 0; i < row.crits.length; ++i) {
                                     if (row.crits[i].crit === row.crit)
@@ -539,10 +553,13 @@ Item {
                             height: row.height
                             visible: row.crit > 0
                             enabled: !row.last
-                            model: [qsTr("Sup."), qsTr("Inf."), qsTr("Sup.+Inf.")]
+                            model: [qsTr("Sup.") + traducteur.emptyString, qsTr("Inf.") + traducteur.emptyString, qsTr("Sup.+Inf.") + traducteur.emptyString]
                             currentIndex: (row.lay ? row.lay.getCalcPlan() : 0)
                             leftPadding: 2
-                            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                            // A narrow arrow, so that the cell keeps its width for the name.
+                            indicator.width: 1.4 * styleGraphique.intBodyTxtSize
+                            rightPadding: indicator.width
+                            font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
                             onActivated: {
                                 row.lay.setCalcPlan(index);
                                 root.edited();
@@ -553,6 +570,20 @@ Item {
 
                 }
 
+            }
+
+            ScrollBar.horizontal: ScrollBar {
+                objectName: "tableHorizontalBar"
+                // Always drawn while there is more to see, rather than only while scrolling.
+                policy: ScrollBar.AlwaysOn
+                visible: size < 1
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                objectName: "tableVerticalBar"
+                // Always drawn while there is more to see, rather than only while scrolling.
+                policy: ScrollBar.AlwaysOn
+                visible: size < 1
             }
 
         }

@@ -17,17 +17,20 @@ Item {
 
     function importFile(layout) {
         var d = chooser.createObject(root, {
+            "objectName": "thetaFileChooser",
             "title": qsTr("Températures") + traducteur.emptyString,
             "selectExisting": true,
             "nameFilters": [qsTr("Fichiers (*.txt)"), qsTr("Tous les fichiers (*)")]
         });
         d.folder = d.shortcuts.home;
         d.chosen.connect(function(address) {
-            if (layout === 1)
-                root.theta.loadThetaDataFF(address);
-            else
-                root.theta.loadThetaDataFSF(address);
+            var loaded = layout === 1 ? root.theta.loadThetaDataFF(address) : root.theta.loadThetaDataFSF(address);
             root.refresh();
+            // A refused file leaves the profiles loaded before: the user is told why.
+            if (loaded === 0) {
+                refusal.text = root.theta.getLoadError();
+                refusal.open();
+            }
         });
         d.open();
     }
@@ -71,16 +74,6 @@ Item {
             }
 
             SideButton {
-                objectName: "sampleButton"
-                width: side.width - 2 * styleGraphique.k
-                text: qsTr("Exemple") + traducteur.emptyString
-                onClicked: {
-                    root.theta.loadThetaDataFF("qrc:/ihm/teq/profil-ete.txt");
-                    root.refresh();
-                }
-            }
-
-            SideButton {
                 width: side.width - 2 * styleGraphique.k
                 enabled: false
                 text: qsTr("Visualiser") + traducteur.emptyString
@@ -100,7 +93,7 @@ Item {
         rowSpacing: styleGraphique.k
 
         Repeater {
-            model: [qsTr("Fichier :"), qsTr("Etat :"), qsTr("Nombre de profils :"), qsTr("Nombre de niveaux :"), qsTr("Prof. min. :"), qsTr("Prof. max. :"), qsTr("Date de début :"), qsTr("Date de fin :")]
+            model: [qsTr("Fichier :") + traducteur.emptyString, qsTr("Etat :") + traducteur.emptyString, qsTr("Nombre de profils :") + traducteur.emptyString, qsTr("Nombre de niveaux :") + traducteur.emptyString, qsTr("Prof. min. :") + traducteur.emptyString, qsTr("Prof. max. :") + traducteur.emptyString, qsTr("Date de début :") + traducteur.emptyString, qsTr("Date de fin :") + traducteur.emptyString]
 
             Label {
                 Layout.row: index
@@ -149,6 +142,29 @@ Item {
                 }
             }
 
+        }
+
+    }
+
+    Dialog {
+        id: refusal
+
+        property alias text: refusalText.text
+
+        objectName: "refusalDialog"
+        title: qsTr("Fichier de températures refusé") + traducteur.emptyString
+        width: Math.min(root.width * 0.9, 120 * styleGraphique.k)
+        modal: true
+        standardButtons: Dialog.Ok
+        anchors.centerIn: Overlay.overlay
+
+        Label {
+            id: refusalText
+
+            objectName: "refusalText"
+            width: refusal.availableWidth
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.textSize
         }
 
     }

@@ -29,9 +29,10 @@ Item {
         chart.requestPaint();
     }
 
-    // A typed number: not a number counts as 0, a negative one as its opposite.
+    // A typed number, with a decimal point or comma: not a number counts as 0, a negative one as its opposite.
     function magnitude(text) {
-        var v = Number(text);
+        var t = String(text).trim().replace(",", ".");
+        var v = t === "" ? NaN : Number(t);
         return isNaN(v) ? 0 : Math.abs(v);
     }
 
@@ -129,59 +130,75 @@ Item {
         anchors.margins: styleGraphique.k
         spacing: styleGraphique.k
 
+        // Each label travels with its field when the row wraps on a narrow window.
         Flow {
             Layout.fillWidth: true
             spacing: 2 * styleGraphique.k
 
-            Label {
-                height: zonesCombo.height
-                verticalAlignment: Text.AlignVCenter
-                text: qsTr("Nombre de plages horaires") + " : " + traducteur.emptyString
-                font.pixelSize: styleGraphique.intBodyTxtSize
-            }
+            Row {
+                spacing: styleGraphique.k
 
-            ComboBox {
-                id: zonesCombo
-
-                objectName: "zonesCombo"
-                width: 6 * styleGraphique.intBodyTxtSize
-                model: root.slotCounts
-                font.pixelSize: styleGraphique.intBodyTxtSize
-                onActivated: {
-                    if (root.reloading)
-                        return ;
-
-                    root.traffic.setZonesNb(root.slotCounts[index]);
-                    root.updateFromTrafficData();
+                Label {
+                    height: zonesCombo.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Nombre de plages horaires") + " : " + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
                 }
-            }
 
-            Label {
-                height: zonesCombo.height
-                verticalAlignment: Text.AlignVCenter
-                text: qsTr("TJ (PL)") + " : " + traducteur.emptyString
-                font.pixelSize: styleGraphique.intBodyTxtSize
-            }
+                ComboBox {
+                    id: zonesCombo
 
-            SpinBox {
-                objectName: "tjSpin"
-                from: 0
-                to: 999999
-                stepSize: 100
-                editable: true
-                value: tjPL
-                font.pixelSize: styleGraphique.intBodyTxtSize
-                onValueModified: {
-                    if (root.reloading)
-                        return ;
+                    objectName: "zonesCombo"
+                    width: 6 * styleGraphique.intBodyTxtSize
+                    model: root.slotCounts
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onActivated: {
+                        if (root.reloading)
+                            return ;
 
-                    root.traffic.setTotalTraffic(value);
-                    root.updateFromTrafficData();
+                        root.traffic.setZonesNb(root.slotCounts[index]);
+                        root.updateFromTrafficData();
+                    }
                 }
+
+            }
+
+            Row {
+                spacing: styleGraphique.k
+
+                Label {
+                    height: zonesCombo.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("TJ (PL)") + " : " + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                SpinBox {
+                    objectName: "tjSpin"
+                    width: 9 * styleGraphique.intBodyTxtSize
+                    height: zonesCombo.height
+                    up.indicator.width: 0.25 * width
+                    down.indicator.width: 0.25 * width
+                    from: 0
+                    to: 999999
+                    stepSize: 100
+                    editable: true
+                    value: tjPL
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onValueModified: {
+                        if (root.reloading)
+                            return ;
+
+                        root.traffic.setTotalTraffic(value);
+                        root.updateFromTrafficData();
+                    }
+                }
+
             }
 
             Switch {
                 objectName: "weSwitch"
+                height: zonesCombo.height
                 text: qsTr("Option week-end") + traducteur.emptyString
                 checked: weOption
                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -192,85 +209,110 @@ Item {
                 }
             }
 
-            Label {
+            Row {
                 visible: weOption
-                height: zonesCombo.height
-                verticalAlignment: Text.AlignVCenter
-                text: qsTr("Taux sam. (%)") + " : " + traducteur.emptyString
-                font.pixelSize: styleGraphique.intBodyTxtSize
-            }
+                spacing: styleGraphique.k
 
-            SpinBox {
-                objectName: "satSpin"
-                visible: weOption
-                from: 0
-                to: 100
-                stepSize: 5
-                editable: true
-                value: ttjS
-                font.pixelSize: styleGraphique.intBodyTxtSize
-                onValueModified: {
-                    if (root.reloading)
-                        return ;
-
-                    root.traffic.setSatCoeff(value / 100);
-                    root.updateFromTrafficData();
+                Label {
+                    height: zonesCombo.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Taux sam. (%)") + " : " + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
                 }
-            }
 
-            Label {
-                visible: weOption
-                height: zonesCombo.height
-                verticalAlignment: Text.AlignVCenter
-                text: qsTr("Taux dim. (%)") + " : " + traducteur.emptyString
-                font.pixelSize: styleGraphique.intBodyTxtSize
-            }
+                SpinBox {
+                    objectName: "satSpin"
+                    width: 7 * styleGraphique.intBodyTxtSize
+                    height: zonesCombo.height
+                    up.indicator.width: 0.25 * width
+                    down.indicator.width: 0.25 * width
+                    from: 0
+                    to: 100
+                    stepSize: 5
+                    editable: true
+                    value: ttjS
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onValueModified: {
+                        if (root.reloading)
+                            return ;
 
-            SpinBox {
-                objectName: "sunSpin"
-                visible: weOption
-                from: 0
-                to: 100
-                stepSize: 5
-                editable: true
-                value: ttjD
-                font.pixelSize: styleGraphique.intBodyTxtSize
-                onValueModified: {
-                    if (root.reloading)
-                        return ;
-
-                    root.traffic.setSunCoeff(value / 100);
-                    root.updateFromTrafficData();
+                        root.traffic.setSatCoeff(value / 100);
+                        root.updateFromTrafficData();
+                    }
                 }
+
+            }
+
+            Row {
+                visible: weOption
+                spacing: styleGraphique.k
+
+                Label {
+                    height: zonesCombo.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Taux dim. (%)") + " : " + traducteur.emptyString
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                SpinBox {
+                    objectName: "sunSpin"
+                    width: 7 * styleGraphique.intBodyTxtSize
+                    height: zonesCombo.height
+                    up.indicator.width: 0.25 * width
+                    down.indicator.width: 0.25 * width
+                    from: 0
+                    to: 100
+                    stepSize: 5
+                    editable: true
+                    value: ttjD
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    onValueModified: {
+                        if (root.reloading)
+                            return ;
+
+                        root.traffic.setSunCoeff(value / 100);
+                        root.updateFromTrafficData();
+                    }
+                }
+
             }
 
         }
 
-        ScrollView {
+        Flickable {
+            objectName: "slotTableView"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             contentWidth: slotTable.width
+            contentHeight: slotTable.height
+            boundsBehavior: Flickable.StopAtBounds
 
             Column {
                 id: slotTable
 
-                readonly property real cell: 8 * styleGraphique.intBodyTxtSize
-                // The start-hour spin box needs room for its two buttons.
-                readonly property real hourCell: 11 * styleGraphique.intBodyTxtSize
+                // Column widths in body-text units: slot, start hour, end hour, share, vehicles, Saturday, Sunday.
+                readonly property var widths: [3.5, 7, 4.5, 7, 5.5, 6, 6.5]
+
+                function w(i) {
+                    return widths[i] * styleGraphique.intBodyTxtSize;
+                }
 
                 Row {
                     Repeater {
-                        model: [qsTr("Plage"), qsTr("H1 (h)"), qsTr("H2 (h)"), qsTr("Taux (%)"), qsTr("Trafic (PL)"), qsTr("Samedi (PL)"), qsTr("Dimanche (PL)")]
+                        model: [qsTr("Plage") + traducteur.emptyString, qsTr("H1 (h)") + traducteur.emptyString, qsTr("H2 (h)") + traducteur.emptyString, qsTr("Taux (%)") + traducteur.emptyString, qsTr("Trafic (PL)") + traducteur.emptyString, qsTr("Samedi (PL)") + traducteur.emptyString, qsTr("Dimanche (PL)") + traducteur.emptyString]
 
                         Label {
+                            objectName: "slotHeader" + index
                             visible: index < 5 || weOption
-                            width: index === 1 ? slotTable.hourCell : slotTable.cell
+                            width: slotTable.w(index)
+                            height: 2.6 * styleGraphique.intBodyTxtSize
                             wrapMode: Text.WordWrap
                             text: modelData + traducteur.emptyString
                             font.bold: true
                             horizontalAlignment: Text.AlignHCenter
-                            font.pixelSize: styleGraphique.intBodyTxtSize
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                         }
 
                     }
@@ -289,22 +331,32 @@ Item {
                         readonly property real th: root.revision >= 0 ? root.traffic.getHTrafficI(index) : 0
 
                         objectName: "slotRow" + index
+                        height: 3.2 * styleGraphique.intBodyTxtSize
 
                         Label {
-                            width: slotTable.cell
+                            width: slotTable.w(0)
+                            height: parent.height
                             text: slotRow.n + 1
                             horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
                         SpinBox {
                             objectName: "beginH" + index
-                            width: slotTable.hourCell
+                            width: slotTable.w(1)
+                            height: parent.height
                             from: 0
                             to: 24
+                            editable: true
                             enabled: slotRow.n > 0 && slotRow.count > 1
                             value: root.revision >= 0 ? Math.round(root.traffic.getH1I(slotRow.n)) : 0
                             font.pixelSize: styleGraphique.intBodyTxtSize
+                            topPadding: 0
+                            bottomPadding: 0
+                            // Narrow steppers: the cell keeps its width for the hour.
+                            up.indicator.width: 0.3 * width
+                            down.indicator.width: 0.3 * width
                             onValueModified: {
                                 root.traffic.setH1I(slotRow.n, value);
                                 if (slotRow.n > 0)
@@ -316,16 +368,23 @@ Item {
                         }
 
                         Label {
-                            width: slotTable.cell
+                            width: slotTable.w(2)
+                            height: parent.height
                             text: root.revision >= 0 ? root.traffic.getH2I(slotRow.n).toFixed(2) : ""
                             horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
                         TextField {
                             objectName: "share" + index
-                            width: slotTable.cell
+                            width: slotTable.w(3)
+                            height: parent.height
+                            topPadding: 0
+                            bottomPadding: 0
+                            verticalAlignment: TextInput.AlignVCenter
                             text: root.revision >= 0 ? Number((root.traffic.getPropTrafficI(slotRow.n) * 100).toFixed(6)).toString() : ""
+                            selectByMouse: true
                             font.pixelSize: styleGraphique.intBodyTxtSize
                             onEditingFinished: {
                                 root.traffic.setPropTrafficI(slotRow.n, root.magnitude(text) / 100);
@@ -335,8 +394,13 @@ Item {
 
                         TextField {
                             objectName: "count" + index
-                            width: slotTable.cell
+                            width: slotTable.w(4)
+                            height: parent.height
+                            topPadding: 0
+                            bottomPadding: 0
+                            verticalAlignment: TextInput.AlignVCenter
                             text: Math.round(slotRow.th).toString()
+                            selectByMouse: true
                             font.pixelSize: styleGraphique.intBodyTxtSize
                             onEditingFinished: {
                                 root.traffic.setHTrafficI(slotRow.n, Math.round(root.magnitude(text)));
@@ -346,17 +410,21 @@ Item {
 
                         Label {
                             visible: weOption
-                            width: slotTable.cell
+                            width: slotTable.w(5)
+                            height: parent.height
                             text: Math.round(slotRow.th * root.traffic.getSatCoeff()).toString()
                             horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
                         Label {
                             visible: weOption
-                            width: slotTable.cell
+                            width: slotTable.w(6)
+                            height: parent.height
                             text: Math.round(slotRow.th * root.traffic.getSunCoeff()).toString()
                             horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
@@ -364,6 +432,20 @@ Item {
 
                 }
 
+            }
+
+            ScrollBar.horizontal: ScrollBar {
+                objectName: "slotHorizontalBar"
+                // Always drawn while there is more to see, rather than only while scrolling.
+                policy: ScrollBar.AlwaysOn
+                visible: size < 1
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                objectName: "slotVerticalBar"
+                // Always drawn while there is more to see, rather than only while scrolling.
+                policy: ScrollBar.AlwaysOn
+                visible: size < 1
             }
 
         }
@@ -378,7 +460,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: styleGraphique.k
-        width: Math.max(0, Math.min(parent.width * 0.25, 1.4 * styleGraphique.intObjLrg))
+        width: Math.max(0, Math.min(parent.width * 0.2, 1.4 * styleGraphique.intObjLrg))
         onPaint: {
             var ctx = getContext("2d");
             ctx.reset();

@@ -1,3 +1,4 @@
+import ".."
 import CurvePlot 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -30,9 +31,6 @@ Item {
         drawCurveCanvas.tQpf = round3(res.getTimeVal());
         drawCurveCanvas.zGel = round3(res.getPgelVal());
         drawCurveCanvas.tpf = round3(res.getTetaInterSurfVal());
-        qpfField.text = drawCurveCanvas.qpf;
-        timeField.text = drawCurveCanvas.tQpf;
-        depthField.text = drawCurveCanvas.zGel;
         tpfField.text = drawCurveCanvas.tpf;
         updateVerdict();
         drawCurveCanvas.requestPaint();
@@ -42,27 +40,21 @@ Item {
         verdict = frostProject.getVerdict(drawCurveCanvas.iAtm);
     }
 
-    function probeQpf(text) {
-        var v = Number(text);
-        if (text === "" || isNaN(v))
-            return ;
-
+    function probeQpf(v) {
         res.setQpfVal(v);
         readBack();
     }
 
-    function probeTime(text) {
-        var v = Number(text);
-        if (text === "" || isNaN(v) || v === drawCurveCanvas.tQpf)
+    function probeTime(v) {
+        if (v === drawCurveCanvas.tQpf)
             return ;
 
         res.setTimeVal(v);
         readBack();
     }
 
-    function probeDepth(text) {
-        var v = Number(text);
-        if (text === "" || isNaN(v) || v === drawCurveCanvas.zGel)
+    function probeDepth(v) {
+        if (v === drawCurveCanvas.zGel)
             return ;
 
         res.setPgelVal(v);
@@ -110,7 +102,7 @@ Item {
     Component.onCompleted: {
         var q = frostProject.getQpf().getQpf();
         if (q >= 0)
-            probeQpf(Number(q).toFixed(2));
+            probeQpf(Number(Number(q).toFixed(2)));
         else
             readBack();
         chooseGraph(mg_win.checkedGraphNb);
@@ -161,7 +153,7 @@ Item {
             font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
-        TextField {
+        FrostNumberField {
             id: qpfField
 
             objectName: "qpfProbe"
@@ -169,7 +161,8 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             font.pixelSize: styleGraphique.intBodyTxtSize
-            onEditingFinished: root.probeQpf(text)
+            shown: "" + drawCurveCanvas.qpf
+            onEntered: root.probeQpf(value)
         }
 
         Label {
@@ -177,7 +170,7 @@ Item {
             font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
-        TextField {
+        FrostNumberField {
             id: timeField
 
             objectName: "timeProbe"
@@ -185,7 +178,8 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             font.pixelSize: styleGraphique.intBodyTxtSize
-            onEditingFinished: root.probeTime(text)
+            shown: "" + drawCurveCanvas.tQpf
+            onEntered: root.probeTime(value)
         }
 
         Label {
@@ -193,7 +187,7 @@ Item {
             font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
-        TextField {
+        FrostNumberField {
             id: depthField
 
             objectName: "depthProbe"
@@ -201,7 +195,8 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             font.pixelSize: styleGraphique.intBodyTxtSize
-            onEditingFinished: root.probeDepth(text)
+            shown: "" + drawCurveCanvas.zGel
+            onEntered: root.probeDepth(value)
         }
 
         Label {
@@ -229,9 +224,23 @@ Item {
         anchors.top: probeRow.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        width: root.listOpen ? 0.9 * styleGraphique.intObjLrg : 0.75 * 8 * styleGraphique.k
+        width: root.listOpen ? sideBarProp.widthGraphs : 0.75 * 8 * styleGraphique.k
         color: myColor.colBackground
         clip: true
+
+        SideHandle {
+            objectName: "graphListHandle"
+            z: 1
+            visible: root.listOpen
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            direction: 1
+            minimum: sideBarProp.minWidthGraphs
+            maximum: sideBarProp.maxWidthGraphs
+            current: sideBarProp.widthGraphs
+            onResized: sideBarProp.widthGraphs = newWidth
+        }
 
         Button {
             id: listHandle

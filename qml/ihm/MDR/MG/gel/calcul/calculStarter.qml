@@ -1,3 +1,4 @@
+import ".."
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -9,6 +10,8 @@ Item {
 
     readonly property var frostProject: mySession.getFrostProject()
     readonly property var kiValues: [1, 0.9, 0.8]
+    // Kcr as the field shows it: the value "Valider" gives the standard model.
+    property real kcr: 0.7
     readonly property bool special: frostProject.getIsSpecialModel()
     readonly property bool needsValidation: special && !frostProject.getSpecialModel().getIsValide()
 
@@ -16,7 +19,7 @@ Item {
     Component.onCompleted: {
         durationField.text = frostProject.getFrostResult().getLenghtObsv();
         deltaField.text = Number(frostProject.getFrostResult().getDeltaT()).toFixed(3);
-        kcrField.text = frostProject.getMirtDolveModel().getA();
+        kcr = frostProject.getMirtDolveModel().getA();
         var k = kiValues.indexOf(frostProject.getKi());
         if (k < 0) {
             k = 0;
@@ -79,20 +82,18 @@ Item {
 
         }
 
-        TextField {
+        FrostNumberField {
             id: kcrField
 
             objectName: "starterKcr"
-            text: "0.7"
+            shown: "" + root.kcr
+            low: 0
+            lowExcluded: true
             font.pixelSize: styleGraphique.textSize
-
-            validator: DoubleValidator {
-                locale: "C"
-            }
-
+            onEntered: root.kcr = value
         }
 
-        ComboBox {
+        WrapComboBox {
             id: kiCombo
 
             objectName: "starterKi"
@@ -120,7 +121,7 @@ Item {
             onClicked: {
                 root.frostProject.getFrostResult().setLenghtObsv(Number(durationField.text));
                 root.frostProject.getFrostResult().setDeltaT(Number(deltaField.text));
-                root.frostProject.getMirtDolveModel().setA(Number(kcrField.text));
+                root.frostProject.getMirtDolveModel().setA(root.kcr);
                 root.frostProject.setKi(root.kiValues[kiCombo.currentIndex]);
                 mg_win.runVerification();
             }

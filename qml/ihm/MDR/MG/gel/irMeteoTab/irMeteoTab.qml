@@ -1,3 +1,4 @@
+import ".."
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -10,6 +11,9 @@ Item {
     property int sortingColumn: 0
     property int orderedBY: -1
     property bool isLoaded: false
+    // Kcr and the typed Ir in use, as the fields show them.
+    property real kcr: 0.7
+    property real ir: 100
     readonly property var frostProject: mySession.getFrostProject()
     readonly property var table: frostProject.getIrMeteo()
     readonly property var kiValues: [1, 0.9, 0.8]
@@ -48,7 +52,7 @@ Item {
 
     objectName: "weatherPageRoot"
     Component.onCompleted: {
-        kcrField.text = frostProject.getMirtDolveModel().getA();
+        kcr = frostProject.getMirtDolveModel().getA();
         var k = kiValues.indexOf(frostProject.getKi());
         agglomeration.currentIndex = k < 0 ? 0 : k;
         stationSwitch.checked = frostProject.getMeteoStationType() === 1;
@@ -57,7 +61,7 @@ Item {
         stationList.currentIndex = row;
         table.setHighlightedItem(row);
         stationField.text = frostProject.getMeteoStationName();
-        irField.text = frostProject.getMeteoIRVal();
+        ir = frostProject.getMeteoIRVal();
         irListField.text = qsTr("Ir (°C.j) = ") + frostProject.getMeteoIRVal() + traducteur.emptyString;
         isLoaded = true;
     }
@@ -82,25 +86,20 @@ Item {
                 font.pixelSize: styleGraphique.textSize
             }
 
-            TextField {
+            FrostNumberField {
                 id: kcrField
 
                 objectName: "kcrField"
                 Layout.preferredWidth: 20 * styleGraphique.k
-                text: "0.7"
+                shown: "" + root.kcr
+                low: 0
+                lowExcluded: true
                 font.pixelSize: styleGraphique.textSize
-                onTextChanged: {
-                    if (!root.isLoaded || !acceptableInput)
-                        return ;
-
-                    kcrVal = Number(text);
-                    root.frostProject.getMirtDolveModel().setA(kcrVal);
+                onEntered: {
+                    root.kcr = value;
+                    kcrVal = value;
+                    root.frostProject.getMirtDolveModel().setA(value);
                 }
-
-                validator: DoubleValidator {
-                    locale: "C"
-                }
-
             }
 
             Label {
@@ -108,7 +107,7 @@ Item {
                 font.pixelSize: styleGraphique.textSize
             }
 
-            ComboBox {
+            WrapComboBox {
                 id: agglomeration
 
                 objectName: "agglomeration"
@@ -153,7 +152,7 @@ Item {
                         meteoStationName = root.frostProject.getMeteoStationName();
                         meteoIRVal = root.frostProject.getMeteoIRVal();
                         stationField.text = meteoStationName;
-                        irField.text = meteoIRVal;
+                        root.ir = meteoIRVal;
                     }
                 }
             }
@@ -214,26 +213,19 @@ Item {
                 font.pixelSize: styleGraphique.textSize
             }
 
-            TextField {
+            FrostNumberField {
                 id: irField
 
                 objectName: "irField"
                 Layout.preferredWidth: 20 * styleGraphique.k
-                text: "100"
+                shown: "" + root.ir
+                low: 0
                 font.pixelSize: styleGraphique.textSize
-                onTextChanged: {
-                    if (!root.isLoaded || !acceptableInput)
-                        return ;
-
-                    meteoIRVal = Number(text);
-                    root.frostProject.setMeteoIRVal(meteoIRVal);
+                onEntered: {
+                    root.ir = value;
+                    meteoIRVal = value;
+                    root.frostProject.setMeteoIRVal(value);
                 }
-
-                validator: DoubleValidator {
-                    bottom: 0
-                    locale: "C"
-                }
-
             }
 
         }
@@ -242,6 +234,48 @@ Item {
             visible: stationSwitch.checked
             Layout.fillWidth: true
             Layout.fillHeight: true
+            spacing: 0
+
+            // The column titles sit above the list rather than over it, so that no row hides under them.
+            Row {
+                id: stationHeader
+
+                objectName: "stationHeader"
+                Layout.fillWidth: true
+
+                Repeater {
+                    model: [QT_TR_NOOP("Département"), QT_TR_NOOP("Station"), QT_TR_NOOP("Ir exceptionnel"), QT_TR_NOOP("Ir rigoureux")]
+
+                    Rectangle {
+                        objectName: "sortHeader" + index
+                        width: stationList.width / 4
+                        height: styleGraphique.intTableCelHtr * 0.8
+                        color: headerMouse.containsMouse ? Qt.lighter(myColor.colPrimary) : myColor.colPrimary
+
+                        Label {
+                            anchors.centerIn: parent
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            text: qsTr(modelData) + (root.sortingColumn === index ? (root.orderedBY === -1 ? " ▲" : " ▼") : "") + traducteur.emptyString
+                            color: myColor.colTitre1F
+                            font.bold: true
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
+                        MouseArea {
+                            id: headerMouse
+
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: root.sortBy(index)
+                        }
+
+                    }
+
+                }
+
+            }
 
             ListView {
                 id: stationList
@@ -251,51 +285,26 @@ Item {
                 Layout.fillHeight: true
                 clip: true
                 model: root.table
-                headerPositioning: ListView.OverlayHeader
                 highlightMoveDuration: 0
+                // Made while hidden, the list had no height to place its current row in: it is placed once shown.
+                onVisibleChanged: {
+                    if (visible && currentIndex >= 0)
+                        positionViewAtIndex(currentIndex, ListView.Contain);
 
-                ScrollBar.vertical: ScrollBar {
                 }
 
-                header: Row {
-                    z: 2
-
-                    Repeater {
-                        model: [QT_TR_NOOP("Département"), QT_TR_NOOP("Station"), QT_TR_NOOP("Ir exceptionnel"), QT_TR_NOOP("Ir rigoureux")]
-
-                        Rectangle {
-                            objectName: "sortHeader" + index
-                            width: stationList.width / 4
-                            height: styleGraphique.intTableCelHtr * 0.8
-                            color: headerMouse.containsMouse ? Qt.lighter(myColor.colPrimary) : myColor.colPrimary
-
-                            Label {
-                                anchors.centerIn: parent
-                                text: qsTr(modelData) + (root.sortingColumn === index ? (root.orderedBY === -1 ? " ▲" : " ▼") : "") + traducteur.emptyString
-                                color: myColor.colTitre1F
-                                font.bold: true
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
-
-                            MouseArea {
-                                id: headerMouse
-
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onClicked: root.sortBy(index)
-                            }
-
-                        }
-
-                    }
-
+                // Shown whenever the list is longer than the page, not only once it is scrolled.
+                ScrollBar.vertical: ScrollBar {
+                    policy: stationList.height > 0 && stationList.contentHeight > stationList.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 }
 
                 delegate: Rectangle {
+                    readonly property bool current: ListView.isCurrentItem
+
                     objectName: "stationRow" + index
                     width: stationList.width
                     height: styleGraphique.intTableCelHtr * 0.6
-                    color: ListView.isCurrentItem ? myColor.colAccent : "transparent"
+                    color: current ? myColor.colAccent : "transparent"
 
                     Row {
                         anchors.fill: parent
@@ -304,12 +313,16 @@ Item {
                             model: [root.departementText(departement), station, irException, irRigNonEx]
 
                             Label {
+                                objectName: "stationCell" + index
                                 width: stationList.width / 4
                                 height: parent.height
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 text: modelData
                                 elide: Text.ElideRight
+                                // The accent is light in the dark themes: the current row's text takes the colour
+                                // drawn on the accent.
+                                color: current ? myColor.colFI : myColor.colForeground
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                             }
 

@@ -1,3 +1,4 @@
+import ".."
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -57,21 +58,11 @@ Item {
         qpf = shown(q.getQpf());
     }
 
-    // The number a field holds, or -1 when it is not a number or out of [low, high].
-    function parsed(text, low, high) {
-        var t = text.trim();
-        var v = Number(t);
-        if (t === "" || isNaN(v) || v < low || v > high)
-            return -1;
-
-        return v;
-    }
-
-    function store(text, low, high, getter, setter) {
+    // Stores the number a field read (-1 when it could not) and shows the results again.
+    function store(v, getter, setter) {
         if (!isLoaded)
             return ;
 
-        var v = parsed(text, low, high);
         if (v !== getter())
             setter(v);
 
@@ -96,6 +87,14 @@ Item {
             return ;
         }
         console.log("qml : calcul de e");
+        // The layer and criterion e is computed from are those shown, chosen or kept as preselected: the note names
+        // them.
+        if (layerCombo.currentIndex !== q.getIndiceCouchePourCalculerE())
+            q.setIndiceCouchePourCalculerE(layerCombo.currentIndex);
+
+        if (critCombo.currentIndex !== q.getIndiceCriterePourCalculerE())
+            q.setIndiceCriterePourCalculerE(critCombo.currentIndex);
+
         frostProject.calculateE(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex);
         resultCalcEModel.clear();
         var e = -1;
@@ -197,11 +196,13 @@ Item {
         GroupBox {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredWidth: 3
+            Layout.preferredWidth: 1
             title: qsTr("Calcul de Qg et Qng") + traducteur.emptyString
             font.pixelSize: styleGraphique.intBodyTxtSize
 
             Flickable {
+                id: qgArea
+
                 anchors.fill: parent
                 contentHeight: qgColumn.height
                 clip: true
@@ -221,6 +222,8 @@ Item {
                             id: configCombo
 
                             objectName: "configCombo"
+                            // Wide enough for the longest configuration, "SGn/SGp/SGt".
+                            Layout.preferredWidth: 34 * styleGraphique.k
                             model: root.sGModel
                             textRole: "sensiGel"
                             font.pixelSize: styleGraphique.intBodyTxtSize
@@ -290,32 +293,17 @@ Item {
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
-                    RowLayout {
+                    QpfField {
+                        id: hnField
+
+                        fieldName: "hnField"
                         visible: root.code % 2 === 0 && root.code !== 2
-
-                        Label {
-                            text: "Hn = "
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: hnField
-
-                            objectName: "hnField"
-                            Layout.preferredWidth: 20 * styleGraphique.k
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            ToolTip.visible: hovered
-                            ToolTip.delay: 250
-                            ToolTip.timeout: 4000
-                            ToolTip.text: qsTr("épaisseur des matériaux non gélifs ∈[0 ; 40]") + traducteur.emptyString
-                            onTextChanged: root.store(text, 0, Infinity, root.q.getHn, root.q.setHn)
-                        }
-
-                        Label {
-                            text: "m"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
+                        label: "Hn = "
+                        unit: "m"
+                        low: 0
+                        tip: qsTr("épaisseur des matériaux non gélifs ∈[0 ; 40]") + traducteur.emptyString
+                        problem: qsTr("Hn doit être un nombre positif ou nul : Qng et Qpf ne sont pas calculés.") + traducteur.emptyString
+                        onChanged: root.store(number(text), root.q.getHn, root.q.setHn)
                     }
 
                     MaterialClass {
@@ -329,7 +317,7 @@ Item {
                                 root.q.setMatSGn(code);
                             }
                         }
-                        onAChanged: root.store(text, 1, 50, root.q.getAn, root.q.setAn)
+                        onAChanged: root.store(value, root.q.getAn, root.q.setAn)
                     }
 
                     Label {
@@ -339,61 +327,30 @@ Item {
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
-                    RowLayout {
+                    QpfField {
+                        id: hpField
+
+                        fieldName: "hpField"
                         visible: root.code % 15 === 0
-
-                        Label {
-                            text: "Hp ="
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: hpField
-
-                            objectName: "hpField"
-                            Layout.preferredWidth: 20 * styleGraphique.k
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            ToolTip.visible: hovered
-                            ToolTip.delay: 250
-                            ToolTip.timeout: 4000
-                            ToolTip.text: qsTr("épaisseur des matériaux peu gélifs ∈[0 ; 40-Hn]") + traducteur.emptyString
-                            onTextChanged: root.store(text, 0, Infinity, root.q.getHp, root.q.setHp)
-                        }
-
-                        Label {
-                            text: "m"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
+                        label: "Hp = "
+                        unit: "m"
+                        low: 0
+                        tip: qsTr("épaisseur des matériaux peu gélifs ∈[0 ; 40-Hn]") + traducteur.emptyString
+                        problem: qsTr("Hp doit être un nombre positif ou nul : Qg et Qpf ne sont pas calculés.") + traducteur.emptyString
+                        onChanged: root.store(number(text), root.q.getHp, root.q.setHp)
                     }
 
-                    RowLayout {
+                    QpfField {
+                        id: pSGpField
+
+                        fieldName: "pSGpField"
                         visible: root.code % 3 === 0
-
-                        Label {
-                            text: "pente p ="
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: pSGpField
-
-                            objectName: "pSGpField"
-                            Layout.preferredWidth: 20 * styleGraphique.k
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            ToolTip.visible: hovered
-                            ToolTip.delay: 250
-                            ToolTip.timeout: 4000
-                            ToolTip.text: qsTr("pente de l'essai de gonflement du matériau peu gélif > 0.05") + traducteur.emptyString
-                            onTextChanged: root.store(text, 0.05, Infinity, root.q.getPSGp, root.q.setPSGp)
-                        }
-
-                        Label {
-                            textFormat: Text.RichText
-                            text: "mm/(°C.h)<sup>1/2</sup>"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
+                        label: qsTr("pente p =") + traducteur.emptyString
+                        unit: "mm/(°C.h)<sup>1/2</sup>"
+                        low: 0.05
+                        tip: qsTr("pente de l'essai de gonflement du matériau peu gélif > 0.05") + traducteur.emptyString
+                        problem: qsTr("La pente p doit être un nombre au moins égal à 0.05 : Qg et Qpf ne sont pas calculés.") + traducteur.emptyString
+                        onChanged: root.store(number(text), root.q.getPSGp, root.q.setPSGp)
                     }
 
                     MaterialClass {
@@ -407,7 +364,7 @@ Item {
                                 root.q.setMatSGp(code);
                             }
                         }
-                        onAChanged: root.store(text, 1, 50, root.q.getAp, root.q.setAp)
+                        onAChanged: root.store(value, root.q.getAp, root.q.setAp)
                     }
 
                     Label {
@@ -417,38 +374,23 @@ Item {
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
-                    RowLayout {
+                    QpfField {
+                        id: pSGtField
+
+                        fieldName: "pSGtField"
                         visible: root.code % 5 === 0
-
-                        Label {
-                            text: "pente p ="
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        TextField {
-                            id: pSGtField
-
-                            objectName: "pSGtField"
-                            Layout.preferredWidth: 20 * styleGraphique.k
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            ToolTip.visible: hovered
-                            ToolTip.delay: 250
-                            ToolTip.timeout: 4000
-                            ToolTip.text: qsTr("pente de l'essai de gonflement du matériau très gélif > 0.05") + traducteur.emptyString
-                            onTextChanged: root.store(text, 0.05, Infinity, root.q.getPSGT, root.q.setPSGT)
-                        }
-
-                        Label {
-                            textFormat: Text.RichText
-                            text: "mm/(°C.h)<sup>1/2</sup>"
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
+                        label: qsTr("pente p =") + traducteur.emptyString
+                        unit: "mm/(°C.h)<sup>1/2</sup>"
+                        low: 0.05
+                        tip: qsTr("pente de l'essai de gonflement du matériau très gélif > 0.05") + traducteur.emptyString
+                        problem: qsTr("La pente p doit être un nombre au moins égal à 0.05 : Qg et Qpf ne sont pas calculés.") + traducteur.emptyString
+                        onChanged: root.store(number(text), root.q.getPSGT, root.q.setPSGT)
                     }
 
                 }
 
                 ScrollBar.vertical: ScrollBar {
+                    policy: qgArea.height > 0 && qgArea.contentHeight > qgArea.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 }
 
             }
@@ -458,14 +400,15 @@ Item {
         GroupBox {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredWidth: 2
+            Layout.preferredWidth: 1
             title: qsTr("Calcul de Qm") + traducteur.emptyString
             font.pixelSize: styleGraphique.intBodyTxtSize
 
             ColumnLayout {
                 anchors.fill: parent
 
-                ComboBox {
+                // The class is told by its threshold, at the end of its text: the text wraps rather than lose it.
+                WrapComboBox {
                     id: qmCombo
 
                     objectName: "qmCombo"
@@ -493,37 +436,28 @@ Item {
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
-                RowLayout {
+                QpfField {
+                    id: eField
+
+                    fieldName: "eField"
                     visible: root.thick && !autoSwitch.checked
+                    Layout.fillWidth: true
+                    label: "e (m) ="
+                    low: 0
+                    high: 1
+                    tip: qsTr("épaisseur de la partie supérieure de la plateforme en état de dégel∈[0 ; 1]") + traducteur.emptyString
+                    problem: qsTr("e doit être un nombre compris entre 0 et 1 m : Qm et Qpf ne sont pas calculés.") + traducteur.emptyString
+                    onChanged: {
+                        if (!root.isLoaded || !visible)
+                            return ;
 
-                    Label {
-                        text: "e (m) ="
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                    }
-
-                    TextField {
-                        id: eField
-
-                        objectName: "eField"
-                        Layout.preferredWidth: 20 * styleGraphique.k
-                        font.pixelSize: styleGraphique.intBodyTxtSize
-                        ToolTip.visible: hovered
-                        ToolTip.delay: 250
-                        ToolTip.timeout: 4000
-                        ToolTip.text: qsTr("épaisseur de la partie supérieure de la plateforme en état de dégel∈[0 ; 1]") + traducteur.emptyString
-                        onTextChanged: {
-                            if (!root.isLoaded || !visible)
-                                return ;
-
-                            var v = root.parsed(text, 0, 1);
-                            if (v !== root.q.getE()) {
-                                root.q.setE(v);
-                                root.q.setECalculAuto(false);
-                            }
-                            root.majResult();
+                        var v = number(text);
+                        if (v !== root.q.getE()) {
+                            root.q.setE(v);
+                            root.q.setECalculAuto(false);
                         }
+                        root.majResult();
                     }
-
                 }
 
                 GridLayout {

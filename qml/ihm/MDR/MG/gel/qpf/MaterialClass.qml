@@ -87,7 +87,8 @@ ColumnLayout {
     readonly property bool hasSubClasses: current !== null && current.type2.length > 1
 
     signal codeChanged(string code)
-    signal aChanged(string text)
+    // The number A holds, -1 when it is not a number in [1 ; 50].
+    signal aChanged(real value)
 
     function subClasses(aA, aB) {
         var names = ["A1", "A2", "A3", "A4", "B1", "B2", "B3", "B4", "B5", "B6"];
@@ -177,41 +178,23 @@ ColumnLayout {
 
     }
 
-    RowLayout {
-        Label {
-            text: (root.name === "SGn" ? "An = " : "Ap = ")
-            font.pixelSize: styleGraphique.intBodyTxtSize
-        }
+    QpfField {
+        id: aField
 
-        TextField {
-            id: aField
-
-            objectName: root.name + "A"
-            Layout.preferredWidth: 20 * styleGraphique.k
-            readOnly: !root.other
-            font.pixelSize: styleGraphique.intBodyTxtSize
-            ToolTip.visible: hovered
-            ToolTip.delay: 250
-            ToolTip.timeout: 4000
-            ToolTip.text: qsTr("coefficient dépendant de la nature du matériau non gélif ∈[1 ; 50]") + traducteur.emptyString
-            onTextChanged: {
-                if (!root.filling)
-                    root.aChanged(text);
-
-            }
-
-            validator: DoubleValidator {
-                locale: "C"
-            }
+        fieldName: root.name + "A"
+        Layout.fillWidth: true
+        readOnly: !root.other
+        label: root.name === "SGn" ? "An = " : "Ap = "
+        unit: "(°C.j)<sup>1/2</sup>.m<sup>-1</sup> "
+        low: 1
+        high: 50
+        tip: qsTr("coefficient dépendant de la nature du matériau non gélif ∈[1 ; 50]") + traducteur.emptyString
+        problem: (root.name === "SGn" ? qsTr("An doit être un nombre compris entre 1 et 50 : Qng et Qpf ne sont pas calculés.") : qsTr("Ap doit être un nombre compris entre 1 et 50 : Qg et Qpf ne sont pas calculés.")) + traducteur.emptyString
+        onChanged: {
+            if (!root.filling)
+                root.aChanged(number(text));
 
         }
-
-        Label {
-            text: "(°C.j)<sup>1/2</sup>.m<sup>-1</sup> "
-            textFormat: Text.RichText
-            font.pixelSize: styleGraphique.intBodyTxtSize
-        }
-
     }
 
 }

@@ -1,5 +1,5 @@
+import ".."
 import "../../../../common"
-import "../../mech/structure"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -13,8 +13,13 @@ Item {
     // The frost materials window, made on first use and shown again afterwards; it goes with the page.
     property var frostMaterialsWindow: null
     readonly property var frostProject: mySession.getFrostProject()
-    // Eight cell widths and the buttons fit the page when they can; the table scrolls when they cannot.
-    readonly property real cell: Math.max(12 * styleGraphique.k, Math.min(styleGraphique.intTableCelLrg * 0.7, (area.width - 2 * styleGraphique.intStrucTableBtnSize - 10) / 8))
+    // The library column is as wide as its longest name with the list's arrow (or a quarter of the table); the
+    // category column (1.3 cells) and five value cells share what is left with the buttons, down to a least cell; the
+    // table scrolls beyond that.
+    readonly property real tableWidth: area.width - 2 * styleGraphique.intStrucTableBtnSize - 10
+    readonly property real libraryWidth: Math.max(tableWidth / 4.15, libraryNames.advanceWidth + 60)
+    readonly property real categoryWidth: Math.max(1.3 * cell, categoryNames.advanceWidth + 56)
+    readonly property real cell: Math.max(11 * styleGraphique.k, Math.min(styleGraphique.intTableCelLrg * 0.7, (tableWidth - libraryWidth - Math.max(0, categoryNames.advanceWidth + 56 - 1.3 * 11 * styleGraphique.k)) / 6.3))
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
     readonly property var fileFilters: [qsTr("Fichiers Structure (*.dag)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")]
 
@@ -143,6 +148,42 @@ Item {
 
     objectName: "frostStructurePageRoot"
 
+    // The longest library name and the longest category name, as the lists show them.
+    TextMetrics {
+        id: libraryNames
+
+        font.pixelSize: styleGraphique.intBodyTxtSize
+        text: {
+            var longest = "";
+            var libs = structModelG.libraries;
+            for (var i = 0; i < libs.length; ++i) {
+                if (libs[i].name.length > longest.length)
+                    longest = libs[i].name;
+
+            }
+            return longest;
+        }
+    }
+
+    TextMetrics {
+        id: categoryNames
+
+        font.pixelSize: styleGraphique.intBodyTxtSize
+        text: {
+            var longest = "";
+            var libs = structModelG.libraries;
+            for (var i = 0; i < libs.length; ++i) {
+                var cats = libs[i].frostMat;
+                for (var j = 0; j < cats.length; ++j) {
+                    if (cats[j].name.length > longest.length)
+                        longest = cats[j].name;
+
+                }
+            }
+            return longest;
+        }
+    }
+
     Component {
         id: frostMaterialsTemplate
 
@@ -256,6 +297,7 @@ Item {
     Flickable {
         id: area
 
+        objectName: "frostStructureArea"
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: side.right
@@ -321,15 +363,15 @@ Item {
                     model: [QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Type de\nmatériau"), QT_TR_NOOP("Epaisseur"), "ρ", "W", "λng", "λg"]
 
                     Label {
-                        width: index < 2 ? 1.5 * root.cell : root.cell
+                        width: index === 0 ? root.libraryWidth : index === 1 ? root.categoryWidth : root.cell
                         height: root.rowH
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        text: qsTr(modelData) + ["", "", " (m)", " (kg/m3)", " (%)", " (W/m.°C)", " (W/m.°C)"][index] + traducteur.emptyString
+                        text: qsTr(modelData) + ["", "", "\n(m)", "\n(kg/m3)", "\n(%)", "\n(W/m.°C)", "\n(W/m.°C)"][index] + traducteur.emptyString
                         color: myColor.colForeground
                         font.bold: true
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                        font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
                     }
 
                 }
@@ -361,9 +403,9 @@ Item {
                             onClicked: eraseLayer(layerRow.row)
                         }
 
-                        ComboBox {
+                        WrapComboBox {
                             objectName: "libraryG" + layerRow.row
-                            width: 1.5 * root.cell
+                            width: root.libraryWidth
                             height: root.rowH
                             model: structModelG.libraries
                             textRole: "name"
@@ -378,7 +420,7 @@ Item {
 
                         ComboBox {
                             objectName: "categoryG" + layerRow.row
-                            width: 1.5 * root.cell
+                            width: root.categoryWidth
                             height: root.rowH
                             enabled: bibIndex > 0
                             model: layerRow.categories
@@ -396,53 +438,61 @@ Item {
                             }
                         }
 
-                        CellField {
+                        FrostNumberField {
                             objectName: "thicknessG" + layerRow.row
                             width: root.cell
                             height: root.rowH
+                            topPadding: 0
+                            bottomPadding: 0
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
                             readOnly: layerRow.last
-                            text: Number(epaisseur).toFixed(3)
-                            onCommitted: structModelG.setThickness(layerRow.row, Number(value))
-
-                            validator: DoubleValidator {
-                                bottom: 0
-                                top: 999.999
-                                decimals: 3
-                                locale: "C"
-                            }
-
+                            shown: Number(epaisseur).toFixed(3)
+                            low: 0
+                            high: 999.999
+                            onEntered: structModelG.setThickness(layerRow.row, value)
                         }
 
+                        // Density (kg/m3), water content (%) and the two conductivities (W/m.°C): a density or a
+                        // conductivity of 0 cannot be calculated with.
                         Repeater {
                             model: [{
                                 "field": "ro",
-                                "decimals": 0
+                                "decimals": 0,
+                                "high": 999999,
+                                "lowExcluded": true
                             }, {
                                 "field": "w",
-                                "decimals": 1
+                                "decimals": 1,
+                                "high": 100,
+                                "lowExcluded": false
                             }, {
                                 "field": "ldang",
-                                "decimals": 1
+                                "decimals": 1,
+                                "high": 100,
+                                "lowExcluded": true
                             }, {
                                 "field": "ldag",
-                                "decimals": 1
+                                "decimals": 1,
+                                "high": 100,
+                                "lowExcluded": true
                             }]
 
-                            CellField {
+                            FrostNumberField {
                                 objectName: modelData.field + "G" + layerRow.row
                                 width: root.cell
                                 height: root.rowH
+                                topPadding: 0
+                                bottomPadding: 0
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
                                 readOnly: !editable
                                 opacity: editable ? 1 : 0.7
-                                text: Number([ro, w, ldang, ldag][index]).toFixed(modelData.decimals)
-                                onCommitted: structModelG.setValue(layerRow.row, modelData.field, Number(value))
-
-                                validator: DoubleValidator {
-                                    bottom: 0
-                                    top: modelData.field === "ro" ? 999999 : 100
-                                    locale: "C"
-                                }
-
+                                shown: Number([ro, w, ldang, ldag][index]).toFixed(modelData.decimals)
+                                low: 0
+                                high: modelData.high
+                                lowExcluded: modelData.lowExcluded
+                                onEntered: structModelG.setValue(layerRow.row, modelData.field, value)
                             }
 
                         }
@@ -464,7 +514,7 @@ Item {
 
                         Button {
                             objectName: "zpfButton" + layerRow.row
-                            width: 3 * root.cell
+                            width: root.libraryWidth + root.categoryWidth
                             height: 0.8 * root.rowH
                             flat: !zpf
                             highlighted: zpf
@@ -486,10 +536,13 @@ Item {
 
         }
 
+        // Shown whenever the table is larger than the page, not only once it is scrolled.
         ScrollBar.vertical: ScrollBar {
+            policy: area.height > 0 && area.contentHeight > area.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         ScrollBar.horizontal: ScrollBar {
+            policy: area.width > 0 && area.contentWidth > area.width + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }

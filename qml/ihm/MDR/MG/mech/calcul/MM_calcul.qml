@@ -11,7 +11,20 @@ Item {
     property int option: 0
     property int obs: 0
     property bool shWarning: false
-    readonly property real cell: styleGraphique.intTableCelLrg * 0.62
+    // The plane whose typed thickness was refused, and why.
+    property int refusedPlane: -1
+    property string refusal: ""
+    // The columns share the page's room in proportion to what they show, down to a least width below which the
+    // table scrolls: depth and moduli, the four design values with their directions, and the admissible value.
+    readonly property var columnWeights: option === 0 ? [0.9, 0.9, 0.8, 0.9, 0.95, 0.75, 1, 0.75, 0.95, 0.75, 1, 0.75, 1] : [0.9, 0.9, 0.8, 0.9, 1, 1, 1, 1, 1, 1]
+    readonly property real weightSum: columnWeights.reduce(function(a, b) {
+        return a + b;
+    }, 0)
+    readonly property real fittingCell: (area.width - 2 * styleGraphique.k) / weightSum
+    // The page's first layout passes through sizes it does not keep: the scroll bars follow the sizes once settled.
+    property bool settled: false
+    readonly property real leastCell: styleGraphique.intTableCelLrg * 0.4
+    readonly property real cell: Math.max(leastCell, Math.min(styleGraphique.intTableCelLrg * 0.62, fittingCell))
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.7
 
     function fixed(v, d) {
@@ -20,10 +33,15 @@ Item {
 
     function changeThickness(plane, text) {
         var layer = structModelM.layerOfPlane(plane);
-        var value = Number(text.replace(",", "."));
-        if (!isFinite(value) || value <= 0)
+        var t = String(text).trim().replace(",", ".");
+        var value = Number(t);
+        if (t === "" || !isFinite(value) || value <= 0) {
+            refusedPlane = plane;
+            refusal = qsTr("Épaisseur refusée : un nombre strictement positif est attendu.") + traducteur.emptyString;
             return ;
-
+        }
+        refusedPlane = -1;
+        refusal = "";
         if (!isShAutomatic)
             shWarning = true;
 
@@ -37,6 +55,12 @@ Item {
     }
 
     objectName: "calculPage"
+
+    Timer {
+        running: true
+        interval: 300
+        onTriggered: root.settled = true
+    }
 
     Rectangle {
         id: side
@@ -62,7 +86,6 @@ Item {
             SideButton {
                 width: side.width - 2 * styleGraphique.k
                 objectName: "btnResultsHistory"
-                enabled: typeof project.saveFastResultsInFile === "function"
                 text: qsTr("Inclure dans\nl'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: {
@@ -105,40 +128,51 @@ Item {
         anchors.margins: 2 * styleGraphique.k
         spacing: styleGraphique.k
 
-        Row {
+        // The option and the profile go onto a second line rather than under the schema when the page is narrow.
+        Flow {
+            width: parent.width
             spacing: 2 * styleGraphique.k
 
             Label {
-                anchors.verticalCenter: parent.verticalCenter
+                height: optionCombo.height
+                verticalAlignment: Text.AlignVCenter
                 text: qsTr("Résultats du calcul") + "   " + qsTr("Option") + traducteur.emptyString
                 color: myColor.colForeground
                 font.pixelSize: styleGraphique.textSize
             }
 
             ComboBox {
+                id: optionCombo
+
                 objectName: "resultOption"
-                width: 75 * styleGraphique.k
+                width: 60 * styleGraphique.k
                 model: [qsTr("Valeurs de dimensionnement") + traducteur.emptyString, qsTr("Contraintes") + traducteur.emptyString, qsTr("Déformations") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.textSize
                 onActivated: root.option = index
             }
 
-            Label {
+            // The profile's label and list stay together.
+            Row {
                 visible: root.option !== 0
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Profil") + traducteur.emptyString
-                color: myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
+                spacing: 2 * styleGraphique.k
 
-            ComboBox {
-                objectName: "profile"
-                visible: root.option !== 0
-                width: 45 * styleGraphique.k
-                enabled: resultsModels.obsCount === 2
-                model: [qsTr("centre de la roue") + traducteur.emptyString, qsTr("milieu du jumelage") + traducteur.emptyString]
-                font.pixelSize: styleGraphique.textSize
-                onActivated: root.obs = index
+                Label {
+                    height: optionCombo.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Profil") + traducteur.emptyString
+                    color: myColor.colForeground
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                ComboBox {
+                    objectName: "profile"
+                    width: 45 * styleGraphique.k
+                    enabled: resultsModels.obsCount === 2
+                    model: [qsTr("centre de la roue") + traducteur.emptyString, qsTr("milieu du jumelage") + traducteur.emptyString]
+                    font.pixelSize: styleGraphique.textSize
+                    onActivated: root.obs = index
+                }
+
             }
 
         }
@@ -154,6 +188,9 @@ Item {
     }
 
     Flickable {
+        id: area
+
+        objectName: "resultsArea"
         anchors.top: head.bottom
         anchors.bottom: warning.top
         anchors.left: side.right
@@ -170,14 +207,18 @@ Item {
                 Repeater {
                     model: root.option === 0 ? [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "εT val. (µ)", "dir-loc", "σT val. (MPa)", "dir-loc", "εZ val. (µ)", "dir-loc", "σZ val. (MPa)", "dir-loc", ""] : root.option === 1 ? [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "σX (MPa)", "σY (MPa)", "σZ (MPa)", "σXY (MPa)", "σYZ (MPa)", "σZX (MPa)"] : [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "εX (µ)", "εY (µ)", "εZ (µ)", "εXY (µ)", "εYZ (µ)", "εZX (µ)"]
 
+                    // A header longer than its column goes onto two lines, then shrinks a little, never cut.
                     Label {
-                        width: root.cell
-                        height: root.rowH
+                        objectName: "resultHeader" + index
+                        width: root.columnWeights[index] * root.cell
+                        height: 1.6 * root.rowH
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: qsTr(modelData) + traducteur.emptyString
                         font.bold: true
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 0.6 * styleGraphique.intBodyTxtSize
                         color: myColor.colForeground
                         font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
                     }
@@ -197,9 +238,10 @@ Item {
                     Row {
                         CellField {
                             objectName: "planThickness" + index
-                            width: root.cell
+                            width: root.columnWeights[0] * root.cell
                             height: root.rowH
                             enabled: r.editable
+                            refused: root.refusedPlane === index
                             text: r.editable ? root.fixed(r.epaisseur, 3) : ""
                             onCommitted: root.changeThickness(index, value)
                         }
@@ -209,7 +251,7 @@ Item {
 
                             Label {
                                 objectName: "resultCell_" + rowIndex + "_" + index
-                                width: root.cell
+                                width: root.columnWeights[index + 1] * root.cell
                                 height: root.rowH
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
@@ -225,7 +267,7 @@ Item {
 
                             objectName: "admissible" + index
                             visible: root.option === 0 && index % 2 === 0
-                            width: root.cell
+                            width: root.columnWeights[12] * root.cell
                             height: root.rowH
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -248,26 +290,45 @@ Item {
 
         }
 
+        // Shown whenever the table is larger than the page, not only while it moves.
         ScrollBar.vertical: ScrollBar {
+            policy: root.settled && area.contentHeight > area.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         ScrollBar.horizontal: ScrollBar {
+            policy: root.settled && root.fittingCell < root.leastCell ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }
 
-    Label {
+    Column {
         id: warning
 
-        objectName: "shWarning"
         anchors.bottom: parent.bottom
         anchors.left: side.right
+        anchors.right: parent.right
         anchors.margins: styleGraphique.k
-        visible: root.shWarning
-        height: visible ? implicitHeight : 0
-        text: qsTr("Attention : la hauteur de l'assise a pu être modifiée pour le calcul de valeurs admissibles") + traducteur.emptyString
-        color: myColor.colAttB
-        font.pixelSize: styleGraphique.textSize
+
+        Label {
+            objectName: "thicknessRefusal"
+            visible: root.refusal !== ""
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: root.refusal
+            color: myColor.colAttB
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        Label {
+            objectName: "shWarning"
+            visible: root.shWarning
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: qsTr("Attention : la hauteur de l'assise a pu être modifiée pour le calcul de valeurs admissibles") + traducteur.emptyString
+            color: myColor.colAttB
+            font.pixelSize: styleGraphique.textSize
+        }
+
     }
 
 }

@@ -9,7 +9,7 @@ import RoadLoadForm 1.0
 Item {
     id: root
 
-    readonly property bool filesAvailable: typeof project.loadJumelage === "function"
+    readonly property bool filesAvailable: project !== null
 
     // Writes the load to a file of the user's choice once it checks; the results of the project are recalculated
     // first, as the file records them with the load.
@@ -21,15 +21,24 @@ Item {
         }
         project.clearStdRoadResultsList();
         project.calculateFast(0, 0);
-        var d = chooser(qsTr("Sélection du répertoire et du nom du fichier charge à sauvegarder"), false, [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Load (*.car)"), qsTr("Fichiers data (*.dat)")]);
-        d.chosen.connect(function(address) {
-            confirmReplace(address, function() {
-                if (!project.saveJumelage(address, optionCombo.currentText))
-                    root.showError(qsTr("Erreur lors de l'enregistrement de la charge"), qsTr("La charge n'a pas pu être enregistrée dans ce fichier.") + "\n" + address);
-
-            });
-        });
+        // The load files' own extension first: a name typed without one is given it.
+        var d = chooser(qsTr("Sélection du répertoire et du nom du fichier charge à sauvegarder"), false, [qsTr("Fichiers Load (*.car)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers data (*.dat)"), qsTr("Tous les fichiers (*)")]);
+        d.chosen.connect(root.saveLoadTo);
         d.open();
+    }
+
+    // Writes the load where "Charger" will read it back: a name the reader refuses (".chg", the previous generation's
+    // load files) is written with ".car" instead, and the user is told.
+    function saveLoadTo(chosen) {
+        var target = loadForm.saveAddress(chosen);
+        var address = target.address;
+        confirmReplace(address, function() {
+            var file = decodeURIComponent(address.toString().replace(/^file:\/\//, ""));
+            if (!project.saveJumelage(address, optionCombo.currentText))
+                root.showError(qsTr("Erreur lors de l'enregistrement de la charge"), qsTr("La charge n'a pas pu être enregistrée dans ce fichier.") + "\n" + file);
+            else if (target.renamed)
+                root.showError(qsTr("Charge enregistrée sous un autre nom"), qsTr("Les noms contenant « .chg » désignent les charges de l'ancien format, que « Charger » ne relit pas. La charge a été enregistrée sous :") + "\n" + file);
+        });
     }
 
     function askBeforeLoading() {
@@ -44,7 +53,7 @@ Item {
         });
         q.no.connect(function() {
             q.destroy();
-            var d = root.chooser(qsTr("Sélection du répertoire et du nom du fichier de charge à charger"), true, [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers data (*.dat)")]);
+            var d = root.chooser(qsTr("Sélection du répertoire et du nom du fichier de charge à charger"), true, [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Load (*.car)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers data (*.dat)")]);
             d.chosen.connect(root.loadLoadFile);
             d.open();
         });
@@ -60,6 +69,10 @@ Item {
             return ;
         }
         var reasons = [qsTr("Impossible d'ouvrir le fichier sélectionné"), qsTr("Type de fichier invalide pour une charge"), qsTr("La configuration des paramètres est invalide"), qsTr("L'option de jumelage (nombre de charges) est invalide"), qsTr("La valeur du rayon est invalide"), qsTr("La valeur de la pression est invalide"), qsTr("La valeur du poids/roue est invalide"), qsTr("La valeur de l'entraxe est invalide"), qsTr("Le nombre de champs est invalide pour une des charges"), qsTr("La charge enregistrée comporte des erreurs")];
+        // The name alone is refused: say so rather than that the file cannot be opened.
+        if (code === 1 && loadForm.isOldFormatName(address))
+            reasons[0] = qsTr("Les fichiers dont le nom contient « .chg » sont des charges de l'ancien format, que ce programme ne lit pas.");
+
         var file = decodeURIComponent(address.toString().replace(/^file:\/\//, ""));
         showError(qsTr("Erreur lors du chargement d'une charge enregistrée"), qsTr("Erreur lors du chargement du fichier \n") + file + "\n" + (code >= 1 && code <= reasons.length ? reasons[code - 1] : ""));
     }

@@ -15,7 +15,7 @@ BiblioStructWindow {
         drWinRoot.updateMStruct();
         console.debug("structModelM.count " + structModelM.count);
         structModelM.fromLibToCppVaAll();
-        if (drWinRoot.couplingMG !== 0 && typeof drWinRoot.coupling === "function") {
+        if (drWinRoot.couplingMG !== 0) {
             drWinRoot.coupling(0);
             drWinRoot.updateGStruct();
         }

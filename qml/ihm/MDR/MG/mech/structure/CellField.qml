@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A table cell that hands its text over when editing ends; a refused value is framed in red until it is corrected.
+// A table cell that hands its text over when editing ends; a refused value is framed in red until it is corrected,
+// while the cell shows the value in use.
 // Leaving a cell without changing it hands nothing over: the shown text is rounded, and a cell passed through is not
 // an edit of the structure.
 TextField {
@@ -28,6 +29,13 @@ TextField {
         if (root.text !== root.textOnEntry || root.refused)
             root.committed(root.text);
 
+        // A refused text is not kept on screen: the cell shows the value in use again, framed in red until a value is
+        // taken. The text is edited in place rather than assigned, so that the cell goes on following its value.
+        if (root.refused && root.text !== root.textOnEntry) {
+            var kept = root.textOnEntry;
+            root.remove(0, root.length);
+            root.insert(0, kept);
+        }
         textOnEntry = text;
     }
 

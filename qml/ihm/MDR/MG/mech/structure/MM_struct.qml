@@ -1,6 +1,7 @@
 import "../../../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 
 // The structure page: structure 0 of the road project as a table of layers, top first. Every edit goes through the
 // structure model, which refuses what the calculation cannot use and says why.
@@ -10,7 +11,15 @@ Item {
     property string message: ""
     property int errorRow: -1
     property string errorField: ""
-    readonly property real cell: styleGraphique.intTableCelLrg * 0.8
+    // The columns share the room the page has, in proportion to what they show (a number, a library name, a material
+    // name, the base-course mark), down to a least width below which the table scrolls.
+    readonly property var columnWeights: [0.85, 0.85, 0.75, 2, 1.6, 0.9, 0.9, 0.6]
+    readonly property real buttonsWidth: 2 * styleGraphique.intStrucTableBtnSize
+    readonly property real fittingCell: (area.width - buttonsWidth - 12 - 2 * styleGraphique.k) / 8.45
+    // The page's first layout passes through sizes it does not keep: the scroll bars follow the sizes once settled.
+    property bool settled: false
+    readonly property real leastCell: styleGraphique.intTableCelLrg * 0.45
+    readonly property real cell: Math.max(leastCell, Math.min(styleGraphique.intTableCelLrg * 0.8, fittingCell))
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
 
     function report(row, field, refusal) {
@@ -73,7 +82,7 @@ Item {
                 updateMStruct();
                 structModelM.fromLibToCppVaAll();
                 root.report(-1, "", "");
-                if (couplingMG !== 0 && typeof coupling === "function") {
+                if (couplingMG !== 0) {
                     coupling(0);
                     updateGStruct();
                 }
@@ -167,6 +176,12 @@ Item {
     }
 
     objectName: "structurePageRoot"
+
+    Timer {
+        running: true
+        interval: 300
+        onTriggered: root.settled = true
+    }
 
     Component {
         id: questionTemplate
@@ -332,6 +347,7 @@ Item {
     Flickable {
         id: area
 
+        objectName: "structureArea"
         anchors.top: parent.top
         anchors.bottom: messageLabel.top
         anchors.left: side.right
@@ -378,6 +394,7 @@ Item {
 
                 Button {
                     objectName: "addTop"
+                    anchors.verticalCenter: parent.verticalCenter
                     width: 2 * styleGraphique.intStrucTableBtnSize
                     height: root.rowH
                     enabled: structModelM.canAdd
@@ -388,15 +405,19 @@ Item {
                 Repeater {
                     model: [QT_TR_NOOP("Epaisseur"), QT_TR_NOOP("Module"), QT_TR_NOOP("Nu"), QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Matériau"), QT_TR_NOOP("Température"), QT_TR_NOOP("Fréquence"), QT_TR_NOOP("Assise")]
 
+                    // A header longer than its column goes onto two lines, then shrinks a little, never cut.
                     Label {
-                        width: index === 3 || index === 4 ? 1.6 * root.cell : root.cell
-                        height: root.rowH
+                        objectName: "structHeader" + index
+                        width: root.columnWeights[index] * root.cell
+                        height: 1.5 * root.rowH
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: qsTr(modelData) + [" (m)", " (MPa)", " (-)", "", "", "", "", ""][index] + traducteur.emptyString
                         color: myColor.colForeground
                         font.bold: true
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 0.7 * styleGraphique.intBodyTxtSize
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
@@ -441,7 +462,7 @@ Item {
 
                         CellField {
                             objectName: "thickness" + row
-                            width: root.cell
+                            width: root.columnWeights[0] * root.cell
                             height: root.rowH
                             enabled: !last
                             refused: root.errorRow === row && root.errorField === "thickness"
@@ -451,7 +472,7 @@ Item {
 
                         CellField {
                             objectName: "modulus" + row
-                            width: root.cell
+                            width: root.columnWeights[1] * root.cell
                             height: root.rowH
                             enabled: model.moduleEditable
                             refused: root.errorRow === row && root.errorField === "modulus"
@@ -461,7 +482,7 @@ Item {
 
                         CellField {
                             objectName: "nu" + row
-                            width: root.cell
+                            width: root.columnWeights[2] * root.cell
                             height: root.rowH
                             enabled: model.nuEditable
                             refused: root.errorRow === row && root.errorField === "nu"
@@ -469,10 +490,10 @@ Item {
                             onCommitted: root.report(row, "nu", structModelM.setNu(row, value))
                         }
 
-                        ComboBox {
+                        CellCombo {
                             objectName: "library" + row
                             // Wide enough for the library names ("NFP98-086 2019").
-                            width: 1.6 * root.cell
+                            width: root.columnWeights[3] * root.cell
                             height: root.rowH
                             model: structModelM.matBibs
                             textRole: "name"
@@ -482,10 +503,10 @@ Item {
                         }
 
                         Item {
-                            width: 1.6 * root.cell
+                            width: root.columnWeights[4] * root.cell
                             height: root.rowH
 
-                            ComboBox {
+                            CellCombo {
                                 objectName: "material" + row
                                 anchors.fill: parent
                                 visible: bibIndex > 0
@@ -510,7 +531,7 @@ Item {
 
                         CellField {
                             objectName: "temperature" + row
-                            width: root.cell
+                            width: root.columnWeights[5] * root.cell
                             height: root.rowH
                             visible: model.thermal
                             refused: root.errorRow === row && root.errorField === "temperature"
@@ -519,14 +540,14 @@ Item {
                         }
 
                         Item {
-                            width: root.cell
+                            width: root.columnWeights[5] * root.cell
                             height: root.rowH
                             visible: !model.thermal
                         }
 
                         CellField {
                             objectName: "frequency" + row
-                            width: root.cell
+                            width: root.columnWeights[6] * root.cell
                             height: root.rowH
                             visible: model.thermal
                             refused: root.errorRow === row && root.errorField === "frequency"
@@ -535,14 +556,14 @@ Item {
                         }
 
                         Item {
-                            width: root.cell
+                            width: root.columnWeights[6] * root.cell
                             height: root.rowH
                             visible: !model.thermal
                         }
 
                         Rectangle {
                             objectName: "assise" + row
-                            width: root.cell
+                            width: root.columnWeights[7] * root.cell
                             height: root.rowH
                             color: model.assise !== 0 ? myColor.colAccent : "transparent"
                             border.color: myColor.colForeground
@@ -561,8 +582,8 @@ Item {
                     Button {
                         objectName: "interface" + row
                         visible: !last
-                        x: 2 * styleGraphique.intStrucTableBtnSize + root.cell
-                        width: 2 * root.cell
+                        x: root.buttonsWidth + root.columnWeights[0] * root.cell
+                        width: (root.columnWeights[1] + root.columnWeights[2]) * root.cell
                         height: visible ? 0.7 * root.rowH : 0
                         // A low button: no insets or padding, so that its text stays inside it.
                         topInset: 0
@@ -590,10 +611,14 @@ Item {
 
         }
 
+        // Shown whenever the table is larger than the page, not only while it moves.
         ScrollBar.vertical: ScrollBar {
+            policy: root.settled && area.contentHeight > area.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         ScrollBar.horizontal: ScrollBar {
+            // Judged on the columns' least width rather than on the content's, which lags the page's while it resizes.
+            policy: root.settled && root.fittingCell < root.leastCell ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }
@@ -611,6 +636,33 @@ Item {
         text: root.message
         color: myColor.colAttB
         font.pixelSize: styleGraphique.textSize
+    }
+
+    // A list in a table cell: the text uses the whole cell up to the arrow, with no field margins of its own.
+    component CellCombo: ComboBox {
+        id: combo
+
+        padding: 0.5 * styleGraphique.k
+        spacing: 0.5 * styleGraphique.k
+
+        // A small arrow: the cell's room goes to the name.
+        indicator: Label {
+            x: combo.width - width - combo.padding
+            y: combo.topPadding + (combo.availableHeight - height) / 2
+            text: "▾"
+            font.pixelSize: 1.4 * combo.font.pixelSize
+            color: combo.enabled ? combo.Material.foreground : combo.Material.hintTextColor
+        }
+
+        contentItem: Label {
+            leftPadding: 0.5 * styleGraphique.k
+            text: combo.displayText
+            font: combo.font
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            color: combo.enabled ? combo.Material.foreground : combo.Material.hintTextColor
+        }
+
     }
 
 }

@@ -8,6 +8,9 @@ import QtQuick.Layouts 1.15
 Item {
     id: root
 
+    // What the field being edited showed when the user entered it: the value in use if the text typed is refused.
+    property string textOnEntry: ""
+
     objectName: "traficPage"
     Component.onCompleted: trafficForm.load(project.getIsNewProject())
 
@@ -43,7 +46,6 @@ Item {
             SideButton {
                 width: side.width - 2 * styleGraphique.k
                 objectName: "btnTrafficHistory"
-                enabled: typeof project.saveTraficRoutierInFile === "function"
                 text: qsTr("Inclure dans l'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: {
@@ -82,6 +84,12 @@ Item {
             text: trafficForm.plText
             font.pixelSize: styleGraphique.textSize
             onTextEdited: trafficForm.setPlText(text)
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    root.textOnEntry = text;
+
+            }
+            onEditingFinished: trafficForm.leaveField("pl", root.textOnEntry)
         }
 
         Row {
@@ -118,6 +126,12 @@ Item {
             text: trafficForm.mjaText
             font.pixelSize: styleGraphique.textSize
             onTextEdited: trafficForm.setMjaText(text)
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    root.textOnEntry = text;
+
+            }
+            onEditingFinished: trafficForm.leaveField("mja", root.textOnEntry)
         }
 
         Item {
@@ -141,6 +155,12 @@ Item {
             text: trafficForm.rateText
             font.pixelSize: styleGraphique.textSize
             onTextEdited: trafficForm.setRateText(text)
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    root.textOnEntry = text;
+
+            }
+            onEditingFinished: trafficForm.leaveField("rate", root.textOnEntry)
         }
 
         ComboBox {
@@ -171,6 +191,12 @@ Item {
             text: trafficForm.serviceText
             font.pixelSize: styleGraphique.textSize
             onTextEdited: trafficForm.setServiceText(text)
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    root.textOnEntry = text;
+
+            }
+            onEditingFinished: trafficForm.leaveField("service", root.textOnEntry)
         }
 
         Item {

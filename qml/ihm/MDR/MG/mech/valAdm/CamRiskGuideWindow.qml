@@ -1,3 +1,4 @@
+import "../../../../common"
 import CamRiskGuide 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -11,6 +12,16 @@ Popup {
     property alias mode: guide.mode
 
     signal acceptedValue(real value)
+
+    // The entry of `key` among the shown selectors, null when the guide does not ask for it.
+    function selectorOf(selectors, key) {
+        for (var i = 0; i < selectors.length; ++i) {
+            if (selectors[i].key === key)
+                return selectors[i];
+
+        }
+        return null;
+    }
 
     objectName: mode === 0 ? "camGuide" : "riskGuide"
     modal: true
@@ -36,10 +47,18 @@ Popup {
             font.pixelSize: styleGraphique.title3Size
         }
 
+        // One row per selector the guide may ask for, made once: a choice only changes what the rows show. Rows made
+        // again after each choice would destroy the list that was just used while its popup is still closing.
         Repeater {
-            model: guide.selectors
+            model: guide.mode === 0 ? ["norme", "type", "voie", "material", "structure", "classtrafic"] : ["norme", "type", "voie", "structure", "material", "classtrafic"]
 
             Row {
+                id: selectorRow
+
+                readonly property string key: modelData
+                readonly property var selector: root.selectorOf(guide.selectors, key)
+
+                visible: selector !== null
                 spacing: 2 * styleGraphique.k
 
                 Label {
@@ -47,19 +66,26 @@ Popup {
                     width: 45 * styleGraphique.k
                     wrapMode: Text.WordWrap
                     textFormat: Text.StyledText
-                    text: qsTranslate("CamRiskGuide", modelData.label) + (modelData.starred ? "<font color=\"" + Material.accent + "\">*</font> :" : "") + traducteur.emptyString
+                    text: selectorRow.selector ? qsTranslate("CamRiskGuide", selectorRow.selector.label) + (selectorRow.selector.starred ? "<font color=\"" + Material.accent + "\">*</font> :" : "") + traducteur.emptyString : ""
                     font.pixelSize: styleGraphique.textSize
                 }
 
                 ComboBox {
-                    objectName: "sel_" + modelData.key
+                    objectName: "sel_" + selectorRow.key
                     width: root.availableWidth - 47 * styleGraphique.k
-                    model: modelData.items.map(function(t) {
+                    model: selectorRow.selector ? selectorRow.selector.items.map(function(t) {
                         return qsTranslate("CamRiskGuide", t) + traducteur.emptyString;
-                    })
-                    currentIndex: modelData.index
+                    }) : []
+                    currentIndex: selectorRow.selector ? selectorRow.selector.index : -1
                     font.pixelSize: styleGraphique.textSize
-                    onActivated: guide.choose(modelData.key, index)
+                    // The lists change once the clicked entry has finished its own handling.
+                    onActivated: {
+                        var key = selectorRow.key;
+                        var chosen = index;
+                        Qt.callLater(function() {
+                            guide.choose(key, chosen);
+                        });
+                    }
                 }
 
             }
@@ -76,13 +102,14 @@ Popup {
                 font.pixelSize: styleGraphique.textSize
             }
 
-            SpinBox {
+            DecimalSpinBox {
                 objectName: "riskChoice"
+                decimals: 0
                 from: 15
                 to: 20
                 value: Math.round(guide.result)
                 font.pixelSize: styleGraphique.textSize
-                onValueModified: guide.setChosenRisk(value)
+                onEdited: guide.setChosenRisk(value)
             }
 
         }

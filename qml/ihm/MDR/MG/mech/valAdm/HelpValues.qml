@@ -8,8 +8,10 @@ Popup {
 
     property string kind: "kd"
     property int highlighted: -1
+    // The stand-alone calculator's copy, worded for concrete structures.
+    property bool calculator: false
     readonly property var kdRows: [[QT_TR_NOOP("Dalles BC sur couche de forme ou\n BC/BM ou BC/GH"), 1.7], [QT_TR_NOOP("BCg/BM ou BCg/Gh"), 1.47], [QT_TR_NOOP("BAC/BM (guide 1994)"), 1.47], [QT_TR_NOOP("BAC/BM (NFP 98-086)"), 1.37], [QT_TR_NOOP("Couche de fondation"), 1], [QT_TR_NOOP("BCg/GB3"), 1.37], [QT_TR_NOOP("BAC/GB3"), 1.07]]
-    readonly property var shRows: [[QT_TR_NOOP("Couche de fondation et dalles épaisses"), 0.03, 0.03, 0.03], [QT_TR_NOOP("Couche de base/roulement"), 0.03, 0.02, 0.01]]
+    readonly property var shRows: calculator ? [[QT_TR_NOOP("Couche unique de béton sur couche de forme"), 0.03, 0.03, 0.03], [QT_TR_NOOP("Couche base/fondation en GH, BM ou enrobé"), 0.03, 0.02, 0.01]] : [[QT_TR_NOOP("Couche de fondation et dalles épaisses"), 0.03, 0.03, 0.03], [QT_TR_NOOP("Couche de base/roulement"), 0.03, 0.02, 0.01]]
     readonly property var rows: kind === "kd" ? kdRows : shRows
 
     signal chosen(real value)
@@ -35,7 +37,8 @@ Popup {
         spacing: styleGraphique.k
 
         Label {
-            text: (root.kind === "kd" ? qsTr("Valeur de 1/Kd pour les structures rigide") : qsTr("Valeur de Sh (m)")) + traducteur.emptyString
+            objectName: "helpHeading"
+            text: (root.kind === "kd" ? (root.calculator ? qsTr("Valeur de 1/Kd pour les structures rigides") : qsTr("Valeur de 1/Kd pour les structures rigide")) : (root.calculator ? qsTr("Valeur de Sh") : qsTr("Valeur de Sh (m)"))) + traducteur.emptyString
             font.bold: true
             font.pixelSize: styleGraphique.textSize
         }
@@ -86,6 +89,7 @@ Popup {
                 spacing: styleGraphique.k
 
                 Label {
+                    objectName: "helpRow" + rowIndex
                     anchors.verticalCenter: parent.verticalCenter
                     width: 60 * styleGraphique.k
                     wrapMode: Text.WordWrap
@@ -114,6 +118,7 @@ Popup {
         }
 
         Button {
+            objectName: "helpClose"
             anchors.right: parent.right
             text: qsTr("Fermer") + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize

@@ -1,3 +1,4 @@
+import "../../../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -7,6 +8,10 @@ import RoadAdmissibleForm 1.0
 // The form object writes every edit into the layer's admissible-value record and applies the field locks.
 Item {
     id: root
+
+    // The last refused input of the form and the field it was typed in.
+    property string refusal: ""
+    property string refusedKey: ""
 
     function fieldLabel(f) {
         var t = qsTranslate("RoadAdmissibleForm", f.label);
@@ -90,6 +95,8 @@ Item {
     }
 
     Flickable {
+        id: flick
+
         anchors.fill: parent
         anchors.margins: 2 * styleGraphique.k
         contentHeight: content.height
@@ -147,12 +154,17 @@ Item {
 
             }
 
+            // One row per layer, made again only when the number of layers changes: a choice in a row's list
+            // rebuilds the rows' contents, never the list that is still closing.
             Repeater {
                 id: rowRepeater
 
-                model: avForm.rows
+                model: avForm.rows.length
 
                 Rectangle {
+                    readonly property var modelData: avForm.rows[index] || ({
+                    })
+
                     width: 3 * table.colW + 2 * styleGraphique.k
                     height: styleGraphique.intObjHtr
                     color: avForm.selectedRow === index ? Material.color(Material.Grey, Material.Shade300) : "transparent"
@@ -192,7 +204,13 @@ Item {
                             currentIndex: modelData.crit
                             model: ["-", qsTr("εT (μ)") + traducteur.emptyString, qsTr("σT (MPa)") + traducteur.emptyString, qsTr("εZ (μ)") + traducteur.emptyString]
                             font.pixelSize: styleGraphique.textSize
-                            onActivated: avForm.setCriterion(index, currentIndex)
+                            onActivated: {
+                                var row = index;
+                                var code = currentIndex;
+                                Qt.callLater(function() {
+                                    avForm.setCriterion(row, code);
+                                });
+                            }
                         }
 
                         Label {
@@ -233,15 +251,37 @@ Item {
 
             }
 
+            // Why a checked layer has no admissible value, and what to do about it.
+            Label {
+                objectName: "avAdvice"
+                visible: text !== ""
+                width: content.width
+                wrapMode: Text.WordWrap
+                text: avForm.advice + traducteur.emptyString
+                color: myColor.colAttB
+                font.pixelSize: styleGraphique.textSize
+            }
+
             Column {
                 objectName: "avFormFields"
                 visible: avForm.selectedRow >= 0
                 spacing: styleGraphique.k
 
                 Repeater {
-                    model: avForm.fields
+                    model: avForm.fields.length
 
                     Row {
+                        readonly property var modelData: avForm.fields[index] || ({
+                            "key": "",
+                            "label": "",
+                            "args": [],
+                            "text": "",
+                            "enabled": false,
+                            "button": "",
+                            "buttonShown": false,
+                            "tooltip": []
+                        })
+
                         spacing: 2 * styleGraphique.k
 
                         Label {
@@ -266,33 +306,31 @@ Item {
 
                         }
 
-                        TextField {
-                            objectName: "av_" + modelData.key
+                        FormField {
+                            objectName: ["risk", "kc", "ks", "rf"].indexOf(modelData.key) < 0 ? "av_" + modelData.key : ""
+                            key: modelData.key
                             visible: ["risk", "kc", "ks", "rf"].indexOf(modelData.key) < 0
                             width: 30 * styleGraphique.k
-                            text: modelData.text
+                            shownText: modelData.text
                             enabled: modelData.enabled
-                            selectByMouse: true
                             font.pixelSize: styleGraphique.textSize
-                            onEditingFinished: avForm.setField(modelData.key, text)
+                            commit: function(t) {
+                                return avForm.setField(modelData.key, t);
+                            }
                         }
 
-                        SpinBox {
-                            objectName: "av_" + modelData.key
+                        // Risk in tenths of a percent, Kc in tenths.
+                        DecimalSpinBox {
+                            objectName: modelData.key === "risk" || modelData.key === "kc" ? "avSpin_" + modelData.key : ""
                             visible: modelData.key === "risk" || modelData.key === "kc"
                             enabled: modelData.enabled
-                            editable: true
+                            width: 34 * styleGraphique.k
+                            decimals: 1
                             from: modelData.key === "kc" ? 10 : 0
                             to: modelData.key === "kc" ? 35 : 1000
                             value: modelData.key === "kc" ? avForm.kc : avForm.risk
                             font.pixelSize: styleGraphique.textSize
-                            textFromValue: function(v) {
-                                return (v / 10).toFixed(1);
-                            }
-                            valueFromText: function(t) {
-                                return Math.round(Number(t.replace(",", ".")) * 10);
-                            }
-                            onValueModified: {
+                            onEdited: {
                                 if (modelData.key === "kc")
                                     avForm.setKc(value);
                                 else
@@ -301,27 +339,35 @@ Item {
                         }
 
                         ComboBox {
-                            objectName: "av_ks"
+                            objectName: modelData.key === "ks" ? "avKs" : ""
                             visible: modelData.key === "ks"
                             enabled: modelData.enabled
                             width: 50 * styleGraphique.k
                             currentIndex: avForm.ksIndex
                             model: [qsTr("1/1.2 si E_sj<50"), qsTr("1/1.1 si E_sj∈[50,80["), qsTr("1/1.065 si E_sj∈[80,120["), qsTr("1 si E_sj≥120"), qsTr("Autre")]
                             font.pixelSize: styleGraphique.textSize
-                            onActivated: avForm.setKsIndex(currentIndex)
+                            onActivated: {
+                                var chosen = currentIndex;
+                                Qt.callLater(function() {
+                                    avForm.setKsIndex(chosen);
+                                });
+                            }
                         }
 
-                        TextField {
-                            objectName: "av_ksOther"
+                        FormField {
+                            objectName: modelData.key === "ks" ? "av_ksOther" : ""
+                            key: "ksOther"
                             visible: modelData.key === "ks" && avForm.ksIndex === 4
                             width: 20 * styleGraphique.k
-                            text: avForm.ksOther
+                            shownText: avForm.ksOther
                             font.pixelSize: styleGraphique.textSize
-                            onEditingFinished: avForm.setKsOther(text)
+                            commit: function(t) {
+                                return avForm.setKsOther(t);
+                            }
                         }
 
                         CheckBox {
-                            objectName: "av_rf"
+                            objectName: modelData.key === "rf" ? "avFine" : ""
                             visible: modelData.key === "rf"
                             enabled: modelData.enabled
                             checked: avForm.fineGrading
@@ -345,9 +391,60 @@ Item {
 
             }
 
+            Label {
+                objectName: "avRefusal"
+                visible: text !== ""
+                width: content.width
+                wrapMode: Text.WordWrap
+                text: root.refusal
+                color: myColor.colAttB
+                font.pixelSize: styleGraphique.textSize
+            }
+
         }
 
         ScrollBar.vertical: ScrollBar {
+            policy: flick.height > 0 && flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
+    }
+
+    // A form input handed over when editing ends. A refused text is framed in red, explained under the table, and the
+    // field shows the value in use again.
+    component FormField: TextField {
+        id: field
+
+        property string key
+        // The value in use, as the form shows it.
+        property string shownText
+        // Hands the text over; returns the refusal, empty when accepted.
+        property var commit: null
+
+        text: shownText
+        selectByMouse: true
+        ToolTip.visible: activeFocus && root.refusal !== "" && root.refusedKey === key
+        ToolTip.text: root.refusal
+        onEditingFinished: {
+            // Passing through a field is no edit: a refusal shown for another field stays.
+            if (text === shownText && root.refusedKey !== key)
+                return ;
+
+            var said = commit ? commit(text) : "";
+            root.refusal = said;
+            root.refusedKey = said === "" ? "" : key;
+            if (said !== "")
+                field.text = Qt.binding(function() {
+                return field.shownText;
+            });
+
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "transparent"
+            border.color: "red"
+            border.width: 2
+            visible: root.refusal !== "" && root.refusedKey === field.key
         }
 
     }

@@ -22,7 +22,8 @@ Item {
     readonly property var selectedSettings: rev >= 0 ? rules.settings(lineSelected) : ({
     })
     readonly property var candidates: rev >= 0 ? rules.referenceCandidates(lineSelected) : []
-    readonly property real cellW: styleGraphique.intTableCelLrg * 0.8
+    // Narrow enough that the reference part and three variants fit beside the scheme at the default window.
+    readonly property real cellW: styleGraphique.intTableCelLrg * 0.62
     readonly property real cellH: styleGraphique.intTableCelHtr * 0.75
 
     function fmt(v, decimals) {
@@ -116,7 +117,7 @@ Item {
                     objectName: "variableBox"
                     height: styleGraphique.intObjHtr
                     width: styleGraphique.intObjLrg * 0.7
-                    model: [qsTr("Epaisseur"), qsTr("Module"), qsTr("Temperature")]
+                    model: [qsTr("Epaisseur") + traducteur.emptyString, qsTr("Module") + traducteur.emptyString, qsTr("Temperature") + traducteur.emptyString]
                     currentIndex: root.rev >= 0 && root.project ? root.project.getVariantCode() : 0
                     font.pixelSize: styleGraphique.textSize
                     onActivated: {
@@ -146,7 +147,7 @@ Item {
 
                         Row {
                             Repeater {
-                                model: [qsTr("Couche"), qsTr("Epaisseur(m)"), qsTr("Module(MPa)"), qsTr("T (°C)"), qsTr("variante")]
+                                model: [qsTr("Couche") + traducteur.emptyString, qsTr("Epaisseur(m)") + traducteur.emptyString, qsTr("Module(MPa)") + traducteur.emptyString, qsTr("T (°C)") + traducteur.emptyString, qsTr("variante") + traducteur.emptyString]
 
                                 Label {
                                     width: index === 0 ? root.cellW * 1.6 : root.cellW
@@ -275,9 +276,16 @@ Item {
                 }
 
                 ScrollBar.horizontal: ScrollBar {
+                    objectName: "variantHorizontalBar"
+                    // Always drawn while there is more to see, rather than only while scrolling.
+                    policy: ScrollBar.AlwaysOn
+                    visible: size < 1
                 }
 
                 ScrollBar.vertical: ScrollBar {
+                    // Always drawn while there is more to see, rather than only while scrolling.
+                    policy: ScrollBar.AlwaysOn
+                    visible: size < 1
                 }
 
             }
@@ -314,7 +322,7 @@ Item {
                         width: styleGraphique.intObjLrg
                         height: styleGraphique.intObjHtr
                         enabled: root.rev >= 0 && rules.canVary(root.lineSelected)
-                        model: [qsTr("Aucune"), qsTr("Libre manuelle"), qsTr("Arithmético-géométrique"), qsTr("Proportionnel à une autre couche")]
+                        model: [qsTr("Aucune") + traducteur.emptyString, qsTr("Libre manuelle") + traducteur.emptyString, qsTr("Arithmético-géométrique") + traducteur.emptyString, qsTr("Proportionnel à une autre couche") + traducteur.emptyString]
                         currentIndex: root.selectedSettings.typeVariante
                         font.pixelSize: styleGraphique.textSize
                         onActivated: rules.setType(root.lineSelected, index)
@@ -466,6 +474,9 @@ Item {
         }
 
         ScrollBar.vertical: ScrollBar {
+            // Always drawn while there is more to see, rather than only while scrolling.
+            policy: ScrollBar.AlwaysOn
+            visible: size < 1
         }
 
     }
@@ -550,6 +561,10 @@ Item {
             Item {
                 id: blocks
 
+                // One line of small text names the bond between two layers.
+                readonly property real bandHeight: styleGraphique.intBodyTxtSize
+                readonly property real unit: Math.max(height - (root.nbLayers - 1) * bandHeight, 0) / Math.max(scheme.total, 1)
+
                 width: parent.width
                 height: parent.height - y
 
@@ -557,35 +572,61 @@ Item {
                     width: parent.width
 
                     Repeater {
+                        objectName: "schemeBlocks"
                         model: root.nbLayers
 
-                        Item {
+                        Column {
                             readonly property var layerObj: root.rev >= 0 ? root.project.getStruct(Math.min(root.schemeVariant, root.variants.length)).getLayer(index) : null
                             readonly property bool last: index === root.nbLayers - 1
                             readonly property string type: layerObj ? layerObj.getMatType() : ""
 
                             width: blocks.width
-                            height: blocks.height * Math.max(5, last ? 5 : layerObj.getEpaisseur() * 100) / Math.max(scheme.total, 1)
 
-                            Image {
-                                anchors.fill: parent
-                                fillMode: Image.Tile
-                                source: ["beton", "bitum", "gntSo", "plateForme", "trait", "soTrait"].indexOf(parent.type) >= 0 ? "/ihm/images/Mat/" + parent.type + ".png" : "/ihm/images/Mat/autre.png"
-                            }
+                            Item {
+                                width: blocks.width
+                                height: blocks.unit * Math.max(5, parent.last ? 5 : parent.layerObj.getEpaisseur() * 100)
 
-                            Label {
-                                anchors.centerIn: parent
-                                width: parent.width - 2
-                                horizontalAlignment: Text.AlignHCenter
-                                elide: Text.ElideRight
-                                text: parent.layerObj ? parent.layerObj.getMateriau() + " : " + (parent.last ? qsTr("infini") : (parent.layerObj.getEpaisseur() * 100).toFixed(1) + "cm") : ""
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                color: "black"
-
-                                background: Rectangle {
-                                    color: "#ccffffff"
+                                Image {
+                                    anchors.fill: parent
+                                    fillMode: Image.Tile
+                                    source: ["beton", "bitum", "gntSo", "plateForme", "trait", "soTrait"].indexOf(parent.parent.type) >= 0 ? "/ihm/images/Mat/" + parent.parent.type + ".png" : "/ihm/images/Mat/autre.png"
                                 }
 
+                                Label {
+                                    anchors.centerIn: parent
+                                    width: parent.width - 2
+                                    horizontalAlignment: Text.AlignHCenter
+                                    elide: Text.ElideRight
+                                    text: parent.parent.layerObj ? parent.parent.layerObj.getMateriau() + " : " + (parent.parent.last ? qsTr("infini") : (parent.parent.layerObj.getEpaisseur() * 100).toFixed(1) + "cm") : ""
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    color: "black"
+
+                                    background: Rectangle {
+                                        color: "#ccffffff"
+                                    }
+
+                                }
+
+                            }
+
+                            // The bond with the layer below: 0 sliding, 1 bonded, 2 semi-bonded.
+                            Label {
+                                objectName: "interfaceLabel"
+                                visible: !parent.last
+                                width: blocks.width
+                                height: visible ? blocks.bandHeight : 0
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                text: {
+                                    if (!parent.layerObj || parent.last)
+                                        return "";
+
+                                    var code = parent.layerObj.getInterface();
+                                    return (code === 0 ? qsTr("glissant") : code === 1 ? qsTr("collé") : code === 2 ? qsTr("1/2 collé") : qsTr("erreur")) + traducteur.emptyString;
+                                }
+                                color: myColor.colForeground
+                                font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
+                                font.italic: true
                             }
 
                         }

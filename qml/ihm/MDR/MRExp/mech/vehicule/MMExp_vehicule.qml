@@ -28,8 +28,9 @@ Item {
         for (var i = 0; i < nbCharges; ++i) m = Math.max(m, veh.getCharge(i).getF() / 1000)
         return m;
     }
-    readonly property var shapeNames: [qsTr("Circulaire"), qsTr("Elliptique"), qsTr("Rectangulaire")]
-    readonly property real cellW: styleGraphique.intTableCelLrg * 0.62
+    readonly property var shapeNames: [qsTr("Circulaire") + traducteur.emptyString, qsTr("Elliptique") + traducteur.emptyString, qsTr("Rectangulaire") + traducteur.emptyString]
+    // Narrow enough that the whole load table, its shape and its row buttons fit beside the drawing at the default window.
+    readonly property real cellW: styleGraphique.intTableCelLrg * 0.55
     readonly property real cellH: styleGraphique.intTableCelHtr * 0.8
 
     function round4(v) {
@@ -213,10 +214,7 @@ Item {
 
     function openRepeat(row) {
         selectedRow = row;
-        repX.text = "0";
-        repDx.text = "0";
-        repY.text = "0";
-        repDy.text = "0";
+        for (var f of [repX, repDx, repY, repDy]) f.set(0)
         panel = 1;
     }
 
@@ -268,16 +266,16 @@ Item {
         var rx = numbers.toNumber(twRx.text);
         var ry = twShape.currentIndex === 0 ? rx : numbers.toNumber(twRy.text);
         if (twPressureCheck.checked)
-            twLoad.text = editor.loadFromPressure(twShape.currentIndex, rx, ry, numbers.toNumber(twPressure.text)).toString();
+            twLoad.set(editor.loadFromPressure(twShape.currentIndex, rx, ry, numbers.toNumber(twPressure.text)));
         else
-            twPressure.text = editor.pressureFromLoad(twShape.currentIndex, rx, ry, numbers.toNumber(twLoad.text)).toString();
+            twPressure.set(editor.pressureFromLoad(twShape.currentIndex, rx, ry, numbers.toNumber(twLoad.text)));
         drawing.preview = preview();
     }
 
     function openTwin() {
         twStandard.checked = false;
         twShape.currentIndex = 0;
-        for (var f of [twPressure, twLoad, twX, twY, twRx, twRy, twD, twNx, twSx, twNy, twSy]) f.text = "0"
+        for (var f of [twPressure, twLoad, twX, twY, twRx, twRy, twD, twNx, twSx, twNy, twSy]) f.set(0)
         twLoadCheck.checked = true;
         twPressureCheck.checked = false;
         panel = 2;
@@ -481,7 +479,7 @@ Item {
 
                 Row {
                     Repeater {
-                        model: [qsTr("x (m)"), qsTr("y (m)"), qsTr("Rx (m)"), qsTr("Ry (m)"), qsTr("alpha (°)")]
+                        model: [qsTr("x (m)") + traducteur.emptyString, qsTr("y (m)") + traducteur.emptyString, qsTr("Rx (m)") + traducteur.emptyString, qsTr("Ry (m)") + traducteur.emptyString, qsTr("alpha (°)") + traducteur.emptyString]
 
                         Label {
                             width: root.cellW
@@ -498,7 +496,7 @@ Item {
 
                     CheckBox {
                         objectName: "forceCheck"
-                        width: root.cellW * 1.2
+                        width: root.cellW * 1.1
                         height: root.cellH
                         padding: 0
                         text: qsTr("F (kN)") + traducteur.emptyString
@@ -509,7 +507,7 @@ Item {
 
                     CheckBox {
                         objectName: "pressureCheck"
-                        width: root.cellW * 1.6
+                        width: root.cellW * 1.8
                         height: root.cellH
                         padding: 0
                         text: qsTr("Pression (MPa)") + traducteur.emptyString
@@ -519,7 +517,7 @@ Item {
                     }
 
                     Label {
-                        width: root.cellW * 1.3
+                        width: root.cellW * 1.5
                         height: root.cellH
                         text: qsTr("Forme") + traducteur.emptyString
                         horizontalAlignment: Text.AlignHCenter
@@ -630,7 +628,7 @@ Item {
 
                             NumberCell {
                                 objectName: "force"
-                                width: root.cellW * 1.2
+                                width: root.cellW * 1.1
                                 height: root.cellH
                                 filter: numbers
                                 decimals: 3
@@ -646,7 +644,7 @@ Item {
 
                             NumberCell {
                                 objectName: "pression"
-                                width: root.cellW * 1.6
+                                width: root.cellW * 1.8
                                 height: root.cellH
                                 filter: numbers
                                 decimals: 3
@@ -662,7 +660,11 @@ Item {
 
                             ComboBox {
                                 objectName: "forme"
-                                width: root.cellW * 1.3
+                                width: root.cellW * 1.5
+                                leftPadding: 2
+                                // A narrow arrow, so that the cell keeps its width for the name.
+                                indicator.width: 1.4 * styleGraphique.intBodyTxtSize
+                                rightPadding: indicator.width
                                 height: root.cellH
                                 model: root.shapeNames
                                 currentIndex: rowItem.c ? rowItem.c.getType() : 0
@@ -732,6 +734,7 @@ Item {
                 NumberCell {
                     id: repX
 
+                    keepsTyped: true
                     objectName: "repX"
                     width: root.cellW
                     filter: numbers
@@ -749,6 +752,7 @@ Item {
                 NumberCell {
                     id: repDx
 
+                    keepsTyped: true
                     objectName: "repDx"
                     width: root.cellW
                     filter: numbers
@@ -765,6 +769,7 @@ Item {
                 NumberCell {
                     id: repY
 
+                    keepsTyped: true
                     objectName: "repY"
                     width: root.cellW
                     filter: numbers
@@ -782,6 +787,7 @@ Item {
                 NumberCell {
                     id: repDy
 
+                    keepsTyped: true
                     objectName: "repDy"
                     width: root.cellW
                     filter: numbers
@@ -837,11 +843,11 @@ Item {
                             twShape.currentIndex = 0;
                             twPressureCheck.checked = true;
                             twLoadCheck.checked = false;
-                            twPressure.text = "0.662";
-                            twD.text = "0.375";
-                            twRx.text = "0.125";
-                            twRy.text = "0.125";
-                            twLoad.text = "32.5";
+                            twPressure.set(0.662);
+                            twD.set(0.375);
+                            twRx.set(0.125);
+                            twRy.set(0.125);
+                            twLoad.set(32.5);
                         }
                         drawing.preview = root.preview();
                     }
@@ -875,6 +881,7 @@ Item {
                 NumberCell {
                     id: twPressure
 
+                    keepsTyped: true
                     objectName: "twinPressure"
                     width: root.cellW
                     filter: numbers
@@ -903,6 +910,7 @@ Item {
                 NumberCell {
                     id: twLoad
 
+                    keepsTyped: true
                     objectName: "twinLoad"
                     width: root.cellW
                     filter: numbers
@@ -925,6 +933,7 @@ Item {
                 NumberCell {
                     id: twX
 
+                    keepsTyped: true
                     objectName: "twinX"
                     width: root.cellW
                     filter: numbers
@@ -941,6 +950,7 @@ Item {
                 NumberCell {
                     id: twY
 
+                    keepsTyped: true
                     objectName: "twinY"
                     width: root.cellW
                     filter: numbers
@@ -957,6 +967,7 @@ Item {
                 NumberCell {
                     id: twRx
 
+                    keepsTyped: true
                     objectName: "twinRx"
                     width: root.cellW
                     filter: numbers
@@ -975,6 +986,7 @@ Item {
                 NumberCell {
                     id: twRy
 
+                    keepsTyped: true
                     objectName: "twinRy"
                     visible: twShape.currentIndex !== 0
                     width: root.cellW
@@ -993,6 +1005,7 @@ Item {
                 NumberCell {
                     id: twD
 
+                    keepsTyped: true
                     objectName: "twinD"
                     width: root.cellW
                     filter: numbers
@@ -1018,6 +1031,7 @@ Item {
                 NumberCell {
                     id: twNx
 
+                    keepsTyped: true
                     objectName: "twinNx"
                     width: root.cellW
                     filter: numbers
@@ -1035,6 +1049,7 @@ Item {
                 NumberCell {
                     id: twSx
 
+                    keepsTyped: true
                     objectName: "twinSx"
                     width: root.cellW
                     filter: numbers
@@ -1051,6 +1066,7 @@ Item {
                 NumberCell {
                     id: twNy
 
+                    keepsTyped: true
                     objectName: "twinNy"
                     width: root.cellW
                     filter: numbers
@@ -1068,6 +1084,7 @@ Item {
                 NumberCell {
                     id: twSy
 
+                    keepsTyped: true
                     objectName: "twinSy"
                     width: root.cellW
                     filter: numbers
@@ -1106,9 +1123,16 @@ Item {
         }
 
         ScrollBar.vertical: ScrollBar {
+            // Always drawn while there is more to see, rather than only while scrolling.
+            policy: ScrollBar.AlwaysOn
+            visible: size < 1
         }
 
         ScrollBar.horizontal: ScrollBar {
+            objectName: "vehicleHorizontalBar"
+            // Always drawn while there is more to see, rather than only while scrolling.
+            policy: ScrollBar.AlwaysOn
+            visible: size < 1
         }
 
     }
@@ -1168,7 +1192,8 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.right: parent.right
-        width: Math.max(styleGraphique.intObjLrg, Math.min(root.width * 0.4 + dragged, 3 * styleGraphique.intObjLrg, root.width * 0.7))
+        // One standard width to start with, so that the table keeps its columns; dragged up to three.
+        width: Math.max(styleGraphique.intObjLrg, Math.min(styleGraphique.intObjLrg + dragged, 3 * styleGraphique.intObjLrg, root.width * 0.7))
         color: myColor.colBackground
         border.color: myColor.colGray2
 
@@ -1183,7 +1208,7 @@ Item {
             z: 2
             cursorShape: Qt.SizeHorCursor
             onPressed: startX = mouse.x
-            onPositionChanged: side.dragged = Math.max(styleGraphique.intObjLrg - root.width * 0.4, Math.min(3 * styleGraphique.intObjLrg - root.width * 0.4, side.dragged - (mouse.x - startX)))
+            onPositionChanged: side.dragged = Math.max(0, Math.min(2 * styleGraphique.intObjLrg, side.dragged - (mouse.x - startX)))
         }
 
         ColumnLayout {
@@ -1228,7 +1253,10 @@ Item {
 
                 SpinBox {
                     objectName: "selectedLoad"
+                    width: 0.5 * side.width
                     height: styleGraphique.intObjHtr * 0.8
+                    up.indicator.width: 0.25 * width
+                    down.indicator.width: 0.25 * width
                     from: 0
                     to: Math.max(0, root.nbCharges - 1)
                     value: root.selectedRow

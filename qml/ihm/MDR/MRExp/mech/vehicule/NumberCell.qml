@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A numeric field of the vehicle page: every edit goes through the page's filter, a corrected edit marks the field,
-// and leaving it hands the number over.
+// and leaving it hands the number over. A table cell then shows its row's value again (the row decides); a field of
+// a panel keeps what was typed (`keepsTyped`).
 TextField {
     id: root
 
@@ -13,11 +14,18 @@ TextField {
     property int decimals: 4
     property var filter
     property bool marked: false
+    property bool keepsTyped: false
 
     signal committed(real number)
 
     function show() {
         text = Number(Number(value).toFixed(decimals)).toString();
+    }
+
+    // Shows v as the field's value (a panel's default, or a value computed from the other fields).
+    function set(v) {
+        value = v;
+        show();
     }
 
     implicitWidth: 20 * styleGraphique.k
@@ -46,12 +54,15 @@ TextField {
             cursorPosition = r.cursor;
         }
     }
+    // A corrected edit stays marked after leaving, so that the correction is seen; the next edit judges again.
     onEditingFinished: {
-        marked = false;
         var v = filter.toNumber(text);
-        if (v !== value)
-            committed(v);
+        if (v !== value) {
+            if (keepsTyped)
+                value = v;
 
+            committed(v);
+        }
         show();
     }
 

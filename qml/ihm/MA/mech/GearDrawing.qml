@@ -1,0 +1,211 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The gear of an aircraft seen from above, wheels to scale, the direction of travel downwards. Its settings
+// ("Paramétrage du volet") show or hide the wheels, the rolling axes (one line along the travel through each wheel
+// track) and the nose gear. The wheel under the pointer is named; two wheels clicked in turn are measured.
+ColumnLayout {
+    id: root
+
+    // The aircraft drawn, null for none.
+    property var avion: null
+    property alias hovered: canvas.hovered
+    property alias picked: canvas.picked
+    property alias showWheels: wheelsBox.checked
+    property alias showAxes: axesBox.checked
+    property alias showNose: noseBox.checked
+
+    function refresh() {
+        canvas.picked = [];
+        canvas.hovered = -1;
+        canvas.requestPaint();
+    }
+
+    // The first wheel of the list that is drawn: the nose wheels come first and are left out when hidden.
+    function firstWheel() {
+        return avion && !showNose ? Math.min(avion.getNbRouesNez(), avion.getNbCharges()) : 0;
+    }
+
+    spacing: styleGraphique.k
+    onAvionChanged: refresh()
+    onShowWheelsChanged: canvas.requestPaint()
+    onShowAxesChanged: canvas.requestPaint()
+    onShowNoseChanged: refresh()
+
+    Label {
+        Layout.fillWidth: true
+        text: qsTr("Paramétrage du volet") + traducteur.emptyString
+        font.bold: true
+        font.pixelSize: styleGraphique.intBodyTxtSize
+        elide: Text.ElideRight
+    }
+
+    Flow {
+        Layout.fillWidth: true
+
+        CheckBox {
+            id: wheelsBox
+
+            objectName: "gearWheels"
+            checked: true
+            text: qsTr("roues") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            height: styleGraphique.intObjHtr
+        }
+
+        CheckBox {
+            id: axesBox
+
+            objectName: "gearAxes"
+            checked: false
+            text: qsTr("axes de rlt") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            height: styleGraphique.intObjHtr
+        }
+
+        CheckBox {
+            id: noseBox
+
+            objectName: "gearNose"
+            checked: true
+            text: qsTr("atterrisseur de nez") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            height: styleGraphique.intObjHtr
+        }
+
+    }
+
+    Canvas {
+        id: canvas
+
+        property real minX: 0
+        property real minY: 0
+        property real scale: 1
+        property int hovered: -1
+        property var picked: []
+        // What the last paint drew, for the tests: wheels and rolling axes.
+        property int wheelsDrawn: 0
+        property int axesDrawn: 0
+
+        // The drawn wheel under a canvas point, -1 when none.
+        function wheelAt(mx, my) {
+            var a = root.avion;
+            if (!root.showWheels)
+                return -1;
+
+            for (var i = root.firstWheel(); a && i < a.getNbCharges(); ++i) {
+                var c = a.getCharge(i);
+                var dx = 5 + (c.getY() - minY) * scale - mx;
+                var dy = 5 + (c.getX() - minX) * scale - my;
+                if (Math.sqrt(dx * dx + dy * dy) <= Math.max(c.getRx() * scale, 4))
+                    return i;
+
+            }
+            return -1;
+        }
+
+        function wheelText(i) {
+            var c = root.avion.getCharge(i);
+            return "N : " + (i + 1) + "\nX : " + c.getX().toFixed(3) + "\nY : " + c.getY().toFixed(3) + "\nP : " + c.getP().toFixed(3) + "\nF : " + c.getF().toFixed(0) + "\nR : " + c.getRx().toFixed(3);
+        }
+
+        function measureText() {
+            if (picked.length === 0 || !root.avion)
+                return "";
+
+            var text = wheelText(picked[0]);
+            if (picked.length === 2) {
+                var a = root.avion.getCharge(picked[0]);
+                var b = root.avion.getCharge(picked[1]);
+                var dx = b.getX() - a.getX(), dy = b.getY() - a.getY();
+                text += "\n\n" + wheelText(picked[1]) + "\n\nD : " + Math.sqrt(dx * dx + dy * dy).toFixed(3) + "\nDx : " + Math.abs(dx).toFixed(3) + "\nDy : " + Math.abs(dy).toFixed(3);
+            }
+            return text;
+        }
+
+        objectName: "gearDrawing"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        onPaint: {
+            var ctx = getContext("2d");
+            ctx.reset();
+            wheelsDrawn = 0;
+            axesDrawn = 0;
+            var a = root.avion;
+            var first = root.firstWheel();
+            if (!a || a.getNbCharges() <= first)
+                return ;
+
+            var minX = 1e+09, maxX = -1e+09, minY = 1e+09, maxY = -1e+09;
+            for (var i = first; i < a.getNbCharges(); ++i) {
+                var c = a.getCharge(i);
+                minX = Math.min(minX, c.getX() - c.getRx());
+                maxX = Math.max(maxX, c.getX() + c.getRx());
+                minY = Math.min(minY, c.getY() - c.getRx());
+                maxY = Math.max(maxY, c.getY() + c.getRx());
+            }
+            var scale = Math.min((width - 10) / Math.max(maxY - minY, 0.1), (height - 10) / Math.max(maxX - minX, 0.1));
+            canvas.minX = minX;
+            canvas.minY = minY;
+            canvas.scale = scale;
+            if (root.showAxes) {
+                // One rolling axis per wheel track: wheels on one line of travel share it.
+                var tracks = [];
+                for (var t = first; t < a.getNbCharges(); ++t) {
+                    var y = Math.round(a.getCharge(t).getY() * 1000) / 1000;
+                    if (tracks.indexOf(y) < 0)
+                        tracks.push(y);
+
+                }
+                ctx.strokeStyle = myColor.colForeground;
+                ctx.lineWidth = 1;
+                ctx.setLineDash([4, 3]);
+                for (var k = 0; k < tracks.length; ++k) {
+                    var px = 5 + (tracks[k] - minY) * scale;
+                    ctx.beginPath();
+                    ctx.moveTo(px, 0);
+                    ctx.lineTo(px, height);
+                    ctx.stroke();
+                }
+                axesDrawn = tracks.length;
+            }
+            if (root.showWheels) {
+                ctx.fillStyle = myColor.colAccent;
+                for (var j = first; j < a.getNbCharges(); ++j) {
+                    var w = a.getCharge(j);
+                    ctx.beginPath();
+                    ctx.arc(5 + (w.getY() - minY) * scale, 5 + (w.getX() - minX) * scale, Math.max(w.getRx() * scale, 1), 0, 2 * Math.PI);
+                    ctx.fill();
+                }
+                wheelsDrawn = a.getNbCharges() - first;
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onPositionChanged: canvas.hovered = canvas.wheelAt(mouse.x, mouse.y)
+            onExited: canvas.hovered = -1
+            onClicked: {
+                var i = canvas.wheelAt(mouse.x, mouse.y);
+                if (i < 0)
+                    canvas.picked = [];
+                else
+                    canvas.picked = canvas.picked.length === 1 && canvas.picked[0] !== i ? [canvas.picked[0], i] : [i];
+            }
+        }
+
+        Label {
+            objectName: "wheelInfo"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            visible: text !== ""
+            text: canvas.hovered >= 0 && root.avion ? " x = " + root.avion.getCharge(canvas.hovered).getX().toFixed(3) + "\n y = " + root.avion.getCharge(canvas.hovered).getY().toFixed(3) + qsTr("\n Roue ") + (canvas.hovered + 1) : canvas.measureText()
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            color: myColor.colForeground
+        }
+
+    }
+
+}

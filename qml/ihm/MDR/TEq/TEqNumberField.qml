@@ -1,0 +1,81 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A number field of the equivalent-temperature pages. It shows the value in use; a typed number is read with a
+// decimal point or a decimal comma (and an exponent, for the small coefficients of a law). What cannot be read, or
+// lies outside lower..upper, is refused in the open: the field is framed in red, a tip says why, and the value in use
+// is shown again and kept. Leaving the field unchanged is not an edit.
+TextField {
+    id: root
+
+    property real value: 0
+    // Decimals shown; -1 shows the number as it is (a coefficient such as 1e-05).
+    property int decimals: 3
+    property real lower: -Number.MAX_VALUE
+    property real upper: Number.MAX_VALUE
+    // Only a whole number is taken (a table read at whole degrees or hertz).
+    property bool integer: false
+    property bool refused: false
+    property string refusal: ""
+
+    // A new number typed by the user, within the bounds.
+    signal edited(real number)
+
+    function shown(v) {
+        return decimals < 0 ? String(Number(v)) : Number(v).toFixed(decimals);
+    }
+
+    function readNumber(t) {
+        var s = String(t).trim().replace(",", ".");
+        if (!/^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/.test(s))
+            return NaN;
+
+        return Number(s);
+    }
+
+    function refuse(message) {
+        refusal = message;
+        refused = true;
+    }
+
+    function judge() {
+        if (readOnly || text === shown(value)) {
+            refused = false;
+            return ;
+        }
+        var v = readNumber(text);
+        if (!isFinite(v)) {
+            refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(shown(value)) + traducteur.emptyString);
+        } else if (integer && v !== Math.round(v)) {
+            refuse(qsTr("« %1 » n'est pas un nombre entier : la valeur %2 est conservée.").arg(text).arg(shown(value)) + traducteur.emptyString);
+        } else if (v < lower || v > upper) {
+            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shown(lower)).arg(shown(upper)).arg(shown(value)) + traducteur.emptyString);
+        } else {
+            refused = false;
+            if (v !== value)
+                edited(v);
+
+        }
+        // What is shown is the value in use, whether the typed one was taken or not.
+        text = Qt.binding(function() {
+            return root.shown(root.value);
+        });
+    }
+
+    text: shown(value)
+    selectByMouse: true
+    inputMethodHints: Qt.ImhFormattedNumbersOnly
+    onEditingFinished: judge()
+    ToolTip.visible: refused && refusal !== ""
+    ToolTip.text: refusal
+    ToolTip.timeout: 6000
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.color: "red"
+        border.width: 2
+        visible: root.refused
+    }
+
+}
