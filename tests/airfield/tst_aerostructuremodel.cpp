@@ -260,13 +260,7 @@ private slots:
         QCOMPARE_NEAR(f.layer(3)->getAVStdRoad()->getDblb(), -0.2, 1e-12, "negative b taken");
     }
 
-    void materialGivesTheLibraryValues_data()
-    {
-        QTest::addColumn<int>("which");
-        const QVector<librarymaterialcheck::Case> cases = librarymaterialcheck::cases();
-        for (int i = 0; i < cases.size(); ++i)
-            QTest::newRow(cases.at(i).name) << i;
-    }
+    void materialGivesTheLibraryValues_data() { librarymaterialcheck::addCaseRows(); }
 
     // The same materials as the road and equivalent-temperature layers, picked from the page's list of the row.
     void materialGivesTheLibraryValues()

@@ -3,6 +3,7 @@
 #include "avstdroad.h"
 #include "closeenough.h"
 #include "layer.h"
+#include "librarymaterialcheck.h"
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
@@ -31,33 +32,12 @@ std::unique_ptr<Material> material(const QString &type, const Values &v)
                                       0, 0, 0, "", 0);
 }
 
-// The record's inputs, read and written by name.
-struct Field
-{
-    const char *name;
-    double (AVStdRoad::*get)() const;
-    void (AVStdRoad::*set)(double);
-};
-const Field FIELDS[] = {
-    {"epsi6", &AVStdRoad::getDblEpsi6, &AVStdRoad::setDblEpsi6},
-    {"sigma6", &AVStdRoad::getDblSigma6, &AVStdRoad::setDblSigma6},
-    {"mUnB", &AVStdRoad::getDblMUnB, &AVStdRoad::setDblMUnB},
-    {"edd", &AVStdRoad::getDblEDD, &AVStdRoad::setDblEDD},
-    {"etf", &AVStdRoad::getDblETF, &AVStdRoad::setDblETF},
-    {"sh", &AVStdRoad::getDblSh, &AVStdRoad::setDblSh},
-    {"sn", &AVStdRoad::getDblSn, &AVStdRoad::setDblSn},
-    {"kc", &AVStdRoad::getDblKc, &AVStdRoad::setDblKc},
-    {"kd", &AVStdRoad::getDblKd, &AVStdRoad::setDblKd},
-    {"a", &AVStdRoad::getDblA, &AVStdRoad::setDblA},
-    {"b", &AVStdRoad::getDblb, &AVStdRoad::setDblb},
-};
-
 // The record before the material is taken: every value distinct, so that one left as it was shows.
 Values before()
 {
     Values v;
     double x = 1;
-    for (const Field &f : FIELDS)
+    for (const librarymaterialcheck::Field &f : librarymaterialcheck::fields())
         v.insert(QLatin1String(f.name), x++);
     return v;
 }
@@ -145,11 +125,11 @@ void TestLibraryValues::take()
     const std::unique_ptr<Material> m = material(type, library);
     AVStdRoad av;
     const Values start = before();
-    for (const Field &f : FIELDS)
+    for (const librarymaterialcheck::Field &f : librarymaterialcheck::fields())
         (av.*f.set)(start.value(QLatin1String(f.name)));
     av.setDblNE(ne);
     LibraryValues::take(av, *m, LAYER_MODULUS);
-    for (const Field &f : FIELDS)
+    for (const librarymaterialcheck::Field &f : librarymaterialcheck::fields())
         QCOMPARE_NEAR((av.*f.get)(), expected.value(QLatin1String(f.name)), 0.0, f.name);
     QCOMPARE_NEAR(av.getDblNE(), ne, 0.0, "the traffic is the layer's own");
 }

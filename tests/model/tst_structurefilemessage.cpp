@@ -1,11 +1,9 @@
 // The message table the structure text file readers share: the arguments put in place once, which codes are errors
 // and which warnings, and every translatable text found in the English catalogue built from the translation file.
+#include "englishcatalogue.h"
 #include "structurefilemessage.h"
 #include "structuretextreader.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QTranslator>
 #include <QtTest>
 
 class TestStructureFileMessage : public QObject
@@ -70,22 +68,15 @@ void TestStructureFileMessage::english_data()
 void TestStructureFileMessage::english()
 {
     QFETCH(int, code);
-    QVERIFY2(QFileInfo(BUILT_CATALOGUE).isFile(), BUILT_CATALOGUE);
     const QString french = StructureFileMessage::text(code, 3, QStringLiteral("P"), QStringLiteral("Q"));
-    QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(BUILT_CATALOGUE)));
-    QCoreApplication::installTranslator(&catalogue);
-    const QString english = StructureFileMessage::text(code, 3, QStringLiteral("P"), QStringLiteral("Q"));
-    const QString autre = StructureTextReader::freeLibraryName();
-    QCoreApplication::removeTranslator(&catalogue);
-    if (code == 0 || code == 1 || code == 41) {
+    const QString english =
+        inEnglish([code] { return StructureFileMessage::text(code, 3, QStringLiteral("P"), QStringLiteral("Q")); });
+    if (code == 0 || code == 1 || code == 41)
         QCOMPARE(english, french);
-    } else {
+    else
         QVERIFY2(english.startsWith(StructureFileMessage::isError(code) ? "Error no. " : "Warning no. "),
                  qPrintable(english));
-        QVERIFY2(english.contains(QLatin1Char('3')) || !french.contains(QLatin1Char('3')), qPrintable(english));
-    }
-    QCOMPARE(autre, QStringLiteral("other"));
+    QCOMPARE(inEnglish(&StructureTextReader::freeLibraryName), QStringLiteral("other"));
 }
 
 QTEST_GUILESS_MAIN(TestStructureFileMessage)

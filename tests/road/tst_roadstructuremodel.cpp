@@ -20,10 +20,7 @@ private slots:
 
 void TestRoadStructureModel::materialGivesTheLibraryValues_data()
 {
-    QTest::addColumn<int>("which");
-    const QVector<librarymaterialcheck::Case> cases = librarymaterialcheck::cases();
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).name) << i;
+    librarymaterialcheck::addCaseRows();
 }
 
 void TestRoadStructureModel::materialGivesTheLibraryValues()

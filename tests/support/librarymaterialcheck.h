@@ -1,6 +1,7 @@
-// The library materials that the road, equivalent-temperature and airfield tests bind one layer to, with the values the
-// layer must then hold (the library's own numbers, at a traffic below 250000), and the check that it holds them: a
-// layer of one material gets the same admissible values in every module.
+// The admissible-value inputs a layer takes from its library material, by name; the library materials that the road,
+// equivalent-temperature and airfield tests bind one layer to, with the values the layer must then hold (the
+// library's own numbers, at a traffic below 250000); and the check that it holds them: a layer of one material gets
+// the same admissible values in every module.
 #pragma once
 
 #include "avstdroad.h"
@@ -8,7 +9,6 @@
 #include "layer.h"
 #include "libraryvalues.h"
 #include "material.h"
-#include "materialdb.h"
 #include "modelcodes.h"
 
 #include <QVector>
@@ -16,13 +16,39 @@
 
 namespace librarymaterialcheck {
 
+// An input of the admissible-value record, read and written by name.
+struct Field
+{
+    const char *name;
+    double (AVStdRoad::*get)() const;
+    void (AVStdRoad::*set)(double);
+};
+
+inline const QVector<Field> &fields()
+{
+    static const QVector<Field> all = {
+        {"epsi6", &AVStdRoad::getDblEpsi6, &AVStdRoad::setDblEpsi6},
+        {"sigma6", &AVStdRoad::getDblSigma6, &AVStdRoad::setDblSigma6},
+        {"mUnB", &AVStdRoad::getDblMUnB, &AVStdRoad::setDblMUnB},
+        {"edd", &AVStdRoad::getDblEDD, &AVStdRoad::setDblEDD},
+        {"etf", &AVStdRoad::getDblETF, &AVStdRoad::setDblETF},
+        {"sh", &AVStdRoad::getDblSh, &AVStdRoad::setDblSh},
+        {"sn", &AVStdRoad::getDblSn, &AVStdRoad::setDblSn},
+        {"kc", &AVStdRoad::getDblKc, &AVStdRoad::setDblKc},
+        {"kd", &AVStdRoad::getDblKd, &AVStdRoad::setDblKd},
+        {"a", &AVStdRoad::getDblA, &AVStdRoad::setDblA},
+        {"b", &AVStdRoad::getDblb, &AVStdRoad::setDblb},
+    };
+    return all;
+}
+
 // A material of the "NFP98-086 2019" road list, and the values it gives a layer.
 struct Case
 {
     const char *name;
     int type;  // index of the library's type list
     int index; // position in that type's road list
-    QVector<QPair<const char *, double>> values;
+    QMap<QString, double> values;
 };
 
 inline QVector<Case> cases()
@@ -37,31 +63,13 @@ inline QVector<Case> cases()
     };
 }
 
-inline double valueOf(const AVStdRoad *av, const QByteArray &key)
+// One row per case, in a column "which" holding its position.
+inline void addCaseRows()
 {
-    if (key == "epsi6")
-        return av->getDblEpsi6();
-    if (key == "sigma6")
-        return av->getDblSigma6();
-    if (key == "mUnB")
-        return av->getDblMUnB();
-    if (key == "sn")
-        return av->getDblSn();
-    if (key == "sh")
-        return av->getDblSh();
-    if (key == "kc")
-        return av->getDblKc();
-    if (key == "kd")
-        return av->getDblKd();
-    if (key == "edd")
-        return av->getDblEDD();
-    if (key == "etf")
-        return av->getDblETF();
-    if (key == "a")
-        return av->getDblA();
-    if (key == "b")
-        return av->getDblb();
-    return qQNaN();
+    QTest::addColumn<int>("which");
+    const QVector<Case> all = cases();
+    for (int i = 0; i < all.size(); ++i)
+        QTest::newRow(all.at(i).name) << i;
 }
 
 // The layer holds the case's values, and the shared rules, given the layer's record and its material once more,
@@ -73,24 +81,16 @@ inline bool holds(const Layer *layer, const Material *material, const Case &c)
         const AVStdRoad *av = layer->getAVStdRoad();
         QCOMPARE(layer->getMateriau(), QString::fromLatin1(c.name));
         QCOMPARE(material->getNom(), QString::fromLatin1(c.name));
-        for (const auto &v : c.values)
-            QCOMPARE_NEAR(valueOf(av, v.first), v.second, 0.0, v.first);
         AVStdRoad again;
         again.setDblNE(av->getDblNE());
-        again.setDblEpsi6(av->getDblEpsi6());
-        again.setDblSigma6(av->getDblSigma6());
-        again.setDblMUnB(av->getDblMUnB());
-        again.setDblSn(av->getDblSn());
-        again.setDblSh(av->getDblSh());
-        again.setDblKc(av->getDblKc());
-        again.setDblKd(av->getDblKd());
-        again.setDblEDD(av->getDblEDD());
-        again.setDblETF(av->getDblETF());
-        again.setDblA(av->getDblA());
-        again.setDblb(av->getDblb());
+        for (const Field &f : fields()) {
+            if (c.values.contains(QLatin1String(f.name)))
+                QCOMPARE_NEAR((av->*f.get)(), c.values.value(QLatin1String(f.name)), 0.0, f.name);
+            (again.*f.set)((av->*f.get)());
+        }
         LibraryValues::take(again, *material, layer->getModule());
-        for (const char *key : {"epsi6", "sigma6", "mUnB", "sn", "sh", "kc", "kd", "edd", "etf", "a", "b"})
-            QCOMPARE_NEAR(valueOf(&again, key), valueOf(av, key), 0.0, key);
+        for (const Field &f : fields())
+            QCOMPARE_NEAR((again.*f.get)(), (av->*f.get)(), 0.0, f.name);
     }();
     return !QTest::currentTestFailed();
 }

@@ -218,10 +218,7 @@ void TstProjetTEq::layerMaterialFromLibrary()
 
 void TstProjetTEq::layerMaterialGivesTheLibraryValues_data()
 {
-    QTest::addColumn<int>("which");
-    const QVector<librarymaterialcheck::Case> cases = librarymaterialcheck::cases();
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).name) << i;
+    librarymaterialcheck::addCaseRows();
 }
 
 // The same materials as the road and airfield layers, through the structure page's own choice.

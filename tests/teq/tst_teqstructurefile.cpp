@@ -1,5 +1,6 @@
 #include "avstdroad.h"
 #include "closeenough.h"
+#include "englishcatalogue.h"
 #include "layer.h"
 #include "materialdb.h"
 #include "projetteq.h"
@@ -7,7 +8,6 @@
 #include "teqstructuremessage.h"
 
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 class TstTEqStructureFile : public QObject
@@ -277,11 +277,8 @@ void TstTEqStructureFile::englishTexts()
     QFETCH(int, code);
     ProjetTEq p;
     const QString french = p.getLoadErrorMessage(code, 3, QStringLiteral("P"), QStringLiteral("Q"));
-    QTranslator catalogue;
-    QVERIFY2(catalogue.load(QStringLiteral(BUILT_CATALOGUE)), BUILT_CATALOGUE);
-    QCoreApplication::installTranslator(&catalogue);
-    const QString english = p.getLoadErrorMessage(code, 3, QStringLiteral("P"), QStringLiteral("Q"));
-    QCoreApplication::removeTranslator(&catalogue);
+    const QString english =
+        inEnglish([&] { return p.getLoadErrorMessage(code, 3, QStringLiteral("P"), QStringLiteral("Q")); });
     if (code == 0 || code == 1 || code == 41)
         QCOMPARE(english, french);
     else
