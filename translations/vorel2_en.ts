@@ -1562,245 +1562,9 @@ library</translation>
             <translation>Weight / Wheel</translation>
         </message>
         <message>
-            <location filename="../road/structurefilereader.cpp" line="40" />
-            <source>autre</source>
-            <translation>other</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilereader.cpp" line="152" />
+            <location filename="../road/structurefilereader.cpp" line="77" />
             <source>Vorel 2</source>
             <translation>Vorel 2</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="11" />
-            <source>Erreur n°1. Impossible d'ouvrir le fichier sélectionné</source>
-            <translation>Error no. 1. The selected file cannot be opened</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="12" />
-            <source>Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une structure de dimensionnement routier</source>
-            <translation>Error no. 2. The file format is not recognised or is not valid for a road design structure</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="14" />
-            <source>Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18</source>
-            <translation>Error no. 12. The number of layers is not between 1 and 18</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="15" />
-            <source>Erreur n°13. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 5) de paramètres à lire ligne {P}
-{Q}</source>
-            <translation>Error no. 13. The number of fields found (= {N}) for the parameters of a layer differs from the number (= 5) of parameters to read, line {P}
-{Q}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="18" />
-            <source>Erreur n°14.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="19" />
-            <source>Erreur n°14.1. Le champ n°2 (module) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.1. Field no. 2 (modulus) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="20" />
-            <source>Erreur n°14.2. Le champ n°3 (Nu) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.2. Field no. 3 (Nu) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="21" />
-            <source>Erreur n°14.3. Le champ n°4 (interface) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.3. Field no. 4 (interface) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="22" />
-            <source>Erreur n°15. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 15. The number of variants is incorrect (&lt; 0 or &gt; 50) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="24" />
-            <source>Erreur n°16. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 16. The variant type code is incorrect (&lt; 0 or &gt; 2) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="26" />
-            <source>Erreur n°17.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
-            <translation>Error no. 17.0. The number of fields ({N}) found for the variants differs from the number of variants - 1 ({P})</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="28" />
-            <source>Erreur n°17.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
-            <translation>Error no. 17.1. The value of variant no. {N} of layer no. {P} is incorrect (field no. 1 = variant no. 1)</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="30" />
-            <source>Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18</source>
-            <translation>Error no. 22. The number of layers is not between 1 and 18</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="31" />
-            <source>Erreur n°23. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 11) de paramètres à lire ligne {P}
-{Q}</source>
-            <translation>Error no. 23. The number of fields found (= {N}) for the parameters of a layer differs from the number (= 11) of parameters to read, line {P}
-{Q}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="34" />
-            <source>Erreur n°24.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="35" />
-            <source>Erreur n°24.2. Le champ n°3 (module) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.2. Field no. 3 (modulus) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="36" />
-            <source>Erreur n°24.3. Le champ n°4 (Nu) de la couche {N} est invalide</source>
-            <translation>Error no. 24.3. Field no. 4 (Nu) of layer {N} is invalid</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="37" />
-            <source>Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.6. Field no. 7 (library number) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="39" />
-            <source>Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.7. Field no. 8 (material database index) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="41" />
-            <source>Erreur n°24.8. Le champ n°9 (température ) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.8. Field no. 9 (temperature) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="43" />
-            <source>Erreur n°24.9. Le champ n°10 (frequence ) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.9. Field no. 10 (frequency) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="45" />
-            <source>Erreur n°24.10. Le champs n°11 (interface) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.10. Field no. 11 (interface) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="47" />
-            <source>Erreur n°25. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu 
-: {P}</source>
-            <translation>Error no. 25. The number of variants is incorrect (&lt; 0 or &gt; 50) (line {N}, content
-: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="49" />
-            <source>Erreur n°26. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 26. The variant type code is incorrect (&lt; 0 or &gt; 2) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="51" />
-            <source>Erreur n°27.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
-            <translation>Error no. 27.0. The number of fields ({N}) found for the variants differs from the number of variants - 1 ({P})</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="53" />
-            <source>Erreur n°27.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
-            <translation>Error no. 27.1. The value of variant no. {N} of layer no. {P} is incorrect (field no. 1 = variant no. 1)</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="55" />
-            <source>Avertissement n°11. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
-            <translation>Warning no. 11. The first field of the last layer does not hold the value "infini"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="57" />
-            <source>Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne contient pas la valeur "xxx"</source>
-            <translation>Warning no. 12. Field no. 4 (interface) of the last layer does not hold the value "xxx"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="59" />
-            <source>Avertissement n°13. Aucune correspondance pour le matériau : {P} n'a été trouvée dans les bibliothèques chargées</source>
-            <translation>Warning no. 13. No match for the material {P} was found in the loaded libraries</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="61" />
-            <source>Avertissement n°14. Une correspondance pour le matériau : {P} a été trouvée parmi les bibliothèques chargées 
-mais son module ne correspondait pas au module pour la norme standard à une température de 15°C et une fréquence de 10Hz</source>
-            <translation>Warning no. 14. A match for the material {P} was found in the loaded libraries 
-but its modulus did not match the standard modulus at a temperature of 15°C and a frequency of 10Hz</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="65" />
-            <source>Avertissement n°21. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
-            <translation>Warning no. 21. The first field of the last layer does not hold the value "infini"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="67" />
-            <source>Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche{N}</source>
-            <translation>Warning no. 22. The library name and code do not match for layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="70" />
-            <source>Avertissement n°23.0. L'identifiant du materiau de la couche {N} n'existe pas pour cette bibliothèque
- Le type autre a été assigné à ce materiau</source>
-            <translation>Warning no. 23.0. The material identifier of layer {N} does not exist in this library
- The type "other" was given to this material</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="72" />
-            <source>Avertissement n°23.1. Le nom du matériau de la couche {N} ne correspond pas à son identifiant dans la bibliothèque de materiaux</source>
-            <translation>Warning no. 23.1. The material name of layer {N} does not match its identifier in the material library</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="74" />
-            <source>Avertissement n°24.4. Le champ n°5 (type mat ) de la couche {N} contient un type de matériau inconnu , ce matériau est donc passé en type autre</source>
-            <translation>Warning no. 24.4. Field no. 5 (material type) of layer {N} holds an unknown material type; this material was given the type "other"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="77" />
-            <source>Avertissement n°25. Le nu du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
- Ce dernier à donc été passé en type autre</source>
-            <translation>Warning no. 25. The Nu of the material of layer {N} does not match that of the library material. 
- The layer was therefore given the type "other"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="80" />
-            <source>Avertissement n°26. Le module du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
- Ce dernier à donc été passé en type autre</source>
-            <translation>Warning no. 26. The modulus of the material of layer {N} does not match that of the library material. 
- The layer was therefore given the type "other"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="83" />
-            <source>Avertissement n°27. La bibliothèque : {P} n'est pas chargée.
- Le type autre a été assigné au matériau de la couche {N}</source>
-            <translation>Warning no. 27. The library {P} is not loaded.
- The type "other" was given to the material of layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="85" />
-            <source>Avertissement n°28. Le matériau "{P}" n'a pas été trouvé dans la bibliothèque "{Q}". Le type autre a été assigné au matériau de la couche {N}</source>
-            <translation>Warning no. 28. The material "{P}" was not found in the library "{Q}". The type "other" was given to the material of layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="89" />
-            <source>Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :
-{P}</source>
-            <translation>Error no. 18. The line holding the number and code of the variants is incorrect:
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="91" />
-            <source>Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :
-{P}</source>
-            <translation>Error no. 28. The line holding the number and code of the variants is incorrect:
-{P}</translation>
         </message>
         <message>
             <location filename="../road/stdroadprojectfiles.cpp" line="302" />
@@ -1835,6 +1599,248 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../model/structure.cpp" line="66" />
             <source>Aucune structure disponible</source>
             <translation>No structure available</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructureFileMessage</name>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="11" />
+            <source>Erreur n°1. Impossible d'ouvrir le fichier sélectionné</source>
+            <translation>Error no. 1. The selected file cannot be opened</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="13" />
+            <source>Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une structure de dimensionnement routier</source>
+            <translation>Error no. 2. The file format is not recognised or is not valid for a road design structure</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="15" />
+            <source>Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 12. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="17" />
+            <source>Erreur n°13. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 5) de paramètres à lire ligne {P}
+{Q}</source>
+            <translation>Error no. 13. The number of fields found (= {N}) for the parameters of a layer differs from the number (= 5) of parameters to read, line {P}
+{Q}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="20" />
+            <source>Erreur n°14.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="22" />
+            <source>Erreur n°14.1. Le champ n°2 (module) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.1. Field no. 2 (modulus) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="23" />
+            <source>Erreur n°14.2. Le champ n°3 (Nu) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.2. Field no. 3 (Nu) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="25" />
+            <source>Erreur n°14.3. Le champ n°4 (interface) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.3. Field no. 4 (interface) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="27" />
+            <source>Erreur n°15. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 15. The number of variants is incorrect (&lt; 0 or &gt; 50) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="30" />
+            <source>Erreur n°16. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 16. The variant type code is incorrect (&lt; 0 or &gt; 2) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="32" />
+            <source>Erreur n°17.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
+            <translation>Error no. 17.0. The number of fields ({N}) found for the variants differs from the number of variants - 1 ({P})</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="34" />
+            <source>Erreur n°17.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
+            <translation>Error no. 17.1. The value of variant no. {N} of layer no. {P} is incorrect (field no. 1 = variant no. 1)</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="36" />
+            <source>Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 22. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="38" />
+            <source>Erreur n°23. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 11) de paramètres à lire ligne {P}
+{Q}</source>
+            <translation>Error no. 23. The number of fields found (= {N}) for the parameters of a layer differs from the number (= 11) of parameters to read, line {P}
+{Q}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="41" />
+            <source>Erreur n°24.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="43" />
+            <source>Erreur n°24.2. Le champ n°3 (module) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.2. Field no. 3 (modulus) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="44" />
+            <source>Erreur n°24.3. Le champ n°4 (Nu) de la couche {N} est invalide</source>
+            <translation>Error no. 24.3. Field no. 4 (Nu) of layer {N} is invalid</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="46" />
+            <source>Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.6. Field no. 7 (library number) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="48" />
+            <source>Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.7. Field no. 8 (material database index) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="50" />
+            <source>Erreur n°24.8. Le champ n°9 (température ) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.8. Field no. 9 (temperature) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="52" />
+            <source>Erreur n°24.9. Le champ n°10 (frequence ) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.9. Field no. 10 (frequency) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="54" />
+            <source>Erreur n°24.10. Le champs n°11 (interface) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.10. Field no. 11 (interface) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="56" />
+            <source>Erreur n°25. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu 
+: {P}</source>
+            <translation>Error no. 25. The number of variants is incorrect (&lt; 0 or &gt; 50) (line {N}, content
+: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="59" />
+            <source>Erreur n°26. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 26. The variant type code is incorrect (&lt; 0 or &gt; 2) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="61" />
+            <source>Erreur n°27.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
+            <translation>Error no. 27.0. The number of fields ({N}) found for the variants differs from the number of variants - 1 ({P})</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="63" />
+            <source>Erreur n°27.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
+            <translation>Error no. 27.1. The value of variant no. {N} of layer no. {P} is incorrect (field no. 1 = variant no. 1)</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="66" />
+            <source>Avertissement n°11. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 11. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="68" />
+            <source>Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne contient pas la valeur "xxx"</source>
+            <translation>Warning no. 12. Field no. 4 (interface) of the last layer does not hold the value "xxx"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="71" />
+            <source>Avertissement n°13. Aucune correspondance pour le matériau : {P} n'a été trouvée dans les bibliothèques chargées</source>
+            <translation>Warning no. 13. No match for the material {P} was found in the loaded libraries</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="74" />
+            <source>Avertissement n°14. Une correspondance pour le matériau : {P} a été trouvée parmi les bibliothèques chargées 
+mais son module ne correspondait pas au module pour la norme standard à une température de 15°C et une fréquence de 10Hz</source>
+            <translation>Warning no. 14. A match for the material {P} was found in the loaded libraries 
+but its modulus did not match the standard modulus at a temperature of 15°C and a frequency of 10Hz</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="78" />
+            <source>Avertissement n°21. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 21. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="82" />
+            <source>Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche{N}</source>
+            <translation>Warning no. 22. The library name and code do not match for layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="84" />
+            <source>Avertissement n°23.0. L'identifiant du materiau de la couche {N} n'existe pas pour cette bibliothèque
+ Le type autre a été assigné à ce materiau</source>
+            <translation>Warning no. 23.0. The material identifier of layer {N} does not exist in this library
+ The type "other" was given to this material</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="87" />
+            <source>Avertissement n°23.1. Le nom du matériau de la couche {N} ne correspond pas à son identifiant dans la bibliothèque de materiaux</source>
+            <translation>Warning no. 23.1. The material name of layer {N} does not match its identifier in the material library</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="90" />
+            <source>Avertissement n°24.4. Le champ n°5 (type mat ) de la couche {N} contient un type de matériau inconnu , ce matériau est donc passé en type autre</source>
+            <translation>Warning no. 24.4. Field no. 5 (material type) of layer {N} holds an unknown material type; this material was given the type "other"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="93" />
+            <source>Avertissement n°25. Le nu du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
+ Ce dernier à donc été passé en type autre</source>
+            <translation>Warning no. 25. The Nu of the material of layer {N} does not match that of the library material. 
+ The layer was therefore given the type "other"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="96" />
+            <source>Avertissement n°26. Le module du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
+ Ce dernier à donc été passé en type autre</source>
+            <translation>Warning no. 26. The modulus of the material of layer {N} does not match that of the library material. 
+ The layer was therefore given the type "other"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="99" />
+            <source>Avertissement n°27. La bibliothèque : {P} n'est pas chargée.
+ Le type autre a été assigné au matériau de la couche {N}</source>
+            <translation>Warning no. 27. The library {P} is not loaded.
+ The type "other" was given to the material of layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="102" />
+            <source>Avertissement n°28. Le matériau "{P}" n'a pas été trouvé dans la bibliothèque "{Q}". Le type autre a été assigné au matériau de la couche {N}</source>
+            <translation>Warning no. 28. The material "{P}" was not found in the library "{Q}". The type "other" was given to the material of layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="106" />
+            <source>Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 18. The line holding the number and code of the variants is incorrect:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="108" />
+            <source>Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 28. The line holding the number and code of the variants is incorrect:
+{P}</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructureTextReader</name>
+        <message>
+            <location filename="../model/structuretextreader.cpp" line="78" />
+            <source>autre</source>
+            <translation>other</translation>
         </message>
     </context>
     <context>
@@ -8089,295 +8095,76 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <translation>hh:mm:ss</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="12" />
-            <source>Erreur n°1. Impossible d'ouvrir le fichier sélectionné</source>
-            <translation>Error no. 1. The selected file cannot be opened</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="13" />
-            <source>Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une structure de dimensionnement routier</source>
-            <translation>Error no. 2. The file format is not recognised or is wrong for a road design structure</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="15" />
-            <source>Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18</source>
-            <translation>Error no. 12. The number of layers is not between 1 and 18</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="16" />
-            <source>Erreur n°13. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 5) de paramètres à lire ligne {P}
-{Q}</source>
-            <translation>Error no. 13. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 5), line {P}
-{Q}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="19" />
-            <source>Erreur n°14.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="20" />
-            <source>Erreur n°14.1. Le champ n°2 (module) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.1. Field no. 2 (modulus) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="21" />
-            <source>Erreur n°14.2. Le champ n°3 (Nu) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.2. Field no. 3 (Nu) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="22" />
-            <source>Erreur n°14.3. Le champ n°4 (interface) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.3. Field no. 4 (interface) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="23" />
-            <source>Erreur n°15. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 15. The number of variants is wrong (&lt; 0 or &gt; 50) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="25" />
-            <source>Erreur n°16. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 16. The variant type code is wrong (&lt; 0 or &gt; 2) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="27" />
-            <source>Erreur n°17.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
-            <translation>Error no. 17.0. The number of fields found for the variants ({N}) differs from the number of variants - 1 ({P})</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="29" />
-            <source>Erreur n°17.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
-            <translation>Error no. 17.1. The value of variant no. {N} of layer no. {P} is wrong (field no. 1 = variant no. 1)</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="31" />
-            <source>Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18</source>
-            <translation>Error no. 22. The number of layers is not between 1 and 18</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="32" />
-            <source>Erreur n°23. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 11) de paramètres à lire ligne {P}
-{Q}</source>
-            <translation>Error no. 23. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 11), line {P}
-{Q}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="35" />
-            <source>Erreur n°24.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="36" />
-            <source>Erreur n°24.2. Le champ n°3 (module) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.2. Field no. 3 (modulus) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="37" />
-            <source>Erreur n°24.3. Le champ n°4 (Nu) de la couche {N} est invalide</source>
-            <translation>Error no. 24.3. Field no. 4 (Nu) of layer {N} is invalid</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="38" />
-            <source>Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.6. Field no. 7 (library number) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="40" />
-            <source>Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.7. Field no. 8 (material index) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="41" />
-            <source>Erreur n°24.8. Le champ n°9 (température ) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.8. Field no. 9 (temperature) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="42" />
-            <source>Erreur n°24.9. Le champ n°10 (frequence ) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.9. Field no. 10 (frequency) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="43" />
+            <location filename="../teq/teqstructuremessage.cpp" line="18" />
             <source>Erreur n°24.10. Le champ n°11 (interface) de la couche {N} est invalide : {P}</source>
             <translation>Error no. 24.10. Field no. 11 (interface) of layer {N} is invalid: {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="44" />
-            <source>Erreur n°25. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu 
-: {P}</source>
-            <translation>Error no. 25. The number of variants is wrong (&lt; 0 or &gt; 50) (line {N}, content 
-: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="46" />
-            <source>Erreur n°26. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 26. The variant type code is wrong (&lt; 0 or &gt; 2) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="48" />
-            <source>Erreur n°27.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
-            <translation>Error no. 27.0. The number of fields found for the variants ({N}) differs from the number of variants - 1 ({P})</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="50" />
-            <source>Erreur n°27.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
-            <translation>Error no. 27.1. The value of variant no. {N} of layer no. {P} is wrong (field no. 1 = variant no. 1)</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="52" />
-            <source>Avertissement n°11. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
-            <translation>Warning no. 11. The first field of the last layer does not hold the value "infini"</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="54" />
-            <source>Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne contient pas la valeur "xxx"</source>
-            <translation>Warning no. 12. Field no. 4 (interface) of the last layer does not hold the value "xxx"</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="56" />
-            <source>Avertissement n°13. Aucune correspondance pour le matériau : {P} n'a été trouvée dans les bibliothèques chargées</source>
-            <translation>Warning no. 13. No match for the material {P} was found in the loaded libraries</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="58" />
-            <source>Avertissement n°14. Une correspondance pour le matériau : {P} a été trouvée parmi les bibliothèques chargées 
-mais son module ne correspondait pas au module pour la norme standard à une température de 15°C et une fréquence de 10Hz</source>
-            <translation>Warning no. 14. A match for the material {P} was found among the loaded libraries 
-but its modulus did not match the standard modulus at 15°C and 10 Hz</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="62" />
-            <source>Avertissement n°21. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
-            <translation>Warning no. 21. The first field of the last layer does not hold the value "infini"</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="64" />
-            <source>Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche{N}</source>
-            <translation>Warning no. 22. The library name and code do not match for layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="66" />
+            <location filename="../teq/teqstructuremessage.cpp" line="19" />
             <source>Avertissement n°23.0. L'identifiant du matériau de la couche {N} n'existe pas pour cette bibliothèque
  Le type autre a été assigné à ce materiau</source>
             <translation>Warning no. 23.0. The material identifier of layer {N} does not exist in this library
  The type other was assigned to this material</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="68" />
-            <source>Avertissement n°23.1. Le nom du matériau de la couche {N} ne correspond pas à son identifiant dans la bibliothèque de materiaux</source>
-            <translation>Warning no. 23.1. The material name of layer {N} does not match its identifier in the materials library</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="70" />
-            <source>Avertissement n°24.4. Le champ n°5 (type mat ) de la couche {N} contient un type de matériau inconnu , ce matériau est donc passé en type autre</source>
-            <translation>Warning no. 24.4. Field no. 5 (material type) of layer {N} holds an unknown material type; the material becomes of type other</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="73" />
-            <source>Avertissement n°25. Le nu du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
- Ce dernier à donc été passé en type autre</source>
-            <translation>Warning no. 25. The Poisson's ratio of layer {N} differs from the library material's. 
- The layer becomes of type other</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="76" />
-            <source>Avertissement n°26. Le module du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
- Ce dernier à donc été passé en type autre</source>
-            <translation>Warning no. 26. The modulus of layer {N} differs from the library material's. 
- The layer becomes of type other</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="79" />
-            <source>Avertissement n°27. La bibliothèque : {P} n'est pas chargée.
- Le type autre a été assigné au matériau de la couche {N}</source>
-            <translation>Warning no. 27. The library {P} is not loaded.
- The type other was assigned to the material of layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="81" />
-            <source>Avertissement n°28. Le matériau "{P}" n'a pas été trouvé dans la bibliothèque "{Q}". Le type autre a été assigné au matériau de la couche {N}</source>
-            <translation>Warning no. 28. The material "{P}" was not found in the library "{Q}". The type other was assigned to the material of layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="85" />
-            <source>Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :
-{P}</source>
-            <translation>Error no. 18. The line with the variant count and code is wrong:
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="87" />
-            <source>Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :
-{P}</source>
-            <translation>Error no. 28. The line with the variant count and code is wrong:
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="89" />
+            <location filename="../teq/teqstructuremessage.cpp" line="22" />
             <source>Erreur n°24.11. Couche {N}, le champ {P} est en dehors de la plage de validité {Q}</source>
             <translation>Error no. 24.11. Layer {N}, the field {P} is outside its valid range {Q}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="91" />
+            <location filename="../teq/teqstructuremessage.cpp" line="24" />
             <source>Erreur n°24.12. Couche {N}, le champ {P} est incorrect (type numérique non reconnu)</source>
             <translation>Error no. 24.12. Layer {N}, the field {P} is wrong (not a recognised number)</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="93" />
+            <location filename="../teq/teqstructuremessage.cpp" line="26" />
             <source>Erreur n°24.13. La ligne des titres de colonnes compte {N} champs au lieu de 33</source>
             <translation>Error no. 24.13. The column title line has {N} fields instead of 33</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="94" />
+            <location filename="../teq/teqstructuremessage.cpp" line="28" />
             <source>Erreur n°30.3 La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 30.3 The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="96" />
+            <location filename="../teq/teqstructuremessage.cpp" line="30" />
             <source>Erreur n°30.4 La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 30.4 The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="98" />
+            <location filename="../teq/teqstructuremessage.cpp" line="32" />
             <source>Erreur n°30.5 La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 30.5 The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="100" />
+            <location filename="../teq/teqstructuremessage.cpp" line="34" />
             <source>Erreur n°30.6 La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 30.6 The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="102" />
+            <location filename="../teq/teqstructuremessage.cpp" line="36" />
             <source>Erreur n°30.7 La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 30.7 The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="104" />
+            <location filename="../teq/teqstructuremessage.cpp" line="38" />
             <source>Erreur n°37. La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 37. The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="107" />
+            <location filename="../teq/teqstructuremessage.cpp" line="41" />
             <source>Erreur n°24.14. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 33) de paramètres à lire ligne {P}
 {Q}</source>
             <translation>Error no. 24.14. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 33), line {P}
@@ -8474,7 +8261,7 @@ but its modulus did not match the standard modulus at 15°C and 10 Hz</translati
             <translation>The layer&apos;s material must have a positive ε6.</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="109" />
+            <location filename="../teq/teqstructuremessage.cpp" line="44" />
             <source>Erreur n°24.15. Le fichier s&apos;arrête à la ligne {N}, avant la fin de la structure (les couches annoncées et la ligne du nombre de variantes) : la structure affichée est conservée.</source>
             <translation>Error no. 24.15. The file ends at line {N}, before the end of the structure (the announced layers and the line of the number of variants): the structure shown is kept.</translation>
         </message>
