@@ -322,9 +322,16 @@ void AirfieldNoteSections::writeCriteres(const Structure *structure)
         }
         m_h.setCursorY(y + L);
     }
+    criteriaLaws(structure);
+}
 
+void AirfieldNoteSections::criteriaLaws(const Structure *structure)
+{
+    const int L = m_h.lineHeight();
+    const int W = m_h.usableWidth();
     const int cw = W / 3;
-    for (int i = 0; i < n; ++i) {
+    QPainter &p = m_h.painter();
+    for (int i = 0; i < structure->getLayerNb(); ++i) {
         const Layer *layer = structure->getLayer(i);
         const int c = critereOf(layer);
         if (c == 0)

@@ -63,6 +63,8 @@ private:
     void damageGraph(CanvasData *store, int fct);
     void structureHeader(int a);
     void criteriaHeader(int b);
+    // The law values of each layer with a criterion, under the criteria table.
+    void criteriaLaws(const Structure *structure);
     void syntheseHeader(int c);
 
     CalculationNoteHandler &m_h;
