@@ -9,6 +9,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "paralleljobs.h"
 #include "pointformulas.h"
 #include "structure.h"
 #include "trafic.h"
@@ -17,6 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <map>
+#include <tuple>
 
 namespace {
 const QString BITUM = QStringLiteral("bitum");
@@ -254,32 +258,23 @@ void CalculAvion::calculateReponses()
     m_tableKey.clear();
     m_tableNoyau.assign(static_cast<size_t>(m_rayons.size()) * m_nbPasRadiaux * planes * 4, 0.0);
 
-    // One kernel run per radius, every radial distance at once; the kernel gives every structure plane and the
-    // table keeps the calculated ones.
+    // One kernel run per radius, every radial distance and every calculated plane at once.
     std::vector<double> distances(m_nbPasRadiaux);
     for (int k = 0; k < m_nbPasRadiaux; ++k)
         distances[k] = k * m_pasRadial;
-    const int structurePlanes = std::max(0, 2 * (m_structure ? m_structure->getLayerNb() : 0) - 1);
+    const std::vector<int> wanted(m_calculatedPlans.begin(), m_calculatedPlans.end());
     std::vector<double> run;
     bool complete = true;
     for (int ir = 0; ir < m_rayons.size(); ++ir) {
         if (stopped())
             return;
-        if (!AirfieldKernel::radialTable(m_kernel, m_structure, m_modules, m_rayons.at(ir), distances, run)) {
+        if (!AirfieldKernel::radialTable(m_kernel, m_structure, m_modules, m_rayons.at(ir), distances, wanted, run,
+                                         m_tableCache)) {
             complete = false;
             continue;
         }
-        for (int k = 0; k < m_nbPasRadiaux; ++k) {
-            for (int p = 0; p < planes; ++p) {
-                const int n = m_calculatedPlans.at(p);
-                if (n < 0 || n >= structurePlanes)
-                    continue;
-                for (int v = 0; v < 4; ++v) {
-                    m_tableNoyau[((static_cast<size_t>(ir) * m_nbPasRadiaux + k) * planes + p) * 4 + v] =
-                        run[(static_cast<size_t>(k) * structurePlanes + n) * 4 + v];
-                }
-            }
-        }
+        std::copy(run.begin(), run.end(),
+                  m_tableNoyau.begin() + static_cast<std::ptrdiff_t>(ir) * m_nbPasRadiaux * planes * 4);
     }
     if (stopped())
         return;
@@ -305,12 +300,13 @@ void CalculAvion::ajouterRoues()
 {
     struct Wheel
     {
-        double x, y, pressure;
-        const double *table;
+        double x, y;
+        const double *table; // the radius's table times the wheel's pressure
     };
     const int planes = m_calculatedPlans.size();
     const int last = m_nbPasRadiaux - 1;
     QVector<Wheel> wheels;
+    std::deque<std::vector<double>> scaled;
     for (int w = 0; w < m_avion->getNbCharges(); ++w) {
         const Charge *wheel = m_avion->getCharge(w);
         const int ir = m_rayons.indexOf(wheel->getRx());
@@ -318,9 +314,14 @@ void CalculAvion::ajouterRoues()
             ConsoleTrace::line(QStringLiteral("PROBLEME rayon"));
             continue;
         }
-        wheels.append({wheel->getX(), wheel->getY(), wheel->getP(),
-                       m_tableNoyau.data() + static_cast<size_t>(ir) * m_nbPasRadiaux * planes * 4});
+        const size_t size = static_cast<size_t>(m_nbPasRadiaux) * planes * 4;
+        const double *unit = m_tableNoyau.data() + static_cast<size_t>(ir) * size;
+        scaled.emplace_back(size);
+        for (size_t i = 0; i < size; ++i)
+            scaled.back()[i] = unit[i] * wheel->getP();
+        wheels.append({wheel->getX(), wheel->getY(), scaled.back().data()});
     }
+    const double inverseStep = 1.0 / m_pasRadial;
     // The law of each plane's layer, for the strains.
     QVector<double> moduli(planes);
     QVector<double> poisson(planes);
@@ -342,19 +343,25 @@ void CalculAvion::ajouterRoues()
             const double y = ys.at(iy);
             std::fill(stress.begin(), stress.end(), 0.0);
             for (const Wheel &wheel : wheels) {
-                const double d = std::sqrt((wheel.x - x) * (wheel.x - x) + (wheel.y - y) * (wheel.y - y));
+                const double dx = x - wheel.x;
+                const double dy = y - wheel.y;
+                const double d = std::sqrt(dx * dx + dy * dy);
                 if (d > m_usedWheelMaxDistance)
                     continue;
+                // One division per wheel and point: the mesh holds many of both.
                 double c = 1.0;
                 double s = 0.0;
-                PointFormulas::directionCosines(wheel.x, wheel.y, x, y, d, c, s);
-                const int k = static_cast<int>(std::floor(d / m_pasRadial));
+                if (d > PointFormulas::AXIS_DISTANCE) {
+                    const double inverse = 1.0 / d;
+                    c = dx * inverse;
+                    s = dy * inverse;
+                }
+                const double steps = d * inverseStep;
+                const int k = static_cast<int>(steps);
                 const double *values;
                 if (k < last) {
-                    const double r0 = k * m_pasRadial;
-                    const double r1 = (k + 1) * m_pasRadial;
-                    const double a = (r1 - d) / (r1 - r0);
-                    const double b = (d - r0) / (r1 - r0);
+                    const double b = steps - k;
+                    const double a = 1.0 - b;
                     const double *t0 = wheel.table + static_cast<size_t>(k) * planes * 4;
                     const double *t1 = t0 + static_cast<size_t>(planes) * 4;
                     for (int i = 0; i < planes * 4; ++i)
@@ -365,8 +372,7 @@ void CalculAvion::ajouterRoues()
                 }
                 for (int p = 0; p < planes; ++p) {
                     const double *v = values + p * 4;
-                    PointFormulas::addWheel(stress.data() + p * 6, v[0] * wheel.pressure, v[1] * wheel.pressure,
-                                            v[2] * wheel.pressure, v[3] * wheel.pressure, c, s);
+                    PointFormulas::addWheel(stress.data() + p * 6, v[0], v[1], v[2], v[3], c, s);
                 }
             }
             for (int p = 0; p < planes; ++p) {
@@ -402,40 +408,109 @@ QList<double> CalculAvion::calculateReponseRoue(double rayon, double pression, d
 
 QList<double> CalculAvion::calculatePoint(double x, double y, double z, int noCouche) const
 {
-    double stress[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    for (int w = 0; m_avion && w < m_avion->getNbCharges(); ++w) {
-        const Charge *wheel = m_avion->getCharge(w);
-        const double d = std::hypot(wheel->getX() - x, wheel->getY() - y);
-        double c = 1.0;
-        double s = 0.0;
-        PointFormulas::directionCosines(wheel->getX(), wheel->getY(), x, y, d, c, s);
-        const QList<double> r = calculateReponseRoue(wheel->getRx(), wheel->getP(), d, z, noCouche);
-        PointFormulas::addWheel(stress, r.at(0), r.at(1), r.at(2), r.at(3), c, s);
-    }
-    QList<double> result;
-    for (double v : stress)
-        result.append(v);
-    const double e = noCouche >= 0 && noCouche < m_modules.size() ? m_modules.at(noCouche) : 0.0;
-    const double nu = layerPoisson(noCouche);
-    double strain[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    if (e > 0.0)
-        PointFormulas::strains(stress, e, nu, strain);
-    for (double v : strain)
-        result.append(v);
-    double principal[3];
-    PointFormulas::principalStresses(stress, principal);
-    double principalStrains[3] = {0.0, 0.0, 0.0};
-    if (e > 0.0) {
-        for (int i = 0; i < 3; ++i) {
-            principalStrains[i] =
-                PointFormulas::principalStrain(principal[i], principal[(i + 1) % 3], principal[(i + 2) % 3], e, nu);
+    return calculatePoints({{x, y, z, noCouche}}).first();
+}
+
+QVector<QList<double>> CalculAvion::calculatePoints(const QVector<PointQuery> &points) const
+{
+    // Every (point, wheel) pair: its distance and direction, and where its unit stresses come from.
+    struct Pair
+    {
+        double c, s;
+        int run;
+        int slot;
+    };
+    struct Run
+    {
+        double radius, z;
+        int noCouche;
+        std::vector<double> distances;
+        std::map<double, int> places;
+        std::vector<double> unit;
+    };
+    const int wheels = m_avion ? m_avion->getNbCharges() : 0;
+    std::vector<Pair> pairs(static_cast<size_t>(points.size()) * wheels);
+    std::vector<Run> runs;
+    std::map<std::tuple<double, double, int>, int> runOf;
+    for (int i = 0; i < points.size(); ++i) {
+        const PointQuery &q = points.at(i);
+        for (int w = 0; w < wheels; ++w) {
+            const Charge *wheel = m_avion->getCharge(w);
+            const double d = std::hypot(wheel->getX() - q.x, wheel->getY() - q.y);
+            Pair &pair = pairs[static_cast<size_t>(i) * wheels + w];
+            pair.c = 1.0;
+            pair.s = 0.0;
+            PointFormulas::directionCosines(wheel->getX(), wheel->getY(), q.x, q.y, d, pair.c, pair.s);
+            // A place that is not a number gets no kernel run, as a single query would be refused: zeros.
+            pair.run = -1;
+            if (!std::isfinite(d) || !std::isfinite(q.z))
+                continue;
+            const auto key = std::make_tuple(wheel->getRx(), q.z, q.noCouche);
+            auto found = runOf.find(key);
+            if (found == runOf.end()) {
+                found = runOf.emplace(key, static_cast<int>(runs.size())).first;
+                runs.push_back({wheel->getRx(), q.z, q.noCouche, {}, {}, {}});
+            }
+            Run &run = runs[static_cast<size_t>(found->second)];
+            const auto slot = run.places.emplace(d, static_cast<int>(run.distances.size()));
+            if (slot.second)
+                run.distances.push_back(d);
+            pair.run = found->second;
+            pair.slot = slot.first->second;
         }
     }
-    int order[3] = {0, 1, 2};
-    std::stable_sort(order, order + 3, [&principal](int a, int b) { return principal[a] > principal[b]; });
-    for (int i : order)
-        result.append(principal[i]);
-    for (int i : order)
-        result.append(principalStrains[i]);
-    return result;
+    // Few runs each share their distances out between the threads; many run side by side, whole.
+    const auto compute = [&](int r) {
+        Run &run = runs[static_cast<size_t>(r)];
+        AirfieldKernel::pointsAtDepth(m_kernel, m_structure, m_modules, run.radius, run.distances, run.z, run.noCouche,
+                                      run.unit);
+    };
+    const int count = static_cast<int>(runs.size());
+    if (count >= 2 * ParallelJobs::threadCount()) {
+        ParallelJobs::run(count, compute);
+    } else {
+        for (int r = 0; r < count; ++r)
+            compute(r);
+    }
+
+    QVector<QList<double>> results;
+    results.reserve(points.size());
+    for (int i = 0; i < points.size(); ++i) {
+        const int noCouche = points.at(i).noCouche;
+        double stress[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        for (int w = 0; w < wheels; ++w) {
+            const Pair &pair = pairs[static_cast<size_t>(i) * wheels + w];
+            static const double NONE[4] = {0.0, 0.0, 0.0, 0.0};
+            const double *unit = pair.run < 0 ? NONE : runs[static_cast<size_t>(pair.run)].unit.data() + 4 * pair.slot;
+            const double p = m_avion->getCharge(w)->getP();
+            PointFormulas::addWheel(stress, unit[0] * p, unit[1] * p, unit[2] * p, unit[3] * p, pair.c, pair.s);
+        }
+        QList<double> result;
+        for (double v : stress)
+            result.append(v);
+        const double e = noCouche >= 0 && noCouche < m_modules.size() ? m_modules.at(noCouche) : 0.0;
+        const double nu = layerPoisson(noCouche);
+        double strain[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        if (e > 0.0)
+            PointFormulas::strains(stress, e, nu, strain);
+        for (double v : strain)
+            result.append(v);
+        double principal[3];
+        PointFormulas::principalStresses(stress, principal);
+        double principalStrains[3] = {0.0, 0.0, 0.0};
+        if (e > 0.0) {
+            for (int k = 0; k < 3; ++k) {
+                principalStrains[k] =
+                    PointFormulas::principalStrain(principal[k], principal[(k + 1) % 3], principal[(k + 2) % 3], e, nu);
+            }
+        }
+        int order[3] = {0, 1, 2};
+        std::stable_sort(order, order + 3, [&principal](int a, int b) { return principal[a] > principal[b]; });
+        for (int k : order)
+            result.append(principal[k]);
+        for (int k : order)
+            result.append(principalStrains[k]);
+        results.append(result);
+    }
+    return results;
 }

@@ -11,6 +11,9 @@
 #include <atomic>
 #include <vector>
 
+namespace AirfieldKernel {
+class TableCache;
+}
 class Avion2;
 class Grille;
 class MaterialDB;
@@ -62,6 +65,14 @@ public:
     // Point query: one kernel run per wheel.
     QList<double> calculateReponseRoue(double rayon, double pression, double r, double z, int noCouche) const;
     QList<double> calculatePoint(double x, double y, double z, int noCouche) const;
+    // Many point queries at once, each result that of calculatePoint: the distances of every point to every wheel
+    // of one radius at one depth go to the kernel in one run, the runs shared between the job pool's threads.
+    struct PointQuery
+    {
+        double x, y, z; // m
+        int noCouche;
+    };
+    QVector<QList<double>> calculatePoints(const QVector<PointQuery> &points) const;
 
     // Damages.
     void calculateDommages(double rser, bool avecBalayage);
@@ -124,8 +135,15 @@ public:
     {
         return value(m_deformationsP, 2, ix, iy, p, c);
     }
-    // The strain of the criterion of plane p at a mesh point (micro-strain).
-    double getValeurCritere(int ix, int iy, int p) const;
+    // The strain of the criterion of plane p at a mesh point (micro-strain); read for every mesh point by the counts.
+    double getValeurCritere(int ix, int iy, int p) const
+    {
+        const size_t o = offset(ix, iy, p);
+        return o < m_critere.size() ? m_critere[o] : 0.0;
+    }
+
+    // The radial tables of the job this response belongs to, shared with its other responses; none by default.
+    void setTableCache(AirfieldKernel::TableCache *cache) { m_tableCache = cache; }
 
     // Flags that, once set from any thread, make the kernel work stop at the next radius (the results stay zero).
     void setStopFlags(const std::atomic<bool> *own, const std::atomic<bool> *external)
@@ -195,4 +213,5 @@ private:
     MaterialDB *m_materialDB = nullptr;
     const std::atomic<bool> *m_stop = nullptr;
     const std::atomic<bool> *m_externalStop = nullptr;
+    AirfieldKernel::TableCache *m_tableCache = nullptr;
 };

@@ -117,12 +117,6 @@ double CalculAvion::getCoefLoi(int p, double rser)
     return p >= 0 && p < m_coefLoi.size() ? m_coefLoi.at(p) : 0.0;
 }
 
-double CalculAvion::getValeurCritere(int ix, int iy, int p) const
-{
-    const size_t o = offset(ix, iy, p);
-    return o < m_critere.size() ? m_critere[o] : 0.0;
-}
-
 double CalculAvion::sumClassique(const QVector<double> &values, double c)
 {
     double sum = 0.0;

@@ -1,5 +1,6 @@
 #include "calculgrille.h"
 
+#include "airfieldkernel.h"
 #include "avion2.h"
 #include "avstdroad.h"
 #include "calculavion.h"
@@ -7,6 +8,7 @@
 #include "consoletrace.h"
 #include "grille.h"
 #include "layer.h"
+#include "paralleljobs.h"
 #include "structure.h"
 #include "trafic.h"
 
@@ -19,6 +21,39 @@ namespace {
 constexpr double NO_EXTENT = 99999.0;
 // Lateral margin of an aircraft: three standard deviations of its wander hold nearly all its passages.
 constexpr double WANDER_WIDTHS = 3.0;
+
+// A copy of a structure with everything the calculation reads: the layers with their materials, admissible-value
+// records, calculation planes and base-course flags, and the structure's own settings.
+Structure *calculationCopy(const Structure *source, MaterialDB *materialDB, QObject *parent)
+{
+    auto *copy = new Structure(parent, materialDB);
+    if (!source)
+        return copy;
+    for (int i = 0; i < source->getLayerNb(); ++i) {
+        const Layer *l = source->getLayer(i);
+        const AVStdRoad *av = l->getAVStdRoad();
+        copy->addLayer(l->getEpaisseur(), l->getModule(), l->getNu(), l->getBibNum(), l->getBibName(), l->getMatNum(),
+                       l->getMateriau(), l->getMatType(), l->getTemperature(), l->getFrequence(), l->getInterface(),
+                       av ? av->getCritere() : 0, l->getRo(), l->getW(), l->getLdang(), l->getLdag(),
+                       l->getBibNumMatType());
+        Layer *c = copy->getLayer(i);
+        if (av && c->getAVStdRoad()) {
+            c->setAVStdRoad(const_cast<AVStdRoad *>(av));
+            c->getAVStdRoad()->setDblPl(av->getDblPl());
+        }
+        c->setCritKcRseR(l->getCritKcRseR());
+        c->setCalcPlan(l->getCalcPlan());
+    }
+    copy->setTopBottomAssise(source->getTopAssise(), source->getBottomAssise());
+    for (int i = 0; i < source->getLayerNb(); ++i)
+        copy->getLayer(i)->setAssise(source->getLayer(i)->getAssise());
+    copy->setHAssise(source->getHAssise());
+    copy->setIsRigidBedrock(source->getIsRigidBedrock());
+    copy->setIndexLayerZpf(source->getIndexLayerZpf());
+    copy->setTitleText(source->getTitleText());
+    copy->setCAM(source->getCAM());
+    return copy;
+}
 } // namespace
 
 CalculGrille::CalculGrille(QObject *parent) : QObject(parent) {}
@@ -49,8 +84,10 @@ void CalculGrille::construct(MaterialDB *materialDB, Structure *structure, const
                              bool isRserCalculated, int algoRser, double userRser, int symetrie, bool worker)
 {
     ConsoleTrace::line(QStringLiteral("CalculGrille::CalculGrille"));
+    m_tableCache = std::make_unique<AirfieldKernel::TableCache>();
     m_materialDB = materialDB;
-    m_structure = structure;
+    // The worker changes what it computes on: copies of its own, made here on the thread that owns the project.
+    m_structure = worker ? calculationCopy(structure, materialDB, this) : structure;
     m_kernel = kernel;
     // A mesh step that is not positive would lay no mesh: the project's default step stands in for it.
     m_xMeshSize = xMeshSize > 0.0 ? xMeshSize : 0.05;
@@ -64,7 +101,7 @@ void CalculGrille::construct(MaterialDB *materialDB, Structure *structure, const
     m_algoRser = algoRser;
     m_userRser = userRser;
     m_symetrie = symetrie;
-    m_nbCouches = structure ? structure->getLayerNb() : 0;
+    m_nbCouches = m_structure ? m_structure->getLayerNb() : 0;
     m_nbPlansParCouches = 2;
     m_nbPlansTotal = 2 * m_nbCouches - 1;
     m_rseR = 0.0;
@@ -72,7 +109,7 @@ void CalculGrille::construct(MaterialDB *materialDB, Structure *structure, const
 
     for (Avion2 *avion : trafic) {
         if (m_isNoseCalculated)
-            m_trafic.append(avion);
+            m_trafic.append(worker ? avion->copyAvion(this) : avion);
         else
             m_trafic.append(avion->copyAvionSansNez(this));
     }
@@ -108,6 +145,7 @@ void CalculGrille::construct(MaterialDB *materialDB, Structure *structure, const
                                          m_calculatedPlans, m_criterePlan, m_balayageMethod, m_optiGrille,
                                          m_picThreshold, m_usedWheelMaxDistance, m_symetrie);
         response->setStopFlags(&m_stop, m_externalStop);
+        response->setTableCache(m_tableCache.get());
         response->initDommages();
         m_calculAvions.append(response);
     }
@@ -324,6 +362,19 @@ void CalculGrille::calculateDomAvionElem(int iAvion)
     if (iAvion < 0 || iAvion >= m_calculAvions.size())
         return;
     m_calculAvions.at(iAvion)->calculateDommages(m_rseR, true);
+}
+
+void CalculGrille::calculateDomAvions()
+{
+    forEachResponse([this](int i) { m_calculAvions.at(i)->calculateDommages(m_rseR, true); });
+}
+
+void CalculGrille::forEachResponse(const std::function<void(int)> &f)
+{
+    ParallelJobs::run(m_calculAvions.size(), [&](int i) {
+        if (!stopped())
+            f(i);
+    });
 }
 
 void CalculGrille::updateDommageAvionRser(int i)

@@ -9,11 +9,16 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
+namespace AirfieldKernel {
+class TableCache;
+}
 class Avion2;
 class CalculAvion;
 class Grille;
+class Layer;
 class MaterialDB;
 class MechKernelLibrary;
 class Structure;
@@ -30,7 +35,10 @@ public:
                  MechKernelLibrary *kernel, double xMeshSize, double yMeshSize, int balayageMethod, int optiGrille,
                  double picThreshold, double usedWheelMaxDistance, bool isNoseCalculated, bool isRserCalculated,
                  int algoRser, double userRser, int symetrie);
-    // The worker instance, without parent.
+    // The worker instance, without parent. It computes on copies of the structure and the traffic of its own, which
+    // it may change from its thread: the screens never read an object it writes. The changes it makes to the
+    // structure are signalled as it makes them (sendLayerAdd, sendLayerDlt, sendLayerThickness, sendLayerMaterial,
+    // sendLayerHs), for the project's structure to follow through queued connections.
     CalculGrille(MaterialDB *materialDB, Structure *structure, const QList<Avion2 *> &trafic, MechKernelLibrary *kernel,
                  double xMeshSize, double yMeshSize, int balayageMethod, int optiGrille, double picThreshold,
                  double usedWheelMaxDistance, bool isNoseCalculated, bool isRserCalculated, int algoRser,
@@ -39,6 +47,8 @@ public:
 
     // Damage chain.
     Q_INVOKABLE void calculateDomAvionElem(int iAvion);
+    // Every aircraft's damages at the current rseR, side by side on the job pool.
+    void calculateDomAvions();
     Q_INVOKABLE void updateDommageAvionRser(int i);
     Q_INVOKABLE void calculateDomCumElem();
     Q_INVOKABLE double calculateDdVR();
@@ -66,6 +76,8 @@ public:
     Grille *getGrille() const { return m_grille; }
     Grille *getGrilleAvion(int i) const { return m_grilles.value(i); }
     QList<Avion2 *> getTrafic() const { return m_trafic; }
+    // What the calculation computes on: the structure given, or the worker's own copy of it.
+    Structure *getStructure() const { return m_structure; }
 
     // Optimisation settings.
     Q_INVOKABLE void setCoucheOpt(int value) { m_coucheOpt = value; }
@@ -127,10 +139,30 @@ signals:
     void pcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource, int reach);
     void sendLayerDlt(int);
     void sendLayerAdd(int, double, double, double, int, QString, int, QString, QString, double, double, int, int);
+    void sendLayerThickness(int index, double epaisseur);
+    void sendLayerMaterial(int index, int matNum, QString materiau, double module);
+    // The layer's admissible-value record takes this hs and recomputes sh and kr from it.
+    void sendLayerHs(int index, double hs);
     void progressionDOptimisation(QString etape, double prog, double epaisseur);
     void optiIncrement(double ep, double domm, double optRser);
 
 private:
+    // A point of a profile: its place, its abscissa along the profile (m) and its layer.
+    struct ProfilePoint
+    {
+        double x, y, z, s;
+        int layer;
+    };
+    QList<ProfilePoint> profilePoints(int codeProfil, double coord1, double coord2, int noCouche, double limiteInf,
+                                      double limiteSup, int quantPoints) const;
+    // The points of calculateVecteur2: along x or y over the grid's extent, or down through the structure.
+    QList<ProfilePoint> profilePoints(int codeProfil, double coord1, double coord2, int noCouche) const;
+    // The point results of aircraft rgTrafic at every point, computed together; zeros without that aircraft.
+    QVector<QList<double>> profileResults(int rgTrafic, const QList<ProfilePoint> &points) const;
+    // The 22 columns of a profile from its points and their results (from index first).
+    static QList<QList<double>> profileColumns(const QList<ProfilePoint> &points, const QVector<QList<double>> &results,
+                                               int first);
+
     // The reference wheel with its line mesh and its response on the first calculated plane.
     struct ReferenceWheel;
     struct ReferenceSettings
@@ -184,9 +216,16 @@ private:
     int defineParamGrille(Grille *g, int i);
     void initDommCum();
     bool stopped() const { return m_stop.load() || (m_externalStop && m_externalStop->load()); }
+    // Runs f for every aircraft response on the job pool, each on its own response only; none starts once a stop is
+    // asked for.
+    void forEachResponse(const std::function<void(int)> &f);
     // E(t) of the optimisation: the traffic's largest damage with wander on the target plane at thickness t of the
     // optimised layer.
     double damageAtThickness(double t, int hsLayer);
+    // The worker's changes to its structure, each made and signalled.
+    void setLayerThickness(int index, double epaisseur);
+    void insertSubLayer(int index, double epaisseur, double module, const Layer *model);
+    void deleteLayer(int index);
     void reportStep(const QString &etape);
     // The remaining life (years) for a largest damage; -1 when it cannot be computed (no damage at all).
     double remainingLife(double damage) const;
@@ -234,4 +273,6 @@ private:
     int m_periodeCalcul = 10; // years
     std::atomic<bool> m_stop{false};
     const std::atomic<bool> *m_externalStop = nullptr;
+    // The radial tables computed in this calculation, for its responses to share.
+    std::unique_ptr<AirfieldKernel::TableCache> m_tableCache;
 };

@@ -45,21 +45,11 @@ QList<double> CalculGrille::calculatePoint2(int rgTrafic, double x, double y, do
     return response->calculatePoint(x, y, z, noCouche);
 }
 
-QList<QList<double>> CalculGrille::calculateVecteur3(int rgTrafic, int codeProfil, double coord1, double coord2,
-                                                     int noCouche, double limiteInf, double limiteSup,
-                                                     int quantPoints) const
+QList<CalculGrille::ProfilePoint> CalculGrille::profilePoints(int codeProfil, double coord1, double coord2,
+                                                              int noCouche, double limiteInf, double limiteSup,
+                                                              int quantPoints) const
 {
-    ConsoleTrace::line(QStringLiteral("CalculGrille::calculateVecteur2(") + QString::number(rgTrafic) +
-                       QStringLiteral(" , ") + QString::number(codeProfil) + QStringLiteral(" , ") +
-                       QString::number(coord1) + QStringLiteral(" , ") + QString::number(coord2) +
-                       QStringLiteral(" , ") + QString::number(noCouche) + QStringLiteral(")"));
-    QList<QList<double>> columns = emptyColumns(PROFILE_COLUMNS);
-    struct Point
-    {
-        double x, y, z, s;
-        int layer;
-    };
-    QList<Point> points;
+    QList<ProfilePoint> points;
     if (codeProfil == 0 || codeProfil == 1) {
         // One point has no step: it stands at the lower limit.
         const double step = quantPoints > 1 ? (limiteSup - limiteInf) / (quantPoints - 1) : 0.0;
@@ -90,8 +80,38 @@ QList<QList<double>> CalculGrille::calculateVecteur3(int rgTrafic, int codeProfi
             points.append({coord1, coord2, z, z, layer});
         }
     }
-    for (const Point &p : points) {
-        const QList<double> r = calculatePoint2(rgTrafic, p.x, p.y, p.z, p.layer);
+    return points;
+}
+
+QList<CalculGrille::ProfilePoint> CalculGrille::profilePoints(int codeProfil, double coord1, double coord2,
+                                                              int noCouche) const
+{
+    if (codeProfil == 0)
+        return profilePoints(0, coord1, coord2, noCouche, m_xMin, m_xMax, PROFILE_POINTS);
+    if (codeProfil == 1)
+        return profilePoints(1, coord1, coord2, noCouche, m_yMin, m_yMax, PROFILE_POINTS);
+    return profilePoints(codeProfil, coord1, coord2, noCouche, 0.0, 0.0, 0);
+}
+
+QVector<QList<double>> CalculGrille::profileResults(int rgTrafic, const QList<ProfilePoint> &points) const
+{
+    const CalculAvion *response = m_calculAvions.value(rgTrafic);
+    if (!response)
+        return QVector<QList<double>>(points.size(), QVector<double>(CalculAvion::POINT_RESULT_COUNT, 0.0).toList());
+    QVector<CalculAvion::PointQuery> queries;
+    queries.reserve(points.size());
+    for (const ProfilePoint &p : points)
+        queries.append({p.x, p.y, p.z, p.layer});
+    return response->calculatePoints(queries);
+}
+
+QList<QList<double>> CalculGrille::profileColumns(const QList<ProfilePoint> &points,
+                                                  const QVector<QList<double>> &results, int first)
+{
+    QList<QList<double>> columns = emptyColumns(PROFILE_COLUMNS);
+    for (int i = 0; i < points.size(); ++i) {
+        const ProfilePoint &p = points.at(i);
+        const QList<double> &r = results.at(first + i);
         columns[0].append(p.x);
         columns[1].append(p.y);
         columns[2].append(p.z);
@@ -102,37 +122,58 @@ QList<QList<double>> CalculGrille::calculateVecteur3(int rgTrafic, int codeProfi
     return columns;
 }
 
+QList<QList<double>> CalculGrille::calculateVecteur3(int rgTrafic, int codeProfil, double coord1, double coord2,
+                                                     int noCouche, double limiteInf, double limiteSup,
+                                                     int quantPoints) const
+{
+    ConsoleTrace::line(QStringLiteral("CalculGrille::calculateVecteur2(") + QString::number(rgTrafic) +
+                       QStringLiteral(" , ") + QString::number(codeProfil) + QStringLiteral(" , ") +
+                       QString::number(coord1) + QStringLiteral(" , ") + QString::number(coord2) +
+                       QStringLiteral(" , ") + QString::number(noCouche) + QStringLiteral(")"));
+    const QList<ProfilePoint> points =
+        profilePoints(codeProfil, coord1, coord2, noCouche, limiteInf, limiteSup, quantPoints);
+    return profileColumns(points, profileResults(rgTrafic, points), 0);
+}
+
 QList<QList<double>> CalculGrille::calculateVecteur2(int rgTrafic, int codeProfil, double coord1, double coord2,
                                                      int noCouche) const
 {
-    if (codeProfil == 0)
-        return calculateVecteur3(rgTrafic, 0, coord1, coord2, noCouche, m_xMin, m_xMax, PROFILE_POINTS);
-    if (codeProfil == 1)
-        return calculateVecteur3(rgTrafic, 1, coord1, coord2, noCouche, m_yMin, m_yMax, PROFILE_POINTS);
-    return calculateVecteur3(rgTrafic, codeProfil, coord1, coord2, noCouche, 0.0, 0.0, 0);
+    const QList<ProfilePoint> points = profilePoints(codeProfil, coord1, coord2, noCouche);
+    return profileColumns(points, profileResults(rgTrafic, points), 0);
 }
 
 QList<QList<QList<double>>> CalculGrille::calculatePlanProfiles(int rgTrafic, int codePlan, double coord, int column,
                                                                 int noCouche) const
 {
-    QList<QList<QList<double>>> profiles;
+    // The points of the plane's fifty profiles computed together: a kernel run per wheel radius and depth.
+    QList<QList<ProfilePoint>> lines;
+    QList<ProfilePoint> all;
+    int abscissa = 0;
+    int ordinate = 1;
     for (int i = 0; i < PROFILE_POINTS; ++i) {
-        QList<QList<double>> table;
-        int abscissa = 0;
-        int ordinate = 1;
+        QList<ProfilePoint> line;
         if (codePlan == 1) {
             const double xi = m_xMin + (m_xMax - m_xMin) / (PROFILE_POINTS - 1) * i;
-            table = calculateVecteur2(rgTrafic, 2, xi, coord, noCouche);
+            line = profilePoints(2, xi, coord, noCouche);
             ordinate = 2;
         } else if (codePlan == 2) {
             const double yi = m_yMin + (m_yMax - m_yMin) / (PROFILE_POINTS - 1) * i;
-            table = calculateVecteur2(rgTrafic, 2, coord, yi, noCouche);
+            line = profilePoints(2, coord, yi, noCouche);
             abscissa = 1;
             ordinate = 2;
         } else {
             const double xi = m_xMin + (m_xMax - m_xMin) / (PROFILE_POINTS - 1) * i;
-            table = calculateVecteur2(rgTrafic, 1, xi, coord, noCouche);
+            line = profilePoints(1, xi, coord, noCouche);
         }
+        lines.append(line);
+        all.append(line);
+    }
+    const QVector<QList<double>> results = profileResults(rgTrafic, all);
+    QList<QList<QList<double>>> profiles;
+    int first = 0;
+    for (const QList<ProfilePoint> &line : lines) {
+        const QList<QList<double>> table = profileColumns(line, results, first);
+        first += line.size();
         profiles.append({table.value(abscissa), table.value(ordinate), table.value(column)});
     }
     return profiles;

@@ -91,6 +91,7 @@ std::unique_ptr<CalculGrille::ReferenceWheel> CalculGrille::makeReferenceWheel(d
                                               settings.balayageMethod, settings.optiGrille, settings.picThreshold,
                                               settings.usedWheelMaxDistance, settings.symetrie));
     reference->response->setStopFlags(&m_stop, m_externalStop);
+    reference->response->setTableCache(m_tableCache.get());
     return reference;
 }
 
@@ -169,14 +170,15 @@ void CalculGrille::invertReferenceWheel(const char *name, double xMin, double xM
     // Every aircraft's damages at RseR 1, with wander, from its responses; each response is released as soon as it
     // is counted (its radial tables stay for the next count).
     initDommCum();
-    for (CalculAvion *response : m_calculAvions) {
-        if (stopped())
-            return;
+    forEachResponse([this](int i) {
+        CalculAvion *response = m_calculAvions.at(i);
         response->initResultats();
         response->calculateReponses();
         response->recalculateDommages(1.0, true);
         response->libererResultats();
-    }
+    });
+    if (stopped())
+        return;
     for (int iy = 0; iy < n; ++iy) {
         for (const CalculAvion *response : m_calculAvions)
             m_dommCumAB[0][iy] += response->getDommAB(0, iy);
@@ -240,10 +242,10 @@ double CalculGrille::firstPlaneTrafficDamage(double rser, bool avecBalayage)
 {
     initDommCum();
     const int n = m_dommCumSB.isEmpty() ? 0 : m_dommCumSB.first().size();
-    for (CalculAvion *response : m_calculAvions) {
-        if (stopped())
-            return 0.0;
-        response->calculateDommages(rser, avecBalayage);
+    forEachResponse([&](int i) { m_calculAvions.at(i)->calculateDommages(rser, avecBalayage); });
+    if (stopped())
+        return 0.0;
+    for (const CalculAvion *response : m_calculAvions) {
         for (int iy = 0; iy < n; ++iy) {
             if (avecBalayage)
                 m_dommCumAB[0][iy] += response->getDommAB(0, iy);
@@ -294,8 +296,7 @@ void CalculGrille::calculateRserElem(int rserLayer)
 
 void CalculGrille::countAtRser()
 {
-    for (int i = 0; i < m_calculAvions.size() && !stopped(); ++i)
-        calculateDomAvionElem(i);
+    calculateDomAvions();
     calculateDomCumElem();
 }
 

@@ -41,20 +41,50 @@ void CalculGrille::reportStep(const QString &etape)
     emit progressionDOptimisation(etape, TEXT_STEP, 0.0);
 }
 
+void CalculGrille::setLayerThickness(int index, double epaisseur)
+{
+    if (Layer *layer = m_structure->getLayer(index)) {
+        layer->setEpaisseur(epaisseur);
+        emit sendLayerThickness(index, epaisseur);
+    }
+}
+
+void CalculGrille::insertSubLayer(int index, double epaisseur, double module, const Layer *model)
+{
+    const double nu = model->getNu();
+    const int bibNum = model->getBibNum();
+    const QString bibName = model->getBibName();
+    const int matNum = model->getMatNum();
+    const QString materiau = model->getMateriau();
+    const QString matType = model->getMatType();
+    const double temperature = model->getTemperature();
+    const double frequence = model->getFrequence();
+    const int critere = model->getAVStdRoad() ? model->getAVStdRoad()->getCritere() : 0;
+    m_structure->insertLayer(index, epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature,
+                             frequence, 1, critere);
+    emit sendLayerAdd(index, epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature, frequence,
+                      1, critere);
+}
+
+void CalculGrille::deleteLayer(int index)
+{
+    m_structure->deleteLayer(index);
+    emit sendLayerDlt(index);
+}
+
 double CalculGrille::damageAtThickness(double t, int hsLayer)
 {
-    if (Layer *layer = m_structure->getLayer(m_coucheOpt))
-        layer->setEpaisseur(t);
+    setLayerThickness(m_coucheOpt, t);
     if (Layer *hs = m_structure->getLayer(hsLayer)) {
         if (AVStdRoad *av = hs->getAVStdRoad()) {
             av->setHs(t);
             av->calcSh();
             av->calcKr();
+            emit sendLayerHs(hsLayer, t);
         }
     }
     calculateRserElem6();
-    for (int i = 0; i < m_calculAvions.size() && !stopped(); ++i)
-        calculateDomAvionElem(i);
+    calculateDomAvions();
     calculateDomCumElem();
     return getDommCumMax(true, m_planCritere);
 }
@@ -163,7 +193,7 @@ int CalculGrille::preOptimisationGnt()
     int i = 0;
     for (i = 0; i < layerCount() - 2 - r; ++i) {
         if (isType(m_structure->getLayer(i), GNT))
-            m_structure->getLayer(i)->setEpaisseur(0.0);
+            setLayerThickness(i, 0.0);
     }
     double remaining = m_maxEpaisseur + SUB_LAYER;
     ConsoleTrace::line(QStringLiteral(
@@ -180,7 +210,7 @@ int CalculGrille::preOptimisationGnt()
             if (isType(current, GNT)) {
                 ++count;
                 ConsoleTrace::Line() << "nbCouchesGNT : " << count;
-                current->setEpaisseur(SUB_LAYER);
+                setLayerThickness(i, SUB_LAYER);
             } else {
                 const int j = i + 1;
                 const Layer *below = m_structure->getLayer(j);
@@ -198,10 +228,7 @@ int CalculGrille::preOptimisationGnt()
                 double modulus = std::min(3.0 * below->getModule(), 600.0);
                 if (m_typeFondGNT == 2)
                     modulus = std::min(modulus, 400.0);
-                emit sendLayerAdd(j, SUB_LAYER, modulus, below->getNu(), below->getBibNum(), below->getBibName(),
-                                  below->getMatNum(), below->getMateriau(), below->getMatType(),
-                                  below->getTemperature(), below->getFrequence(), 1,
-                                  below->getAVStdRoad() ? below->getAVStdRoad()->getCritere() : 0);
+                insertSubLayer(j, SUB_LAYER, modulus, below);
                 const int n = layerCount();
                 if (m_typeFondGNT == 1 && count > 2) {
                     ConsoleTrace::Line() << "LAYERNB: " << n;
@@ -212,6 +239,7 @@ int CalculGrille::preOptimisationGnt()
                         layer->setMatNum(1);
                         layer->setMateriau(QStringLiteral("gnt cg2"));
                         layer->setModule(std::min(2.5 * m_structure->getLayer(k + 1)->getModule(), 400.0));
+                        emit sendLayerMaterial(k, layer->getMatNum(), layer->getMateriau(), layer->getModule());
                         ConsoleTrace::Line() << "NEW MODULE GNT2 : " << layer->getModule();
                     }
                     for (int k = std::min(i + 2, n - 2 - r); k >= i + 1; --k) {
@@ -220,6 +248,7 @@ int CalculGrille::preOptimisationGnt()
                         layer->setMatNum(0);
                         layer->setMateriau(QStringLiteral("gnt cg1"));
                         layer->setModule(std::min(3.0 * m_structure->getLayer(k + 1)->getModule(), 600.0));
+                        emit sendLayerMaterial(k, layer->getMatNum(), layer->getMateriau(), layer->getModule());
                         ConsoleTrace::Line() << "NEW MODULE GNT1 : " << layer->getModule();
                     }
                 }
@@ -233,8 +262,7 @@ int CalculGrille::preOptimisationGnt()
                 top = j;
             }
             calculateRserElem6();
-            for (int k = 0; k < m_calculAvions.size() && !stopped(); ++k)
-                calculateDomAvionElem(k);
+            calculateDomAvions();
             calculateDomCumElem();
             d = getDommCumMax(true, m_planCritere);
             i = top - 1;
@@ -251,7 +279,7 @@ int CalculGrille::preOptimisationGnt()
             ++j;
             continue;
         }
-        emit sendLayerDlt(j);
+        deleteLayer(j);
         for (CalculAvion *response : m_calculAvions) {
             ConsoleTrace::line(QStringLiteral("SUPRESSION"));
             response->updateCouchesGnt(j, -1);

@@ -6,6 +6,7 @@
 #include "cataloguegears.h"
 #include "consoletrace.h"
 #include "mechkernellibrary.h"
+#include "paralleljobs.h"
 #include "tableacr.h"
 #include "trafic.h"
 
@@ -212,12 +213,13 @@ double PcrSearch::trafficDamage(int k, int *position)
 {
     if (k == 0)
         m_grid.calculateRserElem6();
-    for (int i = 0; i < m_count; ++i) {
+    // Each aircraft's damages on its own response, side by side on the job pool.
+    ParallelJobs::run(m_count, [this](int i) {
         if (m_present.at(i))
             m_grid.calculateDomAvionElem(i);
         else
             response(i)->initDommages();
-    }
+    });
     m_grid.calculateDomCumElem();
     const double damage = CalculGrille::rowMax(m_grid.getDommCumAB(k), position);
     ConsoleTrace::Line() << "d_ab(trafic) =" << damage;

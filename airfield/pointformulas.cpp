@@ -5,52 +5,11 @@
 namespace PointFormulas {
 
 namespace {
-constexpr double MICRO = 1e6;
 constexpr double SHEAR_ZERO = 1e-6; // MPa: below this every shear counts as none
 constexpr double THREE_ROOT_THREE = 5.196152422706632;
 constexpr double TWO_OVER_ROOT_THREE = 1.1547005383792517;
 constexpr double TWO_PI_OVER_THREE = 2.0943951023931953;
 } // namespace
-
-void directionCosines(double wx, double wy, double x, double y, double d, double &c, double &s)
-{
-    if (d > AXIS_DISTANCE) {
-        c = (x - wx) / d;
-        s = (y - wy) / d;
-    } else {
-        c = 1.0;
-        s = 0.0;
-    }
-}
-
-void addWheel(double *stress, double sr, double st, double sz, double trz, double c, double s)
-{
-    stress[XX] += sr * c * c + st * s * s;
-    stress[YY] += sr * s * s + st * c * c;
-    stress[ZZ] += sz;
-    stress[XY] += (sr - st) * c * s;
-    stress[YZ] += trz * s;
-    stress[XZ] += trz * c;
-}
-
-void strains(const double *stress, double e, double nu, double *strain)
-{
-    strain[XX] = (stress[XX] - nu * (stress[YY] + stress[ZZ])) * MICRO / e;
-    strain[YY] = (stress[YY] - nu * (stress[XX] + stress[ZZ])) * MICRO / e;
-    strain[ZZ] = (stress[ZZ] - nu * (stress[XX] + stress[YY])) * MICRO / e;
-    strain[XY] = (1.0 + nu) * stress[XY] * MICRO / e;
-    strain[YZ] = (1.0 + nu) * stress[YZ] * MICRO / e;
-    strain[XZ] = (1.0 + nu) * stress[XZ] * MICRO / e;
-}
-
-void horizontalPrincipal(double a, double b, double c, double &larger, double &smaller)
-{
-    const double mean = (a + b) / 2.0;
-    const double half = (a - b) / 2.0;
-    const double radius = std::sqrt(half * half + c * c);
-    larger = mean + radius;
-    smaller = mean - radius;
-}
 
 void principalStresses(const double *stress, double *principal)
 {

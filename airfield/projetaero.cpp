@@ -1,8 +1,10 @@
 #include "projetaero.h"
 
+#include "admissiblecodes.h"
 #include "aerolayervalues.h"
 #include "avion2.h"
 #include "aviondb.h"
+#include "avstdroad.h"
 #include "calculavion.h"
 #include "calculgrille.h"
 #include "canvasdata.h"
@@ -254,6 +256,16 @@ QString ProjetAero::missingAdmissibleValues() const
     for (const Structure *structure : m_structures) {
         for (int i = 0; structure && i < structure->getLayerNb(); ++i) {
             const Layer *layer = structure->getLayer(i);
+            const AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
+            // The aircraft damage is counted with the bituminous tensile-strain law and the subgrade vertical-strain
+            // law only: a tensile-stress plane would count nothing and show a damage of 0 for a layer that is not
+            // checked at all, so it stops the calculation until the user says the layer is not to be checked.
+            if (av && av->getCritere() == static_cast<int>(CritereCode::TensileStress))
+                return tr("Couche %1 (%2) : le critère σT n'a pas de loi d'endommagement sous les avions (seuls εT et "
+                          "εZ sont comptés). Le calcul est arrêté : choisissez le critère « Aucun » pour cette couche "
+                          "sur la page Structure.")
+                    .arg(i + 1)
+                    .arg(layer->getMateriau().isEmpty() ? tr("Autre") : layer->getMateriau());
             const QString missing = AeroLayerValues::missingValues(layer);
             if (!missing.isEmpty())
                 return tr("Couche %1 (%2) : son critère n'a pas toutes ses valeurs admissibles (manque : %3). Le "
@@ -401,8 +413,12 @@ void ProjetAero::createCalculsGrille2()
     connect(&m_workerThread, &QThread::finished, grid, &QObject::deleteLater);
     connect(this, &ProjetAero::lancerOptimisation, grid, [grid](const QString &) { grid->optimiserUneCUnC(); });
     connect(this, &ProjetAero::lancerCalculPcr, grid, &CalculGrille::calculatePCR);
-    connect(grid, &CalculGrille::sendLayerDlt, this, &ProjetAero::deleteDifThrLayer, Qt::BlockingQueuedConnection);
-    connect(grid, &CalculGrille::sendLayerAdd, this, &ProjetAero::insertDifThrLayer, Qt::BlockingQueuedConnection);
+    // The worker changes copies of its own; the project's structure follows, on this thread, in the same order.
+    connect(grid, &CalculGrille::sendLayerDlt, this, &ProjetAero::deleteDifThrLayer, Qt::QueuedConnection);
+    connect(grid, &CalculGrille::sendLayerAdd, this, &ProjetAero::insertDifThrLayer, Qt::QueuedConnection);
+    connect(grid, &CalculGrille::sendLayerThickness, this, &ProjetAero::setDifThrThickness, Qt::QueuedConnection);
+    connect(grid, &CalculGrille::sendLayerMaterial, this, &ProjetAero::setDifThrMaterial, Qt::QueuedConnection);
+    connect(grid, &CalculGrille::sendLayerHs, this, &ProjetAero::setDifThrHs, Qt::QueuedConnection);
     connect(grid, &CalculGrille::progressionDOptimisation, this, &ProjetAero::calculateProg);
     connect(grid, &CalculGrille::optimisationFinie, this, &ProjetAero::handleResults);
     connect(grid, &CalculGrille::pcrCriticalAircraft, this, &ProjetAero::handlePcrCriticalAircraft);
@@ -418,8 +434,7 @@ void ProjetAero::stopWorker()
     m_stopping = true;
     m_workerStop.store(true);
     m_workerThread.quit();
-    // The worker may be waiting for a layer change that only this thread can make: serve those requests while
-    // waiting, so that the worker reaches its next step, sees the stop and returns.
+    // The structure changes the worker signalled before it sees the stop are applied while waiting for it.
     while (!m_workerThread.wait(10))
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     // Results posted before the stop are dropped with the operation.
@@ -556,6 +571,34 @@ void ProjetAero::insertDifThrLayer(int index, double epaisseur, double module, d
     if (Structure *structure = m_structures.value(0))
         structure->insertLayer(index, epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature,
                                frequence, interface, critere);
+}
+
+void ProjetAero::setDifThrThickness(int index, double epaisseur)
+{
+    Structure *structure = m_structures.value(0);
+    if (Layer *layer = structure ? structure->getLayer(index) : nullptr)
+        layer->setEpaisseur(epaisseur);
+}
+
+void ProjetAero::setDifThrMaterial(int index, int matNum, const QString &materiau, double module)
+{
+    Structure *structure = m_structures.value(0);
+    if (Layer *layer = structure ? structure->getLayer(index) : nullptr) {
+        layer->setMatNum(matNum);
+        layer->setMateriau(materiau);
+        layer->setModule(module);
+    }
+}
+
+void ProjetAero::setDifThrHs(int index, double hs)
+{
+    Structure *structure = m_structures.value(0);
+    const Layer *layer = structure ? structure->getLayer(index) : nullptr;
+    if (AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr) {
+        av->setHs(hs);
+        av->calcSh();
+        av->calcKr();
+    }
 }
 
 void ProjetAero::updateTerm(double ep, double dom, double optRser)

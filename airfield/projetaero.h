@@ -207,6 +207,9 @@ public slots:
     void insertDifThrLayer(int index, double epaisseur, double module, double nu, int bibNum, const QString &bibName,
                            int matNum, const QString &materiau, const QString &matType, double temperature,
                            double frequence, int interface, int critere);
+    void setDifThrThickness(int index, double epaisseur);
+    void setDifThrMaterial(int index, int matNum, const QString &materiau, double module);
+    void setDifThrHs(int index, double hs);
     void updateTerm(double ep, double dom, double optRser);
 
 private:

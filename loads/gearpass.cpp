@@ -127,7 +127,9 @@ void GearPass::findTravelLine()
                 if (!moved)
                     step *= 0.5;
             }
-            if (value > m_maxStrain) {
+            // Strains equal to the kernel's accuracy are one maximum: the first found stays, so that a gear and its
+            // mirror image find mirror lines whatever the last bits of the kernel's values.
+            if (m_maxStrain == -HUGE_VAL || value > m_maxStrain + 1e-9 * std::fabs(m_maxStrain)) {
                 m_maxStrain = value;
                 m_offset = y;
             }

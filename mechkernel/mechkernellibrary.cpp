@@ -17,15 +17,14 @@
 
 namespace {
 
-using Noyau5Entry = void (*)(double *, double *, double *, double *, double *, double *, double *, int *, int *);
-
-// The kernel keeps its work matrix in static storage and the airfield worker thread calls it too: one lock for
-// every call in the process, whichever binding object makes it.
-QMutex &kernelMutex()
+// Loading and resolving the library, from whichever binding object: one at a time.
+QMutex &loadMutex()
 {
     static QMutex mutex;
     return mutex;
 }
+
+std::atomic<long long> g_calls{0};
 
 // A point may sit on its layer's top or bottom; callers compute those depths by their own sums of thicknesses, so
 // allow a slack far above rounding and far below anything that matters to the kernel.
@@ -110,7 +109,7 @@ MechKernelLibrary::~MechKernelLibrary() = default;
 
 void MechKernelLibrary::loadKernel(const QString &libraryPath)
 {
-    QMutexLocker lock(&kernelMutex());
+    QMutexLocker lock(&loadMutex());
     // The trace file is only a record of the start-up; failing to write it changes nothing.
     QFile traceFile(QStringLiteral("out.txt"));
     const bool traced = traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
@@ -119,7 +118,9 @@ void MechKernelLibrary::loadKernel(const QString &libraryPath)
     m_libraryPath = libraryPath;
     // Deleting a QLibrary object does not unload its library: the kernel stays loaded for the process's life.
     m_library = std::make_unique<QLibrary>(libraryPath);
-    if (m_library->load()) {
+    const bool loaded = m_library->load();
+    m_entry.store(loaded ? reinterpret_cast<Noyau5Entry>(m_library->resolve("NOYAU5")) : nullptr);
+    if (loaded) {
         ConsoleTrace::line(QStringLiteral("elastcore.dll loaded"));
         ConsoleTrace::line(QStringLiteral("path :") + libraryPath);
         ConsoleTrace::line(QStringLiteral("FileName : ") + m_library->fileName());
@@ -180,7 +181,6 @@ MechKernelLibrary::CallResult MechKernelLibrary::callNoyau5(double *stresses, do
                                                             double *layerTable, double *radialDistances,
                                                             double *loadRadius, int *layerCount, int *radialCount)
 {
-    QMutexLocker lock(&kernelMutex());
     QString problem = checkNoyau5Arguments(stresses, layerTable, radialDistances, loadRadius, layerCount, radialCount);
     if (problem.isEmpty() && (!stressScratch || !displacements || !displacementScratch)) {
         problem = QStringLiteral("an argument is missing");
@@ -190,7 +190,7 @@ MechKernelLibrary::CallResult MechKernelLibrary::callNoyau5(double *stresses, do
         return CallResult::Refused;
     }
 
-    const auto entry = m_library ? reinterpret_cast<Noyau5Entry>(m_library->resolve("NOYAU5")) : nullptr;
+    const Noyau5Entry entry = m_entry.load();
     if (!entry) {
         ConsoleTrace::line(QStringLiteral("Problem : subroutine NOYAU5 not loaded"));
         return CallResult::NotLoaded;
@@ -202,6 +202,7 @@ MechKernelLibrary::CallResult MechKernelLibrary::callNoyau5(double *stresses, do
     for (int row = 0; row < nc; ++row) {
         points += nearest(layerTable[Noyau5LayerTable::index(row, Noyau5LayerTable::POINT_COUNT)]);
     }
+    ++g_calls;
     entry(stresses, stressScratch, displacements, displacementScratch, layerTable, radialDistances, loadRadius,
           layerCount, radialCount);
 
@@ -229,6 +230,11 @@ MechKernelLibrary::CallResult MechKernelLibrary::callNoyau5(double *stresses, do
         return CallResult::Singular;
     }
     return CallResult::Done;
+}
+
+long long MechKernelLibrary::callCount()
+{
+    return g_calls.load();
 }
 
 double *MechKernelLibrary::rowsToFlat(double **rows, int rowCount, int columnCount)

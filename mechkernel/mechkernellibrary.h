@@ -1,10 +1,12 @@
 // The program's one access to the elastic kernel library: loads it by path, forwards calls to its entry NOYAU5
-// after checking the arguments, serialises the calls, and converts layer tables between row arrays and the
-// kernel's column-major layout.
+// after checking the arguments, counts them, and converts layer tables between row arrays and the kernel's
+// column-major layout. The kernel keeps no state between calls: calls from any number of threads run side by side;
+// only loading takes a lock.
 #ifndef MECHKERNELLIBRARY_H
 #define MECHKERNELLIBRARY_H
 
 #include <QString>
+#include <atomic>
 #include <memory>
 
 class QLibrary;
@@ -31,6 +33,10 @@ public:
                           double *layerTable, double *radialDistances, double *loadRadius, int *layerCount,
                           int *radialCount);
 
+    // Kernel calls made through any binding since the program started (refused ones not counted), for the benchmarks:
+    // a change in the work a job asks of the kernel shows apart from the machine's noise.
+    static long long callCount();
+
     // Why the kernel would not get a valid problem from these arguments; empty when it would.
     static QString checkNoyau5Arguments(const double *stresses, const double *layerTable, const double *radialDistances,
                                         const double *loadRadius, const int *layerCount, const int *radialCount);
@@ -41,8 +47,12 @@ public:
     static double **flatToRows(const double *flat, int rowCount, int columnCount);
 
 private:
+    using Noyau5Entry = void (*)(double *, double *, double *, double *, double *, double *, double *, int *, int *);
+
     QString m_libraryPath;
     std::unique_ptr<QLibrary> m_library;
+    // Resolved when loading; a library once loaded stays loaded, so a call holding an older entry stays valid.
+    std::atomic<Noyau5Entry> m_entry{nullptr};
 };
 
 #endif

@@ -140,10 +140,15 @@ bool RoadLoadForm::setFieldText(int field, const QString &text)
 {
     if (!m_load || field < Radius || field > Entraxe)
         return false;
+    const QString inUse = m_text[field];
     m_text[field] = text;
-    bool ok = true;
-    const double v = text.trimmed().isEmpty() ? 0.0 : RoadNumbers::parse(text, &ok);
+    // An empty field is no value: taken as 0 it would make a plate of radius 0 or a wheel of no weight, which the
+    // calculation cannot use, so it is refused like any other text that is not a positive number.
+    bool ok = !text.trimmed().isEmpty();
+    const double v = ok ? RoadNumbers::parse(text, &ok) : 0.0;
     if (!ok || v < 0) {
+        // The field shows the value in use again: the refused text is said in the message, not left on screen.
+        m_text[field] = inUse;
         m_message = tr("Valeur refusée : un nombre positif est attendu.");
         emit formChanged();
         return false;

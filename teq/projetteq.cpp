@@ -12,6 +12,7 @@
 #include "noyau5interfacecode.h"
 #include "noyau5layertable.h"
 #include "noyau5stresses.h"
+#include "paralleljobs.h"
 #include "structure.h"
 #include "teqfiles.h"
 #include "thetadata.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -208,7 +210,8 @@ void ProjetTEq::calculateDam()
 
 // ---- kernel runs and superposition
 
-QList<double> ProjetTEq::computeKernelStresses(double r, double a, const QList<double> &moduli)
+QList<QList<double>> ProjetTEq::computeKernelStresses(const QList<double> &distances, double a,
+                                                      const QList<double> &moduli)
 {
     const int n = m_thetaData->getNbCalcLayers();
     std::vector<double> table(static_cast<size_t>(Noyau5LayerTable::ROWS) * TABLE_COLUMNS, 0.0);
@@ -216,6 +219,7 @@ QList<double> ProjetTEq::computeKernelStresses(double r, double a, const QList<d
         return table[static_cast<size_t>(Noyau5LayerTable::index(row, column))];
     };
     double top = 0.0;
+    std::vector<double> tops;
     for (int s = 0; s < n && s < Noyau5LayerTable::ROWS; ++s) {
         const Layer *layer = m_structure->getLayer(m_thetaData->getCalcLayerIndex(s));
         const double e = moduli.value(s);
@@ -223,47 +227,93 @@ QList<double> ProjetTEq::computeKernelStresses(double r, double a, const QList<d
         const double nu = (!last && isBitumLayer(layer)) ? 0.5 - 0.25 * e / 37000.0 : layer->getNu();
         cell(s, Noyau5LayerTable::MODULUS) = e;
         cell(s, Noyau5LayerTable::POISSON) = nu;
-        cell(s, Noyau5LayerTable::FIRST_DEPTH) = top;
+        tops.push_back(top);
         if (last) {
             cell(s, Noyau5LayerTable::THICKNESS) = SEMI_INFINITE_THICKNESS;
-            cell(s, Noyau5LayerTable::POINT_COUNT) = 1.0;
         } else {
             const double h = m_thetaData->getCalcLayerThickness(s);
             cell(s, Noyau5LayerTable::THICKNESS) = h;
             cell(s, Noyau5LayerTable::INTERFACE) = noyau5InterfaceValue(m_thetaData->getCalcLayerInterface(s));
-            cell(s, Noyau5LayerTable::POINT_COUNT) = 2.0;
-            cell(s, Noyau5LayerTable::FIRST_DEPTH + 1) = top + h;
             top += h;
         }
     }
-    // One point of room beyond the kernel's 2n - 1: a one-layer run works with two points internally.
-    const size_t pointSlots = static_cast<size_t>(2 * n + 1);
+    // Only the planes of the calculation points (2s the top of sub-layer s, 2s + 1 its bottom), in the kernel's order:
+    // each value is the kernel's for its point alone, as in a run with every plane.
+    const int computed = 2 * n - 1;
+    std::vector<int> planes;
+    for (int p : qAsConst(m_points)) {
+        if (p >= 0 && p < computed && p / 2 < Noyau5LayerTable::ROWS &&
+            std::find(planes.begin(), planes.end(), p) == planes.end())
+            planes.push_back(p);
+    }
+    std::sort(planes.begin(), planes.end());
+    for (int p : planes) {
+        const int s = p / 2;
+        double &count = cell(s, Noyau5LayerTable::POINT_COUNT);
+        const double depth = p % 2 == 0 ? tops[static_cast<size_t>(s)]
+                                        : tops[static_cast<size_t>(s)] + m_thetaData->getCalcLayerThickness(s);
+        cell(s, Noyau5LayerTable::FIRST_DEPTH + static_cast<int>(count)) = depth;
+        count += 1.0;
+    }
+    const int points = static_cast<int>(planes.size());
+    std::vector<double> radial(distances.begin(), distances.end());
+    int radialCount = static_cast<int>(radial.size());
+    // One point of room per distance: a one-layer run works with two points internally.
+    const size_t pointSlots = static_cast<size_t>(radialCount) * (points + 1);
     std::vector<double> stresses(PER_POINT * pointSlots, 0.0);
     std::vector<double> stressScratch(stresses.size(), 0.0);
     std::vector<double> displacements(6 * pointSlots, 0.0);
     std::vector<double> displacementScratch(displacements.size(), 0.0);
-    double radial = r;
     double radius = a;
     int layerCount = n;
-    int radialCount = 1;
-    ++m_kernelCalls;
-    if (m_kernel) {
-        const auto result =
-            m_kernel->callNoyau5(stresses.data(), stressScratch.data(), displacements.data(),
-                                 displacementScratch.data(), table.data(), &radial, &radius, &layerCount, &radialCount);
+    // Counted per radial distance, as when each distance had a run of its own.
+    m_kernelCalls += radialCount;
+    if (m_kernel && points > 0 && radialCount > 0) {
+        const auto result = m_kernel->callNoyau5(stresses.data(), stressScratch.data(), displacements.data(),
+                                                 displacementScratch.data(), table.data(), radial.data(), &radius,
+                                                 &layerCount, &radialCount);
         if (result != MechKernelLibrary::CallResult::Done)
             std::fill(stresses.begin(), stresses.end(), 0.0);
-    } else {
+    } else if (!m_kernel) {
         ConsoleTrace::line(QStringLiteral("Problem : subroutine NOYAU5 not loaded"));
     }
-    const int computed = 2 * n - 1;
-    QList<double> out;
-    out.reserve(m_points.size() * PER_POINT);
-    for (int p : qAsConst(m_points)) {
-        for (int v = 0; v < PER_POINT; ++v)
-            out.append(p < computed ? stresses[static_cast<size_t>(Noyau5Stresses::index(0, p, 1, v))] : 0.0);
+    QList<QList<double>> out;
+    for (int k = 0; k < distances.size(); ++k) {
+        QList<double> values;
+        values.reserve(m_points.size() * PER_POINT);
+        for (int p : qAsConst(m_points)) {
+            const auto rank = std::find(planes.begin(), planes.end(), p);
+            for (int v = 0; v < PER_POINT; ++v) {
+                values.append(rank == planes.end() ? 0.0
+                                                   : stresses[static_cast<size_t>(Noyau5Stresses::index(
+                                                         k, static_cast<int>(rank - planes.begin()), points, v))]);
+            }
+        }
+        out.append(values);
     }
     return out;
+}
+
+void ProjetTEq::computeStressesByDistance(double a, double q, const QList<double> &moduli)
+{
+    useStressesByDistance(q, computeKernelStresses(m_distances, a, moduli));
+}
+
+void ProjetTEq::useStressesByDistance(double q, const QList<QList<double>> &unit)
+{
+    m_stressesByDistance.clear();
+    for (const QList<double> &values : unit)
+        m_stressesByDistance.append(scaleValues(q, values));
+}
+
+QVector<QList<QList<double>>> ProjetTEq::profileStresses(double a)
+{
+    const int profiles = m_thetaData->getNbProfiles();
+    QVector<QList<QList<double>>> unit(profiles);
+    ParallelJobs::run(profiles, [&](int u) {
+        unit[u] = computeKernelStresses(m_distances, a, m_thetaData->getProfileModuli(u, m_materialDB));
+    });
+    return unit;
 }
 
 QList<double> ProjetTEq::scaleValues(double factor, const QList<double> &values)

@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <atomic>
+
 class AVStdRoad;
 class CanvasData;
 class EpsiData;
@@ -107,7 +109,15 @@ public:
     MaterialDB *materialDB() const { return m_materialDB; }
 
     void calculateDamWNB();
-    QList<double> computeKernelStresses(double r, double a, const QList<double> &moduli);
+    // The unit-pressure stresses at the calculation points for each radial distance, in one kernel run: per distance,
+    // 4 values per point of m_points.
+    QList<QList<double>> computeKernelStresses(const QList<double> &distances, double a, const QList<double> &moduli);
+    // m_stressesByDistance for the twin's distances at pressure q, from the kernel or from unit stresses computed
+    // before.
+    void computeStressesByDistance(double a, double q, const QList<double> &moduli);
+    void useStressesByDistance(double q, const QList<QList<double>> &unit);
+    // The unit stresses of every temperature profile, the profiles' kernel runs side by side on the job pool.
+    QVector<QList<QList<double>>> profileStresses(double a);
     static QList<double> scaleValues(double factor, const QList<double> &values);
     void superposeWheel(int w, int g, const QList<double> &moduli);
     static QList<double> principalValuesXY(double sxx, double syy, double sxy);
@@ -123,7 +133,8 @@ public:
     QList<double> equivalentTemperatures(int i) const { return m_teq.value(i); }
     int maxEvaluationPoint(int i) const { return m_jMax.value(i, -1); }
     int plans() const { return m_plans.size(); }
-    long kernelCalls() const { return m_kernelCalls; }
+    // Radial distances the kernel was run for (a run takes the twin's three together).
+    long kernelCalls() const { return m_kernelCalls.load(); }
     int totalTraffic() const { return m_totalN; }
 
 private:
@@ -173,6 +184,6 @@ private:
     QList<int> m_points;
     QList<int> m_pointCriteria;
     QList<int> m_pointLayers;
-    long m_kernelCalls = 0;
+    std::atomic<long> m_kernelCalls{0};
     int m_totalN = 0;
 };

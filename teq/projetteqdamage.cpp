@@ -226,6 +226,8 @@ void ProjetTEq::calculateDamWNB()
 
     m_totalN = 0;
     const int profiles = m_thetaData->getNbProfiles();
+    // The kernel runs of every profile first, side by side; the damages are then summed in the profiles' order.
+    const QVector<QList<QList<double>>> unitStresses = profileStresses(a);
     for (int u = 0; u < profiles; ++u) {
         const int h = m_thetaData->getProfileHour(u);
         int traffic = 0;
@@ -233,13 +235,11 @@ void ProjetTEq::calculateDamWNB()
             traffic = m_trafficData->getTrafficAtHour(h, m_thetaData->getProfileDate(u), m_thetaData->getDateFormat());
             m_totalN += traffic;
         }
-        m_stressesByDistance.clear();
         m_pointResponses = QVector<QVector<double>>(EVALUATION_POINTS, QVector<double>(RESPONSE_SIZE * P, 0.0));
         const QList<double> temperatures = m_thetaData->getProfileTemperatures(u);
         const QList<double> moduli = m_thetaData->getProfileModuli(u, m_materialDB);
         const QList<double> epsi6 = m_thetaData->getProfileEpsi6(u, m_materialDB, m_epsiData);
-        for (double r : qAsConst(m_distances))
-            m_stressesByDistance.append(scaleValues(q, computeKernelStresses(r, a, moduli)));
+        useStressesByDistance(q, unitStresses.at(u));
         for (int g = 0; g < EVALUATION_POINTS; ++g) {
             for (int w = 0; w < 2; ++w)
                 superposeWheel(w, g, moduli);
@@ -281,13 +281,11 @@ double ProjetTEq::uniformDamage(int i, int jmax, int totalTraffic, double theta)
         return 0.0;
     const double a = m_jumelage->getRayon();
     const double q = m_jumelage->getPression();
-    m_stressesByDistance.clear();
     m_pointResponses =
         QVector<QVector<double>>(EVALUATION_POINTS, QVector<double>(RESPONSE_SIZE * m_points.size(), 0.0));
     const QList<double> moduli = m_thetaData->getModuliAtTemperature(theta, m_materialDB);
     const QList<double> epsi6 = m_thetaData->getEpsi6AtTemperature(theta, m_materialDB, m_epsiData);
-    for (double r : qAsConst(m_distances))
-        m_stressesByDistance.append(scaleValues(q, computeKernelStresses(r, a, moduli)));
+    computeStressesByDistance(a, q, moduli);
     for (int w = 0; w < 2; ++w)
         superposeWheel(w, jmax, moduli);
     double strain = 0.0;

@@ -9407,6 +9407,11 @@ library</translation>
         </message>
         <message>
             <location filename="../airfield/projetaero.cpp" />
+            <source>Couche %1 (%2) : le critère σT n&apos;a pas de loi d&apos;endommagement sous les avions (seuls εT et εZ sont comptés). Le calcul est arrêté : choisissez le critère « Aucun » pour cette couche sur la page Structure.</source>
+            <translation>Layer %1 (%2): the σT criterion has no damage law under aircraft (only εT and εZ are counted). The calculation is stopped: choose the criterion “None” for this layer on the Structure page.</translation>
+        </message>
+        <message>
+            <location filename="../airfield/projetaero.cpp" />
             <source>Couche %1 (%2) : son critère n&apos;a pas toutes ses valeurs admissibles (manque : %3). Le calcul est arrêté : choisissez de nouveau son matériau ou saisissez ces valeurs sur la page Structure.</source>
             <translation>Layer %1 (%2): its criterion lacks admissible values (missing: %3). The calculation is stopped: choose its material again or type these values on the Structure page.</translation>
         </message>

@@ -1,6 +1,7 @@
 // Bessel functions J0 and J1 of the kernel's integration weights. Every tabulated constant is a single-precision
 // number used in double arithmetic, and the number of series terms switches at fixed arguments: results then come
 // out the same, bit for bit, on every machine, which is what makes stored calculations reproducible.
+#include "bessel.h"
 #include "elastcore.h"
 
 #include <cmath>
@@ -99,13 +100,15 @@ double seriesJ1(double x)
     return sum;
 }
 
-double asymptoticJ0(double x)
+// The two series of Hankel's expansion of J0 (p cos(phase) + q sin(phase)) and of J1 (p sin(phase) + q cos(phase)),
+// both times sqrt(2 / (pi x)) and with phase = x - pi/4.
+void asymptoticSeriesJ0(double x, double &p, double &q)
 {
     const double *c = J0_ASYMPTOTIC.c;
     const double z = 0.125 / x;
     const double z2 = z * z;
-    double p = 1.0 - c[2] * z2;
-    double q = z - c[3] * z * z2;
+    p = 1.0 - c[2] * z2;
+    q = z - c[3] * z * z2;
     double evenPower = z2 * z2;
     double oddPower = z * z2 * z2;
     int level = 0;
@@ -116,17 +119,15 @@ double asymptoticJ0(double x)
         evenPower *= z2;
         oddPower *= z2;
     }
-    const double phase = x - QUARTER_PI_SINGLE;
-    return std::sqrt(2.0 / (x * PI_SINGLE)) * (p * std::cos(phase) + q * std::sin(phase));
 }
 
-double asymptoticJ1(double x)
+void asymptoticSeriesJ1(double x, double &p, double &q)
 {
     const double *c = J1_ASYMPTOTIC.c;
     const double z = 0.125 / x;
     const double z2 = z * z;
-    double p = 1.0 + c[2] * z2 - c[4] * z2 * z2;
-    double q = c[1] * z - c[3] * z * z2;
+    p = 1.0 + c[2] * z2 - c[4] * z2 * z2;
+    q = c[1] * z - c[3] * z * z2;
     double evenPower = z2 * z2 * z2;
     double oddPower = z * z2 * z2;
     int level = 0;
@@ -138,8 +139,27 @@ double asymptoticJ1(double x)
         evenPower *= z2;
         oddPower *= z2;
     }
+}
+
+double amplitude(double x)
+{
+    return std::sqrt(2.0 / (x * PI_SINGLE));
+}
+
+double asymptoticJ0(double x)
+{
+    double p, q;
+    asymptoticSeriesJ0(x, p, q);
     const double phase = x - QUARTER_PI_SINGLE;
-    return std::sqrt(2.0 / (x * PI_SINGLE)) * (p * std::sin(phase) + q * std::cos(phase));
+    return amplitude(x) * (p * std::cos(phase) + q * std::sin(phase));
+}
+
+double asymptoticJ1(double x)
+{
+    double p, q;
+    asymptoticSeriesJ1(x, p, q);
+    const double phase = x - QUARTER_PI_SINGLE;
+    return amplitude(x) * (p * std::sin(phase) + q * std::cos(phase));
 }
 
 } // namespace
@@ -179,3 +199,155 @@ ELASTCORE_EXPORT double bj2f_(const double *x) noexcept
     return 0.0;
 }
 }
+
+namespace bessel {
+
+void j0j1(double x, double &j0, double &j1) noexcept
+{
+    if (x >= ASYMPTOTIC_FROM) {
+        double p0, q0, p1, q1;
+        asymptoticSeriesJ0(x, p0, q0);
+        asymptoticSeriesJ1(x, p1, q1);
+        const double phase = x - QUARTER_PI_SINGLE;
+        const double sine = std::sin(phase);
+        const double cosine = std::cos(phase);
+        const double a = amplitude(x);
+        j0 = a * (p0 * cosine + q0 * sine);
+        j1 = a * (p1 * sine + q1 * cosine);
+    } else if (x > 0.0) {
+        j0 = seriesJ0(x);
+        j1 = seriesJ1(x);
+    } else {
+        j0 = 1.0;
+        j1 = 0.0;
+    }
+}
+
+namespace {
+
+// Sine and cosine of one argument (|x| below 1e6), for the phases of the sweeps: reduced by pi/2 in three parts
+// (their products with the quadrant count are exact), then the minimax polynomials of the reduced argument. Within
+// two rounding units of the library's, the same on every machine, and without a call.
+void sineCosine(double x, double &sine, double &cosine)
+{
+    constexpr double TWO_OVER_PI = 6.36619772367581382433e-01;
+    constexpr double PIO2_1 = 1.57079632673412561417e+00; // the first 33 bits of pi/2
+    constexpr double PIO2_2 = 6.07710050630396597660e-11; // the next 33 bits
+    constexpr double PIO2_3 = 2.02226624871116645580e-21; // the next 33 bits
+    constexpr double S1 = -1.66666666666666324348e-01;
+    constexpr double S2 = 8.33333333332248946124e-03;
+    constexpr double S3 = -1.98412698298579493134e-04;
+    constexpr double S4 = 2.75573137070700676789e-06;
+    constexpr double S5 = -2.50507602534068634195e-08;
+    constexpr double S6 = 1.58969099521155010221e-10;
+    constexpr double C1 = 4.16666666666666019037e-02;
+    constexpr double C2 = -1.38888888888741095749e-03;
+    constexpr double C3 = 2.48015872894767294178e-05;
+    constexpr double C4 = -2.75573143513906633035e-07;
+    constexpr double C5 = 2.08757232129817482790e-09;
+    constexpr double C6 = -1.13596475577881948265e-11;
+    // The nearest whole number, by the addition of 1.5 2^52 that rounds away the fraction.
+    constexpr double ROUNDER = 0x1.8p52;
+    const double k = (x * TWO_OVER_PI + ROUNDER) - ROUNDER;
+    const double y = ((x - k * PIO2_1) - k * PIO2_2) - k * PIO2_3;
+    const double z = y * y;
+    const double s = y + y * z * (S1 + z * (S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)))));
+    const double c = (1.0 - 0.5 * z) + z * z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+    switch (static_cast<long long>(k) & 3) {
+    case 0:
+        sine = s;
+        cosine = c;
+        break;
+    case 1:
+        sine = c;
+        cosine = -s;
+        break;
+    case 2:
+        sine = -s;
+        cosine = -c;
+        break;
+    default:
+        sine = -c;
+        cosine = s;
+        break;
+    }
+}
+
+} // namespace
+
+void Sweep::start(double r, double width) noexcept
+{
+    m_r = r;
+    m_inverseR = r > 0.0 ? 1.0 / r : 0.0;
+    m_inverseRootR = std::sqrt(m_inverseR);
+    m_rotate = width > 0.0;
+    sineCosine(r * width, m_stepSine, m_stepCosine);
+    for (bool &started : m_started) {
+        started = false;
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void Sweep::next(const double *m, const double *inverse,
+                                                                   const double *inverseRoot, int nodes, double *j0,
+                                                                   double *j1) noexcept
+{
+    if (m_r == 0.0) {
+        for (int g = 0; g < nodes; ++g) {
+            j0[g] = 1.0;
+            j1[g] = 0.0;
+        }
+        return;
+    }
+    // The nodes ascend: those below the asymptotic range come first.
+    int series = 0;
+    while (series < nodes && !(m[series] * m_r >= ASYMPTOTIC_FROM)) {
+        ++series;
+    }
+    double *sine = m_sine;
+    double *cosine = m_cosine;
+    if (m_rotate && series == 0 && m_started[nodes - 1] && m_started[0]) {
+        const double cs = m_stepCosine;
+        const double sn = m_stepSine;
+        for (int g = 0; g < nodes; ++g) {
+            const double s = sine[g];
+            const double c = cosine[g];
+            sine[g] = s * cs + c * sn;
+            cosine[g] = c * cs - s * sn;
+        }
+    } else {
+        for (int g = series; g < nodes; ++g) {
+            if (m_started[g] && m_rotate) {
+                const double s = sine[g];
+                const double c = cosine[g];
+                sine[g] = s * m_stepCosine + c * m_stepSine;
+                cosine[g] = c * m_stepCosine - s * m_stepSine;
+            } else {
+                sineCosine(m[g] * m_r - QUARTER_PI_SINGLE, sine[g], cosine[g]);
+                m_started[g] = true;
+            }
+        }
+    }
+    // Every term of the expansion: beyond the arguments where the exported functions drop the last ones, those are
+    // below the rounding of the sum.
+    const double *c0 = J0_ASYMPTOTIC.c;
+    const double *c1 = J1_ASYMPTOTIC.c;
+    const double root = std::sqrt(2.0 / PI_SINGLE) * m_inverseRootR;
+    const double scale = 0.125 * m_inverseR;
+    for (int g = series; g < nodes; ++g) {
+        const double z = scale * inverse[g];
+        const double w = z * z;
+        const double p0 = 1.0 + w * (-c0[2] + w * (c0[4] + w * (-c0[6] + w * (c0[8] + w * (-c0[10] + w * c0[12])))));
+        const double q0 =
+            z * (1.0 + w * (-c0[3] + w * (c0[5] + w * (-c0[7] + w * (c0[9] + w * (-c0[11] + w * c0[13]))))));
+        const double p1 = 1.0 + w * (c1[2] + w * (-c1[4] + w * (c1[6] + w * (-c1[8] + w * (c1[10] - w * c1[12])))));
+        const double q1 = z * (c1[1] + w * (-c1[3] + w * (c1[5] + w * (-c1[7] + w * (c1[9] - w * c1[11])))));
+        const double amplitude = root * inverseRoot[g];
+        j0[g] = amplitude * (p0 * cosine[g] + q0 * sine[g]);
+        j1[g] = amplitude * (p1 * sine[g] + q1 * cosine[g]);
+    }
+    for (int g = 0; g < series; ++g) {
+        j0j1(m[g] * m_r, j0[g], j1[g]);
+    }
+}
+
+} // namespace bessel

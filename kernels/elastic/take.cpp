@@ -4,13 +4,23 @@
 // In the top layer the integrands tend, for large m, to those of a half-space of the top layer's material: near the
 // surface they decay slowly or not at all and no finite range of m holds them. That half-space's response is known
 // exactly (halfspace.h); it is taken out of the top layer's constants and added back whole, and what is integrated
-// dies away like exp(-m (2 h1 - depth)). Every other point's integrand dies away like exp(-m depth). The integration
-// ends only once that decay has made the rest negligible for every point of the call, and intervals too long for
-// the oscillation of the farthest radial distance are cut into pieces while the integrands still count.
+// dies away like exp(-m (2 h1 - depth)). Every other point's integrand dies away like exp(-m depth).
+//
+// Each value depends only on its own point and radial distance, never on the others of the call: a point's
+// integration ends once its own integrand has decayed, and an interval too long for the oscillation of a radial
+// distance is cut, for that distance, into a power of two of equal pieces while the point's integrand still counts.
+// A call for many points and distances therefore gives, to the last bit, what calls for each of them alone give,
+// and the work of each value is what it needs. The layer system of a node does not depend on the point or the
+// distance: it is solved once per node of the call and shared.
+#include "bessel.h"
 #include "elastcore.h"
 #include "halfspace.h"
+#include "layersystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -18,31 +28,26 @@ constexpr int TABLE = 16;
 constexpr int INTERVALS = 42;
 constexpr int LAST_16_POINT_INTERVAL = 17;
 constexpr int MAX_LAYERS = ELASTCORE_TABLE_ROWS;
-constexpr int MAX_POINTS = ELASTCORE_MAX_POINTS;
-constexpr int LEADING_DIMENSION = ELASTCORE_MATRIX_ORDER;
-
-// Single-precision constants used in double arithmetic, as the convergence test has always used them.
-constexpr double CONVERGENCE_DEPTH = static_cast<double>(0.4f); // in units of H
-constexpr double NEGLIGIBLE = static_cast<double>(1e-20f);
-constexpr double SURFACE_RATIO = static_cast<double>(0.15f);
 
 constexpr double FLAT_RADIUS = 100000000.0;
 
-// The rest of an integral beyond m is of order exp(-m d) for a point whose integrand decays with depth d: past
-// m d = 23 it is below 1e-10 of the value; past m d = 16, below 1e-7, and cutting the intervals for the oscillation
-// no longer changes the ninth digit.
-constexpr double NEGLIGIBLE_DECAY = 23.0;
-constexpr double RESOLVED_DECAY = 16.0;
+// The rest of an integral beyond m is of order exp(-m d) (m d)^2 for a point whose integrand decays with depth d
+// (the vertical stress under a deep point grows that way before it decays): past m d = 28 it is below 1e-10 of the
+// value, and the point's integration ends. Past m d = 23 what is left is below 1e-8 of the value: an interval too
+// long for the oscillation no longer changes the ninth digit, and the point's intervals are no longer cut.
+constexpr double NEGLIGIBLE_DECAY = 28.0;
+constexpr double RESOLVED_DECAY = 23.0;
 // Largest phase (m times the sum of load radius and radial distance) over half an interval that the 16- and 12-point
-// rules integrate to 1e-9; longer intervals are cut into equal pieces.
+// rules integrate to 1e-9; longer intervals are cut into equal pieces, a power of two of them up to this many.
 constexpr double PHASE_16 = 10.0;
 constexpr double PHASE_12 = 7.0;
-// Beyond the last bound, while some point has not decayed (a very thin top layer), intervals of the width of the
-// last ones follow, up to this many.
+constexpr int MAX_PIECES = 256;
+// Beyond the last bound, while a point has not decayed (a very thin top layer), intervals of the width of the last
+// ones follow, up to this many.
 constexpr int MAX_EXTRA_INTERVALS = 400;
 
-// The layer system's work matrix: static, so calls must never overlap.
-double g_workMatrix[LEADING_DIMENSION * LEADING_DIMENSION];
+// What is accumulated per point and radial distance: four sums against J0(m r) and three against J1(m r).
+enum Sum { W = 0, CURVATURE = 1, SIGMA_Z = 2, THETA = 3, U = 4, SLOPE = 5, TAU = 6, SUMS = 8 };
 
 // Brackets of the layer solution at one point for the current m; for a point of the top layer, of what is left
 // once the half-space is taken out, wHalfSpace being the half-space's own W bracket.
@@ -54,10 +59,9 @@ struct PointBrackets
 // Brackets of one layer at normalised depth lambda. The E2 factor can be far outside the double range for thick
 // layers and large m; it is applied in steps of exp(+-23) to the parts it multiplies, so that a tiny part and a huge
 // exponential meet without overflow.
-PointBrackets bracketsAt(double m, double nu, double lambda, double top, double bottom, const double *abcd)
+PointBrackets bracketsAt(double m, double nu, double lambda, double top, double bottom, const double *abcd,
+                         double stepDown, double stepUp)
 {
-    static const double STEP_DOWN = std::exp(-23.0);
-    static const double STEP_UP = std::exp(23.0);
     const double a = abcd[0];
     const double b = abcd[1];
     const double c = abcd[2];
@@ -79,14 +83,16 @@ PointBrackets bracketsAt(double m, double nu, double lambda, double top, double 
             e = 0.0;
             break;
         }
-        const double step = (e < 0.0) ? STEP_DOWN : STEP_UP;
+        const double step = (e < 0.0) ? stepDown : stepUp;
         for (double &p : parts) {
             p *= step;
         }
         e += (e < 0.0) ? 23.0 : -23.0;
     }
-    const double e2 = std::exp(e);
-    const double e1 = std::exp(-m * (lambda - top));
+    // A point on its layer's top or bottom (the usual calculation planes) needs only one of the exponentials.
+    const double e2 = (e == 0.0) ? 1.0 : std::exp(e);
+    const double down = -m * (lambda - top);
+    const double e1 = (down == 0.0) ? 1.0 : std::exp(down);
     PointBrackets br;
     br.wHalfSpace = 0.0;
     br.u = parts[0] * e2 + (b - d * (1.0 - ml)) * e1;
@@ -97,17 +103,365 @@ PointBrackets bracketsAt(double m, double nu, double lambda, double top, double 
     return br;
 }
 
-// Largest relative increment of the deep points in the current interval.
-void track(double &measure, bool deep, double old, double increment)
+// One interval of m and its rule.
+struct Interval
 {
-    if (!deep || std::fabs(old) - NEGLIGIBLE < 0.0) {
-        return;
+    double low, high;
+    int order;
+};
+
+// A calculation point as the integration sees it.
+struct Point
+{
+    int layer;
+    double depth;
+    double decay;     // depth over which the integrand decays
+    int last;         // last interval it is integrated over
+    int resolvedFrom; // first interval no longer cut for the oscillation
+    bool surface;     // at the surface of the top layer: on the edge of the load its curvature is integrated whole
+    double nu, e, s;  // its layer's Poisson's ratio, normalised modulus and (1 + nu) / e
+};
+
+// The nodes and weights of piece `piece` of `pieces` of an interval; the first interval is graded, in three pieces
+// halving towards 0, for the soft semi-infinite layers under stiff ones whose integrands vary fastest near m = 0.
+int pieceNodes(const Interval &interval, bool graded, int piece, int pieces, const double *x, const double *w,
+               double *m, double *omega)
+{
+    const double previous = interval.low;
+    const double upper = interval.high;
+    double low = (piece == 0) ? previous : previous + (upper - previous) * piece / pieces;
+    double high = (piece == pieces - 1) ? upper : previous + (upper - previous) * (piece + 1) / pieces;
+    if (graded) {
+        low = (piece == 0) ? 0.0 : upper / (piece == 1 ? 4.0 : 2.0);
+        high = (piece == 2) ? upper : upper / (piece == 0 ? 4.0 : 2.0);
     }
-    const double rho = std::fabs(increment / old);
-    if (rho - measure > 0.0) {
-        measure = rho;
+    const double halfWidth = 0.5 * (high - low);
+    const double middle = (high + low) / 2.0;
+    for (int g = 0; g < interval.order; ++g) {
+        m[g] = x[g] * halfWidth + middle;
+        omega[g] = w[g] * halfWidth;
     }
+    return interval.order;
 }
+
+// Pieces an interval is cut into for radial distance r: a power of two, enough for the rule to follow the
+// oscillation of the Bessel functions of r and of the load radius.
+int piecesFor(const Interval &interval, double r, double aNorm)
+{
+    const double phase = 0.5 * (interval.high - interval.low) * (r + aNorm);
+    const double limit = (interval.order == 16) ? PHASE_16 : PHASE_12;
+    if (!(phase > limit)) {
+        return 1;
+    }
+    const double needed = std::fmin(std::ceil(phase / limit), static_cast<double>(MAX_PIECES));
+    int pieces = 1;
+    while (pieces < needed) {
+        pieces *= 2;
+    }
+    return pieces;
+}
+
+// Adds one piece's contributions of one point at one radial distance: its coefficients (SUMS per node) against the
+// Bessel values of the nodes, in the order of the nodes.
+// Four doubles handled together: the sums against J0 and those against J1 of one node.
+typedef double Quad __attribute__((vector_size(32), aligned(8)));
+
+__attribute__((target_clones("avx2", "default"))) void accumulate(double *sum, const double *coefficients,
+                                                                  const double *j0, const double *j1, int nodes)
+{
+    Quad s0, s1;
+    __builtin_memcpy(&s0, sum, sizeof s0);
+    __builtin_memcpy(&s1, sum + 4, sizeof s1);
+    for (int g = 0; g < nodes; ++g) {
+        Quad c0, c1;
+        __builtin_memcpy(&c0, coefficients + SUMS * g, sizeof c0);
+        __builtin_memcpy(&c1, coefficients + SUMS * g + 4, sizeof c1);
+        s0 += c0 * j0[g];
+        s1 += c1 * j1[g];
+    }
+    __builtin_memcpy(sum, &s0, sizeof s0);
+    __builtin_memcpy(sum + 4, &s1, sizeof s1);
+}
+
+// The evaluation of one call: the structure, the points and the radial distances, and the work of the intervals.
+class Evaluation
+{
+public:
+    Evaluation(const layersystem::Structure &structure, const int *pointCounts, const double *pointDepths,
+               const double *radii, int nr, double aNorm, double q)
+        : m_structure(structure), m_radii(radii), m_nr(nr), m_aNorm(aNorm), m_q(q), m_stepDown(std::exp(-23.0)),
+          m_stepUp(std::exp(23.0))
+    {
+        binitt_(m_nodes, m_weights, m_bounds);
+        for (int i = 0; i < structure.nc; ++i) {
+            for (int j = 0; j < pointCounts[i]; ++j) {
+                Point p{};
+                p.layer = i;
+                p.depth = pointDepths[j * MAX_LAYERS + i];
+                p.decay = (i == 0) ? 2.0 * structure.bottoms[0] - p.depth : p.depth;
+                p.surface = i == 0 && !halfspace::curvatureFinite(aNorm, aNorm, p.depth);
+                p.nu = structure.poisson[i];
+                p.e = structure.moduli[i];
+                p.s = (1.0 + p.nu) / p.e;
+                m_points.push_back(p);
+            }
+        }
+        schedule();
+        m_sums.assign(static_cast<size_t>(nr) * m_points.size() * SUMS, 0.0);
+        m_band.resize(static_cast<size_t>(layersystem::order(structure.nc)) * layersystem::BAND_WIDTH);
+        m_rhs.assign(static_cast<size_t>(layersystem::order(structure.nc) + layersystem::BAND_ABOVE), 0.0);
+    }
+
+    void integrate()
+    {
+        std::vector<int> pieces(static_cast<size_t>(m_nr));
+        for (int k = 0; k < static_cast<int>(m_intervals.size()); ++k) {
+            const Interval &interval = m_intervals[k];
+            // Points still integrated, those whose intervals are still cut and those whose are not.
+            m_active.clear();
+            bool resolving = false;
+            bool resolved = false;
+            for (int p = 0; p < static_cast<int>(m_points.size()); ++p) {
+                if (k <= m_points[p].last) {
+                    m_active.push_back(p);
+                    const bool cut = k < m_points[p].resolvedFrom;
+                    resolving = resolving || cut;
+                    resolved = resolved || !cut;
+                }
+            }
+            if (k == 0) {
+                // The graded first interval: the same three pieces for every distance.
+                integratePieces(
+                    k, 3, true, [](int) { return true; }, [](int, int) { return true; });
+                continue;
+            }
+            int finest = 1;
+            for (int r = 0; r < m_nr; ++r) {
+                pieces[r] = resolving ? piecesFor(interval, m_radii[r], m_aNorm) : 1;
+                finest = pieces[r] > finest ? pieces[r] : finest;
+            }
+            for (int level = 1; level <= finest; level *= 2) {
+                // The points still cut take the pieces of each distance; the others, the interval whole.
+                const bool uncut = level == 1 && resolved;
+                bool used = uncut;
+                for (int r = 0; r < m_nr && !used; ++r) {
+                    used = pieces[r] == level;
+                }
+                if (!used) {
+                    continue;
+                }
+                integratePieces(
+                    k, level, false, [&](int r) { return uncut || pieces[r] == level; },
+                    [&](int r, int p) {
+                        const bool cut = k < m_points[p].resolvedFrom;
+                        return cut ? pieces[r] == level : level == 1;
+                    });
+            }
+        }
+    }
+
+    // Adds the sums to what the outputs hold (the half-space part of the top layer's points) and derives the
+    // stresses and the displacement values.
+    void write(double *stresses, double *displacements) const
+    {
+        const int total = static_cast<int>(m_points.size());
+        for (int kr = 0; kr < m_nr; ++kr) {
+            const double r = m_radii[kr];
+            for (int p = 0; p < total; ++p) {
+                const Point &point = m_points[p];
+                const double *sum = m_sums.data() + (static_cast<size_t>(kr) * total + p) * SUMS;
+                double *sig = stresses + 4 * (kr * total + p);
+                double *dep = displacements + 6 * (kr * total + p);
+                const double slope = (r == 0.0) ? 0.5 * sum[CURVATURE] : sum[SLOPE] / r;
+                const double sigmaTheta = (r == 0.0)
+                                              ? 0.5 * (sum[THETA] - sum[SIGMA_Z])
+                                              : (point.nu * sum[THETA] + point.e * sum[U] / r) / (1.0 + point.nu);
+                const double sigmaR = (r == 0.0) ? sigmaTheta : sum[THETA] - sum[SIGMA_Z] - sigmaTheta;
+                sig[0] += sigmaR;
+                sig[1] += sigmaTheta;
+                sig[2] += sum[SIGMA_Z];
+                sig[3] += sum[TAU];
+                dep[0] += sum[U];
+                dep[1] += sum[W];
+                dep[2] += slope;
+                dep[3] += sum[CURVATURE] - slope;
+            }
+        }
+    }
+
+    const std::vector<Point> &points() const { return m_points; }
+
+private:
+    // The intervals of the call and, per point, the last one and the first not cut.
+    void schedule()
+    {
+        const double extraWidth = (m_bounds[INTERVALS - 1] - m_bounds[INTERVALS - 2]) / m_aNorm;
+        double previous = 0.0;
+        int open = static_cast<int>(m_points.size());
+        for (Point &p : m_points) {
+            p.last = -1;
+            p.resolvedFrom = -1;
+        }
+        for (int k = 1; k <= INTERVALS + MAX_EXTRA_INTERVALS && open > 0; ++k) {
+            const double upper = (k <= INTERVALS) ? m_bounds[k - 1] / m_aNorm : previous + extraWidth;
+            const int index = static_cast<int>(m_intervals.size());
+            m_intervals.push_back({previous, upper, (k <= LAST_16_POINT_INTERVAL) ? 16 : 12});
+            for (Point &p : m_points) {
+                if (p.resolvedFrom < 0 && !(previous * p.decay < RESOLVED_DECAY)) {
+                    p.resolvedFrom = index;
+                }
+                if (p.last < 0 && upper * p.decay >= NEGLIGIBLE_DECAY) {
+                    p.last = index;
+                    --open;
+                }
+            }
+            previous = upper;
+        }
+        const int lastIndex = static_cast<int>(m_intervals.size()) - 1;
+        for (Point &p : m_points) {
+            p.last = p.last < 0 ? lastIndex : p.last;
+            p.resolvedFrom = p.resolvedFrom < 0 ? lastIndex + 1 : p.resolvedFrom;
+        }
+    }
+
+    // The layer solution, the load factor and every active point's coefficients at the nodes of one piece.
+    template <class PointUsed> void prepareNodes(const double *m, const double *omega, int nodes, PointUsed pointUsed)
+    {
+        const layersystem::Structure &st = m_structure;
+        double coefficients[4 * MAX_LAYERS];
+        for (int g = 0; g < nodes; ++g) {
+            const double mg = m[g];
+            layersystem::solve(st, mg, m_band.data(), m_rhs.data(), coefficients);
+            // The half-space of the top layer's material: B = 2 nu, D = 1, A = C = 0.
+            coefficients[1] -= 2.0 * st.poisson[0];
+            coefficients[3] -= 1.0;
+            const double ma = mg * m_aNorm;
+            const double f = m_q * m_aNorm * bj1f_(&ma) * omega[g];
+            const double fm = f / mg;
+            for (int a = 0; a < static_cast<int>(m_active.size()); ++a) {
+                const int p = m_active[a];
+                if (!pointUsed(p)) {
+                    continue;
+                }
+                const Point &point = m_points[p];
+                const int i = point.layer;
+                const double top = (i == 0) ? 0.0 : st.bottoms[i - 1];
+                PointBrackets br = bracketsAt(mg, point.nu, point.depth, top, st.bottoms[i], coefficients + 4 * i,
+                                              m_stepDown, m_stepUp);
+                if (i == 0) {
+                    const double decay = (point.depth == 0.0) ? 1.0 : std::exp(-mg * point.depth);
+                    br.wHalfSpace = -(2.0 - 2.0 * st.poisson[0] + mg * point.depth) * decay;
+                }
+                const double s = point.s;
+                double *c = m_coefficients.data() + (static_cast<size_t>(a) * TABLE + g) * SUMS;
+                c[W] = -s * fm * br.w;
+                c[CURVATURE] = mg * s * f * br.w;
+                c[SIGMA_Z] = -f * br.sz;
+                c[THETA] = (2.0 + 2.0 * point.nu) * f * br.v;
+                c[U] = s * fm * br.u;
+                c[SLOPE] = s * f * br.w;
+                c[TAU] = f * br.t;
+                c[7] = 0.0;
+                if (point.surface) {
+                    // On the edge of the load at the surface the half-space's slope is infinite: there the
+                    // curvatures are integrated whole, as far as the range goes.
+                    double *whole = m_edgeCoefficients.data() + (static_cast<size_t>(a) * TABLE + g) * SUMS;
+                    const double wWhole = br.w + br.wHalfSpace;
+                    for (int v = 0; v < SUMS; ++v) {
+                        whole[v] = c[v];
+                    }
+                    whole[CURVATURE] = mg * s * f * wWhole;
+                    whole[SLOPE] = s * f * wWhole;
+                }
+            }
+        }
+    }
+
+    // Integrates interval k cut into `pieces` for the radial distances that radiusUsed selects, adding into the
+    // sums of the (distance, point) pairs that pairUsed selects.
+    template <class RadiusUsed, class PairUsed>
+    void integratePieces(int k, int pieces, bool graded, RadiusUsed radiusUsed, PairUsed pairUsed)
+    {
+        const Interval &interval = m_intervals[k];
+        const double *x = m_nodes + (interval.order - 1) * TABLE;
+        const double *w = m_weights + (interval.order - 1) * TABLE;
+        const int active = static_cast<int>(m_active.size());
+        const int total = static_cast<int>(m_points.size());
+        m_coefficients.resize(static_cast<size_t>(active) * TABLE * SUMS);
+        m_edgeCoefficients.resize(m_coefficients.size());
+        // A point is prepared when some selected distance takes it at these pieces.
+        m_pointUsed.assign(static_cast<size_t>(total), 0);
+        for (int a = 0; a < active; ++a) {
+            const int p = m_active[a];
+            for (int r = 0; r < m_nr && !m_pointUsed[p]; ++r) {
+                m_pointUsed[p] = radiusUsed(r) && pairUsed(r, p);
+            }
+        }
+        double m[TABLE];
+        double omega[TABLE];
+        double inverse[TABLE];
+        double inverseRoot[TABLE];
+        double j0[TABLE];
+        double j1[TABLE];
+        // Equal pieces carry each distance's phases from one to the next; the graded ones start afresh each time.
+        const double width = graded ? 0.0 : (interval.high - interval.low) / pieces;
+        m_sweeps.resize(static_cast<size_t>(m_nr));
+        for (int kr = 0; kr < m_nr; ++kr) {
+            if (radiusUsed(kr)) {
+                m_sweeps[kr].start(m_radii[kr], width);
+            }
+        }
+        for (int piece = 0; piece < pieces; ++piece) {
+            const int nodes = pieceNodes(interval, graded, piece, pieces, x, w, m, omega);
+            for (int g = 0; g < nodes; ++g) {
+                inverse[g] = 1.0 / m[g];
+                inverseRoot[g] = std::sqrt(inverse[g]);
+            }
+            prepareNodes(m, omega, nodes, [this](int p) { return m_pointUsed[p] != 0; });
+            for (int kr = 0; kr < m_nr; ++kr) {
+                if (!radiusUsed(kr)) {
+                    continue;
+                }
+                const double r = m_radii[kr];
+                if (graded) {
+                    m_sweeps[kr].start(r, 0.0);
+                }
+                m_sweeps[kr].next(m, inverse, inverseRoot, nodes, j0, j1);
+                const bool edge = r / m_aNorm == 1.0;
+                for (int a = 0; a < active; ++a) {
+                    const int p = m_active[a];
+                    if (!pairUsed(kr, p)) {
+                        continue;
+                    }
+                    const std::vector<double> &c = (edge && m_points[p].surface) ? m_edgeCoefficients : m_coefficients;
+                    accumulate(m_sums.data() + (static_cast<size_t>(kr) * total + p) * SUMS,
+                               c.data() + static_cast<size_t>(a) * TABLE * SUMS, j0, j1, nodes);
+                }
+            }
+        }
+    }
+
+    const layersystem::Structure m_structure;
+    const double *m_radii;
+    const int m_nr;
+    const double m_aNorm;
+    const double m_q;
+    const double m_stepDown;
+    const double m_stepUp;
+    double m_nodes[TABLE * TABLE];
+    double m_weights[TABLE * TABLE];
+    double m_bounds[INTERVALS];
+    std::vector<Point> m_points;
+    std::vector<Interval> m_intervals;
+    std::vector<double> m_sums; // [radial distance][point][SUMS]
+    std::vector<int> m_active;
+    std::vector<char> m_pointUsed;
+    std::vector<double> m_coefficients;     // [active point][node][SUMS]
+    std::vector<double> m_edgeCoefficients; // the same with the half-space's W added back
+    std::vector<bessel::Sweep> m_sweeps;
+    std::vector<double> m_band;
+    std::vector<double> m_rhs;
+};
 
 } // namespace
 
@@ -125,11 +479,6 @@ ELASTCORE_EXPORT void take_(const int *layerCount, const int *radialCount, const
     for (int i = 0; i < nc; ++i) {
         total += pointCounts[i];
     }
-
-    double nodes[TABLE * TABLE];
-    double weights[TABLE * TABLE];
-    double bounds[INTERVALS];
-    binitt_(nodes, weights, bounds);
     for (int v = 0; v < 4 * nr * total; ++v) {
         stresses[v] = 0.0;
     }
@@ -142,207 +491,50 @@ ELASTCORE_EXPORT void take_(const int *layerCount, const int *radialCount, const
 
     const double aNorm = *loadRadius;
     const double q = *pressure;
-    const int loadKind = 1;
-    const int solve = 1;
-    const int leadingDimension = LEADING_DIMENSION;
-    double rhs[LEADING_DIMENSION];
-    double coefficients[4 * MAX_LAYERS];
-    PointBrackets brackets[MAX_LAYERS * MAX_POINTS];
-
-    // Without a load there is nothing to take out or add back: every load factor is zero.
-    const bool split = aNorm > 0.0 && std::isfinite(aNorm);
-    double farthest = 0.0;
-    for (int kr = 0; kr < nr; ++kr) {
-        farthest = std::fmax(farthest, radii[kr]);
-    }
-
-    // Depth over which each point's integrand decays, and the smallest of them; which points are deep enough for
-    // the increments to judge them.
-    double decay[MAX_LAYERS * MAX_POINTS];
-    bool deepPoint[MAX_LAYERS * MAX_POINTS];
-    double smallestDecay = HUGE_VAL;
-    {
-        int p = 0;
-        for (int i = 0; i < nc; ++i) {
-            for (int j = 0; j < pointCounts[i]; ++j, ++p) {
-                const double depth = pointDepths[j * MAX_LAYERS + i];
-                decay[p] = (split && i == 0) ? 2.0 * bottoms[0] - depth : depth;
-                deepPoint[p] = depth - CONVERGENCE_DEPTH >= 0.0;
-                smallestDecay = std::fmin(smallestDecay, decay[p]);
-            }
+    const auto noResult = [&]() {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        std::fill(stresses, stresses + 4 * nr * total, nan);
+        std::fill(displacements, displacements + 6 * nr * total, nan);
+    };
+    if (aNorm != 0.0) {
+        if (!(aNorm > 0.0 && std::isfinite(aNorm))) {
+            // No circle carries such a load: nothing the results could mean.
+            noResult();
+            return;
         }
-    }
+        try {
+            const layersystem::Structure structure{nc, codes, poisson, moduli, bottoms, compliances, *thickness};
+            Evaluation evaluation(structure, pointCounts, pointDepths, radii, nr, aNorm, q);
 
-    // The half-space part of the top layer's points, whole, before the rest is integrated onto it.
-    if (split) {
-        for (int kr = 0; kr < nr; ++kr) {
-            for (int j = 0; j < pointCounts[0]; ++j) {
-                const halfspace::Response hs =
-                    halfspace::response(q, moduli[0], poisson[0], aNorm, radii[kr], pointDepths[j * MAX_LAYERS]);
-                double *sig = stresses + 4 * (kr * total + j);
-                double *dep = displacements + 6 * (kr * total + j);
-                sig[0] = hs.sigmaR;
-                sig[1] = hs.sigmaTheta;
-                sig[2] = hs.sigmaZ;
-                sig[3] = hs.tauRZ;
-                dep[0] = hs.u;
-                dep[1] = hs.w;
-                if (hs.curvatureFinite) {
-                    dep[2] = hs.kappa1;
-                    dep[3] = hs.kappa2;
-                }
-            }
-        }
-    }
-
-    const double extraWidth = split ? (bounds[INTERVALS - 1] - bounds[INTERVALS - 2]) / aNorm : 0.0;
-    double previous = 0.0;
-    for (int k = 1; k <= INTERVALS + (split ? MAX_EXTRA_INTERVALS : 0); ++k) {
-        double upper;
-        if (k <= INTERVALS) {
-            upper = (aNorm == 0.0) ? bounds[k - 1] : bounds[k - 1] / aNorm;
-        } else {
-            upper = previous + extraWidth;
-        }
-        const int order = (k <= LAST_16_POINT_INTERVAL) ? 16 : 12;
-        const double *x = nodes + (order - 1) * TABLE;
-        const double *w = weights + (order - 1) * TABLE;
-        double measure = 0.0;
-
-        // While the integrands still count, an interval over which the Bessel functions of the farthest radial
-        // distance turn through more than the rule follows is cut into equal pieces.
-        int pieces = 1;
-        if (split && previous * smallestDecay < RESOLVED_DECAY) {
-            const double phase = 0.5 * (upper - previous) * (farthest + aNorm);
-            const double limit = (order == 16) ? PHASE_16 : PHASE_12;
-            if (phase > limit) {
-                pieces = static_cast<int>(std::fmin(std::ceil(phase / limit), 256.0));
-            }
-        }
-
-        // Near m = 0 a soft semi-infinite layer under stiff ones makes the integrands vary faster than one rule
-        // follows (1e-6 of the deflection): the first interval is taken in three pieces halving towards 0.
-        const bool graded = split && k == 1;
-        if (graded) {
-            pieces = 3;
-        }
-        for (int piece = 0; piece < pieces; ++piece) {
-            double low = (piece == 0) ? previous : previous + (upper - previous) * piece / pieces;
-            double high = (piece == pieces - 1) ? upper : previous + (upper - previous) * (piece + 1) / pieces;
-            if (graded) {
-                low = (piece == 0) ? 0.0 : upper / (piece == 1 ? 4.0 : 2.0);
-                high = (piece == 2) ? upper : upper / (piece == 0 ? 4.0 : 2.0);
-            }
-            const double halfWidth = 0.5 * (high - low);
-            const double middle = (high + low) / 2.0;
-            for (int g = 0; g < order; ++g) {
-                const double m = x[g] * halfWidth + middle;
-                const double omega = w[g] * halfWidth;
-                gauss_(g_workMatrix, rhs, &m, &loadKind, &nc, codes, poisson, moduli, bottoms, coefficients,
-                       compliances, thickness, &leadingDimension, &solve);
-                if (split) {
-                    // The half-space of the top layer's material: B = 2 nu, D = 1, A = C = 0.
-                    coefficients[1] -= 2.0 * poisson[0];
-                    coefficients[3] -= 1.0;
-                }
-                const double ma = m * aNorm;
-                const double f = q * aNorm * bj1f_(&ma) * omega;
-                const double fm = f / m;
-
-                // The brackets do not depend on the radial distance: form them once per node.
-                int p = 0;
-                for (int i = 0; i < nc; ++i) {
-                    const double top = (i == 0) ? 0.0 : bottoms[i - 1];
-                    for (int j = 0; j < pointCounts[i]; ++j, ++p) {
-                        const double depth = pointDepths[j * MAX_LAYERS + i];
-                        brackets[p] = bracketsAt(m, poisson[i], depth, top, bottoms[i], coefficients + 4 * i);
-                        if (split && i == 0) {
-                            brackets[p].wHalfSpace = -(2.0 - 2.0 * poisson[0] + m * depth) * std::exp(-m * depth);
-                        }
-                    }
-                }
-
-                for (int kr = 0; kr < nr; ++kr) {
-                    const double r = radii[kr];
-                    const double xr = m * r;
-                    const double j0 = bj0f_(&xr);
-                    const double j1 = bj1f_(&xr);
-                    const double a0 = f * j0;
-                    const double a1 = f * j1;
-                    const double b0 = fm * j0;
-                    const double b1 = fm * j1;
-                    const double gr = (xr == 0.0) ? 0.5 * f : a1 / xr;
-                    p = 0;
-                    for (int i = 0; i < nc; ++i) {
-                        const double nu = poisson[i];
-                        const double e = moduli[i];
-                        const double s = (1.0 + nu) / e;
-                        for (int j = 0; j < pointCounts[i]; ++j, ++p) {
-                            const PointBrackets &br = brackets[p];
-                            const double depth = pointDepths[j * MAX_LAYERS + i];
-                            const bool deep = deepPoint[p];
-                            double *sig = stresses + 4 * (kr * total + p);
-                            double *dep = displacements + 6 * (kr * total + p);
-
-                            // On the edge of the load at the surface the half-space's slope is infinite: there the
-                            // curvatures are integrated whole, as far as the range goes.
-                            const bool wholeCurvature = split && i == 0 && !halfspace::curvatureFinite(aNorm, r, depth);
-                            const double wCurvature = wholeCurvature ? br.w + br.wHalfSpace : br.w;
-
-                            const double du = s * b1 * br.u;
-                            track(measure, deep, dep[0], du);
-                            dep[0] += du;
-
-                            const double dw = -s * b0 * br.w;
-                            const double dwCurvature = -s * b0 * wCurvature;
-                            dep[2] += m * s * wCurvature * gr;
-                            dep[3] += -m * (m * dwCurvature + s * wCurvature * gr);
-                            track(measure, deep, dep[1], dw);
-                            dep[1] += dw;
-
-                            const double dsz = -a0 * br.sz;
-                            track(measure, deep, sig[2], dsz);
-                            sig[2] += dsz;
-
-                            const double theta = (2.0 + 2.0 * nu) * a0 * br.v;
-                            const double dst =
-                                (r == 0.0) ? 0.5 * (theta - dsz) : (nu * theta + e * du / r) / (1.0 + nu);
-                            track(measure, deep, sig[1], dst);
-                            sig[1] += dst;
-
-                            const double dsr = (r == 0.0) ? dst : theta - dsz - dst;
-                            track(measure, deep, sig[0], dsr);
-                            sig[0] += dsr;
-
-                            const double dtau = a1 * br.t;
-                            track(measure, deep, sig[3], dtau);
-                            sig[3] += dtau;
-                        }
+            // The half-space part of the top layer's points, whole, before the rest is added onto it.
+            const std::vector<Point> &points = evaluation.points();
+            for (int kr = 0; kr < nr; ++kr) {
+                for (int p = 0; p < total && points[p].layer == 0; ++p) {
+                    const halfspace::Response hs =
+                        halfspace::response(q, moduli[0], poisson[0], aNorm, radii[kr], points[p].depth);
+                    double *sig = stresses + 4 * (kr * total + p);
+                    double *dep = displacements + 6 * (kr * total + p);
+                    sig[0] = hs.sigmaR;
+                    sig[1] = hs.sigmaTheta;
+                    sig[2] = hs.sigmaZ;
+                    sig[3] = hs.tauRZ;
+                    dep[0] = hs.u;
+                    dep[1] = hs.w;
+                    if (hs.curvatureFinite) {
+                        dep[2] = hs.kappa1;
+                        dep[3] = hs.kappa2;
                     }
                 }
             }
+            evaluation.integrate();
+            evaluation.write(stresses, displacements);
+        } catch (...) {
+            // Out of memory for the work arrays: no result rather than a wrong one.
+            noResult();
+            return;
         }
-
-        // Has the rest of every point's integral become negligible? The deep points are judged by their increments
-        // (and, as always, by the vertical stress of the first point); the others by the decay of their integrands.
-        // Past the last bound, every point by that decay.
-        bool shallowDecayed = true;
-        bool allDecayed = true;
-        for (int p = 0; p < total; ++p) {
-            const bool decayed = upper * decay[p] >= NEGLIGIBLE_DECAY;
-            allDecayed = allDecayed && decayed;
-            shallowDecayed = shallowDecayed && (decayed || deepPoint[p]);
-        }
-        if (k < INTERVALS) {
-            if (measure - NEGLIGIBLE <= 0.0 && std::fabs((stresses[2] + q) / q) - SURFACE_RATIO <= 0.0 &&
-                shallowDecayed) {
-                break;
-            }
-        } else if (allDecayed) {
-            break;
-        }
-        previous = upper;
     }
+    // Without a load every sum is zero.
 
     // Derived displacement values: dw/dr, the curvature radii and d2w/dr2 from the two curvature accumulators.
     for (int kr = 0; kr < nr; ++kr) {

@@ -8,6 +8,7 @@
 #include "calculavion.h"
 #include "calculgrille.h"
 #include "grille.h"
+#include "kernelcalls.h"
 #include "materialdb.h"
 #include "quietstdout.h"
 
@@ -81,8 +82,11 @@ class KernelShare
 {
 public:
     KernelShare() : m_runs(AirfieldKernel::runCount()), m_seconds(AirfieldKernel::runSeconds()) {}
+    // kernel_runs: the tables and points the calculation ran (a table shared out between threads counts once);
+    // kernel_calls: the calls of the binding.
     void report(benchmark::State &state, double wall) const
     {
+        m_calls.report(state);
         const double runs = static_cast<double>(AirfieldKernel::runCount() - m_runs) / state.iterations();
         const double inKernel = (AirfieldKernel::runSeconds() - m_seconds) / state.iterations();
         state.counters["kernel_runs"] = runs;
@@ -91,6 +95,7 @@ public:
     }
 
 private:
+    KernelCalls m_calls;
     long long m_runs;
     double m_seconds;
 };
@@ -193,12 +198,63 @@ void rating(benchmark::State &state)
     share.report(state, wall);
 }
 
+// A B777 of the catalogue (the first of its models), for the plane drawings.
+Avion2 *b777(Setup &s)
+{
+    for (int m = 0; m < s.catalogue.getNbMarques(); ++m) {
+        for (int j = 0; j < s.catalogue.getNbModeles(m); ++j) {
+            if (s.catalogue.getStrModele(m, j).startsWith(QStringLiteral("B777")))
+                return s.catalogue.getAvion(m, j, 0)->copyAvion(&s.owner);
+        }
+    }
+    return nullptr;
+}
+
+// The results plane of the airfield results page ("Résultats suivant un plan", TRACER) for a B777: a horizontal
+// plane at the bottom of the base course (Arg 0) or a vertical one along the travel through the gear (Arg 1).
+void planeDrawing(benchmark::State &state)
+{
+    Setup &s = setup();
+    QuietStdout quiet;
+    Avion2 *aircraft = b777(s);
+    if (!aircraft) {
+        state.SkipWithError("no B777 in the catalogue");
+        return;
+    }
+    auto grid = syncGrid(s, {aircraft});
+    const bool vertical = state.range(0) == 1;
+    KernelShare share;
+    double wall = 0.0;
+    int points = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        // Column 4 + EXX; depth 0.24 m, the bottom of layer 1, or the plane y = 0.5 m.
+        const auto profiles = vertical ? grid->calculatePlanProfiles(0, 2, 0.5, 4 + CalculAvion::EXX, 1)
+                                       : grid->calculatePlanProfiles(0, 0, 0.24, 4 + CalculAvion::EXX, 1);
+        wall += seconds(start);
+        points = 0;
+        for (const auto &profile : profiles)
+            points += profile.value(2).size();
+    }
+    state.counters["points"] = points;
+    state.counters["wheels"] = aircraft->getNbCharges();
+    share.report(state, wall);
+}
+
 } // namespace
 
-BENCHMARK(aircraftResponse)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(mixDamage)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(optimisation)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(rating)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Time is the wall time; CPU that of every thread of the process, the job pool's included.
+BENCHMARK(aircraftResponse)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(mixDamage)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(optimisation)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(rating)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(planeDrawing)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 int main(int argc, char **argv)
 {

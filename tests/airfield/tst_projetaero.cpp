@@ -74,6 +74,7 @@ private slots:
     void progress();
     void synchronousGrids();
     void workerRunsTwiceInARow();
+    void optimisationEndsInTheProject();
     void ratingOfTrafficWithoutMovements_data();
     void ratingOfTrafficWithoutMovements();
     void destroyedMidRun_data();
@@ -430,6 +431,57 @@ void TestProjetAero::workerRunsTwiceInARow()
     QVERIFY(p->getCalculGrille() == nullptr);
 }
 
+// The worker computes on copies of its own: run directly, it leaves the project's structure and aircraft as they
+// were; run on the worker thread, the project's structure ends as the worker's copy did, the granular sub-layers
+// inserted, one after the other through the queued signals.
+void TestProjetAero::optimisationEndsInTheProject()
+{
+    MaterialDB materials;
+    std::unique_ptr<ProjetAero> p(smallProject(&materials));
+    p->setCoucheOpt(3);
+    p->setPlanCritere(0);
+    p->setMinEpaisseur(0.10);
+    p->setMaxEpaisseur(0.60);
+    p->setValeurCible(1e-9); // never met: the base grows to its largest thickness in sub-layers
+    Structure *s = p->getStructure(0);
+    struct LayerRecord
+    {
+        double h, e;
+        QString material;
+        bool operator==(const LayerRecord &o) const { return h == o.h && e == o.e && material == o.material; }
+    };
+    const auto records = [](const Structure *structure) {
+        QList<LayerRecord> list;
+        for (int i = 0; i < structure->getLayerNb(); ++i) {
+            const Layer *l = structure->getLayer(i);
+            list.append({l->getEpaisseur(), l->getModule(), l->getMateriau()});
+        }
+        return list;
+    };
+    const QList<LayerRecord> before = records(s);
+    const double mass = p->getAvion(0)->getMasse();
+
+    CalculGrille direct(&materials, s, {p->getAvion(0)}, fixture::kernel(), 0.5, 0.5, 0, 0, 0.01, 1.0, false, true, 1,
+                        15.86, 1, 0);
+    direct.setCoucheOpt(3);
+    direct.setPlanCritere(0);
+    direct.setMinEpaisseur(0.10);
+    direct.setMaxEpaisseur(0.60);
+    direct.setValeurCible(1e-9);
+    direct.optimiserUneCUnC();
+    QVERIFY(records(s) == before);
+    QCOMPARE(p->getAvion(0)->getMasse(), mass);
+    const QList<LayerRecord> expected = records(direct.getStructure());
+    QVERIFY(expected.size() > before.size()); // sub-layers were inserted
+
+    QSignalSpy ended(p.get(), &ProjetAero::finDOperation);
+    p->createCalculsGrille2();
+    p->setOptimisationCalcul();
+    emit p->lancerOptimisation(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 120000);
+    QVERIFY(records(s) == expected);
+}
+
 void TestProjetAero::ratingOfTrafficWithoutMovements_data()
 {
     QTest::addColumn<int>("withMovements");
@@ -502,9 +554,13 @@ void TestProjetAero::destroyedMidRun()
     p->setPlanCritere(0);
     p->setMinEpaisseur(0.10);
     p->setMaxEpaisseur(0.80);
-    p->setValeurCible(1e-9);
+    // Between the damages at the two bounds, on a fine mesh: the bisection takes several thicknesses, each a while
+    // even on every core, and the run is still on when the first one is reported.
+    p->setValeurCible(1e-7);
     p->setMaxEpaisseur(3.0);
-    p->setUsedWheelMaxDistance(2.0);
+    p->setUsedWheelMaxDistance(10.0);
+    p->setXMeshSize(0.05);
+    p->setYMeshSize(0.05);
     Structure *s = p->getStructure(0);
     QSignalSpy tried(p, &ProjetAero::lastOptiCalc);
     QSignalSpy progress(p, &ProjetAero::updateProg);

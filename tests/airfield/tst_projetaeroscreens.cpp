@@ -153,6 +153,13 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("eps6")), qPrintable(message));
         p->getStructure(0)->getLayer(1)->getAVStdRoad()->setCritere(0);
         QVERIFY(p->missingAdmissibleValues().isEmpty());
+        // A tensile-stress criterion has no aircraft damage law: it would count 0 without a word.
+        p->getStructure(0)->getLayer(2)->getAVStdRoad()->setCritere(2);
+        const QString stress = p->missingAdmissibleValues();
+        QVERIFY2(stress.startsWith(QStringLiteral("Couche 3 (")) && stress.contains(QStringLiteral("σT")),
+                 qPrintable(stress));
+        p->getStructure(0)->getLayer(2)->getAVStdRoad()->setCritere(0);
+        QVERIFY(p->missingAdmissibleValues().isEmpty());
     }
 
     void lineGraph()

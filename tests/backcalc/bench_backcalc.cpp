@@ -1,6 +1,7 @@
 // Speed of the back-calculation: kernel calls per second, the time of a 1 000-combination grid, and the time and kernel
 // calls of each optimiser on a kernel-made survey (three layers, three stations, ±2 µm of noise).
 #include "fwdfixturewriter.h"
+#include "kernelcalls.h"
 #include "mechkernellibrary.h"
 #include "projetrc.h"
 #include "structurerc.h"
@@ -27,21 +28,25 @@ void grid1000(benchmark::State &state)
     s->insertLayer(0, 0.10, 2000, 0.35, 0, 500, 9);
     s->insertLayer(1, 0.30, 100, 0.35, 0, 50, 9);
     s->insertLayer(2, 1.0, 30, 0.35, 0, 10, 9);
+    const KernelCalls calls;
     for (auto _ : state) {
         project.calculateGrid(false);
         benchmark::DoNotOptimize(project.getGridLength());
     }
     state.counters["kernel calls/s"] =
         benchmark::Counter(double(state.iterations()) * 1000.0, benchmark::Counter::kIsRate);
+    calls.report(state);
 }
 
 void oneBasin(benchmark::State &state)
 {
     ProjetRC project(nullptr, &kernel());
     const QList<double> offsets{0.0, 0.2, 0.3, 0.45, 0.6, 0.9, 1.2};
+    const KernelCalls calls;
     for (auto _ : state)
         benchmark::DoNotOptimize(project.computeBasin(project.getStructureRC(), offsets, 0.15, 1.0));
     state.counters["kernel calls/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    calls.report(state);
 }
 
 // The survey of a 0.10 m asphalt (5 000 MPa) on 0.30 m of granular material (300 MPa) on an 80 MPa subgrade, and a
@@ -83,6 +88,7 @@ void optimise(benchmark::State &state)
     const auto which = Optimiser(state.range(0));
     const int start = project.getGridNumber(which == Optimiser::MultiFromFirst ? project.getGridIndexOfNumber(0) : 0);
     int calls = 0;
+    const KernelCalls bindingCalls;
     for (auto _ : state) {
         const int index = project.getGridIndexOfNumber(start);
         switch (which) {
@@ -103,6 +109,7 @@ void optimise(benchmark::State &state)
         calls = project.lastKernelCalls();
     }
     state.counters["kernel calls"] = calls;
+    bindingCalls.report(state);
 }
 } // namespace
 

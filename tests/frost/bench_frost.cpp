@@ -2,6 +2,7 @@
 // nodes, through the binding and the result recovery) and the automatic thickness e on a road structure.
 #include "frostkernellibrary.h"
 #include "frostproject.h"
+#include "kernelcalls.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "structure.h"
@@ -64,12 +65,14 @@ void automaticThickness(benchmark::State &state)
     s->addLayer(10, 50, 0.35, 0, QString(), 0, QString(), QStringLiteral("plateforme"), 15, 10, 0, 0);
     s->setIndexLayerZpf(2);
     project.setStructure(s);
+    const KernelCalls calls;
     for (auto _ : state) {
         project.calculateE(s, 1, 1);
         if (project.getEn() < 2)
             state.SkipWithError("no thickness found");
     }
     state.counters["pairs"] = project.getEn();
+    calls.report(state);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The elastic kernel binding: loading and its traces, forwarding, the refusal of invalid problems, the handling of
-// a kernel that cannot solve, serialised calls, and the table conversions.
+// a kernel that cannot solve, calls side by side from several threads, and the table conversions.
 #include "closeenough.h"
 #include "mechkernellibrary.h"
 #include "noyau5displacements.h"
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -121,6 +122,7 @@ private slots:
     void acceptsBoundaryCases();
     void unsolvableResultsAreCleared();
     void callsNeverOverlap();
+    void oneBindingManyThreads();
     void tableConversions();
 
 private:
@@ -455,6 +457,52 @@ void TestMechKernelLibrary::callsNeverOverlap()
     for (int t = 0; t < THREADS; ++t) {
         QCOMPARE(mismatches[t], 0);
     }
+}
+
+// The program shares one binding: calls from eight threads at once through it give, bit for bit, what the same calls
+// give one after the other, and each is counted once. Standard threads, so that the thread sanitiser follows them.
+void TestMechKernelLibrary::oneBindingManyThreads()
+{
+    std::vector<Problem> problems;
+    for (int i = 0; i < 6; ++i) {
+        Problem p;
+        p.addLayer(0.06 + 0.02 * i, 5400, 0.35, i % 3, {0.0, 0.06 + 0.02 * i});
+        p.addLayer(0.25, 300 + 100 * i, 0.35, 1, {0.31 + 0.02 * i});
+        p.addLayer(SEMI_INFINITE_THICKNESS, 50, 0.35, 0, {0.5});
+        p.radii = {0.0, 0.1875, 0.375, 1.0 + i};
+        p.allocate();
+        problems.push_back(p);
+    }
+    MechKernelLibrary library(QStringLiteral(ELASTCORE_PATH));
+    std::vector<Problem> serial = problems;
+    for (Problem &p : serial) {
+        QCOMPARE(p.call(library), MechKernelLibrary::CallResult::Done);
+    }
+
+    constexpr int THREADS = 8;
+    constexpr int ROUNDS = 3;
+    const long long before = MechKernelLibrary::callCount();
+    std::vector<int> mismatches(THREADS, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([&, t] {
+            for (int c = 0; c < ROUNDS * static_cast<int>(problems.size()); ++c) {
+                const size_t i = (c + t) % problems.size();
+                Problem p = problems[i];
+                if (p.call(library) != MechKernelLibrary::CallResult::Done || p.stresses != serial[i].stresses ||
+                    p.displacements != serial[i].displacements) {
+                    ++mismatches[t];
+                }
+            }
+        });
+    }
+    for (std::thread &t : threads) {
+        t.join();
+    }
+    for (int t = 0; t < THREADS; ++t) {
+        QCOMPARE(mismatches[t], 0);
+    }
+    QCOMPARE(MechKernelLibrary::callCount() - before, static_cast<long long>(THREADS * ROUNDS * problems.size()));
 }
 
 void TestMechKernelLibrary::tableConversions()

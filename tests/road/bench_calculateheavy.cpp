@@ -1,6 +1,7 @@
 // Time of one detailed road calculation (fifteen points per layer) of a four-layer structure under the standard
 // twin axle, through the real elastic kernel; the quick calculation is timed beside it for comparison.
 #include "jumelage.h"
+#include "kernelcalls.h"
 #include "mechkernellibrary.h"
 #include "quietstdout.h"
 #include "stdroadproject.h"
@@ -50,8 +51,10 @@ void calculateHeavy(benchmark::State &state)
 {
     QuietStdout quiet;
     std::unique_ptr<StdRoadProject> p = fourLayerProject();
+    const KernelCalls calls;
     for (auto _ : state)
         benchmark::DoNotOptimize(p->calculateHeavy(0, 0));
+    calls.report(state);
 }
 BENCHMARK(calculateHeavy)->Unit(benchmark::kMillisecond);
 
@@ -59,12 +62,14 @@ void calculateFast(benchmark::State &state)
 {
     QuietStdout quiet;
     std::unique_ptr<StdRoadProject> p = fourLayerProject();
+    const KernelCalls calls;
     for (auto _ : state) {
         benchmark::DoNotOptimize(p->calculateFast(0, 0));
         state.PauseTiming();
         p->clearStdRoadResultsList();
         state.ResumeTiming();
     }
+    calls.report(state);
 }
 BENCHMARK(calculateFast)->Unit(benchmark::kMillisecond);
 

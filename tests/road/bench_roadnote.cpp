@@ -2,6 +2,7 @@
 // four-layer structure under the standard twin axle, both passes included, the detailed calculation it refreshes too.
 #include "avstdroad.h"
 #include "jumelage.h"
+#include "kernelcalls.h"
 #include "layer.h"
 #include "mechkernellibrary.h"
 #include "quietstdout.h"
@@ -54,6 +55,7 @@ void fullRoadNote(benchmark::State &state)
     p.getTraficRoutier()->setPl(2190000);
     p.setProjectUrlPath(dir.filePath("projet.zmsp"));
     p.calculateFast(0, 0);
+    const KernelCalls calls;
     for (auto _ : state) {
         const QString path =
             p.generateCalculationNote("note", "Structure vérifiée.", true, true, true, true, true, true, true, true);
@@ -63,6 +65,7 @@ void fullRoadNote(benchmark::State &state)
         QFile::remove(path);
         state.ResumeTiming();
     }
+    calls.report(state);
 }
 BENCHMARK(fullRoadNote)->Unit(benchmark::kMillisecond);
 

@@ -102,6 +102,8 @@ void tst_RoadLoadForm::refusedText_data()
     QTest::newRow("negative") << "-0.1";
     QTest::newRow("text") << "r";
     QTest::newRow("infinity") << "inf";
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank") << "  ";
 }
 
 void tst_RoadLoadForm::refusedText()
@@ -116,6 +118,7 @@ void tst_RoadLoadForm::refusedText()
     QVERIFY(!form.setFieldText(RoadLoadForm::Radius, text));
     QVERIFY(!form.message().isEmpty());
     QCOMPARE_NEAR(load.getRayon(), 0.2, 0.0, "a refused text leaves the load as it was");
+    QCOMPARE(form.property("radiusText").toString(), QStringLiteral("0.2"));
 }
 
 void tst_RoadLoadForm::checkCodes_data()
@@ -136,7 +139,7 @@ void tst_RoadLoadForm::checkCodes_data()
                                  << "0.6"
                                  << "0.3" << 2 << 3;
     QTest::newRow("zero pressure") << 2 << "0.1"
-                                   << ""
+                                   << "0"
                                    << "0.3" << 2 << 4;
     QTest::newRow("good twin") << 1 << "0.1"
                                << "0.6"

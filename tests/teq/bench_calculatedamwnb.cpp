@@ -1,5 +1,6 @@
 // calculateDamWNB on the default equivalent-temperature project over 200 summer profiles: 600 kernel runs for the
 // profiles, 426 for the two damage curves, and a few more to locate the equivalent temperatures between degrees.
+#include "kernelcalls.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "projetteq.h"
@@ -18,14 +19,17 @@ static void BM_calculateDamWNB(benchmark::State &state)
     QuietStdout quiet;
     project.getThetaData()->loadThetaDataFF(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/summer-200.txt")));
     project.getThetaData()->prepareDamagePlans(project.getStructure());
+    const KernelCalls calls;
     for (auto _ : state) {
         project.calculateDamWNB();
         benchmark::DoNotOptimize(project.getTEqDomm(0));
     }
     state.counters["profiles"] = project.getThetaData()->getNbProfiles();
     state.counters["kernel_runs"] = static_cast<double>(project.kernelCalls()) / state.iterations();
+    calls.report(state);
 }
-BENCHMARK(BM_calculateDamWNB)->Unit(benchmark::kMillisecond);
+// Time is the wall time; CPU that of every thread of the process.
+BENCHMARK(BM_calculateDamWNB)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -449,9 +449,6 @@ TestCase {
         for (var i = 0; i < cases.length; ++i) {
             input.typeInto(h.findInPage("radiusField"), cases[i][0]);
             var what = "radius typed \"" + cases[i][0] + "\"";
-            if (cases[i][0] === "")
-                expectFail("", "the shared load form stores an empty field as 0, as the road module's load does: a plate of radius 0 (reported)");
-
             fuzzyCompare(jum.getRayon(), cases[i][1], 1e-09, what);
             compare(h.findInPage("loadMessage").text !== "", cases[i][2], what + ": refusal shown");
             // The force stays 71 kN: the pressure follows the radius in use.

@@ -730,8 +730,13 @@ TestCase {
         enter(h.findInPage("pressureField"), "0.662");
         fuzzyCompare(Number(form.weightText), 32.4963, 0.001);
         compare(h.findInPage("weightField").text, form.weightText);
-        enter(h.findInPage("pressureField"), "");
-        compare(form.weightText, "");
+        // An emptied field is refused: it shows the value in use again and the derived weight stays.
+        var weight = form.weightText;
+        input.typeInto(h.findInPage("pressureField"), "");
+        compare(h.findInPage("pressureField").text, form.pressureText);
+        fuzzyCompare(Number(form.pressureText), 0.662, 1e-09);
+        compare(form.weightText, weight);
+        verify(h.findInPage("loadMessage").text !== "", "the refusal is shown");
     }
 
     // "Accueil" asks before leaving only when something would be lost: not for a project as it was created, saved or

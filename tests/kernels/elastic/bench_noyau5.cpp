@@ -102,6 +102,8 @@ void runCase(benchmark::State &state, const Case &base)
         benchmark::DoNotOptimize(stresses.data());
         benchmark::ClobberMemory();
     }
+    // One kernel call per iteration, called directly.
+    state.counters["kernel_calls"] = 1;
 }
 
 void threeLayerOneRadius(benchmark::State &state)

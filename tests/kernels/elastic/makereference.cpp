@@ -4,6 +4,9 @@
 // that a change of the kernel must not spoil.
 //   makereference reference > data/reference.txt
 //   makereference pin > data/pinned.txt
+//   makereference kept data/reference.txt data/pinned.txt > data/kept.txt
+// The last one takes the cases and their solution from the files already written and adds the kernel's answers: what
+// a change of the kernel's integration must keep to 1e-8 of the pressure or bring closer to the solution.
 // The solution takes a few minutes: points a few millimetres deep integrate far out in the transform parameter.
 #include "elastcore.h"
 #include "layeredreference.h"
@@ -12,7 +15,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -278,13 +283,107 @@ void write(const Case &c, bool pin)
     std::fflush(stdout);
 }
 
+// The cases of a data file with their solution lines as written; false when the file cannot be read.
+struct StoredCase
+{
+    Case c;
+    std::vector<std::string> solution;
+};
+
+bool readStored(const char *path, std::vector<StoredCase> &out)
+{
+    std::ifstream in(path);
+    if (!in) {
+        return false;
+    }
+    std::string line;
+    StoredCase current;
+    while (std::getline(in, line)) {
+        std::istringstream items(line);
+        std::string key;
+        items >> key;
+        if (key == "case") {
+            current = StoredCase();
+            current.c.name = line.substr(5);
+        } else if (key == "load") {
+            items >> current.c.loadRadius;
+        } else if (key == "layer") {
+            CaseLayer l{};
+            items >> l.thickness >> l.modulus >> l.poisson >> l.code;
+            double depth;
+            while (items >> depth) {
+                l.depths.push_back(depth);
+            }
+            current.c.layers.push_back(l);
+        } else if (key == "radii") {
+            double r;
+            while (items >> r) {
+                current.c.radii.push_back(r);
+            }
+        } else if (key == "ref") {
+            current.solution.push_back(line);
+        } else if (key == "end") {
+            out.push_back(current);
+        }
+    }
+    return true;
+}
+
+void writeKept(const StoredCase &stored)
+{
+    const Case &c = stored.c;
+    std::printf("case %s\nload %.17g\n", c.name.c_str(), c.loadRadius);
+    size_t points = 0;
+    for (const CaseLayer &l : c.layers) {
+        std::printf("layer %.17g %.17g %.17g %d", l.thickness, l.modulus, l.poisson, l.code);
+        for (double d : l.depths) {
+            std::printf(" %.17g", d);
+        }
+        std::printf("\n");
+        points += l.depths.size();
+    }
+    std::printf("radii");
+    for (double r : c.radii) {
+        std::printf(" %.17g", r);
+    }
+    std::printf("\n");
+    const std::vector<double> kept = kernel(c);
+    for (size_t k = 0; k < c.radii.size(); ++k) {
+        for (size_t p = 0; p < points; ++p) {
+            std::printf("%s\n", stored.solution[k * points + p].c_str());
+            const double *v = kept.data() + 7 * (k * points + p);
+            std::printf("pin %zu %zu %.17g %.17g %.17g %.17g %.17g %.17g %.17g\n", k, p, v[0], v[1], v[2], v[3], v[4],
+                        v[5], v[6]);
+        }
+    }
+    std::printf("end\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "kept") == 0) {
+        std::vector<StoredCase> stored;
+        if (!readStored(argv[2], stored) || !readStored(argv[3], stored)) {
+            std::fprintf(stderr, "cannot read %s or %s\n", argv[2], argv[3]);
+            return 1;
+        }
+        std::printf("# Written by tests/kernels/elastic/makereference kept: the cases of reference.txt and pinned.txt\n"
+                    "# with their independent solution (ref) and the kernel's answer when written (pin), as there.\n");
+        std::vector<std::string> written;
+        for (const StoredCase &c : stored) {
+            // Both files hold some of the same cases: each once.
+            if (std::find(written.begin(), written.end(), c.c.name) == written.end()) {
+                writeKept(c);
+                written.push_back(c.c.name);
+            }
+        }
+        return 0;
+    }
     const bool pin = argc > 1 && std::strcmp(argv[1], "pin") == 0;
     if (argc < 2 || (!pin && std::strcmp(argv[1], "reference") != 0)) {
-        std::fprintf(stderr, "usage: %s reference|pin\n", argv[0]);
+        std::fprintf(stderr, "usage: %s reference|pin, or %s kept <reference file> <pinned file>\n", argv[0], argv[0]);
         return 2;
     }
     std::printf("# Written by tests/kernels/elastic/makereference %s.\n", argv[1]);

@@ -16,8 +16,8 @@ constexpr double A = 0.15;   // load radius, m
 constexpr double E = 1000.0; // MPa
 constexpr double NU = 0.35;
 
-// A homogeneous half-space as two identical bonded layers. The point at the top of the lower layer, at the depth
-// that normalises to 1, keeps the deep-point convergence measure alive.
+// A homogeneous half-space as two identical bonded layers, with points in both down to the depth that normalises
+// to 1.
 const QVector<double> HALF_SPACE_DEPTHS = {0.0, 0.05, 0.15, 0.3, 0.5};
 const QVector<double> HALF_SPACE_LOWER_DEPTHS = {0.5, 0.8};
 // Surface points inside the loaded circle, on its edge and outside it out to 12 load radii.
@@ -78,6 +78,10 @@ private slots:
     void referenceDataIsTheSolution();
     void pinnedValues_data();
     void pinnedValues();
+    void keptValues_data();
+    void keptValues();
+    void eachValueAlone_data();
+    void eachValueAlone();
 
 private:
     static QVector<KernelCase> cases(const char *file);
@@ -387,9 +391,8 @@ void TestNoyau5::springInterface()
     }
 }
 
-// The integration ends early only once every point of the call has converged: the deep points (at least 0.4 H
-// down) by their increments, the others by the decay of what is left of their integrands. A call with surface
-// points only therefore gives what the same call with a deep point added gives.
+// Each point's integration ends once what is left of its own integrand has decayed: a call with surface points only
+// gives what the same call with a deep point added gives.
 void TestNoyau5::earlyEnd()
 {
     const QVector<double> radii = {0.0, 0.3, 0.9};
@@ -766,6 +769,96 @@ void TestNoyau5::pinnedValues()
                 keptOrCloser(now.deflection, pinned.deflection, reference.deflection, 0.0),
                 movedMessage(("deflection" + at).constData(), now.deflection, pinned.deflection, reference.deflection)
                     .constData());
+        }
+    }
+}
+
+void TestNoyau5::keptValues_data()
+{
+    QTest::addColumn<KernelCase>("kase");
+    const QVector<KernelCase> all = cases("kept.txt");
+    QVERIFY(!all.isEmpty());
+    for (const KernelCase &c : all) {
+        QTest::newRow(qPrintable(c.name)) << c;
+    }
+}
+
+// Every case of the two data files as the kernel answered before its integration was made to end each value on its
+// own (data/kept.txt): each stress stays within 1e-8 of the pressure of its kept value and each displacement within
+// 1e-8 of the deflection, or it is now closer to the independent solution.
+void TestNoyau5::keptValues()
+{
+    QFETCH(KernelCase, kase);
+    Noyau5Call call(kase.layers, kase.radii, kase.loadRadius);
+    call.run(m_api);
+    for (int k = 0; k < kase.radii.size(); ++k) {
+        for (int p = 0; p < kase.points; ++p) {
+            const KernelCase::Values &kept = kase.pinnedAt(k, p);
+            const KernelCase::Values &reference = kase.referenceAt(k, p);
+            const double deflection = std::fabs(kept.v[5]);
+            const double now[6] = {call.stress(k, p, 0), call.stress(k, p, 1),       call.stress(k, p, 2),
+                                   call.stress(k, p, 3), call.displacement(k, p, 0), call.displacement(k, p, 1)};
+            const double tolerance[6] = {1e-8, 1e-8, 1e-8, 1e-8, 1e-8 * deflection, 1e-8 * deflection};
+            for (int v = 0; v < 6; ++v) {
+                const bool kept8 = std::fabs(now[v] - kept.v[v]) <= tolerance[v];
+                const bool closer = std::fabs(now[v] - reference.v[v]) <= std::fabs(kept.v[v] - reference.v[v]);
+                const QByteArray what = QByteArray("r ") + QByteArray::number(kase.radii[k]) + " z " +
+                                        QByteArray::number(kase.depth(p)) + " value " + QByteArray::number(v);
+                QVERIFY2(kept8 || closer,
+                         movedMessage(what.constData(), now[v], kept.v[v], reference.v[v]).constData());
+            }
+        }
+    }
+}
+
+void TestNoyau5::eachValueAlone_data()
+{
+    QTest::addColumn<KernelCase>("kase");
+    const QVector<KernelCase> all = cases("kept.txt");
+    QVERIFY(!all.isEmpty());
+    for (const KernelCase &c : all) {
+        QTest::newRow(qPrintable(c.name)) << c;
+    }
+}
+
+// A value depends on its point and its radial distance alone: one call for every point and distance gives, bit for
+// bit, what calls for each point at each distance give. The programs rely on it to ask for the points they need,
+// several distances at once, and to share a call's distances between threads.
+void TestNoyau5::eachValueAlone()
+{
+    QFETCH(KernelCase, kase);
+    Noyau5Call all(kase.layers, kase.radii, kase.loadRadius);
+    all.run(m_api);
+    for (int k = 0; k < kase.radii.size(); ++k) {
+        int p = 0;
+        for (int i = 0; i < kase.layers.size(); ++i) {
+            for (int j = 0; j < kase.layers[i].depths.size(); ++j, ++p) {
+                QVector<TestLayer> layers = kase.layers;
+                for (int other = 0; other < layers.size(); ++other) {
+                    layers[other].depths = other == i ? QVector<double>{kase.layers[i].depths[j]} : QVector<double>{};
+                }
+                Noyau5Call one(layers, {kase.radii[k]}, kase.loadRadius);
+                one.run(m_api);
+                for (int v = 0; v < 4; ++v) {
+                    QVERIFY2(one.stress(0, 0, v) == all.stress(k, p, v) ||
+                                 (std::isnan(one.stress(0, 0, v)) && std::isnan(all.stress(k, p, v))),
+                             qPrintable(QStringLiteral("stress %1 at r %2, point %3: %4 alone, %5 in the call")
+                                            .arg(v)
+                                            .arg(kase.radii[k])
+                                            .arg(p)
+                                            .arg(one.stress(0, 0, v), 0, 'g', 17)
+                                            .arg(all.stress(k, p, v), 0, 'g', 17)));
+                }
+                for (int v = 0; v < 6; ++v) {
+                    QVERIFY2(one.displacement(0, 0, v) == all.displacement(k, p, v),
+                             qPrintable(QStringLiteral("displacement %1 at r %2, point %3: %4 alone, %5 in the call")
+                                            .arg(v)
+                                            .arg(kase.radii[k])
+                                            .arg(p)
+                                            .arg(one.displacement(0, 0, v), 0, 'g', 17)
+                                            .arg(all.displacement(k, p, v), 0, 'g', 17)));
+                }
+            }
         }
     }
 }

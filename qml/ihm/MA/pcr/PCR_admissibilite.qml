@@ -39,6 +39,7 @@ Item {
             Label {
                 objectName: "admTime"
                 text: qsTr("Temps de calcul = ") + mdr_win.calcWin.ddvAdmTime + " s" + traducteur.emptyString
+                visible: String(mdr_win.calcWin.ddvAdmTime) !== ""
                 font.pixelSize: styleGraphique.textSize
             }
 

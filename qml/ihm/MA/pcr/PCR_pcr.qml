@@ -77,6 +77,7 @@ Item {
         Label {
             objectName: "pcrTime"
             text: qsTr("Temps de calcul = ") + mdr_win.calcWin.pcrTime + " s" + traducteur.emptyString
+            visible: String(mdr_win.calcWin.pcrTime) !== ""
             font.pixelSize: styleGraphique.textSize
         }
 
