@@ -20,7 +20,7 @@ class QPrinter;
 
 // Fonts and pens shared by every page of the notes.
 namespace NoteStyle {
-// "Times" at the given size in points.
+// The notes' "Times" at the given size in points: Liberation Serif, loaded from its files.
 QFont times(int points, bool bold = false);
 // A solid pen with square caps and bevelled joins; width in device units.
 QPen pen(const QColor &colour, int width);
