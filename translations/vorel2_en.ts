@@ -101,319 +101,349 @@
     <context>
         <name>DR_win</name>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="63" />
-            <source>Charger</source>
-            <translation>Load</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="65" />
-            <source>Enregistrer</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="67" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="153" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="222" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="255" />
             <source>Enregistrer sous</source>
             <translation>Save as</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="69" />
-            <source>Paramétrer</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="71" />
-            <source>Rapport mécanique</source>
-            <translation>Mechanical report</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="84" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="88" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="90" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="92" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="94" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="96" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="98" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="100" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="102" />
-            <source>Attention</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="84" />
-            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
-            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="86" />
-            <source>Les paramètres mécaniques des matériaux proviennent du catalogue 1998.</source>
-            <translation>The mechanical parameters of the materials come from the 1998 catalogue.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="86" />
-            <source>Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.</source>
-            <translation>The structures listed include all those of the 98 catalogue and a few from experimental tests.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="88" />
-            <source>Load : au moins deux paramètres doivent être configurés.</source>
-            <translation>Load: at least two parameters must be set.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="90" />
-            <source>Load : longueur de l'entraxe nulle.</source>
-            <translation>Load: the wheel spacing is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="92" />
-            <source>Load : rayon nul.</source>
-            <translation>Load: the radius is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="94" />
-            <source>Load : pression nulle.</source>
-            <translation>Load: the pressure is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="96" />
-            <source>Load : poids/roue nul.</source>
-            <translation>Load: the wheel weight is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="98" />
-            <source>Load : la charge est invalide.</source>
-            <translation>Load: the load is invalid.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="100" />
-            <source>L'enregistrement du projet a échoué.</source>
-            <translation>Saving the project failed.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="102" />
-            <source>Le fichier projet n'a pas pu être lu.</source>
-            <translation>The project file could not be read.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="104" />
-            <source>Message vide</source>
-            <translation>Empty message</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="155" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="190" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="257" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="328" />
             <source>Fichiers (*.zmsp)</source>
             <translation>Files (*.zmsp)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="155" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="190" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="504" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="257" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="328" />
             <source>Tous les fichiers (*)</source>
             <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="188" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="326" />
             <source>Sélection du fichier projet</source>
             <translation>Project file selection</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="321" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="558" />
             <source>Mécanique</source>
             <translation>Mechanics</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="334" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="573" />
             <source>Gel</source>
             <translation>Frost</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="347" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="585" />
             <source>Accueil</source>
             <translation>Home</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="380" />
-            <source>Projet</source>
-            <translation>Project</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="431" />
-            <source>Calcul automatique de Sh (assise) : </source>
-            <translation>Automatic calculation of Sh (base course): </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="441" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="603" />
-            <source>Non</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="441" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="595" />
-            <source>Oui</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="453" />
-            <source>Annuler</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="460" />
-            <source>Valider</source>
-            <translation>Confirm</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="491" />
-            <source>La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : </source>
-            <translation>The user materials library was not found at: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="498" />
-            <source>Autre chemin</source>
-            <translation>Other path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="502" />
-            <source>Sélection d'un autre chemin</source>
-            <translation>Selection of another path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="504" />
-            <source>Fichiers (*.csv)</source>
-            <translation>Files (*.csv)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="520" />
-            <source>Sans bibliothèque</source>
-            <translation>Without library</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="533" />
-            <source>Avec une bibliothèque utilisateur déjà chargée</source>
-            <translation>With a user library already loaded</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="533" />
-            <source>Attention : peut être différente de l'originale.</source>
-            <translation>Warning: it may differ from the original.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="545" />
-            <source>Retour</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="595" />
-            <source>Ok</source>
-            <translation>Ok</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="448" />
-            <source>Guides 2019</source>
-            <translation>2019 guides</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="456" />
-            <source>Interfaces</source>
-            <translation>Interfaces</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="467" />
-            <source>Hors section courante</source>
-            <translation>Outside the main carriageway</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="35" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="36" />
             <source>Valeurs de dimensionnement</source>
             <translation>Design values</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="36" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="37" />
             <source>Contraintes</source>
             <translation>Stresses</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="37" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="38" />
             <source>Déformations</source>
             <translation>Strains</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="38" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="39" />
             <source>Courbes 2D</source>
             <translation>2D curves</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
-            <source>La note de calcul n'a pas pu être écrite.</source>
-            <translation>The calculation note could not be written.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="169" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="223" />
             <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
             <translation>The file %1 already exists. Do you want to replace it?</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="42" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="49" />
             <source>Ia et Is = f(Qpf)</source>
             <translation>Ia and Is = f(Qpf)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="43" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="50" />
             <source>Quantité de gel = f(t)</source>
             <translation>Frost quantity = f(t)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="44" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="51" />
             <source>Profils θ = f(z)</source>
             <translation>Profiles θ = f(z)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="45" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="52" />
             <source>θz = f(t) et Profondeur de gel = f(t)</source>
             <translation>θz = f(t) and frost depth = f(t)</translation>
         </message>
+    </context>
+    <context>
+        <name>RoadDrawer</name>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="91" />
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="19" />
+            <source>Charger</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="21" />
+            <source>Enregistrer</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="23" />
+            <source>Enregistrer sous</source>
+            <translation>Save as</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="25" />
+            <source>Paramétrer</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="27" />
+            <source>Rapport mécanique</source>
+            <translation>Mechanical report</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="40" />
+            <source>Projet</source>
+            <translation>Project</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="63" />
+            <source>Guides 2019</source>
+            <translation>2019 guides</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="71" />
+            <source>Interfaces</source>
+            <translation>Interfaces</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="82" />
+            <source>Hors section courante</source>
+            <translation>Outside the main carriageway</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="29" />
             <source>Rapport gel</source>
             <translation>Frost report</translation>
         </message>
+    </context>
+    <context>
+        <name>RoadSettingsPanel</name>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="108" />
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="25" />
+            <source>Calcul automatique de Sh (assise) : </source>
+            <translation>Automatic calculation of Sh (base course): </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="35" />
+            <source>Non</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="35" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="47" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="54" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>MissingLibraryPanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="55" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="42" />
+            <source>La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : </source>
+            <translation>The user materials library was not found at: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="49" />
+            <source>Autre chemin</source>
+            <translation>Other path</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="53" />
+            <source>Sélection d'un autre chemin</source>
+            <translation>Selection of another path</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="55" />
+            <source>Fichiers (*.csv)</source>
+            <translation>Files (*.csv)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="69" />
+            <source>Sans bibliothèque</source>
+            <translation>Without library</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="77" />
+            <source>Avec une bibliothèque utilisateur déjà chargée</source>
+            <translation>With a user library already loaded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="77" />
+            <source>Attention : peut être différente de l'originale.</source>
+            <translation>Warning: it may differ from the original.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="84" />
+            <source>Retour</source>
+            <translation>Back</translation>
+        </message>
+    </context>
+    <context>
+        <name>RoadMessageStrip</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="19" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="33" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="35" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="37" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="39" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="41" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="43" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="45" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="47" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="49" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="19" />
+            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
+            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="21" />
+            <source>Les paramètres mécaniques des matériaux proviennent du catalogue 1998.</source>
+            <translation>The mechanical parameters of the materials come from the 1998 catalogue.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="21" />
+            <source>Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.</source>
+            <translation>The structures listed include all those of the 98 catalogue and a few from experimental tests.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="33" />
+            <source>Load : au moins deux paramètres doivent être configurés.</source>
+            <translation>Load: at least two parameters must be set.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="35" />
+            <source>Load : longueur de l'entraxe nulle.</source>
+            <translation>Load: the wheel spacing is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="37" />
+            <source>Load : rayon nul.</source>
+            <translation>Load: the radius is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="39" />
+            <source>Load : pression nulle.</source>
+            <translation>Load: the pressure is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="41" />
+            <source>Load : poids/roue nul.</source>
+            <translation>Load: the wheel weight is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="43" />
+            <source>Load : la charge est invalide.</source>
+            <translation>Load: the load is invalid.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="45" />
+            <source>L'enregistrement du projet a échoué.</source>
+            <translation>Saving the project failed.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="47" />
+            <source>Le fichier projet n'a pas pu être lu.</source>
+            <translation>The project file could not be read.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="51" />
+            <source>Message vide</source>
+            <translation>Empty message</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="90" />
+            <source>Non</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="82" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="82" />
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="49" />
+            <source>La note de calcul n'a pas pu être écrite.</source>
+            <translation>The calculation note could not be written.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="23" />
             <source>Transfert de la structure au module routier standard</source>
             <translation>Transfer of the structure to the standard road module</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="108" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="23" />
             <source>Vous devez sélectionner un matériau routier si vous avez choisi une bibliothèque !</source>
             <translation>You must select a road material if you chose a library!</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="110" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="112" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="116" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="25" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="27" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="29" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="31" />
             <source>Calcul automatique de e</source>
             <translation>Automatic calculation of e</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="110" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="25" />
             <source>Vous devez sélectionner un matériau routier normalisé pour chaque couche.</source>
             <translation>You must select a standard road material for each layer.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="112" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="27" />
             <source>Veuillez coupler la vérification au gel au calcul mécanique.</source>
             <translation>Please couple the frost verification with the mechanical design.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="29" />
             <source>Veuillez choisir une couche.</source>
             <translation>Please choose a layer.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="116" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="31" />
             <source>Veuillez choisir un critère.</source>
             <translation>Please choose a criterion.</translation>
         </message>
@@ -846,39 +876,39 @@ the history</translation>
     <context>
         <name>MM_starter</name>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="103" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="107" />
             <source>Dimensionnement routier</source>
             <translation>Road design</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="127" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="128" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="131" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="132" />
             <source>Standard</source>
             <translation>Standard</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="128" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="132" />
             <source>Dimensionnement d'une chaussée en 3 minutes</source>
             <translation>Designing a pavement in 3 minutes</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="139" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="140" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="143" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="144" />
             <source>Calcul de valeurs admissibles</source>
             <translation>Admissible values calculation</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="140" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="144" />
             <source>Calcul des déformations et contraintes admissibles dans un matériau</source>
             <translation>Calculation of admissible strains and stresses in a material</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="155" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="161" />
             <source>Expert</source>
             <translation>Expert</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="156" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="162" />
             <source>Expert
 
 </source>
@@ -887,94 +917,53 @@ the history</translation>
 </translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="156" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="162" />
             <source>Fonctionnalités étendues</source>
             <translation>Extended features</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="172" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="173" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="180" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="181" />
             <source>Température équivalente</source>
             <translation>Equivalent temperature</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="173" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="181" />
             <source>Recherche</source>
             <translation>Research</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="202" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="211" />
             <source>Nouveau projet</source>
             <translation>New project</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="215" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="224" />
             <source>Ouvrir projet</source>
             <translation>Open project</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="221" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="229" />
             <source>Sélection du fichier projet</source>
             <translation>Project file selection</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="224" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="232" />
             <source>Fichiers (*.zmsp)</source>
             <translation>Files (*.zmsp)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="224" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="328" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="232" />
             <source>Tous les fichiers (*)</source>
             <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="241" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="249" />
             <source>Récents</source>
             <translation>Recent</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="313" />
-            <source>La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : </source>
-            <translation>The user materials library was not found at: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="321" />
-            <source>Autre chemin</source>
-            <translation>Other path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="325" />
-            <source>Sélection d'un autre chemin</source>
-            <translation>Selection of another path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="328" />
-            <source>Fichiers (*.csv)</source>
-            <translation>Files (*.csv)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="341" />
-            <source>Sans bibliothèque</source>
-            <translation>Without library</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="349" />
-            <source>Avec une bibliothèque utilisateur déjà chargée</source>
-            <translation>With a user library already loaded</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="349" />
-            <source>Attention : peut être différente de l'originale.</source>
-            <translation>Warning: it may differ from the original.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="356" />
-            <source>Retour</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="264" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="261" />
             <source>Le fichier projet n'a pas pu être lu.</source>
             <translation>The project file could not be read.</translation>
         </message>
@@ -4453,247 +4442,271 @@ please check the fields</translation>
     <context>
         <name>MMExp_vehicule</name>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="30" />
             <source>Circulaire</source>
             <translation>Circular</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="30" />
             <source>Elliptique</source>
             <translation>Elliptical</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="30" />
             <source>Rectangulaire</source>
             <translation>Rectangular</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="355" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="222" />
             <source>Véhicule</source>
             <translation>Vehicle</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="366" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="233" />
             <source>Rechercher</source>
             <translation>Search</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="366" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="233" />
             <source>Renommer</source>
             <translation>Rename</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="451" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="319" />
             <source>Symétrie</source>
             <translation>Symmetry</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="463" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="331" />
             <source>Transversale (Y = 0)</source>
             <translation>Transverse (Y = 0)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="475" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="343" />
             <source>Longitudinale (X = 0)</source>
             <translation>Longitudinal (X = 0)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>x (m)</source>
-            <translation>x (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>y (m)</source>
-            <translation>y (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>Rx (m)</source>
-            <translation>Rx (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>Ry (m)</source>
-            <translation>Ry (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>alpha (°)</source>
-            <translation>alpha (°)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="511" />
-            <source>F (kN)</source>
-            <translation>F (kN)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="522" />
-            <source>Pression (MPa)</source>
-            <translation>Pressure (MPa)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="531" />
-            <source>Forme</source>
-            <translation>Shape</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="693" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="374" />
             <source>Ajouter un jumelage</source>
             <translation>Add a twin wheel</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="707" />
-            <source>Nombre de charges supplémentaires suivant l'axe X =</source>
-            <translation>Number of extra loads along the X axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="724" />
-            <source>Espacement suivant l'axe X=</source>
-            <translation>Spacing along the X axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="740" />
-            <source>Nombre de charges supplémentaires suivant l'axe Y =</source>
-            <translation>Number of extra loads along the Y axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="757" />
-            <source>Espacement suivant l'axe Y=</source>
-            <translation>Spacing along the Y axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="779" />
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1057" />
-            <source>Trop de charges à ajouter en une fois.</source>
-            <translation>Too many loads to add at once.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="785" />
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1063" />
-            <source>Annuler</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="792" />
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1070" />
-            <source>Valider</source>
-            <translation>Confirm</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="812" />
-            <source>Jumelage standard français</source>
-            <translation>French standard twin wheel</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="830" />
-            <source>Forme : </source>
-            <translation>Shape: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="849" />
-            <source>Pression (MPa) =</source>
-            <translation>Pressure (MPa) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="873" />
-            <source>Poids/roue (kN) =</source>
-            <translation>Load/wheel (kN) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="892" />
-            <source>x centre du jumelage =</source>
-            <translation>x centre of the twin wheel =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="908" />
-            <source>y centre du jumelage =</source>
-            <translation>y centre of the twin wheel =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="924" />
-            <source>Rayon R (m) =</source>
-            <translation>Radius R (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="924" />
-            <source>Rayon Rx (m) =</source>
-            <translation>Radius Rx (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="942" />
-            <source>Rayon Ry (m) =</source>
-            <translation>Radius Ry (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="960" />
-            <source>Entre-axe d (m) =</source>
-            <translation>Wheel spacing d (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="979" />
-            <source>Répétition linéaire</source>
-            <translation>Linear repetition</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="985" />
-            <source>Nombre de jumelages supplémentaires suivant l'axe X =</source>
-            <translation>Number of extra twin wheels along the X axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1002" />
-            <source>Espacement suivant l'axe X (m) =</source>
-            <translation>Spacing along the X axis (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1018" />
-            <source>Nombre de jumelages supplémentaires suivant l'axe Y =</source>
-            <translation>Number of extra twin wheels along the Y axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1035" />
-            <source>Espacement suivant l'axe Y (m) =</source>
-            <translation>Spacing along the Y axis (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1114" />
-            <source>Nb charges : </source>
-            <translation>Loads: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1120" />
-            <source>Charge max : </source>
-            <translation>Max load: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1120" />
-            <source>kN</source>
-            <translation>kN</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1143" />
-            <source>Charge : </source>
-            <translation>Load: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1161" />
-            <source>Charge (kN) = </source>
-            <translation>Load (kN) = </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1173" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="494" />
             <source>Avertissment</source>
             <translation>Warning</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1174" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="495" />
             <source>Êtes-vous sur de vouloir supprimer le véhicule </source>
             <translation>Are you sure you want to delete the vehicle </translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1174" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="495" />
             <source> ?</source>
             <translation> ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleLoadTable</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>x (m)</source>
+            <translation>x (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>y (m)</source>
+            <translation>y (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>Rx (m)</source>
+            <translation>Rx (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>Ry (m)</source>
+            <translation>Ry (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>alpha (°)</source>
+            <translation>alpha (°)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="111" />
+            <source>F (kN)</source>
+            <translation>F (kN)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="122" />
+            <source>Pression (MPa)</source>
+            <translation>Pressure (MPa)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="131" />
+            <source>Forme</source>
+            <translation>Shape</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleRepeatPanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="58" />
+            <source>Nombre de charges supplémentaires suivant l'axe X =</source>
+            <translation>Number of extra loads along the X axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="76" />
+            <source>Espacement suivant l'axe X=</source>
+            <translation>Spacing along the X axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="93" />
+            <source>Nombre de charges supplémentaires suivant l'axe Y =</source>
+            <translation>Number of extra loads along the Y axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="111" />
+            <source>Espacement suivant l'axe Y=</source>
+            <translation>Spacing along the Y axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="134" />
+            <source>Trop de charges à ajouter en une fois.</source>
+            <translation>Too many loads to add at once.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="140" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="147" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleTwinPanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="339" />
+            <source>Trop de charges à ajouter en une fois.</source>
+            <translation>Too many loads to add at once.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="345" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="352" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="75" />
+            <source>Jumelage standard français</source>
+            <translation>French standard twin wheel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="93" />
+            <source>Forme : </source>
+            <translation>Shape: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="112" />
+            <source>Pression (MPa) =</source>
+            <translation>Pressure (MPa) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="141" />
+            <source>Poids/roue (kN) =</source>
+            <translation>Load/wheel (kN) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="165" />
+            <source>x centre du jumelage =</source>
+            <translation>x centre of the twin wheel =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="182" />
+            <source>y centre du jumelage =</source>
+            <translation>y centre of the twin wheel =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="199" />
+            <source>Rayon R (m) =</source>
+            <translation>Radius R (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="199" />
+            <source>Rayon Rx (m) =</source>
+            <translation>Radius Rx (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="218" />
+            <source>Rayon Ry (m) =</source>
+            <translation>Radius Ry (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="237" />
+            <source>Entre-axe d (m) =</source>
+            <translation>Wheel spacing d (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="257" />
+            <source>Répétition linéaire</source>
+            <translation>Linear repetition</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="263" />
+            <source>Nombre de jumelages supplémentaires suivant l'axe X =</source>
+            <translation>Number of extra twin wheels along the X axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="281" />
+            <source>Espacement suivant l'axe X (m) =</source>
+            <translation>Spacing along the X axis (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="298" />
+            <source>Nombre de jumelages supplémentaires suivant l'axe Y =</source>
+            <translation>Number of extra twin wheels along the Y axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="316" />
+            <source>Espacement suivant l'axe Y (m) =</source>
+            <translation>Spacing along the Y axis (m) =</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleSidePanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="53" />
+            <source>Nb charges : </source>
+            <translation>Loads: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="59" />
+            <source>Charge max : </source>
+            <translation>Max load: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="59" />
+            <source>kN</source>
+            <translation>kN</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="82" />
+            <source>Charge : </source>
+            <translation>Load: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="103" />
+            <source>Charge (kN) = </source>
+            <translation>Load (kN) = </translation>
         </message>
     </context>
     <context>
