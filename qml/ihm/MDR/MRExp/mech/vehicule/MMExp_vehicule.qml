@@ -205,7 +205,9 @@ Item {
         anchors.margins: 2 * styleGraphique.k
         clip: true
         contentWidth: Math.max(width, leftColumn.implicitWidth)
-        contentHeight: leftColumn.implicitHeight
+        // Room below the last row for the horizontal bar, which is drawn over the content: without it the bar covers
+        // the panels' buttons when the page is scrolled to its end.
+        contentHeight: leftColumn.implicitHeight + (horizontalBar.visible ? horizontalBar.height : 0)
 
         Column {
             id: leftColumn
@@ -417,6 +419,8 @@ Item {
         }
 
         ScrollBar.horizontal: ScrollBar {
+            id: horizontalBar
+
             objectName: "vehicleHorizontalBar"
             // Always drawn while there is more to see, rather than only while scrolling.
             policy: ScrollBar.AlwaysOn
