@@ -3,6 +3,7 @@
 #include "admissiblecodes.h"
 #include "avstdroad.h"
 #include "layer.h"
+#include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
 #include "structure.h"
@@ -12,18 +13,11 @@
 #include <cmath>
 
 namespace {
-constexpr double UNDEFINED = 999999999.0; // the catalogue's mark of a missing value
-constexpr double HIGH_TRAFFIC_NE = 250000.0;
 constexpr int TENSILE_STRAIN = static_cast<int>(CritereCode::TensileStrain);
 constexpr int TENSILE_STRESS = static_cast<int>(CritereCode::TensileStress);
 constexpr int VERTICAL_STRAIN = static_cast<int>(CritereCode::VerticalStrain);
 constexpr int LOWER_FACE = 1;
 constexpr int UPPER_FACE = 0;
-
-bool defined(double value)
-{
-    return value != UNDEFINED;
-}
 
 bool usable(double value)
 {
@@ -47,36 +41,8 @@ Material *catalogueMaterial(const Layer *layer, MaterialDB *db)
 void takeCatalogueValues(Layer *layer, const Material *m)
 {
     AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
-    if (!m || !av)
-        return;
-    const QString type = layer->getMatType();
-    if (type == QLatin1String("bitum")) {
-        if (defined(m->getEpsi6()))
-            av->setDblEpsi6(m->getEpsi6());
-        av->setDblEDD(m->getTp10());
-        av->setDblETF(layer->getModule());
-    } else if (type == QLatin1String("trait") || type == QLatin1String("beton") || type == QLatin1String("soTrait")) {
-        if (defined(m->getSigma6()))
-            av->setDblSigma6(m->getSigma6());
-        const double kd = m->getKd();
-        av->setDblKd(kd > 0.0 && kd < 999999.0 ? kd : 1.0);
-    }
-    if (type == QLatin1String("gntSo")) {
-        const double a = av->getDblNE() >= HIGH_TRAFFIC_NE ? m->getFortT() : m->getFaibleT();
-        if (defined(a))
-            av->setDblA(a);
-        if (m->getB() < 0.0)
-            av->setDblb(m->getB());
-        return;
-    }
-    if (defined(m->getInvb()))
-        av->setDblMUnB(m->getInvb());
-    if (m->getSh() > 0.0 && m->getSh() < 111111111.0)
-        av->setDblSh(m->getSh());
-    if (defined(m->getSN()))
-        av->setDblSn(m->getSN());
-    if (m->getKc() >= 0.1 && m->getKc() <= 3.5)
-        av->setDblKc(m->getKc());
+    if (m && av)
+        LibraryValues::take(*av, *m, layer->getModule());
 }
 
 void fillDefaults(Structure *structure, MaterialDB *db)
@@ -92,12 +58,10 @@ void fillDefaults(Structure *structure, MaterialDB *db)
         AVStdRoad *av = layer->getAVStdRoad();
         if (!av)
             continue;
-        if (const Material *m = catalogueMaterial(layer, db)) {
+        const Material *m = catalogueMaterial(layer, db);
+        if (m)
             av->setDblR(DEFAULT_RISK);
-            takeCatalogueValues(layer, m);
-        } else {
-            av->setDblETF(layer->getModule());
-        }
+        LibraryValues::takeOnLayer(layer, m);
         av->setHs(hs);
         av->calcSh();
         av->calcKr();

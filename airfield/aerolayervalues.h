@@ -19,8 +19,8 @@ constexpr double DEFAULT_RISK = 0.05;
 // file or made by a default structure names its material without holding it); null when there is none.
 Material *catalogueMaterial(const Layer *layer, MaterialDB *db);
 
-// Takes the material's values onto the layer's admissible values, by material type; a value the catalogue marks
-// missing leaves the layer's value as it was.
+// Takes the material's values onto the layer's admissible values by the library rules every module shares; nothing
+// without a material.
 void takeCatalogueValues(Layer *layer, const Material *material);
 
 // A new project's structure as choosing each layer's material leaves it: the risk and the catalogue values of every

@@ -1,6 +1,7 @@
 #include "aerostructuremodel.h"
 
 #include "avstdroad.h"
+#include "granularsublayers.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
@@ -291,9 +292,9 @@ void AeroStructureModel::updateGranularModuli()
         Layer *layer = s->getLayer(i);
         const double below = s->getLayer(i + 1)->getModule();
         if (layer->getMateriau() == QLatin1String("gnt cg1"))
-            layer->setModule(std::min(3.0 * below, 600.0));
+            layer->setModule(GranularSubLayers::cg1Modulus(below));
         else if (layer->getMateriau() == QLatin1String("gnt cg2"))
-            layer->setModule(std::min(2.5 * below, 400.0));
+            layer->setModule(GranularSubLayers::cg2Modulus(below));
     }
 }
 

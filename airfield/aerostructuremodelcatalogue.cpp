@@ -5,6 +5,7 @@
 #include "aerolayervalues.h"
 #include "avstdroad.h"
 #include "layer.h"
+#include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
 #include "projetaero.h"
@@ -35,12 +36,11 @@ void AeroStructureModel::initVAFields()
         AVStdRoad *av = layer->getAVStdRoad();
         if (!av)
             continue;
-        if (layer->getBibMat()) {
+        // Only a layer bound to its catalogue material takes the project's risk with the material's values.
+        const Material *m = layer->getBibMat();
+        if (m)
             av->setDblR(m_risqueGlobal);
-            takeCatalogueValues(layer);
-        } else {
-            av->setDblETF(layer->getModule());
-        }
+        LibraryValues::takeOnLayer(layer, m);
     }
 }
 

@@ -63,6 +63,21 @@ QStringList aircraftLabels(const Avion2 *a, const AvionDB *db)
             db->getStrType(a->getMarque(), a->getModele(), a->getType())};
 }
 
+// The painter and where a table header starts: the cursor, the line height and the usable width of the sheet.
+struct SheetPlace
+{
+    QPainter &p;
+    int x;
+    int y;
+    int L;
+    int W;
+};
+
+SheetPlace sheetAt(CalculationNoteHandler &h)
+{
+    return {h.painter(), h.cursorX(), h.cursorY(), h.lineHeight(), h.usableWidth()};
+}
+
 int critereOf(const Layer *l)
 {
     return l && l->getAVStdRoad() ? l->getAVStdRoad()->getCritere() : 0;
@@ -159,45 +174,25 @@ QString AirfieldNoteSections::typeMasseLabel(int code)
 
 QString AirfieldNoteSections::mvtUnitLabel(int code)
 {
-    switch (code) {
-    case 0:
-        return CalculationNoteHandler::tr("Mvts/jour");
-    case 1:
-        return CalculationNoteHandler::tr("Mvts/semaine");
-    case 2:
-        return CalculationNoteHandler::tr("Mvts/mois");
-    case 3:
-        return CalculationNoteHandler::tr("Mvts/années");
-    case 4:
-        return CalculationNoteHandler::tr("Mvts\ncumulés");
-    default:
-        return QString();
-    }
+    return CalculationNoteHandler::labelOf(code, {QT_TRANSLATE_NOOP("CalculationNoteHandler", "Mvts/jour"),
+                                                  QT_TRANSLATE_NOOP("CalculationNoteHandler", "Mvts/semaine"),
+                                                  QT_TRANSLATE_NOOP("CalculationNoteHandler", "Mvts/mois"),
+                                                  QT_TRANSLATE_NOOP("CalculationNoteHandler", "Mvts/années"),
+                                                  QT_TRANSLATE_NOOP("CalculationNoteHandler", "Mvts\ncumulés")});
 }
 
 QString AirfieldNoteSections::interfaceLabel(int code)
 {
-    switch (code) {
-    case 0:
-        return CalculationNoteHandler::tr("Glissant");
-    case 1:
-        return CalculationNoteHandler::tr("Collé");
-    case 2:
-        return CalculationNoteHandler::tr("1/2 Collé");
-    default:
-        return QString();
-    }
+    return CalculationNoteHandler::labelOf(code, {QT_TRANSLATE_NOOP("CalculationNoteHandler", "Glissant"),
+                                                  QT_TRANSLATE_NOOP("CalculationNoteHandler", "Collé"),
+                                                  QT_TRANSLATE_NOOP("CalculationNoteHandler", "1/2 Collé")});
 }
 
 // ---- structure
 
 void AirfieldNoteSections::structureHeader(int a)
 {
-    QPainter &p = m_h.painter();
-    const int x = m_h.cursorX();
-    const int y = m_h.cursorY();
-    const int L = m_h.lineHeight();
-    const int W = m_h.usableWidth();
+    const auto [p, x, y, L, W] = sheetAt(m_h);
     p.setPen(blackPen());
     line(p, x, y, x + W, y);
     line(p, x, y + 2 * L, x + W, y + 2 * L);
@@ -269,10 +264,7 @@ void AirfieldNoteSections::writeStructureAero(const Structure *structure)
 
 void AirfieldNoteSections::criteriaHeader(int b)
 {
-    QPainter &p = m_h.painter();
-    const int x = m_h.cursorX();
-    const int y = m_h.cursorY();
-    const int L = m_h.lineHeight();
+    const auto [p, x, y, L, W] = sheetAt(m_h);
     p.setPen(blackPen());
     line(p, x, y, x + 4 * b, y);
     line(p, x, y + L, x + 4 * b, y + L);
@@ -330,9 +322,16 @@ void AirfieldNoteSections::writeCriteres(const Structure *structure)
         }
         m_h.setCursorY(y + L);
     }
+    criteriaLaws(structure);
+}
 
+void AirfieldNoteSections::criteriaLaws(const Structure *structure)
+{
+    const int L = m_h.lineHeight();
+    const int W = m_h.usableWidth();
     const int cw = W / 3;
-    for (int i = 0; i < n; ++i) {
+    QPainter &p = m_h.painter();
+    for (int i = 0; i < structure->getLayerNb(); ++i) {
         const Layer *layer = structure->getLayer(i);
         const int c = critereOf(layer);
         if (c == 0)
@@ -535,9 +534,6 @@ void AirfieldNoteSections::writeResultsAero(CanvasData *store, const Structure *
 {
     if (!m_h.hasSection(4))
         return;
-    m_h.setLandscape();
-    m_h.nextPage();
-    m_h.writeSection(CalculationNoteHandler::tr("Résultats"));
     const QStringList planes = planeTitles(structure);
     QStringList titles;
     for (const QString &t : planes)
@@ -552,71 +548,75 @@ void AirfieldNoteSections::writeResultsAero(CanvasData *store, const Structure *
         const int first = groupSize >= 2 ? g * groupSize : nbFct;
         indices << first << first + 1;
     }
-    QPainter &p = m_h.painter();
-    for (int j = 0; j < indices.size(); ++j) {
+    m_h.writeGraphSheets(CalculationNoteHandler::tr("Résultats"), indices.size(), 0, [&](int j) {
         m_h.writeSubSection(titles.at(j));
-        const int fct = indices.at(j);
-        // A store without the groups of the titled planes (a note asked for before any damage calculation) gives
-        // the graph frame without a curve.
-        const bool present = store && fct < nbFct;
-        if (present)
-            store->addFctAffich(fct);
-        const int n = present ? store->getNbP(fct) : 0;
-        double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
-        for (int k = 0; k < n; ++k) {
-            xmin = std::min(xmin, store->getX(fct, k));
-            xmax = std::max(xmax, store->getX(fct, k));
-            ymin = std::min(ymin, store->getY(fct, k));
-            ymax = std::max(ymax, store->getY(fct, k));
-        }
-        const double rx = damageRange(xmin, xmax);
-        double ry = ymax - ymin;
-        // Positions that span no range get a unit span, so that the graph keeps to its frame.
-        if (!(ry > 0.0)) {
-            ry = 1.0;
-            ymax = ymin + 1.0;
-        }
-        const double gw = m_h.usableWidth();
-        const double gk = 0.65 * m_h.usableHeight();
-        const double sx = gw / rx;
-        const double sy = gk / ry;
-        const int x0 = m_h.cursorX();
-        const int y0 = m_h.cursorY();
-        const double xr = x0 + rx * sx;
-        const double yb = y0 + ry * sy;
-        const int L = m_h.lineHeight();
+        damageGraph(store, indices.at(j));
+        return true;
+    });
+}
+
+void AirfieldNoteSections::damageGraph(CanvasData *store, int fct)
+{
+    QPainter &p = m_h.painter();
+    const int nbFct = store ? store->getNbFct() : 0;
+    // A store without the groups of the titled planes (a note asked for before any damage calculation) gives the
+    // graph frame without a curve.
+    const bool present = store && fct < nbFct;
+    if (present)
+        store->addFctAffich(fct);
+    const int n = present ? store->getNbP(fct) : 0;
+    double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
+    for (int k = 0; k < n; ++k) {
+        xmin = std::min(xmin, store->getX(fct, k));
+        xmax = std::max(xmax, store->getX(fct, k));
+        ymin = std::min(ymin, store->getY(fct, k));
+        ymax = std::max(ymax, store->getY(fct, k));
+    }
+    const double rx = damageRange(xmin, xmax);
+    double ry = ymax - ymin;
+    // Positions that span no range get a unit span, so that the graph keeps to its frame.
+    if (!(ry > 0.0)) {
+        ry = 1.0;
+        ymax = ymin + 1.0;
+    }
+    const double gw = m_h.usableWidth();
+    const double gk = 0.65 * m_h.usableHeight();
+    const double sx = gw / rx;
+    const double sy = gk / ry;
+    const int x0 = m_h.cursorX();
+    const int y0 = m_h.cursorY();
+    const double xr = x0 + rx * sx;
+    const double yb = y0 + ry * sy;
+    const int L = m_h.lineHeight();
+    p.setPen(blackPen());
+    p.setFont(times(12));
+    line(p, x0, y0, x0, int(yb));
+    line(p, x0, y0, int(xr), y0);
+    line(p, x0 + 40, y0 + 40, x0, y0);
+    line(p, x0 - 40, y0 + 40, x0, y0);
+    line(p, int(xr) - 40, int(yb) - 40, int(xr), int(yb));
+    line(p, int(xr) - 40, int(yb) + 40, int(xr), int(yb));
+    for (int k = 0; k <= 10; ++k) {
+        const double yk = y0 + k * (yb - y0) / 10.0;
+        const double xk = x0 + k * (xr - x0) / 10.0;
         p.setPen(blackPen());
-        p.setFont(times(12));
-        line(p, x0, y0, x0, int(yb));
-        line(p, x0, y0, int(xr), y0);
-        line(p, x0 + 40, y0 + 40, x0, y0);
-        line(p, x0 - 40, y0 + 40, x0, y0);
-        line(p, int(xr) - 40, int(yb) - 40, int(xr), int(yb));
-        line(p, int(xr) - 40, int(yb) + 40, int(xr), int(yb));
-        for (int k = 0; k <= 10; ++k) {
-            const double yk = y0 + k * (yb - y0) / 10.0;
-            const double xk = x0 + k * (xr - x0) / 10.0;
-            p.setPen(blackPen());
-            line(p, x0 - 20, int(yk), int(x0 + gw), int(yk));
-            line(p, int(xk), y0 - 20, int(xk), int(y0 + gk));
-            p.setPen(QPen(Qt::black));
-            text(p, QRectF(xk - gw / 20.0, yb, gw / 10.0, gk / 10.0), CENTRE, f(xmin + k * rx / 10.0, 3));
-            text(p, QRectF(x0 - gw / 10.0, yk - gk / 20.0, gw / 10.0, gk / 10.0), CENTRE, f(ymax - k * ry / 10.0, 3));
-        }
-        const QString name = present ? store->getNomFct(fct) + store->getUnit(fct) : QString();
-        text(p, QRectF(x0, yb + gk / 10.0, xr - x0, L), CENTRE, name);
-        text(p, QRectF(x0 - gw / 5.0, (y0 + yb) / 2.0 - gk / 20.0, gw / 10.0, L), Qt::AlignRight | Qt::AlignVCenter,
-             CalculationNoteHandler::tr("y (m)"));
-        p.setPen(NoteStyle::pen(QColor(0, 90, 155), 25));
-        for (int k = 1; k < n; ++k) {
-            const auto at = [&](int i) {
-                return QPoint(int((store->getX(fct, i) - xmin) * sx + x0),
-                              int(y0 + gk - (store->getY(fct, i) - ymin) * sy));
-            };
-            p.drawLine(at(k - 1), at(k));
-        }
-        if (j != indices.size() - 1)
-            m_h.nextPage();
+        line(p, x0 - 20, int(yk), int(x0 + gw), int(yk));
+        line(p, int(xk), y0 - 20, int(xk), int(y0 + gk));
+        p.setPen(QPen(Qt::black));
+        text(p, QRectF(xk - gw / 20.0, yb, gw / 10.0, gk / 10.0), CENTRE, f(xmin + k * rx / 10.0, 3));
+        text(p, QRectF(x0 - gw / 10.0, yk - gk / 20.0, gw / 10.0, gk / 10.0), CENTRE, f(ymax - k * ry / 10.0, 3));
+    }
+    const QString name = present ? store->getNomFct(fct) + store->getUnit(fct) : QString();
+    text(p, QRectF(x0, yb + gk / 10.0, xr - x0, L), CENTRE, name);
+    text(p, QRectF(x0 - gw / 5.0, (y0 + yb) / 2.0 - gk / 20.0, gw / 10.0, L), Qt::AlignRight | Qt::AlignVCenter,
+         CalculationNoteHandler::tr("y (m)"));
+    p.setPen(NoteStyle::pen(QColor(0, 90, 155), 25));
+    for (int k = 1; k < n; ++k) {
+        const auto at = [&](int i) {
+            return QPoint(int((store->getX(fct, i) - xmin) * sx + x0),
+                          int(y0 + gk - (store->getY(fct, i) - ymin) * sy));
+        };
+        p.drawLine(at(k - 1), at(k));
     }
 }
 
@@ -624,11 +624,7 @@ void AirfieldNoteSections::writeResultsAero(CanvasData *store, const Structure *
 
 void AirfieldNoteSections::syntheseHeader(int c)
 {
-    QPainter &p = m_h.painter();
-    const int x = m_h.cursorX();
-    const int y = m_h.cursorY();
-    const int L = m_h.lineHeight();
-    const int W = m_h.usableWidth();
+    const auto [p, x, y, L, W] = sheetAt(m_h);
     p.setPen(blackPen());
     line(p, x + 5 * c, y, x + W, y);
     line(p, x, y + L, x + W, y + L);

@@ -59,8 +59,12 @@ private:
     enum class TrafficKind { Design, Pcr, Admissible };
     void trafficTable(const QList<Avion2 *> &avions, const AvionDB *db, int period, TrafficKind kind);
     void trafficHeader(int x, int u, bool withAcr);
+    // One cumulative-damage graph of the store (curve fct) under the cursor, damage across and position down.
+    void damageGraph(CanvasData *store, int fct);
     void structureHeader(int a);
     void criteriaHeader(int b);
+    // The law values of each layer with a criterion, under the criteria table.
+    void criteriaLaws(const Structure *structure);
     void syntheseHeader(int c);
 
     CalculationNoteHandler &m_h;

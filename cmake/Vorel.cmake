@@ -48,19 +48,35 @@ function(vorel_add_module target)
     set_property(GLOBAL APPEND PROPERTY VOREL_MODULES ${target})
 endfunction()
 
+# Compile options of a suite's own sources. In the sanitizer build they are checked for memory errors only: the
+# undefined-behaviour checks are for the program's code in the modules, and instrumenting every test macro for them
+# made the suites' sources the larger half of that build.
+function(vorel_suite_options target)
+    if(VOREL_SANITIZE)
+        set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS ${VOREL_SUITE_SANITIZE_OPTIONS})
+    endif()
+    target_compile_options(${target} PRIVATE ${VOREL_WARNINGS})
+    set_property(GLOBAL APPEND PROPERTY VOREL_SUITE_TARGETS ${target})
+endfunction()
+
 # vorel_add_qtest(<folder> <Class> SOURCES ... [LIBS ...] [ENV ...])
-# One QtTest executable per class; CTest name "<folder>.<Class>". Fixtures live in tests/<folder>/data.
+# One QtTest executable per class; CTest name "<folder>.<Class>". Fixtures live in tests/<folder>/data. Each suite
+# runs in a working folder of its own in the build tree: the program writes its traces (the kernel's load trace
+# "out.txt") into the working folder, and suites running side by side must neither share them nor leave them in the
+# checkout.
 function(vorel_add_qtest folder class)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
     string(REPLACE "/" "_" fid "${folder}")
     set(target tst_${fid}_${class})
     add_executable(${target} ${T_SOURCES})
-    target_compile_options(${target} PRIVATE ${VOREL_WARNINGS})
+    vorel_suite_options(${target})
     target_compile_definitions(${target} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     target_link_libraries(${target} PRIVATE Qt5::Test ${T_LIBS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${folder}.${class} COMMAND ${target})
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/work-${class})
+    file(MAKE_DIRECTORY ${work})
+    add_test(NAME ${folder}.${class} COMMAND ${target} WORKING_DIRECTORY ${work})
     set_tests_properties(${folder}.${class} PROPERTIES ENVIRONMENT "${VOREL_TEST_ENV};${T_ENV}" TIMEOUT 600)
 endfunction()
 
@@ -73,7 +89,7 @@ function(vorel_add_quicktest folder name)
     string(REPLACE "/" "_" fid "${folder}")
     set(target tst_${fid}_${name})
     add_executable(${target} ${T_SOURCES})
-    target_compile_options(${target} PRIVATE ${VOREL_WARNINGS})
+    vorel_suite_options(${target})
     target_compile_definitions(${target} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     target_link_libraries(${target} PRIVATE Qt5::QuickTest Qt5::Qml Qt5::Quick ${T_LIBS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -86,7 +102,10 @@ function(vorel_add_quicktest folder name)
         file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
         add_test(NAME ${folder}.${name}.${stem} COMMAND ${target} -input ${document}
                  WORKING_DIRECTORY ${home}/work)
-        set_tests_properties(${folder}.${name}.${stem} PROPERTIES TIMEOUT 900 ENVIRONMENT
+        # The documents are the longest suites: a fresh build has no record of past times, so CTest is told to start
+        # them first, the longer documents before the shorter, rather than leave one running alone at the end.
+        file(SIZE ${document} cost)
+        set_tests_properties(${folder}.${name}.${stem} PROPERTIES COST ${cost} TIMEOUT 900 ENVIRONMENT
             "${VOREL_TEST_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
     endforeach()
 endfunction()

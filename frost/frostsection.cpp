@@ -1,6 +1,7 @@
 #include "frostsection.h"
 
 #include "frostproject.h"
+#include "keysetter.h"
 #include "layer.h"
 #include "qpf.h"
 #include "regularfile.h"
@@ -19,19 +20,63 @@ const QString MARKER = QStringLiteral("Frost\n");
 // A complete section always ends with this key and its value: a section that stops earlier was cut.
 const QString LAST_KEY = QStringLiteral("MeteoStationName");
 
-const QStringList QPF_KEYS = {
-    "ConfigPlatFormQpf", "QpfQpf", "QmQpf", "QgQpf", "QngQpf",  "EQpf",   "isHeavyRoadWayQpf", "HnQpf", "MatSGnQpf",
-    "MatSGpQpf",         "AnQpf",  "ApQpf", "HpQpf", "pSGtQpf", "pSGpQpf"};
+// Numbers of the frost section are read by QString's own rules, a text that is not a number as 0.
+struct FrostText
+{
+    static double real(const QString &text) { return text.toDouble(); }
+    static int integer(const QString &text) { return text.toInt(); }
+};
+
+template <class T> using Keys = std::vector<KeySetter<T, FrostText>>;
+
+template <class T> int indexOf(const Keys<T> &table, const QString &key)
+{
+    return KeySetter<T, FrostText>::indexOf(table, key);
+}
+
+// The keys of each part in the order they are written, and what their values set.
+const Keys<Qpf> QPF_KEYS = {{"ConfigPlatFormQpf", &Qpf::setConfigPlatForm},
+                            {"QpfQpf", &Qpf::setQpf},
+                            {"QmQpf", &Qpf::setQm},
+                            {"QgQpf", &Qpf::setQg},
+                            {"QngQpf", &Qpf::setQng},
+                            {"EQpf", &Qpf::setE},
+                            {"isHeavyRoadWayQpf", &Qpf::setIsHeavyRoadWay},
+                            {"HnQpf", &Qpf::setHn},
+                            {"MatSGnQpf", &Qpf::setMatSGn},
+                            {"MatSGpQpf", &Qpf::setMatSGp},
+                            {"AnQpf", &Qpf::setAn},
+                            {"ApQpf", &Qpf::setAp},
+                            {"HpQpf", &Qpf::setHp},
+                            {"pSGtQpf", &Qpf::setPSGT},
+                            {"pSGpQpf", &Qpf::setPSGp}};
+// The platform's frost quantities, which the inputs recompute as they are set.
+const char *const QPF_RESULTS[] = {"QpfQpf", "QmQpf", "QgQpf", "QngQpf"};
 const QStringList SPECIAL_KEYS = {"IsFluxSurfaceTemp", "IsSeriePointsSurfaceTemp", "PenteTemp", "TetaOriginTemp",
                                   "TetaAsymptoteTemp", "IsFluxBaseTemp",           "ATemp",     "BTemp",
                                   "IsValideTemp"};
-const QStringList METEO_KEYS = {
-    "Ki", "MeteoIRVal", "MeteoIRType", "MeteoStationType", "MeteoStationNb", "MeteoStationName"};
-const QStringList LAYER_KEYS = {
-    "EpaisseurStructure", "ModuleStructure", "NuStructure",       "BibNumStructure",
-    "BibNameStructure",   "MatNumStructure", "MateriauStructure", "MatTypeStructure",
-    "TempStructure",      "FreqStructure",   "InterfStructure",   "BibNumMateriauTypeStructure",
-    "RoStructure",        "WStructure",      "LDangStructure",    "LDagStructure"};
+const Keys<FrostProject> METEO_KEYS = {{"Ki", &FrostProject::setKi},
+                                       {"MeteoIRVal", &FrostProject::setMeteoIRVal},
+                                       {"MeteoIRType", &FrostProject::setMeteoIRType},
+                                       {"MeteoStationType", &FrostProject::setMeteoStationType},
+                                       {"MeteoStationNb", &FrostProject::setMeteoStationNb},
+                                       {"MeteoStationName", &FrostProject::setMeteoStationName}};
+const Keys<FrostSectionLayer> LAYER_KEYS = {{"EpaisseurStructure", &FrostSectionLayer::epaisseur},
+                                            {"ModuleStructure", &FrostSectionLayer::module},
+                                            {"NuStructure", &FrostSectionLayer::nu},
+                                            {"BibNumStructure", &FrostSectionLayer::bibNum},
+                                            {"BibNameStructure", &FrostSectionLayer::bibName},
+                                            {"MatNumStructure", &FrostSectionLayer::matNum},
+                                            {"MateriauStructure", &FrostSectionLayer::materiau},
+                                            {"MatTypeStructure", &FrostSectionLayer::matType},
+                                            {"TempStructure", &FrostSectionLayer::temperature},
+                                            {"FreqStructure", &FrostSectionLayer::frequence},
+                                            {"InterfStructure", &FrostSectionLayer::interface},
+                                            {"BibNumMateriauTypeStructure", &FrostSectionLayer::bibNumMatType},
+                                            {"RoStructure", &FrostSectionLayer::ro},
+                                            {"WStructure", &FrostSectionLayer::w},
+                                            {"LDangStructure", &FrostSectionLayer::ldang},
+                                            {"LDagStructure", &FrostSectionLayer::ldag}};
 
 QString key(const QString &name)
 {
@@ -63,58 +108,17 @@ void writePoints(StringItemWriter &out, const char *name, const QList<QPointF> &
         out << FrostSection::number(p.x()) << FrostSection::number(p.y());
 }
 
-void setLayerValue(FrostSectionLayer &l, int k, const QString &v)
+// One value and one presence flag per key of the Qpf, special-model and weather parts, none present.
+void sizeKeyedValues(FrostSectionData &data)
 {
-    switch (k) {
-    case 0:
-        l.epaisseur = v.toDouble();
-        break;
-    case 1:
-        l.module = v.toDouble();
-        break;
-    case 2:
-        l.nu = v.toDouble();
-        break;
-    case 3:
-        l.bibNum = v.toInt();
-        break;
-    case 4:
-        l.bibName = v;
-        break;
-    case 5:
-        l.matNum = v.toInt();
-        break;
-    case 6:
-        l.materiau = v;
-        break;
-    case 7:
-        l.matType = v;
-        break;
-    case 8:
-        l.temperature = v.toDouble();
-        break;
-    case 9:
-        l.frequence = v.toDouble();
-        break;
-    case 10:
-        l.interface = v.toInt();
-        break;
-    case 11:
-        l.bibNumMatType = v.toInt();
-        break;
-    case 12:
-        l.ro = v.toDouble();
-        break;
-    case 13:
-        l.w = v.toDouble();
-        break;
-    case 14:
-        l.ldang = v.toDouble();
-        break;
-    default:
-        l.ldag = v.toDouble();
-        break;
-    }
+    const int qpf = static_cast<int>(QPF_KEYS.size());
+    const int meteo = static_cast<int>(METEO_KEYS.size());
+    data.qpfValues.resize(qpf);
+    data.qpfPresent.fill(false, qpf);
+    data.specialValues.resize(SPECIAL_KEYS.size());
+    data.specialPresent.fill(false, SPECIAL_KEYS.size());
+    data.meteoValues.resize(meteo);
+    data.meteoPresent.fill(false, meteo);
 }
 
 } // namespace
@@ -148,8 +152,8 @@ void FrostSection::writeBody(const FrostProject &project, StringItemWriter &out)
                                     number(l->getW()),
                                     number(l->getLdang()),
                                     number(l->getLdag())};
-        for (int k = 0; k < LAYER_KEYS.size(); ++k)
-            out << key(LAYER_KEYS.at(k)) << values.at(k);
+        for (std::size_t k = 0; k < LAYER_KEYS.size(); ++k)
+            out << key(LAYER_KEYS[k].key()) << values.at(int(k));
         out << key("EndStructure");
     }
 
@@ -169,8 +173,8 @@ void FrostSection::writeBody(const FrostProject &project, StringItemWriter &out)
                              number(q->getHp()),
                              number(q->getPSGT()),
                              number(q->getPSGp())};
-    for (int k = 0; k < QPF_KEYS.size(); ++k)
-        out << key(QPF_KEYS.at(k)) << qpf.at(k);
+    for (std::size_t k = 0; k < QPF_KEYS.size(); ++k)
+        out << key(QPF_KEYS[k].key()) << qpf.at(int(k));
 
     const SpecialModel *m = project.getSpecialModel();
     const bool special = project.getIsSpecialModel() && m;
@@ -212,14 +216,8 @@ bool FrostSection::write(const FrostProject &project, QIODevice *device)
 
 int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const QStringList &textKeys)
 {
-    if (data.qpfValues.isEmpty()) {
-        data.qpfValues.resize(QPF_KEYS.size());
-        data.qpfPresent.fill(false, QPF_KEYS.size());
-        data.specialValues.resize(SPECIAL_KEYS.size());
-        data.specialPresent.fill(false, SPECIAL_KEYS.size());
-        data.meteoValues.resize(METEO_KEYS.size());
-        data.meteoPresent.fill(false, METEO_KEYS.size());
-    }
+    if (data.qpfValues.isEmpty())
+        sizeKeyedValues(data);
     QString item;
     // Every key consumes its value; a key the data ends before is a cut section.
     auto value = [&in](QString &text) { return in.readItem(text); };
@@ -276,14 +274,14 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
                     data.layers.append(working);
                     continue;
                 }
-                const int lk = LAYER_KEYS.indexOf(layerKey);
+                const int lk = indexOf(LAYER_KEYS, layerKey);
                 if (lk < 0)
                     continue;
                 if (!value(text))
                     return Damaged;
-                setLayerValue(working, lk, text);
+                LAYER_KEYS[lk].apply(working, text);
             }
-        } else if ((k = QPF_KEYS.indexOf(name)) >= 0) {
+        } else if ((k = indexOf(QPF_KEYS, name)) >= 0) {
             if (!value(data.qpfValues[k]))
                 return Damaged;
             data.qpfPresent[k] = true;
@@ -311,7 +309,7 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
             if (!value(data.specialValues[k]))
                 return Damaged;
             data.specialPresent[k] = true;
-        } else if ((k = METEO_KEYS.indexOf(name)) >= 0) {
+        } else if ((k = indexOf(METEO_KEYS, name)) >= 0) {
             if (!value(data.meteoValues[k]))
                 return Damaged;
             data.meteoPresent[k] = true;
@@ -329,12 +327,7 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
 int FrostSection::parse(QIODevice *device, FrostSectionData &data)
 {
     data = FrostSectionData();
-    data.qpfValues.resize(QPF_KEYS.size());
-    data.qpfPresent.fill(false, QPF_KEYS.size());
-    data.specialValues.resize(SPECIAL_KEYS.size());
-    data.specialPresent.fill(false, SPECIAL_KEYS.size());
-    data.meteoValues.resize(METEO_KEYS.size());
-    data.meteoPresent.fill(false, METEO_KEYS.size());
+    sizeKeyedValues(data);
 
     StringItemReader in(device);
     QString item;
@@ -379,67 +372,16 @@ void FrostSection::apply(FrostProject &project, const FrostSectionData &data)
                     l.frequence, l.interface, 0, l.ro, l.w, l.ldang, l.ldag, l.bibNumMatType);
 
     Qpf *q = project.getQpf();
-    for (int k = 0; k < QPF_KEYS.size(); ++k) {
-        if (!data.qpfPresent.at(k))
-            continue;
-        const QString &v = data.qpfValues.at(k);
-        switch (k) {
-        case 0:
-            q->setConfigPlatForm(v.toInt());
-            break;
-        case 1:
-            q->setQpf(v.toDouble());
-            break;
-        case 2:
-            q->setQm(v.toDouble());
-            break;
-        case 3:
-            q->setQg(v.toDouble());
-            break;
-        case 4:
-            q->setQng(v.toDouble());
-            break;
-        case 5:
-            q->setE(v.toDouble());
-            break;
-        case 6:
-            q->setIsHeavyRoadWay(toBool(v));
-            break;
-        case 7:
-            q->setHn(v.toDouble());
-            break;
-        case 8:
-            q->setMatSGn(v);
-            break;
-        case 9:
-            q->setMatSGp(v);
-            break;
-        case 10:
-            q->setAn(v.toDouble());
-            break;
-        case 11:
-            q->setAp(v.toDouble());
-            break;
-        case 12:
-            q->setHp(v.toDouble());
-            break;
-        case 13:
-            q->setPSGT(v.toDouble());
-            break;
-        default:
-            q->setPSGp(v.toDouble());
-            break;
-        }
+    for (std::size_t k = 0; k < QPF_KEYS.size(); ++k) {
+        if (data.qpfPresent.at(int(k)))
+            QPF_KEYS[k].apply(*q, data.qpfValues.at(int(k)));
     }
     // The inputs recompute the quantities as they are set; the stored results are the ones the file holds.
-    if (data.qpfPresent.at(1))
-        q->setQpf(data.qpfValues.at(1).toDouble());
-    if (data.qpfPresent.at(2))
-        q->setQm(data.qpfValues.at(2).toDouble());
-    if (data.qpfPresent.at(3))
-        q->setQg(data.qpfValues.at(3).toDouble());
-    if (data.qpfPresent.at(4))
-        q->setQng(data.qpfValues.at(4).toDouble());
+    for (const char *result : QPF_RESULTS) {
+        const int k = indexOf(QPF_KEYS, QLatin1String(result));
+        if (data.qpfPresent.at(k))
+            QPF_KEYS[k].apply(*q, data.qpfValues.at(k));
+    }
 
     if (data.hasIsSpecialModel)
         project.setIsSpecialModel(data.isSpecialModel);
@@ -479,17 +421,8 @@ void FrostSection::apply(FrostProject &project, const FrostSectionData &data)
             m->setIsValide(toBool(special(8)));
     }
 
-    auto meteo = [&data](int k) { return data.meteoValues.at(k); };
-    if (data.meteoPresent.at(0))
-        project.setKi(meteo(0).toDouble());
-    if (data.meteoPresent.at(1))
-        project.setMeteoIRVal(meteo(1).toDouble());
-    if (data.meteoPresent.at(2))
-        project.setMeteoIRType(meteo(2).toInt());
-    if (data.meteoPresent.at(3))
-        project.setMeteoStationType(meteo(3).toInt());
-    if (data.meteoPresent.at(4))
-        project.setMeteoStationNb(meteo(4).toInt());
-    if (data.meteoPresent.at(5))
-        project.setMeteoStationName(meteo(5));
+    for (std::size_t k = 0; k < METEO_KEYS.size(); ++k) {
+        if (data.meteoPresent.at(int(k)))
+            METEO_KEYS[k].apply(project, data.meteoValues.at(int(k)));
+    }
 }

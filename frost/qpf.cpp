@@ -105,47 +105,10 @@ void Qpf::calculateQm()
     calculateQpf();
 }
 
-void Qpf::setE(double metres)
-{
-    m_e = metres;
-    calculateQm();
-}
-
 void Qpf::setHn(double metres)
 {
     ConsoleTrace::line(QStringLiteral("<<<<<<<<<<<<<<<<<< setHn = ") + QString::number(metres));
-    m_hn = metres;
-    calculateQng();
-}
-
-void Qpf::setAn(double value)
-{
-    m_an = value;
-    calculateQng();
-}
-
-void Qpf::setAp(double value)
-{
-    m_ap = value;
-    calculateQg();
-}
-
-void Qpf::setHp(double metres)
-{
-    m_hp = metres;
-    calculateQg();
-}
-
-void Qpf::setPSGT(double value)
-{
-    m_pSGt = value;
-    calculateQg();
-}
-
-void Qpf::setPSGp(double value)
-{
-    m_pSGp = value;
-    calculateQg();
+    setInput(m_hn, metres, &Qpf::calculateQng);
 }
 
 void Qpf::setConfigPlatForm(int code)
@@ -154,12 +117,6 @@ void Qpf::setConfigPlatForm(int code)
     calculateQg();
     calculateQm();
     calculateQng();
-}
-
-void Qpf::setIsHeavyRoadWay(bool value)
-{
-    m_isHeavyRoadWay = value;
-    calculateQm();
 }
 
 QString Qpf::materialName(const QString &code)

@@ -51,17 +51,17 @@ public:
     Q_INVOKABLE void setQg(double value) { m_qg = value; }
     Q_INVOKABLE void setQng(double value) { m_qng = value; }
     // Inputs, each recomputing what depends on it.
-    Q_INVOKABLE void setE(double metres);
+    Q_INVOKABLE void setE(double metres) { setInput(m_e, metres, &Qpf::calculateQm); }
     Q_INVOKABLE void setHn(double metres);
     Q_INVOKABLE void setMatSGn(const QString &code) { m_matSGn = code; }
     Q_INVOKABLE void setMatSGp(const QString &code) { m_matSGp = code; }
-    Q_INVOKABLE void setAn(double value);
-    Q_INVOKABLE void setAp(double value);
-    Q_INVOKABLE void setHp(double metres);
-    Q_INVOKABLE void setPSGT(double value);
-    Q_INVOKABLE void setPSGp(double value);
+    Q_INVOKABLE void setAn(double value) { setInput(m_an, value, &Qpf::calculateQng); }
+    Q_INVOKABLE void setAp(double value) { setInput(m_ap, value, &Qpf::calculateQg); }
+    Q_INVOKABLE void setHp(double metres) { setInput(m_hp, metres, &Qpf::calculateQg); }
+    Q_INVOKABLE void setPSGT(double value) { setInput(m_pSGt, value, &Qpf::calculateQg); }
+    Q_INVOKABLE void setPSGp(double value) { setInput(m_pSGp, value, &Qpf::calculateQg); }
     Q_INVOKABLE void setConfigPlatForm(int code);
-    Q_INVOKABLE void setIsHeavyRoadWay(bool value);
+    Q_INVOKABLE void setIsHeavyRoadWay(bool value) { setInput(m_isHeavyRoadWay, value, &Qpf::calculateQm); }
     Q_INVOKABLE void setECalculAuto(bool value) { m_eCalculAuto = value; }
     Q_INVOKABLE void setIndiceCouchePourCalculerE(int value) { m_indiceCouchePourCalculerE = value; }
     Q_INVOKABLE void setIndiceCriterePourCalculerE(int value) { m_indiceCriterePourCalculerE = value; }
@@ -72,6 +72,12 @@ public:
     static QString materialName(const QString &code);
 
 private:
+    template <class Value> void setInput(Value &field, Value value, void (Qpf::*recompute)())
+    {
+        field = value;
+        (this->*recompute)();
+    }
+
     int m_configPlatForm = SGn;
     double m_qpf = NOT_COMPUTABLE;
     double m_qm = 0.0;

@@ -25,20 +25,27 @@ const int BLOCK = Qt::AlignLeft | Qt::AlignTop | Qt::AlignJustify | Qt::TextWord
 
 } // namespace
 
+// Every cover opens alike: the note's name becomes the sheet header, and "Rapport de calcul" stands half a margin below
+// the top in bold Times of the given size and the title colour, which the painter keeps.
+void CalculationNoteHandler::writeCoverTitle(const QString &name, int points)
+{
+    m_headerText = name;
+    m_painter->setFont(times(points, true));
+    m_painter->setPen(titleColour());
+    m_painter->drawText(QRect(m_cursorX, m_cursorY + m_topMargin / 2, m_usableWidth, m_lineHeight), LEFT,
+                        tr("Rapport de calcul"));
+}
+
 void CalculationNoteHandler::writeCoverPage(const QString &name, const QString &author, const QString &date,
                                             const QString &time, const QString &description, const QString &warning)
 {
     const QString subtitle = m_noteKind <= 9 ? tr("Vérification mécanique") : tr("Vérification au gel");
-    m_headerText = name;
+    writeCoverTitle(name, 18);
     const int x = m_cursorX;
     const int t = m_topMargin;
     const int l = m_lineHeight;
     const int w = m_usableWidth;
     QPainter &p = *m_painter;
-
-    p.setFont(times(18, true));
-    p.setPen(titleColour());
-    p.drawText(QRect(x, m_cursorY + t / 2, w, l), LEFT, tr("Rapport de calcul"));
     p.drawText(QRect(x, m_cursorY + t / 2 + l, w, l), LEFT, subtitle);
     p.setFont(times(25, true));
     p.drawText(QRect(x, m_cursorY + t / 2 + 4 * l, w, l), LEFT, name);
@@ -61,72 +68,65 @@ void CalculationNoteHandler::writeSecondSheet(const QString &description, const 
     if (description.isEmpty() && warning.isEmpty())
         return;
     nextPage();
-    const int x = m_cursorX;
-    const int l = m_lineHeight;
-    const int w = m_usableWidth;
     const int hu = m_usableHeight;
-    QPainter &p = *m_painter;
     if (!description.isEmpty() && !warning.isEmpty()) {
-        p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Description de l'étude : \n"));
-        p.drawText(QRectF(x, m_cursorY + l, w, 0.45 * hu), BLOCK, description);
+        writeTitledBlock(tr("Description de l'étude : \n"), description, 0.45 * hu);
         m_cursorY += hu / 2;
-        p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Avertissement : \n"));
-        p.drawText(QRectF(x, m_cursorY + l, w, 0.45 * hu), BLOCK, warning);
+        writeTitledBlock(tr("Avertissement : \n"), warning, 0.45 * hu);
     } else if (!description.isEmpty()) {
-        p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Description de l'étude : \n"));
-        p.drawText(QRect(x, m_cursorY + l, w, hu), BLOCK, description);
+        writeTitledBlock(tr("Description de l'étude : \n"), description, hu);
     } else {
-        p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Avertissement : \n"));
-        p.drawText(QRect(x, m_cursorY + l, w, hu), BLOCK, warning);
+        writeTitledBlock(tr("Avertissement : \n"), warning, hu);
     }
 }
 
-namespace {
-
-// Title block shared by the two airfield covers; returns nothing, moves nothing.
-void airfieldTitle(QPainter &p, int x, int y, int t, int l, int w, int pageWidth, const QString &name,
-                   const QString &title)
+// A heading line at the cursor and the text justified in a block of the given height below it; the cursor stays.
+void CalculationNoteHandler::writeTitledBlock(const QString &heading, const QString &text, double height)
 {
-    p.setFont(times(25, true));
-    p.setPen(titleColour());
-    p.drawText(QRect(x, y + t / 2, w, l), LEFT, title);
-    p.setFont(times(14, true));
-    p.drawText(QRect(x, y + t / 2 + l, w, l), LEFT, name);
-    p.setPen(coverPen(titleColour(), 40));
-    p.drawLine(x, y + t / 2 + 2 * l, pageWidth / 2, y + t / 2 + 2 * l);
+    m_painter->drawText(QRect(m_cursorX, m_cursorY, m_usableWidth, m_lineHeight), LEFT, heading);
+    m_painter->drawText(QRectF(m_cursorX, m_cursorY + m_lineHeight, m_usableWidth, height), BLOCK, text);
 }
 
-} // namespace
-
-void CalculationNoteHandler::writeCoverPageAero(const QString &name, const QString &author, const QString &date,
-                                                const QString &time, const QString &description, const QString &warning,
-                                                bool damageOk, bool userMaterials)
+// The first sheet of both airfield notes: the title block, the line saying which module produced the note and by what
+// method, the author, the date and time as given, and the airfield footer.
+void CalculationNoteHandler::writeAirfieldCover(const QString &name, const QString &credit, const QString &author,
+                                                const QString &date, const QString &time)
 {
-    m_headerText = name;
     const int x = m_cursorX;
     const int t = m_topMargin;
     const int l = m_lineHeight;
     const int w = m_usableWidth;
     QPainter &p = *m_painter;
-    airfieldTitle(p, x, m_cursorY, t, l, w, m_pageRectWidth, name, tr("Rapport de calcul"));
+    writeCoverTitle(name, 25);
+    p.setFont(times(14, true));
+    p.drawText(QRect(x, m_cursorY + t / 2 + l, w, l), LEFT, name);
+    p.setPen(coverPen(titleColour(), 40));
+    p.drawLine(x, m_cursorY + t / 2 + 2 * l, m_pageRectWidth / 2, m_cursorY + t / 2 + 2 * l);
     p.setFont(times(12));
     p.setPen(coverPen(Qt::black, 2));
     m_cursorY += t / 2 + 3 * l;
-    p.drawText(QRect(x, m_cursorY, w, 3 * l), Qt::AlignLeft | Qt::TextWordWrap,
-               tr("Rapport généré par le logiciel Vorel-Mirt 2.0.8 Module Aéronautique. Calcul réalisé selon la "
-                  "méthode rationnelle de dimensionnement des chaussées aéronautiques souples développée par le "
-                  "Palurane (Palu)."));
+    p.drawText(QRect(x, m_cursorY, w, 3 * l), Qt::AlignLeft | Qt::TextWordWrap, credit);
     m_cursorY += t + 2 * l;
     p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Auteur : ") + author);
     m_cursorY += 2 * l;
-    // The design cover spells the date out; a text that is not a dd/MM/yyyy date is printed as it came.
-    const QDate parsed = QDate::fromString(date, QStringLiteral("dd/MM/yyyy"));
-    p.drawText(QRect(x, m_cursorY, w, l), LEFT,
-               tr("Date : ") + (parsed.isValid() ? parsed.toString(Qt::TextDate) : date));
+    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Date : ") + date);
     m_cursorY += l;
     p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Heure : ") + time);
     m_cursorY += 2 * l;
     writeFooterAero();
+}
+
+void CalculationNoteHandler::writeCoverPageAero(const QString &name, const QString &author, const QString &date,
+                                                const QString &time, const QString &description, const QString &warning,
+                                                bool damageOk, bool userMaterials)
+{
+    // The design cover spells the date out; a text that is not a dd/MM/yyyy date is printed as it came.
+    const QDate parsed = QDate::fromString(date, QStringLiteral("dd/MM/yyyy"));
+    writeAirfieldCover(name,
+                       tr("Rapport généré par le logiciel Vorel-Mirt 2.0.8 Module Aéronautique. Calcul réalisé selon "
+                          "la méthode rationnelle de dimensionnement des chaussées aéronautiques souples développée "
+                          "par le Palurane (Palu)."),
+                       author, parsed.isValid() ? parsed.toString(Qt::TextDate) : date, time);
 
     const bool notices = !damageOk || userMaterials;
     if (!notices) {
@@ -134,11 +134,14 @@ void CalculationNoteHandler::writeCoverPageAero(const QString &name, const QStri
         return;
     }
     nextPage();
+    const int x = m_cursorX;
+    const int l = m_lineHeight;
+    const int w = m_usableWidth;
     const int hu = m_usableHeight;
+    QPainter &p = *m_painter;
     const bool both = !description.isEmpty();
     if (both) {
-        p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Description de l'étude : \n"));
-        p.drawText(QRectF(x, m_cursorY + l, w, 0.45 * hu), BLOCK, description);
+        writeTitledBlock(tr("Description de l'étude : \n"), description, 0.45 * hu);
         m_cursorY += static_cast<int>(0.5 * hu);
     }
     p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Avertissement : \n"));
@@ -170,27 +173,10 @@ void CalculationNoteHandler::writeCoverPageAero(const QString &name, const QStri
 void CalculationNoteHandler::writeCoverPagePCR(const QString &name, const QString &author, const QString &date,
                                                const QString &time, const QString &description, const QString &warning)
 {
-    m_headerText = name;
-    const int x = m_cursorX;
-    const int t = m_topMargin;
-    const int l = m_lineHeight;
-    const int w = m_usableWidth;
-    QPainter &p = *m_painter;
-    airfieldTitle(p, x, m_cursorY, t, l, w, m_pageRectWidth, name, tr("Rapport de calcul"));
-    p.setFont(times(12));
-    p.setPen(coverPen(Qt::black, 2));
-    m_cursorY += t / 2 + 3 * l;
-    p.drawText(QRect(x, m_cursorY, w, 3 * l), Qt::AlignLeft | Qt::TextWordWrap,
-               tr("Rapport généré par le logiciel Vorel-Mirt 2.0.8 Module ACR/PCR. Calcul réalisé selon la méthode "
-                  "rationnelle de dimensionnement des chaussées aéronautiques souples développée par le Palurane "
-                  "(Palu)."));
-    m_cursorY += t + 2 * l;
-    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Auteur : ") + author);
-    m_cursorY += 2 * l;
-    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Date : ") + date);
-    m_cursorY += l;
-    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Heure : ") + time);
-    m_cursorY += 2 * l;
-    writeFooterAero();
+    writeAirfieldCover(name,
+                       tr("Rapport généré par le logiciel Vorel-Mirt 2.0.8 Module ACR/PCR. Calcul réalisé selon la "
+                          "méthode rationnelle de dimensionnement des chaussées aéronautiques souples développée par "
+                          "le Palurane (Palu)."),
+                       author, date, time);
     writeSecondSheet(description, warning);
 }

@@ -4,6 +4,7 @@
 #include "platform.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPageLayout>
@@ -366,9 +367,31 @@ unsigned CalculationNoteHandler::curveColour(int index)
     return colours[index];
 }
 
+// The notes are drawn in the metric-compatible free face of Times. Asking for "Times" would take whatever the
+// machine's font configuration maps it to (another Times clone where one is installed), so the faces are loaded
+// from their files and asked for by their own family name: every machine embeds the same font.
+static QString noteSerifFamily()
+{
+    static const QString family = [] {
+        const QString fallback = QStringLiteral("Liberation Serif");
+        QString loaded;
+        for (const char *face : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+            const QString file = QStringLiteral(VOREL_NOTE_FONT_DIR "/LiberationSerif-%1.ttf").arg(face);
+            const int id = QFontDatabase::addApplicationFont(file);
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (id < 0 || families.isEmpty())
+                ConsoleTrace::line(QStringLiteral("font not loaded : ") + file);
+            else if (loaded.isEmpty())
+                loaded = families.first();
+        }
+        return loaded.isEmpty() ? fallback : loaded;
+    }();
+    return family;
+}
+
 QFont NoteStyle::times(int points, bool bold)
 {
-    QFont font(QStringLiteral("Times"), points);
+    QFont font(noteSerifFamily(), points);
     font.setBold(bold);
     return font;
 }

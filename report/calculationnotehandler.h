@@ -10,6 +10,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QPainter;
@@ -18,7 +20,7 @@ class QPrinter;
 
 // Fonts and pens shared by every page of the notes.
 namespace NoteStyle {
-// "Times" at the given size in points.
+// The notes' "Times" at the given size in points: Liberation Serif, loaded from its files.
 QFont times(int points, bool bold = false);
 // A solid pen with square caps and bevelled joins; width in device units.
 QPen pen(const QColor &colour, int width);
@@ -90,6 +92,15 @@ public:
     void writeCoverPagePCR(const QString &name, const QString &author, const QString &date, const QString &time,
                            const QString &description, const QString &warning);
 
+    // A landscape section of graphs, one to a sheet: the section heading, then drawGraph(i) for each i below count,
+    // with a new sheet after each graph drawn but the last. drawGraph returns false when graph i is not drawn, and
+    // the sheet is kept for the next one. topGap (device pixels) is left free at the top of every sheet.
+    void writeGraphSheets(const QString &title, int count, int topGap, const std::function<bool(int)> &drawGraph);
+
+    // The label of a code among texts marked QT_TRANSLATE_NOOP("CalculationNoteHandler", ...), translated; empty for
+    // a code outside the list.
+    static QString labelOf(int code, std::initializer_list<const char *> texts);
+
     // Short standard label of a material library.
     static QString normLabel(const QString &libraryName);
 
@@ -128,6 +139,10 @@ private:
     void writeHeading(const QString &text, bool framed);
     void drawFooterImage(const QString &resource, int x, int y, int width, int height, Qt::AspectRatioMode mode);
     void writeSecondSheet(const QString &description, const QString &warning);
+    void writeTitledBlock(const QString &heading, const QString &text, double height);
+    void writeCoverTitle(const QString &name, int points);
+    void writeAirfieldCover(const QString &name, const QString &credit, const QString &author, const QString &date,
+                            const QString &time);
 
     QUrl m_outputUrl;
     QString m_outputPath;

@@ -3,6 +3,7 @@
 #include "avstdroad.h"
 #include "consoletrace.h"
 #include "jumelage.h"
+#include "keysetter.h"
 #include "layer.h"
 #include "materialdb.h"
 #include "regularfile.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -35,30 +37,6 @@ QString keyOf(const QString &item)
     return item.mid(from, to - from);
 }
 
-const QStringList HEADER_KEYS = {
-    QStringLiteral("NameProject"),    QStringLiteral("NameAuthor"),      QStringLiteral("DescriptiveProject"),
-    QStringLiteral("WarningProject"), QStringLiteral("DateCreation"),    QStringLiteral("HeureCreation"),
-    QStringLiteral("DateSauvegarde"), QStringLiteral("HeureSauvegarde"), QStringLiteral("Couplage"),
-    QStringLiteral("valeurPCR"),
-};
-const QStringList LOAD_KEYS = {
-    QStringLiteral("EntreAxeCharge"), QStringLiteral("RayonCharge"),    QStringLiteral("PressionCharge"),
-    QStringLiteral("RoueCharge"),     QStringLiteral("ConfigRaCharge"), QStringLiteral("ConfigPCharge"),
-    QStringLiteral("ConfigRCharge"),
-};
-const QStringList TRAFFIC_KEYS = {
-    QStringLiteral("TraficMJA"),           QStringLiteral("TraficAccGeom"),  QStringLiteral("TraficAccArit"),
-    QStringLiteral("TraficService"),       QStringLiteral("TraficPl"),       QStringLiteral("TraficConfigAccGeom"),
-    QStringLiteral("TraficConfigAccArit"), QStringLiteral("TraficConfigPl"),
-};
-const QStringList ADMISSIBLE_KEYS = {
-    QStringLiteral("VACritere"), QStringLiteral("VACAM"),    QStringLiteral("VAR"),    QStringLiteral("VANE"),
-    QStringLiteral("VAEpsi6"),   QStringLiteral("VASigma6"), QStringLiteral("VAMUnB"), QStringLiteral("VAEDD"),
-    QStringLiteral("VAETF"),     QStringLiteral("VAHS"),     QStringLiteral("VArf"),   QStringLiteral("VASh"),
-    QStringLiteral("VASn"),      QStringLiteral("VAKr"),     QStringLiteral("VAKc"),   QStringLiteral("VAKs"),
-    QStringLiteral("VAKd"),      QStringLiteral("VAA"),      QStringLiteral("VAb"),    QStringLiteral("VABoxChecked"),
-};
-
 // Numbers are text in the C conventions; a text that is not a finite number reads as 0.
 double real(const QString &text)
 {
@@ -73,6 +51,90 @@ int integer(const QString &text)
     const int v = text.trimmed().toInt(&ok, 10);
     return ok ? v : 0;
 }
+
+struct MechText
+{
+    static double real(const QString &text) { return ::real(text); }
+    static int integer(const QString &text) { return ::integer(text); }
+};
+
+template <class T> using Keys = std::vector<KeySetter<T, MechText>>;
+
+template <class T> bool isKey(const Keys<T> &table, const QString &key)
+{
+    return KeySetter<T, MechText>::indexOf(table, key) >= 0;
+}
+
+// Each value applied in file order, by the setter of its key.
+template <class T> void applyItems(T &target, const Keys<T> &table, const QVector<MechKeyValue> &items)
+{
+    for (const MechKeyValue &kv : items) {
+        if (const auto *setter = KeySetter<T, MechText>::find(table, kv.first))
+            setter->apply(target, kv.second);
+    }
+}
+
+// The project texts of a stand-alone file of version 1.0. The other header items of a project file are read past.
+const Keys<StdRoadProject> HEADER_KEYS = {
+    {"NameProject", &StdRoadProject::setProjectName},
+    {"NameAuthor", &StdRoadProject::setProjectAuthor},
+    {"DescriptiveProject", &StdRoadProject::setProjectDescriptive},
+    {"WarningProject", &StdRoadProject::setProjectWarning},
+    {"DateCreation", &StdRoadProject::setCreationDate},
+    {"HeureCreation", &StdRoadProject::setCreationHour},
+    {"DateSauvegarde", &StdRoadProject::setSaveDate},
+    {"HeureSauvegarde", &StdRoadProject::setSaveHour},
+};
+const QStringList OTHER_HEADER_KEYS = {QStringLiteral("Couplage"), QStringLiteral("valeurPCR")};
+// The other keys followed by one value item.
+const QStringList SINGLE_KEYS = {QStringLiteral("TitreStructure"), QStringLiteral("NbCoucheStructure"),
+                                 QStringLiteral("BibliothequeUtilisateur"), QStringLiteral("ShAutomatique"),
+                                 QStringLiteral("VABegin")};
+
+const Keys<MechLayerRecord> LAYER_KEYS = {
+    {"EpaisseurStructure", &MechLayerRecord::epaisseur},
+    {"ModuleStructure", &MechLayerRecord::module},
+    {"NuStructure", &MechLayerRecord::nu},
+    {"BibNumStructure", &MechLayerRecord::bibNum},
+    {"BibNameStructure", &MechLayerRecord::bibName},
+    {"MatNumStructure", &MechLayerRecord::matNum},
+    {"MateriauStructure", &MechLayerRecord::materiau},
+    {"MatTypeStructure", &MechLayerRecord::matType},
+    {"TempStructure", &MechLayerRecord::temperature},
+    {"FreqStructure", &MechLayerRecord::frequence},
+    {"InterfStructure", &MechLayerRecord::interface},
+};
+
+const Keys<Jumelage> LOAD_KEYS = {
+    {"OptionCharge", &Jumelage::setOptionJum},     {"EntreAxeCharge", &Jumelage::setEntreAxe},
+    {"RayonCharge", &Jumelage::setRayon},          {"PressionCharge", &Jumelage::setPression},
+    {"RoueCharge", &Jumelage::setPoidsRoue},       {"ConfigRaCharge", &Jumelage::setConfRayon},
+    {"ConfigPCharge", &Jumelage::setConfPression}, {"ConfigRCharge", &Jumelage::setConfPoidsRoue},
+};
+
+const Keys<TraficRoutier> TRAFFIC_KEYS = {
+    {"TraficMJA", &TraficRoutier::setMJA},
+    {"TraficAccGeom", &TraficRoutier::setAccGeom},
+    {"TraficAccArit", &TraficRoutier::setAccArit},
+    {"TraficService", &TraficRoutier::setService},
+    {"TraficPl", &TraficRoutier::setPl},
+    {"TraficConfigAccGeom", &TraficRoutier::setConfigAccGeom},
+    {"TraficConfigAccArit", &TraficRoutier::setConfigAccArit},
+    {"TraficConfigPl", &TraficRoutier::setConfigPl},
+};
+
+const Keys<AVStdRoad> ADMISSIBLE_KEYS = {
+    {"VACritere", &AVStdRoad::setCritere}, {"VACAM", &AVStdRoad::setDblCAM},
+    {"VAR", &AVStdRoad::setDblR},          {"VANE", &AVStdRoad::setDblNE},
+    {"VAEpsi6", &AVStdRoad::setDblEpsi6},  {"VASigma6", &AVStdRoad::setDblSigma6},
+    {"VAMUnB", &AVStdRoad::setDblMUnB},    {"VAEDD", &AVStdRoad::setDblEDD},
+    {"VAETF", &AVStdRoad::setDblETF},      {"VAHS", &AVStdRoad::setHs},
+    {"VArf", &AVStdRoad::setRF},           {"VASh", &AVStdRoad::setDblSh},
+    {"VASn", &AVStdRoad::setDblSn},        {"VAKr", &AVStdRoad::setDblKr},
+    {"VAKc", &AVStdRoad::setDblKc},        {"VAKs", &AVStdRoad::setDblKs},
+    {"VAKd", &AVStdRoad::setDblKd},        {"VAA", &AVStdRoad::setDblA},
+    {"VAb", &AVStdRoad::setDblb},          {"VABoxChecked", &AVStdRoad::setBoxChecked},
+};
 
 qint64 bytesLeft(QIODevice *device)
 {
@@ -112,8 +174,11 @@ private:
         m_damaged = true;
         return false;
     }
-    bool readLayerBlocks(int n);
-    bool readAdmissibleBlocks(int n);
+    QVector<MechKeyValue> *listOf(const QString &key);
+    bool readBlocks(const QString &count, QLatin1String end, const std::function<bool(const QString &)> &readKey,
+                    const std::function<void()> &close);
+    bool readLayerKey(const QString &key);
+    bool readAssise();
 
     QIODevice *m_device;
     StringItemReader m_reader;
@@ -124,8 +189,29 @@ private:
     MechLayerRecord m_pending;
 };
 
-bool Parser::readLayerBlocks(int n)
+// The list the value of a header, load or traffic key goes to, or null for another key. Load values count only while
+// the option in force is not 0; the option itself always does.
+QVector<MechKeyValue> *Parser::listOf(const QString &key)
 {
+    if (isKey(HEADER_KEYS, key) || OTHER_HEADER_KEYS.contains(key))
+        return &m_data.header;
+    if (key == QLatin1String("OptionCharge") || (m_loadOption != 0 && isKey(LOAD_KEYS, key)))
+        return &m_data.load;
+    if (isKey(TRAFFIC_KEYS, key))
+        return &m_data.traffic;
+    return nullptr;
+}
+
+// The count item, then as many blocks of keyed items, each closed by the end key: readKey reads what follows a key
+// (false on a damaged file), close ends a block.
+bool Parser::readBlocks(const QString &count, QLatin1String end, const std::function<bool(const QString &)> &readKey,
+                        const std::function<void()> &close)
+{
+    const int n = integer(count);
+    if (!plausibleCount(n, m_device)) {
+        m_damaged = true;
+        return false;
+    }
     for (int k = 0; k < n; ++k) {
         QString item;
         for (;;) {
@@ -134,65 +220,37 @@ bool Parser::readLayerBlocks(int n)
                 return false;
             }
             const QString key = keyOf(item);
-            if (key == QLatin1String("EndStructure"))
+            if (key == end)
                 break;
-            QString v;
-            MechLayerRecord &p = m_pending;
-            if (key == QLatin1String("EpaisseurStructure") && value(v))
-                p.epaisseur = real(v);
-            else if (key == QLatin1String("ModuleStructure") && value(v))
-                p.module = real(v);
-            else if (key == QLatin1String("NuStructure") && value(v))
-                p.nu = real(v);
-            else if (key == QLatin1String("BibNumStructure") && value(v))
-                p.bibNum = integer(v);
-            else if (key == QLatin1String("BibNameStructure") && value(v))
-                p.bibName = v;
-            else if (key == QLatin1String("MatNumStructure") && value(v))
-                p.matNum = integer(v);
-            else if (key == QLatin1String("MateriauStructure") && value(v))
-                p.materiau = v;
-            else if (key == QLatin1String("MatTypeStructure") && value(v))
-                p.matType = v;
-            else if (key == QLatin1String("TempStructure") && value(v))
-                p.temperature = real(v);
-            else if (key == QLatin1String("FreqStructure") && value(v))
-                p.frequence = real(v);
-            else if (key == QLatin1String("InterfStructure") && value(v))
-                p.interface = integer(v);
-            else if (m_dialect == MechSectionReader::Dialect::Mech && key == QLatin1String("AssiseLayer") && value(v))
-                p.assise = integer(v);
-            if (m_damaged)
+            if (!readKey(key))
                 return false;
         }
-        // A value missing from a block is that of the block before: the pending values carry over.
-        m_data.layers.append(m_pending);
+        close();
     }
     return true;
 }
 
-bool Parser::readAdmissibleBlocks(int n)
+bool Parser::readLayerKey(const QString &key)
 {
-    for (int i = 0; i < n; ++i) {
-        QVector<MechKeyValue> block;
-        QString item;
-        for (;;) {
-            if (!next(item)) {
-                m_damaged = true;
-                return false;
-            }
-            const QString key = keyOf(item);
-            if (key == QLatin1String("EndVA"))
-                break;
-            if (!ADMISSIBLE_KEYS.contains(key))
-                continue;
-            QString v;
-            if (!value(v))
-                return false;
-            block.append({key, v});
-        }
-        m_data.admissible.append(block);
-    }
+    const auto *setter = KeySetter<MechLayerRecord, MechText>::find(LAYER_KEYS, key);
+    const bool assise = m_dialect == MechSectionReader::Dialect::Mech && key == QLatin1String("AssiseLayer");
+    QString v;
+    if (setter && value(v))
+        setter->apply(m_pending, v);
+    else if (assise && value(v))
+        m_pending.assise = integer(v);
+    return !m_damaged;
+}
+
+bool Parser::readAssise()
+{
+    QString top, bottom, h;
+    if (!value(top) || !value(bottom) || !value(h))
+        return false;
+    m_data.hasAssise = true;
+    m_data.topAssise = integer(top);
+    m_data.bottomAssise = integer(bottom);
+    m_data.hAssise = real(h);
     return true;
 }
 
@@ -202,178 +260,69 @@ int Parser::run()
     bool started = false;
     bool complete = false;
     QString item;
+    QVector<MechKeyValue> block;
+    // A value missing from a layer block is that of the block before: the pending values carry over.
+    const auto closeLayer = [this] { m_data.layers.append(m_pending); };
+    const auto readAdmissibleKey = [this, &block](const QString &key) {
+        QString v;
+        if (!isKey(ADMISSIBLE_KEYS, key))
+            return true;
+        if (!value(v))
+            return false;
+        block.append({key, v});
+        return true;
+    };
+    const auto closeAdmissible = [this, &block] {
+        m_data.admissible.append(block);
+        block.clear();
+    };
     while (next(item)) {
         const QString key = keyOf(item);
-        QString v;
         if (mech && key == QLatin1String("Frost"))
             break;
+        QVector<MechKeyValue> *list = listOf(key);
+        QString v;
         if (key == QLatin1String("Mech")) {
             started = true;
-        } else if (HEADER_KEYS.contains(key)) {
-            if (!value(v))
+        } else if (key == QLatin1String("AssiseStructure")) {
+            if (!readAssise())
                 break;
-            m_data.header.append({key, v});
+        } else if (!list && !SINGLE_KEYS.contains(key)) {
+            // Any other item (the file's mark and version, an unknown item) is skipped.
+            continue;
+        } else if (!value(v)) {
+            break;
+        } else if (list) {
+            if (key == QLatin1String("OptionCharge"))
+                m_loadOption = integer(v);
+            list->append({key, v});
         } else if (key == QLatin1String("TitreStructure")) {
-            if (!value(v))
-                break;
             started = true;
             m_data.hasTitle = true;
             m_data.title = v;
         } else if (key == QLatin1String("NbCoucheStructure")) {
-            if (!value(v))
-                break;
             started = true;
-            const int n = integer(v);
-            if (!plausibleCount(n, m_device)) {
-                m_damaged = true;
-                break;
-            }
-            if (!readLayerBlocks(n))
+            if (!readBlocks(
+                    v, QLatin1String("EndStructure"), [this](const QString &k) { return readLayerKey(k); }, closeLayer))
                 break;
         } else if (key == QLatin1String("BibliothequeUtilisateur")) {
-            if (!value(v))
-                break;
             m_data.hasUserLibrary = true;
             m_data.userLibrary = v;
-        } else if (key == QLatin1String("AssiseStructure")) {
-            QString bottom, h;
-            if (!value(v) || !value(bottom) || !value(h))
-                break;
-            m_data.hasAssise = true;
-            m_data.topAssise = integer(v);
-            m_data.bottomAssise = integer(bottom);
-            m_data.hAssise = real(h);
-        } else if (key == QLatin1String("OptionCharge")) {
-            if (!value(v))
-                break;
-            m_loadOption = integer(v);
-            m_data.load.append({key, v});
-        } else if (m_loadOption != 0 && LOAD_KEYS.contains(key)) {
-            if (!value(v))
-                break;
-            m_data.load.append({key, v});
-        } else if (TRAFFIC_KEYS.contains(key)) {
-            if (!value(v))
-                break;
-            m_data.traffic.append({key, v});
         } else if (key == QLatin1String("ShAutomatique")) {
-            if (!value(v))
-                break;
             m_data.hasShAutomatic = true;
             m_data.shAutomatic = integer(v) != 0;
-        } else if (key == QLatin1String("VABegin")) {
-            if (!value(v))
-                break;
+        } else {
+            // The admissible values of the layers end the section.
             started = true;
-            const int n = integer(v);
-            if (!plausibleCount(n, m_device)) {
-                m_damaged = true;
-                break;
-            }
-            if (!readAdmissibleBlocks(n))
+            if (!readBlocks(v, QLatin1String("EndVA"), readAdmissibleKey, closeAdmissible))
                 break;
             complete = true;
         }
-        // Any other item (the file's mark and version, an unknown item) is skipped.
     }
     // A section that was begun ends with its admissible-value blocks: stopping before them means the file was cut.
     if (m_damaged || (started && !complete))
         return MechSectionReader::Damaged;
     return MechSectionReader::Read;
-}
-
-void applyLoad(Jumelage *j, const QVector<MechKeyValue> &items)
-{
-    for (const MechKeyValue &kv : items) {
-        const QString &k = kv.first;
-        if (k == QLatin1String("OptionCharge"))
-            j->setOptionJum(integer(kv.second));
-        else if (k == QLatin1String("EntreAxeCharge"))
-            j->setEntreAxe(real(kv.second));
-        else if (k == QLatin1String("RayonCharge"))
-            j->setRayon(real(kv.second));
-        else if (k == QLatin1String("PressionCharge"))
-            j->setPression(real(kv.second));
-        else if (k == QLatin1String("RoueCharge"))
-            j->setPoidsRoue(real(kv.second));
-        else if (k == QLatin1String("ConfigRaCharge"))
-            j->setConfRayon(integer(kv.second));
-        else if (k == QLatin1String("ConfigPCharge"))
-            j->setConfPression(integer(kv.second));
-        else if (k == QLatin1String("ConfigRCharge"))
-            j->setConfPoidsRoue(integer(kv.second));
-    }
-}
-
-void applyTraffic(TraficRoutier *t, const QVector<MechKeyValue> &items)
-{
-    for (const MechKeyValue &kv : items) {
-        const QString &k = kv.first;
-        if (k == QLatin1String("TraficMJA"))
-            t->setMJA(real(kv.second));
-        else if (k == QLatin1String("TraficAccGeom"))
-            t->setAccGeom(real(kv.second));
-        else if (k == QLatin1String("TraficAccArit"))
-            t->setAccArit(real(kv.second));
-        else if (k == QLatin1String("TraficService"))
-            t->setService(real(kv.second));
-        else if (k == QLatin1String("TraficPl"))
-            t->setPl(real(kv.second));
-        else if (k == QLatin1String("TraficConfigAccGeom"))
-            t->setConfigAccGeom(integer(kv.second));
-        else if (k == QLatin1String("TraficConfigAccArit"))
-            t->setConfigAccArit(integer(kv.second));
-        else if (k == QLatin1String("TraficConfigPl"))
-            t->setConfigPl(integer(kv.second));
-    }
-}
-
-void applyAdmissible(AVStdRoad *av, const QVector<MechKeyValue> &items)
-{
-    for (const MechKeyValue &kv : items) {
-        const QString &k = kv.first;
-        const double x = real(kv.second);
-        if (k == QLatin1String("VACritere"))
-            av->setCritere(integer(kv.second));
-        else if (k == QLatin1String("VACAM"))
-            av->setDblCAM(x);
-        else if (k == QLatin1String("VAR"))
-            av->setDblR(x);
-        else if (k == QLatin1String("VANE"))
-            av->setDblNE(x);
-        else if (k == QLatin1String("VAEpsi6"))
-            av->setDblEpsi6(x);
-        else if (k == QLatin1String("VASigma6"))
-            av->setDblSigma6(x);
-        else if (k == QLatin1String("VAMUnB"))
-            av->setDblMUnB(x);
-        else if (k == QLatin1String("VAEDD"))
-            av->setDblEDD(x);
-        else if (k == QLatin1String("VAETF"))
-            av->setDblETF(x);
-        else if (k == QLatin1String("VAHS"))
-            av->setHs(x);
-        else if (k == QLatin1String("VArf"))
-            av->setRF(integer(kv.second));
-        else if (k == QLatin1String("VASh"))
-            av->setDblSh(x);
-        else if (k == QLatin1String("VASn"))
-            av->setDblSn(x);
-        else if (k == QLatin1String("VAKr"))
-            av->setDblKr(x);
-        else if (k == QLatin1String("VAKc"))
-            av->setDblKc(x);
-        else if (k == QLatin1String("VAKs"))
-            av->setDblKs(x);
-        else if (k == QLatin1String("VAKd"))
-            av->setDblKd(x);
-        else if (k == QLatin1String("VAA"))
-            av->setDblA(x);
-        else if (k == QLatin1String("VAb"))
-            av->setDblb(x);
-        else if (k == QLatin1String("VABoxChecked"))
-            av->setBoxChecked(integer(kv.second) == 1);
-    }
 }
 
 // A user-library layer keeps its reference only when that library is loaded at its number under its name.
@@ -473,37 +422,20 @@ void MechSectionReader::apply(StdRoadProject &project, const MechSectionData &da
     }
     // Blocks beyond the layers read have no layer to go to.
     for (int i = 0; i < data.admissible.size() && i < structure->getLayerNb(); ++i)
-        applyAdmissible(structure->getLayer(i)->getAVStdRoad(), data.admissible.at(i));
+        if (AVStdRoad *av = structure->getLayer(i)->getAVStdRoad())
+            applyItems(*av, ADMISSIBLE_KEYS, data.admissible.at(i));
 
     if (!project.getJumelage(0))
         project.addNewJumelage();
     Jumelage *load = project.getJumelage(0);
-    applyLoad(load, data.load);
+    applyItems(*load, LOAD_KEYS, data.load);
     load->majCharge();
-    applyTraffic(project.getTraficRoutier(), data.traffic);
+    applyItems(*project.getTraficRoutier(), TRAFFIC_KEYS, data.traffic);
     if (data.hasShAutomatic)
         project.setIsShAutomatic(data.shAutomatic);
 
     if (!mech) {
-        for (const MechKeyValue &kv : data.header) {
-            const QString &k = kv.first;
-            if (k == QLatin1String("NameProject"))
-                project.setProjectName(kv.second);
-            else if (k == QLatin1String("NameAuthor"))
-                project.setProjectAuthor(kv.second);
-            else if (k == QLatin1String("DescriptiveProject"))
-                project.setProjectDescriptive(kv.second);
-            else if (k == QLatin1String("WarningProject"))
-                project.setProjectWarning(kv.second);
-            else if (k == QLatin1String("DateCreation"))
-                project.setCreationDate(kv.second);
-            else if (k == QLatin1String("HeureCreation"))
-                project.setCreationHour(kv.second);
-            else if (k == QLatin1String("DateSauvegarde"))
-                project.setSaveDate(kv.second);
-            else if (k == QLatin1String("HeureSauvegarde"))
-                project.setSaveHour(kv.second);
-        }
+        applyItems(project, HEADER_KEYS, data.header);
     } else {
         refreshAdmissible(project, structure);
     }

@@ -86,44 +86,28 @@ int RoadNoteCurves::interfaceColour(int code)
 
 QString RoadNoteCurves::interfaceLabel(int code)
 {
-    switch (code) {
-    case 0:
-        return CalculationNoteHandler::tr("Glissant");
-    case 1:
-        return CalculationNoteHandler::tr("Collé");
-    case 2:
-        return CalculationNoteHandler::tr("1/2 collé");
-    default:
-        return QString();
-    }
+    return CalculationNoteHandler::labelOf(code, {QT_TRANSLATE_NOOP("CalculationNoteHandler", "Glissant"),
+                                                  QT_TRANSLATE_NOOP("CalculationNoteHandler", "Collé"),
+                                                  QT_TRANSLATE_NOOP("CalculationNoteHandler", "1/2 collé")});
 }
 
 void RoadNoteCurves::writeSchema(CanvasData *curves, const Structure *structure)
 {
     if (!m_h.hasSection(7))
         return;
-    const int l = m_h.lineHeight();
-    m_h.setLandscape();
-    m_h.nextPage();
-    m_h.writeSection(CalculationNoteHandler::tr("Courbes 2D"));
-    m_h.setCursorY(m_h.cursorY() + 2 * l);
-    const double graphWidth = 0.75 * m_h.usableWidth();
-    const double graphHeight = 0.75 * m_h.usableHeight();
     const int n = curves ? curves->getNbFct() : 0;
     ConsoleTrace::Line() << "Courbes 2D :" << n << "courbes";
-    for (int i = 0; i < n; ++i) {
+    m_h.writeGraphSheets(CalculationNoteHandler::tr("Courbes 2D"), n, 2 * m_h.lineHeight(), [&](int i) {
         curves->addFctAffich(i);
         const QString name = curves->getNomFct(i);
         ConsoleTrace::Line() << "Courbe" << i;
         ConsoleTrace::line(name);
+        // The admissible-value steps have no sheet of their own.
         if (name.contains(QLatin1String("VA")) || name.contains(QLatin1String("AV")))
-            continue;
-        drawCurve(curves, i, graphWidth, graphHeight, structure);
-        if (i != n - 1) {
-            m_h.nextPage();
-            m_h.setCursorY(m_h.cursorY() + 2 * l);
-        }
-    }
+            return false;
+        drawCurve(curves, i, 0.75 * m_h.usableWidth(), 0.75 * m_h.usableHeight(), structure);
+        return true;
+    });
 }
 
 void RoadNoteCurves::drawCurve(const CanvasData *curves, int i, double graphWidth, double graphHeight,

@@ -2,6 +2,7 @@
 
 #include "avstdroad.h"
 #include "layer.h"
+#include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
@@ -24,7 +25,6 @@ constexpr int FREQUENCY_MIN = 2;
 constexpr int FREQUENCY_MAX = 30;
 constexpr int LIST_BONDED = 2;
 constexpr int LAST_BUILT_IN_LIBRARY = 3;
-constexpr int HIGH_TRAFFIC_NE = 250000;
 } // namespace
 
 RoadStructureModel::RoadStructureModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -200,21 +200,7 @@ QString RoadStructureModel::valAdmText(const Layer *l) const
 
 const Material *RoadStructureModel::materialOf(const Layer *l) const
 {
-    if (!l || l->getBibNum() <= 0)
-        return nullptr;
-    if (l->getBibMat())
-        return l->getBibMat();
-    if (!m_db)
-        return nullptr;
-    for (int type = 0; type < m_db->get_nbTypes(); ++type) {
-        const int n = m_db->get_nbMat(type, l->getBibNum() - 1, RoadMaterialLists::ROAD_VOIE);
-        if (l->getMatNum() >= 0 && l->getMatNum() < n) {
-            const Material *m = m_db->getMat(type, l->getBibNum() - 1, RoadMaterialLists::ROAD_VOIE, l->getMatNum());
-            if (m && m->getNom() == l->getMateriau())
-                return m;
-        }
-    }
-    return nullptr;
+    return LibraryValues::roadMaterialOf(l, m_db);
 }
 
 bool RoadStructureModel::modulusEditable(const Layer *l) const
@@ -598,42 +584,7 @@ void RoadStructureModel::setShAutomatic(bool automatic)
 void RoadStructureModel::fromLibToCppVaI(int row)
 {
     Layer *l = layer(row);
-    AVStdRoad *av = l ? l->getAVStdRoad() : nullptr;
-    if (!av)
-        return;
-    const Material *m = materialOf(l);
-    if (!m) {
-        av->setDblETF(l->getModule());
-        return;
-    }
-    const QString type = m->getType();
-    if (type == QLatin1String("gntSo")) {
-        const int a = av->getDblNE() >= HIGH_TRAFFIC_NE ? m->getFortT() : m->getFaibleT();
-        if (a != UndefinedValue)
-            av->setDblA(a);
-        if (m->getB() < 0)
-            av->setDblb(m->getB());
-        return;
-    }
-    if (type == QLatin1String("bitum")) {
-        if (m->getEpsi6() < UndefinedValue)
-            av->setDblEpsi6(m->getEpsi6());
-        av->setDblEDD(m->getTp10());
-        av->setDblETF(l->getModule());
-    } else {
-        if (m->getSigma6() < UndefinedValue)
-            av->setDblSigma6(m->getSigma6());
-        const double kd = m->getKd();
-        av->setDblKd(kd > 0 && kd < 999999 ? kd : 1);
-    }
-    if (m->getInvb() < UndefinedValue)
-        av->setDblMUnB(m->getInvb());
-    if (m->getSh() > 0 && m->getSh() < NotApplicableValue)
-        av->setDblSh(m->getSh());
-    if (m->getSN() != UndefinedValue)
-        av->setDblSn(m->getSN());
-    if (m->getKc() >= 0.1 && m->getKc() <= 3.5)
-        av->setDblKc(m->getKc());
+    LibraryValues::takeOnLayer(l, materialOf(l));
 }
 
 void RoadStructureModel::fromLibToCppVaAll()

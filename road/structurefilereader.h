@@ -4,6 +4,8 @@
 // when the reading had no error.
 #pragma once
 
+#include "structuretextreader.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,25 +13,17 @@
 class MaterialDB;
 class Structure;
 
-class StructureFileReader
+class StructureFileReader : public StructureTextReader
 {
 public:
-    // A structure file of 18 layers and 50 variants is a few tens of kilobytes.
-    static constexpr qint64 MAX_FILE_BYTES = 1024 * 1024;
-
     explicit StructureFileReader(MaterialDB *db);
-    ~StructureFileReader();
-    StructureFileReader(const StructureFileReader &) = delete;
-    StructureFileReader &operator=(const StructureFileReader &) = delete;
+    ~StructureFileReader() override;
 
     // Reads the file; returns the messages, "fin" last.
     QStringList read(const QString &path);
 
     // True when the reading ended without an error (the list then begins with the code 0 entry).
     bool succeeded() const { return m_succeeded; }
-    // The error and warning messages of the last reading, in reading order.
-    QStringList errors() const { return m_errors; }
-    QStringList warnings() const { return m_warnings; }
     QString title() const { return m_title; }
     int variantNb() const { return m_variantNb; }
     int variantCode() const { return m_variantCode; }
@@ -43,21 +37,15 @@ public:
                                        double &temperature, double &frequence);
 
 private:
-    struct Row;
+    enum class Form { Short, Long };
+
     bool readLong(const QStringList &lines);
     bool readShort(const QStringList &lines);
-    void bindLong(Row &row, int k);
+    bool readVariantValues(const QStringList &values, Form form, int j, int v, int c);
     void addLayer(const Row &row);
     void makeVariants(int v);
-    void message(int code, int n = 0, const QString &p = QString(), const QString &q = QString());
 
-    MaterialDB *m_db;
     QList<Structure *> m_structures;
-    QStringList m_messages;
-    QStringList m_errors;
-    QStringList m_warnings;
-    bool m_baseRead = false;
-    bool m_error = false;
     bool m_succeeded = false;
     QString m_title;
     int m_variantNb = 0;

@@ -28,6 +28,9 @@
 
 namespace {
 
+// A new project is a worked example that computes at once. Its heavy traffic follows the usual daily pattern of
+// lorries on a main road: little at night, rising from 5 h, most of it between 7 h and 20 h; the shares of the 24
+// hours, from 0-1 h to 23-24 h, sum to 1.
 const double EXAMPLE3_SHARES[24] = {0.003792792, 0.007585335, 0.007585345, 0.007585335, 0.007585225, 0.025284661,
                                     0.025284522, 0.058996882, 0.058996882, 0.058997559, 0.058996882, 0.058996205,
                                     0.058998903, 0.050569332, 0.050568754, 0.070795444, 0.070797067, 0.070797067,
@@ -53,14 +56,20 @@ ProjetTEq::ProjetTEq(QObject *parent, MaterialDB *db, MechKernelLibrary *kernel)
     m_damageCurves = new CanvasData(this);
     applyConstructorSettings();
 
+    // Week-ends carry far fewer lorries, as usual where heavy goods vehicles may not drive on Sundays: a Saturday a
+    // fifth of a working day's heavy traffic, a Sunday a twentieth.
     m_trafficData->setIsWEOptionActivated(true);
     m_trafficData->setSatCoeff(0.2);
     m_trafficData->setSunCoeff(0.05);
+    // The example's daily traffic (vehicles a day).
     m_trafficData->setTotalTraffic(100443.427);
     m_trafficData->setZonesNb(24);
     for (int i = 0; i < 24; ++i)
         m_trafficData->setPropTrafficI(i, EXAMPLE3_SHARES[i]);
 
+    // One dual wheel of the 80 kN (18 000 lb) standard single axle, with the tyre pressure and dual spacing usual in
+    // mechanistic-empirical design: 4 500 lb a tyre at 120 psi (0.8274 MPa) on a circular print of radius 3.45 in
+    // (0.0877 m), wheel centres 12 in (0.305 m) apart. The wheel load is the pressure over the print, p·π·a², in MN.
     m_jumelage->setOptionJum(1);
     m_jumelage->setRayon(0.0877);
     m_jumelage->setPression(0.8274);

@@ -2,6 +2,7 @@
 // bituminous layers and the platform strain law of the unbound ones, which the damage calculation reads.
 #include "avstdroad.h"
 #include "layer.h"
+#include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
@@ -13,27 +14,11 @@
 namespace {
 
 constexpr int ROAD_VOIE = 1;
-constexpr int HIGH_TRAFFIC_NE = 250000;
 // The material modulus tables are given at whole degrees and hertz over these ranges.
 constexpr double TEMPERATURE_MIN = -15.0;
 constexpr double TEMPERATURE_MAX = 60.0;
 constexpr double FREQUENCY_MIN = 2.0;
 constexpr double FREQUENCY_MAX = 30.0;
-
-const Material *materialOf(const MaterialDB *db, const Layer *l)
-{
-    if (!db || !l || l->getBibNum() <= 0)
-        return nullptr;
-    for (int type = 0; type < db->get_nbTypes(); ++type) {
-        const int n = db->get_nbMat(type, l->getBibNum() - 1, ROAD_VOIE);
-        if (l->getMatNum() >= 0 && l->getMatNum() < n) {
-            const Material *m = db->getMat(type, l->getBibNum() - 1, ROAD_VOIE, l->getMatNum());
-            if (m && m->getNom() == l->getMateriau())
-                return m;
-        }
-    }
-    return nullptr;
-}
 
 int criterionOfType(const QString &type)
 {
@@ -50,45 +35,9 @@ int criterionOfType(const QString &type)
 
 void ProjetTEq::initVAFields()
 {
-    const int n = m_structure ? m_structure->getLayerNb() : 0;
-    for (int row = 0; row < n; ++row) {
+    for (int row = 0; m_structure && row < m_structure->getLayerNb(); ++row) {
         Layer *l = m_structure->getLayer(row);
-        AVStdRoad *av = l->getAVStdRoad();
-        if (!av)
-            continue;
-        const Material *m = materialOf(m_materialDB, l);
-        if (!m) {
-            av->setDblETF(l->getModule());
-            continue;
-        }
-        const QString type = m->getType();
-        if (type == QLatin1String("gntSo")) {
-            const int a = av->getDblNE() >= HIGH_TRAFFIC_NE ? m->getFortT() : m->getFaibleT();
-            if (a != UndefinedValue)
-                av->setDblA(a);
-            if (m->getB() < 0)
-                av->setDblb(m->getB());
-            continue;
-        }
-        if (type == QLatin1String("bitum")) {
-            if (m->getEpsi6() < UndefinedValue)
-                av->setDblEpsi6(m->getEpsi6());
-            av->setDblEDD(m->getTp10());
-            av->setDblETF(l->getModule());
-        } else {
-            if (m->getSigma6() < UndefinedValue)
-                av->setDblSigma6(m->getSigma6());
-            const double kd = m->getKd();
-            av->setDblKd(kd > 0 && kd < 999999 ? kd : 1);
-        }
-        if (m->getInvb() < UndefinedValue)
-            av->setDblMUnB(m->getInvb());
-        if (m->getSh() > 0 && m->getSh() < NotApplicableValue)
-            av->setDblSh(m->getSh());
-        if (m->getSN() != UndefinedValue)
-            av->setDblSn(m->getSN());
-        if (m->getKc() >= 0.1 && m->getKc() <= 3.5)
-            av->setDblKc(m->getKc());
+        LibraryValues::takeOnLayer(l, LibraryValues::roadMaterialOf(l, m_materialDB));
     }
 }
 
@@ -154,7 +103,7 @@ bool ProjetTEq::setLayerMaterial(int row, int bib, int type, int index)
 QString ProjetTEq::setLayerTemperatureFrequency(int row, double celsius, double hertz)
 {
     Layer *l = m_structure ? m_structure->getLayer(row) : nullptr;
-    const Material *m = materialOf(m_materialDB, l);
+    const Material *m = LibraryValues::roadMaterialOf(l, m_materialDB);
     if (!m || m->getType() != QLatin1String("bitum"))
         return tr("Seule une couche bitumineuse de bibliothèque a une température et une fréquence.");
     if (!(celsius >= TEMPERATURE_MIN && celsius <= TEMPERATURE_MAX) || celsius != std::floor(celsius))

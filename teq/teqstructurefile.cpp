@@ -3,32 +3,25 @@
 #include "avstdroad.h"
 #include "consoletrace.h"
 #include "layer.h"
-#include "material.h"
-#include "materialdb.h"
 #include "projetteq.h"
-#include "regularfile.h"
 #include "structure.h"
+#include "structuretextreader.h"
 #include "teqfiles.h"
 #include "teqstructuremessage.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QTextCodec>
 #include <QTextStream>
 
-#include <cmath>
 #include <memory>
 
 namespace {
 
-constexpr int ROAD_VOIE = 1;
-constexpr int MAX_LAYERS = 18;
-constexpr int MAX_VARIANTS = 50;
 constexpr int COLUMNS = 33;
-constexpr qint64 MAX_FILE_BYTES = 1024 * 1024;
-constexpr double NU_SLACK = 0.0001;    // the library's ratio, written with 3 decimals, read back
-constexpr double MODULUS_SLACK = 0.01; // MPa
+// The last layer is semi-infinite; the kernel takes it 10 m thick.
+constexpr double LAST_THICKNESS = 10.0;
+// The library's ratio, written with 3 decimals, and its modulus, read back.
+constexpr StructureTextReader::Tolerance LIBRARY_MATCH{0.0001, 0.01};
 
 const QString TITLES_11 = QStringLiteral("épaisseur\tmatériau\tmodule\tnu\ttype mat\tbibliothèque mat\tcode biblio\t"
                                          "index bdd mat\ttempérature\tfréquence\tinterface inférieure");
@@ -39,20 +32,6 @@ const QString TITLES_33 = QStringLiteral(
 QString fixed(double v, int decimals)
 {
     return QString::number(v, 'f', decimals);
-}
-
-bool toReal(const QString &text, double &value)
-{
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value);
-}
-
-bool toInteger(const QString &text, int &value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok, 10);
-    return ok;
 }
 
 void writeRow(QTextStream &out, const Layer *l, bool last, bool wide)
@@ -77,59 +56,24 @@ void writeRow(QTextStream &out, const Layer *l, bool last, bool wide)
     out << '\n';
 }
 
-struct Row
-{
-    double epaisseur = 0.0;
-    double module = 0.0;
-    double nu = 0.0;
-    int bibNum = 0;
-    QString bibName;
-    int matNum = 0;
-    QString materiau;
-    QString matType;
-    double temperature = 15.0;
-    double frequence = 10.0;
-    int interface = 0;
-    int assise = 0;
-    int critere = 0;
-    int plan = 0;
-    bool free = false;
-
-    void makeFree()
-    {
-        matType.clear();
-        bibNum = 0;
-        matNum = 0;
-        temperature = 15.0;
-        frequence = 10.0;
-        bibName = QCoreApplication::translate("StdRoadProject", "autre");
-        free = true;
-    }
-};
-
 // Reads one structure file into a structure; the messages in the order they arose, the caller adds the head and
 // "fin".
-class Reader
+class Reader : public StructureTextReader
 {
 public:
-    Reader(MaterialDB *db, Structure *structure) : m_db(db), m_structure(structure) {}
+    Reader(MaterialDB *db, Structure *structure) : StructureTextReader(db), m_structure(structure) {}
 
     bool read(const QStringList &lines);
-    QStringList messages;
-    bool error = false;
-    bool baseRead = false;
+
+protected:
+    QString text(int code, int n, const QString &p, const QString &q) const override
+    {
+        return TEqStructureMessage::text(code, n, p, q);
+    }
 
 private:
-    void message(int code, int n = 0, const QString &p = QString(), const QString &q = QString())
-    {
-        messages << TEqStructureMessage::text(code, n, p, q);
-        if ((code >= 2 && code <= 27) || code == 42 || code >= 43)
-            error = true;
-    }
     bool readRow(const QStringList &f, const QStringList &titles, int k, bool last);
-    void bind(Row &r, int k);
 
-    MaterialDB *m_db;
     Structure *m_structure;
 };
 
@@ -144,12 +88,9 @@ bool Reader::read(const QStringList &lines)
     m_structure->setTitleText(QString(lines.at(4)).replace(QLatin1Char(','), QLatin1Char('.')));
     if (lines.size() <= 5)
         return true;
-    const QStringList countFields = lines.at(5).split(QLatin1Char('\t'));
     int n = 0;
-    if (countFields.size() < 2 || !toInteger(countFields.at(1), n) || n < 1 || n > MAX_LAYERS) {
-        message(14);
+    if (!readLayerCount(lines.at(5), n))
         return false;
-    }
     if (lines.size() <= 6)
         return true;
     const QStringList titles = lines.at(6).split(QLatin1Char('\t'));
@@ -168,76 +109,26 @@ bool Reader::read(const QStringList &lines)
         if (!readRow(f, titles, L - 6, L == n + 6))
             return false;
     }
+    // The project has no variants: the count and the code are checked, their values not kept.
     const int countLine = n + 7;
     if (countLine >= lines.size())
         return true;
-    const QStringList vf = lines.at(countLine).split(QLatin1Char('\t'));
-    if (vf.size() != 2) {
-        message(43, 0, lines.at(countLine));
-        return false;
-    }
-    baseRead = true;
     int v = 0;
-    if (!toInteger(vf.at(1), v) || v < 0 || v > MAX_VARIANTS) {
-        message(24, countLine + 1, lines.at(countLine));
+    if (!readVariantCount(lines, countLine, v))
         return false;
-    }
     const int codeLine = n + 8;
-    if (codeLine >= lines.size())
-        return true;
-    const QStringList cf = lines.at(codeLine).split(QLatin1Char('\t'));
     int c = 0;
-    if (cf.size() < 2 || !toInteger(cf.at(1), c) || c < 0 || c > 2) {
-        message(25, codeLine + 1, lines.at(codeLine));
-        return false;
-    }
-    return true;
+    return codeLine >= lines.size() || readVariantCode(lines, codeLine, c);
 }
 
 bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, bool last)
 {
     Row r;
-    bool bad = false;
-    if (!last) {
-        if (!toReal(f.at(0), r.epaisseur) || r.epaisseur < 0 || r.epaisseur >= 9999) {
-            message(16, k, f.at(0));
-            bad = true;
-        }
-    } else {
-        if (f.at(0) != QLatin1String("infini"))
-            message(32);
-        r.epaisseur = 10.0;
-    }
-    if (!toReal(f.at(2), r.module) || r.module < 0 || r.module > 999999) {
-        message(17, k, f.at(2));
-        bad = true;
-    }
-    if (!toReal(f.at(3), r.nu) || r.nu < 0 || r.nu > 0.5) {
-        message(18, k);
-        bad = true;
-    }
-    if (!toInteger(f.at(6), r.bibNum) || r.bibNum < 0 || r.bibNum > 999) {
-        message(19, k, f.at(6));
-        bad = true;
-    }
-    if (!toInteger(f.at(7), r.matNum) || r.matNum < 0 || r.matNum > 9999) {
-        message(20, k, f.at(7));
-        bad = true;
-    }
-    if (!toReal(f.at(8), r.temperature) || r.temperature < -15 || (r.temperature > 60 && r.temperature != 9999)) {
-        message(21, k, f.at(8));
-        bad = true;
-    }
-    if (!toReal(f.at(9), r.frequence) || r.frequence < 0 || (r.frequence > 30 && r.frequence != 9999)) {
-        message(22, k, f.at(9));
-        bad = true;
-    }
-    if (!toInteger(f.at(10), r.interface) || ((r.interface < 0 || r.interface > 2) && !(last && r.interface == -1))) {
-        message(23, k, f.at(10));
-        bad = true;
-    }
-    if (bad)
+    if (!readLayerColumns(f, k, last, LAST_THICKNESS, r))
         return false;
+    int assise = 0;
+    int critere = 0;
+    int plan = 0;
 
     auto describe = [&](int column) {
         return QLatin1Char('\'') + titles.at(column - 1) + QStringLiteral("' (col.") + QString::number(column) +
@@ -254,8 +145,8 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, boo
         }
         return true;
     };
-    if (!integer(12, -1, 4, QStringLiteral("[-1 , 4]"), r.assise) ||
-        !integer(13, 0, 3, QStringLiteral("[0 , 3]"), r.critere) || !integer(14, 0, 0, QString(), r.plan))
+    if (!integer(12, -1, 4, QStringLiteral("[-1 , 4]"), assise) ||
+        !integer(13, 0, 3, QStringLiteral("[0 , 3]"), critere) || !integer(14, 0, 0, QString(), plan))
         return false;
     auto holder = std::make_unique<AVStdRoad>();
     void (AVStdRoad::*setters[])(double) = {&AVStdRoad::setDblCAM,   &AVStdRoad::setDblR,      &AVStdRoad::setDblNE,
@@ -289,111 +180,22 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, boo
         return false;
     holder->setBoxChecked(selected == 1);
 
-    r.materiau = f.at(1);
-    r.matType = f.at(4);
-    r.bibName = f.at(5);
-    bind(r, k);
+    bind(r, k, LIBRARY_MATCH);
     if (r.free) {
-        r.assise = 0;
-        r.plan = 0;
+        assise = 0;
+        plan = 0;
         ConsoleTrace::line(QStringLiteral("ERREUR Ligne ") + QString::number(k) +
                            QStringLiteral(" : une erreur a ete detectee, des valeurs par defaut ont ete assignees"));
     }
     m_structure->addLayer(r.epaisseur, r.module, r.nu, r.bibNum, r.bibName, r.matNum, r.materiau, r.matType,
-                          r.temperature, r.frequence, r.interface, r.critere);
+                          r.temperature, r.frequence, r.interface, critere);
     Layer *layer = m_structure->getLayer(k - 1);
     layer->setAVStdRoad(holder.get());
     if (layer->getAVStdRoad())
-        layer->getAVStdRoad()->setCritere(r.critere);
-    layer->setAssise(r.assise);
-    layer->setCalcPlan(r.plan);
+        layer->getAVStdRoad()->setCritere(critere);
+    layer->setAssise(assise);
+    layer->setCalcPlan(plan);
     return true;
-}
-
-void Reader::bind(Row &r, int k)
-{
-    if (r.bibNum == 0 || !m_db) {
-        r.makeFree();
-        return;
-    }
-    if (r.matType == QLatin1String("plateForme"))
-        r.matType = QStringLiteral("gntSo");
-    int type = -1;
-    for (int t = 0; t < m_db->get_nbTypes(); ++t) {
-        if (m_db->get_typeName(t) == r.matType)
-            type = t;
-    }
-    if (type < 0) {
-        message(36, k);
-        r.makeFree();
-        return;
-    }
-    int bib = -1;
-    if (r.bibNum <= 3) {
-        bib = r.bibNum - 1;
-        if (m_db->get_bibName(bib) != r.bibName) {
-            message(33, k);
-            r.bibName = m_db->get_bibName(bib);
-        }
-        if (r.matNum >= m_db->get_nbMat(type, bib, ROAD_VOIE)) {
-            message(34, k);
-            r.makeFree();
-            return;
-        }
-        const Material *m = m_db->getMat(type, bib, ROAD_VOIE, r.matNum);
-        if (m && m->getNom() != r.materiau) {
-            message(35, k);
-            r.materiau = m->getNom();
-        }
-    } else {
-        if (r.bibNum <= m_db->get_nbBib() && m_db->get_bibName(r.bibNum - 1) == r.bibName) {
-            bib = r.bibNum - 1;
-        } else {
-            for (int b = 4; b < m_db->get_nbBib() && bib < 0; ++b) {
-                if (m_db->get_bibName(b) == r.bibName)
-                    bib = b;
-            }
-            if (bib < 0) {
-                message(39, k, r.bibName);
-                r.makeFree();
-                return;
-            }
-            r.bibNum = bib + 1;
-        }
-        const int count = m_db->get_nbMat(type, bib, ROAD_VOIE);
-        const Material *atIndex = r.matNum < count ? m_db->getMat(type, bib, ROAD_VOIE, r.matNum) : nullptr;
-        if (!atIndex || atIndex->getNom() != r.materiau) {
-            int found = -1;
-            for (int i = 0; i < count && found < 0; ++i) {
-                const Material *m = m_db->getMat(type, bib, ROAD_VOIE, i);
-                if (m && m->getNom() == r.materiau)
-                    found = i;
-            }
-            if (found < 0) {
-                message(40, k, r.materiau, r.bibName);
-                r.makeFree();
-                return;
-            }
-            r.matNum = found;
-        }
-    }
-    const Material *m = m_db->getMat(type, bib, ROAD_VOIE, r.matNum);
-    if (!m) {
-        r.makeFree();
-        return;
-    }
-    const bool nuDiffers = std::fabs(r.nu - m->getNu()) > NU_SLACK;
-    if (nuDiffers)
-        message(37, k);
-    const double libraryModulus =
-        r.matType == QLatin1String("bitum") ? double(m->getE(r.temperature, r.frequence)) : m->getE(r.temperature);
-    if (std::fabs(r.module - libraryModulus) > MODULUS_SLACK) {
-        message(38, k);
-        r.makeFree();
-        return;
-    }
-    if (nuDiffers)
-        r.makeFree();
 }
 
 } // namespace
@@ -443,44 +245,29 @@ QString ProjetTEq::getLoadErrorMessage(int code, int n, const QString &p, const 
 
 QStringList ProjetTEq::loadStructureFromFile(const QUrl &fichierLireStructure)
 {
-    const QString path = TeqFiles::localPath(fichierLireStructure);
-    static const QStringList suffixes = {QStringLiteral(".dat"), QStringLiteral(".txt"), QStringLiteral(".sru"),
-                                         QStringLiteral(".zmss")};
-    bool named = false;
-    for (const QString &s : suffixes)
-        named = named || path.endsWith(s);
-    if (!named)
-        return {TEqStructureMessage::text(3), TEqStructureMessage::text(41)};
-    QFile file(path);
-    if (!RegularFile::open(file, MAX_FILE_BYTES))
-        return {TEqStructureMessage::text(2), TEqStructureMessage::text(41)};
-    QString text = QTextCodec::codecForName("UTF-8")->toUnicode(file.readAll());
-    file.close();
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &l : lines) {
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-    }
+    const QStringList fin{TEqStructureMessage::text(41)};
+    QStringList lines;
+    if (const int failure = StructureTextReader::readLines(TeqFiles::localPath(fichierLireStructure), lines))
+        return QStringList{TEqStructureMessage::text(failure)} + fin;
     // Only the long form carries the admissible-value columns: a short-form file (or any other) would give an empty
     // structure announced as read, so it is refused.
     if (lines.isEmpty() || lines.first() != QLatin1String("Vorel 2"))
-        return {TEqStructureMessage::text(3), TEqStructureMessage::text(41)};
+        return QStringList{TEqStructureMessage::text(3)} + fin;
     // The file is read into a structure of its own: the project's structure is replaced only by a whole one, so a
     // damaged or cut file leaves the structure on screen as it was.
     auto fresh = std::make_unique<Structure>(nullptr, m_materialDB);
     fresh->initTEqStruct(0);
     fresh->setTitleText(QString());
     Reader reader(m_materialDB, fresh.get());
-    const bool whole = reader.read(lines) && reader.baseRead;
-    if (!reader.error && !reader.baseRead)
-        reader.messages << TEqStructureMessage::text(TEqStructureMessage::CUT_SHORT, lines.size());
+    const bool whole = reader.read(lines) && reader.baseRead();
+    QStringList messages = reader.messages();
+    if (!reader.hasError() && !reader.baseRead())
+        messages << TEqStructureMessage::text(TEqStructureMessage::CUT_SHORT, lines.size());
     QStringList front;
-    if (whole && !reader.error) {
+    if (whole && !reader.hasError()) {
         makeStructure(0, false);
         setStructure(fresh.release());
         front << TEqStructureMessage::text(0, 2) << TEqStructureMessage::text(1);
     }
-    return front + reader.messages + QStringList{TEqStructureMessage::text(41)};
+    return front + messages + fin;
 }

@@ -1,137 +1,58 @@
 #include "teqstructuremessage.h"
 
+#include "structurefilemessage.h"
+
 #include <QCoreApplication>
 
 namespace {
 
-// The texts of the equivalent-temperature structure reader, translated in the project's own context. Codes 0, 1 and
-// 41 are not translated: the pages find them by their text.
-const char *const TEMPLATES[TEqStructureMessage::COUNT] = {
-    "chargement OK Vorel{N}",
-    "Lecture Structure de base OK",
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°1. Impossible d'ouvrir le fichier sélectionné"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour "
-                                   "une structure de dimensionnement routier"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°13. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est "
-                      "différent du nombre (= 5) de paramètres à lire ligne {P}\n{Q}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°14.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°14.1. Le champ n°2 (module) de la couche {N} est invalide : {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°14.2. Le champ n°3 (Nu) de la couche {N} est invalide : {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°14.3. Le champ n°4 (interface) de la couche {N} est invalide : {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°15. Le nombre de variantes est incorrect (< 0 ou > 50) (ligne {N}, "
-                                   "contenu : \n{P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°16. Le code du type de variantes est incorrect (< 0 ou > 2) (ligne "
-                                   "{N}, contenu : \n{P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°17.0. Le nombre de champs ({N}) trouvé pour les variantes est "
-                                   "différent du nombre de variantes-1 ({P})"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°17.1. La valeur de la variante n°{N} de la couche n°{P} est "
-                                   "incorrect (champ n°1 = variante n°1)"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°23. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est "
-                      "différent du nombre (= 11) de paramètres à lire ligne {P}\n{Q}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.2. Le champ n°3 (module) de la couche {N} est invalide : {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.3. Le champ n°4 (Nu) de la couche {N} est invalide"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche {N} est invalide : {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche {N} est invalide : {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.8. Le champ n°9 (température ) de la couche {N} est invalide : {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.9. Le champ n°10 (frequence ) de la couche {N} est invalide : {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.10. Le champ n°11 (interface) de la couche {N} est invalide : {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°25. Le nombre de variantes est incorrect (< 0 ou > 50) (ligne {N}, "
-                                   "contenu \n: {P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°26. Le code du type de variantes est incorrect (< 0 ou > 2) (ligne "
-                                   "{N}, contenu : \n{P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°27.0. Le nombre de champs ({N}) trouvé pour les variantes est "
-                                   "différent du nombre de variantes-1 ({P})"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°27.1. La valeur de la variante n°{N} de la couche n°{P} est "
-                                   "incorrect (champ n°1 = variante n°1)"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Avertissement n°11. Le premier champ de la dernière couche ne contient pas la "
-                                   "valeur \"infini\""),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne "
-                                   "contient pas la valeur \"xxx\""),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Avertissement n°13. Aucune correspondance pour le matériau : {P} n'a été "
-                                   "trouvée dans les bibliothèques chargées"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Avertissement n°14. Une correspondance pour le matériau : {P} a été trouvée parmi les "
-                      "bibliothèques chargées \nmais son module ne correspondait pas au module pour la norme standard "
-                      "à une température de 15°C et une fréquence de 10Hz"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Avertissement n°21. Le premier champ de la dernière couche ne contient pas la "
-                                   "valeur \"infini\""),
-    QT_TRANSLATE_NOOP(
-        "ProjetTEq", "Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche{N}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Avertissement n°23.0. L'identifiant du matériau de la couche {N} n'existe pas "
-                                   "pour cette bibliothèque\n Le type autre a été assigné à ce materiau"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Avertissement n°23.1. Le nom du matériau de la couche {N} ne correspond pas à "
-                                   "son identifiant dans la bibliothèque de materiaux"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Avertissement n°24.4. Le champ n°5 (type mat ) de la couche {N} contient un type de matériau "
-                      "inconnu , ce matériau est donc passé en type autre"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Avertissement n°25. Le nu du matériau de la couche {N} ne correspond pas à celui du matériau de "
-                      "la bibliothèque. \n Ce dernier à donc été passé en type autre"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Avertissement n°26. Le module du matériau de la couche {N} ne correspond pas à celui du "
-                      "matériau de la bibliothèque. \n Ce dernier à donc été passé en type autre"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Avertissement n°27. La bibliothèque : {P} n'est pas chargée.\n Le type autre "
-                                   "a été assigné au matériau de la couche {N}"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Avertissement n°28. Le matériau \"{P}\" n'a pas été trouvé dans la bibliothèque \"{Q}\". Le "
-                      "type autre a été assigné au matériau de la couche {N}"),
-    "fin",
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :\n{P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :\n{P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°24.11. Couche {N}, le champ {P} est en dehors de la plage de validité {Q}"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°24.12. Couche {N}, le champ {P} est incorrect (type numérique non reconnu)"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.13. La ligne des titres de colonnes compte {N} champs au lieu de 33"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°30.3 La ligne comportant le nombre et le code de variante est incorrecte :\n{P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°30.4 La ligne comportant le nombre et le code de variante est incorrecte :\n{P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°30.5 La ligne comportant le nombre et le code de variante est incorrecte :\n{P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°30.6 La ligne comportant le nombre et le code de variante est incorrecte :\n{P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°30.7 La ligne comportant le nombre et le code de variante est incorrecte :\n{P}"),
-    QT_TRANSLATE_NOOP("ProjetTEq",
-                      "Erreur n°37. La ligne comportant le nombre et le code de variante est incorrecte :\n{P}"),
+// The texts this module words its own way (two of the shared codes) and its own codes 44 to 54, translated in the
+// project's context; every other code is the shared table's.
+struct Own
+{
+    int code;
+    const char *text;
+};
+const Own OWN[] = {
+    {23,
+     QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.10. Le champ n°11 (interface) de la couche {N} est invalide : {P}")},
+    {34, QT_TRANSLATE_NOOP("ProjetTEq", "Avertissement n°23.0. L'identifiant du matériau de la couche {N} n'existe pas "
+                                        "pour cette bibliothèque\n Le type autre a été assigné à ce materiau")},
+    {44, QT_TRANSLATE_NOOP("ProjetTEq",
+                           "Erreur n°24.11. Couche {N}, le champ {P} est en dehors de la plage de validité {Q}")},
+    {45, QT_TRANSLATE_NOOP("ProjetTEq",
+                           "Erreur n°24.12. Couche {N}, le champ {P} est incorrect (type numérique non reconnu)")},
+    {46,
+     QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.13. La ligne des titres de colonnes compte {N} champs au lieu de 33")},
+    {47, QT_TRANSLATE_NOOP("ProjetTEq",
+                           "Erreur n°30.3 La ligne comportant le nombre et le code de variante est incorrecte :\n{P}")},
+    {48, QT_TRANSLATE_NOOP("ProjetTEq",
+                           "Erreur n°30.4 La ligne comportant le nombre et le code de variante est incorrecte :\n{P}")},
+    {49, QT_TRANSLATE_NOOP("ProjetTEq",
+                           "Erreur n°30.5 La ligne comportant le nombre et le code de variante est incorrecte :\n{P}")},
+    {50, QT_TRANSLATE_NOOP("ProjetTEq",
+                           "Erreur n°30.6 La ligne comportant le nombre et le code de variante est incorrecte :\n{P}")},
+    {51, QT_TRANSLATE_NOOP("ProjetTEq",
+                           "Erreur n°30.7 La ligne comportant le nombre et le code de variante est incorrecte :\n{P}")},
+    {52, QT_TRANSLATE_NOOP("ProjetTEq",
+                           "Erreur n°37. La ligne comportant le nombre et le code de variante est incorrecte :\n{P}")},
     // Not numbered in the table: the row whose field count differs from the title line's.
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.14. Le nombre de champs trouvé (= {N}) pour lire les paramètres "
-                                   "d'une couche est différent du nombre (= 33) de paramètres à lire ligne {P}\n{Q}"),
-    QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.15. Le fichier s'arrête à la ligne {N}, avant la fin de la structure "
-                                   "(les couches annoncées et la ligne du nombre de variantes) : la structure affichée "
-                                   "est conservée."),
+    {53,
+     QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.14. Le nombre de champs trouvé (= {N}) pour lire les paramètres "
+                                    "d'une couche est différent du nombre (= 33) de paramètres à lire ligne {P}\n{Q}")},
+    {54, QT_TRANSLATE_NOOP("ProjetTEq",
+                           "Erreur n°24.15. Le fichier s'arrête à la ligne {N}, avant la fin de la structure "
+                           "(les couches annoncées et la ligne du nombre de variantes) : la structure affichée "
+                           "est conservée.")},
 };
 
 } // namespace
 
 QString TEqStructureMessage::text(int code, int n, const QString &p, const QString &q)
 {
-    if (code < 0 || code >= COUNT)
-        return QString();
-    const bool fixed = code == 0 || code == 1 || code == 41;
-    const QString pattern =
-        fixed ? QString::fromUtf8(TEMPLATES[code]) : QCoreApplication::translate("ProjetTEq", TEMPLATES[code]);
-    // One pass over the pattern, so that a {P} or {Q} inside an argument is never replaced in turn.
-    QString out;
-    for (int i = 0; i < pattern.size(); ++i) {
-        if (pattern.at(i) == QLatin1Char('{') && i + 2 < pattern.size() && pattern.at(i + 2) == QLatin1Char('}')) {
-            const QChar token = pattern.at(i + 1);
-            if (token == QLatin1Char('N') || token == QLatin1Char('P') || token == QLatin1Char('Q')) {
-                out += token == QLatin1Char('N') ? QString::number(n) : token == QLatin1Char('P') ? p : q;
-                i += 2;
-                continue;
-            }
-        }
-        out += pattern.at(i);
+    for (const Own &own : OWN) {
+        if (own.code == code)
+            return StructureFileMessage::fill(QCoreApplication::translate("ProjetTEq", own.text), n, p, q);
     }
-    return out;
+    return code < StructureFileMessage::COUNT ? StructureFileMessage::text(code, n, p, q) : QString();
 }

@@ -101,319 +101,349 @@
     <context>
         <name>DR_win</name>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="63" />
-            <source>Charger</source>
-            <translation>Load</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="65" />
-            <source>Enregistrer</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="67" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="153" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="222" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="255" />
             <source>Enregistrer sous</source>
             <translation>Save as</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="69" />
-            <source>Paramétrer</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="71" />
-            <source>Rapport mécanique</source>
-            <translation>Mechanical report</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="84" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="88" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="90" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="92" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="94" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="96" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="98" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="100" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="102" />
-            <source>Attention</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="84" />
-            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
-            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="86" />
-            <source>Les paramètres mécaniques des matériaux proviennent du catalogue 1998.</source>
-            <translation>The mechanical parameters of the materials come from the 1998 catalogue.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="86" />
-            <source>Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.</source>
-            <translation>The structures listed include all those of the 98 catalogue and a few from experimental tests.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="88" />
-            <source>Load : au moins deux paramètres doivent être configurés.</source>
-            <translation>Load: at least two parameters must be set.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="90" />
-            <source>Load : longueur de l'entraxe nulle.</source>
-            <translation>Load: the wheel spacing is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="92" />
-            <source>Load : rayon nul.</source>
-            <translation>Load: the radius is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="94" />
-            <source>Load : pression nulle.</source>
-            <translation>Load: the pressure is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="96" />
-            <source>Load : poids/roue nul.</source>
-            <translation>Load: the wheel weight is zero.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="98" />
-            <source>Load : la charge est invalide.</source>
-            <translation>Load: the load is invalid.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="100" />
-            <source>L'enregistrement du projet a échoué.</source>
-            <translation>Saving the project failed.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="102" />
-            <source>Le fichier projet n'a pas pu être lu.</source>
-            <translation>The project file could not be read.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="104" />
-            <source>Message vide</source>
-            <translation>Empty message</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="155" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="190" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="257" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="328" />
             <source>Fichiers (*.zmsp)</source>
             <translation>Files (*.zmsp)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="155" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="190" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="504" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="257" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="328" />
             <source>Tous les fichiers (*)</source>
             <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="188" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="326" />
             <source>Sélection du fichier projet</source>
             <translation>Project file selection</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="321" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="558" />
             <source>Mécanique</source>
             <translation>Mechanics</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="334" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="573" />
             <source>Gel</source>
             <translation>Frost</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="347" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="585" />
             <source>Accueil</source>
             <translation>Home</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="380" />
-            <source>Projet</source>
-            <translation>Project</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="431" />
-            <source>Calcul automatique de Sh (assise) : </source>
-            <translation>Automatic calculation of Sh (base course): </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="441" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="603" />
-            <source>Non</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="441" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="595" />
-            <source>Oui</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="453" />
-            <source>Annuler</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="460" />
-            <source>Valider</source>
-            <translation>Confirm</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="491" />
-            <source>La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : </source>
-            <translation>The user materials library was not found at: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="498" />
-            <source>Autre chemin</source>
-            <translation>Other path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="502" />
-            <source>Sélection d'un autre chemin</source>
-            <translation>Selection of another path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="504" />
-            <source>Fichiers (*.csv)</source>
-            <translation>Files (*.csv)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="520" />
-            <source>Sans bibliothèque</source>
-            <translation>Without library</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="533" />
-            <source>Avec une bibliothèque utilisateur déjà chargée</source>
-            <translation>With a user library already loaded</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="533" />
-            <source>Attention : peut être différente de l'originale.</source>
-            <translation>Warning: it may differ from the original.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="545" />
-            <source>Retour</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="595" />
-            <source>Ok</source>
-            <translation>Ok</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="448" />
-            <source>Guides 2019</source>
-            <translation>2019 guides</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="456" />
-            <source>Interfaces</source>
-            <translation>Interfaces</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="467" />
-            <source>Hors section courante</source>
-            <translation>Outside the main carriageway</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="35" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="36" />
             <source>Valeurs de dimensionnement</source>
             <translation>Design values</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="36" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="37" />
             <source>Contraintes</source>
             <translation>Stresses</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="37" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="38" />
             <source>Déformations</source>
             <translation>Strains</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="38" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="39" />
             <source>Courbes 2D</source>
             <translation>2D curves</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
-            <source>La note de calcul n'a pas pu être écrite.</source>
-            <translation>The calculation note could not be written.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="169" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="223" />
             <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
             <translation>The file %1 already exists. Do you want to replace it?</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="42" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="49" />
             <source>Ia et Is = f(Qpf)</source>
             <translation>Ia and Is = f(Qpf)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="43" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="50" />
             <source>Quantité de gel = f(t)</source>
             <translation>Frost quantity = f(t)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="44" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="51" />
             <source>Profils θ = f(z)</source>
             <translation>Profiles θ = f(z)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="45" />
+            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="52" />
             <source>θz = f(t) et Profondeur de gel = f(t)</source>
             <translation>θz = f(t) and frost depth = f(t)</translation>
         </message>
+    </context>
+    <context>
+        <name>RoadDrawer</name>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="91" />
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="19" />
+            <source>Charger</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="21" />
+            <source>Enregistrer</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="23" />
+            <source>Enregistrer sous</source>
+            <translation>Save as</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="25" />
+            <source>Paramétrer</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="27" />
+            <source>Rapport mécanique</source>
+            <translation>Mechanical report</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="40" />
+            <source>Projet</source>
+            <translation>Project</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="63" />
+            <source>Guides 2019</source>
+            <translation>2019 guides</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="71" />
+            <source>Interfaces</source>
+            <translation>Interfaces</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="82" />
+            <source>Hors section courante</source>
+            <translation>Outside the main carriageway</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadDrawer.qml" line="29" />
             <source>Rapport gel</source>
             <translation>Frost report</translation>
         </message>
+    </context>
+    <context>
+        <name>RoadSettingsPanel</name>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="108" />
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="25" />
+            <source>Calcul automatique de Sh (assise) : </source>
+            <translation>Automatic calculation of Sh (base course): </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="35" />
+            <source>Non</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="35" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="47" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadSettingsPanel.qml" line="54" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>MissingLibraryPanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="55" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="42" />
+            <source>La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : </source>
+            <translation>The user materials library was not found at: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="49" />
+            <source>Autre chemin</source>
+            <translation>Other path</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="53" />
+            <source>Sélection d'un autre chemin</source>
+            <translation>Selection of another path</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="55" />
+            <source>Fichiers (*.csv)</source>
+            <translation>Files (*.csv)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="69" />
+            <source>Sans bibliothèque</source>
+            <translation>Without library</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="77" />
+            <source>Avec une bibliothèque utilisateur déjà chargée</source>
+            <translation>With a user library already loaded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="77" />
+            <source>Attention : peut être différente de l'originale.</source>
+            <translation>Warning: it may differ from the original.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="84" />
+            <source>Retour</source>
+            <translation>Back</translation>
+        </message>
+    </context>
+    <context>
+        <name>RoadMessageStrip</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="19" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="33" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="35" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="37" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="39" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="41" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="43" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="45" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="47" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="49" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="19" />
+            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
+            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="21" />
+            <source>Les paramètres mécaniques des matériaux proviennent du catalogue 1998.</source>
+            <translation>The mechanical parameters of the materials come from the 1998 catalogue.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="21" />
+            <source>Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.</source>
+            <translation>The structures listed include all those of the 98 catalogue and a few from experimental tests.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="33" />
+            <source>Load : au moins deux paramètres doivent être configurés.</source>
+            <translation>Load: at least two parameters must be set.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="35" />
+            <source>Load : longueur de l'entraxe nulle.</source>
+            <translation>Load: the wheel spacing is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="37" />
+            <source>Load : rayon nul.</source>
+            <translation>Load: the radius is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="39" />
+            <source>Load : pression nulle.</source>
+            <translation>Load: the pressure is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="41" />
+            <source>Load : poids/roue nul.</source>
+            <translation>Load: the wheel weight is zero.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="43" />
+            <source>Load : la charge est invalide.</source>
+            <translation>Load: the load is invalid.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="45" />
+            <source>L'enregistrement du projet a échoué.</source>
+            <translation>Saving the project failed.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="47" />
+            <source>Le fichier projet n'a pas pu être lu.</source>
+            <translation>The project file could not be read.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="51" />
+            <source>Message vide</source>
+            <translation>Empty message</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="90" />
+            <source>Non</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="82" />
+            <source>Oui</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="82" />
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="49" />
+            <source>La note de calcul n'a pas pu être écrite.</source>
+            <translation>The calculation note could not be written.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="23" />
             <source>Transfert de la structure au module routier standard</source>
             <translation>Transfer of the structure to the standard road module</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="108" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="23" />
             <source>Vous devez sélectionner un matériau routier si vous avez choisi une bibliothèque !</source>
             <translation>You must select a road material if you chose a library!</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="110" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="112" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="116" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="25" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="27" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="29" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="31" />
             <source>Calcul automatique de e</source>
             <translation>Automatic calculation of e</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="110" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="25" />
             <source>Vous devez sélectionner un matériau routier normalisé pour chaque couche.</source>
             <translation>You must select a standard road material for each layer.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="112" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="27" />
             <source>Veuillez coupler la vérification au gel au calcul mécanique.</source>
             <translation>Please couple the frost verification with the mechanical design.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="114" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="29" />
             <source>Veuillez choisir une couche.</source>
             <translation>Please choose a layer.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MG/DR_win.qml" line="116" />
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="31" />
             <source>Veuillez choisir un critère.</source>
             <translation>Please choose a criterion.</translation>
         </message>
@@ -846,39 +876,39 @@ the history</translation>
     <context>
         <name>MM_starter</name>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="103" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="107" />
             <source>Dimensionnement routier</source>
             <translation>Road design</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="127" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="128" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="131" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="132" />
             <source>Standard</source>
             <translation>Standard</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="128" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="132" />
             <source>Dimensionnement d'une chaussée en 3 minutes</source>
             <translation>Designing a pavement in 3 minutes</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="139" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="140" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="143" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="144" />
             <source>Calcul de valeurs admissibles</source>
             <translation>Admissible values calculation</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="140" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="144" />
             <source>Calcul des déformations et contraintes admissibles dans un matériau</source>
             <translation>Calculation of admissible strains and stresses in a material</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="155" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="161" />
             <source>Expert</source>
             <translation>Expert</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="156" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="162" />
             <source>Expert
 
 </source>
@@ -887,94 +917,53 @@ the history</translation>
 </translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="156" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="162" />
             <source>Fonctionnalités étendues</source>
             <translation>Extended features</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="172" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="173" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="180" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="181" />
             <source>Température équivalente</source>
             <translation>Equivalent temperature</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="173" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="181" />
             <source>Recherche</source>
             <translation>Research</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="202" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="211" />
             <source>Nouveau projet</source>
             <translation>New project</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="215" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="224" />
             <source>Ouvrir projet</source>
             <translation>Open project</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="221" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="229" />
             <source>Sélection du fichier projet</source>
             <translation>Project file selection</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="224" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="232" />
             <source>Fichiers (*.zmsp)</source>
             <translation>Files (*.zmsp)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="224" />
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="328" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="232" />
             <source>Tous les fichiers (*)</source>
             <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="241" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="249" />
             <source>Récents</source>
             <translation>Recent</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="313" />
-            <source>La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : </source>
-            <translation>The user materials library was not found at: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="321" />
-            <source>Autre chemin</source>
-            <translation>Other path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="325" />
-            <source>Sélection d'un autre chemin</source>
-            <translation>Selection of another path</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="328" />
-            <source>Fichiers (*.csv)</source>
-            <translation>Files (*.csv)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="341" />
-            <source>Sans bibliothèque</source>
-            <translation>Without library</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="349" />
-            <source>Avec une bibliothèque utilisateur déjà chargée</source>
-            <translation>With a user library already loaded</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="349" />
-            <source>Attention : peut être différente de l'originale.</source>
-            <translation>Warning: it may differ from the original.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="356" />
-            <source>Retour</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="264" />
+            <location filename="../qml/ihm/MDR/starter/MM_starter.qml" line="261" />
             <source>Le fichier projet n'a pas pu être lu.</source>
             <translation>The project file could not be read.</translation>
         </message>
@@ -1573,245 +1562,9 @@ library</translation>
             <translation>Weight / Wheel</translation>
         </message>
         <message>
-            <location filename="../road/structurefilereader.cpp" line="40" />
-            <source>autre</source>
-            <translation>other</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilereader.cpp" line="152" />
+            <location filename="../road/structurefilereader.cpp" line="77" />
             <source>Vorel 2</source>
             <translation>Vorel 2</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="11" />
-            <source>Erreur n°1. Impossible d'ouvrir le fichier sélectionné</source>
-            <translation>Error no. 1. The selected file cannot be opened</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="12" />
-            <source>Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une structure de dimensionnement routier</source>
-            <translation>Error no. 2. The file format is not recognised or is not valid for a road design structure</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="14" />
-            <source>Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18</source>
-            <translation>Error no. 12. The number of layers is not between 1 and 18</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="15" />
-            <source>Erreur n°13. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 5) de paramètres à lire ligne {P}
-{Q}</source>
-            <translation>Error no. 13. The number of fields found (= {N}) for the parameters of a layer differs from the number (= 5) of parameters to read, line {P}
-{Q}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="18" />
-            <source>Erreur n°14.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="19" />
-            <source>Erreur n°14.1. Le champ n°2 (module) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.1. Field no. 2 (modulus) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="20" />
-            <source>Erreur n°14.2. Le champ n°3 (Nu) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.2. Field no. 3 (Nu) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="21" />
-            <source>Erreur n°14.3. Le champ n°4 (interface) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.3. Field no. 4 (interface) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="22" />
-            <source>Erreur n°15. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 15. The number of variants is incorrect (&lt; 0 or &gt; 50) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="24" />
-            <source>Erreur n°16. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 16. The variant type code is incorrect (&lt; 0 or &gt; 2) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="26" />
-            <source>Erreur n°17.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
-            <translation>Error no. 17.0. The number of fields ({N}) found for the variants differs from the number of variants - 1 ({P})</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="28" />
-            <source>Erreur n°17.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
-            <translation>Error no. 17.1. The value of variant no. {N} of layer no. {P} is incorrect (field no. 1 = variant no. 1)</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="30" />
-            <source>Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18</source>
-            <translation>Error no. 22. The number of layers is not between 1 and 18</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="31" />
-            <source>Erreur n°23. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 11) de paramètres à lire ligne {P}
-{Q}</source>
-            <translation>Error no. 23. The number of fields found (= {N}) for the parameters of a layer differs from the number (= 11) of parameters to read, line {P}
-{Q}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="34" />
-            <source>Erreur n°24.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="35" />
-            <source>Erreur n°24.2. Le champ n°3 (module) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.2. Field no. 3 (modulus) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="36" />
-            <source>Erreur n°24.3. Le champ n°4 (Nu) de la couche {N} est invalide</source>
-            <translation>Error no. 24.3. Field no. 4 (Nu) of layer {N} is invalid</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="37" />
-            <source>Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.6. Field no. 7 (library number) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="39" />
-            <source>Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.7. Field no. 8 (material database index) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="41" />
-            <source>Erreur n°24.8. Le champ n°9 (température ) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.8. Field no. 9 (temperature) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="43" />
-            <source>Erreur n°24.9. Le champ n°10 (frequence ) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.9. Field no. 10 (frequency) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="45" />
-            <source>Erreur n°24.10. Le champs n°11 (interface) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.10. Field no. 11 (interface) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="47" />
-            <source>Erreur n°25. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu 
-: {P}</source>
-            <translation>Error no. 25. The number of variants is incorrect (&lt; 0 or &gt; 50) (line {N}, content
-: {P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="49" />
-            <source>Erreur n°26. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 26. The variant type code is incorrect (&lt; 0 or &gt; 2) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="51" />
-            <source>Erreur n°27.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
-            <translation>Error no. 27.0. The number of fields ({N}) found for the variants differs from the number of variants - 1 ({P})</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="53" />
-            <source>Erreur n°27.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
-            <translation>Error no. 27.1. The value of variant no. {N} of layer no. {P} is incorrect (field no. 1 = variant no. 1)</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="55" />
-            <source>Avertissement n°11. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
-            <translation>Warning no. 11. The first field of the last layer does not hold the value "infini"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="57" />
-            <source>Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne contient pas la valeur "xxx"</source>
-            <translation>Warning no. 12. Field no. 4 (interface) of the last layer does not hold the value "xxx"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="59" />
-            <source>Avertissement n°13. Aucune correspondance pour le matériau : {P} n'a été trouvée dans les bibliothèques chargées</source>
-            <translation>Warning no. 13. No match for the material {P} was found in the loaded libraries</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="61" />
-            <source>Avertissement n°14. Une correspondance pour le matériau : {P} a été trouvée parmi les bibliothèques chargées 
-mais son module ne correspondait pas au module pour la norme standard à une température de 15°C et une fréquence de 10Hz</source>
-            <translation>Warning no. 14. A match for the material {P} was found in the loaded libraries 
-but its modulus did not match the standard modulus at a temperature of 15°C and a frequency of 10Hz</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="65" />
-            <source>Avertissement n°21. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
-            <translation>Warning no. 21. The first field of the last layer does not hold the value "infini"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="67" />
-            <source>Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche{N}</source>
-            <translation>Warning no. 22. The library name and code do not match for layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="70" />
-            <source>Avertissement n°23.0. L'identifiant du materiau de la couche {N} n'existe pas pour cette bibliothèque
- Le type autre a été assigné à ce materiau</source>
-            <translation>Warning no. 23.0. The material identifier of layer {N} does not exist in this library
- The type "other" was given to this material</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="72" />
-            <source>Avertissement n°23.1. Le nom du matériau de la couche {N} ne correspond pas à son identifiant dans la bibliothèque de materiaux</source>
-            <translation>Warning no. 23.1. The material name of layer {N} does not match its identifier in the material library</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="74" />
-            <source>Avertissement n°24.4. Le champ n°5 (type mat ) de la couche {N} contient un type de matériau inconnu , ce matériau est donc passé en type autre</source>
-            <translation>Warning no. 24.4. Field no. 5 (material type) of layer {N} holds an unknown material type; this material was given the type "other"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="77" />
-            <source>Avertissement n°25. Le nu du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
- Ce dernier à donc été passé en type autre</source>
-            <translation>Warning no. 25. The Nu of the material of layer {N} does not match that of the library material. 
- The layer was therefore given the type "other"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="80" />
-            <source>Avertissement n°26. Le module du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
- Ce dernier à donc été passé en type autre</source>
-            <translation>Warning no. 26. The modulus of the material of layer {N} does not match that of the library material. 
- The layer was therefore given the type "other"</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="83" />
-            <source>Avertissement n°27. La bibliothèque : {P} n'est pas chargée.
- Le type autre a été assigné au matériau de la couche {N}</source>
-            <translation>Warning no. 27. The library {P} is not loaded.
- The type "other" was given to the material of layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="85" />
-            <source>Avertissement n°28. Le matériau "{P}" n'a pas été trouvé dans la bibliothèque "{Q}". Le type autre a été assigné au matériau de la couche {N}</source>
-            <translation>Warning no. 28. The material "{P}" was not found in the library "{Q}". The type "other" was given to the material of layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="89" />
-            <source>Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :
-{P}</source>
-            <translation>Error no. 18. The line holding the number and code of the variants is incorrect:
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../road/structurefilemessage.cpp" line="91" />
-            <source>Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :
-{P}</source>
-            <translation>Error no. 28. The line holding the number and code of the variants is incorrect:
-{P}</translation>
         </message>
         <message>
             <location filename="../road/stdroadprojectfiles.cpp" line="302" />
@@ -1846,6 +1599,248 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../model/structure.cpp" line="66" />
             <source>Aucune structure disponible</source>
             <translation>No structure available</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructureFileMessage</name>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="11" />
+            <source>Erreur n°1. Impossible d'ouvrir le fichier sélectionné</source>
+            <translation>Error no. 1. The selected file cannot be opened</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="13" />
+            <source>Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une structure de dimensionnement routier</source>
+            <translation>Error no. 2. The file format is not recognised or is not valid for a road design structure</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="15" />
+            <source>Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 12. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="17" />
+            <source>Erreur n°13. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 5) de paramètres à lire ligne {P}
+{Q}</source>
+            <translation>Error no. 13. The number of fields found (= {N}) for the parameters of a layer differs from the number (= 5) of parameters to read, line {P}
+{Q}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="20" />
+            <source>Erreur n°14.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="22" />
+            <source>Erreur n°14.1. Le champ n°2 (module) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.1. Field no. 2 (modulus) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="23" />
+            <source>Erreur n°14.2. Le champ n°3 (Nu) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.2. Field no. 3 (Nu) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="25" />
+            <source>Erreur n°14.3. Le champ n°4 (interface) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 14.3. Field no. 4 (interface) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="27" />
+            <source>Erreur n°15. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 15. The number of variants is incorrect (&lt; 0 or &gt; 50) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="30" />
+            <source>Erreur n°16. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 16. The variant type code is incorrect (&lt; 0 or &gt; 2) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="32" />
+            <source>Erreur n°17.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
+            <translation>Error no. 17.0. The number of fields ({N}) found for the variants differs from the number of variants - 1 ({P})</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="34" />
+            <source>Erreur n°17.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
+            <translation>Error no. 17.1. The value of variant no. {N} of layer no. {P} is incorrect (field no. 1 = variant no. 1)</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="36" />
+            <source>Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18</source>
+            <translation>Error no. 22. The number of layers is not between 1 and 18</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="38" />
+            <source>Erreur n°23. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 11) de paramètres à lire ligne {P}
+{Q}</source>
+            <translation>Error no. 23. The number of fields found (= {N}) for the parameters of a layer differs from the number (= 11) of parameters to read, line {P}
+{Q}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="41" />
+            <source>Erreur n°24.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="43" />
+            <source>Erreur n°24.2. Le champ n°3 (module) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.2. Field no. 3 (modulus) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="44" />
+            <source>Erreur n°24.3. Le champ n°4 (Nu) de la couche {N} est invalide</source>
+            <translation>Error no. 24.3. Field no. 4 (Nu) of layer {N} is invalid</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="46" />
+            <source>Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.6. Field no. 7 (library number) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="48" />
+            <source>Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.7. Field no. 8 (material database index) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="50" />
+            <source>Erreur n°24.8. Le champ n°9 (température ) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.8. Field no. 9 (temperature) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="52" />
+            <source>Erreur n°24.9. Le champ n°10 (frequence ) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.9. Field no. 10 (frequency) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="54" />
+            <source>Erreur n°24.10. Le champs n°11 (interface) de la couche {N} est invalide : {P}</source>
+            <translation>Error no. 24.10. Field no. 11 (interface) of layer {N} is invalid: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="56" />
+            <source>Erreur n°25. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu 
+: {P}</source>
+            <translation>Error no. 25. The number of variants is incorrect (&lt; 0 or &gt; 50) (line {N}, content
+: {P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="59" />
+            <source>Erreur n°26. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
+{P}</source>
+            <translation>Error no. 26. The variant type code is incorrect (&lt; 0 or &gt; 2) (line {N}, content: 
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="61" />
+            <source>Erreur n°27.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
+            <translation>Error no. 27.0. The number of fields ({N}) found for the variants differs from the number of variants - 1 ({P})</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="63" />
+            <source>Erreur n°27.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
+            <translation>Error no. 27.1. The value of variant no. {N} of layer no. {P} is incorrect (field no. 1 = variant no. 1)</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="66" />
+            <source>Avertissement n°11. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 11. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="68" />
+            <source>Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne contient pas la valeur "xxx"</source>
+            <translation>Warning no. 12. Field no. 4 (interface) of the last layer does not hold the value "xxx"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="71" />
+            <source>Avertissement n°13. Aucune correspondance pour le matériau : {P} n'a été trouvée dans les bibliothèques chargées</source>
+            <translation>Warning no. 13. No match for the material {P} was found in the loaded libraries</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="74" />
+            <source>Avertissement n°14. Une correspondance pour le matériau : {P} a été trouvée parmi les bibliothèques chargées 
+mais son module ne correspondait pas au module pour la norme standard à une température de 15°C et une fréquence de 10Hz</source>
+            <translation>Warning no. 14. A match for the material {P} was found in the loaded libraries 
+but its modulus did not match the standard modulus at a temperature of 15°C and a frequency of 10Hz</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="78" />
+            <source>Avertissement n°21. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
+            <translation>Warning no. 21. The first field of the last layer does not hold the value "infini"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="82" />
+            <source>Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche{N}</source>
+            <translation>Warning no. 22. The library name and code do not match for layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="84" />
+            <source>Avertissement n°23.0. L'identifiant du materiau de la couche {N} n'existe pas pour cette bibliothèque
+ Le type autre a été assigné à ce materiau</source>
+            <translation>Warning no. 23.0. The material identifier of layer {N} does not exist in this library
+ The type "other" was given to this material</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="87" />
+            <source>Avertissement n°23.1. Le nom du matériau de la couche {N} ne correspond pas à son identifiant dans la bibliothèque de materiaux</source>
+            <translation>Warning no. 23.1. The material name of layer {N} does not match its identifier in the material library</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="90" />
+            <source>Avertissement n°24.4. Le champ n°5 (type mat ) de la couche {N} contient un type de matériau inconnu , ce matériau est donc passé en type autre</source>
+            <translation>Warning no. 24.4. Field no. 5 (material type) of layer {N} holds an unknown material type; this material was given the type "other"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="93" />
+            <source>Avertissement n°25. Le nu du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
+ Ce dernier à donc été passé en type autre</source>
+            <translation>Warning no. 25. The Nu of the material of layer {N} does not match that of the library material. 
+ The layer was therefore given the type "other"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="96" />
+            <source>Avertissement n°26. Le module du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
+ Ce dernier à donc été passé en type autre</source>
+            <translation>Warning no. 26. The modulus of the material of layer {N} does not match that of the library material. 
+ The layer was therefore given the type "other"</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="99" />
+            <source>Avertissement n°27. La bibliothèque : {P} n'est pas chargée.
+ Le type autre a été assigné au matériau de la couche {N}</source>
+            <translation>Warning no. 27. The library {P} is not loaded.
+ The type "other" was given to the material of layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="102" />
+            <source>Avertissement n°28. Le matériau "{P}" n'a pas été trouvé dans la bibliothèque "{Q}". Le type autre a été assigné au matériau de la couche {N}</source>
+            <translation>Warning no. 28. The material "{P}" was not found in the library "{Q}". The type "other" was given to the material of layer {N}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="106" />
+            <source>Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 18. The line holding the number and code of the variants is incorrect:
+{P}</translation>
+        </message>
+        <message>
+            <location filename="../model/structurefilemessage.cpp" line="108" />
+            <source>Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :
+{P}</source>
+            <translation>Error no. 28. The line holding the number and code of the variants is incorrect:
+{P}</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructureTextReader</name>
+        <message>
+            <location filename="../model/structuretextreader.cpp" line="78" />
+            <source>autre</source>
+            <translation>other</translation>
         </message>
     </context>
     <context>
@@ -4447,247 +4442,271 @@ please check the fields</translation>
     <context>
         <name>MMExp_vehicule</name>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="30" />
             <source>Circulaire</source>
             <translation>Circular</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="30" />
             <source>Elliptique</source>
             <translation>Elliptical</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="31" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="30" />
             <source>Rectangulaire</source>
             <translation>Rectangular</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="355" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="222" />
             <source>Véhicule</source>
             <translation>Vehicle</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="366" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="233" />
             <source>Rechercher</source>
             <translation>Search</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="366" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="233" />
             <source>Renommer</source>
             <translation>Rename</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="451" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="319" />
             <source>Symétrie</source>
             <translation>Symmetry</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="463" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="331" />
             <source>Transversale (Y = 0)</source>
             <translation>Transverse (Y = 0)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="475" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="343" />
             <source>Longitudinale (X = 0)</source>
             <translation>Longitudinal (X = 0)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>x (m)</source>
-            <translation>x (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>y (m)</source>
-            <translation>y (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>Rx (m)</source>
-            <translation>Rx (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>Ry (m)</source>
-            <translation>Ry (m)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="491" />
-            <source>alpha (°)</source>
-            <translation>alpha (°)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="511" />
-            <source>F (kN)</source>
-            <translation>F (kN)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="522" />
-            <source>Pression (MPa)</source>
-            <translation>Pressure (MPa)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="531" />
-            <source>Forme</source>
-            <translation>Shape</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="693" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="374" />
             <source>Ajouter un jumelage</source>
             <translation>Add a twin wheel</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="707" />
-            <source>Nombre de charges supplémentaires suivant l'axe X =</source>
-            <translation>Number of extra loads along the X axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="724" />
-            <source>Espacement suivant l'axe X=</source>
-            <translation>Spacing along the X axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="740" />
-            <source>Nombre de charges supplémentaires suivant l'axe Y =</source>
-            <translation>Number of extra loads along the Y axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="757" />
-            <source>Espacement suivant l'axe Y=</source>
-            <translation>Spacing along the Y axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="779" />
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1057" />
-            <source>Trop de charges à ajouter en une fois.</source>
-            <translation>Too many loads to add at once.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="785" />
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1063" />
-            <source>Annuler</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="792" />
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1070" />
-            <source>Valider</source>
-            <translation>Confirm</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="812" />
-            <source>Jumelage standard français</source>
-            <translation>French standard twin wheel</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="830" />
-            <source>Forme : </source>
-            <translation>Shape: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="849" />
-            <source>Pression (MPa) =</source>
-            <translation>Pressure (MPa) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="873" />
-            <source>Poids/roue (kN) =</source>
-            <translation>Load/wheel (kN) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="892" />
-            <source>x centre du jumelage =</source>
-            <translation>x centre of the twin wheel =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="908" />
-            <source>y centre du jumelage =</source>
-            <translation>y centre of the twin wheel =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="924" />
-            <source>Rayon R (m) =</source>
-            <translation>Radius R (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="924" />
-            <source>Rayon Rx (m) =</source>
-            <translation>Radius Rx (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="942" />
-            <source>Rayon Ry (m) =</source>
-            <translation>Radius Ry (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="960" />
-            <source>Entre-axe d (m) =</source>
-            <translation>Wheel spacing d (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="979" />
-            <source>Répétition linéaire</source>
-            <translation>Linear repetition</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="985" />
-            <source>Nombre de jumelages supplémentaires suivant l'axe X =</source>
-            <translation>Number of extra twin wheels along the X axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1002" />
-            <source>Espacement suivant l'axe X (m) =</source>
-            <translation>Spacing along the X axis (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1018" />
-            <source>Nombre de jumelages supplémentaires suivant l'axe Y =</source>
-            <translation>Number of extra twin wheels along the Y axis =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1035" />
-            <source>Espacement suivant l'axe Y (m) =</source>
-            <translation>Spacing along the Y axis (m) =</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1114" />
-            <source>Nb charges : </source>
-            <translation>Loads: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1120" />
-            <source>Charge max : </source>
-            <translation>Max load: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1120" />
-            <source>kN</source>
-            <translation>kN</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1143" />
-            <source>Charge : </source>
-            <translation>Load: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1161" />
-            <source>Charge (kN) = </source>
-            <translation>Load (kN) = </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1173" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="494" />
             <source>Avertissment</source>
             <translation>Warning</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1174" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="495" />
             <source>Êtes-vous sur de vouloir supprimer le véhicule </source>
             <translation>Are you sure you want to delete the vehicle </translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="1174" />
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="495" />
             <source> ?</source>
             <translation> ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleLoadTable</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>x (m)</source>
+            <translation>x (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>y (m)</source>
+            <translation>y (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>Rx (m)</source>
+            <translation>Rx (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>Ry (m)</source>
+            <translation>Ry (m)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
+            <source>alpha (°)</source>
+            <translation>alpha (°)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="111" />
+            <source>F (kN)</source>
+            <translation>F (kN)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="122" />
+            <source>Pression (MPa)</source>
+            <translation>Pressure (MPa)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="131" />
+            <source>Forme</source>
+            <translation>Shape</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleRepeatPanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="58" />
+            <source>Nombre de charges supplémentaires suivant l'axe X =</source>
+            <translation>Number of extra loads along the X axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="76" />
+            <source>Espacement suivant l'axe X=</source>
+            <translation>Spacing along the X axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="93" />
+            <source>Nombre de charges supplémentaires suivant l'axe Y =</source>
+            <translation>Number of extra loads along the Y axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="111" />
+            <source>Espacement suivant l'axe Y=</source>
+            <translation>Spacing along the Y axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="134" />
+            <source>Trop de charges à ajouter en une fois.</source>
+            <translation>Too many loads to add at once.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="140" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleRepeatPanel.qml" line="147" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleTwinPanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="339" />
+            <source>Trop de charges à ajouter en une fois.</source>
+            <translation>Too many loads to add at once.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="345" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="352" />
+            <source>Valider</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="75" />
+            <source>Jumelage standard français</source>
+            <translation>French standard twin wheel</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="93" />
+            <source>Forme : </source>
+            <translation>Shape: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="112" />
+            <source>Pression (MPa) =</source>
+            <translation>Pressure (MPa) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="141" />
+            <source>Poids/roue (kN) =</source>
+            <translation>Load/wheel (kN) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="165" />
+            <source>x centre du jumelage =</source>
+            <translation>x centre of the twin wheel =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="182" />
+            <source>y centre du jumelage =</source>
+            <translation>y centre of the twin wheel =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="199" />
+            <source>Rayon R (m) =</source>
+            <translation>Radius R (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="199" />
+            <source>Rayon Rx (m) =</source>
+            <translation>Radius Rx (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="218" />
+            <source>Rayon Ry (m) =</source>
+            <translation>Radius Ry (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="237" />
+            <source>Entre-axe d (m) =</source>
+            <translation>Wheel spacing d (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="257" />
+            <source>Répétition linéaire</source>
+            <translation>Linear repetition</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="263" />
+            <source>Nombre de jumelages supplémentaires suivant l'axe X =</source>
+            <translation>Number of extra twin wheels along the X axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="281" />
+            <source>Espacement suivant l'axe X (m) =</source>
+            <translation>Spacing along the X axis (m) =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="298" />
+            <source>Nombre de jumelages supplémentaires suivant l'axe Y =</source>
+            <translation>Number of extra twin wheels along the Y axis =</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="316" />
+            <source>Espacement suivant l'axe Y (m) =</source>
+            <translation>Spacing along the Y axis (m) =</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleSidePanel</name>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="53" />
+            <source>Nb charges : </source>
+            <translation>Loads: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="59" />
+            <source>Charge max : </source>
+            <translation>Max load: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="59" />
+            <source>kN</source>
+            <translation>kN</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="82" />
+            <source>Charge : </source>
+            <translation>Load: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleSidePanel.qml" line="103" />
+            <source>Charge (kN) = </source>
+            <translation>Load (kN) = </translation>
         </message>
     </context>
     <context>
@@ -8076,295 +8095,76 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <translation>hh:mm:ss</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="12" />
-            <source>Erreur n°1. Impossible d'ouvrir le fichier sélectionné</source>
-            <translation>Error no. 1. The selected file cannot be opened</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="13" />
-            <source>Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une structure de dimensionnement routier</source>
-            <translation>Error no. 2. The file format is not recognised or is wrong for a road design structure</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="15" />
-            <source>Erreur n°12. Le nombre de couches n'est pas compris entre 1 et 18</source>
-            <translation>Error no. 12. The number of layers is not between 1 and 18</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="16" />
-            <source>Erreur n°13. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 5) de paramètres à lire ligne {P}
-{Q}</source>
-            <translation>Error no. 13. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 5), line {P}
-{Q}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="19" />
-            <source>Erreur n°14.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="20" />
-            <source>Erreur n°14.1. Le champ n°2 (module) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.1. Field no. 2 (modulus) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="21" />
-            <source>Erreur n°14.2. Le champ n°3 (Nu) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.2. Field no. 3 (Nu) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="22" />
-            <source>Erreur n°14.3. Le champ n°4 (interface) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 14.3. Field no. 4 (interface) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="23" />
-            <source>Erreur n°15. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 15. The number of variants is wrong (&lt; 0 or &gt; 50) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="25" />
-            <source>Erreur n°16. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 16. The variant type code is wrong (&lt; 0 or &gt; 2) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="27" />
-            <source>Erreur n°17.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
-            <translation>Error no. 17.0. The number of fields found for the variants ({N}) differs from the number of variants - 1 ({P})</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="29" />
-            <source>Erreur n°17.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
-            <translation>Error no. 17.1. The value of variant no. {N} of layer no. {P} is wrong (field no. 1 = variant no. 1)</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="31" />
-            <source>Erreur n°22. Le nombre de couches n'est pas compris entre 1 et 18</source>
-            <translation>Error no. 22. The number of layers is not between 1 and 18</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="32" />
-            <source>Erreur n°23. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 11) de paramètres à lire ligne {P}
-{Q}</source>
-            <translation>Error no. 23. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 11), line {P}
-{Q}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="35" />
-            <source>Erreur n°24.0. Le champ n°1 (épaisseur) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.0. Field no. 1 (thickness) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="36" />
-            <source>Erreur n°24.2. Le champ n°3 (module) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.2. Field no. 3 (modulus) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="37" />
-            <source>Erreur n°24.3. Le champ n°4 (Nu) de la couche {N} est invalide</source>
-            <translation>Error no. 24.3. Field no. 4 (Nu) of layer {N} is invalid</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="38" />
-            <source>Erreur n°24.6. Le champ n°7 (numéro de bibliothèque) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.6. Field no. 7 (library number) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="40" />
-            <source>Erreur n°24.7. Le champ n°8 (index bdd mat) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.7. Field no. 8 (material index) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="41" />
-            <source>Erreur n°24.8. Le champ n°9 (température ) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.8. Field no. 9 (temperature) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="42" />
-            <source>Erreur n°24.9. Le champ n°10 (frequence ) de la couche {N} est invalide : {P}</source>
-            <translation>Error no. 24.9. Field no. 10 (frequency) of layer {N} is invalid: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="43" />
+            <location filename="../teq/teqstructuremessage.cpp" line="18" />
             <source>Erreur n°24.10. Le champ n°11 (interface) de la couche {N} est invalide : {P}</source>
             <translation>Error no. 24.10. Field no. 11 (interface) of layer {N} is invalid: {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="44" />
-            <source>Erreur n°25. Le nombre de variantes est incorrect (&lt; 0 ou &gt; 50) (ligne {N}, contenu 
-: {P}</source>
-            <translation>Error no. 25. The number of variants is wrong (&lt; 0 or &gt; 50) (line {N}, content 
-: {P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="46" />
-            <source>Erreur n°26. Le code du type de variantes est incorrect (&lt; 0 ou &gt; 2) (ligne {N}, contenu : 
-{P}</source>
-            <translation>Error no. 26. The variant type code is wrong (&lt; 0 or &gt; 2) (line {N}, content: 
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="48" />
-            <source>Erreur n°27.0. Le nombre de champs ({N}) trouvé pour les variantes est différent du nombre de variantes-1 ({P})</source>
-            <translation>Error no. 27.0. The number of fields found for the variants ({N}) differs from the number of variants - 1 ({P})</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="50" />
-            <source>Erreur n°27.1. La valeur de la variante n°{N} de la couche n°{P} est incorrect (champ n°1 = variante n°1)</source>
-            <translation>Error no. 27.1. The value of variant no. {N} of layer no. {P} is wrong (field no. 1 = variant no. 1)</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="52" />
-            <source>Avertissement n°11. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
-            <translation>Warning no. 11. The first field of the last layer does not hold the value "infini"</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="54" />
-            <source>Avertissement n°12. Le champ n°4 (interface) de la dernière couche ne contient pas la valeur "xxx"</source>
-            <translation>Warning no. 12. Field no. 4 (interface) of the last layer does not hold the value "xxx"</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="56" />
-            <source>Avertissement n°13. Aucune correspondance pour le matériau : {P} n'a été trouvée dans les bibliothèques chargées</source>
-            <translation>Warning no. 13. No match for the material {P} was found in the loaded libraries</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="58" />
-            <source>Avertissement n°14. Une correspondance pour le matériau : {P} a été trouvée parmi les bibliothèques chargées 
-mais son module ne correspondait pas au module pour la norme standard à une température de 15°C et une fréquence de 10Hz</source>
-            <translation>Warning no. 14. A match for the material {P} was found among the loaded libraries 
-but its modulus did not match the standard modulus at 15°C and 10 Hz</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="62" />
-            <source>Avertissement n°21. Le premier champ de la dernière couche ne contient pas la valeur "infini"</source>
-            <translation>Warning no. 21. The first field of the last layer does not hold the value "infini"</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="64" />
-            <source>Avertissement n°22. Le nom et le code de la bibliothèque ne correspondent pas pour la couche{N}</source>
-            <translation>Warning no. 22. The library name and code do not match for layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="66" />
+            <location filename="../teq/teqstructuremessage.cpp" line="19" />
             <source>Avertissement n°23.0. L'identifiant du matériau de la couche {N} n'existe pas pour cette bibliothèque
  Le type autre a été assigné à ce materiau</source>
             <translation>Warning no. 23.0. The material identifier of layer {N} does not exist in this library
  The type other was assigned to this material</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="68" />
-            <source>Avertissement n°23.1. Le nom du matériau de la couche {N} ne correspond pas à son identifiant dans la bibliothèque de materiaux</source>
-            <translation>Warning no. 23.1. The material name of layer {N} does not match its identifier in the materials library</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="70" />
-            <source>Avertissement n°24.4. Le champ n°5 (type mat ) de la couche {N} contient un type de matériau inconnu , ce matériau est donc passé en type autre</source>
-            <translation>Warning no. 24.4. Field no. 5 (material type) of layer {N} holds an unknown material type; the material becomes of type other</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="73" />
-            <source>Avertissement n°25. Le nu du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
- Ce dernier à donc été passé en type autre</source>
-            <translation>Warning no. 25. The Poisson's ratio of layer {N} differs from the library material's. 
- The layer becomes of type other</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="76" />
-            <source>Avertissement n°26. Le module du matériau de la couche {N} ne correspond pas à celui du matériau de la bibliothèque. 
- Ce dernier à donc été passé en type autre</source>
-            <translation>Warning no. 26. The modulus of layer {N} differs from the library material's. 
- The layer becomes of type other</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="79" />
-            <source>Avertissement n°27. La bibliothèque : {P} n'est pas chargée.
- Le type autre a été assigné au matériau de la couche {N}</source>
-            <translation>Warning no. 27. The library {P} is not loaded.
- The type other was assigned to the material of layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="81" />
-            <source>Avertissement n°28. Le matériau "{P}" n'a pas été trouvé dans la bibliothèque "{Q}". Le type autre a été assigné au matériau de la couche {N}</source>
-            <translation>Warning no. 28. The material "{P}" was not found in the library "{Q}". The type other was assigned to the material of layer {N}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="85" />
-            <source>Erreur n°18. La ligne comportant le nombre et le code de variante est incorrecte :
-{P}</source>
-            <translation>Error no. 18. The line with the variant count and code is wrong:
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="87" />
-            <source>Erreur n°28. La ligne comportant le nombre et le code de variante est incorrecte :
-{P}</source>
-            <translation>Error no. 28. The line with the variant count and code is wrong:
-{P}</translation>
-        </message>
-        <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="89" />
+            <location filename="../teq/teqstructuremessage.cpp" line="22" />
             <source>Erreur n°24.11. Couche {N}, le champ {P} est en dehors de la plage de validité {Q}</source>
             <translation>Error no. 24.11. Layer {N}, the field {P} is outside its valid range {Q}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="91" />
+            <location filename="../teq/teqstructuremessage.cpp" line="24" />
             <source>Erreur n°24.12. Couche {N}, le champ {P} est incorrect (type numérique non reconnu)</source>
             <translation>Error no. 24.12. Layer {N}, the field {P} is wrong (not a recognised number)</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="93" />
+            <location filename="../teq/teqstructuremessage.cpp" line="26" />
             <source>Erreur n°24.13. La ligne des titres de colonnes compte {N} champs au lieu de 33</source>
             <translation>Error no. 24.13. The column title line has {N} fields instead of 33</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="94" />
+            <location filename="../teq/teqstructuremessage.cpp" line="28" />
             <source>Erreur n°30.3 La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 30.3 The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="96" />
+            <location filename="../teq/teqstructuremessage.cpp" line="30" />
             <source>Erreur n°30.4 La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 30.4 The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="98" />
+            <location filename="../teq/teqstructuremessage.cpp" line="32" />
             <source>Erreur n°30.5 La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 30.5 The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="100" />
+            <location filename="../teq/teqstructuremessage.cpp" line="34" />
             <source>Erreur n°30.6 La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 30.6 The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="102" />
+            <location filename="../teq/teqstructuremessage.cpp" line="36" />
             <source>Erreur n°30.7 La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 30.7 The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="104" />
+            <location filename="../teq/teqstructuremessage.cpp" line="38" />
             <source>Erreur n°37. La ligne comportant le nombre et le code de variante est incorrecte :
 {P}</source>
             <translation>Error no. 37. The line with the variant count and code is wrong:
 {P}</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="107" />
+            <location filename="../teq/teqstructuremessage.cpp" line="41" />
             <source>Erreur n°24.14. Le nombre de champs trouvé (= {N}) pour lire les paramètres d'une couche est différent du nombre (= 33) de paramètres à lire ligne {P}
 {Q}</source>
             <translation>Error no. 24.14. The number of fields found (= {N}) for a layer differs from the number of parameters to read (= 33), line {P}
@@ -8461,7 +8261,7 @@ but its modulus did not match the standard modulus at 15°C and 10 Hz</translati
             <translation>The layer&apos;s material must have a positive ε6.</translation>
         </message>
         <message>
-            <location filename="../teq/teqstructuremessage.cpp" line="109" />
+            <location filename="../teq/teqstructuremessage.cpp" line="44" />
             <source>Erreur n°24.15. Le fichier s&apos;arrête à la ligne {N}, avant la fin de la structure (les couches annoncées et la ligne du nombre de variantes) : la structure affichée est conservée.</source>
             <translation>Error no. 24.15. The file ends at line {N}, before the end of the structure (the announced layers and the line of the number of variants): the structure shown is kept.</translation>
         </message>

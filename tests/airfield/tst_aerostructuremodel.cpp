@@ -5,6 +5,7 @@
 #include "avstdroad.h"
 #include "closeenough.h"
 #include "layer.h"
+#include "librarymaterialcheck.h"
 #include "material.h"
 #include "materialdb.h"
 #include "projetaero.h"
@@ -257,6 +258,30 @@ private slots:
         QCOMPARE_NEAR(f.layer(0)->getAVStdRoad()->getDblEpsi6(), 95.0, 1e-12, "defined epsilon6 taken");
         QCOMPARE_NEAR(f.layer(3)->getAVStdRoad()->getDblA(), expectedA, 1e-9, "high-traffic constant from NE 250000");
         QCOMPARE_NEAR(f.layer(3)->getAVStdRoad()->getDblb(), -0.2, 1e-12, "negative b taken");
+    }
+
+    void materialGivesTheLibraryValues_data() { librarymaterialcheck::addCaseRows(); }
+
+    // The same materials as the road and equivalent-temperature layers, picked from the page's list of the row.
+    void materialGivesTheLibraryValues()
+    {
+        QFETCH(int, which);
+        const librarymaterialcheck::Case c = librarymaterialcheck::cases().at(which);
+        Fixture f;
+        f.project->setModeDim(false);
+        const int route = static_cast<int>(VoieIndex::Route);
+        const QVariantList choices = f.model.materialChoices(1);
+        int choice = -1;
+        for (int i = 0; i < choices.size(); ++i) {
+            const QVariantMap m = choices.at(i).toMap();
+            if (m.value("name").toString() == QLatin1String(c.name) &&
+                m.value("bib").toInt() == LibraryIndex::Nfp2019 && m.value("voie").toInt() == route)
+                choice = i;
+        }
+        QVERIFY(choice >= 0);
+        f.model.setMaterial(1, choice);
+        QVERIFY(librarymaterialcheck::holds(f.layer(1),
+                                            f.materials.getMat(c.type, LibraryIndex::Nfp2019, route, c.index), c));
     }
 
     void categorie_data()

@@ -192,6 +192,8 @@ void TestAirfieldNoteSections::designNote()
         landscape += s.width() > s.height() ? 1 : 0;
     QVERIFY2(landscape >= 5, qPrintable(QString::number(landscape)));
     QVERIFY(pages.last().contains(QStringLiteral("%1/%1").arg(pages.size())));
+    const QString fontFault = notepdf::fontFault(pdf);
+    QVERIFY2(fontFault.isEmpty(), qPrintable(fontFault));
 
     // The same name again never overwrites the first note.
     const QString again =

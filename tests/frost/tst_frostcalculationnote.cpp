@@ -52,8 +52,12 @@ std::unique_ptr<FrostProject> TestFrostCalculationNote::project(bool run)
     p->setFrostProjectName("RD 12 gel");
     p->setFrostProjectAuthor("A. Auteur");
     p->setFrostProjectVersion("2.0");
-    p->setFrostProjectUrl(QDir(m_dir.path()).filePath(QStringLiteral("%1/gel.zmgp").arg(QTest::currentDataTag())));
-    QDir(m_dir.path()).mkpath(QTest::currentDataTag());
+    // A folder per test row, or per test function where it has no rows: an empty name would put the project, and
+    // its notes, at the file system's root.
+    const QString folder =
+        QString::fromUtf8(QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction());
+    p->setFrostProjectUrl(QDir(m_dir.path()).filePath(folder + QStringLiteral("/gel.zmgp")));
+    QDir(m_dir.path()).mkpath(folder);
     if (run) {
         Qpf *q = p->getQpf();
         q->setConfigPlatForm(10);
@@ -125,7 +129,7 @@ void TestFrostCalculationNote::noteOfARun()
         p->generateFrostCalculationNote("Structure vérifiée au gel.", true, true, true, true, true, true, true, true,
                                         "Ia et Is = f(Qpf)", "Quantité de gel = f(t)", "Profils θ = f(z)", "ignoré");
     QVERIFY(!pdf.isEmpty());
-    QCOMPARE(QFileInfo(pdf).absolutePath(), QFileInfo(p->projectDirectory()).absoluteFilePath());
+    QCOMPARE(QFileInfo(pdf).absolutePath(), QDir::cleanPath(p->projectDirectory()));
     QVERIFY2(QRegularExpression("^Note_de_calcul_Gel_\\d\\d-\\d\\d-\\d{4}_\\d\\d-\\d\\d\\.pdf$")
                  .match(QFileInfo(pdf).fileName())
                  .hasMatch(),
@@ -173,14 +177,8 @@ void TestFrostCalculationNote::noteOfARun()
     QCOMPARE(landscape, 5);
     QVERIFY(sizes.last().height() > sizes.last().width());
     QCOMPARE(viewer.opened.size(), 1);
-    // "Times" resolves to the metric-compatible free serif, embedded, so that no text falls back to boxes.
-    const QString fonts = notepdf::run(QStringLiteral("pdffonts"), {pdf});
-    if (!fonts.isEmpty()) {
-        const QStringList rows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
-        QVERIFY(!rows.isEmpty());
-        for (const QString &row : rows)
-            QVERIFY2(row.startsWith("LiberationSerif") && row.contains(" yes "), qPrintable(fonts));
-    }
+    const QString fontFault = notepdf::fontFault(pdf);
+    QVERIFY2(fontFault.isEmpty(), qPrintable(fontFault));
 }
 
 void TestFrostCalculationNote::sameMinuteKeepsBothNotes()

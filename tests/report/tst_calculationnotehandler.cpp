@@ -133,6 +133,8 @@ void TestCalculationNoteHandler::pagesAndFooters()
     QVERIFY(text.last().contains("Structure retenue."));
     QCOMPARE(viewer.opened.size(), 1);
     QCOMPARE(viewer.opened.first().toLocalFile(), pdf);
+    const QString fontFault = notepdf::fontFault(pdf);
+    QVERIFY2(fontFault.isEmpty(), qPrintable(fontFault));
 }
 
 void TestCalculationNoteHandler::onlyTheNoteIsLeft()

@@ -361,6 +361,8 @@ void TestRoadNote::resultsTables()
     // The depths of the five planes: 0, 0.08 (twice), 0.24 (twice).
     QVERIFY(text.contains("0.24"));
     QVERIFY(!text.contains("nan") && !text.contains("inf "));
+    const QString fontFault = notepdf::fontFault(pdf);
+    QVERIFY2(fontFault.isEmpty(), qPrintable(fontFault));
 }
 
 void TestRoadNote::curvesPages()

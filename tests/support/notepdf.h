@@ -1,5 +1,5 @@
-// Reading back the PDF notes in tests through poppler's command-line tools (pdfinfo, pdftotext), and a stand-in for
-// the system viewer that records what the desktop service was asked to open instead of opening it.
+// Reading back the PDF notes in tests through poppler's command-line tools (pdfinfo, pdftotext, pdffonts), and a
+// stand-in for the system viewer that records what the desktop service was asked to open instead of opening it.
 #pragma once
 
 #include <QDesktopServices>
@@ -18,7 +18,8 @@ namespace notepdf {
 inline bool toolsPresent()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty();
 }
 
 inline QString run(const QString &tool, const QStringList &arguments)
@@ -71,6 +72,31 @@ inline QStringList pages(const QString &pdf)
     if (!list.isEmpty() && list.last().trimmed().isEmpty())
         list.removeLast();
     return list;
+}
+
+// What is wrong with the fonts of a note, or an empty string: every font that pdffonts lists must be a face of the
+// notes' serif, Liberation Serif, embedded in the file, whatever other fonts the machine has installed.
+inline QString fontFault(const QString &pdf)
+{
+    const QString listing = run(QStringLiteral("pdffonts"), {pdf});
+    const QStringList lines = listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.size() < 3)
+        return QStringLiteral("no font listed:\n") + listing;
+    // The dashed line under the head gives the columns: name, type, encoding, embedded, ...
+    QList<int> starts;
+    for (int i = 0; i < lines.at(1).size(); ++i)
+        if (lines.at(1).at(i) == QLatin1Char('-') && (i == 0 || lines.at(1).at(i - 1) == QLatin1Char(' ')))
+            starts.append(i);
+    if (starts.size() < 4)
+        return QStringLiteral("unexpected listing:\n") + listing;
+    const QRegularExpression serif(QStringLiteral("^([A-Z]{6}\\+)?LiberationSerif(-Bold|-Italic|-BoldItalic)?$"));
+    for (const QString &row : lines.mid(2)) {
+        const QString name = row.left(starts.at(1)).trimmed();
+        const QString embedded = row.mid(starts.at(3), 3);
+        if (!serif.match(name).hasMatch() || embedded != QLatin1String("yes"))
+            return QStringLiteral("font %1 (embedded: %2) in:\n%3").arg(name, embedded, listing);
+    }
+    return QString();
 }
 
 } // namespace notepdf

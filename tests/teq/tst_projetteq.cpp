@@ -4,6 +4,7 @@
 #include "epsidata.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "librarymaterialcheck.h"
 #include "materialdb.h"
 #include "projetteq.h"
 #include "structure.h"
@@ -28,6 +29,8 @@ private slots:
     void principalValues();
     void smallAccessors();
     void layerMaterialFromLibrary();
+    void layerMaterialGivesTheLibraryValues_data();
+    void layerMaterialGivesTheLibraryValues();
     void layerTemperatureFrequency_data();
     void layerTemperatureFrequency();
     void layerTemperatureFrequencyModulus();
@@ -211,6 +214,23 @@ void TstProjetTEq::layerMaterialFromLibrary()
     QVERIFY(!l->getAVStdRoad()->getBoxChecked());
     QVERIFY(!p.setLayerMaterial(7, murva, 0, 0));
     QVERIFY(!p.setLayerMaterial(1, murva, 0, 999));
+}
+
+void TstProjetTEq::layerMaterialGivesTheLibraryValues_data()
+{
+    librarymaterialcheck::addCaseRows();
+}
+
+// The same materials as the road and airfield layers, through the structure page's own choice.
+void TstProjetTEq::layerMaterialGivesTheLibraryValues()
+{
+    QFETCH(int, which);
+    const librarymaterialcheck::Case c = librarymaterialcheck::cases().at(which);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    QVERIFY(p.setLayerMaterial(1, LibraryIndex::Nfp2019, c.type, c.index));
+    const Layer *layer = p.getStructure()->getLayer(1);
+    QVERIFY(librarymaterialcheck::holds(layer, db.getMat(c.type, LibraryIndex::Nfp2019, 1, c.index), c));
 }
 
 void TstProjetTEq::layerTemperatureFrequency_data()

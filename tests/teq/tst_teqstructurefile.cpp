@@ -1,9 +1,11 @@
 #include "avstdroad.h"
 #include "closeenough.h"
+#include "englishcatalogue.h"
 #include "layer.h"
 #include "materialdb.h"
 #include "projetteq.h"
 #include "structure.h"
+#include "teqstructuremessage.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,9 +20,12 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void freeLayerGetsDefaults();
+    void platformKeepsItsType();
     void variantCountStillOneStructure();
     void messageTexts_data();
     void messageTexts();
+    void englishTexts_data();
+    void englishTexts();
 
 private:
     QStringList savedLines(ProjetTEq &p, int format);
@@ -208,6 +213,23 @@ void TstTEqStructureFile::freeLayerGetsDefaults()
     QCOMPARE(layer->getCalcPlan(), 0);
 }
 
+// A platform is bound among the unbound materials of its library and read back as a platform, as it was written.
+void TstTEqStructureFile::platformKeepsItsType()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    QStringList lines = savedLines(p, 1);
+    QStringList f = lines.at(10).split(QLatin1Char('\t'));
+    QCOMPARE(f.at(4), QStringLiteral("gntSo"));
+    f[4] = QStringLiteral("plateForme");
+    lines[10] = f.join(QLatin1Char('\t'));
+    const QStringList messages = p.loadStructureFromFile(write(QStringLiteral("platform.sru"), lines));
+    QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel2"));
+    const Layer *platform = p.getStructure()->getLayer(3);
+    QVERIFY(platform->getBibNum() > 0);
+    QCOMPARE(platform->getMatType(), QStringLiteral("plateForme"));
+}
+
 void TstTEqStructureFile::variantCountStillOneStructure()
 {
     MaterialDB db;
@@ -239,6 +261,28 @@ void TstTEqStructureFile::messageTexts()
     QFETCH(QString, text);
     ProjetTEq p;
     QCOMPARE(p.getLoadErrorMessage(code, 3, QStringLiteral("P"), QStringLiteral("Q")), text);
+}
+
+void TstTEqStructureFile::englishTexts_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code = 0; code < TEqStructureMessage::COUNT; ++code)
+        QTest::newRow(qPrintable(QString::number(code))) << code;
+}
+
+// With the English catalogue every text reads in English, the module's own and the shared ones alike, but the three
+// that the pages recognise.
+void TstTEqStructureFile::englishTexts()
+{
+    QFETCH(int, code);
+    ProjetTEq p;
+    const QString french = p.getLoadErrorMessage(code, 3, QStringLiteral("P"), QStringLiteral("Q"));
+    const QString english =
+        inEnglish([&] { return p.getLoadErrorMessage(code, 3, QStringLiteral("P"), QStringLiteral("Q")); });
+    if (code == 0 || code == 1 || code == 41)
+        QCOMPARE(english, french);
+    else
+        QVERIFY2(english.startsWith("Error no. ") || english.startsWith("Warning no. "), qPrintable(english));
 }
 
 QTEST_GUILESS_MAIN(TstTEqStructureFile)

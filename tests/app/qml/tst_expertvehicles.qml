@@ -288,6 +288,26 @@ TestCase {
         verify(!findChild(page, "repeatPanel").visible);
     }
 
+    // At the smallest window the page scrolls both ways; scrolled to its end, the twin panel's buttons stay clear of
+    // the horizontal bar drawn over the page's lower edge, so they can be clicked.
+    function test_twinPanelButtonsClearOfTheBarAtTheSmallestWindow() {
+        var page = openVehicles();
+        h.resize(905, 512);
+        input.click(findChild(page, "addTwin"));
+        var validate = findChild(page, "twinValidate");
+        verify(validate.visible);
+        var bar = findChild(page, "vehicleHorizontalBar");
+        verify(bar.visible, "the page is wider than the window");
+        var view = bar.parent;
+        tryVerify(function() {
+            return input.placed(validate);
+        }, 2000, "the panel laid out");
+        view.contentY = Math.max(0, view.contentHeight - view.height);
+        waitForRendering(view);
+        var buttonBottom = validate.mapToItem(view, 0, validate.height).y;
+        verify(buttonBottom <= bar.y + 0.5, "Valider ends at " + buttonBottom + ", the bar starts at " + bar.y);
+    }
+
     function test_twinPanelKeepsWhatIsTyped() {
         var page = openVehicles();
         input.click(findChild(page, "addTwin"));

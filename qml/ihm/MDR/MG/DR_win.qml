@@ -29,7 +29,6 @@ Item {
     property string userProjectURL: ""
     property int messageCase: 0
     property bool isMessageBox: false
-    property int messageType: messageCase === 0 ? 0 : 1
     property int couplingMG: 1
     property bool settingsShown: false
     property bool noteShown: false
@@ -83,65 +82,24 @@ Item {
         });
     }
 
-    function drawerText(key) {
-        switch (key) {
-        case "load":
-            return qsTr("Charger");
-        case "save":
-            return qsTr("Enregistrer");
-        case "saveAs":
-            return qsTr("Enregistrer sous");
-        case "settings":
-            return qsTr("Paramétrer");
-        case "report":
-            return qsTr("Rapport mécanique");
-        case "frostReport":
-            return qsTr("Rapport gel");
-        }
-        return "";
+    function drawerAction(key) {
+        if (key === "save")
+            save();
+        else if (key === "saveAs")
+            saveAs();
+        else if (key === "load")
+            openProject();
+        else if (key === "settings")
+            settingsShown = true;
+        else if (key === "report" && drawerState === 1)
+            showNotePanel();
+        else if (key === "frostReport" && frostShown)
+            frostNoteShown = true;
     }
 
     function showMessage(code) {
         messageCase = code;
         isMessageBox = true;
-    }
-
-    function messageText(code) {
-        switch (code) {
-        case 0:
-            return qsTr("Attention") + "\n" + qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
-        case 1:
-            return qsTr("Les paramètres mécaniques des matériaux proviennent du catalogue 1998.") + "\n" + qsTr("Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.");
-        case 4:
-            return qsTr("Transfert de la structure au module routier standard") + "\n" + qsTr("Vous devez sélectionner un matériau routier si vous avez choisi une bibliothèque !");
-        case 5:
-            return qsTr("Calcul automatique de e") + "\n" + qsTr("Vous devez sélectionner un matériau routier normalisé pour chaque couche.");
-        case 6:
-            return qsTr("Calcul automatique de e") + "\n" + qsTr("Veuillez coupler la vérification au gel au calcul mécanique.");
-        case 7:
-            return qsTr("Calcul automatique de e") + "\n" + qsTr("Veuillez choisir une couche.");
-        case 8:
-            return qsTr("Calcul automatique de e") + "\n" + qsTr("Veuillez choisir un critère.");
-        case 9:
-            return qsTr("Attention") + "\n" + qsTr("Load : au moins deux paramètres doivent être configurés.");
-        case 10:
-            return qsTr("Attention") + "\n" + qsTr("Load : longueur de l'entraxe nulle.");
-        case 11:
-            return qsTr("Attention") + "\n" + qsTr("Load : rayon nul.");
-        case 12:
-            return qsTr("Attention") + "\n" + qsTr("Load : pression nulle.");
-        case 13:
-            return qsTr("Attention") + "\n" + qsTr("Load : poids/roue nul.");
-        case 14:
-            return qsTr("Attention") + "\n" + qsTr("Load : la charge est invalide.");
-        case 20:
-            return qsTr("Attention") + "\n" + qsTr("L'enregistrement du projet a échoué.");
-        case 21:
-            return qsTr("Attention") + "\n" + qsTr("Le fichier projet n'a pas pu être lu.");
-        case 22:
-            return qsTr("Attention") + "\n" + qsTr("La note de calcul n'a pas pu être écrite.");
-        }
-        return qsTr("Message vide");
     }
 
     function leaveToHome() {
@@ -390,6 +348,15 @@ Item {
             root.nouveauProjetCharge();
             mySession.keepStdRoadState();
         });
+    }
+
+    // Opens the project whose user library was not found again: 0 without a user library, 2 with the one loaded now.
+    function reopenWith(option) {
+        mySession.openSTDRFF(userProjectURL, option);
+        afterOpen();
+        nouveauProjetCharge();
+        mySession.keepStdRoadState();
+        libraryPanel.visible = false;
     }
 
     objectName: "drWin"
@@ -663,147 +630,28 @@ Item {
         onClosed: root.frostNoteShown = false
     }
 
-    Drawer {
+    RoadDrawer {
         id: drawer
 
         objectName: "drawer"
         width: Math.min(60 * styleGraphique.k, root.width * 0.6)
         height: root.height
-
-        Column {
-            anchors.fill: parent
-            spacing: styleGraphique.k
-
-            Label {
-                padding: 2 * styleGraphique.k
-                text: qsTr("Projet") + traducteur.emptyString
-                font.bold: true
-                font.pixelSize: styleGraphique.title3Size
-            }
-
-            Repeater {
-                model: drawerModel
-
-                ItemDelegate {
-                    objectName: "drawer_" + model.key
-                    width: drawer.width
-                    text: root.drawerText(model.key) + traducteur.emptyString
-                    font.pixelSize: styleGraphique.textSize
-                    onClicked: {
-                        drawer.close();
-                        if (model.key === "save")
-                            root.save();
-                        else if (model.key === "saveAs")
-                            root.saveAs();
-                        else if (model.key === "load")
-                            root.openProject();
-                        else if (model.key === "settings")
-                            root.settingsShown = true;
-                        else if (model.key === "report" && root.drawerState === 1)
-                            root.showNotePanel();
-                        else if (model.key === "frostReport" && root.frostShown)
-                            root.frostNoteShown = true;
-                    }
-                }
-
-            }
-
-            Label {
-                padding: 2 * styleGraphique.k
-                text: qsTr("Guides 2019") + traducteur.emptyString
-                font.bold: true
-                font.pixelSize: styleGraphique.title3Size
-            }
-
-            ItemDelegate {
-                objectName: "drawer_guideInterfaces"
-                width: drawer.width
-                text: qsTr("Interfaces") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: {
-                    drawer.close();
-                    root.openGuide("interfaces");
-                }
-            }
-
-            ItemDelegate {
-                objectName: "drawer_guideHSC"
-                width: drawer.width
-                text: qsTr("Hors section courante") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: {
-                    drawer.close();
-                    root.openGuide("hsc");
-                }
-            }
-
-        }
-
-        background: Rectangle {
-            color: myColor.colBackground
-        }
-
+        entryModel: drawerModel
+        onChosen: root.drawerAction(key)
+        onGuideChosen: root.openGuide(which)
     }
 
-    Rectangle {
-        id: settingsPanel
-
+    RoadSettingsPanel {
         objectName: "settingsPanel"
         visible: root.settingsShown
         anchors.fill: parent
-        color: myColor.colBackground
-
-        Column {
-            anchors.centerIn: parent
-            spacing: 4 * styleGraphique.k
-
-            Row {
-                spacing: 3 * styleGraphique.k
-
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Calcul automatique de Sh (assise) : ") + traducteur.emptyString
-                    color: myColor.colForeground
-                    font.pixelSize: styleGraphique.textSize
-                }
-
-                ComboBox {
-                    id: shCombo
-
-                    objectName: "shCombo"
-                    width: 30 * styleGraphique.k
-                    model: [qsTr("Non") + traducteur.emptyString, qsTr("Oui") + traducteur.emptyString]
-                    currentIndex: root.isShAutomatic ? 1 : 0
-                    font.pixelSize: styleGraphique.textSize
-                }
-
-            }
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 4 * styleGraphique.k
-
-                Button {
-                    text: qsTr("Annuler") + traducteur.emptyString
-                    font.pixelSize: styleGraphique.textSize
-                    onClicked: root.settingsShown = false
-                }
-
-                Button {
-                    objectName: "settingsValidate"
-                    text: qsTr("Valider") + traducteur.emptyString
-                    font.pixelSize: styleGraphique.textSize
-                    onClicked: {
-                        root.isShAutomatic = shCombo.currentIndex === 1;
-                        structModelM.setShAutomatic(root.isShAutomatic);
-                        root.settingsShown = false;
-                    }
-                }
-
-            }
-
+        shAutomatic: root.isShAutomatic
+        onCancelled: root.settingsShown = false
+        onAccepted: {
+            root.isShAutomatic = automatic;
+            structModelM.setShAutomatic(root.isShAutomatic);
+            root.settingsShown = false;
         }
-
     }
 
     RoadNotePanel {
@@ -820,87 +668,15 @@ Item {
         }
     }
 
-    Rectangle {
+    MissingLibraryPanel {
         id: libraryPanel
 
         objectName: "libraryPanel"
         visible: false
         anchors.fill: parent
-        color: myColor.colBackground
-
-        Column {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 10 * styleGraphique.k, 160 * styleGraphique.k)
-            spacing: 3 * styleGraphique.k
-
-            Label {
-                width: parent.width
-                wrapMode: Text.WrapAnywhere
-                text: qsTr("La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : ") + "\n" + root.userLibURL + "\n" + traducteur.emptyString
-                color: myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            Button {
-                width: parent.width
-                text: qsTr("Autre chemin") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: {
-                    var d = chooserTemplate.createObject(root, {
-                        "title": qsTr("Sélection d'un autre chemin") + traducteur.emptyString,
-                        "selectExisting": true,
-                        "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
-                    });
-                    d.folder = d.shortcuts.home;
-                    d.chosen.connect(function(address) {
-                        if (mySession.getMaterialDB().loadMatFile2(address) > 0) {
-                            mySession.openSTDRFF(root.userProjectURL, 2);
-                            root.afterOpen();
-                            root.nouveauProjetCharge();
-                            mySession.keepStdRoadState();
-                            libraryPanel.visible = false;
-                        }
-                    });
-                    d.open();
-                }
-            }
-
-            Button {
-                width: parent.width
-                text: qsTr("Sans bibliothèque") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: {
-                    mySession.openSTDRFF(root.userProjectURL, 0);
-                    root.afterOpen();
-                    root.nouveauProjetCharge();
-                    mySession.keepStdRoadState();
-                    libraryPanel.visible = false;
-                }
-            }
-
-            Button {
-                width: parent.width
-                height: 2 * styleGraphique.intObjHtr
-                text: qsTr("Avec une bibliothèque utilisateur déjà chargée") + "\n" + qsTr("Attention : peut être différente de l'originale.") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: {
-                    mySession.openSTDRFF(root.userProjectURL, 2);
-                    root.afterOpen();
-                    root.nouveauProjetCharge();
-                    mySession.keepStdRoadState();
-                    libraryPanel.visible = false;
-                }
-            }
-
-            Button {
-                width: parent.width
-                text: qsTr("Retour") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: libraryPanel.visible = false
-            }
-
-        }
-
+        libraryAddress: root.userLibURL
+        onReopen: root.reopenWith(option)
+        onBack: libraryPanel.visible = false
     }
 
     // While a message is open nothing else reacts to the mouse.
@@ -909,63 +685,17 @@ Item {
         visible: root.isMessageBox
     }
 
-    Rectangle {
+    RoadMessageStrip {
         id: messageStrip
 
         objectName: "messageStrip"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: root.isMessageBox ? 3 * styleGraphique.intObjHtr : 0
-        visible: height > 0
-        clip: true
-        color: "white"
-        border.color: "black"
-
-        Label {
-            objectName: "messageText"
-            anchors.left: parent.left
-            anchors.right: buttons.left
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.margins: 3 * styleGraphique.k
-            wrapMode: Text.WordWrap
-            text: root.messageText(root.messageCase) + traducteur.emptyString
-            color: "black"
-            font.pixelSize: styleGraphique.textSize
-        }
-
-        Row {
-            id: buttons
-
-            anchors.right: parent.right
-            anchors.rightMargin: 3 * styleGraphique.k
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2 * styleGraphique.k
-
-            Button {
-                objectName: "messageYes"
-                text: (root.messageType === 0 ? qsTr("Oui") : qsTr("Ok")) + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: root.messageYes()
-            }
-
-            Button {
-                objectName: "messageNo"
-                visible: root.messageType === 0
-                text: qsTr("Non") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: root.isMessageBox = false
-            }
-
-        }
-
-        Behavior on height {
-            NumberAnimation {
-                duration: 200
-            }
-
-        }
-
+        messageCase: root.messageCase
+        shown: root.isMessageBox
+        onYes: root.messageYes()
+        onNo: root.isMessageBox = false
     }
 
     // While long work runs, nothing reacts to the mouse and the indicator shows that the program is working.

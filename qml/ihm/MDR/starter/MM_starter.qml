@@ -1,4 +1,5 @@
 import "../../common"
+import "../MG"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -311,73 +312,18 @@ Item {
 
     }
 
-    Rectangle {
+    MissingLibraryPanel {
         objectName: "libraryPanel"
         visible: root.libraryPanelShown
         anchors.top: toolBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        color: myColor.colBackground
-
-        Column {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 10 * styleGraphique.k, 160 * styleGraphique.k)
-            spacing: 3 * styleGraphique.k
-
-            Label {
-                width: parent.width
-                wrapMode: Text.WrapAnywhere
-                text: qsTr("La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : ") + "\n" + root.userLibURL + "\n" + traducteur.emptyString
-                color: myColor.colForeground
-                font.family: myFont.family
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            Button {
-                width: parent.width
-                text: qsTr("Autre chemin") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: {
-                    var d = chooserTemplate.createObject(root, {
-                        "title": qsTr("Sélection d'un autre chemin") + traducteur.emptyString,
-                        "folder": root.pathFile,
-                        "selectExisting": true,
-                        "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
-                    });
-                    d.chosen.connect(function(address) {
-                        if (mySession.getMaterialDB().loadMatFile2(address) > 0)
-                            root.reopen(2);
-
-                    });
-                    d.open();
-                }
-            }
-
-            Button {
-                width: parent.width
-                text: qsTr("Sans bibliothèque") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: root.reopen(0)
-            }
-
-            Button {
-                width: parent.width
-                height: 2 * styleGraphique.intObjHtr
-                text: qsTr("Avec une bibliothèque utilisateur déjà chargée") + "\n" + qsTr("Attention : peut être différente de l'originale.") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: root.reopen(2)
-            }
-
-            Button {
-                width: parent.width
-                text: qsTr("Retour") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: root.libraryPanelShown = false
-            }
-
-        }
-
+        libraryAddress: root.userLibURL
+        folder: root.pathFile
+        notice.font.family: myFont.family
+        onReopen: root.reopen(option)
+        onBack: root.libraryPanelShown = false
     }
 
     Timer {

@@ -1,0 +1,92 @@
+#include "libraryvalues.h"
+
+#include "avstdroad.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "modelcodes.h"
+
+#include <QString>
+
+namespace {
+
+bool isBound(const QString &type)
+{
+    return type == QLatin1String("trait") || type == QLatin1String("beton") || type == QLatin1String("soTrait");
+}
+
+} // namespace
+
+namespace LibraryValues {
+
+void take(AVStdRoad &av, const Material &m, double layerModulus)
+{
+    const QString type = m.getType();
+    if (type == QLatin1String("gntSo")) {
+        // The unbound strain law has no fatigue slope nor calibration coefficients of its own.
+        const int a = av.getDblNE() >= HIGH_TRAFFIC_NE ? m.getFortT() : m.getFaibleT();
+        if (a != UndefinedValue)
+            av.setDblA(a);
+        if (m.getB() < 0.0)
+            av.setDblb(m.getB());
+        return;
+    }
+    if (type == QLatin1String("bitum")) {
+        if (m.getEpsi6() < UndefinedValue)
+            av.setDblEpsi6(m.getEpsi6());
+        av.setDblEDD(m.getTp10());
+        av.setDblETF(layerModulus);
+    } else if (isBound(type)) {
+        if (m.getSigma6() < UndefinedValue)
+            av.setDblSigma6(m.getSigma6());
+        // Kd, the reduction for the discontinuities of a bound layer (shrinkage cracks, joints), is 1 where the
+        // library gives none.
+        const double kd = m.getKd();
+        av.setDblKd(kd > 0.0 && kd < 999999.0 ? kd : DEFAULT_KD);
+    }
+    if (m.getInvb() < UndefinedValue)
+        av.setDblMUnB(m.getInvb());
+    // Sh, the dispersion of the laid thickness (m): the library marks it not applicable for asphalt and concrete,
+    // whose Sh the project computes from the base-course height.
+    if (m.getSh() > 0.0 && m.getSh() < NotApplicableValue)
+        av.setDblSh(m.getSh());
+    if (m.getSN() != UndefinedValue)
+        av.setDblSn(m.getSN());
+    // Kc calibrates the method against the behaviour of real pavements; a number outside 0.1 ... 3.5 is not one, and
+    // the layer keeps its own.
+    if (m.getKc() >= 0.1 && m.getKc() <= 3.5)
+        av.setDblKc(m.getKc());
+}
+
+void takeOnLayer(Layer *layer, const Material *material)
+{
+    AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
+    if (!av)
+        return;
+    if (material)
+        take(*av, *material, layer->getModule());
+    else
+        av->setDblETF(layer->getModule());
+}
+
+const Material *roadMaterialOf(const Layer *layer, const MaterialDB *db)
+{
+    if (!layer || layer->getBibNum() <= 0)
+        return nullptr;
+    if (layer->getBibMat())
+        return layer->getBibMat();
+    if (!db)
+        return nullptr;
+    const int route = static_cast<int>(VoieIndex::Route);
+    for (int type = 0; type < db->get_nbTypes(); ++type) {
+        const int n = db->get_nbMat(type, layer->getBibNum() - 1, route);
+        if (layer->getMatNum() >= 0 && layer->getMatNum() < n) {
+            const Material *m = db->getMat(type, layer->getBibNum() - 1, route, layer->getMatNum());
+            if (m && m->getNom() == layer->getMateriau())
+                return m;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace LibraryValues

@@ -1,0 +1,29 @@
+// The admissible-value inputs a layer takes from its library material, the same in every module: the fatigue law of
+// a bituminous or bound material, the platform strain law of an unbound one, and the calibration coefficients, each
+// taken only when the library gives a usable number for it.
+#pragma once
+
+class AVStdRoad;
+class Layer;
+class Material;
+class MaterialDB;
+
+namespace LibraryValues {
+
+// NE from which an unbound material's strain law takes its high-traffic constant.
+constexpr double HIGH_TRAFFIC_NE = 250000.0;
+// Kd of a bound material whose library gives none.
+constexpr double DEFAULT_KD = 1.0;
+
+// Takes the material's values onto the record, by the material's type; layerModulus (MPa) is the layer's modulus at
+// its own temperature and frequency. A value the library marks missing leaves the record's value as it was.
+void take(AVStdRoad &av, const Material &material, double layerModulus);
+
+// The same on a layer's own record; a layer without a library material only takes its modulus as ETF.
+void takeOnLayer(Layer *layer, const Material *material);
+
+// The road-list material a layer names by library, number and name, or the one it holds; null for a free layer or
+// when the loaded libraries no longer hold that material.
+const Material *roadMaterialOf(const Layer *layer, const MaterialDB *db);
+
+} // namespace LibraryValues

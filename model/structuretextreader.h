@@ -1,0 +1,97 @@
+// What every reader of a structure text file shares: the file's lines, the layer count, the eleven columns of a layer
+// row and their limits, the binding of a row to a material of the loaded libraries, the variant count and code lines,
+// and the numbered messages they give. A module's reader derives from it and reads its own columns and lines.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class MaterialDB;
+
+class StructureTextReader
+{
+public:
+    // A structure file of 18 layers and 50 variants is a few tens of kilobytes.
+    static constexpr qint64 MAX_FILE_BYTES = 1024 * 1024;
+    static constexpr int MAX_LAYERS = 18;
+    static constexpr int MAX_VARIANTS = 50;
+
+    // The first eleven columns of a layer row.
+    struct Row
+    {
+        double epaisseur = 0.0;
+        double module = 0.0;
+        double nu = 0.0;
+        int bibNum = 0;
+        QString bibName;
+        int matNum = 0;
+        QString materiau;
+        QString matType;
+        double temperature = 15.0;
+        double frequence = 10.0;
+        int interface = 0;
+        // The row was not bound to a library material.
+        bool free = false;
+
+        // No library: the values read stay, the library name is the one given, at the standard 15 °C and 10 Hz.
+        void makeFree(const QString &libraryName);
+    };
+
+    // How far a row's Poisson's ratio and modulus may be from its library material's and still match it.
+    struct Tolerance
+    {
+        double nu = 0.0;
+        double module = 0.0; // MPa
+    };
+
+    explicit StructureTextReader(MaterialDB *db);
+    virtual ~StructureTextReader() = default;
+    StructureTextReader(const StructureTextReader &) = delete;
+    StructureTextReader &operator=(const StructureTextReader &) = delete;
+
+    // The lines of the file at path, without their line ends; 0, else the message code of the failure (3 a name
+    // without a structure file's suffix, 2 a file that cannot be opened or is not a regular file of a reasonable size).
+    static int readLines(const QString &path, QStringList &lines);
+    // A number that is finite, an integer in base 10; surrounding blanks are allowed.
+    static bool toReal(const QString &text, double &value);
+    static bool toInteger(const QString &text, int &value);
+    // The library name of a free layer in the long form.
+    static QString freeLibraryName();
+
+    // The messages in the order they arose; whether one was an error; the errors and warnings among them.
+    QStringList messages() const { return m_messages; }
+    bool hasError() const { return m_error; }
+    QStringList errors() const { return m_errors; }
+    QStringList warnings() const { return m_warnings; }
+    // The variant count line was reached and had the right shape.
+    bool baseRead() const { return m_baseRead; }
+
+protected:
+    // The text of a message code: the shared table, unless a module words some codes its own way or adds codes.
+    virtual QString text(int code, int n, const QString &p, const QString &q) const;
+    void message(int code, int n = 0, const QString &p = QString(), const QString &q = QString());
+    void restart();
+    void setBaseRead() { m_baseRead = true; }
+
+    // The layer count of the count line (second field, 1 to 18); error 14 otherwise.
+    bool readLayerCount(const QString &line, int &n);
+    // Columns 1 to 11 of a row split at tabs; every failing test gives its message, false when one was an error. The
+    // last layer is semi-infinite: its first column is not read and its thickness is lastThickness (m).
+    bool readLayerColumns(const QStringList &f, int k, bool last, double lastThickness, Row &r);
+    // Binds row k to its library material, or makes it a free layer (warnings 33 to 40).
+    void bind(Row &r, int k, Tolerance tolerance);
+    // The variant count line (two fields, the count 0 to 50 second): errors 43 and 24. The base structure counts as
+    // read once the line has the right shape.
+    bool readVariantCount(const QStringList &lines, int line, int &v);
+    // The variant code line (the code 0 to 2 second): error 25.
+    bool readVariantCode(const QStringList &lines, int line, int &c);
+
+    MaterialDB *m_db;
+
+private:
+    QStringList m_messages;
+    QStringList m_errors;
+    QStringList m_warnings;
+    bool m_error = false;
+    bool m_baseRead = false;
+};

@@ -1,0 +1,91 @@
+import "../../common"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Shown when the user materials library of a road project being opened is not where the project says: open it
+// with another library file, without a user library, or with the one already loaded; or go back. The road start page
+// and the road design window both open projects, and both show it.
+Rectangle {
+    id: root
+
+    // Where the project expected its library.
+    property string libraryAddress: ""
+    // Where the choice of another library file starts; the user's home folder when not given.
+    property var folder
+    // The notice above the buttons, for a page that gives it its own font.
+    property alias notice: noticeLabel
+
+    // Open the project again: 0 without a user library, 2 with the user library loaded now.
+    signal reopen(int option)
+    signal back()
+
+    color: myColor.colBackground
+
+    Component {
+        id: chooserTemplate
+
+        FileChooser {
+        }
+
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 10 * styleGraphique.k, 160 * styleGraphique.k)
+        spacing: 3 * styleGraphique.k
+
+        Label {
+            id: noticeLabel
+
+            width: parent.width
+            wrapMode: Text.WrapAnywhere
+            text: qsTr("La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : ") + "\n" + root.libraryAddress + "\n" + traducteur.emptyString
+            color: myColor.colForeground
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        Button {
+            width: parent.width
+            text: qsTr("Autre chemin") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: {
+                var d = chooserTemplate.createObject(root, {
+                    "title": qsTr("Sélection d'un autre chemin") + traducteur.emptyString,
+                    "selectExisting": true,
+                    "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
+                });
+                d.folder = root.folder === undefined ? d.shortcuts.home : root.folder;
+                d.chosen.connect(function(address) {
+                    if (mySession.getMaterialDB().loadMatFile2(address) > 0)
+                        root.reopen(2);
+
+                });
+                d.open();
+            }
+        }
+
+        Button {
+            width: parent.width
+            text: qsTr("Sans bibliothèque") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.reopen(0)
+        }
+
+        Button {
+            width: parent.width
+            height: 2 * styleGraphique.intObjHtr
+            text: qsTr("Avec une bibliothèque utilisateur déjà chargée") + "\n" + qsTr("Attention : peut être différente de l'originale.") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.reopen(2)
+        }
+
+        Button {
+            width: parent.width
+            text: qsTr("Retour") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.back()
+        }
+
+    }
+
+}
