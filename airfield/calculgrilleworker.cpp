@@ -8,6 +8,7 @@
 #include "avstdroad.h"
 #include "calculavion.h"
 #include "consoletrace.h"
+#include "granularsublayers.h"
 #include "layer.h"
 #include "pcrsearch.h"
 #include "structure.h"
@@ -225,9 +226,9 @@ int CalculGrille::preOptimisationGnt()
                 }
                 ++count;
                 ConsoleTrace::Line() << "nbCouchesGNT : " << count;
-                double modulus = std::min(3.0 * below->getModule(), 600.0);
+                double modulus = GranularSubLayers::cg1Modulus(below->getModule());
                 if (m_typeFondGNT == 2)
-                    modulus = std::min(modulus, 400.0);
+                    modulus = std::min(modulus, GranularSubLayers::CG2_CEILING);
                 insertSubLayer(j, SUB_LAYER, modulus, below);
                 const int n = layerCount();
                 if (m_typeFondGNT == 1 && count > 2) {
@@ -238,7 +239,7 @@ int CalculGrille::preOptimisationGnt()
                         Layer *layer = m_structure->getLayer(k);
                         layer->setMatNum(1);
                         layer->setMateriau(QStringLiteral("gnt cg2"));
-                        layer->setModule(std::min(2.5 * m_structure->getLayer(k + 1)->getModule(), 400.0));
+                        layer->setModule(GranularSubLayers::cg2Modulus(m_structure->getLayer(k + 1)->getModule()));
                         emit sendLayerMaterial(k, layer->getMatNum(), layer->getMateriau(), layer->getModule());
                         ConsoleTrace::Line() << "NEW MODULE GNT2 : " << layer->getModule();
                     }
@@ -247,7 +248,7 @@ int CalculGrille::preOptimisationGnt()
                         Layer *layer = m_structure->getLayer(k);
                         layer->setMatNum(0);
                         layer->setMateriau(QStringLiteral("gnt cg1"));
-                        layer->setModule(std::min(3.0 * m_structure->getLayer(k + 1)->getModule(), 600.0));
+                        layer->setModule(GranularSubLayers::cg1Modulus(m_structure->getLayer(k + 1)->getModule()));
                         emit sendLayerMaterial(k, layer->getMatNum(), layer->getMateriau(), layer->getModule());
                         ConsoleTrace::Line() << "NEW MODULE GNT1 : " << layer->getModule();
                     }
