@@ -20,11 +20,18 @@ constexpr double ROUNDER = 0x1.8p52;
 
 } // namespace
 
+// Compiled for AVX2 and for any x86-64 processor, the loader picking the one the processor runs; one version only under
+// the thread sanitizer, whose instrumentation of the loader-time picking code crashes the program as it starts.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
+#define MESH_LANES __attribute__((target_clones("avx2", "default")))
+#else
+#define MESH_LANES
+#endif
+
 // Each lane follows PointFormulas::addWheel and the interpolation of the mesh loop operation for operation: the
 // values are those of one point at a time, bit for bit.
-__attribute__((target_clones("avx2", "default"))) void row(const Wheel *wheels, int wheelCount, const double *xs,
-                                                           int count, double y, int planes, int steps,
-                                                           double inverseStep, double maxDistance, double *out)
+MESH_LANES void row(const Wheel *wheels, int wheelCount, const double *xs, int count, double y, int planes, int steps,
+                    double inverseStep, double maxDistance, double *out)
 {
     const Quad zero = {};
     if (planes > MAX_PLANES)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of the C++ sources and the interface documents and lints the
-# documents (fast, so first), then builds everything with warnings as errors and runs every test headless.
+# documents (fast, so first), then builds everything with warnings as errors and runs every test headless. On CI it
+# also runs the suites under the address, undefined-behaviour and thread sanitizers.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
@@ -48,5 +49,20 @@ if [ "${VOREL_SANITIZE:-${CI:-}}" = "1" ] || [ "${VOREL_SANITIZE:-${CI:-}}" = "t
     # Qt's own allocations outlive the tests; leaks are not checked until they are suppressed.
     (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --output-on-failure -j"$(nproc)" --no-tests=error)
+
+    # A third with the thread sanitizer, for the suites that run calculations side by side (labelled "parallel"):
+    # only those suites (suite folder.Class is built by target tst_folder_Class) and the kernel they load are built. A race reported fails its suite (the sanitizer's exit code).
+    tsan="$top/build-tsan"
+    cmake -S "$top" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOREL_BUILD_BENCHMARKS=OFF \
+        -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVOREL_BUILD_TESTS=ON -DVOREL_SANITIZE_THREAD=ON
+    mapfile -t parallel < <(cd "$tsan" && ctest -N -L parallel |
+        sed -n 's|^ *Test *#[0-9]*: \([A-Za-z0-9]*\)\.\([A-Za-z0-9]*\)$|tst_\1_\2|p')
+    if [ ${#parallel[@]} -eq 0 ]; then
+        echo "No suite is labelled parallel." >&2
+        exit 1
+    fi
+    cmake --build "$tsan" -j"$(nproc)" --target elastcore "${parallel[@]}"
+    (cd "$tsan" && ctest --output-on-failure -j"$(nproc)" -L parallel --no-tests=error)
 fi
 echo "All tests passed."

@@ -3,6 +3,7 @@
 // out the same, bit for bit, on every machine, which is what makes stored calculations reproducible.
 #include "bessel.h"
 #include "elastcore.h"
+#include "lanes.h"
 
 #include <cmath>
 
@@ -367,9 +368,8 @@ void Sweep::start(double r, double width) noexcept
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void Sweep::next(const double *m, const double *inverse,
-                                                                   const double *inverseRoot, int nodes, double *j0,
-                                                                   double *j1) noexcept
+ELASTCORE_LANES void Sweep::next(const double *m, const double *inverse, const double *inverseRoot, int nodes,
+                                 double *j0, double *j1) noexcept
 {
     if (m_r == 0.0) {
         for (int g = 0; g < nodes; ++g) {

@@ -3,6 +3,7 @@
 // exported entry points work on a dense column-major matrix; the evaluation, for the systems its layer-by-layer solve
 // (layerlanes.cpp) cannot take, in band storage. Both run the same assembly and the same pivoting.
 #include "elastcore.h"
+#include "lanes.h"
 #include "layerbrackets.h"
 #include "layersystem.h"
 
@@ -258,7 +259,7 @@ typedef double Quad __attribute__((vector_size(32), aligned(8)));
 // is never read again), each pivot's inverse is taken once for its column, and the back substitution multiplies by
 // inverses formed before it starts. The constants differ from the dense path's by a rounding unit or so; the
 // vector arithmetic is the same on every machine.
-__attribute__((target_clones("avx2", "default"))) int eliminateBand(double *band, double *b, int n)
+ELASTCORE_LANES int eliminateBand(double *band, double *b, int n)
 {
     constexpr int W = layersystem::BAND_WIDTH;
     constexpr int D = layersystem::BAND_BELOW; // the diagonal's place in a row

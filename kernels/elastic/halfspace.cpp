@@ -6,6 +6,7 @@
 // of s: a smooth finite integral, sharply peaked only near the edge of the load at small depth, which an adaptive
 // Gauss-Kronrod rule takes to rounding.
 #include "halfspace.h"
+#include "lanes.h"
 
 #include <cmath>
 #include <complex>
@@ -233,7 +234,7 @@ struct Panel
     double magnitude[COMPONENTS]; // integral of the absolute value
 };
 
-__attribute__((target_clones("avx2", "default"))) void gaussKronrod(double r, double z, Panel &p)
+ELASTCORE_LANES void gaussKronrod(double r, double z, Panel &p)
 {
     const double centre = 0.5 * (p.low + p.high);
     const double half = 0.5 * (p.high - p.low);

@@ -8,6 +8,7 @@
 // solved with partial pivoting: the stability of the elimination of the whole system at a fraction of its work, the
 // same system to rounding. Each lane pivots on its own; its arithmetic is that of one value of m alone.
 #include "elastcore.h"
+#include "lanes.h"
 #include "layerbrackets.h"
 #include "layersystem.h"
 
@@ -164,9 +165,8 @@ INLINE void solveSystem(Quad (&a)[4][6], Quad (&x)[4][2], Quad &ok)
 }
 
 // The block solve of four values of m; false lanes of ok are to be solved otherwise.
-__attribute__((target_clones("avx2", "default"))) void solveBlocks(const layersystem::Structure &s, const double *m,
-                                                                   const double *layerExp, double *coefficients,
-                                                                   double *okLanes)
+ELASTCORE_LANES void solveBlocks(const layersystem::Structure &s, const double *m, const double *layerExp,
+                                 double *coefficients, double *okLanes)
 {
     const int nc = s.nc;
     const Quad zero = {};

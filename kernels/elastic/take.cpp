@@ -15,6 +15,7 @@
 #include "bessel.h"
 #include "elastcore.h"
 #include "halfspace.h"
+#include "lanes.h"
 #include "layersystem.h"
 
 #include <algorithm>
@@ -84,9 +85,8 @@ struct NodeLanes
 // multiplies, so that a tiny part and a huge exponential meet without overflow. On a layer's top or bottom one of
 // the exponentials is 1 and the other the layer's own exp(-m h), which the layer system has taken already (exactly,
 // while above exp(-23)).
-__attribute__((target_clones("avx2", "default"))) void pointLanes(const Point &point, const NodeLanes &nodes,
-                                                                  double topPoisson, double stepDown, double stepUp,
-                                                                  double *table, double *edgeTable)
+ELASTCORE_LANES void pointLanes(const Point &point, const NodeLanes &nodes, double topPoisson, double stepDown,
+                                double stepUp, double *table, double *edgeTable)
 {
     const Lanes zero = {};
     const Lanes m = *reinterpret_cast<const UnalignedLanes *>(nodes.m);
@@ -285,10 +285,8 @@ struct Group
 // Adds one piece's contributions of a group: for every distance of the group (j0[n], j1[n] its Bessel values at the
 // nodes, n its rank in the group) and every point (coefficients[p] its table, p its index), into the sums
 // [distance][point][SUMS] of `total` points.
-__attribute__((target_clones("avx2", "default"))) void accumulate(const Group &group, const double *const *j0,
-                                                                  const double *const *j1,
-                                                                  const double *const *coefficients, double *sums,
-                                                                  int total, int nodes)
+ELASTCORE_LANES void accumulate(const Group &group, const double *const *j0, const double *const *j1,
+                                const double *const *coefficients, double *sums, int total, int nodes)
 {
     // Two distances and three points at a time: twelve vector sums, within the registers.
     constexpr int RB = 2;
