@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -566,12 +567,25 @@ void TestProjetAero::destroyedMidRun()
     QSignalSpy progress(p, &ProjetAero::updateProg);
     p->createCalculsGrille2();
     p->setOptimisationCalcul();
+    // The worker waits at each thickness it reports until the project is about to be destroyed (5 s at most), so a
+    // fast machine cannot finish the whole search between two looks of the test.
+    std::atomic<bool> destroying{false};
+    CalculGrille *grid = p->getCalculGrille();
+    QVERIFY(grid);
+    connect(
+        grid, &CalculGrille::optiIncrement, grid,
+        [&destroying](double, double, double) {
+            for (int i = 0; i < 500 && !destroying.load(); ++i)
+                QThread::msleep(10);
+        },
+        Qt::DirectConnection);
     emit p->lancerOptimisation(QString());
     // Mid-run: after the first thickness was evaluated, or once the worker has had sub-layers inserted.
     QTRY_VERIFY_WITH_TIMEOUT(!tried.isEmpty() || s->getLayerNb() > 6, 120000);
     QVERIFY(p->isWorkerRunning());
     QElapsedTimer timer;
     timer.start();
+    destroying.store(true);
     delete p; // stops the worker, serving its pending layer requests, then frees aircraft and structures
     qInfo("project destroyed %lld ms after the stop request", static_cast<long long>(timer.elapsed()));
     QCOMPARE(aeroLibraries(materials), 0);
