@@ -890,10 +890,8 @@ TestCase {
 
     function test_smallWindows(data) {
         var win = openWindow("btnStandard", "daWin");
-        h.win.width = data.w;
-        h.win.height = data.h;
-        tryCompare(h.win.contentItem, "width", data.w);
-        tryCompare(h.win.contentItem, "height", data.h);
+        // Once the start-up has fitted the window to the screen, which would otherwise undo the new size.
+        h.resize(data.w, data.h);
         var page = showStep(1, "maTrafic");
         addAircraft(2);
         var table = h.findInPage("trafficTable");

@@ -815,9 +815,8 @@ TestCase {
         }
 
         openRoadWindow();
-        h.win.width = data.width;
-        h.win.height = data.height;
-        waitForRendering(h.win.contentItem);
+        // Once the start-up has fitted the window to the screen, which would otherwise undo the new size.
+        h.resize(data.width, data.height);
         var area = h.findInPage("structureArea");
         for (var i = 0; i < 8; ++i) inside(h.findInPage("structHeader" + i), area, "structure column " + i)
         inside(h.findInPage("assise0"), area, "base-course mark");
