@@ -4,6 +4,7 @@
 #include "bessel.h"
 #include "elastcore.h"
 #include "lanes.h"
+#include "trigpoly.h"
 
 #include <cmath>
 
@@ -231,29 +232,12 @@ namespace {
 // two rounding units of the library's, the same on every machine, and without a call.
 void sineCosine(double x, double &sine, double &cosine)
 {
-    constexpr double TWO_OVER_PI = 6.36619772367581382433e-01;
-    constexpr double PIO2_1 = 1.57079632673412561417e+00; // the first 33 bits of pi/2
-    constexpr double PIO2_2 = 6.07710050630396597660e-11; // the next 33 bits
-    constexpr double PIO2_3 = 2.02226624871116645580e-21; // the next 33 bits
-    constexpr double S1 = -1.66666666666666324348e-01;
-    constexpr double S2 = 8.33333333332248946124e-03;
-    constexpr double S3 = -1.98412698298579493134e-04;
-    constexpr double S4 = 2.75573137070700676789e-06;
-    constexpr double S5 = -2.50507602534068634195e-08;
-    constexpr double S6 = 1.58969099521155010221e-10;
-    constexpr double C1 = 4.16666666666666019037e-02;
-    constexpr double C2 = -1.38888888888741095749e-03;
-    constexpr double C3 = 2.48015872894767294178e-05;
-    constexpr double C4 = -2.75573143513906633035e-07;
-    constexpr double C5 = 2.08757232129817482790e-09;
-    constexpr double C6 = -1.13596475577881948265e-11;
     // The nearest whole number, by the addition of 1.5 2^52 that rounds away the fraction.
     constexpr double ROUNDER = 0x1.8p52;
-    const double k = (x * TWO_OVER_PI + ROUNDER) - ROUNDER;
-    const double y = ((x - k * PIO2_1) - k * PIO2_2) - k * PIO2_3;
-    const double z = y * y;
-    const double s = y + y * z * (S1 + z * (S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)))));
-    const double c = (1.0 - 0.5 * z) + z * z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+    const double k = (x * trigpoly::TWO_OVER_PI + ROUNDER) - ROUNDER;
+    double y, s, c;
+    trigpoly::reduce(x, k, y);
+    trigpoly::polynomials(y, s, c);
     switch (static_cast<long long>(k) & 3) {
     case 0:
         sine = s;
@@ -292,28 +276,11 @@ typedef double UnalignedQuad __attribute__((vector_size(32), aligned(8)));
 // sineCosine() lane by lane. The quadrant is k modulo 4, taken as k - 4 floor(k / 4) with the floor rounded like k.
 INLINE void sineCosine4(const Quad &x, Quad &sine, Quad &cosine)
 {
-    constexpr double TWO_OVER_PI = 6.36619772367581382433e-01;
-    constexpr double PIO2_1 = 1.57079632673412561417e+00;
-    constexpr double PIO2_2 = 6.07710050630396597660e-11;
-    constexpr double PIO2_3 = 2.02226624871116645580e-21;
-    constexpr double S1 = -1.66666666666666324348e-01;
-    constexpr double S2 = 8.33333333332248946124e-03;
-    constexpr double S3 = -1.98412698298579493134e-04;
-    constexpr double S4 = 2.75573137070700676789e-06;
-    constexpr double S5 = -2.50507602534068634195e-08;
-    constexpr double S6 = 1.58969099521155010221e-10;
-    constexpr double C1 = 4.16666666666666019037e-02;
-    constexpr double C2 = -1.38888888888741095749e-03;
-    constexpr double C3 = 2.48015872894767294178e-05;
-    constexpr double C4 = -2.75573143513906633035e-07;
-    constexpr double C5 = 2.08757232129817482790e-09;
-    constexpr double C6 = -1.13596475577881948265e-11;
     constexpr double ROUNDER = 0x1.8p52;
-    const Quad k = (x * TWO_OVER_PI + ROUNDER) - ROUNDER;
-    const Quad y = ((x - k * PIO2_1) - k * PIO2_2) - k * PIO2_3;
-    const Quad z = y * y;
-    const Quad s = y + y * z * (S1 + z * (S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)))));
-    const Quad c = (1.0 - 0.5 * z) + z * z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+    const Quad k = (x * trigpoly::TWO_OVER_PI + ROUNDER) - ROUNDER;
+    Quad y, s, c;
+    trigpoly::reduce(x, k, y);
+    trigpoly::polynomials(y, s, c);
     const Quad fourths = ((k * 0.25 - 0.375) + ROUNDER) - ROUNDER;
     const Quad quadrant = k - 4.0 * fourths;
     sine = quadrant == 0.0 ? s : (quadrant == 1.0 ? c : (quadrant == 2.0 ? -s : -c));

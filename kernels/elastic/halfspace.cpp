@@ -7,6 +7,7 @@
 // Gauss-Kronrod rule takes to rounding.
 #include "halfspace.h"
 #include "lanes.h"
+#include "trigpoly.h"
 
 #include <cmath>
 #include <complex>
@@ -151,27 +152,10 @@ INLINE double sum(const Quad &v)
 // the same on every machine.
 INLINE void cosine(const Quad &theta, Quad &out)
 {
-    constexpr double TWO_OVER_PI = 6.36619772367581382433e-01;
-    constexpr double PIO2_1 = 1.57079632673412561417e+00;
-    constexpr double PIO2_2 = 6.07710050630396597660e-11;
-    constexpr double PIO2_3 = 2.02226624871116645580e-21;
-    constexpr double S1 = -1.66666666666666324348e-01;
-    constexpr double S2 = 8.33333333332248946124e-03;
-    constexpr double S3 = -1.98412698298579493134e-04;
-    constexpr double S4 = 2.75573137070700676789e-06;
-    constexpr double S5 = -2.50507602534068634195e-08;
-    constexpr double S6 = 1.58969099521155010221e-10;
-    constexpr double C1 = 4.16666666666666019037e-02;
-    constexpr double C2 = -1.38888888888741095749e-03;
-    constexpr double C3 = 2.48015872894767294178e-05;
-    constexpr double C4 = -2.75573143513906633035e-07;
-    constexpr double C5 = 2.08757232129817482790e-09;
-    constexpr double C6 = -1.13596475577881948265e-11;
-    const Quad k = theta * TWO_OVER_PI < 0.5 ? Quad{} : Quad{} + 1.0;
-    const Quad y = ((theta - k * PIO2_1) - k * PIO2_2) - k * PIO2_3;
-    const Quad z = y * y;
-    const Quad sine = y + y * z * (S1 + z * (S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)))));
-    const Quad cos = (1.0 - 0.5 * z) + z * z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+    const Quad k = theta * trigpoly::TWO_OVER_PI < 0.5 ? Quad{} : Quad{} + 1.0;
+    Quad y, sine, cos;
+    trigpoly::reduce(theta, k, y);
+    trigpoly::polynomials(y, sine, cos);
     out = k == 0.0 ? cos : -sine;
 }
 
