@@ -3,6 +3,7 @@
 #include "avstdroad.h"
 #include "granularsublayers.h"
 #include "layer.h"
+#include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
 #include "projetaero.h"
@@ -130,13 +131,7 @@ int AeroStructureModel::indexCategorieFor(double modulus)
 
 int AeroStructureModel::critereForType(const QString &type)
 {
-    if (type == QLatin1String("bitum"))
-        return 1;
-    if (type == QLatin1String("beton") || type == QLatin1String("trait") || type == QLatin1String("soTrait"))
-        return 2;
-    if (type == QLatin1String("gntSo") || type == QLatin1String("plateForme"))
-        return 3;
-    return 0;
+    return LibraryValues::criterionOfType(type);
 }
 
 void AeroStructureModel::reload()

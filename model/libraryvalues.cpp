@@ -19,6 +19,17 @@ bool isBound(const QString &type)
 
 namespace LibraryValues {
 
+int criterionOfType(const QString &type)
+{
+    if (type == QLatin1String("bitum"))
+        return 1;
+    if (isBound(type))
+        return 2;
+    if (type == QLatin1String("gntSo") || type == QLatin1String("plateForme"))
+        return 3;
+    return 0;
+}
+
 void take(AVStdRoad &av, const Material &m, double layerModulus)
 {
     const QString type = m.getType();

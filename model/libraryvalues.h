@@ -7,6 +7,7 @@ class AVStdRoad;
 class Layer;
 class Material;
 class MaterialDB;
+class QString;
 
 namespace LibraryValues {
 
@@ -14,6 +15,11 @@ namespace LibraryValues {
 constexpr double HIGH_TRAFFIC_NE = 250000.0;
 // Kd of a bound material whose library gives none.
 constexpr double DEFAULT_KD = 1.0;
+
+// The criterion a layer of this material type is checked on, by what fails first in it: 1 the tensile strain of a
+// bituminous material, 2 the tensile stress of a bound one, 3 the vertical strain of an unbound material or the
+// platform; 0 for a type without a criterion.
+int criterionOfType(const QString &type);
 
 // Takes the material's values onto the record, by the material's type; layerModulus (MPa) is the layer's modulus at
 // its own temperature and frequency. A value the library marks missing leaves the record's value as it was.

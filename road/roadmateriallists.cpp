@@ -62,17 +62,6 @@ QVariantList RoadMaterialLists::mMatByType(const MaterialDB *db)
     return out;
 }
 
-int RoadMaterialLists::findCrit(const QString &type)
-{
-    if (type == QLatin1String("bitum"))
-        return 1;
-    if (type == QLatin1String("trait") || type == QLatin1String("beton") || type == QLatin1String("soTrait"))
-        return 2;
-    if (type == QLatin1String("gntSo") || type == QLatin1String("plateForme"))
-        return 3;
-    return 0;
-}
-
 QString RoadMaterialLists::typeShortLabel(int type)
 {
     switch (type) {

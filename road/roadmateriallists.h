@@ -25,8 +25,6 @@ public:
     static QVariantList mMatByType(const MaterialDB *db);
     // The library name as the pages show it (the built-in ones translated).
     static QString libraryLabel(const MaterialDB *db, int library);
-    // Criterion of a material type: 1 tensile strain, 2 tensile stress, 3 vertical strain, 0 none.
-    static int findCrit(const QString &type);
     // Short and long labels of a material type index.
     static QString typeShortLabel(int type);
     static QString typeLongLabel(int type);

@@ -169,7 +169,7 @@ int RoadStructureModel::matIndexOf(const Layer *l) const
 int RoadStructureModel::critOf(const Layer *l) const
 {
     if (l->getBibNum() > 0)
-        return RoadMaterialLists::findCrit(l->getMatType());
+        return LibraryValues::criterionOfType(l->getMatType());
     return l->getAVStdRoad() ? l->getAVStdRoad()->getCritere() : 0;
 }
 
@@ -481,7 +481,7 @@ void RoadStructureModel::setMaterial(int row, int matIndex)
     }
     if (AVStdRoad *av = l->getAVStdRoad()) {
         av->setToDefaultValues();
-        av->setCritere(RoadMaterialLists::findCrit(type));
+        av->setCritere(LibraryValues::criterionOfType(type));
     }
     l->setBibMat(i, j, k, n);
     l->setMateriau(m->getNom());

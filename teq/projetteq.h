@@ -95,6 +95,9 @@ public:
     Q_INVOKABLE void initVAFields();
     // The libraries' names, and the road materials of library bib (0-based) as {name, type, index} entries.
     Q_INVOKABLE QStringList libraryNames() const;
+    // The criterion a layer of this material type is checked on (1 tensile strain, 2 tensile stress, 3 vertical
+    // strain, 0 none), as in every module.
+    Q_INVOKABLE static int criterionOfType(const QString &type);
     Q_INVOKABLE QVariantList libraryMaterials(int bib) const;
     // Binds layer row to a library material, its admissible-value inputs taken from it; false when either is missing.
     Q_INVOKABLE bool setLayerMaterial(int row, int bib, int type, int index);

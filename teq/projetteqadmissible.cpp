@@ -20,17 +20,6 @@ constexpr double TEMPERATURE_MAX = 60.0;
 constexpr double FREQUENCY_MIN = 2.0;
 constexpr double FREQUENCY_MAX = 30.0;
 
-int criterionOfType(const QString &type)
-{
-    if (type == QLatin1String("bitum"))
-        return 1;
-    if (type == QLatin1String("trait") || type == QLatin1String("beton") || type == QLatin1String("soTrait"))
-        return 2;
-    if (type == QLatin1String("gntSo") || type == QLatin1String("plateForme"))
-        return 3;
-    return 0;
-}
-
 } // namespace
 
 void ProjetTEq::initVAFields()
@@ -39,6 +28,11 @@ void ProjetTEq::initVAFields()
         Layer *l = m_structure->getLayer(row);
         LibraryValues::takeOnLayer(l, LibraryValues::roadMaterialOf(l, m_materialDB));
     }
+}
+
+int ProjetTEq::criterionOfType(const QString &type)
+{
+    return LibraryValues::criterionOfType(type);
 }
 
 QStringList ProjetTEq::libraryNames() const
@@ -85,7 +79,7 @@ bool ProjetTEq::setLayerMaterial(int row, int bib, int type, int index)
     if (AVStdRoad *av = l->getAVStdRoad()) {
         av->setToDefaultValues();
         av->setBoxChecked(false);
-        av->setCritere(criterionOfType(matType));
+        av->setCritere(LibraryValues::criterionOfType(matType));
     }
     l->setMateriau(m->getNom());
     l->setMatType(matType);

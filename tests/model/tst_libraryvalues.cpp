@@ -68,6 +68,8 @@ private slots:
     void take();
     void layerWithoutMaterialTakesItsModulus();
     void roadMaterialOf();
+    void criterionOfType_data();
+    void criterionOfType();
 };
 
 void TestLibraryValues::take_data()
@@ -177,6 +179,28 @@ void TestLibraryValues::roadMaterialOf()
     held.setBibMat(bitum, bib, route, 11);
     held.setMateriau("autre nom");
     QCOMPARE(LibraryValues::roadMaterialOf(&held, nullptr), gb3);
+}
+
+// Every type of the libraries, and what is not one, against the criterion its layers are checked on in every module.
+void TestLibraryValues::criterionOfType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("criterion");
+    QTest::newRow("bituminous: tensile strain") << "bitum" << 1;
+    QTest::newRow("treated: tensile stress") << "trait" << 2;
+    QTest::newRow("concrete: tensile stress") << "beton" << 2;
+    QTest::newRow("treated soil: tensile stress") << "soTrait" << 2;
+    QTest::newRow("unbound: vertical strain") << "gntSo" << 3;
+    QTest::newRow("platform: vertical strain") << "plateForme" << 3;
+    QTest::newRow("no type") << "" << 0;
+    QTest::newRow("case matters") << "Bitum" << 0;
+}
+
+void TestLibraryValues::criterionOfType()
+{
+    QFETCH(QString, type);
+    QFETCH(int, criterion);
+    QCOMPARE(LibraryValues::criterionOfType(type), criterion);
 }
 
 QTEST_GUILESS_MAIN(TestLibraryValues)

@@ -15,20 +15,8 @@ Item {
     property var pendingAction: null
     readonly property var libraries: revision >= 0 ? project.libraryNames() : []
 
-    // Criteria a layer may carry, by its material: 1 bituminous, 2 treated or concrete, 3 unbound, 0 other (all four).
-    function findCrit(matType) {
-        if (matType === "bitum")
-            return 1;
-
-        if (matType === "trait" || matType === "beton" || matType === "soTrait")
-            return 2;
-
-        if (matType === "gntSo" || matType === "plateForme")
-            return 3;
-
-        return 0;
-    }
-
+    // The criteria a layer may carry, by its material's criterion code (project.criterionOfType): none or the
+    // material's own, or all four for a material without one.
     function critModel(code) {
         var none = {
             "text": qsTr("Aucun") + traducteur.emptyString,
@@ -336,7 +324,7 @@ Item {
 
                         readonly property var lay: root.revision >= 0 ? root.structure.getLayer(index) : null
                         readonly property bool last: index === root.layerCount - 1
-                        readonly property int critCode: root.findCrit(lay ? lay.getMatType() : "")
+                        readonly property int critCode: project.criterionOfType(lay ? lay.getMatType() : "")
                         readonly property var crits: root.critModel(critCode)
                         readonly property int crit: lay && lay.getAVStdRoad().getBoxChecked() ? lay.getAVStdRoad().getCritere() : 0
                         readonly property int rowIndex: index
