@@ -259,8 +259,12 @@ void StructureTextReader::bind(Row &r, int k, Tolerance tolerance)
         r.matType = QStringLiteral("plateForme");
 }
 
-bool StructureTextReader::readVariantCount(const QStringList &lines, int line, int &v)
+bool StructureTextReader::readVariantCount(const QStringList &lines, int n, int &v, bool &present)
 {
+    const int line = n + 7;
+    present = line < lines.size();
+    if (!present)
+        return true;
     const QStringList fields = lines.at(line).split(QLatin1Char('\t'));
     if (fields.size() != 2) {
         message(43, 0, lines.at(line));
@@ -274,8 +278,12 @@ bool StructureTextReader::readVariantCount(const QStringList &lines, int line, i
     return true;
 }
 
-bool StructureTextReader::readVariantCode(const QStringList &lines, int line, int &c)
+bool StructureTextReader::readVariantCode(const QStringList &lines, int n, int &c, bool &present)
 {
+    const int line = n + 8;
+    present = line < lines.size();
+    if (!present)
+        return true;
     const QStringList fields = lines.at(line).split(QLatin1Char('\t'));
     if (fields.size() < 2 || !toInteger(fields.at(1), c) || c < 0 || c > 2) {
         message(25, line + 1, lines.at(line));

@@ -80,11 +80,12 @@ protected:
     bool readLayerColumns(const QStringList &f, int k, bool last, double lastThickness, Row &r);
     // Binds row k to its library material, or makes it a free layer (warnings 33 to 40).
     void bind(Row &r, int k, Tolerance tolerance);
-    // The variant count line (two fields, the count 0 to 50 second): errors 43 and 24. The base structure counts as
-    // read once the line has the right shape.
-    bool readVariantCount(const QStringList &lines, int line, int &v);
-    // The variant code line (the code 0 to 2 second): error 25.
-    bool readVariantCode(const QStringList &lines, int line, int &c);
+    // The variant lines that follow the n layer rows of the long form, each of which a file may leave out by ending
+    // before it (then true, with present false). The count line (two fields, the count 0 to 50 second): errors 43
+    // and 24; the base structure counts as read once the line has the right shape. The code line (the code 0 to 2
+    // second): error 25.
+    bool readVariantCount(const QStringList &lines, int n, int &v, bool &present);
+    bool readVariantCode(const QStringList &lines, int n, int &c, bool &present);
 
     MaterialDB *m_db;
 

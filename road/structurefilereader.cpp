@@ -132,24 +132,23 @@ bool StructureFileReader::readLong(const QStringList &raw)
         addLayer(r);
     }
     // Variant count and code.
-    const int countLine = n + 7;
-    if (countLine >= lines.size())
-        return true;
     int v = 0;
-    if (!readVariantCount(lines, countLine, v))
+    bool present = false;
+    if (!readVariantCount(lines, n, v, present))
         return false;
+    if (!present)
+        return true;
     m_variantNb = v;
     if (v < 2) {
         m_variantCode = 0;
         return true;
     }
     makeVariants(v);
-    const int codeLine = n + 8;
-    if (codeLine >= lines.size())
-        return true;
     int c = 0;
-    if (!readVariantCode(lines, codeLine, c))
+    if (!readVariantCode(lines, n, c, present))
         return false;
+    if (!present)
+        return true;
     m_variantCode = c;
     for (int L = n + 9; L <= 2 * n + 8 && L < lines.size(); ++L) {
         QStringList values = lines.at(L).split(QLatin1Char('\t'));

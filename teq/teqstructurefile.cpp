@@ -110,15 +110,12 @@ bool Reader::read(const QStringList &lines)
             return false;
     }
     // The project has no variants: the count and the code are checked, their values not kept.
-    const int countLine = n + 7;
-    if (countLine >= lines.size())
-        return true;
     int v = 0;
-    if (!readVariantCount(lines, countLine, v))
-        return false;
-    const int codeLine = n + 8;
     int c = 0;
-    return codeLine >= lines.size() || readVariantCode(lines, codeLine, c);
+    bool present = false;
+    if (!readVariantCount(lines, n, v, present))
+        return false;
+    return !present || readVariantCode(lines, n, c, present);
 }
 
 bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, bool last)
