@@ -18,9 +18,13 @@ QString tr(const char *text)
     return QCoreApplication::translate("FrostProject", text);
 }
 
-const char *const AXES[] = {"Gel\tQuantité de gel Qpf\t√(°C.h)\tIndice de gel\t°C.j\t",
-                            "Gel\tTemps\tjours\tQuantité de gel\t√(°C.h)\t", "Gel\tTempérature\t°C\tProfondeur\tm\t",
-                            "Gel\tTemps\tjours\tTempérature\t°C\t", "Gel\tTemps\tjours\tProfondeur\tm\t"};
+// The axes' titles and units of each graph, after the frost graphs' key "Gel", which the translations keep.
+const char *const AXES[] = {
+    QT_TRANSLATE_NOOP("FrostProject", "Gel\tQuantité de gel Qpf\t√(°C.h)\tIndice de gel\t°C.j\t"),
+    QT_TRANSLATE_NOOP("FrostProject", "Gel\tTemps\tjours\tQuantité de gel\t√(°C.h)\t"),
+    QT_TRANSLATE_NOOP("FrostProject", "Gel\tTempérature\t°C\tProfondeur\tm\t"),
+    QT_TRANSLATE_NOOP("FrostProject", "Gel\tTemps\tjours\tTempérature\t°C\t"),
+    QT_TRANSLATE_NOOP("FrostProject", "Gel\tTemps\tjours\tProfondeur\tm\t")};
 
 class Namer
 {
@@ -65,7 +69,8 @@ void FrostGraphs::fill(CanvasData *store, const FrostProject &project, bool forN
     if (forNote)
         store->ajouterFonction(name(0,
                                     tr("Point calculé") + QStringLiteral("\n(") + two(r->getQpfVal()) +
-                                        QStringLiteral(" √(°C.h) ; ") + two(r->getIatmVal()) + QStringLiteral(" °C.j)"),
+                                        QStringLiteral(" √(°C.h) ; ") + two(r->getIatmVal()) + tr(" °C.j") +
+                                        QLatin1Char(')'),
                                     -1),
                                {r->getQpfVal()}, {r->getIatmVal()});
 

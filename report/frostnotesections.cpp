@@ -68,15 +68,28 @@ QString FrostNoteSections::noQngLine(int platformConfig)
            QStringLiteral("Qng = 0.000 ") + unitQ();
 }
 
+QString FrostNoteSections::unitQ()
+{
+    return CalculationNoteHandler::tr("(°C.j)^(1/2)");
+}
+
+QString FrostNoteSections::unitProtection()
+{
+    return CalculationNoteHandler::tr("(°C.j)^(1/2).m^-1");
+}
+
 QString FrostNoteSections::resultsText(int platformConfig, const Result &r, const QString &stationName, double ir)
 {
+    // Degree-days and days are written in the note's language (°C.j and j in French).
+    const QString degreeDays = CalculationNoteHandler::tr(" °C.j");
     QString p1 = CalculationNoteHandler::tr("Caractéristiques calculées :\n");
     QString p2 = CalculationNoteHandler::tr("\t- Quantité de gel admissible au niveau de la plateforme : Qpf = ") +
-                 f(r.qpf, 2) + QStringLiteral(" (°C.j)^(1/2)\n");
-    QString p3 = CalculationNoteHandler::tr("\t- Temps = ") + f(r.time, 2) + QStringLiteral(" j\n");
+                 f(r.qpf, 2) + QLatin1Char(' ') + unitQ() + QLatin1Char('\n');
+    QString p3 = CalculationNoteHandler::tr("\t- Temps = ") + f(r.time, 2) + CalculationNoteHandler::tr(" j") +
+                 QLatin1Char('\n');
     QString p4 = CalculationNoteHandler::tr("\t- Profondeur de gel : Zgel = ") + f(r.depth, 2) + QStringLiteral(" m\n");
     QString p5 = CalculationNoteHandler::tr("\t- Indice de gel atmosphérique admissible : Ia = ") + f(r.ia, 2) +
-                 QStringLiteral(" °C.j\n\n");
+                 degreeDays + QStringLiteral("\n\n");
     const QString p6 =
         CalculationNoteHandler::tr("Référence choisie :\n\t- Valeur de l'indice de gel de référence Ir = ") + g6(ir) +
         CalculationNoteHandler::tr(" °C.j\n\t- Station météorologique correspondante : ") + stationName;
@@ -98,7 +111,7 @@ QString FrostNoteSections::resultsText(int platformConfig, const Result &r, cons
             "de provoquer de défaut sensible de portance pour l'ensemble du sol et de la structure.");
         p8 = noRisk;
     } else if (std::fabs(ir) >= 0.01 && r.ia >= ir) {
-        p8 = QStringLiteral("Ia = ") + f(r.ia, 2) + QStringLiteral(" °C.j   ≥   Ir = ") + g6(ir) +
+        p8 = QStringLiteral("Ia = ") + f(r.ia, 2) + degreeDays + QStringLiteral("   ≥   Ir = ") + g6(ir) +
              CalculationNoteHandler::tr(" °C.j\n\nVérification satisfaite.\nLa capacité de l'ensemble du sol et de la "
                                         "structure à résister aux cycles de gel-dégel est vérifiée dans la limite des "
                                         "hypothèses émises.");
@@ -108,7 +121,7 @@ QString FrostNoteSections::resultsText(int platformConfig, const Result &r, cons
             "risquent pas de provoquer de défaut sensible de portance pour l'ensemble du sol et de la structure.");
         p8 = noRisk;
     } else if (r.ia > 0.01 && r.ia < ir) {
-        p8 = QStringLiteral("Ia = ") + f(r.ia, 2) + QStringLiteral(" °C.j   <   Ir = ") + g6(ir) +
+        p8 = QStringLiteral("Ia = ") + f(r.ia, 2) + degreeDays + QStringLiteral("   <   Ir = ") + g6(ir) +
              CalculationNoteHandler::tr(" °C.j\n\nVérification rejetée.\nLa capacité de l'ensemble du sol et de la "
                                         "structure à résister aux cycles de gel-dégel n'est pas vérifiée vis-à-vis des "
                                         "hypothèses émises.");
@@ -276,7 +289,7 @@ int FrostNoteSections::writeMeteo(double kcr, double ki, const QString &stationN
                          : CalculationNoteHandler::tr("Hiver de type exceptionnel"),
          false);
     line(CalculationNoteHandler::tr("Station : ") + stationName, false, 1);
-    line(QStringLiteral("Ir : ") + g6(ir) + QStringLiteral(" °C.j"), false, 2);
+    line(QStringLiteral("Ir : ") + g6(ir) + CalculationNoteHandler::tr(" °C.j"), false, 2);
     m_h.setCursorY(m_h.cursorY() + 4 * h);
     return 1;
 }

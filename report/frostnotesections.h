@@ -63,10 +63,10 @@ public:
     // The whole results text with its verdict.
     static QString resultsText(int platformConfig, const Result &result, const QString &stationName, double ir);
 
-    // Unit texts of the frost quantities.
-    static QString unitQ() { return QStringLiteral("(°C.j)^(1/2)"); }
+    // Unit texts of the frost quantities, degree-days in the note's language (°C.j in French).
+    static QString unitQ();
     static QString unitSlope() { return QStringLiteral("mm/(°C.h)^(1/2)"); }
-    static QString unitProtection() { return QStringLiteral("(°C.j)^(1/2).m^-1"); }
+    static QString unitProtection();
 
     // Line offsets (in line heights), rule starts (column boundary 0, 1 or 2) of the soil-part table of a two- or
     // three-part platform; empty for the other configurations.
