@@ -51,7 +51,8 @@ if [ "${VOREL_SANITIZE:-${CI:-}}" = "1" ] || [ "${VOREL_SANITIZE:-${CI:-}}" = "t
         ctest --output-on-failure -j"$(nproc)" --no-tests=error)
 
     # A third with the thread sanitizer, for the suites that run calculations side by side (labelled "parallel"):
-    # only those suites (suite folder.Class is built by target tst_folder_Class) and the kernel they load are built. A race reported fails its suite (the sanitizer's exit code).
+    # only those suites (suite folder.Class is built by target tst_folder_Class) and the kernel they load are built.
+    # A race reported fails its suite (the sanitizer's exit code).
     tsan="$top/build-tsan"
     cmake -S "$top" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOREL_BUILD_BENCHMARKS=OFF \
         -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
