@@ -110,6 +110,10 @@ public:
 
     // Calibration factor of the bituminous law at the reference wheel mass rser (t) for a CritKcRseR code.
     static double kc(double rser, int critKcRseR);
+    // The vertical-strain law of unbound layers and the platform, eps = K N^b (micro-strain): K is the layer's
+    // coefficient A, or 16000 when it gives none, and b is -0.222 whatever the layer holds.
+    static double verticalLawCoefficient(double a);
+    static constexpr double VERTICAL_LAW_SLOPE = -0.222;
     // The counts of one passage, from the criterion values along a line, for a law exponent c: "Classique" gives
     // the rise of e^c over the rising stretches divided by c, "Pics" the peaks' e^c minus the troughs' e^c.
     static double sumClassique(const QVector<double> &values, double c);

@@ -536,6 +536,8 @@ void ProjetAero::handlePcrCriticalAircraft(int aircraft, double allowableMass, d
 void ProjetAero::setValuePCR(double value)
 {
     m_valuePCR = value;
+    m_ddvr = std::numeric_limits<double>::quiet_NaN();
+    m_ddvrAdm = std::numeric_limits<double>::quiet_NaN();
     setPcrRatingNote(QString());
 }
 

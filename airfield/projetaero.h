@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <limits>
 
 class Avion2;
 class AvionDB;
@@ -302,9 +303,9 @@ private:
     double m_yMeshSize = 0.05; // m
     bool m_isRserCalculated = true;
     int m_algoRser = 1;
-    double m_userRser = 15.86; // t
-    double m_ddvr = 0.0;
-    double m_ddvrAdm = 0.0;
+    double m_userRser = 15.86;                                   // t
+    double m_ddvr = std::numeric_limits<double>::quiet_NaN();    // years
+    double m_ddvrAdm = std::numeric_limits<double>::quiet_NaN(); // years
     double m_valuePCR = 0.0;
     PcrCritical m_pcrCritical;
     QString m_pcrRatingNote;
@@ -372,6 +373,10 @@ public:
     Q_INVOKABLE QString generateCalculationNotePCR(const QString &nom, const QString &conclusion, bool checkedStructure,
                                                    bool checkedTraficAero, bool checkedValeursAdmissibles,
                                                    bool checkedResultPAvions);
+
+    // The largest cumulative damage with wander of a damage store filled for nbAvions aircraft (groups of 2 + 2n
+    // curves per plane), on which the design note's cover judges the design.
+    static double largestCumulativeDamage(const CanvasData *store, int nbAvions);
 
 private:
     QString historyTarget(const QUrl &url, bool &append) const;
