@@ -601,11 +601,9 @@ void AeroStructureModel::setVerifStatique(bool on)
 {
     if (!m_project || on == m_project->getVerifStatique())
         return;
-    const bool bedrock = isRigidBedrock();
+    // The project puts the copy in front, with the design structure's rigid bedrock.
     if (on) {
         m_project->ajouterStructureStatique();
-        if (bedrock)
-            structure()->setIsRigidBedrock(true);
     } else {
         m_project->supprimerStructureStatique();
     }

@@ -283,11 +283,20 @@ QString ProjetAero::missingAdmissibleValues() const
 void ProjetAero::ajouterStructureStatique()
 {
     m_verifStatique = true;
+    addStaticCopy();
+}
+
+void ProjetAero::addStaticCopy()
+{
     Structure *design = m_structures.value(0);
     auto *copy = new Structure(this, m_materialDB.data());
     m_structures.prepend(copy);
-    if (design)
-        copy->copyMStructStatique(design);
+    if (!design)
+        return;
+    copy->copyMStructStatique(design);
+    // The static check computes on the copy, down to the same rigid bedrock.
+    if (design->getIsRigidBedrock())
+        copy->setIsRigidBedrock(true);
 }
 
 void ProjetAero::supprimerStructureStatique()
