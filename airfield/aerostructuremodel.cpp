@@ -1,6 +1,7 @@
 #include "aerostructuremodel.h"
 
 #include "avstdroad.h"
+#include "calculgrille.h"
 #include "granularsublayers.h"
 #include "layer.h"
 #include "libraryvalues.h"
@@ -230,9 +231,7 @@ void AeroStructureModel::updateStruct()
     }
     updateHauteurAssise();
     const int n = s->getLayerNb();
-    const int platform = platformIndex();
     const bool design = modeDim();
-    const bool statique = verifStatique();
     for (int i = 0; i < n; ++i) {
         if (AVStdRoad *av = s->getLayer(i)->getAVStdRoad())
             av->setHs(m_dblHauteurAssise);
@@ -245,7 +244,20 @@ void AeroStructureModel::updateStruct()
         updateGranularModuli();
     }
     initVAFields();
-    if (design) {
+    criteriaByPosition();
+    refreshAdmissible();
+    reload();
+}
+
+void AeroStructureModel::criteriaByPosition()
+{
+    Structure *s = structure();
+    if (!s)
+        return;
+    const int n = s->getLayerNb();
+    const int platform = platformIndex();
+    const bool statique = verifStatique();
+    if (modeDim()) {
         for (int i = 0; i < n; ++i) {
             Layer *layer = s->getLayer(i);
             if (AVStdRoad *av = layer->getAVStdRoad())
@@ -589,11 +601,9 @@ void AeroStructureModel::setVerifStatique(bool on)
 {
     if (!m_project || on == m_project->getVerifStatique())
         return;
-    const bool bedrock = isRigidBedrock();
+    // The project puts the copy in front, with the design structure's rigid bedrock.
     if (on) {
         m_project->ajouterStructureStatique();
-        if (bedrock)
-            structure()->setIsRigidBedrock(true);
     } else {
         m_project->supprimerStructureStatique();
     }
@@ -631,21 +641,33 @@ QVariantList AeroStructureModel::optimisableLayers() const
     return list;
 }
 
-QVariantList AeroStructureModel::targetPlanes() const
+QVariantList AeroStructureModel::calculatedPlanes() const
 {
     QVariantList list;
     const Structure *s = structure();
-    for (int i = 0; s && i < s->getLayerNb(); ++i) {
-        const Layer *layer = s->getLayer(i);
-        const int critere = layer->getAVStdRoad() ? layer->getAVStdRoad()->getCritere() : 0;
-        if (critere != 1 && critere != 3)
-            continue;
-        const int plan = critere == 1 ? 1 : 0;
+    const QList<CalculGrille::CalculatedPlane> planes = CalculGrille::calculatedPlanes(s);
+    for (int k = 0; k < planes.size(); ++k) {
+        const CalculGrille::CalculatedPlane &p = planes.at(k);
         QVariantMap m;
-        m.insert(QStringLiteral("name"), QString::number(i + 1) + QStringLiteral("- ") + layer->getMateriau());
-        m.insert(QStringLiteral("layer"), i);
-        m.insert(QStringLiteral("plan"), plan);
+        m.insert(QStringLiteral("name"),
+                 QString::number(p.layer + 1) + QStringLiteral("- ") + s->getLayer(p.layer)->getMateriau());
+        m.insert(QStringLiteral("layer"), p.layer);
+        m.insert(QStringLiteral("plan"), p.plane % 2);
+        m.insert(QStringLiteral("critere"), p.critere);
+        m.insert(QStringLiteral("index"), k);
         list.append(m);
+    }
+    return list;
+}
+
+QVariantList AeroStructureModel::targetPlanes() const
+{
+    QVariantList list;
+    // The damage laws count the tensile strain and the vertical strain only.
+    for (const QVariant &plane : calculatedPlanes()) {
+        const int code = plane.toMap().value(QStringLiteral("critere")).toInt();
+        if (code == 0 || code == 1)
+            list.append(plane);
     }
     return list;
 }

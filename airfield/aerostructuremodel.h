@@ -101,9 +101,12 @@ public:
     Q_INVOKABLE void setVerifStatique(bool on);
     Q_INVOKABLE void setDimensionnement(bool on);
 
-    // For the optimisation page: the layers whose thickness may be optimised ({name, index}) and the target planes
-    // ({name, layer, plan}), the latter in the order of the grid calculation's planes.
+    // For the optimisation page: the layers whose thickness may be optimised ({name, index}); the planes a
+    // calculation on structure 0 computes ({name "n- material", layer, plan 0 upper or 1 lower, critere code, index
+    // in the grid calculation's list of planes}), and among them the targets an optimisation may aim at (tensile and
+    // vertical strain).
     Q_INVOKABLE QVariantList optimisableLayers() const;
+    Q_INVOKABLE QVariantList calculatedPlanes() const;
     Q_INVOKABLE QVariantList targetPlanes() const;
 
 signals:
@@ -117,6 +120,10 @@ private:
     double subgradeModulus() const;
     Material *catalogueMaterial(const Layer *layer) const;
     void initVAFields();
+    // In design mode the criteria go by position, whatever the materials: the last bituminous layer's lower plane
+    // (tensile strain, without the static check) and the platform's upper plane (vertical strain). The static check
+    // leaves the bituminous layers without criterion and gives the platform its coefficient.
+    void criteriaByPosition();
     void takeCatalogueValues(Layer *layer) const;
     void refreshAdmissible();
     void updateHauteurAssise();

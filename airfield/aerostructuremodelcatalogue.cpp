@@ -149,6 +149,9 @@ void AeroStructureModel::setMaterial(int row, int choice)
     }
     if (modeDim())
         updateGranularModuli();
+    // The material's type gives the criterion; in design mode (and with the static check) the position decides, as
+    // after every refresh, so that the damage page, the optimisation and the note see one set of criteria.
+    criteriaByPosition();
     refreshAdmissible();
     reload();
 }

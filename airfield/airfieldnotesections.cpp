@@ -4,6 +4,8 @@
 #include "aviondb.h"
 #include "avstdroad.h"
 #include "calculationnotehandler.h"
+#include "calculavion.h"
+#include "calculgrille.h"
 #include "canvasdata.h"
 #include "consoletrace.h"
 #include "layer.h"
@@ -83,6 +85,20 @@ int critereOf(const Layer *l)
     return l && l->getAVStdRoad() ? l->getAVStdRoad()->getCritere() : 0;
 }
 
+// Criterion codes of a calculated plane.
+constexpr int TENSILE_STRAIN = 0;
+constexpr int VERTICAL_STRAIN = 1;
+
+// The plane the calculation computes for layer i, 0 upper or 1 lower; -1 when it computes none there.
+int computedSide(const Structure *structure, int i)
+{
+    for (const CalculGrille::CalculatedPlane &p : CalculGrille::calculatedPlanes(structure)) {
+        if (p.layer == i)
+            return p.plane % 2;
+    }
+    return -1;
+}
+
 } // namespace
 
 // ---- texts
@@ -110,17 +126,14 @@ QString AirfieldNoteSections::pcrText(double pcr, double modulus)
 QStringList AirfieldNoteSections::planeTitles(const Structure *structure)
 {
     QStringList titles;
-    if (!structure)
-        return titles;
-    for (int l = 0; l < structure->getLayerNb(); ++l) {
-        const Layer *layer = structure->getLayer(l);
-        const int c = critereOf(layer);
-        if (c != 1 && c != 3)
+    for (const CalculGrille::CalculatedPlane &p : CalculGrille::calculatedPlanes(structure)) {
+        if (p.critere != TENSILE_STRAIN && p.critere != VERTICAL_STRAIN)
             continue;
-        titles << CalculationNoteHandler::tr("Couche ") + QString::number(l + 1) + QStringLiteral(" - ") +
-                      layer->getMateriau() + QStringLiteral(", ") +
-                      (c == 1 ? CalculationNoteHandler::tr("plan inférieur") + QStringLiteral(", EpsilonT")
-                              : CalculationNoteHandler::tr("plan supérieur") + QStringLiteral(", EpsilonZ"));
+        titles << CalculationNoteHandler::tr("Couche ") + QString::number(p.layer + 1) + QStringLiteral(" - ") +
+                      structure->getLayer(p.layer)->getMateriau() + QStringLiteral(", ") +
+                      (p.plane % 2 == 1 ? CalculationNoteHandler::tr("plan inférieur")
+                                        : CalculationNoteHandler::tr("plan supérieur")) +
+                      (p.critere == TENSILE_STRAIN ? QStringLiteral(", EpsilonT") : QStringLiteral(", EpsilonZ"));
     }
     return titles;
 }
@@ -128,25 +141,17 @@ QStringList AirfieldNoteSections::planeTitles(const Structure *structure)
 QList<int> AirfieldNoteSections::planeGroups(const Structure *structure)
 {
     QList<int> groups;
-    int group = 0;
-    for (int l = 0; structure && l < structure->getLayerNb(); ++l) {
-        const int c = critereOf(structure->getLayer(l));
-        if (c == 1 || c == 3)
-            groups << group;
-        if (c >= 1 && c <= 3)
-            ++group;
+    const QList<CalculGrille::CalculatedPlane> planes = CalculGrille::calculatedPlanes(structure);
+    for (int k = 0; k < planes.size(); ++k) {
+        if (planes.at(k).critere == TENSILE_STRAIN || planes.at(k).critere == VERTICAL_STRAIN)
+            groups << k;
     }
     return groups;
 }
 
 int AirfieldNoteSections::calculatedPlaneCount(const Structure *structure)
 {
-    int count = 0;
-    for (int l = 0; structure && l < structure->getLayerNb(); ++l) {
-        const int c = critereOf(structure->getLayer(l));
-        count += c >= 1 && c <= 3 ? 1 : 0;
-    }
-    return count;
+    return CalculGrille::calculatedPlanes(structure).size();
 }
 
 QString AirfieldNoteSections::rserLine(bool rserCalculated, double rser)
@@ -154,6 +159,15 @@ QString AirfieldNoteSections::rserLine(bool rserCalculated, double rser)
     return (rserCalculated ? CalculationNoteHandler::tr("RseR calculée : ")
                            : CalculationNoteHandler::tr("RseR saisie : ")) +
            f(rser, 2) + QStringLiteral(" t");
+}
+
+QString AirfieldNoteSections::lifeText(double years, int decimals)
+{
+    if (std::isnan(years))
+        return QString();
+    if (years < 0.0 || !std::isfinite(years))
+        return QStringLiteral("-");
+    return f(years, decimals);
 }
 
 QColor AirfieldNoteSections::totalColour(double damage)
@@ -313,9 +327,10 @@ void AirfieldNoteSections::writeCriteres(const Structure *structure)
         line(p, x, y + L, x + 4 * b, y + L);
         p.setFont(times(12));
         if (c == 1 || c == 3) {
+            // The plane the damage is computed on.
             const QString cells[] = {QString::number(i + 1),
-                                     c == 1 ? CalculationNoteHandler::tr("Inférieur")
-                                            : CalculationNoteHandler::tr("Supérieur"),
+                                     computedSide(structure, i) == 1 ? CalculationNoteHandler::tr("Inférieur")
+                                                                     : CalculationNoteHandler::tr("Supérieur"),
                                      layer->getMateriau(), c == 1 ? QStringLiteral("εT") : QStringLiteral("εZ")};
             for (int k = 0; k < 4; ++k)
                 text(p, QRectF(x + k * b, y, b, L), CENTRE, cells[k]);
@@ -358,8 +373,11 @@ void AirfieldNoteSections::criteriaLaws(const Structure *structure)
             }
             m_h.setCursorY(y + 7 * L);
         } else if (c == 3) {
-            text(p, QRectF(x, y + L, cw, L), LEFT, CalculationNoteHandler::tr("Coeff K : ") + f(av->getDblA(), 3));
-            text(p, QRectF(x + cw, y + L, cw, L), LEFT, CalculationNoteHandler::tr("Pente b : ") + f(av->getDblb(), 3));
+            // The law the damage is counted with, whatever the layer's record holds.
+            text(p, QRectF(x, y + L, cw, L), LEFT,
+                 CalculationNoteHandler::tr("Coeff K : ") + f(CalculAvion::verticalLawCoefficient(av->getDblA()), 3));
+            text(p, QRectF(x + cw, y + L, cw, L), LEFT,
+                 CalculationNoteHandler::tr("Pente b : ") + f(CalculAvion::VERTICAL_LAW_SLOPE, 3));
             m_h.setCursorY(y + 4 * L);
         } else {
             m_h.setCursorY(y + L);
@@ -497,7 +515,7 @@ void AirfieldNoteSections::writeTraficPCR(const QList<Avion2 *> &avions, const A
     text(p, QRectF(m_h.cursorX(), y, W, L), LEFT, CalculationNoteHandler::tr("PCR : ") + pcrText(pcr, platformModulus));
     y += L;
     text(p, QRectF(m_h.cursorX(), y, W, L), LEFT,
-         CalculationNoteHandler::tr("Durée de vie résiduelle : ") + f(residualLife, 1));
+         CalculationNoteHandler::tr("Durée de vie résiduelle : ") + lifeText(residualLife, 1));
     m_h.setCursorY(y + L);
     // What the rating needed beyond the critical aircraft's data, each sentence in its own wrapped paragraph.
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
@@ -524,7 +542,7 @@ void AirfieldNoteSections::writeTraficAdmPCR(const QList<Avion2 *> &avions, cons
     p.setFont(font(16, true));
     const int y = m_h.cursorY() + 2 * L;
     text(p, QRectF(m_h.cursorX(), y, m_h.usableWidth(), L), CENTRE,
-         CalculationNoteHandler::tr("Durée de vie résiduelle : ") + f(residualLife, 2));
+         CalculationNoteHandler::tr("Durée de vie résiduelle : ") + lifeText(residualLife, 2));
     m_h.setCursorY(y + L);
 }
 

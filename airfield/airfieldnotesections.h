@@ -22,8 +22,8 @@ public:
     void writeStructureAero(const Structure *structure);
     void writeCriteres(const Structure *structure);
     void writeTraficAero(const QList<Avion2 *> &avions, const AvionDB *db, int period);
-    // The rated traffic, the PCR and the remaining life; ratingNote (lines separated by "\n") says what the rating's
-    // critical aircraft needed beyond its data (see ProjetAero::pcrRatingNote).
+    // The rated traffic, the PCR and the remaining life (see lifeText); ratingNote (lines separated by "\n") says what
+    // the rating's critical aircraft needed beyond its data (see ProjetAero::pcrRatingNote).
     void writeTraficPCR(const QList<Avion2 *> &avions, const AvionDB *db, int period, double pcr,
                         double platformModulus, double residualLife, const QString &ratingNote = QString());
     void writeTraficAdmPCR(const QList<Avion2 *> &avions, const AvionDB *db, int period, double residualLife);
@@ -36,13 +36,17 @@ public:
     static QString subgradeCategory(double modulus);
     // The PCR as printed: the rounded value and the four-part code, e.g. "58 F/C/W/T".
     static QString pcrText(double pcr, double modulus);
-    // The title of each calculation plane of the structure, in layer order (layers of criterion 1 or 3).
+    // The title of each calculated plane of the structure (CalculGrille::calculatedPlanes) whose criterion has a
+    // damage law (tensile or vertical strain), top down, naming the plane it lies on.
     static QStringList planeTitles(const Structure *structure);
-    // For each titled plane, the index of its group in the damage store: the store holds one group per layer of
-    // criterion 1, 2 or 3, while only criteria 1 and 3 are titled.
+    // For each titled plane, the index of its group in the damage store: the store holds one group per calculated
+    // plane, while only the tensile and vertical strains are titled.
     static QList<int> planeGroups(const Structure *structure);
     static int calculatedPlaneCount(const Structure *structure);
     static QString rserLine(bool rserCalculated, double rser);
+    // A remaining life as the rating pages show it: blank when it was not computed (not a number), "-" when no
+    // damage at all gives it no end (negative), else the years with the decimals given.
+    static QString lifeText(double years, int decimals);
     // The total of a synthesis table and its colour: red above 1 (as printed, 1.0004 reads 1.000 in red).
     static QString totalText(double damage) { return QString::number(damage, 'f', 3); }
     static QColor totalColour(double damage);

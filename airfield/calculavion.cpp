@@ -7,8 +7,8 @@
 #include "consoletrace.h"
 #include "grille.h"
 #include "layer.h"
+#include "layermaterials.h"
 #include "material.h"
-#include "materialdb.h"
 #include "meshsuperposition.h"
 #include "paralleljobs.h"
 #include "pointformulas.h"
@@ -33,10 +33,18 @@ CalculAvion::CalculAvion(QObject *parent, MaterialDB *materialDB, Structure *str
                          MechKernelLibrary *kernel, const QList<int> &calculatedPlans, const QList<int> &criterePlan,
                          int balayageMethod, int optiGrille, double picThreshold, double usedWheelMaxDistance,
                          int symetrie)
+    : CalculAvion(parent, LayerMaterials::of(materialDB, structure), structure, avion, grille, kernel, calculatedPlans,
+                  criterePlan, balayageMethod, optiGrille, picThreshold, usedWheelMaxDistance, symetrie)
+{}
+
+CalculAvion::CalculAvion(QObject *parent, std::shared_ptr<const LayerMaterials> materials, Structure *structure,
+                         Avion2 *avion, Grille *grille, MechKernelLibrary *kernel, const QList<int> &calculatedPlans,
+                         const QList<int> &criterePlan, int balayageMethod, int optiGrille, double picThreshold,
+                         double usedWheelMaxDistance, int symetrie)
     : QObject(parent), m_balayageMethod(balayageMethod), m_symetrie(symetrie), m_calculatedPlans(calculatedPlans),
       m_optiGrille(optiGrille), m_picThreshold(picThreshold), m_criterePlan(criterePlan),
       m_usedWheelMaxDistance(usedWheelMaxDistance), m_kernel(kernel), m_structure(structure), m_avion(avion),
-      m_grille(grille), m_materialDB(materialDB)
+      m_grille(grille), m_materials(std::move(materials))
 {
     // A table needs at least one tabulated distance: a distance that is not positive keeps one step of 0.025 m.
     if (!(m_usedWheelMaxDistance > 0.0) || !std::isfinite(m_usedWheelMaxDistance))
@@ -87,8 +95,7 @@ CalculAvion::EffectiveModulus CalculAvion::effectiveModulus(int i) const
         return {0.0, 1.0};
     if (layer->getBibNum() == 0 || layer->getMatType() != BITUM || !m_avion)
         return {layer->getModule(), 1.0};
-    const Material *material =
-        m_materialDB ? m_materialDB->getMat(0, layer->getBibNum() - 1, layer->getMateriau()) : nullptr;
+    const Material *material = m_materials ? m_materials->find(layer->getBibNum() - 1, layer->getMateriau()) : nullptr;
     const double theta = m_avion->getTetaEq();
     const double f = m_avion->getTrafic()->getVitesse() * SPEED_TO_FREQUENCY;
     const double modulus = material ? material->getdETF(theta, f) : 0.0;

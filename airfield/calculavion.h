@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace AirfieldKernel {
@@ -16,6 +17,7 @@ class TableCache;
 }
 class Avion2;
 class Grille;
+class LayerMaterials;
 class MaterialDB;
 class MechKernelLibrary;
 class Structure;
@@ -50,6 +52,12 @@ public:
     // Radial table step (m) and the width of the table's last step that a table may not go below.
     static constexpr double RADIAL_STEP = 0.025;
 
+    // The bituminous layers take their modulus from the catalogue materials given (LayerMaterials), or from the
+    // library's as it holds them when the response is made.
+    CalculAvion(QObject *parent, std::shared_ptr<const LayerMaterials> materials, Structure *structure, Avion2 *avion,
+                Grille *grille, MechKernelLibrary *kernel, const QList<int> &calculatedPlans,
+                const QList<int> &criterePlan, int balayageMethod, int optiGrille, double picThreshold,
+                double usedWheelMaxDistance, int symetrie);
     CalculAvion(QObject *parent, MaterialDB *materialDB, Structure *structure, Avion2 *avion, Grille *grille,
                 MechKernelLibrary *kernel, const QList<int> &calculatedPlans, const QList<int> &criterePlan,
                 int balayageMethod, int optiGrille, double picThreshold, double usedWheelMaxDistance, int symetrie);
@@ -102,6 +110,10 @@ public:
 
     // Calibration factor of the bituminous law at the reference wheel mass rser (t) for a CritKcRseR code.
     static double kc(double rser, int critKcRseR);
+    // The vertical-strain law of unbound layers and the platform, eps = K N^b (micro-strain): K is the layer's
+    // coefficient A, or 16000 when it gives none, and b is -0.222 whatever the layer holds.
+    static double verticalLawCoefficient(double a);
+    static constexpr double VERTICAL_LAW_SLOPE = -0.222;
     // The counts of one passage, from the criterion values along a line, for a law exponent c: "Classique" gives
     // the rise of e^c over the rising stretches divided by c, "Pics" the peaks' e^c minus the troughs' e^c.
     static double sumClassique(const QVector<double> &values, double c);
@@ -227,7 +239,7 @@ private:
     QList<QList<double>> m_dommAB;
     // The wander's spread over the mesh's lateral positions: the same for every plane and every count.
     Wander m_wander;
-    MaterialDB *m_materialDB = nullptr;
+    std::shared_ptr<const LayerMaterials> m_materials;
     const std::atomic<bool> *m_stop = nullptr;
     const std::atomic<bool> *m_externalStop = nullptr;
     AirfieldKernel::TableCache *m_tableCache = nullptr;

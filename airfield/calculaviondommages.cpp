@@ -20,9 +20,9 @@ namespace {
 constexpr int TENSILE_STRAIN = 0;
 constexpr int VERTICAL_STRAIN = 1;
 // Vertical strain law of unbound layers and the platform: coefficient (micro-strain) when the layer gives none, and
-// exponent 1 / 0.222.
+// the exponent of the count, -1 / b.
 constexpr double DEFAULT_A = 16000.0;
-constexpr double VERTICAL_EXPONENT = 4.504504504504505;
+constexpr double VERTICAL_EXPONENT = -1.0 / CalculAvion::VERTICAL_LAW_SLOPE;
 constexpr double ROOT_TWO = 1.4142135623730951;
 
 double phi(double z)
@@ -52,6 +52,11 @@ double CalculAvion::kc(double rser, int critKcRseR)
     if (rser <= 25.0)
         return rser * 0.04666666666666667 + 0.8333333333333334;
     return 2.0;
+}
+
+double CalculAvion::verticalLawCoefficient(double a)
+{
+    return a != 0.0 ? a : DEFAULT_A;
 }
 
 void CalculAvion::initDommages()
@@ -106,7 +111,7 @@ void CalculAvion::updateLoiFatigue(int p, double rser)
                        (kTheta * av->getDblKr() * kc(rser, layer->getCritKcRseR()));
         m_exposantLoi[p] = mUnB;
     } else if (code == VERTICAL_STRAIN) {
-        m_coefLoi[p] = av->getDblA() != 0.0 ? av->getDblA() : DEFAULT_A;
+        m_coefLoi[p] = verticalLawCoefficient(av->getDblA());
         m_exposantLoi[p] = VERTICAL_EXPONENT;
     }
 }

@@ -8,6 +8,7 @@
 #include "consoletrace.h"
 #include "grille.h"
 #include "layer.h"
+#include "layermaterials.h"
 #include "paralleljobs.h"
 #include "structure.h"
 #include "trafic.h"
@@ -85,9 +86,12 @@ void CalculGrille::construct(MaterialDB *materialDB, Structure *structure, const
 {
     ConsoleTrace::line(QStringLiteral("CalculGrille::CalculGrille"));
     m_tableCache = std::make_unique<AirfieldKernel::TableCache>();
-    m_materialDB = materialDB;
-    // The worker changes what it computes on: copies of its own, made here on the thread that owns the project.
-    m_structure = worker ? calculationCopy(structure, materialDB, this) : structure;
+    // The worker reads neither the library nor the project's structure: the materials its layers need are looked up
+    // here, and it changes copies of its own, made here on the thread that owns the project. Its layers know no
+    // library, so that a library loaded meanwhile does not reach them.
+    m_materialDB = worker ? nullptr : materialDB;
+    m_materials = LayerMaterials::of(materialDB, structure);
+    m_structure = worker ? calculationCopy(structure, nullptr, this) : structure;
     m_kernel = kernel;
     // A mesh step that is not positive would lay no mesh: the project's default step stands in for it.
     m_xMeshSize = xMeshSize > 0.0 ? xMeshSize : 0.05;
@@ -141,7 +145,7 @@ void CalculGrille::construct(MaterialDB *materialDB, Structure *structure, const
 
     for (int i = 0; i < m_trafic.size(); ++i) {
         Grille *mesh = m_grilles.isEmpty() ? m_grille : m_grilles.value(i, m_grille);
-        auto *response = new CalculAvion(this, m_materialDB, m_structure, m_trafic.at(i), mesh, m_kernel,
+        auto *response = new CalculAvion(this, m_materials, m_structure, m_trafic.at(i), mesh, m_kernel,
                                          m_calculatedPlans, m_criterePlan, m_balayageMethod, m_optiGrille,
                                          m_picThreshold, m_usedWheelMaxDistance, m_symetrie);
         response->setStopFlags(&m_stop, m_externalStop);
@@ -173,12 +177,12 @@ void CalculGrille::setStopFlag(const std::atomic<bool> *flag)
         response->setStopFlags(&m_stop, m_externalStop);
 }
 
-void CalculGrille::definePlans()
+QList<CalculGrille::CalculatedPlane> CalculGrille::calculatedPlanes(const Structure *structure)
 {
-    m_calculatedPlans.clear();
-    m_criterePlan.clear();
-    for (int i = 0; i < m_nbCouches; ++i) {
-        const Layer *layer = m_structure->getLayer(i);
+    QList<CalculatedPlane> planes;
+    const int n = structure ? structure->getLayerNb() : 0;
+    for (int i = 0; i < n; ++i) {
+        const Layer *layer = structure->getLayer(i);
         const int critere = layer->getAVStdRoad() ? layer->getAVStdRoad()->getCritere() : 0;
         int code;
         if (critere == 1)
@@ -189,16 +193,22 @@ void CalculGrille::definePlans()
             code = 2;
         else
             continue;
-        int plane = 2 * i + layer->getCalcPlan();
         // The semi-infinite last layer has its top plane only.
-        if (i == m_nbCouches - 1)
-            plane = 2 * i;
-        if (m_calculatedPlans.contains(plane))
-            continue;
-        m_calculatedPlans.append(plane);
-        m_criterePlan.append(code);
+        const int plane = i == n - 1 ? 2 * i : 2 * i + (layer->getCalcPlan() == 1 ? 1 : 0);
+        planes.append({plane, i, code});
+    }
+    return planes;
+}
+
+void CalculGrille::definePlans()
+{
+    m_calculatedPlans.clear();
+    m_criterePlan.clear();
+    for (const CalculatedPlane &p : calculatedPlanes(m_structure)) {
+        m_calculatedPlans.append(p.plane);
+        m_criterePlan.append(p.critere);
         ConsoleTrace::line(
-            QStringLiteral("Critere calcul : couche %1, plan %2, critere %3").arg(i).arg(plane).arg(code));
+            QStringLiteral("Critere calcul : couche %1, plan %2, critere %3").arg(p.layer).arg(p.plane).arg(p.critere));
     }
 }
 

@@ -19,6 +19,7 @@ class Avion2;
 class CalculAvion;
 class Grille;
 class Layer;
+class LayerMaterials;
 class MaterialDB;
 class MechKernelLibrary;
 class Structure;
@@ -36,14 +37,28 @@ public:
                  double picThreshold, double usedWheelMaxDistance, bool isNoseCalculated, bool isRserCalculated,
                  int algoRser, double userRser, int symetrie);
     // The worker instance, without parent. It computes on copies of the structure and the traffic of its own, which
-    // it may change from its thread: the screens never read an object it writes. The changes it makes to the
-    // structure are signalled as it makes them (sendLayerAdd, sendLayerDlt, sendLayerThickness, sendLayerMaterial,
+    // it may change from its thread, and on the catalogue materials of its layers looked up here: the screens never
+    // read an object it writes, and it never reads the live materials library. The changes it makes to the structure
+    // are signalled as it makes them (sendLayerAdd, sendLayerDlt, sendLayerThickness, sendLayerMaterial,
     // sendLayerHs), for the project's structure to follow through queued connections.
     CalculGrille(MaterialDB *materialDB, Structure *structure, const QList<Avion2 *> &trafic, MechKernelLibrary *kernel,
                  double xMeshSize, double yMeshSize, int balayageMethod, int optiGrille, double picThreshold,
                  double usedWheelMaxDistance, bool isNoseCalculated, bool isRserCalculated, int algoRser,
                  double userRser, int symetrie, int typeFondGNT);
     ~CalculGrille() override;
+
+    // A plane the calculation computes: its number in the structure (2i the top of layer i, 2i + 1 its bottom), its
+    // layer and its criterion code (0 tensile strain, 1 vertical strain, 2 tensile stress).
+    struct CalculatedPlane
+    {
+        int plane;
+        int layer;
+        int critere;
+    };
+    // The planes computed on a structure, from the top down: one per layer with a criterion, on the plane the layer
+    // names (the semi-infinite last layer has its top only). The grid, the damage page, the optimisation's targets
+    // and the notes all number the planes by this one list.
+    static QList<CalculatedPlane> calculatedPlanes(const Structure *structure);
 
     // Damage chain.
     Q_INVOKABLE void calculateDomAvionElem(int iAvion);
@@ -79,7 +94,8 @@ public:
     // What the calculation computes on: the structure given, or the worker's own copy of it.
     Structure *getStructure() const { return m_structure; }
 
-    // Optimisation settings.
+    // Optimisation settings: the screens give them to the project, which hands them to the worker's grid before the
+    // grid goes to the worker thread.
     Q_INVOKABLE void setCoucheOpt(int value) { m_coucheOpt = value; }
     Q_INVOKABLE void setPlanCritere(int value) { m_planCritere = value; }
     Q_INVOKABLE void setMinEpaisseur(double value) { m_minEpaisseur = value; }
@@ -131,6 +147,9 @@ public:
                                                    int noCritere, int nbPlansParCouche) const;
 
 signals:
+    // Sent just before optimisationFinie: the largest cumulative damage with wander of every calculated plane (in the
+    // order of getCalculatedPlans) at the thickness found, which the structure then holds.
+    void optimisationDamages(QList<double> withWander);
     void optimisationFinie(double);
     void calculPCRFini(double, int, double, int);
     // Sent just before calculPCRFini when a rating was found: the aircraft whose rating the PCR is (its index in the
@@ -222,6 +241,8 @@ private:
     // E(t) of the optimisation: the traffic's largest damage with wander on the target plane at thickness t of the
     // optimised layer.
     double damageAtThickness(double t, int hsLayer);
+    // The largest cumulative damage with wander of every calculated plane, as last computed.
+    QList<double> planeDamages() const;
     // The worker's changes to its structure, each made and signalled.
     void setLayerThickness(int index, double epaisseur);
     void insertSubLayer(int index, double epaisseur, double module, const Layer *model);
@@ -255,7 +276,9 @@ private:
     QList<double> m_yDomm;
     QList<QList<double>> m_dommCumSB;
     QList<QList<double>> m_dommCumAB;
+    // The live library for the synchronous instance; none for the worker, which reads m_materials only.
     MaterialDB *m_materialDB = nullptr;
+    std::shared_ptr<const LayerMaterials> m_materials;
     int m_balayageMethod = 0;
     int m_optiGrille = 0;
     double m_picThreshold = 0.01;

@@ -86,7 +86,7 @@ std::unique_ptr<CalculGrille::ReferenceWheel> CalculGrille::makeReferenceWheel(d
     wheel->getTrafic()->setVitesse(speed);
     reference->line.reset(new Grille(this));
     reference->line->maillerLigneLongitudinale(xMin, xMax, 0.0, nbElem);
-    reference->response.reset(new CalculAvion(this, m_materialDB, m_structure, wheel, reference->line.get(), m_kernel,
+    reference->response.reset(new CalculAvion(this, m_materials, m_structure, wheel, reference->line.get(), m_kernel,
                                               QList<int>{m_calculatedPlans.first()}, QList<int>{m_criterePlan.first()},
                                               settings.balayageMethod, settings.optiGrille, settings.picThreshold,
                                               settings.usedWheelMaxDistance, settings.symetrie));

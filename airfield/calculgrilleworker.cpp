@@ -28,6 +28,8 @@ constexpr double THINNEST = 0.001;    // m: thinner layers are removed after the
 constexpr int MAX_BISECTIONS = 100;
 constexpr double BRACKET_END = 0.011; // m: a bracket this narrow holds one centimetre
 constexpr double NO_TARGET = 9999.9;
+// Thicknesses closer than this (m) are one: the grid's damages at one stand for the other.
+constexpr double SAME_THICKNESS = 1e-9;
 const QString RULE = QStringLiteral("---------------------------------------------------------------------------------"
                                     "------------------------------- <br>");
 
@@ -71,6 +73,14 @@ void CalculGrille::deleteLayer(int index)
 {
     m_structure->deleteLayer(index);
     emit sendLayerDlt(index);
+}
+
+QList<double> CalculGrille::planeDamages() const
+{
+    QList<double> damages;
+    for (int p = 0; p < m_calculatedPlans.size(); ++p)
+        damages.append(getDommCumMax(true, p));
+    return damages;
 }
 
 double CalculGrille::damageAtThickness(double t, int hsLayer)
@@ -131,6 +141,19 @@ void CalculGrille::optimiserUneCUnC()
     reportStep(tr("Calcul de dommage à l'épaisseur minimale et maximale") + QStringLiteral("<br>") +
                tr("Epaisseur (m) -> Dommage (RSER (t))") + QStringLiteral("<br>"));
 
+    // The thickness whose damages the grid holds: the result is reported with the damages of its own thickness.
+    double last = m_minEpaisseur;
+    const auto finish = [&](double t) {
+        if (std::fabs(t - last) > SAME_THICKNESS) {
+            const double domm = damageAtThickness(t, hsLayer);
+            if (stopped())
+                return;
+            emit optiIncrement(e + t, domm, m_rseR);
+        }
+        emit optimisationDamages(planeDamages());
+        emit optimisationFinie(e + t);
+    };
+
     double d = damageAtThickness(m_minEpaisseur, hsLayer);
     if (stopped())
         return;
@@ -139,10 +162,11 @@ void CalculGrille::optimiserUneCUnC()
         ConsoleTrace::Line() << "DOMMAGE DE L'EPAISSEUR MIN : " << d;
         ConsoleTrace::Line() << "LAYERNB : " << m_structure->getLayerNb();
         ConsoleTrace::line(QStringLiteral("EPAISSEUR MIN ATTEINTE"));
-        emit optimisationFinie(e + m_minEpaisseur);
+        finish(m_minEpaisseur);
         return;
     }
     ConsoleTrace::Line() << "EPAISSEUR MAX RECHERCHE : " << m_maxEpaisseur;
+    last = m_maxEpaisseur;
     d = damageAtThickness(m_maxEpaisseur, hsLayer);
     if (stopped())
         return;
@@ -150,7 +174,7 @@ void CalculGrille::optimiserUneCUnC()
     emit optiIncrement(m_maxEpaisseur + e, d, m_rseR);
     if (d > m_valeurCible) {
         ConsoleTrace::line(QStringLiteral("EPAISSEUR MAX ATTEINTE"));
-        emit optimisationFinie(e + m_maxEpaisseur);
+        finish(m_maxEpaisseur);
         return;
     }
 
@@ -163,6 +187,7 @@ void CalculGrille::optimiserUneCUnC()
             break;
         t = std::round((m_minEpaisseur + m_maxEpaisseur) * 100.0 * 0.5) / 100.0;
         emit progressionDOptimisation(QStringLiteral("opti"), m_maxEpaisseur - m_minEpaisseur, e + t);
+        last = t;
         d = damageAtThickness(t, hsLayer);
         if (stopped())
             return;
@@ -178,13 +203,14 @@ void CalculGrille::optimiserUneCUnC()
     // Within 1 % of the target but above it by more than 0.1 %: one more centimetre, on the safe side.
     if (d - m_valeurCible > m_valeurCible / 1000.0) {
         t += 0.01;
+        last = t;
         d = damageAtThickness(t, hsLayer);
         if (stopped())
             return;
         emit optiIncrement(e + t, d, m_rseR);
     }
     ConsoleTrace::Line() << "Temps d'optimisation : " << timer.elapsed() << "milliseconds";
-    emit optimisationFinie(e + t);
+    finish(t);
 }
 
 int CalculGrille::preOptimisationGnt()

@@ -283,11 +283,20 @@ QString ProjetAero::missingAdmissibleValues() const
 void ProjetAero::ajouterStructureStatique()
 {
     m_verifStatique = true;
+    addStaticCopy();
+}
+
+void ProjetAero::addStaticCopy()
+{
     Structure *design = m_structures.value(0);
     auto *copy = new Structure(this, m_materialDB.data());
     m_structures.prepend(copy);
-    if (design)
-        copy->copyMStructStatique(design);
+    if (!design)
+        return;
+    copy->copyMStructStatique(design);
+    // The static check computes on the copy, down to the same rigid bedrock.
+    if (design->getIsRigidBedrock())
+        copy->setIsRigidBedrock(true);
 }
 
 void ProjetAero::supprimerStructureStatique()
@@ -307,17 +316,34 @@ void ProjetAero::setPicThreshold(double value)
     m_picThreshold = value < 0.0 ? 0.0 : std::min(value, 1.0);
 }
 
+ProjetAero::OptimisationTargets ProjetAero::optimisationTargets() const
+{
+    return {m_coucheOpt, m_planCritere, m_minEpaisseur, m_maxEpaisseur, m_valeurCible};
+}
+
+void ProjetAero::handTargets(CalculGrille *grid, const OptimisationTargets &targets)
+{
+    grid->setCoucheOpt(targets.coucheOpt);
+    grid->setPlanCritere(targets.planCritere);
+    grid->setMinEpaisseur(targets.minEpaisseur);
+    grid->setMaxEpaisseur(targets.maxEpaisseur);
+    grid->setValeurCible(targets.valeurCible);
+}
+
 void ProjetAero::setOptimisationCalcul()
 {
     if (!m_calculGrille) {
         ConsoleTrace::line(QStringLiteral("ProjetAero::setOptimisationCalcul : pas de calcul de grille"));
         return;
     }
-    m_calculGrille->setCoucheOpt(m_coucheOpt);
-    m_calculGrille->setPlanCritere(m_planCritere);
-    m_calculGrille->setMinEpaisseur(m_minEpaisseur);
-    m_calculGrille->setMaxEpaisseur(m_maxEpaisseur);
-    m_calculGrille->setValeurCible(m_valeurCible);
+    if (m_calculGrille == m_syncGrid) {
+        handTargets(m_calculGrille, optimisationTargets());
+        return;
+    }
+    // The worker's grid belongs to its thread: it is never written from here. Its targets came with it; other
+    // targets need a grid of their own.
+    if (!(optimisationTargets() == m_handedTargets))
+        createCalculsGrille2();
 }
 
 void ProjetAero::initPlanCurves(int rgTrafic, int codePlan, double coord, int resultat, int noCouche,
@@ -400,11 +426,17 @@ void ProjetAero::createCalculsGrille2()
     // The thread of the previous operation may still be winding down after its result: end it first, so that its
     // finishing deletes only its own grid and the new operation gets a running thread.
     stopWorker();
+    // The damages found come back from the worker thread as a list.
+    qRegisterMetaType<QList<double>>("QList<double>");
     auto *grid = new CalculGrille(m_materialDB.data(), m_structures.value(0), m_avions, m_mechKernel, m_xMeshSize,
                                   m_yMeshSize, m_balayageMethod, m_optiGrille, m_picThreshold, m_usedWheelMaxDistance,
                                   m_isNoseCalculated, m_isRserCalculated, m_algoRser, m_userRser, 1, m_typeFondGNT);
     grid->setPeriodeCalcul(m_periodeCalcul);
     grid->setStopFlag(&m_workerStop);
+    // Everything the worker needs goes with its grid now, before the grid belongs to the worker thread.
+    m_handedTargets = optimisationTargets();
+    handTargets(grid, m_handedTargets);
+    m_optimisationDamages.clear();
     // A grid moved to the worker thread cannot have a parent; the screens receive it through getCalculGrille, and the
     // QML engine must not take it over and delete it: its thread's end deletes it.
     QQmlEngine::setObjectOwnership(grid, QQmlEngine::CppOwnership);
@@ -420,6 +452,7 @@ void ProjetAero::createCalculsGrille2()
     connect(grid, &CalculGrille::sendLayerMaterial, this, &ProjetAero::setDifThrMaterial, Qt::QueuedConnection);
     connect(grid, &CalculGrille::sendLayerHs, this, &ProjetAero::setDifThrHs, Qt::QueuedConnection);
     connect(grid, &CalculGrille::progressionDOptimisation, this, &ProjetAero::calculateProg);
+    connect(grid, &CalculGrille::optimisationDamages, this, &ProjetAero::handleOptimisationDamages);
     connect(grid, &CalculGrille::optimisationFinie, this, &ProjetAero::handleResults);
     connect(grid, &CalculGrille::pcrCriticalAircraft, this, &ProjetAero::handlePcrCriticalAircraft);
     connect(grid, &CalculGrille::calculPCRFini, this, &ProjetAero::handleResultsPCR);
@@ -494,6 +527,13 @@ void ProjetAero::handleResults(double epaisseur)
     endWorkerOperation();
 }
 
+void ProjetAero::handleOptimisationDamages(const QList<double> &withWander)
+{
+    if (m_stopping)
+        return;
+    m_optimisationDamages = withWander;
+}
+
 void ProjetAero::handlePcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource,
                                            int reach)
 {
@@ -505,6 +545,8 @@ void ProjetAero::handlePcrCriticalAircraft(int aircraft, double allowableMass, d
 void ProjetAero::setValuePCR(double value)
 {
     m_valuePCR = value;
+    m_ddvr = std::numeric_limits<double>::quiet_NaN();
+    m_ddvrAdm = std::numeric_limits<double>::quiet_NaN();
     setPcrRatingNote(QString());
 }
 

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <limits>
 
 class Avion2;
 class AvionDB;
@@ -109,14 +110,21 @@ public:
     Q_INVOKABLE void setMinEpaisseur(double value) { m_minEpaisseur = value; }
     Q_INVOKABLE void setMaxEpaisseur(double value) { m_maxEpaisseur = value; }
     Q_INVOKABLE void setValeurCible(double value) { m_valeurCible = value; }
+    // The targets are handed to the worker's grid when createCalculsGrille2 makes it; targets changed since make the
+    // worker's grid again with them. A synchronous grid takes them at once.
     Q_INVOKABLE void setOptimisationCalcul();
+    // The largest cumulative damage with wander of every calculated plane at the thickness the last optimisation
+    // found (in the order of the grid's calculated planes); empty before an optimisation has ended.
+    Q_INVOKABLE QList<double> getOptimisationDamages() const { return m_optimisationDamages; }
 
-    // Results.
+    // Results. A remaining life not computed in this session (a project just read keeps its PCR, not the lives) is
+    // not a number; one computed without any damage is negative.
     Q_INVOKABLE double getDdvr() const { return m_ddvr; }
     Q_INVOKABLE void setDdvr(double value) { m_ddvr = value; }
     Q_INVOKABLE double getDdvrAdm() const { return m_ddvrAdm; }
     Q_INVOKABLE void setDdvrAdm(double value) { m_ddvrAdm = value; }
     Q_INVOKABLE double getValuePCR() const { return m_valuePCR; }
+    // The PCR as a project file gives it: the remaining lives computed with another rating go.
     Q_INVOKABLE void setValuePCR(double value);
     QString getPcrRatingNote() const { return m_pcrRatingNote; }
 
@@ -199,6 +207,8 @@ signals:
 
 public slots:
     void handleResults(double epaisseur);
+    // The damages at the thickness found, received just before handleResults.
+    void handleOptimisationDamages(const QList<double> &withWander);
     void handleResultsPCR(double pcr, int pcrTotalTime, double ddvr, int ddvrTime);
     // The critical aircraft of the rating about to be handled (see CalculGrille::pcrCriticalAircraft).
     void handlePcrCriticalAircraft(int aircraft, double allowableMass, double maximumMass, int acrSource, int reach);
@@ -213,6 +223,24 @@ public slots:
     void updateTerm(double ep, double dom, double optRser);
 
 private:
+    // The optimisation targets as the screens set them.
+    struct OptimisationTargets
+    {
+        int coucheOpt = 0;
+        int planCritere = 0;
+        double minEpaisseur = 0.10; // m
+        double maxEpaisseur = 0.30; // m
+        double valeurCible = 1.0;
+        bool operator==(const OptimisationTargets &o) const
+        {
+            return coucheOpt == o.coucheOpt && planCritere == o.planCritere && minEpaisseur == o.minEpaisseur &&
+                   maxEpaisseur == o.maxEpaisseur && valeurCible == o.valeurCible;
+        }
+    };
+    OptimisationTargets optimisationTargets() const;
+    static void handTargets(CalculGrille *grid, const OptimisationTargets &targets);
+    // Puts the static check's copy of the design structure (then at index 0) in front of it.
+    void addStaticCopy();
     Avion2 *catalogueCopy(int marque, int modele, int type);
     static void insertClamped(QList<Avion2 *> &list, int index, Avion2 *avion);
     void addLastIn(QList<Avion2 *> &list, int index);
@@ -275,9 +303,9 @@ private:
     double m_yMeshSize = 0.05; // m
     bool m_isRserCalculated = true;
     int m_algoRser = 1;
-    double m_userRser = 15.86; // t
-    double m_ddvr = 0.0;
-    double m_ddvrAdm = 0.0;
+    double m_userRser = 15.86;                                   // t
+    double m_ddvr = std::numeric_limits<double>::quiet_NaN();    // years
+    double m_ddvrAdm = std::numeric_limits<double>::quiet_NaN(); // years
     double m_valuePCR = 0.0;
     PcrCritical m_pcrCritical;
     QString m_pcrRatingNote;
@@ -286,6 +314,9 @@ private:
     double m_minEpaisseur = 0.10; // m
     double m_maxEpaisseur = 0.30; // m
     double m_valeurCible = 1.0;
+    // What the worker's grid of the current operation was given.
+    OptimisationTargets m_handedTargets;
+    QList<double> m_optimisationDamages;
     QString m_exportFile = QStringLiteral("results.txt");
     QChar m_sepColonnes = QLatin1Char(';');
     QChar m_sepDecimals = QLatin1Char(',');
@@ -342,6 +373,10 @@ public:
     Q_INVOKABLE QString generateCalculationNotePCR(const QString &nom, const QString &conclusion, bool checkedStructure,
                                                    bool checkedTraficAero, bool checkedValeursAdmissibles,
                                                    bool checkedResultPAvions);
+
+    // The largest cumulative damage with wander of a damage store filled for nbAvions aircraft (groups of 2 + 2n
+    // curves per plane), on which the design note's cover judges the design.
+    static double largestCumulativeDamage(const CanvasData *store, int nbAvions);
 
 private:
     QString historyTarget(const QUrl &url, bool &append) const;

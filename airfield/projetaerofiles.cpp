@@ -336,8 +336,11 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
     m_avionsAdm = admissible;
     if (data.hasModeDim)
         m_modeDim = data.modeDim;
-    if (data.hasVerifStatique)
-        m_verifStatique = data.verifStatique;
+    // The static check computes on a copy of the design structure kept in front of it: a file saved with the check
+    // on is read back with its copy, as the project was when it was saved.
+    m_verifStatique = data.hasVerifStatique && data.verifStatique;
+    if (m_verifStatique)
+        addStaticCopy();
     if (data.hasTypeFondGnt)
         m_typeFondGNT = data.typeFondGnt;
     if (data.hasPeriode)

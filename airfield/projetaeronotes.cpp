@@ -16,6 +16,8 @@
 #include <QDate>
 #include <QTime>
 
+#include <algorithm>
+
 namespace {
 
 // The note's path in the project's folder, or empty with the reason traced.
@@ -32,6 +34,22 @@ QString notePath(const QString &projectDirectory, const QString &nom)
 
 } // namespace
 
+double ProjetAero::largestCumulativeDamage(const CanvasData *store, int nbAvions)
+{
+    // The design is judged on the cumulative damage of the whole traffic with wander, the first curve of each
+    // plane's group; the curves without wander and those of single aircraft say how it comes about.
+    const int nbFct = store ? store->getNbFct() : 0;
+    const int group = 2 + 2 * std::max(nbAvions, 0);
+    // A store that does not hold whole groups for this traffic cannot be read by plane: every curve counts.
+    const bool grouped = nbFct % group == 0;
+    double largest = 0.0;
+    for (int i = 0; i < nbFct; i += grouped ? group : 1) {
+        for (int j = 0; j < store->getNbP(i); ++j)
+            largest = std::max(largest, store->getX(i, j));
+    }
+    return largest;
+}
+
 QString ProjetAero::generateCalculationNote(const QString &nom, const QString &conclusion, bool checkedStructure,
                                             bool checkedTraficAero, bool checkedValeursAdmissibles,
                                             bool checkedResultPAvions, bool checkedCourbes, bool checkedSynt)
@@ -43,16 +61,9 @@ QString ProjetAero::generateCalculationNote(const QString &nom, const QString &c
     if (path.isEmpty() || !structure)
         return QString();
 
-    // The cover's damage notice weighs every curve of the store, every plane and both wander cases: a damage above
-    // 1 anywhere is reported.
-    double largest = 0.0;
-    for (int i = 0; i < m_dataDamage->getNbFct(); ++i) {
-        for (int j = 0; j < m_dataDamage->getNbP(i); ++j)
-            largest = std::max(largest, m_dataDamage->getX(i, j));
-    }
     for (int i = 0; i < m_dataDamage->getNbFct(); ++i)
         m_dataDamage->rmvFctAffich(i);
-    const bool damageBelowOne = largest <= 1.0;
+    const bool damageBelowOne = largestCumulativeDamage(m_dataDamage, m_avions.size()) <= 1.0;
     bool userMaterial = false;
     for (int i = 0; i < structure->getLayerNb(); ++i)
         userMaterial = userMaterial || structure->getLayer(i)->getBibNum() >= 5;

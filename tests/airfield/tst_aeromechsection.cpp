@@ -222,21 +222,37 @@ void TestAeroMechSection::staticCheckStoresTheDesignStructure()
 {
     auto p = newProject();
     p->getStructure(0)->getLayer(0)->setEpaisseur(0.08);
+    p->getStructure(0)->addRigidBedrock();
     p->ajouterStructureStatique();
     QCOMPARE(p->getNbStructure(), 2);
+    QVERIFY(p->getStructure(0)->getIsRigidBedrock());
     // The static copy differs from the design structure: the file must hold the design one.
     p->getStructure(0)->getLayer(0)->setEpaisseur(0.5);
-    p->getStructure(0)->setIsRigidBedrock(true);
     const QString path = save(*p, "static.zasp");
     const QStringList items = stringitems::ofFile(path);
     QCOMPARE(valueAfter(items, "VerificationStatique\n"), QStringLiteral(" 1 "));
     QCOMPARE(valueAfter(items, "EpaisseurStructure\n"), QStringLiteral("0.08"));
     QCOMPARE(valueAfter(items, "SubstratumRigide\n"), QStringLiteral(" 1 "));
+    // Read back, the project has its static copy in front of the design structure again, as when it was saved, and
+    // saves again: the same file.
     auto q = newProject();
     QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), 0), 0);
-    QCOMPARE(q->getNbStructure(), 1);
     QVERIFY(q->getVerifStatique());
-    QCOMPARE_NEAR(q->getStructure(0)->getLayer(0)->getEpaisseur(), 0.08, 1e-12, "exact");
+    QCOMPARE(q->getNbStructure(), 2);
+    QCOMPARE_NEAR(q->getStructure(1)->getLayer(0)->getEpaisseur(), 0.08, 1e-12, "the design structure, exact");
+    QCOMPARE(q->getStructure(0)->getLayer(0)->getMateriau(), QStringLiteral("MB GNT"));
+    QVERIFY(q->getStructure(0)->getIsRigidBedrock());
+    const QString again = save(*q, "static-again.zasp");
+    QVERIFY(!again.isEmpty());
+    QFile first(path);
+    QFile second(again);
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), first.readAll());
+
+    // Turned off after the reading, the check leaves the design structure.
+    q->supprimerStructureStatique();
+    QCOMPARE(q->getNbStructure(), 1);
+    QCOMPARE_NEAR(q->getStructure(0)->getLayer(0)->getEpaisseur(), 0.08, 1e-12, "the design structure");
 }
 
 void TestAeroMechSection::admissibleTrafficOnlyWhenPresent()

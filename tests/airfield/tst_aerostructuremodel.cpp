@@ -3,6 +3,7 @@
 // subgrade category.
 #include "aerostructuremodel.h"
 #include "avstdroad.h"
+#include "calculgrille.h"
 #include "closeenough.h"
 #include "layer.h"
 #include "librarymaterialcheck.h"
@@ -141,6 +142,88 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(f.critere(i), 0);
         QCOMPARE(f.critere(3), 3);
+    }
+
+    void materialChoiceKeepsTheCriteria_data()
+    {
+        QTest::addColumn<bool>("design");
+        QTest::addColumn<bool>("statique");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QList<int>>("criteria"); // of the five layers after the choice
+        // In design mode the position decides: the surface course never gets the criterion of its material.
+        QTest::newRow("design, surface course") << true << false << 0 << "eb-bbme1" << QList<int>{0, 1, 0, 0, 3};
+        QTest::newRow("design, base course") << true << false << 1 << "eb-bbsg2" << QList<int>{0, 1, 0, 0, 3};
+        QTest::newRow("static check") << true << true << 0 << "eb-bbme1" << QList<int>{0, 0, 0, 0, 3};
+        // Outside design mode the material's type gives the criterion.
+        QTest::newRow("free mode") << false << false << 0 << "eb-bbme1" << QList<int>{1, 1, 0, 0, 3};
+    }
+
+    // A material picked on a row, and then the planes that the grid calculation computes are the ones that the
+    // optimisation page offers, each with its index in the grid's list.
+    void materialChoiceKeepsTheCriteria()
+    {
+        QFETCH(bool, design);
+        QFETCH(bool, statique);
+        QFETCH(int, row);
+        QFETCH(QString, material);
+        QFETCH(QList<int>, criteria);
+        Fixture f;
+        if (!design) {
+            f.project->setModeDim(false);
+            f.model.updateStruct();
+        }
+        if (statique)
+            f.model.setVerifStatique(true);
+        const QVariantList choices = f.model.materialChoices(row);
+        int choice = -1;
+        for (int i = 0; i < choices.size() && choice < 0; ++i) {
+            const QVariantMap m = choices.at(i).toMap();
+            if (m.value("name").toString() == material && m.value("library").toString() == "NFP98-086 2019")
+                choice = i;
+        }
+        QVERIFY(choice >= 0);
+        f.model.setMaterial(row, choice);
+        QCOMPARE(f.layer(row)->getMateriau(), material);
+        QList<int> found;
+        for (int i = 0; i < f.s()->getLayerNb(); ++i)
+            found << f.critere(i);
+        QCOMPARE(found, criteria);
+
+        const QList<CalculGrille::CalculatedPlane> planes = CalculGrille::calculatedPlanes(f.s());
+        const QVariantList shown = f.model.calculatedPlanes();
+        QCOMPARE(shown.size(), planes.size());
+        for (int k = 0; k < planes.size(); ++k) {
+            const QVariantMap m = shown.at(k).toMap();
+            QCOMPARE(m.value("index").toInt(), k);
+            QCOMPARE(m.value("layer").toInt(), planes.at(k).layer);
+            QCOMPARE(2 * m.value("layer").toInt() + m.value("plan").toInt(), planes.at(k).plane);
+        }
+        const QVariantList targets = f.model.targetPlanes();
+        QCOMPARE(targets.size(), planes.size());
+        // The base course's lower plane, where it carries the tensile strain.
+        if (criteria.at(1) == 1)
+            QCOMPARE(planes.at(targets.at(criteria.at(0) == 1 ? 1 : 0).toMap().value("index").toInt()).plane, 3);
+    }
+
+    // A tensile-stress plane is computed but has no damage law: the targets leave it out and keep the indices of the
+    // grid's list, so that the plane aimed at is the one optimised.
+    void targetsKeepTheGridsIndices()
+    {
+        Fixture f;
+        f.project->setModeDim(false);
+        f.model.updateStruct();
+        f.model.setCritere(0, 2);
+        f.model.setCritere(1, 1);
+        f.model.setCalcPlan(1, 1);
+        QCOMPARE(CalculGrille::calculatedPlanes(f.s()).size(), 3);
+        const QVariantList targets = f.model.targetPlanes();
+        QCOMPARE(targets.size(), 2);
+        QCOMPARE(targets.at(0).toMap().value("index").toInt(), 1);
+        QCOMPARE(targets.at(0).toMap().value("name").toString(), QStringLiteral("2- eb-gb3"));
+        QCOMPARE(targets.at(0).toMap().value("plan").toInt(), 1);
+        QCOMPARE(targets.at(1).toMap().value("index").toInt(), 2);
+        QCOMPARE(targets.at(1).toMap().value("layer").toInt(), 4);
     }
 
     void staticCheck()

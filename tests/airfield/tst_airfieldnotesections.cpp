@@ -54,6 +54,10 @@ private slots:
     void coverNotices_data();
     void coverNotices();
     void pcrNote();
+    void remainingLivesAsShown_data();
+    void remainingLivesAsShown();
+    void platformLawAsComputed_data();
+    void platformLawAsComputed();
     void pcrNoteAcrOfAnAddedAircraft();
 
 private:
@@ -126,9 +130,15 @@ void TestAirfieldNoteSections::planeTitles()
     Structure s(nullptr, m_materials.get());
     s.initAStruct();
     // The default airfield structure: a strain criterion under eb-gb3, a vertical one on the platform.
+    s.getLayer(1)->setCalcPlan(1);
     QCOMPARE(AirfieldNoteSections::planeTitles(&s),
              QStringList({"Couche 2 - eb-gb3, plan inférieur, EpsilonT", "Couche 5 - pf2, plan supérieur, EpsilonZ"}));
     QCOMPARE(AirfieldNoteSections::planeGroups(&s), QList<int>({0, 1}));
+    // The title names the plane the calculation computes: a strain checked on the upper plane reads so.
+    s.getLayer(1)->setCalcPlan(0);
+    QCOMPARE(AirfieldNoteSections::planeTitles(&s).first(),
+             QStringLiteral("Couche 2 - eb-gb3, plan supérieur, EpsilonT"));
+    s.getLayer(1)->setCalcPlan(1);
     // A stress criterion makes a calculated plane (a group of the store) but no title.
     s.getLayer(2)->getAVStdRoad()->setCritere(2);
     QCOMPARE(AirfieldNoteSections::planeTitles(&s).size(), 2);
@@ -223,10 +233,14 @@ void TestAirfieldNoteSections::coverNotices_data()
     QTest::addColumn<double>("peak");
     QTest::addColumn<bool>("userNotice");
     QTest::addColumn<bool>("damageNotice");
+    // The second plane's peak: its cumulative damage with wander (the first plane's is 0.1); the curves without wander
+    // reach twice as much.
     QTest::newRow("neither") << 3 << 0.5 << false << false;
     QTest::newRow("user material") << 5 << 0.5 << true << false;
-    // Only the without-wander curve of the second plane passes 1: the notice weighs every curve.
-    QTest::newRow("damage on one curve") << 3 << 0.6 << false << true;
+    // The design is judged with wander: above 1 without wander only, it is compliant.
+    QTest::newRow("above 1 without wander only") << 3 << 0.6 << false << false;
+    QTest::newRow("1 with wander") << 3 << 1.0 << false << false;
+    QTest::newRow("above 1 with wander on one plane") << 3 << 1.001 << false << true;
 }
 
 void TestAirfieldNoteSections::coverNotices()
@@ -275,6 +289,84 @@ void TestAirfieldNoteSections::pcrNote()
         QVERIFY2(flat.contains(expected.simplified()), qPrintable(expected + "\n---\n" + flat));
     QVERIFY(flat.contains("au-delà de sa masse maximale (165.0 t)"));
     QVERIFY(beyond.indexOf("PCR : 1935") < beyond.indexOf("Masse admissible de l'avion critique"));
+}
+
+void TestAirfieldNoteSections::remainingLivesAsShown_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("rated");      // printed after the PCR
+    QTest::addColumn<QString>("admissible"); // printed after the admissible traffic
+    // A project read from its file has its PCR, not the lives: the pages show them blank, so does the note.
+    QTest::newRow("read from a file") << "read"
+                                      << ""
+                                      << "";
+    QTest::newRow("computed") << "computed"
+                              << "12.3"
+                              << "4.57";
+    // No damage at all: the life has no end, shown "-".
+    QTest::newRow("no damage") << "endless"
+                               << "-"
+                               << "-";
+}
+
+void TestAirfieldNoteSections::remainingLivesAsShown()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QFETCH(QString, state);
+    QFETCH(QString, rated);
+    QFETCH(QString, admissible);
+    auto p = project();
+    p->initAvionAdmList();
+    const bool endless = state == QLatin1String("endless");
+    const auto compute = [&]() {
+        p->handleResultsPCR(57.6, 1, endless ? -1.0 : 12.34, 0);
+        p->setDdvrAdm(endless ? -1.0 : 4.567);
+    };
+    // A file read after lives were computed (for the project shown before) gives its PCR without them.
+    if (state == QLatin1String("read")) {
+        compute();
+        p->setValuePCR(57.6);
+    } else {
+        p->setValuePCR(57.6);
+        compute();
+    }
+    const QString all = notepdf::text(p->generateCalculationNotePCR("vies", "", false, true, false, true));
+    QList<QString> lives;
+    const QRegularExpression life(QStringLiteral("Durée de vie résiduelle :[ \\t]*(\\S*)"));
+    for (auto it = life.globalMatch(all); it.hasNext();)
+        lives << it.next().captured(1);
+    QCOMPARE(lives, (QList<QString>{rated, admissible}));
+}
+
+void TestAirfieldNoteSections::platformLawAsComputed_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<QString>("coefficient");
+    // Without a coefficient of its own the platform is counted with 16000; the slope is always -0.222.
+    QTest::newRow("no coefficient") << 0.0 << "16000.000";
+    QTest::newRow("its own") << 12000.0 << "12000.000";
+}
+
+void TestAirfieldNoteSections::platformLawAsComputed()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QFETCH(double, a);
+    QFETCH(QString, coefficient);
+    auto p = project();
+    AVStdRoad *platform = p->getStructure(0)->getLayer(4)->getAVStdRoad();
+    QCOMPARE(platform->getCritere(), 3);
+    platform->setDblA(a);
+    platform->setDblb(0.0);
+    const QString design =
+        notepdf::text(p->generateCalculationNote("loi", "", true, false, true, false, false, false)).simplified();
+    const QString rating =
+        notepdf::text(p->generateCalculationNotePCR("loi acr", "", true, false, true, false)).simplified();
+    for (const QString &text : {design, rating}) {
+        QVERIFY2(text.contains("Coeff K : " + coefficient), qPrintable(text));
+        QVERIFY2(text.contains("Pente b : -0.222"), qPrintable(text));
+    }
 }
 
 // An aircraft put in front of the admissible traffic has no ACR yet: the note gives it the ACR of its mass on the

@@ -14,10 +14,13 @@
 #include "tableacr.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -53,6 +56,29 @@ ProjetAero *smallProject(MaterialDB *materials)
     }
     return p;
 }
+
+// The largest cumulative damage with wander on plane iPlan of a fresh synchronous grid, computed as the damage page
+// computes it (the reference wheel searched, then each aircraft converted to it).
+double pageDamage(ProjetAero *p, int iPlan)
+{
+    p->createCalculsGrille();
+    CalculGrille *g = p->getCalculGrille();
+    g->calculateRserElem6();
+    for (int i = 0; i < p->getNbAvions(); ++i)
+        g->updateDommageAvionRser(i);
+    g->calculateDomCumElem();
+    return g->getDommCumMax(true, iPlan);
+}
+
+// Runs one optimisation on the worker thread with the project's targets; false when it did not end.
+bool optimise(ProjetAero *p)
+{
+    QSignalSpy ended(p, &ProjetAero::finDOperation);
+    p->createCalculsGrille2();
+    p->setOptimisationCalcul();
+    emit p->lancerOptimisation(QString());
+    return ended.wait(120000) || ended.size() == 1;
+}
 } // namespace
 
 class TestProjetAero : public QObject
@@ -76,6 +102,9 @@ private slots:
     void synchronousGrids();
     void workerRunsTwiceInARow();
     void optimisationEndsInTheProject();
+    void optimisationReportsItsOwnPlane();
+    void targetsGivenAfterTheGrid();
+    void libraryReadWhenTheGridIsMade();
     void ratingOfTrafficWithoutMovements_data();
     void ratingOfTrafficWithoutMovements();
     void destroyedMidRun_data();
@@ -481,6 +510,152 @@ void TestProjetAero::optimisationEndsInTheProject()
     emit p->lancerOptimisation(QString());
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 120000);
     QVERIFY(records(s) == expected);
+}
+
+// The surface course checked on its upper plane as well as the base course on its lower plane: the plane aimed at is
+// the second of the grid's list, and the damage reported at the thickness found is that plane's, the one the damage
+// page computes there.
+void TestProjetAero::optimisationReportsItsOwnPlane()
+{
+    MaterialDB materials;
+    std::unique_ptr<ProjetAero> p(smallProject(&materials));
+    Structure *s = p->getStructure(0);
+    s->getLayer(0)->getAVStdRoad()->setCritere(1);
+    s->getLayer(0)->setCalcPlan(0);
+    s->getLayer(1)->getAVStdRoad()->setCritere(1);
+    s->getLayer(1)->setCalcPlan(1);
+    const QList<CalculGrille::CalculatedPlane> planes = CalculGrille::calculatedPlanes(s);
+    QCOMPARE(planes.size(), 3);
+    QCOMPARE(planes.at(1).plane, 3);
+    // The base course's thickness as the optimisation sets it, with the height its admissible values follow.
+    const auto setBase = [s](double h) {
+        s->getLayer(1)->setEpaisseur(h);
+        AVStdRoad *av = s->getLayer(1)->getAVStdRoad();
+        av->setHs(h);
+        av->calcSh();
+        av->calcKr();
+    };
+    setBase(0.10);
+    const double thin = pageDamage(p.get(), 1);
+    setBase(0.40);
+    const double thick = pageDamage(p.get(), 1);
+    QVERIFY2(thin > thick && thick > 0.0, qPrintable(QStringLiteral("%1 %2").arg(thin).arg(thick)));
+    const double target = std::sqrt(thin * thick);
+    p->deleteCalculsGrille();
+
+    p->setCoucheOpt(1);
+    p->setPlanCritere(1);
+    p->setMinEpaisseur(0.10);
+    p->setMaxEpaisseur(0.40);
+    p->setValeurCible(target);
+    QSignalSpy found(p.get(), &ProjetAero::finDeMaJ);
+    QVERIFY(optimise(p.get()));
+    QCOMPARE(found.size(), 1);
+    const double thickness = found.at(0).at(0).toString().toDouble() / 100.0;
+    QVERIFY2(thickness > 0.10 && thickness < 0.40, qPrintable(found.at(0).at(0).toString()));
+    QCOMPARE_NEAR(s->getLayer(1)->getEpaisseur(), thickness, 1e-12, "the structure holds the thickness found");
+    const QList<double> reported = p->getOptimisationDamages();
+    QCOMPARE(reported.size(), 3);
+    const double page = pageDamage(p.get(), 1);
+    QCOMPARE_NEAR(reported.at(1), page, 1e-9 * page, "the damage page at the thickness found");
+    // On the safe side of the target: within 0.1 % above it at most.
+    QVERIFY2(reported.at(1) <= target * 1.001, qPrintable(QStringLiteral("%1 > %2").arg(reported.at(1)).arg(target)));
+    QVERIFY(reported.at(0) != reported.at(1));
+}
+
+// Targets changed after the worker's grid was made reach the operation: a target above the damage at the lower
+// bound ends there, one below the damage at the upper bound ends at the upper bound.
+void TestProjetAero::targetsGivenAfterTheGrid()
+{
+    MaterialDB materials;
+    std::unique_ptr<ProjetAero> p(smallProject(&materials));
+    p->setCoucheOpt(1);
+    p->setPlanCritere(0);
+    p->setMinEpaisseur(0.10);
+    p->setMaxEpaisseur(0.30);
+    p->setValeurCible(1e-12);
+    QSignalSpy done(p.get(), &ProjetAero::finDOptimisation);
+    QSignalSpy ended(p.get(), &ProjetAero::finDOperation);
+    p->createCalculsGrille2();
+    const CalculGrille *made = p->getCalculGrille();
+    p->setValeurCible(1e6);
+    p->setOptimisationCalcul();
+    QVERIFY(p->getCalculGrille() != nullptr);
+    QVERIFY(p->getCalculGrille() != made);
+    emit p->lancerOptimisation(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 120000);
+    QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("Valeur minimale atteinte : 0.1"));
+
+    // Unchanged targets keep the grid that was made with them.
+    p->setValeurCible(1e-12);
+    p->createCalculsGrille2();
+    made = p->getCalculGrille();
+    p->setOptimisationCalcul();
+    QVERIFY(p->getCalculGrille() == made);
+    emit p->lancerOptimisation(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 120000);
+    QCOMPARE(done.at(1).at(0).toString(), QStringLiteral("Valeur maximale atteinte : 0.3"));
+}
+
+// The worker computes with the materials as the library held them when its grid was made: a user library read
+// again meanwhile, with other moduli for the same material, changes nothing of the operation.
+void TestProjetAero::libraryReadWhenTheGridIsMade()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto library = [&dir](const QString &name, const QByteArray &moduli) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QUrl();
+        file.write(
+            "Biblioth\xc3\xa8que de mat\xc3\xa9riaux utilisateur;;;\n"
+            "Marque;Nom;Type;Biblioth\xc3\xa8que;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;SN;Sh;kc;"
+            "kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n"
+            "!;ub-labo;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;" +
+            moduli + ";Labo;2350;1;2.0;2.1\n");
+        return QUrl::fromLocalFile(path);
+    };
+    // The moduli at -10, 0, 10, 20, 30 and 40 degC.
+    const QUrl stiff = library(QStringLiteral("stiff.csv"), "14000;11000;7000;3500;1300;900");
+    const QUrl soft = library(QStringLiteral("soft.csv"), "1400;1100;700;350;130;90");
+    QVERIFY(!stiff.isEmpty() && !soft.isEmpty());
+
+    MaterialDB materials;
+    std::unique_ptr<ProjetAero> p(smallProject(&materials));
+    QVERIFY(materials.loadMatFile2(stiff, true) > 0);
+    const int user = materials.indexOfBib(QStringLiteral("Labo A"));
+    QVERIFY(user >= 0);
+    Structure *s = p->getStructure(0);
+    s->getLayer(1)->setBibMat(0, user, 1, 0);
+    QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ub-labo"));
+    AVStdRoad *av = s->getLayer(1)->getAVStdRoad();
+    av->setCritere(1);
+    av->setDblEpsi6(100.0);
+    av->setDblMUnB(5.0);
+    av->setDblKr(1.0);
+    s->getLayer(1)->setCalcPlan(1);
+    p->setCoucheOpt(1);
+    p->setPlanCritere(0);
+    p->setMinEpaisseur(0.10);
+    p->setMaxEpaisseur(0.30);
+    p->setValeurCible(1e6); // one evaluation, at the lower bound
+
+    QVERIFY(optimise(p.get()));
+    const QList<double> before = p->getOptimisationDamages();
+    QVERIFY(!before.isEmpty() && before.first() > 0.0);
+
+    QSignalSpy ended(p.get(), &ProjetAero::finDOperation);
+    p->createCalculsGrille2();
+    QVERIFY(materials.loadMatFile2(soft, true) > 0);
+    QCOMPARE(materials.indexOfBib(QStringLiteral("Labo A")), user);
+    p->setOptimisationCalcul();
+    emit p->lancerOptimisation(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 120000);
+    const QList<double> after = p->getOptimisationDamages();
+    QCOMPARE(after.size(), before.size());
+    for (int k = 0; k < before.size(); ++k)
+        QCOMPARE_NEAR(after.at(k), before.at(k), 1e-12 * before.at(k), "the library the grid was made with");
 }
 
 void TestProjetAero::ratingOfTrafficWithoutMovements_data()

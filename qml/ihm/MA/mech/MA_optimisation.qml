@@ -9,13 +9,21 @@ Item {
 
     readonly property var project: mdr_win.project
     property var layers: []
+    // The planes the calculation computes, and those an optimisation may aim at; each carries its index in the
+    // calculation's own list of planes, which is what the project is given.
+    property var planes: []
     property var targets: []
     property bool used: false
     property string results: ""
 
     function refresh() {
         layers = structModelM.optimisableLayers();
+        planes = structModelM.calculatedPlanes();
         targets = structModelM.targetPlanes();
+    }
+
+    function planeText(p) {
+        return p.name + " " + (p.plan === 1 ? qsTr("inférieur") : qsTr("supérieur"));
     }
 
     function number(field) {
@@ -31,7 +39,7 @@ Item {
         }
         message.text = "";
         project.setCoucheOpt(layers[layerCombo.currentIndex].index);
-        project.setPlanCritere(planCombo.currentIndex);
+        project.setPlanCritere(targets[planCombo.currentIndex].index);
         project.setMinEpaisseur(low / 100);
         project.setMaxEpaisseur(high / 100);
         project.setValeurCible(Math.round(target * 1000) / 1000);
@@ -39,15 +47,15 @@ Item {
         mdr_win.calcWin.startOptimisation();
     }
 
+    // The damages the optimisation computed at the thickness it found, plane by plane.
     function showResults(epaisseur) {
-        var grid = project.getCalculGrille();
+        var damages = project.getOptimisationDamages();
         var layer = layers[layerCombo.currentIndex];
-        var text = qsTr("Epaisseur optimisée :") + "<br>" + layer.name + " : " + epaisseur + " cm" + "<br>" + qsTr("Dommage maximal avec balayage :") + "<br>";
+        var text = qsTr("Epaisseur optimisée :") + "<br>" + (layer ? layer.name : "") + " : " + epaisseur + " cm" + "<br>" + qsTr("Dommage maximal avec balayage :") + "<br>";
         var over = false;
-        for (var i = 0; i < targets.length && grid; ++i) {
-            var d = grid.getDommCumMax(true, i);
-            var shown = Number(d).toFixed(3);
-            var line = targets[i].name + " " + (targets[i].plan === 1 ? qsTr("inférieur") : qsTr("supérieur")) + " : " + shown;
+        for (var i = 0; i < planes.length && i < damages.length; ++i) {
+            var d = damages[i];
+            var line = planeText(planes[i]) + " : " + Number(d).toFixed(3);
             if (d > 1.001) {
                 over = true;
                 line = "<font color=\"red\">" + line + "</font>";
@@ -125,7 +133,7 @@ Item {
                 objectName: "optPlan"
                 Layout.fillWidth: true
                 model: root.targets.map(function(t) {
-                    return t.name + " " + (t.plan === 1 ? qsTr("inférieur") : qsTr("supérieur"));
+                    return root.planeText(t);
                 })
                 font.pixelSize: styleGraphique.textSize
             }

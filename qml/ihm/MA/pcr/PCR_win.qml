@@ -30,8 +30,14 @@ Item {
         nbAvions = project.getNbAvions();
     }
 
-    // After a project was read: every page reads it again.
+    // After a project was read: every page reads it again. The file keeps the PCR, not the remaining lives nor the
+    // times of the calculations of the project shown before.
     function reread() {
+        pcrTime = "";
+        ddv = "";
+        ddvTime = "";
+        ddvAdm = "";
+        ddvAdmTime = "";
         countAircraft();
         structureChanged();
     }
