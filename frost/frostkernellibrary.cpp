@@ -3,7 +3,9 @@
 #include "consoletrace.h"
 #include "frostkernelinput.h"
 #include "frostlayertable.h"
+#include "platform.h"
 
+#include <QFileInfo>
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
@@ -184,7 +186,11 @@ void FrostKernelLibrary::loadKernel(const QString &libraryPath)
     // Deleting a QLibrary object does not unload its library: the kernel stays loaded for the process's life.
     m_library = std::make_unique<QLibrary>(libraryPath);
     const bool loaded = !libraryPath.isEmpty() && m_library->load();
-    ConsoleTrace::line(loaded ? QStringLiteral("frostcore.dll loaded") : QStringLiteral("frostcore.dll not loaded"));
+    // The trace names the library file looked for, so that it reads true on every platform.
+    QString name = QFileInfo(libraryPath).fileName();
+    if (name.isEmpty())
+        name = Platform::kernelFileName(QStringLiteral("frostcore"));
+    ConsoleTrace::line(name + (loaded ? QStringLiteral(" loaded") : QStringLiteral(" not loaded")));
 }
 
 FrostKernelError FrostKernelLibrary::checkNoyauGel5Arguments(const double *layerTable, const double *data,

@@ -1,6 +1,7 @@
 #include "mechkernellibrary.h"
 
 #include "consoletrace.h"
+#include "platform.h"
 
 #include "noyau5displacements.h"
 #include "noyau5interfacecode.h"
@@ -9,6 +10,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
@@ -98,6 +100,13 @@ QString checkLayer(const double *table, int row, int layerCount, double top, con
     return QString();
 }
 
+// The library file the binding was given, by its own name (an empty path names the platform's file).
+QString libraryFileName(const QString &libraryPath)
+{
+    const QString name = QFileInfo(libraryPath).fileName();
+    return name.isEmpty() ? Platform::kernelFileName(QStringLiteral("elastcore")) : name;
+}
+
 } // namespace
 
 MechKernelLibrary::MechKernelLibrary(const QString &libraryPath) : m_libraryPath(libraryPath)
@@ -120,18 +129,21 @@ void MechKernelLibrary::loadKernel(const QString &libraryPath)
     m_library = std::make_unique<QLibrary>(libraryPath);
     const bool loaded = m_library->load();
     m_entry.store(loaded ? reinterpret_cast<Noyau5Entry>(m_library->resolve("NOYAU5")) : nullptr);
+    // The trace names the library file looked for, so that it reads true on every platform.
+    const QString loadedWord = libraryFileName(libraryPath) + QStringLiteral(" loaded");
+    const QString notLoadedWord = libraryFileName(libraryPath) + QStringLiteral(" not loaded");
     if (loaded) {
-        ConsoleTrace::line(QStringLiteral("elastcore.dll loaded"));
+        ConsoleTrace::line(loadedWord);
         ConsoleTrace::line(QStringLiteral("path :") + libraryPath);
         ConsoleTrace::line(QStringLiteral("FileName : ") + m_library->fileName());
         if (traced) {
-            stream << QStringLiteral("elastcore.dll loaded\n");
+            stream << loadedWord + QLatin1Char('\n');
         }
     } else {
-        ConsoleTrace::line(QStringLiteral("elastcore.dll not loaded"));
+        ConsoleTrace::line(notLoadedWord);
         ConsoleTrace::line(QStringLiteral("FileName : ") + m_library->fileName());
         if (traced) {
-            stream << QStringLiteral("elastcore.dll not loaded\n") << libraryPath << "\n";
+            stream << notLoadedWord + QLatin1Char('\n') << libraryPath << "\n";
         }
     }
     traceFile.close();

@@ -105,13 +105,17 @@ void TestFrostKernelLibrary::loading()
         call.table.data(), data.data(), echo.data(), &nl, &platform, &written, &error, data.size(), echo.size());
     const QString out = capture.text();
     QVERIFY2(out.startsWith(QStringLiteral("Chemin dll gel : ") + path + QLatin1Char('\n')), qPrintable(out));
+    // The trace names the file it was given (the platform's kernel file when given none), never a file of another
+    // platform.
+    const QString name = path.isEmpty() ? QStringLiteral("libfrostcore.so") : QFileInfo(path).fileName();
+    QVERIFY2(!out.contains(QStringLiteral(".dll")), qPrintable(out));
     if (kind == "kernel") {
-        QVERIFY2(out.contains(QStringLiteral("frostcore.dll loaded\n")), qPrintable(out));
+        QVERIFY2(out.contains(name + QStringLiteral(" loaded\n")), qPrintable(out));
         QCOMPARE(result, FrostKernelLibrary::CallResult::Done);
         QCOMPARE(error, 0);
         QVERIFY(written > 0);
     } else {
-        QVERIFY2(out.contains(QStringLiteral("frostcore.dll not loaded\n")), qPrintable(out));
+        QVERIFY2(out.contains(name + QStringLiteral(" not loaded\n")), qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("Problem : subroutine subroutine_test not loaded\n")), qPrintable(out));
         QCOMPARE(result, FrostKernelLibrary::CallResult::NotLoaded);
         QCOMPARE(error, 0);

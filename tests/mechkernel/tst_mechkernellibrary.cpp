@@ -147,7 +147,9 @@ void TestMechKernelLibrary::loadTrace()
     MechKernelLibrary library(QStringLiteral(ELASTCORE_PATH));
     const QByteArray console = capture.finish();
 
-    QVERIFY2(console.contains("elastcore.dll loaded\n"), console.constData());
+    const QByteArray loaded = QFileInfo(QStringLiteral(ELASTCORE_PATH)).fileName().toUtf8() + " loaded\n";
+    QVERIFY2(console.contains(loaded), console.constData());
+    QVERIFY2(!console.contains(".dll"), console.constData());
     QVERIFY2(console.contains("path :" ELASTCORE_PATH "\n"), console.constData());
     QVERIFY2(console.contains("FileName : " ELASTCORE_PATH "\n"), console.constData());
 
@@ -155,7 +157,7 @@ void TestMechKernelLibrary::loadTrace()
     QDataStream stream(&bytes, QIODevice::ReadOnly);
     QString first;
     stream >> first;
-    QCOMPARE(first, QStringLiteral("elastcore.dll loaded\n"));
+    QCOMPARE(first.toUtf8(), loaded);
     QVERIFY(stream.atEnd());
 }
 
@@ -172,7 +174,7 @@ void TestMechKernelLibrary::missingLibrary()
     QCOMPARE(first, MechKernelLibrary::CallResult::NotLoaded);
     QCOMPARE(second, MechKernelLibrary::CallResult::NotLoaded);
     QVERIFY(problem.untouched());
-    QVERIFY2(console.contains("elastcore.dll not loaded\nFileName : "), console.constData());
+    QVERIFY2(console.contains("libelastcore.so not loaded\nFileName : "), console.constData());
     QCOMPARE(console.count("Problem : subroutine NOYAU5 not loaded\n"), 2);
 
     // The not-loaded message, the path, then a character string "\n" (length with its terminating zero).
@@ -183,7 +185,7 @@ void TestMechKernelLibrary::missingLibrary()
     char *newline = nullptr;
     stream >> message >> storedPath >> newline;
     std::unique_ptr<char[]> owned(newline);
-    QCOMPARE(message, QStringLiteral("elastcore.dll not loaded\n"));
+    QCOMPARE(message, QStringLiteral("libelastcore.so not loaded\n"));
     QCOMPARE(storedPath, path);
     QVERIFY(newline);
     QCOMPARE(QByteArray(newline), QByteArray("\n"));
@@ -199,7 +201,8 @@ void TestMechKernelLibrary::missingEntry()
     const QByteArray console = capture.finish();
     QCOMPARE(result, MechKernelLibrary::CallResult::NotLoaded);
     QVERIFY(problem.untouched());
-    QVERIFY2(console.contains("elastcore.dll loaded\n"), console.constData());
+    QVERIFY2(console.contains(QFileInfo(QStringLiteral(FAKE_NO_ENTRY_KERNEL_PATH)).fileName().toUtf8() + " loaded\n"),
+             console.constData());
     QVERIFY2(console.contains("Problem : subroutine NOYAU5 not loaded\n"), console.constData());
 }
 
