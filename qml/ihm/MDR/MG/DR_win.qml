@@ -122,7 +122,8 @@ Item {
             "2": 10,
             "3": 11,
             "4": 12,
-            "5": 13
+            "5": 13,
+            "6": 15
         };
         showMessage(map[code] !== undefined ? map[code] : 14);
     }

@@ -177,6 +177,17 @@ Item {
 
     objectName: "structurePageRoot"
 
+    // A refusal speaks of the value typed while the cell shows the one in use: once the structure changes (a value
+    // taken, a layer added or removed, another structure shown), the frame and the message would point at a valid
+    // value, so they go.
+    Connections {
+        function onStructureChanged() {
+            root.report(-1, "", "");
+        }
+
+        target: structModelM
+    }
+
     Timer {
         running: true
         interval: 300
