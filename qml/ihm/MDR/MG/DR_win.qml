@@ -103,6 +103,7 @@ Item {
     }
 
     function leaveToHome() {
+        window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
         mySession.removeStdRoadProject();
         mySession.removeFrostProject();
         principalLoader.source = Qt.resolvedUrl("../../Home.qml");
