@@ -529,13 +529,14 @@ Item {
                                 onActivated: structModelM.setMaterial(row, index)
                             }
 
-                            TextField {
+                            // As low as the other cells: the text centred without the field's own padding.
+                            CellField {
                                 objectName: "materialText" + row
                                 anchors.fill: parent
                                 visible: bibIndex === 0
+                                horizontalAlignment: Text.AlignLeft
                                 text: materiau
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onEditingFinished: structModelM.setMaterialText(row, text)
+                                onCommitted: structModelM.setMaterialText(row, value)
                             }
 
                         }
