@@ -537,6 +537,25 @@ TestCase {
         compare(h.findInPage("structureMessage").text, "");
     }
 
+    // Every text of the table lies within its cell, and every cell's line too: nothing is cut at the top of a free
+    // layer's material name, and no line crosses the notes under the table.
+    function test_tableTextsWithinTheirCells() {
+        openRoadWindow();
+        input.pick(h.findInPage("library1"), 0);
+        var model = h.findInPage("structModelM");
+        var last = model.count - 1;
+        var cells = ["materialText1", "thickness0", "modulus" + last, "nu" + last, "thickness" + last];
+        for (var c = 0; c < cells.length; ++c) {
+            var cell = field(cells[c]);
+            verify(cell.visible, cells[c]);
+            // The first character's place in the field.
+            var text = cell.positionToRectangle(0);
+            verify(text.y >= -0.5 && text.y + text.height <= cell.height + 0.5, cells[c] + " text from " + text.y + " to " + (text.y + text.height) + " in a cell of " + cell.height);
+            verify(cell.background.y >= -0.5 && cell.background.y + cell.background.height <= cell.height + 0.5, cells[c] + " line at " + cell.background.y + " in a cell of " + cell.height);
+        }
+        compare(field("materialText1").text, h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1).getMateriau());
+    }
+
     // "Autre jumelage" as typed: what the load files can hold, with twin wheels side by side, is taken; a wheel
     // load or any value of 999 999 or more and wheels closer than their diameter are refused with a sentence saying
     // what is accepted, and the load keeps, and the page shows, the values in use. Radius 0.125 m, pressure
