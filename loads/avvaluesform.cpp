@@ -1,5 +1,6 @@
 #include "avvaluesform.h"
 
+#include "admissiblecodes.h"
 #include "avroadproject.h"
 #include "avstdroad.h"
 #include "avtrafficform.h"
@@ -38,8 +39,7 @@ void AVValuesForm::setMaterialType(int type)
     m_type = type;
     m_texts.insert(QStringLiteral("cam"), QString());
     m_texts.insert(QStringLiteral("ne"), QString());
-    m_results.clear();
-    m_kr.clear();
+    clearResult();
     if (m_project)
         m_project->getAVStdRoad()->setCritere(critere());
     emit formChanged();
@@ -50,7 +50,17 @@ void AVValuesForm::setField(const QString &key, const QString &text)
     if (m_texts.value(key).toString() == text)
         return;
     m_texts.insert(key, text);
+    clearResult();
     emit formChanged();
+}
+
+// Every field is an input of the admissible value: once one changes, the value shown and its Kr belong to other
+// inputs, and so does a refusal of the last calculation.
+void AVValuesForm::clearResult()
+{
+    m_results.clear();
+    m_kr.clear();
+    m_refusal.clear();
 }
 
 double AVValuesForm::ksValue(int position)
@@ -113,9 +123,52 @@ bool AVValuesForm::calcNE(double pl)
     if (!std::isfinite(ne))
         return false;
     av->setDblNE(ne);
-    m_texts.insert(QStringLiteral("ne"), QString::number(ne, 'f', 0));
+    const QString text = QString::number(ne, 'f', 0);
+    if (m_texts.value(QStringLiteral("ne")).toString() != text) {
+        m_texts.insert(QStringLiteral("ne"), text);
+        clearResult();
+    }
     emit formChanged();
     return true;
+}
+
+// What each refused input of the current type must be, one line per input, named as the form labels it.
+QStringList AVValuesForm::refusedInputs(int mask) const
+{
+    const QString positive = tr("un nombre strictement positif");
+    const QString nonZero = tr("un nombre non nul");
+    const QString notNegative = tr("un nombre positif ou nul");
+    const struct
+    {
+        int bit;
+        QString line;
+    } inputs[] = {
+        {TestCalcMask::CAM, tr("coefficient CAM : %1").arg(positive)},
+        {TestCalcMask::Risk, tr("risque (%) : un nombre strictement compris entre 0 et 100")},
+        {TestCalcMask::NE, tr("trafic équivalent NE : %1").arg(positive)},
+        {TestCalcMask::Epsi6, tr("ε_6 (µ) : %1").arg(positive)},
+        {TestCalcMask::Sigma6, tr("σ_6 (MPa) : %1").arg(positive)},
+        {TestCalcMask::MUnB, tr("-1/b : %1").arg(nonZero)},
+        {TestCalcMask::EDD, tr("E(10°C, 10Hz) (MPa) : %1").arg(positive)},
+        {TestCalcMask::ETF, tr("E(θ_eq, f) (MPa) : %1").arg(positive)},
+        {TestCalcMask::Kd, tr("1/Kd (discontinuité) : %1").arg(positive)},
+        {TestCalcMask::A, tr("coefficient A : %1").arg(positive)},
+        {TestCalcMask::SlopeOrPl, tr("pente b : %1").arg(nonZero)},
+    };
+    QStringList lines;
+    for (const auto &input : inputs) {
+        if (mask & input.bit)
+            lines << input.line;
+    }
+    // The spreads enter Kr without being tested by the record: an empty field would give Kr 0, and an admissible
+    // value of 0 that no material has.
+    if (m_type != GntSols) {
+        if (!(number(QStringLiteral("sh")) >= 0.0))
+            lines << tr("S_h : %1").arg(notNegative);
+        if (!(number(QStringLiteral("sn")) >= 0.0))
+            lines << tr("S_n : %1").arg(notNegative);
+    }
+    return lines;
 }
 
 bool AVValuesForm::calcAdmissible()
@@ -124,26 +177,47 @@ bool AVValuesForm::calcAdmissible()
         return false;
     writeLaw(true);
     AVStdRoad *av = m_project->getAVStdRoad();
+    int mask = 0;
+    if (m_type == Bitumineux) {
+        mask = int(av->testCalcEpsiT());
+        // The record takes any fatigue value but 0; a negative one would give a negative admissible strain.
+        if (!(number(QStringLiteral("epsi6")) > 0.0))
+            mask |= TestCalcMask::Epsi6;
+    } else if (m_type == GntSols) {
+        mask = int(av->testCalcEpsiZ());
+    } else {
+        mask = int(av->testCalcSigmaT());
+        if (!(number(QStringLiteral("sigma6")) > 0.0))
+            mask |= TestCalcMask::Sigma6;
+    }
+    const QStringList refused = refusedInputs(mask);
     double value = 0.0;
     QString text;
-    if (m_type == Bitumineux) {
-        if (av->testCalcEpsiT() != 0)
-            return false;
-        value = av->calcEpsiT();
-        text = QStringLiteral("εT = %1 μ");
-    } else if (m_type == GntSols) {
-        if (av->testCalcEpsiZ() != 0)
-            return false;
-        value = av->calcEpsiZ();
-        text = QStringLiteral("εZ = %1 μ");
-    } else {
-        if (av->testCalcSigmaT() != 0)
-            return false;
-        value = av->calcSigmaT();
-        text = QStringLiteral("σT = %1 MPa");
+    if (refused.isEmpty()) {
+        if (m_type == Bitumineux) {
+            value = av->calcEpsiT();
+            text = QStringLiteral("εT = %1 μ");
+        } else if (m_type == GntSols) {
+            value = av->calcEpsiZ();
+            text = QStringLiteral("εZ = %1 μ");
+        } else {
+            value = av->calcSigmaT();
+            text = QStringLiteral("σT = %1 MPa");
+        }
     }
-    if (!std::isfinite(value))
+    if (!refused.isEmpty() || !(value > 0.0) || !std::isfinite(value)) {
+        // The value shown before belongs to other inputs: it goes, and the page says what to correct.
+        m_results.clear();
+        m_kr.clear();
+        m_refusal = refused.isEmpty()
+                        ? tr("Valeur admissible non calculée : ces données ne donnent pas de valeur strictement "
+                             "positive.")
+                        : tr("Valeur admissible non calculée. À corriger :") + QStringLiteral("\n- ") +
+                              refused.join(QStringLiteral("\n- "));
+        emit formChanged();
         return false;
+    }
+    m_refusal.clear();
     m_results = text.arg(QString::number(value, 'f', 3));
     m_kr = m_type == GntSols ? QString() : QString::number(av->getDblKr(), 'f', 3);
     emit formChanged();

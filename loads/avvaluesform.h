@@ -1,11 +1,13 @@
 // The admissible-value section of the stand-alone calculator: the fields of one material type are read into the
 // calculator's admissible-value record, and the admissible value, the traffic NE and the two inverse problems are
-// computed from it. A calculation whose inputs are incomplete does nothing, and no result shown is inf or NaN.
+// computed from it. A result is shown only beside the inputs it was computed from: any edit clears it, and a
+// calculation whose inputs cannot be used clears it and says which inputs to correct. No result shown is inf or NaN.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 class AVRoadProject;
@@ -18,6 +20,8 @@ class AVValuesForm : public QObject
     Q_PROPERTY(QVariantMap texts READ texts NOTIFY formChanged)
     Q_PROPERTY(QString results READ results NOTIFY formChanged)
     Q_PROPERTY(QString krText READ krText NOTIFY formChanged)
+    // Why the last admissible-value calculation gave no value, with what each refused input must be; empty otherwise.
+    Q_PROPERTY(QString refusal READ refusal NOTIFY formChanged)
 
 public:
     enum MaterialType { Bitumineux = 0, Mtlh = 1, Beton = 2, GntSols = 3 };
@@ -32,6 +36,7 @@ public:
     QVariantMap texts() const { return m_texts; }
     QString results() const { return m_results; }
     QString krText() const { return m_kr; }
+    QString refusal() const { return m_refusal; }
 
     // Field keys: "cam", "risk" (%), "ne", "epsi6" (µdef), "sigma6" (MPa), "munb" (-1/b), "edd" and "etf" (MPa),
     // "invKd" (1/Kd), "sh" and "sn", "kc" (Kc x 10), "ks" (position in the Ks list), "a", "b".
@@ -58,10 +63,13 @@ private:
     double number(const QString &key) const;
     void writeLaw(bool withTraffic);
     int critere() const;
+    QStringList refusedInputs(int mask) const;
+    void clearResult();
 
     QPointer<AVRoadProject> m_project;
     int m_type = Bitumineux;
     QVariantMap m_texts;
     QString m_results;
     QString m_kr;
+    QString m_refusal;
 };

@@ -5,6 +5,17 @@
 #include "platform.h"
 #include "roadnumbers.h"
 
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The load reader refuses any value of 999 999 or more: the page refuses them in its own units (the wheel load in
+// kN, which the file holds in MN), so that every load it takes is saved and read back.
+constexpr double MAX_VALUE = 999999.0;
+
+} // namespace
+
 RoadLoadForm::RoadLoadForm(QObject *parent) : QObject(parent) {}
 
 void RoadLoadForm::setJumelage(Jumelage *load)
@@ -67,6 +78,9 @@ void RoadLoadForm::load()
         m_checked[Weight] = m_load->getConfigPoidsRoue() == 1;
         derive();
     }
+    // A single wheel wider than the spacing becomes two overlapping wheels once "Autre jumelage" is chosen: said
+    // at once, and the calculation refuses it until the spacing or the radius is changed.
+    m_message = outOfReach();
     emit formChanged();
 }
 
@@ -114,6 +128,8 @@ bool RoadLoadForm::setChecked(int field, bool checked)
         write(field, ok && v >= 0 ? v : 0);
     }
     derive();
+    // The values shown become the load's: said at once when they cannot be calculated as they are.
+    m_message = outOfReach();
     emit formChanged();
     return true;
 }
@@ -146,19 +162,56 @@ bool RoadLoadForm::setFieldText(int field, const QString &text)
     // calculation cannot use, so it is refused like any other text that is not a positive number.
     bool ok = !text.trimmed().isEmpty();
     const double v = ok ? RoadNumbers::parse(text, &ok) : 0.0;
-    if (!ok || v < 0) {
+    if (!ok || v < 0 || v >= MAX_VALUE) {
         // The field shows the value in use again: the refused text is said in the message, not left on screen.
         m_text[field] = inUse;
-        m_message = tr("Valeur refusée : un nombre positif est attendu.");
+        m_message = ok && v >= MAX_VALUE
+                        ? tr("Valeur refusée : un nombre inférieur à 999 999 est attendu (rayon et entraxe en m, "
+                             "pression en MPa, poids par roue en kN).")
+                        : tr("Valeur refusée : un nombre positif est attendu.");
+        emit formChanged();
+        return false;
+    }
+    // The value is tried on the load with what it derives; a load out of reach is put back as it was, every field
+    // showing its value in use.
+    const double before[4] = {m_load->getRayon(), m_load->getPression(), m_load->getPoidsRoue(), m_load->getEntreAxe()};
+    QString texts[4];
+    std::copy(std::begin(m_text), std::end(m_text), std::begin(texts));
+    texts[field] = inUse;
+    write(field, v);
+    if (field == Entraxe || m_checked[field])
+        derive();
+    const QString problem = outOfReach();
+    if (!problem.isEmpty()) {
+        m_load->setRayon(before[Radius]);
+        m_load->setPression(before[Pressure]);
+        m_load->setPoidsRoue(before[Weight]);
+        m_load->setEntreAxe(before[Entraxe]);
+        std::copy(std::begin(texts), std::end(texts), std::begin(m_text));
+        m_message = tr("Valeur refusée : ") + problem;
         emit formChanged();
         return false;
     }
     m_message.clear();
-    write(field, v);
-    if (field == Entraxe || m_checked[field])
-        derive();
     emit formChanged();
     return true;
+}
+
+// Why the load as it stands cannot be calculated, or saved and read back: a derived value of 999 999 or more, or
+// twin wheels closer than their diameter (their plates would overlap); empty when it can.
+QString RoadLoadForm::outOfReach() const
+{
+    if (!m_load || option() == 0)
+        return QString();
+    const double weightKN = m_load->getPoidsRoue() * 1000;
+    if (!(m_load->getRayon() < MAX_VALUE) || !(m_load->getPression() < MAX_VALUE) || !(weightKN < MAX_VALUE))
+        return tr("le rayon, la pression et le poids par roue doivent rester inférieurs à 999 999 (m, MPa, kN).");
+    const double diameter = 2 * m_load->getRayon();
+    if (option() == 1 && m_load->getEntreAxe() < diameter)
+        return tr("les deux roues se chevaucheraient. L'entraxe d (%1 m) doit être au moins égal au diamètre "
+                  "d'une roue, 2 R = %2 m.")
+            .arg(RoadNumbers::fixed(m_load->getEntreAxe(), 4), RoadNumbers::fixed(diameter, 4));
+    return QString();
 }
 
 void RoadLoadForm::derive()
@@ -174,7 +227,12 @@ void RoadLoadForm::derive()
 
 int RoadLoadForm::check()
 {
-    return m_load ? m_load->majCharge() : 1;
+    if (!m_load)
+        return 1;
+    const int code = m_load->majCharge();
+    if (code == 0 && !outOfReach().isEmpty())
+        return OUT_OF_REACH;
+    return code;
 }
 
 QVariantMap RoadLoadForm::saveAddress(const QUrl &address)

@@ -29,6 +29,9 @@ class RoadLoadForm : public QObject
 public:
     enum Field { Radius = 0, Pressure = 1, Weight = 2, Entraxe = 3 };
     Q_ENUM(Field)
+    // The code of check() for a load that majCharge completes but that cannot be calculated: overlapping twin
+    // wheels, or a value the load files cannot hold.
+    static constexpr int OUT_OF_REACH = 6;
 
     explicit RoadLoadForm(QObject *parent = nullptr);
 
@@ -51,10 +54,11 @@ public:
     Q_INVOKABLE void setOption(int option);
     // Checks or unchecks a box; false when a third box was refused.
     Q_INVOKABLE bool setChecked(int field, bool checked);
-    // Writes a field; an empty text writes 0. A text that is not a number, or a negative value, is refused with a
-    // message and the load keeps its value.
+    // Writes a field. An empty text, a text that is not a number, a negative value, a value of 999 999 or more,
+    // and a value that would make the derived ones so large or the twin wheels overlap are refused with a message
+    // saying what is accepted; the load keeps its values.
     Q_INVOKABLE bool setFieldText(int field, const QString &text);
-    // The load check before a calculation: the code of Jumelage::majCharge.
+    // The load check before a calculation: the code of Jumelage::majCharge, or OUT_OF_REACH.
     Q_INVOKABLE int check();
     // Where a load chosen to be saved at address is written: a name the load reader takes back ({"address",
     // "renamed"}: renamed is true when a ".chg" in the name had to go).
@@ -68,6 +72,7 @@ signals:
 
 private:
     int checkedCount() const;
+    QString outOfReach() const;
     void derive();
     void write(int field, double value);
     QString valueText(int field) const;

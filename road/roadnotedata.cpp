@@ -5,6 +5,7 @@
 #include "consoletrace.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "roadnumbers.h"
 #include "structure.h"
 #include "traficroutier.h"
 
@@ -328,6 +329,12 @@ void RoadNoteData::writeValeursAdmissibles(const Structure *structure)
         admissibleParameters(v.index, v.av->getCritere(), v.av);
 }
 
+// The risk as the page takes it, in percent with its tenth: a fraction to two decimals would print 7.5 % as 0.07.
+QString RoadNoteData::riskText(const AVStdRoad *av)
+{
+    return CalculationNoteHandler::tr("Risque: ") + RoadNumbers::fixed(av->getDblR() * 100.0, 1) + QStringLiteral(" %");
+}
+
 void RoadNoteData::admissibleParameters(int index, int critere, const AVStdRoad *av)
 {
     QPainter &p = m_h.painter();
@@ -350,7 +357,7 @@ void RoadNoteData::admissibleParameters(int index, int critere, const AVStdRoad 
     switch (critere) {
     case 1:
         rows = {{QStringLiteral("CAM: ") + f(av->getDblCAM(), 2), QStringLiteral("NE: ") + f(av->getDblNE(), 0),
-                 CalculationNoteHandler::tr("Risque: ") + f(av->getDblR(), 2)},
+                 riskText(av)},
                 {QStringLiteral("ε_6: ") + f(av->getDblEpsi6(), 3), QStringLiteral("-1/b: ") + f(av->getDblMUnB(), 3),
                  QStringLiteral("E(T,f)(MPa): ") + f(av->getDblEDD(), 0)},
                 {QStringLiteral("E(Eq,f)(MPa): ") + f(av->getDblETF(), 0),
@@ -363,7 +370,7 @@ void RoadNoteData::admissibleParameters(int index, int critere, const AVStdRoad 
     case 2:
         rows = {
             {QStringLiteral("CAM: ") + f(av->getDblCAM(), 2), QStringLiteral("NE: ") + f(av->getDblNE(), 0),
-             CalculationNoteHandler::tr("Risque: ") + f(av->getDblR(), 2)},
+             riskText(av)},
             {QStringLiteral("σ_6: ") + f(av->getDblSigma6(), 3), QStringLiteral("-1/b: ") + f(av->getDblMUnB(), 3),
              QStringLiteral("1/Kd: ") + inverseKd},
             {QStringLiteral("S_h: ") + f(av->getDblSh(), 3), QStringLiteral("S_n: ") + f(av->getDblSn(), 3),

@@ -27,6 +27,7 @@ private:
     void structureHeader(int y);
     void admissibleHeader(int y);
     void admissibleParameters(int index, int critere, const AVStdRoad *av);
+    static QString riskText(const AVStdRoad *av);
 
     CalculationNoteHandler &m_h;
 };

@@ -1,6 +1,8 @@
 #include "roadresultsmodels.h"
 
+#include "jumelage.h"
 #include "layer.h"
+#include "roadstructuremodel.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -115,9 +117,28 @@ bool RoadResultsModels::calculate()
     if (!m_project)
         return false;
     m_project->clearStdRoadResultsList();
+    m_calculatedFrom = inputs();
     const bool ok = m_project->calculateFast(0, 0);
     rebuild();
     return ok;
+}
+
+QVector<double> RoadResultsModels::inputs() const
+{
+    QVector<double> values;
+    const Structure *s = m_project ? m_project->getStruct(0) : nullptr;
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        const Layer *l = s->getLayer(i);
+        values << l->getEpaisseur() << l->getModule() << l->getNu() << l->getInterface();
+    }
+    if (const Jumelage *j = m_project ? m_project->getJumelage(0) : nullptr)
+        values << j->getOptionJum() << j->getRayon() << j->getPression() << j->getPoidsRoue() << j->getEntreAxe();
+    return values;
+}
+
+bool RoadResultsModels::isCurrent() const
+{
+    return m_project && !m_calculatedFrom.isEmpty() && m_calculatedFrom == inputs();
 }
 
 bool RoadResultsModels::changeThickness(int layer, double thickness)
@@ -125,7 +146,7 @@ bool RoadResultsModels::changeThickness(int layer, double thickness)
     Structure *s = m_project ? m_project->getStruct(0) : nullptr;
     Layer *l = s ? s->getLayer(layer) : nullptr;
     if (!l || layer == s->getLayerNb() - 1 || !std::isfinite(thickness) || thickness <= 0 ||
-        std::fabs(l->getEpaisseur() - thickness) < 1e-9)
+        thickness >= RoadStructureModel::MAX_THICKNESS || std::fabs(l->getEpaisseur() - thickness) < 1e-9)
         return false;
     l->setEpaisseur(thickness);
     s->updateHAssise();

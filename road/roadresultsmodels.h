@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <QVector>
 
 class RoadResultsModels : public QObject
 {
@@ -41,6 +42,8 @@ public:
     // The dense calculation and the curve store for the curve window; false when nothing could be computed.
     Q_INVOKABLE bool prepareCurves();
     Q_INVOKABLE void rebuild();
+    // True when structure 0 and load 0 are still those of the last calculation: the results shown belong to them.
+    Q_INVOKABLE bool isCurrent() const;
 
     // Location 0 under a wheel "R", any other between the wheels "J"; direction 0..3 "X", "Y", "Z", "X/Y".
     Q_INVOKABLE static QString locationText(int code);
@@ -51,7 +54,12 @@ signals:
     void resultsChanged();
 
 private:
+    // Every input of the quick calculation, in a fixed order: each layer's thickness, modulus, Poisson ratio and
+    // interface, then the load's option, radius, pressure, wheel load and spacing.
+    QVector<double> inputs() const;
+
     QPointer<StdRoadProject> m_project;
+    QVector<double> m_calculatedFrom;
     QVariantList m_uResults;
     QVariantList m_sigEpsi;
     QVariantList m_deflex;

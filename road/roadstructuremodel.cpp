@@ -330,16 +330,26 @@ void RoadStructureModel::afterBaseCourseChange()
     afterUserEdit();
 }
 
+// The structure files hold no thickness of 9 999 m or more, nor a modulus of 999 999 MPa or more: the pages refuse
+// them too, so that every structure they take is saved and read back.
+QString RoadStructureModel::thicknessRefusal(const QString &metres)
+{
+    bool ok = false;
+    const double value = RoadNumbers::parse(metres, &ok);
+    if (!ok || value <= 0 || value >= MAX_THICKNESS)
+        return tr("Épaisseur refusée : un nombre de mètres strictement positif et inférieur à 9 999 est attendu.");
+    return QString();
+}
+
 QString RoadStructureModel::setThickness(int row, const QString &metres)
 {
     Layer *l = layer(row);
     if (!l || row == rowCount() - 1)
         return tr("La plate-forme est semi-infinie : son épaisseur ne se modifie pas.");
-    bool ok = false;
-    const double value = RoadNumbers::parse(metres, &ok);
-    if (!ok || value <= 0)
-        return tr("Épaisseur refusée : un nombre de mètres strictement positif est attendu.");
-    l->setEpaisseur(value);
+    const QString refusal = thicknessRefusal(metres);
+    if (!refusal.isEmpty())
+        return refusal;
+    l->setEpaisseur(RoadNumbers::parse(metres, nullptr));
     updateHAssise();
     afterUserEdit();
     return QString();
@@ -352,8 +362,8 @@ QString RoadStructureModel::setModulus(int row, const QString &mpa)
         return QString();
     bool ok = false;
     const double value = RoadNumbers::parse(mpa, &ok);
-    if (!ok || value <= 0)
-        return tr("Module refusé : un nombre de MPa strictement positif est attendu.");
+    if (!ok || value <= 0 || value >= MAX_MODULUS)
+        return tr("Module refusé : un nombre de MPa strictement positif et inférieur à 999 999 est attendu.");
     l->setModule(value);
     if (l->getAVStdRoad())
         l->getAVStdRoad()->setDblETF(value);

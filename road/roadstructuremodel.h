@@ -58,6 +58,8 @@ public:
     Q_ENUM(Role)
 
     static constexpr int MAX_LAYERS = 18;
+    static constexpr double MAX_THICKNESS = 9999.0; // m, excluded
+    static constexpr double MAX_MODULUS = 999999.0; // MPa, excluded
 
     explicit RoadStructureModel(QObject *parent = nullptr);
 
@@ -85,6 +87,8 @@ public:
     // Rebuilds the rows and the library lists from the project.
     Q_INVOKABLE void reload();
     Q_INVOKABLE void reloadLibraries();
+    // Why a typed thickness cannot be a layer's (what is accepted); empty when it can.
+    Q_INVOKABLE static QString thicknessRefusal(const QString &metres);
     // One value of a row; an empty string when stored, else the reason of the refusal (the layer is unchanged).
     Q_INVOKABLE QString setThickness(int row, const QString &metres);
     Q_INVOKABLE QString setModulus(int row, const QString &mpa);

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
     <context>
+        <name>AVValuesForm</name>
+        <message>
+            <source>un nombre strictement positif</source>
+            <translation>a strictly positive number</translation>
+        </message>
+        <message>
+            <source>un nombre non nul</source>
+            <translation>a non-zero number</translation>
+        </message>
+        <message>
+            <source>un nombre positif ou nul</source>
+            <translation>a positive number or zero</translation>
+        </message>
+        <message>
+            <source>coefficient CAM : %1</source>
+            <translation>CAM coefficient: %1</translation>
+        </message>
+        <message>
+            <source>risque (%) : un nombre strictement compris entre 0 et 100</source>
+            <translation>risk (%): a number strictly between 0 and 100</translation>
+        </message>
+        <message>
+            <source>trafic équivalent NE : %1</source>
+            <translation>equivalent traffic NE: %1</translation>
+        </message>
+        <message>
+            <source>ε_6 (µ) : %1</source>
+            <translation>ε_6 (µ): %1</translation>
+        </message>
+        <message>
+            <source>σ_6 (MPa) : %1</source>
+            <translation>σ_6 (MPa): %1</translation>
+        </message>
+        <message>
+            <source>-1/b : %1</source>
+            <translation>-1/b: %1</translation>
+        </message>
+        <message>
+            <source>E(10°C, 10Hz) (MPa) : %1</source>
+            <translation>E(10°C, 10Hz) (MPa): %1</translation>
+        </message>
+        <message>
+            <source>E(θ_eq, f) (MPa) : %1</source>
+            <translation>E(θ_eq, f) (MPa): %1</translation>
+        </message>
+        <message>
+            <source>1/Kd (discontinuité) : %1</source>
+            <translation>1/Kd (discontinuity): %1</translation>
+        </message>
+        <message>
+            <source>coefficient A : %1</source>
+            <translation>coefficient A: %1</translation>
+        </message>
+        <message>
+            <source>pente b : %1</source>
+            <translation>slope b: %1</translation>
+        </message>
+        <message>
+            <source>S_h : %1</source>
+            <translation>S_h: %1</translation>
+        </message>
+        <message>
+            <source>S_n : %1</source>
+            <translation>S_n: %1</translation>
+        </message>
+        <message>
+            <source>Valeur admissible non calculée : ces données ne donnent pas de valeur strictement positive.</source>
+            <translation>Admissible value not calculated: these inputs give no strictly positive value.</translation>
+        </message>
+        <message>
+            <source>Valeur admissible non calculée. À corriger :</source>
+            <translation>Admissible value not calculated. To correct:</translation>
+        </message>
+    </context>
+    <context>
         <name>BiblioStructWindow</name>
         <message>
             <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="135" />
@@ -447,6 +522,10 @@
             <source>Veuillez choisir un critère.</source>
             <translation>Please choose a criterion.</translation>
         </message>
+        <message>
+            <source>Load : les roues se chevauchent ou une valeur atteint 999 999 ; voir la page Charge.</source>
+            <translation>Load: the wheels overlap or a value reaches 999 999; see the Load page.</translation>
+        </message>
     </context>
     <context>
         <name>DecimalSpinBox</name>
@@ -669,11 +748,6 @@ the history</translation>
             <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="259" />
             <source>Attention : la hauteur de l'assise a pu être modifiée pour le calcul de valeurs admissibles</source>
             <translation>Warning: the base course height may have changed for the admissible values calculation</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="38" />
-            <source>Épaisseur refusée : un nombre strictement positif est attendu.</source>
-            <translation>Thickness refused: a strictly positive number is expected.</translation>
         </message>
     </context>
     <context>
@@ -1249,6 +1323,22 @@ library</translation>
             <source>Valeur refusée : un nombre positif est attendu.</source>
             <translation>Value refused: a positive number is expected.</translation>
         </message>
+        <message>
+            <source>Valeur refusée : un nombre inférieur à 999 999 est attendu (rayon et entraxe en m, pression en MPa, poids par roue en kN).</source>
+            <translation>Value refused: a number below 999 999 is expected (radius and spacing in m, pressure in MPa, wheel load in kN).</translation>
+        </message>
+        <message>
+            <source>Valeur refusée : </source>
+            <translation>Value refused: </translation>
+        </message>
+        <message>
+            <source>le rayon, la pression et le poids par roue doivent rester inférieurs à 999 999 (m, MPa, kN).</source>
+            <translation>the radius, the pressure and the wheel load must stay below 999 999 (m, MPa, kN).</translation>
+        </message>
+        <message>
+            <source>les deux roues se chevaucheraient. L&apos;entraxe d (%1 m) doit être au moins égal au diamètre d&apos;une roue, 2 R = %2 m.</source>
+            <translation>the two wheels would overlap. The spacing d (%1 m) must be at least the diameter of a wheel, 2 R = %2 m.</translation>
+        </message>
     </context>
     <context>
         <name>RoadMaterialLists</name>
@@ -1391,16 +1481,6 @@ library</translation>
             <translation>The platform is semi-infinite: its thickness cannot be changed.</translation>
         </message>
         <message>
-            <location filename="../road/roadstructuremodel.cpp" line="347" />
-            <source>Épaisseur refusée : un nombre de mètres strictement positif est attendu.</source>
-            <translation>Thickness refused: a strictly positive number of metres is expected.</translation>
-        </message>
-        <message>
-            <location filename="../road/roadstructuremodel.cpp" line="362" />
-            <source>Module refusé : un nombre de MPa strictement positif est attendu.</source>
-            <translation>Modulus refused: a strictly positive number of MPa is expected.</translation>
-        </message>
-        <message>
             <location filename="../road/roadstructuremodel.cpp" line="378" />
             <source>Coefficient de Poisson refusé : une valeur de 0 à 0,5 est attendue.</source>
             <translation>Poisson's ratio refused: a value from 0 to 0.5 is expected.</translation>
@@ -1435,13 +1515,21 @@ library</translation>
             <source>autre</source>
             <translation>other</translation>
         </message>
+        <message>
+            <source>Épaisseur refusée : un nombre de mètres strictement positif et inférieur à 9 999 est attendu.</source>
+            <translation>Thickness refused: a strictly positive number of metres below 9 999 is expected.</translation>
+        </message>
+        <message>
+            <source>Module refusé : un nombre de MPa strictement positif et inférieur à 999 999 est attendu.</source>
+            <translation>Modulus refused: a strictly positive number of MPa below 999 999 is expected.</translation>
+        </message>
     </context>
     <context>
         <name>RoadTrafficForm</name>
         <message>
             <location filename="../road/roadtrafficform.cpp" line="127" />
             <source>Trafic cumulé PL : un nombre strictement positif est attendu.</source>
-            <translation>Cumulated HGV traffic: a strictly positive number is expected.</translation>
+            <translation>Cumulated HV traffic: a strictly positive number is expected.</translation>
         </message>
         <message>
             <location filename="../road/roadtrafficform.cpp" line="152" />
@@ -2568,7 +2656,7 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <location filename="../admissible/camriskguide.cpp" line="304" />
             <source>*: en milions de PL </source>
-            <translation>*: in millions of HGVs </translation>
+            <translation>*: in millions of HVs </translation>
         </message>
         <message>
             <location filename="../admissible/camriskguide.cpp" line="306" />
@@ -3425,7 +3513,7 @@ NF P98-086 2019, Section 2.4</translation>
         <message>
             <location filename="../road/roadadmissibleform.cpp" line="55" />
             <source>NE(PL,CAM)</source>
-            <translation>NE(HGV,CAM)</translation>
+            <translation>NE(HV,CAM)</translation>
         </message>
         <message>
             <location filename="../road/roadadmissibleform.cpp" line="56" />
@@ -5518,7 +5606,7 @@ history</translation>
         <message>
             <location filename="../road/roadnotedata.cpp" line="209" />
             <source>Trafic cumulé PL : </source>
-            <translation>Cumulated HGV traffic: </translation>
+            <translation>Cumulated HV traffic: </translation>
         </message>
         <message>
             <location filename="../road/roadnotedata.cpp" line="211" />

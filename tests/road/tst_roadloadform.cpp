@@ -19,6 +19,8 @@ private slots:
     void thirdBoxRefused();
     void refusedText_data();
     void refusedText();
+    void outOfReach_data();
+    void outOfReach();
     void checkCodes_data();
     void checkCodes();
 };
@@ -121,50 +123,114 @@ void tst_RoadLoadForm::refusedText()
     QCOMPARE(form.property("radiusText").toString(), QStringLiteral("0.2"));
 }
 
-void tst_RoadLoadForm::checkCodes_data()
+void tst_RoadLoadForm::outOfReach_data()
 {
-    QTest::addColumn<int>("option");
-    QTest::addColumn<QString>("radius");
-    QTest::addColumn<QString>("pressure");
-    QTest::addColumn<QString>("entraxe");
-    QTest::addColumn<int>("boxes");
-    QTest::addColumn<int>("code");
-    QTest::newRow("one box only") << 2 << "0.1"
-                                  << "0.6"
-                                  << "0.3" << 1 << 1;
-    QTest::newRow("twin without spacing") << 1 << "0.1"
-                                          << "0.6"
-                                          << "0" << 2 << 2;
-    QTest::newRow("zero radius") << 2 << "0"
-                                 << "0.6"
-                                 << "0.3" << 2 << 3;
-    QTest::newRow("zero pressure") << 2 << "0.1"
-                                   << "0"
-                                   << "0.3" << 2 << 4;
-    QTest::newRow("good twin") << 1 << "0.1"
-                               << "0.6"
-                               << "0.3" << 2 << 0;
+    QTest::addColumn<int>("given1");
+    QTest::addColumn<int>("given2");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("says");
+    const int r = RoadLoadForm::Radius;
+    const int p = RoadLoadForm::Pressure;
+    const int w = RoadLoadForm::Weight;
+    const int d = RoadLoadForm::Entraxe;
+    // Radius 0.125 m, pressure 0.662 MPa, spacing 0.375 m before each case; an empty "says" is a value taken.
+    QTest::newRow("wheel load 1e9 kN") << p << w << w << "1e9"
+                                       << "999 999";
+    QTest::newRow("wheel load 999 999 kN") << p << w << w << "999999"
+                                           << "999 999";
+    QTest::newRow("wheel load 50 kN") << p << w << w << "50"
+                                      << "";
+    QTest::newRow("wheel load widening the wheels past the spacing") << p << w << w << "100"
+                                                                     << "2 R";
+    QTest::newRow("pressure deriving a wheel load of 999 999 kN or more") << r << p << p << "99999"
+                                                                          << "999 999";
+    QTest::newRow("spacing 0.1 m") << r << p << d << "0.1"
+                                   << "2 R";
+    QTest::newRow("spacing 0") << r << p << d << "0"
+                               << "2 R";
+    QTest::newRow("spacing of one diameter") << r << p << d << "0,25"
+                                             << "";
+    QTest::newRow("spacing 999 999 m") << r << p << d << "999999"
+                                       << "999 999";
+    QTest::newRow("radius 0.2 m") << r << p << r << "0.2"
+                                  << "2 R";
+    QTest::newRow("radius 0.18 m") << r << p << r << "0.18"
+                                   << "";
 }
 
-void tst_RoadLoadForm::checkCodes()
+// Another twin: what the load files can hold, with the wheels side by side, is taken; anything else is refused with
+// the sentence of what is accepted, and the load keeps every value, the derived one included.
+void tst_RoadLoadForm::outOfReach()
 {
-    QFETCH(int, option);
-    QFETCH(QString, radius);
-    QFETCH(QString, pressure);
-    QFETCH(QString, entraxe);
-    QFETCH(int, boxes);
-    QFETCH(int, code);
+    QFETCH(int, given1);
+    QFETCH(int, given2);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, says);
     Jumelage load;
     RoadLoadForm form;
     form.setJumelage(&load);
-    form.setOption(option);
-    form.setFieldText(RoadLoadForm::Entraxe, entraxe);
-    QVERIFY(form.setChecked(RoadLoadForm::Radius, true));
-    QVERIFY(form.setFieldText(RoadLoadForm::Radius, radius));
-    if (boxes == 2) {
-        QVERIFY(form.setChecked(RoadLoadForm::Pressure, true));
-        QVERIFY(form.setFieldText(RoadLoadForm::Pressure, pressure));
+    form.setOption(1);
+    // The two boxes take the standard values the fields show; the third is derived from them.
+    QVERIFY(form.setChecked(given1, true));
+    QVERIFY(form.setChecked(given2, true));
+    QVERIFY(form.setFieldText(RoadLoadForm::Entraxe, "0.375"));
+    const double before[] = {load.getRayon(), load.getPression(), load.getPoidsRoue(), load.getEntreAxe()};
+    const QString shown[] = {form.radiusText(), form.pressureText(), form.weightText(), form.entraxeText()};
+    QCOMPARE(form.setFieldText(field, text), says.isEmpty());
+    if (says.isEmpty()) {
+        QCOMPARE(form.message(), QString());
+        QVERIFY(load.getEntreAxe() >= 2 * load.getRayon());
+        QCOMPARE(form.check(), 0);
+        return;
     }
+    QVERIFY2(form.message().contains(says), qPrintable(form.message()));
+    const double after[] = {load.getRayon(), load.getPression(), load.getPoidsRoue(), load.getEntreAxe()};
+    const QString now[] = {form.radiusText(), form.pressureText(), form.weightText(), form.entraxeText()};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(after[i], before[i]);
+        QCOMPARE(now[i], shown[i]);
+    }
+    QCOMPARE(form.check(), 0);
+}
+
+void tst_RoadLoadForm::checkCodes_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("pressure");
+    QTest::addColumn<double>("entraxe");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("code");
+    QTest::newRow("one box only") << 2 << 0.1 << 0.6 << 0.3 << 1 << 1;
+    QTest::newRow("twin without spacing") << 1 << 0.1 << 0.6 << 0.0 << 2 << 2;
+    QTest::newRow("zero radius") << 2 << 0.0 << 0.6 << 0.3 << 2 << 3;
+    QTest::newRow("zero pressure") << 2 << 0.1 << 0.0 << 0.3 << 2 << 4;
+    QTest::newRow("good twin") << 1 << 0.1 << 0.6 << 0.3 << 2 << 0;
+    QTest::newRow("overlapping twin") << 1 << 0.2 << 0.6 << 0.3 << 2 << int(RoadLoadForm::OUT_OF_REACH);
+    QTest::newRow("wheel load of 999 999 kN or more")
+        << 2 << 700.0 << 1.0 << 0.3 << 2 << int(RoadLoadForm::OUT_OF_REACH);
+}
+
+// The check before a calculation, of a load as a project file may hold it (the page refuses such values as typed).
+void tst_RoadLoadForm::checkCodes()
+{
+    QFETCH(int, option);
+    QFETCH(double, radius);
+    QFETCH(double, pressure);
+    QFETCH(double, entraxe);
+    QFETCH(int, boxes);
+    QFETCH(int, code);
+    Jumelage load;
+    load.setOptionJum(option);
+    load.setConfRayon(1);
+    load.setConfPression(boxes == 2 ? 1 : 0);
+    load.setRayon(radius);
+    load.setPression(pressure);
+    load.setEntreAxe(entraxe);
+    RoadLoadForm form;
+    form.setJumelage(&load);
     QCOMPARE(form.check(), code);
 }
 

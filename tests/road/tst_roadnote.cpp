@@ -3,6 +3,7 @@
 // pages in landscape, and where the file may land.
 #include "avstdroad.h"
 #include "closeenough.h"
+#include "englishcatalogue.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "mechkernellibrary.h"
@@ -50,6 +51,9 @@ private slots:
     void trafficSection_data();
     void trafficSection();
     void admissibleValues();
+    void riskReadsAsTyped_data();
+    void riskReadsAsTyped();
+    void screenTermsInEnglish();
     void resultsTables_data();
     void resultsTables();
     void curvesPages();
@@ -317,6 +321,63 @@ void TestRoadNote::admissibleValues()
     QVERIFY(text.contains("Couche 2") && text.contains("Couche 3"));
     // The checked layer without a criterion is left out.
     QVERIFY(!text.contains("Couche 1"));
+}
+
+void TestRoadNote::riskReadsAsTyped_data()
+{
+    QTest::addColumn<int>("criterion");
+    QTest::addColumn<double>("risk");
+    QTest::addColumn<QString>("printed");
+    // The page takes the risk in tenths of a percent: each prints as typed, never rounded to another risk.
+    QTest::newRow("εT, 7.5 %") << 1 << 0.075 << QStringLiteral("Risque: 7.5 %");
+    QTest::newRow("σT, 2.5 %") << 2 << 0.025 << QStringLiteral("Risque: 2.5 %");
+    QTest::newRow("σT, 12 %") << 2 << 0.12 << QStringLiteral("Risque: 12.0 %");
+    QTest::newRow("εT, 50 %") << 1 << 0.5 << QStringLiteral("Risque: 50.0 %");
+}
+
+void TestRoadNote::riskReadsAsTyped()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QFETCH(int, criterion);
+    QFETCH(double, risk);
+    QFETCH(QString, printed);
+    ViewerStub viewer;
+    auto p = project(3, 0);
+    AVStdRoad *av = p->getStruct(0)->getLayer(1)->getAVStdRoad();
+    av->setBoxChecked(true);
+    av->setCritere(criterion);
+    av->setDblR(risk);
+    av->setDblCAM(0.8);
+    av->setDblNE(1.5e6);
+    Boxes b;
+    b.admissibles = true;
+    const QString text = notepdf::text(note(*p, "risque", b));
+    QVERIFY2(text.contains(printed), qPrintable(text));
+}
+
+// The note speaks of heavy vehicles with the screen's word, and gives the risk as the English page shows it.
+void TestRoadNote::screenTermsInEnglish()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    ViewerStub viewer;
+    auto p = project(3, 0);
+    p->getTraficRoutier()->setPl(2e6);
+    p->getTraficRoutier()->setConfigPl(1);
+    AVStdRoad *av = p->getStruct(0)->getLayer(1)->getAVStdRoad();
+    av->setBoxChecked(true);
+    av->setCritere(2);
+    av->setDblR(0.075);
+    Boxes b;
+    b.trafic = true;
+    b.admissibles = true;
+    const QString pdf = inEnglish([&] { return note(*p, "english", b); });
+    QVERIFY(!pdf.isEmpty());
+    const QString text = notepdf::text(pdf);
+    QVERIFY2(text.contains("Cumulated HV traffic: 2e+06"), qPrintable(text));
+    QVERIFY2(text.contains("Risk: 7.5 %"), qPrintable(text));
+    QVERIFY2(!text.contains("HGV"), qPrintable(text));
 }
 
 void TestRoadNote::resultsTables_data()

@@ -1,5 +1,6 @@
 // The road structure page's model: a layer given a library material takes its admissible-value inputs through the
 // library rules every module shares.
+#include "closeenough.h"
 #include "layer.h"
 #include "librarymaterialcheck.h"
 #include "materialdb.h"
@@ -16,6 +17,8 @@ class TestRoadStructureModel : public QObject
 private slots:
     void materialGivesTheLibraryValues_data();
     void materialGivesTheLibraryValues();
+    void valuesTheFilesCannotHoldRefused_data();
+    void valuesTheFilesCannotHoldRefused();
 };
 
 void TestRoadStructureModel::materialGivesTheLibraryValues_data()
@@ -50,6 +53,44 @@ void TestRoadStructureModel::materialGivesTheLibraryValues()
     model.setMaterial(1, pos);
     const Layer *layer = model.layerAt(1);
     QVERIFY(librarymaterialcheck::holds(layer, db.getMat(c.type, LibraryIndex::Nfp2019, 1, c.index), c));
+}
+
+void TestRoadStructureModel::valuesTheFilesCannotHoldRefused_data()
+{
+    QTest::addColumn<bool>("thickness");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    // The structure files hold thicknesses below 9 999 m and moduli below 999 999 MPa.
+    QTest::newRow("thickness 99 999 m") << true << "99999" << false;
+    QTest::newRow("thickness 9 999 m") << true << "9999" << false;
+    QTest::newRow("thickness 9 998,5 m") << true << "9998,5" << true;
+    QTest::newRow("modulus 1e9 MPa") << false << "1e9" << false;
+    QTest::newRow("modulus 999 999 MPa") << false << "999999" << false;
+    QTest::newRow("modulus 999 998 MPa") << false << "999998" << true;
+}
+
+void TestRoadStructureModel::valuesTheFilesCannotHoldRefused()
+{
+    QFETCH(bool, thickness);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    MaterialDB db;
+    StdRoadProject project;
+    project.setMaterialDB(&db);
+    project.addNewStructure();
+    RoadStructureModel model;
+    model.setMaterialDB(&db);
+    model.setProject(&project);
+    model.newStructure();
+    model.setLibrary(1, 0);
+    const Layer *layer = model.layerAt(1);
+    const double before = thickness ? layer->getEpaisseur() : layer->getModule();
+    const QString said = thickness ? model.setThickness(1, typed) : model.setModulus(1, typed);
+    QCOMPARE(said.isEmpty(), taken);
+    const double now = thickness ? layer->getEpaisseur() : layer->getModule();
+    QCOMPARE_NEAR(now, taken ? typed.replace(',', '.').toDouble() : before, 0.0, "stored as typed, or kept");
+    if (!taken)
+        QVERIFY2(said.contains(thickness ? "9 999" : "999 999"), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestRoadStructureModel)

@@ -217,6 +217,7 @@ Item {
     }
 
     function leave() {
+        window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
         principalLoader.source = Qt.resolvedUrl("../Home.qml");
     }
 

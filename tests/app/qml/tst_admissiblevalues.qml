@@ -68,6 +68,23 @@ TestCase {
         h.close();
     }
 
+    // The admissible value of the French method from the inputs: X6·(NE/10⁶)^b·kr·kc·ks, times kθ = √(E(10 °C,
+    // 10 Hz)/E(θeq, f)) for a strain or kd for a stress, with b = -1/(-1/b), kr = 10^(-u·b·δ) and δ = √(Sn² + (2·Sh/b)²)
+    // (Sh in metres). u is the method's normal quantile of the risk, given by its tables to four decimals.
+    function expectedValue(criterion, v) {
+        var quantiles = {
+            "0.05": -1.6442,
+            "0.25": -0.6745
+        };
+        var u = quantiles[String(v.risk)];
+        verify(u !== undefined, "no quantile for a risk of " + v.risk);
+        var b = -1 / v.munb;
+        var delta = Math.sqrt(v.sn * v.sn + Math.pow(2 * v.sh / b, 2));
+        var kr = Math.pow(10, -u * b * delta);
+        var law = v.fatigue * Math.pow(v.ne / 1e+06, b) * kr * v.kc * v.ks;
+        return criterion === 1 ? law * Math.sqrt(v.edd / v.etf) : law * v.kd;
+    }
+
     function test_bituminousLayerCalculation() {
         var form = openAdmissiblePage();
         compare(form.rows.length, 4);
@@ -97,9 +114,23 @@ TestCase {
         input.typeInto(fieldOf("ne"), "1500000");
         input.pick(h.findInPage("avKs"), 3);
         tryCompare(form, "ksIndex", 3);
+        fuzzyCompare(record(0).getDblKs(), 1, 1e-15);
         input.click(h.findInPage("avCalculate"));
         var value = record(0).getEpsiT();
-        verify(value > 10 && value < 1000, "εt " + value);
+        // The library's fatigue data as the locked fields show them, with what was typed and picked.
+        var expected = expectedValue(1, {
+            "risk": 0.05,
+            "ne": 1.5e+06,
+            "fatigue": Number(fieldOf("epsi6").text),
+            "munb": Number(fieldOf("munb").text),
+            "sh": Number(fieldOf("sh").text),
+            "sn": Number(fieldOf("sn").text),
+            "kc": form.kc / 10,
+            "ks": 1,
+            "edd": Number(fieldOf("edd").text),
+            "etf": Number(fieldOf("etf").text)
+        });
+        verify(Math.abs(value - expected) <= 0.0001 * expected, "εt " + value + ", expected " + expected);
         compare(form.rows[0].value, value.toFixed(3));
         compare(h.findInPage("avValue0").text, value.toFixed(3));
         verify(Number(form.text("kr")) > 0);
@@ -375,6 +406,68 @@ TestCase {
         input.click(h.findInPage("avFine"));
         compare(fieldOf("sh").text, "0.016");
         fuzzyCompare(record(1).getDblSh(), 0.016, 0.0005);
+    }
+
+    // Every input of a free bituminous layer typed, Ks picked with the mouse in the open list: the layer holds the Ks
+    // of the choice, and the value shown is the law's value of the typed inputs.
+    function test_admissibleValueOfTheTypedInputs_data() {
+        return [{
+            "tag": "Ks 1/1.2",
+            "index": 0,
+            "ks": 1 / 1.2
+        }, {
+            "tag": "Ks 1/1.1",
+            "index": 1,
+            "ks": 1 / 1.1
+        }, {
+            "tag": "Ks 1/1.065",
+            "index": 2,
+            "ks": 1 / 1.065
+        }, {
+            "tag": "Ks 1",
+            "index": 3,
+            "ks": 1
+        }, {
+            "tag": "Ks other",
+            "index": 4,
+            "other": "0,95",
+            "ks": 0.95
+        }];
+    }
+
+    function test_admissibleValueOfTheTypedInputs(data) {
+        openAdmissiblePage();
+        h.findInPage("structModelM").setShAutomatic(false);
+        var form = freeLayer(1, 1);
+        var typed = [["cam", "0.8"], ["ne", "2500000"], ["epsi6", "100"], ["munb", "5"], ["edd", "9000"], ["etf", "6000"], ["sh", "0,025"], ["sn", "0.25"]];
+        for (var t = 0; t < typed.length; ++t) input.typeInto(fieldOf(typed[t][0]), typed[t][1])
+        input.typeInto(h.findInPage("avSpin_risk"), "25");
+        input.typeInto(h.findInPage("avSpin_kc"), "1.3");
+        // From another choice first, so that the pick is a change.
+        input.pick(h.findInPage("avKs"), data.index === 3 ? 0 : 3);
+        input.pick(h.findInPage("avKs"), data.index);
+        tryCompare(form, "ksIndex", data.index);
+        if (data.other !== undefined)
+            input.typeInto(h.findInPage("av_ksOther"), data.other);
+
+        fuzzyCompare(record(1).getDblKs(), data.ks, 1e-15);
+        input.click(h.findInPage("avCalculate"));
+        compare(form.advice, "");
+        var value = record(1).getEpsiT();
+        var expected = expectedValue(1, {
+            "risk": 0.25,
+            "ne": 2.5e+06,
+            "fatigue": 100,
+            "munb": 5,
+            "sh": 0.025,
+            "sn": 0.25,
+            "kc": 1.3,
+            "ks": data.ks,
+            "edd": 9000,
+            "etf": 6000
+        });
+        verify(Math.abs(value - expected) <= 0.0001 * expected, "εt " + value + ", expected " + expected);
+        compare(h.findInPage("avValue1").text, value.toFixed(3));
     }
 
     function test_ksChoiceOfAStoredValue_data() {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
@@ -20,6 +21,42 @@ TestCase {
         compare(h.find("myColorTheme").themeNumber, 1);
         compare(h.find("myVersion").version, "2.0.8");
         compare(h.find("myFont").family, "Arial");
+    }
+
+    // A module names its project in the window title while it is open; closing the project gives the main window
+    // its own title back, so that no later page reads the name of a project closed before.
+    function test_titleBackWhenAProjectCloses() {
+        function waitForPage(name) {
+            tryVerify(function() {
+                return h.page() && h.page().objectName === name;
+            }, 5000, "page " + name);
+        }
+
+        var win = h.open(true);
+        waitForRendering(win.contentItem);
+        input.click(h.findInPage("tileRoad"));
+        waitForPage("roadStarter");
+        input.click(h.findInPage("btnStandard"));
+        input.click(h.findInPage("btnNewProject"));
+        waitForPage("newProjectPage");
+        input.click(h.findInPage("nextButton"));
+        waitForPage("drWin");
+        var name = h.find("mySession").getStdRoadProject().getProjectName();
+        compare(win.title, "VOREL-MIRT 2.0    " + name);
+        // A new project left as it was created: home without a question.
+        input.click(h.findInPage("homeButton"));
+        waitForPage("homePage");
+        compare(win.title, "VOREL-MIRT 2.0");
+        // The calculator, reached from the road start page, leaves it so too.
+        input.click(h.findInPage("tileRoad"));
+        waitForPage("roadStarter");
+        input.click(h.findInPage("btnCalcValAdm"));
+        waitForPage("vaExt");
+        compare(win.title, "VOREL-MIRT 2.0");
+        input.click(h.findInPage("homeButton"));
+        input.answer(h.findInPage("homeQuestion"), Dialog.Yes);
+        waitForPage("homePage");
+        compare(win.title, "VOREL-MIRT 2.0");
     }
 
     function test_themes_data() {
@@ -306,6 +343,12 @@ TestCase {
 
     name: "MainWindow"
     when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
 
     h: MainWindowHarness {
         test: tc

@@ -464,7 +464,7 @@ TestCase {
             "layer": 1,
             "getter": "getEpaisseur",
             "before": "0.130",
-            "cases": [["0,15", 0.15, "0.150"], ["0.2", 0.2, "0.200"], ["1", 1, "1.000"], ["abc", -1], ["-0.05", -1], ["0", -1], ["", -1]]
+            "cases": [["0,15", 0.15, "0.150"], ["0.2", 0.2, "0.200"], ["1", 1, "1.000"], ["abc", -1], ["-0.05", -1], ["0", -1], ["", -1], ["99999", -1], ["9999", -1], ["9998,5", 9998.5, "9998.500"], ["0.13", 0.13, "0.130"]]
         }, {
             "tag": "temperature",
             "cell": "temperature0",
@@ -506,6 +506,239 @@ TestCase {
         press(h.findInPage("stepButton0"));
         compare(field(data.cell).text, shown);
         verify(model.edited);
+    }
+
+    // A refusal speaks of the value typed: once the structure changes (a layer added above or below, another value
+    // taken) the cell showing the value in use is no longer framed, and the message goes.
+    function test_refusalGoesWithTheNextChange_data() {
+        return [{
+            "tag": "layer added below",
+            "button": "addBelow1"
+        }, {
+            "tag": "layer added on top",
+            "button": "addTop"
+        }, {
+            "tag": "another value taken",
+            "cell": "thickness0"
+        }];
+    }
+
+    function test_refusalGoesWithTheNextChange(data) {
+        openRoadWindow();
+        var model = h.findInPage("structModelM");
+        enter(field("thickness1"), "0");
+        verify(field("thickness1").refused);
+        verify(h.findInPage("structureMessage").text !== "");
+        if (data.button)
+            press(field(data.button));
+        else
+            enter(field(data.cell), "0.09");
+        for (var row = 0; row < model.count - 1; ++row) verify(!field("thickness" + row).refused, "row " + row + " framed")
+        compare(h.findInPage("structureMessage").text, "");
+    }
+
+    // Every text of the table lies within its cell, and every cell's line too: nothing is cut at the top of a free
+    // layer's material name, and no line crosses the notes under the table.
+    function test_tableTextsWithinTheirCells() {
+        openRoadWindow();
+        input.pick(h.findInPage("library1"), 0);
+        var model = h.findInPage("structModelM");
+        var last = model.count - 1;
+        var cells = ["materialText1", "thickness0", "modulus" + last, "nu" + last, "thickness" + last];
+        for (var c = 0; c < cells.length; ++c) {
+            var cell = field(cells[c]);
+            verify(cell.visible, cells[c]);
+            // The first character's place in the field.
+            var text = cell.positionToRectangle(0);
+            verify(text.y >= -0.5 && text.y + text.height <= cell.height + 0.5, cells[c] + " text from " + text.y + " to " + (text.y + text.height) + " in a cell of " + cell.height);
+            verify(cell.background.y >= -0.5 && cell.background.y + cell.background.height <= cell.height + 0.5, cells[c] + " line at " + cell.background.y + " in a cell of " + cell.height);
+        }
+        compare(field("materialText1").text, h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1).getMateriau());
+    }
+
+    // "Autre jumelage" as typed: what the load files can hold, with twin wheels side by side, is taken; a wheel
+    // load or any value of 999 999 or more and wheels closer than their diameter are refused with a sentence saying
+    // what is accepted, and the load keeps, and the page shows, the values in use. Radius 0.125 m, pressure
+    // 0.662 MPa, wheel load 32.5 kN and spacing 0.375 m before each case.
+    function test_otherTwinOutOfReach_data() {
+        return [{
+            "tag": "wheel load 50 kN",
+            "given": ["pressureBox", "weightBox"],
+            "field": "weightField",
+            "text": "50",
+            "radius": Math.sqrt(0.05 / (Math.PI * 0.662))
+        }, {
+            "tag": "wheel load 1e9 kN",
+            "given": ["pressureBox", "weightBox"],
+            "field": "weightField",
+            "text": "1e9",
+            "says": "999 999"
+        }, {
+            "tag": "wheel load 999 999 kN",
+            "given": ["pressureBox", "weightBox"],
+            "field": "weightField",
+            "text": "999999",
+            "says": "999 999"
+        }, {
+            "tag": "wheel load making the wheels overlap",
+            "given": ["pressureBox", "weightBox"],
+            "field": "weightField",
+            "text": "100",
+            "says": "2 R"
+        }, {
+            "tag": "spacing 0.1 m",
+            "given": ["radiusBox", "pressureBox"],
+            "field": "entraxeField",
+            "text": "0.1",
+            "says": "2 R"
+        }, {
+            "tag": "spacing of one diameter",
+            "given": ["radiusBox", "pressureBox"],
+            "field": "entraxeField",
+            "text": "0,25",
+            "radius": 0.125
+        }, {
+            "tag": "radius 0.2 m",
+            "given": ["radiusBox", "pressureBox"],
+            "field": "radiusField",
+            "text": "0.2",
+            "says": "2 R"
+        }, {
+            "tag": "pressure 1e6 MPa",
+            "given": ["radiusBox", "pressureBox"],
+            "field": "pressureField",
+            "text": "1000000",
+            "says": "999 999"
+        }];
+    }
+
+    function test_otherTwinOutOfReach(data) {
+        openRoadWindow();
+        press(h.findInPage("stepButton1"));
+        var form = h.findInPage("loadForm");
+        var load = h.find("mySession").getStdRoadProject().getJumelage(0);
+        input.pick(h.findInPage("optionCombo"), 1);
+        compare(form.option, 1);
+        // Two boxes given, the third derived.
+        var boxes = ["radiusBox", "pressureBox", "weightBox"];
+        for (var b = 0; b < boxes.length; ++b) {
+            if (data.given.indexOf(boxes[b]) < 0 && h.findInPage(boxes[b]).checked)
+                press(h.findInPage(boxes[b]));
+
+        }
+        for (var g = 0; g < data.given.length; ++g) {
+            if (!h.findInPage(data.given[g]).checked)
+                press(h.findInPage(data.given[g]));
+
+        }
+        verify(h.findInPage(data.given[0]).checked && h.findInPage(data.given[1]).checked);
+        input.typeInto(h.findInPage("entraxeField"), "0.375");
+        // The derived radius of the standard wheel load and pressure.
+        fuzzyCompare(load.getRayon(), 0.125, 0.001);
+        fuzzyCompare(load.getPression(), 0.662, 1e-09);
+        var before = [load.getRayon(), load.getPression(), load.getPoidsRoue(), load.getEntreAxe()];
+        var shown = ["radiusField", "pressureField", "weightField", "entraxeField"].map(function(name) {
+            return h.findInPage(name).text;
+        });
+        input.typeInto(h.findInPage(data.field), data.text);
+        var message = h.findInPage("loadMessage").text;
+        if (data.says === undefined) {
+            compare(message, "", "typed " + data.text);
+            fuzzyCompare(load.getRayon(), data.radius, 1e-09);
+            verify(load.getEntreAxe() >= 2 * load.getRayon() - 1e-12);
+            compare(form.check(), 0);
+            return ;
+        }
+        verify(message.indexOf(data.says) >= 0, message);
+        compare([load.getRayon(), load.getPression(), load.getPoidsRoue(), load.getEntreAxe()], before, "the load keeps its values");
+        var now = ["radiusField", "pressureField", "weightField", "entraxeField"].map(function(name) {
+            return h.findInPage(name).text;
+        });
+        compare(now, shown, "the page shows the values in use");
+        compare(form.check(), 0, "the load in use still calculates");
+        // The results page calculates the load in use.
+        showResults();
+        verify(h.findInPage("resultsModels").hasResult);
+    }
+
+    // A single wheel wider than the spacing becomes two overlapping wheels when "Autre jumelage" is chosen: the page
+    // says so at once and the results are refused until the spacing is widened.
+    function test_overlappingTwinNotCalculated() {
+        openRoadWindow();
+        press(h.findInPage("stepButton1"));
+        var form = h.findInPage("loadForm");
+        input.pick(h.findInPage("optionCombo"), 2);
+        if (!form.radiusChecked)
+            press(h.findInPage("radiusBox"));
+
+        if (!form.pressureChecked)
+            press(h.findInPage("pressureBox"));
+
+        enter(h.findInPage("radiusField"), "0.3");
+        compare(h.findInPage("loadMessage").text, "");
+        input.pick(h.findInPage("optionCombo"), 1);
+        // The option starts with no box given; the radius and pressure shown are given again.
+        press(h.findInPage("radiusBox"));
+        press(h.findInPage("pressureBox"));
+        verify(form.radiusChecked && form.pressureChecked);
+        verify(h.findInPage("loadMessage").text.indexOf("2 R") >= 0, h.findInPage("loadMessage").text);
+        press(h.findInPage("stepButton4"));
+        tryVerify(function() {
+            return h.page().isMessageBox;
+        });
+        verify(h.findInPage("messageText").text.indexOf("chevauchent") >= 0, h.findInPage("messageText").text);
+        press(h.findInPage("messageYes"));
+        compare(h.findInPage("mmWin").currentPage, 1);
+        enter(h.findInPage("entraxeField"), "0.7");
+        compare(h.findInPage("loadMessage").text, "");
+        showResults();
+        verify(h.findInPage("resultsModels").hasResult);
+    }
+
+    // Results and curves are of the inputs they were computed from. The curve window lists every stored curve with
+    // its scroll bar, and closes once the structure changes; results shown while the structure changes elsewhere
+    // (as the frost side does) are calculated again.
+    function test_resultsFollowTheInputs() {
+        openRoadWindow();
+        var results = h.findInPage("resultsModels");
+        showResults();
+        press(h.findInPage("curvesButton"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running;
+        });
+        var curves = h.findInPage("calculPage").curvesWindow;
+        verify(curves !== null);
+        tryVerify(function() {
+            return curves.visible;
+        });
+        var list = findChild(curves.contentItem, "curveList");
+        verify(list.count > 20, "curves stored: " + list.count);
+        verify(list.contentHeight > list.height);
+        tryCompare(findChild(curves.contentItem, "curveListBar"), "policy", ScrollBar.AlwaysOn);
+        var last = findChild(curves.contentItem, "curveBox" + (list.count - 1));
+        list.positionViewAtEnd();
+        wait(0);
+        last = findChild(curves.contentItem, "curveBox" + (list.count - 1));
+        verify(last !== null);
+        verify(last.mapToItem(list, 0, last.height).y <= list.height + 0.5, "the last curve can be brought into sight");
+        // Back to the structure, a layer added: the curves of the old structure go.
+        press(h.findInPage("stepButton0"));
+        verify(h.findInPage("calculPage").curvesWindow !== null, "looking at another page changes nothing");
+        press(field("addBelow1"));
+        tryVerify(function() {
+            return h.findInPage("calculPage").curvesWindow === null;
+        });
+        verify(!results.isCurrent());
+        showResults();
+        verify(results.isCurrent());
+        // The structure changed from elsewhere while the results are shown: they are calculated again.
+        var model = h.findInPage("structModelM");
+        compare(model.setThickness(1, "0.2"), "");
+        tryVerify(function() {
+            return results.isCurrent() && !h.findInPage("busy").running;
+        });
+        fuzzyCompare(results.uResults[2].epaisseur, 0.2, 1e-09);
+        compare(h.findInPage("planThickness2").text, "0.200");
     }
 
     // A structure saved to a text file and loaded back comes back checkable as before: its base course (which the

@@ -309,15 +309,158 @@ TestCase {
         }
     }
 
-    // The calculator has no file: "Accueil" leaves at once, without speaking of unsaved changes.
-    function test_homeWithoutQuestion() {
+    // "Accueil" asks before dropping what was typed: "Non" stays with the typed values, "Oui" leaves with the main
+    // window's own title back, whatever a module left in it.
+    function test_homeAsksFirst() {
         openCalculator();
         type("field_cam", "0.8");
+        h.win.title = "VOREL-MIRT 2.0    ancien projet";
         press("homeButton");
+        var question = h.findInPage("homeQuestion");
+        tryVerify(function() {
+            return question.opened;
+        });
+        compare(findChild(question, "questionText").text, "Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
+        input.answer(question, Dialog.No);
+        compare(h.page().objectName, "vaExt");
+        compare(h.findInPage("field_cam").text, "0.8");
+        compare(h.findInPage("avValuesForm").texts["cam"], "0.8");
+        verify(h.find("mySession").getAVRoadProject() !== null);
+        press("homeButton");
+        input.answer(h.findInPage("homeQuestion"), Dialog.Yes);
         tryVerify(function() {
             return h.page() && h.page().objectName === "homePage";
         }, 5000);
         compare(h.find("mySession").getAVRoadProject(), null);
+        compare(h.win.title, "VOREL-MIRT 2.0");
+    }
+
+    // A risk typed after a result: the result goes at once (it belongs to the inputs before), and "σT adm." either
+    // computes the value of the typed risk (decimal point or comma, the road page's marks) or says what to correct,
+    // never showing the previous value again.
+    function test_riskTypedAfterAResult_data() {
+        return [{
+            "tag": "7,5",
+            "risk": "7,5",
+            "fraction": 0.075
+        }, {
+            "tag": "7.5",
+            "risk": "7.5",
+            "fraction": 0.075
+        }, {
+            "tag": "12",
+            "risk": "12",
+            "fraction": 0.12
+        }, {
+            "tag": "-5",
+            "risk": "-5"
+        }, {
+            "tag": "150",
+            "risk": "150"
+        }, {
+            "tag": "letters",
+            "risk": "abc"
+        }, {
+            "tag": "empty",
+            "risk": ""
+        }];
+    }
+
+    function test_riskTypedAfterAResult(data) {
+        openCalculator();
+        input.pick(h.findInPage("typeSelector"), 1);
+        var fields = {
+            "cam": "0.8",
+            "risk": "10",
+            "ne": "1000000",
+            "sigma6": "0.75",
+            "munb": "12",
+            "sh": "0.03",
+            "sn": "1"
+        };
+        for (var k in fields) type("field_" + k, fields[k])
+        press("btnSigmaT");
+        var results = h.findInPage("resultsArea");
+        var kr = h.findInPage("krField");
+        var refusal = h.findInPage("valuesRefusal");
+        verify(results.text.indexOf("σT = ") === 0, results.text);
+        var before = results.text;
+        verify(kr.text !== "");
+        verify(!refusal.visible);
+        type("field_risk", data.risk);
+        compare(results.text, "", "no result beside the risk typed");
+        compare(kr.text, "");
+        press("btnSigmaT");
+        if (data.fraction === undefined) {
+            compare(results.text, "");
+            compare(kr.text, "");
+            verify(refusal.visible);
+            verify(refusal.text.indexOf("risque (%) : un nombre strictement compris entre 0 et 100") >= 0, refusal.text);
+            return ;
+        }
+        verify(!refusal.visible, refusal.text);
+        verify(results.text !== before, results.text);
+        // σ6·(NE/10⁶)^b·kr·kc·ks·kd with b = -1/12, kr = 10^(-u·b·δ), δ = √(Sn² + (2·Sh/b)²), Kc 1, Ks 1/1.2
+        // (the list's opening choice), Kd 1; u the normal quantile of the risk.
+        var quantiles = {
+            "0.075": -1.4395,
+            "0.12": -1.175
+        };
+        var u = quantiles[String(data.fraction)];
+        var b = -1 / 12;
+        var delta = Math.sqrt(1 + Math.pow(2 * 0.03 / b, 2));
+        var krValue = Math.pow(10, -u * b * delta);
+        var expected = 0.75 * Math.pow(1, b) * krValue / 1.2;
+        var shown = Number(results.text.replace("σT = ", "").replace(" MPa", ""));
+        // The method's quantile differs from the exact one by less than 1e-3.
+        verify(Math.abs(shown - expected) <= 0.002 * expected, "σT " + shown + ", expected " + expected);
+        verify(Math.abs(Number(kr.text) - krValue) <= 0.002 * krValue, "Kr " + kr.text + ", expected " + krValue);
+        fuzzyCompare(h.find("mySession").getAVRoadProject().getAVStdRoad().getDblR(), data.fraction, 1e-12);
+    }
+
+    // Any input changed after a result takes the result away; so does a traffic NE computed again.
+    function test_resultGoesWithAnyEdit() {
+        openCalculator();
+        var fields = {
+            "cam": "0.8",
+            "risk": "10",
+            "ne": "1000000",
+            "epsi6": "100",
+            "munb": "5",
+            "edd": "7000",
+            "etf": "7000",
+            "sh": "0.025",
+            "sn": "0.25"
+        };
+        for (var k in fields) type("field_" + k, fields[k])
+        var results = h.findInPage("resultsArea");
+        var edits = [["field_sh", "0.03"], ["field_epsi6", "110"], ["field_ne", "2000000"]];
+        for (var e = 0; e < edits.length; ++e) {
+            press("btnEpsiT");
+            verify(results.text.indexOf("εT = ") === 0, results.text);
+            type(edits[e][0], edits[e][1]);
+            compare(results.text, "", "after " + edits[e][0]);
+            compare(h.findInPage("krField").text, "", "after " + edits[e][0]);
+        }
+        // An empty spread would give Kr 0 and a value 0: refused, and said.
+        type("field_sn", "");
+        press("btnEpsiT");
+        compare(results.text, "");
+        verify(h.findInPage("valuesRefusal").text.indexOf("S_n") >= 0, h.findInPage("valuesRefusal").text);
+        type("field_sn", "0.25");
+        verify(!h.findInPage("valuesRefusal").visible, "a refusal goes with the edit that answers it");
+        press("btnEpsiT");
+        verify(results.text.indexOf("εT = ") === 0, results.text);
+        // NE(CAM, PL) writes another NE: the value of the old one goes.
+        tick(0);
+        tick(3);
+        tick(4);
+        type("trafficField0", "100");
+        type("trafficField3", "20");
+        type("trafficField4", "3000000");
+        press("btnNE");
+        compare(h.findInPage("field_ne").text, "2400000");
+        compare(results.text, "");
     }
 
     name: "VaExt"

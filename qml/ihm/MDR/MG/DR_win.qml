@@ -103,6 +103,7 @@ Item {
     }
 
     function leaveToHome() {
+        window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
         mySession.removeStdRoadProject();
         mySession.removeFrostProject();
         principalLoader.source = Qt.resolvedUrl("../../Home.qml");
@@ -122,7 +123,8 @@ Item {
             "2": 10,
             "3": 11,
             "4": 12,
-            "5": 13
+            "5": 13,
+            "6": 15
         };
         showMessage(map[code] !== undefined ? map[code] : 14);
     }

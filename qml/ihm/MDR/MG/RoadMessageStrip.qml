@@ -41,6 +41,8 @@ Rectangle {
             return qsTr("Attention") + "\n" + qsTr("Load : poids/roue nul.");
         case 14:
             return qsTr("Attention") + "\n" + qsTr("Load : la charge est invalide.");
+        case 15:
+            return qsTr("Attention") + "\n" + qsTr("Load : les roues se chevauchent ou une valeur atteint 999 999 ; voir la page Charge.");
         case 20:
             return qsTr("Attention") + "\n" + qsTr("L'enregistrement du projet a échoué.");
         case 21:

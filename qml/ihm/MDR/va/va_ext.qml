@@ -121,8 +121,18 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Calcul des valeurs admissibles") + traducteur.emptyString
-        // The calculator has no file, so there is no unsaved change to warn about: home at once.
-        onHomeClicked: {
+        // The calculator writes no file: what was typed is lost on leaving, so the user is asked first.
+        onHomeClicked: homeQuestion.open()
+    }
+
+    QuestionDialog {
+        id: homeQuestion
+
+        objectName: "homeQuestion"
+        title: qsTr("Attention") + traducteur.emptyString
+        message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString
+        onYes: {
+            window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
             mySession.removeAVRoadProject();
             principalLoader.source = Qt.resolvedUrl("../../Home.qml");
         }
@@ -597,6 +607,17 @@ Item {
                 text: qsTr("3 Résultats") + traducteur.emptyString
                 font.bold: true
                 font.pixelSize: styleGraphique.title3Size
+            }
+
+            // Why no value was computed and what to correct; the value of other inputs is no longer shown.
+            Label {
+                objectName: "valuesRefusal"
+                visible: text !== ""
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: values.refusal
+                color: myColor.colAttB
+                font.pixelSize: styleGraphique.textSize
             }
 
             TextArea {

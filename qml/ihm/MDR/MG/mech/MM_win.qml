@@ -49,6 +49,14 @@ Item {
         currentPage = i;
     }
 
+    // The results page shows only results of the structure and load in use: when either changes while it is shown
+    // (from the frost side, or a project opened), it calculates again.
+    function refreshResults() {
+        if (root.visible && root.currentPage === 4 && !resultsModels.isCurrent())
+            showPage(4);
+
+    }
+
     objectName: "mmWin"
     Component.onCompleted: {
         if (project.getIsNewProject())
@@ -56,6 +64,22 @@ Item {
 
         structModelM.calculateAutoSh();
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
+    }
+
+    Connections {
+        function onStructureChanged() {
+            root.refreshResults();
+        }
+
+        target: structModelM
+    }
+
+    Connections {
+        function onFormChanged() {
+            root.refreshResults();
+        }
+
+        target: loadForm
     }
 
     StackLayout {

@@ -81,15 +81,26 @@ Rectangle {
                         source: "../../../images/" + (["beton", "bitum", "gntSo", "plateForme", "trait", "soTrait"].indexOf(model.typeMat) >= 0 ? model.typeMat : "autre") + ".png"
                     }
 
+                    // The textures run from black to light grey: the name is written on a dark ground of its own,
+                    // readable on every one of them and with either renderer.
+                    Rectangle {
+                        anchors.centerIn: bandLabel
+                        width: Math.min(bandLabel.contentWidth + styleGraphique.k, parent.width)
+                        height: Math.min(bandLabel.contentHeight, parent.height)
+                        radius: 0.3 * styleGraphique.k
+                        color: "#b0000000"
+                    }
+
                     Label {
+                        id: bandLabel
+
+                        objectName: "bandLabel" + index
                         anchors.centerIn: parent
                         width: parent.width - styleGraphique.k
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         text: model.materiau + " : " + (index === structModelM.count - 1 ? qsTr("infini") + traducteur.emptyString : (model.epaisseur * 100).toFixed(1) + "cm")
                         color: "white"
-                        style: Text.Outline
-                        styleColor: "black"
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 

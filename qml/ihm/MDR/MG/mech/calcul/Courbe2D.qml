@@ -90,13 +90,22 @@ ApplicationWindow {
             clip: true
             model: plot.curves
 
+            // The list is longer than the window as soon as both densities of curves are stored: its bar is always
+            // shown then, not only while it moves.
+            ScrollBar.vertical: ScrollBar {
+                id: curveBar
+
+                objectName: "curveListBar"
+                policy: curveList.contentHeight > curveList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+
             delegate: Row {
-                width: curveList.width
+                width: curveList.width - (curveBar.visible ? curveBar.width : 0)
                 spacing: styleGraphique.k
 
                 CheckBox {
                     objectName: "curveBox" + index
-                    width: curveList.width - 6 * styleGraphique.k
+                    width: parent.width - 6 * styleGraphique.k
                     checked: modelData.rang !== 999999
                     text: modelData.titre + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize

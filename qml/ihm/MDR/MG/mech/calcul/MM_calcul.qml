@@ -26,6 +26,8 @@ Item {
     readonly property real leastCell: styleGraphique.intTableCelLrg * 0.4
     readonly property real cell: Math.max(leastCell, Math.min(styleGraphique.intTableCelLrg * 0.62, fittingCell))
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.7
+    // The curve window drawn from these results, while it is open.
+    property var curvesWindow: null
 
     function fixed(v, d) {
         return numbers.fixed(v, d);
@@ -33,13 +35,13 @@ Item {
 
     function changeThickness(plane, text) {
         var layer = structModelM.layerOfPlane(plane);
-        var t = String(text).trim().replace(",", ".");
-        var value = Number(t);
-        if (t === "" || !isFinite(value) || value <= 0) {
+        var said = structModelM.thicknessRefusal(text);
+        if (said !== "") {
             refusedPlane = plane;
-            refusal = qsTr("Épaisseur refusée : un nombre strictement positif est attendu.") + traducteur.emptyString;
+            refusal = said;
             return ;
         }
+        var value = Number(String(text).trim().replace(",", "."));
         refusedPlane = -1;
         refusal = "";
         if (!isShAutomatic)
@@ -54,7 +56,39 @@ Item {
         });
     }
 
+    // Curves are of the inputs they were computed from: once the structure or the load differs, or the results are
+    // calculated again, the curve window closes rather than draw them beside other inputs.
+    function closeStaleCurves(always) {
+        if (curvesWindow && (always || !resultsModels.isCurrent()))
+            curvesWindow.close();
+
+    }
+
     objectName: "calculPage"
+
+    Connections {
+        function onStructureChanged() {
+            root.closeStaleCurves(false);
+        }
+
+        target: structModelM
+    }
+
+    Connections {
+        function onFormChanged() {
+            root.closeStaleCurves(false);
+        }
+
+        target: loadForm
+    }
+
+    Connections {
+        function onResultsChanged() {
+            root.closeStaleCurves(true);
+        }
+
+        target: resultsModels
+    }
 
     Timer {
         running: true
@@ -105,12 +139,15 @@ Item {
                         if (!resultsModels.prepareCurves())
                             return ;
 
+                        root.closeStaleCurves(true);
                         var component = Qt.createComponent("Courbe2D.qml");
                         var w = component.createObject(root);
-                        if (w)
+                        if (w) {
+                            root.curvesWindow = w;
                             w.show();
-                        else
+                        } else {
                             console.log(component.errorString());
+                        }
                     });
                 }
             }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 
 // A table cell that hands its text over when editing ends; a refused value is framed in red until it is corrected,
 // while the cell shows the value in use.
@@ -45,6 +46,15 @@ TextField {
         border.color: "red"
         border.width: 2
         visible: root.refused
+    }
+
+    // The style draws the field's line a little under its text area; without the bottom padding that would be
+    // below the cell, across whatever is under the table. The line stays inside the cell.
+    background: Rectangle {
+        y: root.height - height
+        implicitWidth: 120
+        height: root.activeFocus || root.hovered ? 2 : 1
+        color: root.activeFocus ? root.Material.accentColor : (root.hovered ? root.Material.primaryTextColor : root.Material.hintTextColor)
     }
 
 }

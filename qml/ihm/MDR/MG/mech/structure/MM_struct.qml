@@ -177,6 +177,17 @@ Item {
 
     objectName: "structurePageRoot"
 
+    // A refusal speaks of the value typed while the cell shows the one in use: once the structure changes (a value
+    // taken, a layer added or removed, another structure shown), the frame and the message would point at a valid
+    // value, so they go.
+    Connections {
+        function onStructureChanged() {
+            root.report(-1, "", "");
+        }
+
+        target: structModelM
+    }
+
     Timer {
         running: true
         interval: 300
@@ -518,13 +529,14 @@ Item {
                                 onActivated: structModelM.setMaterial(row, index)
                             }
 
-                            TextField {
+                            // As low as the other cells: the text centred without the field's own padding.
+                            CellField {
                                 objectName: "materialText" + row
                                 anchors.fill: parent
                                 visible: bibIndex === 0
+                                horizontalAlignment: Text.AlignLeft
                                 text: materiau
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onEditingFinished: structModelM.setMaterialText(row, text)
+                                onCommitted: structModelM.setMaterialText(row, value)
                             }
 
                         }

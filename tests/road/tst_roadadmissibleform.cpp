@@ -1,0 +1,171 @@
+// The admissible-values form of the road design window: what it writes into the layer's record after each choice, and
+// the admissible value it computes from the typed inputs against the method's closed forms.
+#include "avstdroad.h"
+#include "closeenough.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "roadadmissibleform.h"
+#include "roadstructuremodel.h"
+#include "stdroadproject.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// The method's quantile of the normal law for a risk of 5 %, as its tables give it (four decimals).
+constexpr double U_5_PERCENT = -1.6442;
+
+// A new project's default structure with layer 1 made a free layer (no library), checked and selected, under the
+// criterion given: every input of its law is then typed.
+struct Fixture
+{
+    MaterialDB db;
+    StdRoadProject project;
+    RoadStructureModel model;
+    RoadAdmissibleForm form;
+
+    explicit Fixture(int criterion)
+    {
+        project.setMaterialDB(&db);
+        project.addNewStructure();
+        model.setMaterialDB(&db);
+        model.setProject(&project);
+        model.newStructure();
+        // The spread of the base course is typed, not derived from its thickness.
+        model.setShAutomatic(false);
+        model.setLibrary(1, 0);
+        form.setStructureModel(&model);
+        form.setChecked(1, true);
+        form.setCriterion(1, criterion);
+    }
+
+    AVStdRoad *record() const { return model.layerAt(1)->getAVStdRoad(); }
+};
+
+} // namespace
+
+class TestRoadAdmissibleForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ksChoiceStored_data();
+    void ksChoiceStored();
+    void riskAndKcStored();
+    void admissibleValueFromTypedInputs_data();
+    void admissibleValueFromTypedInputs();
+};
+
+void TestRoadAdmissibleForm::ksChoiceStored_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<double>("ks");
+    // The list in the order the page shows it: the subgrade below 50 MPa, in [50, 80[, in [80, 120[, at least 120.
+    QTest::newRow("1/1.2") << 0 << QString() << 1.0 / 1.2;
+    QTest::newRow("1/1.1") << 1 << QString() << 1.0 / 1.1;
+    QTest::newRow("1/1.065") << 2 << QString() << 1.0 / 1.065;
+    QTest::newRow("1") << 3 << QString() << 1.0;
+    QTest::newRow("other, decimal comma") << 4 << QStringLiteral("0,95") << 0.95;
+}
+
+// Each choice stores its own Ks, and the form reads it back as the same choice when the row is selected again.
+void TestRoadAdmissibleForm::ksChoiceStored()
+{
+    QFETCH(int, index);
+    QFETCH(QString, other);
+    QFETCH(double, ks);
+    Fixture f(1);
+    // From another choice, so that each pick is a change.
+    f.form.setKsIndex(index == 3 ? 0 : 3);
+    f.form.setKsIndex(index);
+    if (!other.isEmpty())
+        QCOMPARE(f.form.setKsOther(other), QString());
+    QCOMPARE_NEAR(f.record()->getDblKs(), ks, 1e-15, "the exact fraction of the choice");
+    QCOMPARE(RoadAdmissibleForm::ksIndexOf(ks), index);
+    f.form.reset();
+    f.form.selectRow(1);
+    QCOMPARE(f.form.ksIndex(), index);
+}
+
+void TestRoadAdmissibleForm::riskAndKcStored()
+{
+    Fixture f(2);
+    // The risk in tenths of a percent and Kc in tenths, as the spin boxes hand them.
+    const struct
+    {
+        int risk;
+        int kc;
+    } picks[] = {{75, 13}, {50, 10}, {125, 35}, {1, 20}};
+    for (const auto &p : picks) {
+        f.form.setRisk(p.risk);
+        f.form.setKc(p.kc);
+        QCOMPARE_NEAR(f.record()->getDblR(), p.risk / 1000.0, 1e-15, "tenths of a percent as a fraction");
+        QCOMPARE_NEAR(f.record()->getDblKc(), p.kc / 10.0, 1e-15, "tenths");
+    }
+}
+
+void TestRoadAdmissibleForm::admissibleValueFromTypedInputs_data()
+{
+    QTest::addColumn<int>("criterion");
+    QTest::addColumn<int>("ksIndex");
+    QTest::addColumn<double>("ks");
+    QTest::newRow("εT, Ks 1/1.2") << 1 << 0 << 1.0 / 1.2;
+    QTest::newRow("εT, Ks 1/1.1") << 1 << 1 << 1.0 / 1.1;
+    QTest::newRow("εT, Ks 1/1.065") << 1 << 2 << 1.0 / 1.065;
+    QTest::newRow("εT, Ks 1") << 1 << 3 << 1.0;
+    QTest::newRow("σT, Ks 1/1.2") << 2 << 0 << 1.0 / 1.2;
+    QTest::newRow("σT, Ks 1") << 2 << 3 << 1.0;
+}
+
+// The value of the typed inputs: X6·(NE/10⁶)^b·kr·kc·ks·kθ (εT) or ·kd (σT), with b = −1/(−1/b),
+// kr = 10^(−u·b·δ), δ = √(Sn² + (2·Sh/b)²) for Sh in metres, kθ = √(E(10 °C, 10 Hz)/E(θeq, f)).
+void TestRoadAdmissibleForm::admissibleValueFromTypedInputs()
+{
+    QFETCH(int, criterion);
+    QFETCH(int, ksIndex);
+    QFETCH(double, ks);
+    Fixture f(criterion);
+    const double ne = 2.5e6;
+    const double fatigue = criterion == 1 ? 100.0 : 0.75;
+    const double munb = criterion == 1 ? 5.0 : 12.0;
+    const double sh = criterion == 1 ? 0.025 : 0.03;
+    const double sn = criterion == 1 ? 0.25 : 1.0;
+    const double edd = 9000.0;
+    const double etf = 6000.0;
+    const double inverseKd = 1.47;
+    QCOMPARE(f.form.setField("cam", "0,8"), QString());
+    QCOMPARE(f.form.setField("ne", "2500000"), QString());
+    QCOMPARE(f.form.setField(criterion == 1 ? "epsi6" : "sigma6", QString::number(fatigue)), QString());
+    QCOMPARE(f.form.setField("munb", QString::number(munb)), QString());
+    QCOMPARE(f.form.setField("sh", QString::number(sh)), QString());
+    QCOMPARE(f.form.setField("sn", QString::number(sn)), QString());
+    if (criterion == 1) {
+        QCOMPARE(f.form.setField("edd", QString::number(edd)), QString());
+        QCOMPARE(f.form.setField("etf", QString::number(etf)), QString());
+    } else {
+        QCOMPARE(f.form.setField("invkd", QString::number(inverseKd)), QString());
+    }
+    f.form.setRisk(50);
+    f.form.setKc(13);
+    f.form.setKsIndex(ksIndex == 3 ? 0 : 3);
+    f.form.setKsIndex(ksIndex);
+    f.form.calculate();
+    QCOMPARE(f.form.advice(), QString());
+
+    const double b = -1.0 / munb;
+    const double delta = std::sqrt(sn * sn + std::pow(2.0 * sh / b, 2));
+    const double kr = std::pow(10.0, -U_5_PERCENT * b * delta);
+    double expected = fatigue * std::pow(ne / 1e6, b) * kr * 1.3 * ks;
+    expected *= criterion == 1 ? std::sqrt(edd / etf) : 1.0 / inverseKd;
+    const double value = criterion == 1 ? f.record()->getEpsiT() : f.record()->getSigmaT();
+    QCOMPARE_NEAR_REL(value, expected, 1e-4, "the method's quantile is known to four decimals");
+    QCOMPARE_NEAR_REL(f.record()->getDblKr(), kr, 1e-4, "the method's quantile is known to four decimals");
+    // The row shows that value with three decimals.
+    QCOMPARE(f.form.rows().at(1).toMap().value("value").toString(), QString::number(value, 'f', 3));
+}
+
+QTEST_GUILESS_MAIN(TestRoadAdmissibleForm)
+#include "tst_roadadmissibleform.moc"
