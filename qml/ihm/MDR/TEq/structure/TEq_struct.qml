@@ -284,16 +284,29 @@ Item {
             Column {
                 id: table
 
-                // Column widths in body-text units: the twelve columns fit beside the schema at the default window.
-                readonly property var widths: [3.5, 5.5, 5.5, 4.5, 5.5, 5.5, 9.5, 13.5, 7.5, 6.5, 8, 8]
+                // Least column widths in body-text units, for what the rows show: the twelve columns fit beside the
+                // schema at the default window.
+                readonly property var widths: [3.5, 4.5, 5.5, 4.5, 5.5, 5, 9.5, 12.4, 4.5, 4.5, 7.5, 6.5]
+                readonly property var headers: ["", qsTr("Epaisseur") + " (m)" + traducteur.emptyString, qsTr("Module") + " (MPa)" + traducteur.emptyString, qsTr("Nu") + " (-)" + traducteur.emptyString, qsTr("e6/s6/A") + " (-)" + traducteur.emptyString, qsTr("-1/b") + " (-)" + traducteur.emptyString, qsTr("Bibliothèque") + traducteur.emptyString, qsTr("Matériau") + traducteur.emptyString, qsTr("Température") + traducteur.emptyString, qsTr("Fréquence") + traducteur.emptyString, qsTr("Critère") + traducteur.emptyString, qsTr("Plan") + traducteur.emptyString]
 
+                // A column is at least as wide as the longest word of its title: the titles wrap between words, in
+                // the type of the lists below them, and are never set smaller or cut.
                 function w(i) {
-                    return widths[i] * styleGraphique.intBodyTxtSize * 0.65;
+                    var words = headers[i].split(" ");
+                    var longest = 0;
+                    for (var k = 0; k < words.length; ++k) longest = Math.max(longest, headerType.advanceWidth(words[k]))
+                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize);
+                }
+
+                FontMetrics {
+                    id: headerType
+
+                    font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
                 }
 
                 Row {
                     Repeater {
-                        model: ["", qsTr("Epaisseur") + " (m)" + traducteur.emptyString, qsTr("Module") + " (MPa)" + traducteur.emptyString, qsTr("Nu") + " (-)" + traducteur.emptyString, qsTr("e6/s6/A") + " (-)" + traducteur.emptyString, qsTr("-1/b") + " (-)" + traducteur.emptyString, qsTr("Bibliothèque") + traducteur.emptyString, qsTr("Matériau") + traducteur.emptyString, qsTr("Température") + traducteur.emptyString, qsTr("Fréquence") + traducteur.emptyString, qsTr("Critère") + traducteur.emptyString, qsTr("Plan") + traducteur.emptyString]
+                        model: table.headers
 
                         Label {
                             objectName: "header" + index
@@ -301,14 +314,10 @@ Item {
                             height: 2.6 * styleGraphique.intBodyTxtSize
                             text: modelData + traducteur.emptyString
                             wrapMode: Text.WordWrap
-                            elide: Text.ElideRight
-                            // A long title is set smaller rather than cut.
-                            fontSizeMode: Text.Fit
-                            minimumPixelSize: 0.55 * styleGraphique.intBodyTxtSize
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: styleGraphique.intBodyTxtSize * 0.8
-                            font.bold: true
+                            color: myColor.colTitre1F
+                            font: headerType.font
                         }
 
                     }
