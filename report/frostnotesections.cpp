@@ -651,7 +651,9 @@ void FrostNoteSections::writeQm(const QpfData &qpf)
             cells.append({CalculationNoteHandler::tr("Détermination de e"),
                           CalculationNoteHandler::tr("Valeur saisie par l'utilisateur")});
         }
-        cells.append({CalculationNoteHandler::tr("Valeur de e"), f(qpf.e, 3) + QStringLiteral(" m")});
+        // A thickness typed out of [0 ; 1] m is kept as -1: said so, never printed as a thickness.
+        cells.append({CalculationNoteHandler::tr("Valeur de e"),
+                      qpf.e < 0.0 ? CalculationNoteHandler::tr("non valide") : f(qpf.e, 3) + QStringLiteral(" m")});
         cells.append({QStringLiteral("Qm"), quantityWithUnit(qpf.qm)});
         p.setPen(Qt::black);
         for (int k = 0; k < cells.size(); ++k) {

@@ -239,7 +239,8 @@ void TestFrostCalculationNote::noteWithoutQpf()
     p->getFrostResult()->setQpfVal(q->getQpf());
     const double ia = p->getFrostResult()->getIatmVal();
     QVERIFY2(ia > 270.0, "the earlier pick passes Ir = 270: a verdict drawn from it would read as met");
-    q->setE(1.5);
+    // The page keeps a thickness typed out of [0 ; 1] m as -1.
+    q->setE(-1.0);
     QCOMPARE(q->getQm(), Qpf::NOT_COMPUTABLE);
     QCOMPARE(q->getQpf(), Qpf::NOT_COMPUTABLE);
     ViewerStub viewer;
@@ -249,8 +250,8 @@ void TestFrostCalculationNote::noteWithoutQpf()
     QVERIFY(!pdf.isEmpty());
     const QString all = wholeText(pdf);
     for (const char *text :
-         {"Qm non calculable", "Qpf : non calculable", "La quantité de gel admissible Qpf n'est pas calculable",
-          "il est impossible de conclure la vérification"})
+         {"Qm non calculable", "Qpf : non calculable", "Valeur de e non valide",
+          "La quantité de gel admissible Qpf n'est pas calculable", "il est impossible de conclure la vérification"})
         QVERIFY2(all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " missing in " + all));
     for (const char *text : {"-1.000", "-1.00", "Vérification satisfaite", "Vérification rejetée", "≥", "Ia = "})
         QVERIFY2(!all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " found in " + all));
