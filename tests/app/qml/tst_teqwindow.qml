@@ -447,17 +447,22 @@ TestCase {
         openTEqWindow();
         step(3);
         importProfiles("import1", sampleWeek);
+        // Each calculation leaves the graph on show, the view a change finds the page in.
         var calculate = function calculate() {
             step(5);
             input.click(h.findInPage("calculateButton"));
             verify(h.findInPage("resultText").text.indexOf("Resultats") > 0);
             verify(h.findInPage("exportButton").enabled);
+            input.pick(h.findInPage("viewCombo"), 1);
+            verify(h.findInPage("damagePlot").visible);
         };
         var gone = function gone(what) {
             step(5);
-            var text = h.findInPage("resultText").text;
-            verify(text.indexOf("Resultats") < 0, what + ": the text of other data");
-            verify(text.indexOf("Les données ont changé") === 0, what + ": " + text);
+            // Back on the text, which says why the results went.
+            var text = h.findInPage("resultText");
+            verify(text.visible, what + ": the text in sight");
+            verify(text.text.indexOf("Resultats") < 0, what + ": the text of other data");
+            verify(text.text.indexOf("Les données ont changé") === 0, what + ": " + text.text);
             verify(!h.findInPage("exportButton").enabled, what + ": the export of other data");
             input.pick(h.findInPage("viewCombo"), 1);
             verify(!h.findInPage("damagePlot").visible, what + ": the graph of other data");
@@ -468,6 +473,8 @@ TestCase {
         step(3);
         step(0);
         step(5);
+        verify(h.findInPage("damagePlot").visible, "nothing changed");
+        input.pick(h.findInPage("viewCombo"), 0);
         verify(h.findInPage("exportButton").enabled, "nothing changed");
         verify(h.findInPage("resultText").text.indexOf("Resultats") > 0);
         step(3);

@@ -52,6 +52,8 @@ Item {
         exportable = false;
         curves = null;
         textResu = qsTr("Les données ont changé depuis le dernier calcul : cliquez sur « Calculer ».") + traducteur.emptyString;
+        // The graph has nothing left to draw: the text says why.
+        view.currentIndex = 0;
         plot.requestPaint();
         return true;
     }
