@@ -384,6 +384,23 @@ TestCase {
         input.pickText(field("SGnClass"), "Cendres Volantes");
         compare(q.getMatSGn(), "1\t5\t-1");
         compare(q.getAn(), 17);
+        // Every class whole, in the box and in the list it opens.
+        var classes = field("SGnClass");
+        var box = classes.contentItem;
+        verify(box.contentWidth <= box.width - box.leftPadding - box.rightPadding + 0.5, "Cendres Volantes whole in the box");
+        mouseClick(classes);
+        tryCompare(classes.popup, "opened", true);
+        for (var c = 0; c < classes.count; ++c) {
+            var entry = null;
+            tryVerify(function() {
+                classes.popup.contentItem.positionViewAtIndex(c, ListView.Contain);
+                entry = classes.popup.contentItem.itemAtIndex(c);
+                return entry !== null;
+            });
+            verify(entry.contentItem.implicitWidth <= entry.availableWidth + 0.5, entry.text + " whole in the list");
+        }
+        keyClick(Qt.Key_Escape);
+        tryCompare(classes.popup, "visible", false);
         verify(field("SGnA").readOnly);
         input.typeInto(field("pSGpField"), "0.2");
         verify(q.getQpf() > 0);
