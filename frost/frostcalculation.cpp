@@ -290,6 +290,8 @@ int FrostProject::calculateFrost()
     ConsoleTrace::line(QStringLiteral("calculateFrost"));
     ConsoleTrace::line(DASHES);
     m_calculationMessage.clear();
+    // Whatever the outcome, what the page shows next belongs to these inputs.
+    m_resultInputs = inputSignature();
     const double nodes = m_frostResult->getPointGelNb();
     const double length = m_frostResult->getLenghtObsv();
     const double storageDays = m_frostResult->getDeltaT() / 24.0;

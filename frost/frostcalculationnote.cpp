@@ -101,6 +101,7 @@ QString FrostProject::generateFrostCalculationNote(const QString &conclusion, bo
     result.time = m_frostResult->getTimeVal();
     result.depth = m_frostResult->getPgelVal();
     result.ia = m_frostResult->getIatmVal();
+    result.qpfComputable = qpf.qpf >= 0.0;
     const bool anyText = bcChkdStruct || bcChkdModTemp || bcChkdMeteo || bcChkdQpf;
     const bool anyGraph = bcChkdValCalc || bcChkdVerif || bcChkdGraph1 || bcChkdGraph2;
 

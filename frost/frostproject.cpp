@@ -267,7 +267,8 @@ void FrostProject::loadMeteoItemByIndex(int row, int type)
 
 QVariantMap FrostProject::getVerdict(double ia) const
 {
-    return FrostVerdict::texts(m_qpf->getConfigPlatForm(), m_meteoIRType, m_meteoIRVal, m_meteoStationName, ia);
+    return FrostVerdict::texts(m_qpf->getConfigPlatForm(), m_qpf->getQpf(), m_meteoIRType, m_meteoIRVal,
+                               m_meteoStationName, ia);
 }
 
 // ---- messages

@@ -112,7 +112,8 @@ public:
     Q_INVOKABLE int getMeteoStationNb() const { return m_meteoStationNb; }
     Q_INVOKABLE QString getMeteoStationName() const { return m_meteoStationName; }
     Q_INVOKABLE double getKi() const { return m_ki; }
-    // The verification page's station line and verdict at the atmospheric freezing index ia (degC.day).
+    // The verification page's station line and verdict at the atmospheric freezing index ia (degC.day); no verdict
+    // while the admissible frost quantity Qpf cannot be computed.
     Q_INVOKABLE QVariantMap getVerdict(double ia) const;
     Q_INVOKABLE void setKi(double value) { m_ki = value; }
 
@@ -120,6 +121,10 @@ public:
     Q_INVOKABLE int calculateFrost();
     Q_INVOKABLE int frostTest();
     Q_INVOKABLE QString getCalculationMessage() const { return m_calculationMessage; }
+    // Whether the last frost calculation was made from the inputs as they are now (structure, temperature model,
+    // calculation settings, Ki, Qpf and the reference index); false before any calculation.
+    Q_INVOKABLE bool getResultsCurrent() const;
+    QString inputSignature() const;
     Q_INVOKABLE void calculateE(Structure *structure, int layer, int criterion);
     Q_INVOKABLE int getEn() const { return m_en; }
     Q_INVOKABLE double getEl(int i) const { return (i >= 0 && i < m_en) ? m_elValues.at(i) : -1.0; }
@@ -249,4 +254,5 @@ private:
     QString m_meteoStationName = QStringLiteral("Ambérieu");
     double m_ki = 1.0;
     QString m_calculationMessage;
+    QString m_resultInputs; // inputSignature() of the last calculation
 };

@@ -7,12 +7,15 @@
 
 namespace FrostVerdict {
 
-enum class Outcome { NotNeeded, Verified, NotVerified, Impossible };
+enum class Outcome { NotNeeded, Verified, NotVerified, Impossible, QpfNotComputable };
 
-// Ia is compared at three decimals, as the page shows it. configPlatForm 2: a platform that does not freeze.
-Outcome outcome(int configPlatForm, double ir, double ia);
+// Ia is compared at three decimals, as the page shows it. configPlatForm 2: a platform that does not freeze. qpf is
+// the admissible frost quantity ((degC.day)^1/2): a negative one could not be computed, and an Ia read at any other
+// frost quantity says nothing of the structure.
+Outcome outcome(int configPlatForm, double qpf, double ir, double ia);
 
-// What the verification page shows: "stationLine", "verdict", "verified" (bool: the good colour), "showIa" (bool).
-QVariantMap texts(int configPlatForm, int irType, double ir, const QString &station, double ia);
+// What the verification page shows: "stationLine" (the Part's one line), its pieces "station", "irText" and "sign"
+// ("<", "=", ">" or empty), "verdict", "verified" (bool: the good colour), "showIa" (bool).
+QVariantMap texts(int configPlatForm, double qpf, int irType, double ir, const QString &station, double ia);
 
 } // namespace FrostVerdict

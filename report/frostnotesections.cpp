@@ -28,6 +28,12 @@ QString f(double v, int n)
     return QString::number(v, 'f', n);
 }
 
+// A frost quantity with n decimals; one that could not be computed (-1) is said so, never printed as a number.
+QString quantity(double v, int n)
+{
+    return v < 0.0 ? CalculationNoteHandler::tr("non calculable") : f(v, n);
+}
+
 const int LEFT = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
@@ -66,6 +72,11 @@ QString FrostNoteSections::noQngLine(int platformConfig)
     const int spaces = platformConfig == 5 ? 20 : 22;
     return CalculationNoteHandler::tr("Il n'y a pas de partie non gélive :") + QString(spaces, QLatin1Char(' ')) +
            QStringLiteral("Qng = 0.000 ") + unitQ();
+}
+
+QString FrostNoteSections::quantityWithUnit(double v)
+{
+    return v < 0.0 ? quantity(v, 3) : quantity(v, 3) + QLatin1Char(' ') + unitQ();
 }
 
 QString FrostNoteSections::unitQ()
@@ -110,6 +121,18 @@ QString FrostNoteSections::resultsText(int platformConfig, const Result &r, cons
             "\n\nLa configuration choisie correspond à une plateforme non gélive ; le gel et le dégel ne risquent pas "
             "de provoquer de défaut sensible de portance pour l'ensemble du sol et de la structure.");
         p8 = noRisk;
+    } else if (!r.qpfComputable) {
+        // Ia is read where the frost reaching the platform equals Qpf: without Qpf there is no Ia to compare.
+        p2 = CalculationNoteHandler::tr(
+            "\tLa quantité de gel admissible Qpf n'est pas calculable avec les paramètres indiqués pour la plateforme "
+            "et la chaussée (voir « Détermination de Qpf ») : l'indice de gel atmosphérique admissible Ia ne peut pas "
+            "être déterminé.");
+        p3.clear();
+        p4.clear();
+        p5 = QStringLiteral("\n\n");
+        p7 = CalculationNoteHandler::tr(
+            "\n\nDans ce cas, il est impossible de conclure la vérification avec les hypothèses émises.");
+        p8.clear();
     } else if (std::fabs(ir) >= 0.01 && r.ia >= ir) {
         p8 = QStringLiteral("Ia = ") + f(r.ia, 2) + degreeDays + QStringLiteral("   ≥   Ir = ") + g6(ir) +
              CalculationNoteHandler::tr(" °C.j\n\nVérification satisfaite.\nLa capacité de l'ensemble du sol et de la "
@@ -421,7 +444,7 @@ int FrostNoteSections::writeQpf(const QpfData &qpf)
                                           QString(9, QLatin1Char(' '))
                                     : CalculationNoteHandler::tr("Résultat du calcul de la partie très gélive :") +
                                           QString(7, QLatin1Char(' '));
-        line(part + QStringLiteral("Qg = ") + f(qpf.qg, 3) + QLatin1Char(' ') + unitQ(), 2);
+        line(part + QStringLiteral("Qg = ") + quantityWithUnit(qpf.qg), 2);
         break;
     }
     case 6:
@@ -579,7 +602,7 @@ void FrostNoteSections::writeSoilTable(const QpfData &qpf)
         p.setFont(times(10, true));
         p.drawText(QRect(col[2] - band, rule.at(t.line), band, h), LEFT, t.label);
         p.setFont(times(10));
-        p.drawText(QRect(col[2], rule.at(t.line), col[3] - col[2], h), Qt::AlignCenter, f(t.value, 3));
+        p.drawText(QRect(col[2], rule.at(t.line), col[3] - col[2], h), Qt::AlignCenter, quantity(t.value, 3));
         p.drawText(QRect(col[3], rule.at(t.line), col[4] - col[3], h), Qt::AlignCenter, unitQ());
     }
 
@@ -628,8 +651,10 @@ void FrostNoteSections::writeQm(const QpfData &qpf)
             cells.append({CalculationNoteHandler::tr("Détermination de e"),
                           CalculationNoteHandler::tr("Valeur saisie par l'utilisateur")});
         }
-        cells.append({CalculationNoteHandler::tr("Valeur de e"), f(qpf.e, 3) + QStringLiteral(" m")});
-        cells.append({QStringLiteral("Qm"), f(qpf.qm, 3) + QLatin1Char(' ') + unitQ()});
+        // A thickness typed out of [0 ; 1] m is kept as -1: said so, never printed as a thickness.
+        cells.append({CalculationNoteHandler::tr("Valeur de e"),
+                      qpf.e < 0.0 ? CalculationNoteHandler::tr("non valide") : f(qpf.e, 3) + QStringLiteral(" m")});
+        cells.append({QStringLiteral("Qm"), quantityWithUnit(qpf.qm)});
         p.setPen(Qt::black);
         for (int k = 0; k < cells.size(); ++k) {
             p.setFont(times(10, true));
@@ -655,7 +680,7 @@ void FrostNoteSections::writeQm(const QpfData &qpf)
     p.setPen(Qt::black);
     const auto total = [&](const QString &label, double value) {
         p.drawText(QRect(x + w / 5, m_h.cursorY(), w / 6, h), LEFT, label + QStringLiteral(" :"));
-        p.drawText(QRect(x + w / 3, m_h.cursorY(), w / 3, h), LEFT, f(value, 3) + QLatin1Char(' ') + unitQ());
+        p.drawText(QRect(x + w / 3, m_h.cursorY(), w / 3, h), LEFT, quantityWithUnit(value));
     };
     total(QStringLiteral("Qng"), qpf.qng);
     m_h.setCursorY(m_h.cursorY() + h);

@@ -20,6 +20,9 @@ public:
         double time = 0.0;  // d
         double depth = 0.0; // m
         double ia = 0.0;    // °C.d
+        // False when the admissible Qpf could not be computed: the values above were not read at it, and nothing is
+        // concluded.
+        bool qpfComputable = true;
     };
 
     // The admissible frost quantity of the platform and how it was obtained.
@@ -65,6 +68,8 @@ public:
 
     // Unit texts of the frost quantities, degree-days in the note's language (°C.j in French).
     static QString unitQ();
+    // A frost quantity with three decimals and its unit, or "non calculable" for one that could not be computed.
+    static QString quantityWithUnit(double v);
     static QString unitSlope() { return QStringLiteral("mm/(°C.h)^(1/2)"); }
     static QString unitProtection();
 

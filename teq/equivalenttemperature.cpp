@@ -5,140 +5,106 @@
 
 namespace {
 
-// Damages of the same calculation differ by rounding only below this fraction of the level.
-constexpr double SAME_DAMAGE = 1e-9;
-// Points at which the cubic is looked at between two samples for a peak that passes the level.
-constexpr int PEAK_PROBES = 40;
-// Evaluations of the damage allowed to narrow one crossing: the bracket halves at least every other one.
-constexpr int MAX_EVALUATIONS = 24;
+enum Side { BELOW = -1, ON = 0, ABOVE = 1, UNKNOWN = 2 };
 
-bool usable(double d)
+// Where a damage lies against the level. A damage that is not a number (or infinite) has no place: no crossing is
+// drawn through it.
+Side sideOf(double damage, double level)
 {
-    return d > 0.0 && std::isfinite(d);
+    if (!std::isfinite(damage))
+        return UNKNOWN;
+    const double gap = damage - level;
+    if (std::fabs(gap) < EquivalentTemperature::RELATIVE_TOLERANCE * level)
+        return ON;
+    return gap > 0.0 ? ABOVE : BELOW;
 }
 
-int side(double damage, double level)
+// The straight line through (ta, da) and (tb, db) meets the level at the temperature returned.
+double interpolate(double ta, double da, double tb, double db, double level)
 {
-    const double d = damage - level;
-    if (std::isnan(d))
-        return -1;
-    if (std::fabs(d) <= SAME_DAMAGE * level)
-        return 0;
-    return d > 0.0 ? 1 : -1;
+    return ta + (level - da) * (tb - ta) / (db - da);
 }
 
-// Distance from the level in the measure the search works in: the logarithm where the damage is positive.
-double gap(double damage, double level)
-{
-    return usable(damage) ? std::log(damage) - std::log(level) : damage - level;
-}
-
-// The value at x of the polynomial through the points (xs[i], ys[i]).
-double lagrange(const QList<double> &xs, const QList<double> &ys, double x)
-{
-    double sum = 0.0;
-    for (int i = 0; i < xs.size(); ++i) {
-        double term = ys.at(i);
-        for (int j = 0; j < xs.size(); ++j) {
-            if (j != i)
-                term *= (x - xs.at(j)) / (xs.at(i) - xs.at(j));
-        }
-        sum += term;
-    }
-    return sum;
-}
-
-class Curve
+// The crossings inside one degree, located on the damage curve: a peak (direction 1) or a trough (-1) between two
+// samples that both lie on the near side of the level, or on it.
+class InsideOneDegree
 {
 public:
-    Curve(const QList<double> &t, const QList<double> &d, double level) : m_t(t), m_d(d), m_level(level) {}
+    InsideOneDegree(const EquivalentTemperature::DamageAt &damageAt, double level, int direction)
+        : m_damageAt(damageAt), m_level(level), m_direction(direction)
+    {}
 
-    // The logarithm of the damage between samples k and k + 1, by the cubic through them and their outer
-    // neighbours (fewer at the ends, or where a neighbour has no positive damage).
-    double estimate(int k, double x) const
+    // Appends to `found` the crossings between a and b, whose samples lie on sides sa and sb (BELOW/ON for a peak,
+    // ABOVE/ON for a trough). A sample on the level is a crossing already counted: only the other one is added.
+    void search(double a, Side sa, double b, Side sb, QList<double> &found)
     {
-        QList<double> xs;
-        QList<double> ys;
-        const int first = k > 0 && usable(m_d.at(k - 1)) ? k - 1 : k;
-        const int last = k + 2 < m_d.size() && usable(m_d.at(k + 2)) ? k + 2 : k + 1;
-        for (int i = first; i <= last; ++i) {
-            xs.append(m_t.at(i));
-            ys.append(std::log(m_d.at(i)));
-        }
-        return lagrange(xs, ys, x) - std::log(m_level);
-    }
-
-    // The crossing in [a, b], where the gap to the level is ga at a and gb at b, of opposite signs.
-    double locate(int k, double a, double ga, double b, double gb,
-                  const EquivalentTemperature::DamageAt &damageAt) const
-    {
-        const bool logarithmic = usable(m_d.at(k)) && usable(m_d.at(k + 1));
-        // Where a damage is zero the logarithm has no meaning: the search works on the damage itself.
-        auto measure = [&](double damage) { return logarithmic ? gap(damage, m_level) : damage - m_level; };
-        if (!logarithmic) {
-            ga = m_d.at(k) - m_level;
-            gb = m_d.at(k + 1) - m_level;
-            if (!damageAt)
-                return a + ga / (ga - gb) * (b - a);
-        }
-        // A first estimate on the cubic, by bisection.
+        // Golden-section search for the extremum, left as soon as a point past the level is met.
+        const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
         double lo = a;
         double hi = b;
-        if (logarithmic) {
-            for (int step = 0; step < 50; ++step) {
-                const double mid = (lo + hi) / 2.0;
-                if (estimate(k, mid) * ga > 0.0)
-                    lo = mid;
-                else
-                    hi = mid;
-            }
-        }
-        double x = logarithmic ? (lo + hi) / 2.0 : a + ga / (ga - gb) * (b - a);
-        if (!damageAt)
-            return x;
-        // Then on the damage itself: regula falsi with bisection steps, kept inside the bracket.
-        for (int n = 0; n < MAX_EVALUATIONS && b - a > 2.0 * EquivalentTemperature::TOLERANCE; ++n) {
-            if (!(x > a && x < b))
-                x = (a + b) / 2.0;
-            const double gx = measure(damageAt(x));
-            if (std::fabs(gx) <= SAME_DAMAGE * (logarithmic ? 1.0 : m_level))
-                return x;
-            if ((gx > 0.0) == (ga > 0.0)) {
-                a = x;
-                ga = gx;
+        double x1 = hi - ratio * (hi - lo);
+        double x2 = lo + ratio * (hi - lo);
+        double f1 = beyond(x1);
+        double f2 = beyond(x2);
+        while (f1 <= tolerance() && f2 <= tolerance() && hi - lo > EquivalentTemperature::PEAK_PRECISION &&
+               m_evaluations < BUDGET_PEAK) {
+            if (f1 >= f2) {
+                hi = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = hi - ratio * (hi - lo);
+                f1 = beyond(x1);
             } else {
-                b = x;
-                gb = gx;
-            }
-            // Every other step halves the bracket, so that a flat curve near its peak still narrows.
-            x = n % 2 == 0 ? a + ga / (ga - gb) * (b - a) : (a + b) / 2.0;
-        }
-        return (a + b) / 2.0;
-    }
-
-    // Where, between samples k and k + 1 both on one side of the level, the cubic comes closest to the other side;
-    // NaN when it does not reach it.
-    double peakPast(int k, int s) const
-    {
-        if (!usable(m_d.at(k)) || !usable(m_d.at(k + 1)))
-            return NAN;
-        double best = NAN;
-        double bestGap = 0.0;
-        for (int i = 1; i < PEAK_PROBES; ++i) {
-            const double x = m_t.at(k) + (m_t.at(k + 1) - m_t.at(k)) * i / PEAK_PROBES;
-            const double g = estimate(k, x) * -s;
-            if (g > bestGap) {
-                bestGap = g;
-                best = x;
+                lo = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = lo + ratio * (hi - lo);
+                f2 = beyond(x2);
             }
         }
-        return best;
+        const bool firstHigher = f1 >= f2;
+        const double peak = firstHigher ? x1 : x2;
+        const double reach = firstHigher ? f1 : f2;
+        if (reach > tolerance()) {
+            if (sa != ON)
+                found.append(crossing(a, peak));
+            if (sb != ON)
+                found.append(crossing(b, peak));
+        } else if (reach > -tolerance() && sa != ON && sb != ON) {
+            // The extremum touches the level: one equivalent temperature, where it does.
+            found.append(peak);
+        }
     }
 
 private:
-    const QList<double> &m_t;
-    const QList<double> &m_d;
+    // Evaluations allowed for the peak, the rest of the budget going to the two crossings.
+    static constexpr int BUDGET_PEAK = EquivalentTemperature::MAX_PEAK_EVALUATIONS / 3;
+
+    double tolerance() const { return EquivalentTemperature::RELATIVE_TOLERANCE * m_level; }
+
+    // How far past the level the damage at t reaches, counted positive on the far side.
+    double beyond(double t)
+    {
+        ++m_evaluations;
+        const double d = m_damageAt(t);
+        return std::isfinite(d) ? m_direction * (d - m_level) : -HUGE_VAL;
+    }
+
+    // The crossing between near (on the near side) and far (past the level), by bisection to the precision.
+    double crossing(double near, double far)
+    {
+        const int budget = m_evaluations + BUDGET_PEAK;
+        while (std::fabs(far - near) > EquivalentTemperature::PEAK_PRECISION && m_evaluations < budget) {
+            const double mid = (near + far) / 2.0;
+            (beyond(mid) > 0.0 ? far : near) = mid;
+        }
+        return (near + far) / 2.0;
+    }
+
+    const EquivalentTemperature::DamageAt &m_damageAt;
     double m_level;
+    int m_direction;
+    int m_evaluations = 0;
 };
 
 } // namespace
@@ -147,49 +113,57 @@ QList<double> EquivalentTemperature::crossings(const QList<double> &temperatures
                                                double level, const DamageAt &damageAt)
 {
     QList<double> found;
-    const int n = std::min(temperatures.size(), damages.size());
     if (!(level > 0.0) || !std::isfinite(level))
         return found;
-    const Curve curve(temperatures, damages, level);
-    int k = 0;
-    while (k < n) {
-        const int s = side(damages.at(k), level);
-        if (s == 0) {
+    const int n = std::min(temperatures.size(), damages.size());
+    QList<Side> sides;
+    for (int k = 0; k < n; ++k)
+        sides.append(sideOf(damages.at(k), level));
+    // The sampled slope from sample k to k + 1 times the direction, or 0 when unknown (an end, a damage that is not
+    // a number).
+    const auto slope = [&](int k, int direction) {
+        if (k < 0 || k + 1 >= n || sides.at(k) == UNKNOWN || sides.at(k + 1) == UNKNOWN)
+            return 0.0;
+        return direction * (damages.at(k + 1) - damages.at(k));
+    };
+
+    for (int k = 0; k < n; ++k) {
+        if (sides.at(k) == ON) {
             int end = k;
-            while (end + 1 < n && side(damages.at(end + 1), level) == 0)
+            while (end + 1 < n && sides.at(end + 1) == ON)
                 ++end;
             found.append((temperatures.at(k) + temperatures.at(end)) / 2.0);
-            k = end + 1;
+            k = end;
+        }
+        if (k + 1 >= n)
+            break;
+        const Side sa = sides.at(k);
+        const Side sb = sides.at(k + 1);
+        if (sa == UNKNOWN || sb == UNKNOWN || (sa == ON && sb == ON))
+            continue;
+        const double ta = temperatures.at(k);
+        const double tb = temperatures.at(k + 1);
+        if (sa * sb < 0) {
+            found.append(interpolate(ta, damages.at(k), tb, damages.at(k + 1), level));
             continue;
         }
-        if (k + 1 < n) {
-            const double t0 = temperatures.at(k);
-            const double t1 = temperatures.at(k + 1);
-            const double g0 = gap(damages.at(k), level);
-            const double g1 = gap(damages.at(k + 1), level);
-            const int next = side(damages.at(k + 1), level);
-            if (s * next < 0) {
-                found.append(curve.locate(k, t0, g0, t1, g1, damageAt));
-            } else if (next == s) {
-                // Both samples on one side: the curve may still reach past the level between them, at its peak.
-                const double peak = curve.peakPast(k, s);
-                if (!std::isnan(peak)) {
-                    const double gp = damageAt ? gap(damageAt(peak), level) : curve.estimate(k, peak);
-                    if (gp * s < 0.0) {
-                        found.append(curve.locate(k, t0, g0, peak, gp, damageAt));
-                        found.append(curve.locate(k, peak, gp, t1, g1, damageAt));
-                    }
-                }
-            }
-        }
-        ++k;
+        if (!damageAt)
+            continue;
+        // Both samples on one side (or on the level): the curve passes the level between them only at a peak (or a
+        // trough) inside this degree, where the samples around turn back: the curve comes in rising and goes on
+        // falling (for a peak). An end of the range counts as turning.
+        const int direction = (sa == BELOW || sb == BELOW) ? 1 : -1;
+        const bool turnsBefore = k == 0 || slope(k - 1, direction) > 0.0;
+        const bool turnsAfter = k + 2 >= n || slope(k + 1, direction) < 0.0;
+        if (turnsBefore && turnsAfter)
+            InsideOneDegree(damageAt, level, direction).search(ta, sa, tb, sb, found);
     }
     return found;
 }
 
-double EquivalentTemperature::rounded(double theta)
+QString EquivalentTemperature::text(double theta)
 {
-    // A crossing at -0.04 is shown as 0.0, not -0.0.
-    const double r = std::round(theta / RESOLUTION) * RESOLUTION;
-    return r == 0.0 ? 0.0 : r;
+    const QString shown = QString::number(theta, 'g', 6);
+    // A crossing a hair below 0 °C is shown as 0, not -0.
+    return shown == QLatin1String("-0") ? QStringLiteral("0") : shown;
 }

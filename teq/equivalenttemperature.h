@@ -1,33 +1,41 @@
 // The equivalent temperatures of a damage curve: the uniform temperatures at which the damage of the whole traffic
-// equals the damage cumulated over the measured profiles. The curve is computed at whole degrees; each crossing is
-// found between two of them and located by the damage computed at the temperatures in between.
+// equals the damage cumulated over the measured profiles. The curve is computed at whole degrees; a whole degree
+// whose damage equals the cumulated one is an equivalent temperature, and a crossing between two whole degrees is
+// interpolated linearly between them. Only where the curve passes the level and comes back between two whole
+// degrees (a peak or a trough inside one degree) are the two crossings located on the curve itself.
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
 class EquivalentTemperature
 {
 public:
-    // Precision to which a crossing is located (°C); the results show it with one decimal.
-    static constexpr double RESOLUTION = 0.1;
-    // The located crossing lies within this of the true one.
-    static constexpr double TOLERANCE = 0.005;
+    // A whole degree whose damage differs from the level by less than this fraction of the level is an equivalent
+    // temperature itself (and a peak inside a degree that comes this close touches the level once). Relative,
+    // because damages span many decades. The damage of the profiles and the curve computed at the same temperature
+    // agree to about 1e-12; a thousand times that still parts two crossings a thousandth of a degree apart at the
+    // flat top of a fatigue curve, where the damage changes by a few millionths over a tenth of a degree.
+    static constexpr double RELATIVE_TOLERANCE = 1e-9;
+    // Width (°C) to which a peak inside one degree and its two crossings are narrowed on the curve: below what six
+    // significant digits of a temperature show.
+    static constexpr double PEAK_PRECISION = 1e-6;
+    // Evaluations of the damage spent on one degree where a peak may pass the level: a golden-section search for
+    // the peak, then the two crossings narrowed by bisection.
+    static constexpr int MAX_PEAK_EVALUATIONS = 120;
 
-    // The damage at any uniform temperature (°C), for the crossings to be located on the curve itself.
+    // The damage at any uniform temperature (°C), for the crossings inside one degree.
     using DamageAt = std::function<double(double)>;
 
-    // One temperature per crossing of `damages` (sampled at the increasing `temperatures`) with `level`, in increasing
-    // order. A sample equal to the level (to a relative 1e-9) is a crossing at that degree, a run of such samples one
-    // crossing at its middle. Between two samples on either side of the level, the crossing is first estimated on the
-    // logarithm of the damage (the fatigue laws are powers of the strain) by a cubic through the two samples and their
-    // outer neighbours, then, when `damageAt` is given, narrowed on the damage itself to TOLERANCE. A curve whose peak
-    // (or trough) between two samples passes the level crosses it twice there. No level (zero, negative or not a
-    // number) has no equivalent temperature.
+    // One temperature per crossing of `damages` (sampled at the increasing whole degrees `temperatures`) with
+    // `level`, in increasing order. A run of whole degrees on the level (a flat curve) is one crossing, at its middle.
+    // Without `damageAt` a peak inside one degree cannot be seen. No level (zero, negative or not a number) has no
+    // equivalent temperature.
     static QList<double> crossings(const QList<double> &temperatures, const QList<double> &damages, double level,
                                    const DamageAt &damageAt = DamageAt());
 
-    // A temperature as the results show it: to RESOLUTION, with one decimal.
-    static double rounded(double theta);
+    // A temperature as the results, the graph and the export show it: six significant digits.
+    static QString text(double theta);
 };

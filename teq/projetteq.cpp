@@ -19,6 +19,8 @@
 #include "trafficdata.h"
 #include "traficroutier.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QFile>
 #include <QTextStream>
 
@@ -135,8 +137,49 @@ QVariantList ProjetTEq::getTEqTemperatures(int i) const
 {
     QVariantList shown;
     for (double t : m_teq.value(i))
-        shown.append(EquivalentTemperature::rounded(t));
+        shown.append(EquivalentTemperature::text(t).toDouble());
     return shown;
+}
+
+QStringList ProjetTEq::getTEqTemperatureTexts(int i) const
+{
+    QStringList shown;
+    for (double t : m_teq.value(i))
+        shown.append(EquivalentTemperature::text(t));
+    return shown;
+}
+
+QString ProjetTEq::getInputSignature() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const int n = m_structure ? m_structure->getLayerNb() : 0;
+    out << n;
+    for (int k = 0; k < n; ++k) {
+        const Layer *layer = m_structure->getLayer(k);
+        out << layer->getEpaisseur() << layer->getModule() << layer->getNu() << layer->getInterface()
+            << layer->getMateriau() << layer->getMatType() << layer->getBibNum() << layer->getBibName()
+            << layer->getBibNumMatType() << layer->getMatNum() << layer->getTemperature() << layer->getFrequence()
+            << layer->getCalcPlan();
+        if (const AVStdRoad *av = layer->getAVStdRoad())
+            out << av->getBoxChecked() << av->getCritere() << av->getDblEpsi6() << av->getDblSigma6()
+                << av->getDblMUnB() << av->getDblb() << av->getDblA();
+    }
+    out << m_jumelage->getOptionJum() << m_jumelage->getRayon() << m_jumelage->getPression()
+        << m_jumelage->getEntreAxe();
+    out << m_trafficData->getZonesNb() << m_trafficData->getTotalTraffic() << m_trafficData->getSatCoeff()
+        << m_trafficData->getSunCoeff() << m_trafficData->getIsWEOptionActivated() << m_trafficData->getH1()
+        << m_trafficData->getH2() << m_trafficData->getHTraffic() << m_trafficData->getPropTraffic();
+    out << m_epsiData->getLoi() << m_epsiData->getP0() << m_epsiData->getP1() << m_epsiData->getP2()
+        << m_epsiData->getP3();
+    // The profiles themselves, not only their file's name: the same file may be read again after it changed.
+    const int profiles = m_thetaData->getNbProfiles();
+    out << m_thetaData->getFileURL() << m_thetaData->getState() << m_thetaData->getDateFormat() << profiles
+        << m_thetaData->getDepths();
+    for (int u = 0; u < profiles; ++u)
+        out << m_thetaData->getProfileDate(u) << m_thetaData->getProfileTime(u)
+            << m_thetaData->getProfileTemperaturesAtDepths(u);
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
 }
 
 void ProjetTEq::setStructure(Structure *structure)

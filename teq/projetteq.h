@@ -74,8 +74,10 @@ public:
     Q_INVOKABLE QString getQSResu() const { return m_qsResu; }
     Q_INVOKABLE CanvasData *get2DDataDamage() const { return m_damageCurves; }
     Q_INVOKABLE double getTEqDomm(int i) const { return i >= 0 && i < m_dMax.size() ? m_dMax.at(i) : 0.0; }
-    // The equivalent temperatures of calculation point i as the results show them (°C, to 0.1), in increasing order.
+    // The equivalent temperatures of calculation point i as the results show them (°C, six significant digits), in
+    // increasing order, as numbers and as the text writes them.
     Q_INVOKABLE QVariantList getTEqTemperatures(int i) const;
+    Q_INVOKABLE QStringList getTEqTemperatureTexts(int i) const;
     Q_INVOKABLE int getNbPlansToCalculate() const;
     Q_INVOKABLE void setStructure(Structure *structure);
     Q_INVOKABLE void setIsShAutomatic(bool value) { m_isShAutomatic = value; }
@@ -104,6 +106,9 @@ public:
     // Sets the temperature (°C) and frequency (Hz) of a bituminous library layer and its modulus read from the
     // material at them. Empty when accepted, else why not (French, for the page), the layer left unchanged.
     Q_INVOKABLE QString setLayerTemperatureFrequency(int row, double celsius, double hertz);
+    // A digest of every input of the damage calculation (structure, load, traffic, profiles, ε6 law): the page keeps
+    // the one its results were computed from and drops the results once it differs.
+    Q_INVOKABLE QString getInputSignature() const;
     // Why the last calculation did not run (French, for the page); empty when it ran.
     Q_INVOKABLE QString getCalcError() const { return m_calcError; }
 

@@ -322,8 +322,8 @@ void ProjetTEq::pointBlock(int i, int totalTraffic)
         m_curveTemperatures[i].append(theta);
         m_curveDamages[i].append(damage);
     }
-    // One temperature per crossing of the curve with the cumulated damage, located between the whole degrees on the
-    // damage computed there.
+    // One temperature per crossing of the curve with the cumulated damage; the damage is computed again inside a
+    // degree only where the curve may pass the level and come back there.
     const QList<double> teq =
         EquivalentTemperature::crossings(m_curveTemperatures.at(i), m_curveDamages.at(i), dmax,
                                          [&](double theta) { return uniformDamage(i, jmax, totalTraffic, theta); });
@@ -331,7 +331,7 @@ void ProjetTEq::pointBlock(int i, int totalTraffic)
     QString line = QStringLiteral("teq ; ");
     QString trace = QStringLiteral("teq = \t");
     for (double t : teq) {
-        const QString shown = QString::number(EquivalentTemperature::rounded(t), 'f', 1);
+        const QString shown = EquivalentTemperature::text(t);
         line += shown + QStringLiteral(" ; ");
         trace += shown + QLatin1Char('\t');
     }

@@ -5761,6 +5761,21 @@ history</translation>
         </message>
         <message>
             <location filename="../report/frostnotesections.cpp" />
+            <source>non calculable</source>
+            <translation>not computable</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>non valide</source>
+            <translation>not valid</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	La quantité de gel admissible Qpf n'est pas calculable avec les paramètres indiqués pour la plateforme et la chaussée (voir « Détermination de Qpf ») : l'indice de gel atmosphérique admissible Ia ne peut pas être déterminé.</source>
+            <translation>	The admissible frost quantity Qpf cannot be computed with the parameters given for the platform and the pavement (see “Determination of Qpf”): the admissible atmospheric freezing index Ia cannot be determined.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
             <source>Modélisation de la plateforme et calcul de Qpf</source>
             <translation>Platform model and calculation of Qpf</translation>
         </message>
@@ -7068,6 +7083,11 @@ In this case the verification cannot be concluded under the assumptions made.</t
             <translation>Verification impossible</translation>
         </message>
         <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source>Vérification impossible : Qpf n'est pas calculable (voir la page Qpf)</source>
+            <translation>Verification impossible: Qpf cannot be computed (see the Qpf page)</translation>
+        </message>
+        <message>
             <location filename="../frost/frostcalculationnote.cpp" />
             <source>Note_de_calcul_Gel_</source>
             <translation>Frost_calculation_note_</translation>
@@ -7985,6 +8005,11 @@ type</translation>
             <translation>Structure</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MDR/MG/gel/MG_win.qml" />
+            <source>Les données ont changé depuis la dernière vérification : cliquez sur « Valider » pour la refaire.</source>
+            <translation>The data have changed since the last verification: click “Confirm” to run it again.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/MG/gel/MG_win.qml" line="23" />
             <source>Conditions météo</source>
             <translation>Weather conditions</translation>
@@ -8488,6 +8513,11 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="20" />
             <source>Fichier non charge</source>
             <translation>File not loaded</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" />
+            <source>Les données ont changé depuis le dernier calcul : cliquez sur « Calculer ».</source>
+            <translation>The data have changed since the last calculation: click “Calculate”.</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="31" />

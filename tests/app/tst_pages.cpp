@@ -1,5 +1,6 @@
 // Interface tests of the shell pages: the real main window from the program's compiled resources, with the same
 // registrations and the same "traducteur" as the program.
+#include "../support/notepdf.h"
 #include "startup.h"
 #include "translator.h"
 
@@ -41,6 +42,11 @@ public:
         return QString::fromUtf8(bytes.constData(), bytes.size());
     }
     Q_INVOKABLE bool removeFile(const QString &path) const { return !QFile::exists(path) || QFile::remove(path); }
+    // The text of a PDF note as poppler lays it out, pages separated by form feeds; empty without poppler's tools.
+    Q_INVOKABLE QString pdfText(const QString &path) const
+    {
+        return notepdf::toolsPresent() ? notepdf::text(path) : QString();
+    }
     Q_INVOKABLE QStringList openedDocuments() const { return m_opened; }
 
     // A file of that name in the tests' working folder, for the documents a test saves.

@@ -47,6 +47,7 @@ private slots:
     void optionsGivePages_data();
     void optionsGivePages();
     void noteOfARun();
+    void noteWithoutQpf();
     void englishNote();
     void sameMinuteKeepsBothNotes();
     void unwritableNoteIsReported_data();
@@ -222,6 +223,38 @@ void TestFrostCalculationNote::noteOfARun()
     QCOMPARE(viewer.opened.size(), 1);
     const QString fontFault = notepdf::fontFault(pdf);
     QVERIFY2(fontFault.isEmpty(), qPrintable(fontFault));
+}
+
+// A thick pavement whose e was typed out of [0 ; 1] m after a verification: Qm and Qpf cannot be computed. The note
+// says so where it would print them, and concludes nothing from the Ia of the pick an earlier verification left.
+void TestFrostCalculationNote::noteWithoutQpf()
+{
+    SKIP_WITHOUT_KERNEL_OR_PDF_TOOLS();
+    std::unique_ptr<FrostProject> p = project(true);
+    QVERIFY(p);
+    Qpf *q = p->getQpf();
+    q->setIsHeavyRoadWay(true);
+    q->setE(0.4);
+    QVERIFY(q->getQpf() > 0.0);
+    p->getFrostResult()->setQpfVal(q->getQpf());
+    const double ia = p->getFrostResult()->getIatmVal();
+    QVERIFY2(ia > 270.0, "the earlier pick passes Ir = 270: a verdict drawn from it would read as met");
+    // The page keeps a thickness typed out of [0 ; 1] m as -1.
+    q->setE(-1.0);
+    QCOMPARE(q->getQm(), Qpf::NOT_COMPUTABLE);
+    QCOMPARE(q->getQpf(), Qpf::NOT_COMPUTABLE);
+    ViewerStub viewer;
+    const QString pdf =
+        p->generateFrostCalculationNote("", true, true, true, true, false, false, false, false, "Ia et Is = f(Qpf)",
+                                        "Quantité de gel = f(t)", "Profils θ = f(z)", "ignoré");
+    QVERIFY(!pdf.isEmpty());
+    const QString all = wholeText(pdf);
+    for (const char *text :
+         {"Qm non calculable", "Qpf : non calculable", "Valeur de e non valide",
+          "La quantité de gel admissible Qpf n'est pas calculable", "il est impossible de conclure la vérification"})
+        QVERIFY2(all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " missing in " + all));
+    for (const char *text : {"-1.000", "-1.00", "Vérification satisfaite", "Vérification rejetée", "≥", "Ia = "})
+        QVERIFY2(!all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " found in " + all));
 }
 
 void TestFrostCalculationNote::sameMinuteKeepsBothNotes()

@@ -7,6 +7,8 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "mirtdolvemodel.h"
+#include "qpf.h"
 #include "recentprojectlist.h"
 #include "specialmodel.h"
 #include "structure.h"
@@ -16,6 +18,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -65,6 +69,8 @@ private slots:
     void prepareForRoad();
     void structureOwnership();
     void lists();
+    void resultsFollowTheirInputs_data();
+    void resultsFollowTheirInputs();
 
 private:
     MaterialDB m_materialDB;
@@ -353,6 +359,55 @@ void TestFrostProject::lists()
     QCOMPARE(p.getEl(0), -1.0);
     QCOMPARE(p.getSl(-1), -1.0);
     QCOMPARE(p.getEl(p.getEn()), -1.0);
+}
+
+using ProjectChange = std::function<void(FrostProject &)>;
+Q_DECLARE_METATYPE(ProjectChange)
+
+void TestFrostProject::resultsFollowTheirInputs_data()
+{
+    QTest::addColumn<ProjectChange>("change");
+    QTest::addColumn<bool>("current");
+    const auto layer = [](FrostProject &p, int i) { return p.getStructure()->getLayer(i); };
+    QTest::newRow("nothing") << ProjectChange([](FrostProject &) {}) << true;
+    QTest::newRow("a thickness") << ProjectChange([=](FrostProject &p) { layer(p, 1)->setEpaisseur(0.3); }) << false;
+    QTest::newRow("a water content") << ProjectChange([=](FrostProject &p) { layer(p, 2)->setW(9.0); }) << false;
+    QTest::newRow("the platform top") << ProjectChange([](FrostProject &p) { p.getStructure()->setIndexLayerZpf(0); })
+                                      << false;
+    QTest::newRow("Kcr") << ProjectChange([](FrostProject &p) { p.getMirtDolveModel()->setA(0.8); }) << false;
+    QTest::newRow("Ki") << ProjectChange([](FrostProject &p) { p.setKi(0.9); }) << false;
+    QTest::newRow("Ir") << ProjectChange([](FrostProject &p) { p.setMeteoIRVal(312.5); }) << false;
+    QTest::newRow("the winter") << ProjectChange([](FrostProject &p) { p.setMeteoIRType(1); }) << false;
+    QTest::newRow("the observation length")
+        << ProjectChange([](FrostProject &p) { p.getFrostResult()->setLenghtObsv(40.0); }) << false;
+    // The admissible frost quantity the verdict reads Ia at (none for the default platform, which does not freeze).
+    QTest::newRow("Qpf") << ProjectChange([](FrostProject &p) {
+        p.getQpf()->setConfigPlatForm(5);
+        p.getQpf()->setPSGT(0.25);
+    }) << false;
+    // What only the road calculation reads leaves the frost results standing.
+    QTest::newRow("a modulus") << ProjectChange([=](FrostProject &p) { layer(p, 0)->setModule(9000.0); }) << true;
+    QTest::newRow("a bond") << ProjectChange([=](FrostProject &p) { layer(p, 0)->setInterface(2); }) << true;
+    QTest::newRow("changed and put back") << ProjectChange([=](FrostProject &p) {
+        const double h = layer(p, 1)->getEpaisseur();
+        layer(p, 1)->setEpaisseur(h + 0.1);
+        layer(p, 1)->setEpaisseur(h);
+    }) << true;
+}
+
+void TestFrostProject::resultsFollowTheirInputs()
+{
+    QFETCH(ProjectChange, change);
+    QFETCH(bool, current);
+    FrostProject p;
+    p.setMaterialDB(&m_materialDB);
+    p.initDefaultStruct();
+    QVERIFY2(!p.getResultsCurrent(), "nothing computed yet");
+    // Without the kernel the calculation stops, and says why: what it says belongs to these inputs all the same.
+    p.calculateFrost();
+    QVERIFY(p.getResultsCurrent());
+    change(p);
+    QCOMPARE(p.getResultsCurrent(), current);
 }
 
 QTEST_GUILESS_MAIN(TestFrostProject)

@@ -6,19 +6,18 @@
 #include <cmath>
 #include <functional>
 
-// Damage curves of known shape sampled at whole degrees, as the calculation samples them, against the crossings
-// solved in closed form.
+// Damage curves of known shape sampled at whole degrees, as the calculation samples them: a crossing between two
+// whole degrees is their linear interpolation, computed here by hand; a crossing inside a degree where the curve
+// passes the level and comes back is located on the curve, against its closed form.
 class TstEquivalentTemperature : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void closedForms_data();
-    void closedForms();
-    void samplesOnTheLevel_data();
-    void samplesOnTheLevel();
-    void rounded_data();
-    void rounded();
+    void crossings_data();
+    void crossings();
+    void text_data();
+    void text();
 };
 
 namespace {
@@ -31,7 +30,9 @@ QList<double> degrees()
     return t;
 }
 
-QList<double> sampled(const std::function<double(double)> &f)
+using Curve = std::function<double(double)>;
+
+QList<double> sampled(const Curve &f)
 {
     QList<double> d;
     for (double t : degrees())
@@ -39,119 +40,141 @@ QList<double> sampled(const std::function<double(double)> &f)
     return d;
 }
 
+// The straight line through the curve at the whole degrees lo and lo + 1, where it meets the level.
+double byHand(const Curve &f, double level, int lo)
+{
+    return lo + (level - f(lo)) / (f(lo + 1) - f(lo));
+}
+
 } // namespace
 
-using Curve = std::function<double(double)>;
 Q_DECLARE_METATYPE(Curve)
 
-void TstEquivalentTemperature::closedForms_data()
+void TstEquivalentTemperature::crossings_data()
 {
     QTest::addColumn<Curve>("curve");
     QTest::addColumn<double>("level");
     QTest::addColumn<QList<double>>("expected");
-    // A power-law damage growing ten-fold every 17 degrees: D = 1e-4 · 10^(θ/17) meets 1e-3·π at 17·log10(10π).
+    QTest::addColumn<double>("tolerance");
+    // Whether the curve has to be computed between whole degrees to find them.
+    QTest::addColumn<bool>("insideADegree");
+    const double interpolated = 1e-12; // the same two divisions in another order
+    const double located = 10 * EquivalentTemperature::PEAK_PRECISION;
+
+    // A power-law damage growing ten-fold every 17 degrees meets 1e-3·π at 17·log10(10π) = 25.4; the straight line
+    // between 25 and 26 °C meets it a little higher, where the result reads it.
     const Curve rising = [](double t) { return 1e-4 * std::pow(10.0, t / 17.0); };
-    QTest::newRow("rising, between degrees") << rising << 1e-3 * M_PI << QList<double>{17.0 * std::log10(10.0 * M_PI)};
-    // Damages far below one, as most are: an absolute tolerance would take whole degrees for crossings here.
+    QTest::newRow("rising, between degrees")
+        << rising << 1e-3 * M_PI << QList<double>{byHand(rising, 1e-3 * M_PI, 25)} << interpolated << false;
+    // Damages far below one, as most are: an absolute tolerance would take every whole degree for a crossing here.
     const Curve tiny = [](double t) { return 1e-9 * std::exp(0.15 * t); };
-    QTest::newRow("tiny damages") << tiny << 1e-9 * std::exp(0.15 * 20.61) << QList<double>{20.61};
+    const double tinyLevel = 1e-9 * std::exp(0.15 * 20.61);
+    QTest::newRow("tiny damages") << tiny << tinyLevel << QList<double>{byHand(tiny, tinyLevel, 20)} << interpolated
+                                  << false;
     const Curve falling = [](double t) { return 3.0 * std::exp(-0.08 * t); };
-    QTest::newRow("falling") << falling << 3.0 * std::exp(-0.08 * 28.16) << QList<double>{28.16};
-    // A curve with a maximum at 12 °C crosses a lower level twice, once on each side.
+    const double fallingLevel = 3.0 * std::exp(-0.08 * 28.16);
+    QTest::newRow("falling") << falling << fallingLevel << QList<double>{byHand(falling, fallingLevel, 28)}
+                             << interpolated << false;
+    // A curve with a maximum at 12 °C crosses a lower level twice, at 12 ∓ 18.6 °C.
     const Curve hump = [](double t) { return 1e-5 * std::exp(-0.002 * (t - 12.0) * (t - 12.0)); };
-    const double h = std::sqrt(std::log(2.0) / 0.002);
-    QTest::newRow("two crossings") << hump << 0.5e-5 << QList<double>{12.0 - h, 12.0 + h};
-    QTest::newRow("level above the curve") << hump << 2e-5 << QList<double>{};
-    QTest::newRow("level below the whole range") << rising << 1e-9 << QList<double>{};
-    // A maximum between two degrees, both samples below the level: the curve still crosses it twice there.
+    QTest::newRow("two crossings") << hump << 0.5e-5
+                                   << QList<double>{byHand(hump, 0.5e-5, -7), byHand(hump, 0.5e-5, 30)} << interpolated
+                                   << false;
+    QTest::newRow("level above the curve") << hump << 2e-5 << QList<double>{} << 0.0 << false;
+    QTest::newRow("level below the whole range") << rising << 1e-9 << QList<double>{} << 0.0 << false;
+    QTest::newRow("no damage has no equivalent temperature")
+        << Curve([](double) { return 0.0; }) << 0.0 << QList<double>{} << 0.0 << false;
+    // A curve that starts at zero (no strain below some temperature) is interpolated from there.
+    QTest::newRow("from zero") << Curve([](double t) { return t < 0.0 ? 0.0 : t * 1e-3; }) << 0.5e-3
+                               << QList<double>{0.5} << interpolated << false;
+
+    // Whole degrees on the level, to the tolerance relative to it: the degree itself, once.
+    const double at15 = rising(15.0);
+    QTest::newRow("a degree on the level") << rising << at15 << QList<double>{15.0} << 0.0 << false;
+    QTest::newRow("a degree on the level to rounding")
+        << rising << at15 * (1 + 1e-13) << QList<double>{15.0} << 0.0 << false;
+    // Within the tolerance but on the other side of the level from the next degree: still one value, the degree.
+    QTest::newRow("a degree within the tolerance, below the level")
+        << rising << at15 * (1 + 0.5 * EquivalentTemperature::RELATIVE_TOLERANCE) << QList<double>{15.0} << 0.0
+        << false;
+    QTest::newRow("a degree within the tolerance, above the level")
+        << rising << at15 * (1 - 0.5 * EquivalentTemperature::RELATIVE_TOLERANCE) << QList<double>{15.0} << 0.0
+        << false;
+    // Just past the tolerance the crossing is interpolated, a hair beside the degree.
+    const double past = at15 * (1 + 2 * EquivalentTemperature::RELATIVE_TOLERANCE);
+    QTest::newRow("past the tolerance") << rising << past << QList<double>{byHand(rising, past, 15)} << interpolated
+                                        << false;
+    // Flat from 10 to 14 °C on the level: one contact, at its middle.
+    const Curve plateau = [](double t) {
+        return t < 10.0 ? 2e-6 * std::exp(0.1 * (t - 10.0)) : (t <= 14.0 ? 2e-6 : 2e-6 * std::exp(0.1 * (t - 14.0)));
+    };
+    QTest::newRow("a flat run on the level") << plateau << 2e-6 << QList<double>{12.0} << 0.0 << false;
+
+    // A maximum at 12.5 °C, both whole degrees around it below the level: the curve passes the level and comes back
+    // inside the degree, at 12.5 ∓ w.
     const Curve peak = [](double t) { return 1e-5 * std::exp(-0.05 * (t - 12.5) * (t - 12.5)); };
     const double w = std::sqrt(-std::log(0.995) / 0.05);
-    QTest::newRow("peak between degrees") << peak << 0.995e-5 << QList<double>{12.5 - w, 12.5 + w};
-    QTest::newRow("no damage has no equivalent temperature")
-        << Curve([](double) { return 0.0; }) << 0.0 << QList<double>{};
-    // A curve that starts at zero (no strain below some temperature) is interpolated linearly from there.
-    QTest::newRow("from zero") << Curve([](double t) { return t < 0.0 ? 0.0 : t * 1e-3; }) << 0.5e-3
-                               << QList<double>{0.5};
+    QTest::newRow("peak inside a degree") << peak << 0.995e-5 << QList<double>{12.5 - w, 12.5 + w} << located << true;
+    // A level a hair below the peak: two crossings 0.01 °C apart, both told apart.
+    const double hair = 1e-5 * std::exp(-0.05 * 0.005 * 0.005);
+    QTest::newRow("just below the peak") << peak << hair << QList<double>{12.495, 12.505} << located << true;
+    // The level on the peak itself: the curve touches it once.
+    QTest::newRow("level on the peak") << peak << 1e-5 << QList<double>{12.5} << 1e-3 << true;
+    // A trough inside a degree, both samples above the level.
+    const Curve trough = [peak](double t) { return 2e-5 - peak(t); };
+    QTest::newRow("trough inside a degree")
+        << trough << 2e-5 - 0.995e-5 << QList<double>{12.5 - w, 12.5 + w} << located << true;
+    // The whole degree 12 on the level and the peak at 12.3 above it: 12, then the fall through the level before 13.
+    const Curve early = [](double t) { return 1e-5 * std::exp(-0.05 * (t - 12.3) * (t - 12.3)); };
+    QTest::newRow("a degree on the level, the peak after it")
+        << early << early(12.0) << QList<double>{12.0, 12.6} << located << true;
 }
 
-void TstEquivalentTemperature::closedForms()
+void TstEquivalentTemperature::crossings()
 {
     QFETCH(Curve, curve);
     QFETCH(double, level);
     QFETCH(QList<double>, expected);
-    // From the samples alone, the cubic places a crossing to the resolution shown; with the curve itself at hand,
-    // the crossing is narrowed to the tolerance, in a few evaluations.
-    for (const bool exact : {false, true}) {
-        int evaluations = 0;
-        const EquivalentTemperature::DamageAt damageAt = [&](double t) {
-            ++evaluations;
-            return curve(t);
-        };
-        const QList<double> found = EquivalentTemperature::crossings(
-            degrees(), sampled(curve), level, exact ? damageAt : EquivalentTemperature::DamageAt());
-        QCOMPARE(found.size(), expected.size());
-        for (int i = 0; i < found.size(); ++i)
-            QCOMPARE_NEAR(found.at(i), expected.at(i),
-                          exact ? EquivalentTemperature::TOLERANCE : EquivalentTemperature::RESOLUTION / 2,
-                          exact ? "narrowed on the curve" : "estimated from the samples");
-        QVERIFY2(evaluations <= 25 * expected.size() + 1, qPrintable(QString::number(evaluations)));
+    QFETCH(double, tolerance);
+    QFETCH(bool, insideADegree);
+    int evaluations = 0;
+    const EquivalentTemperature::DamageAt damageAt = [&](double t) {
+        ++evaluations;
+        return curve(t);
+    };
+    const QList<double> found = EquivalentTemperature::crossings(degrees(), sampled(curve), level, damageAt);
+    QCOMPARE(found.size(), expected.size());
+    for (int i = 0; i < found.size(); ++i)
+        QCOMPARE_NEAR(found.at(i), expected.at(i), tolerance, "interpolated, or located on the curve");
+    // The curve is computed again only around a sampled maximum or minimum, and a bounded number of times.
+    QVERIFY2(evaluations <= 2 * EquivalentTemperature::MAX_PEAK_EVALUATIONS, qPrintable(QString::number(evaluations)));
+    // From the samples alone, everything but a crossing inside one degree.
+    const QList<double> fromSamples = EquivalentTemperature::crossings(degrees(), sampled(curve), level);
+    if (insideADegree) {
+        QVERIFY(fromSamples.size() < found.size());
+    } else {
+        QCOMPARE(fromSamples, found);
     }
 }
 
-void TstEquivalentTemperature::samplesOnTheLevel_data()
-{
-    QTest::addColumn<QList<double>>("damages");
-    QTest::addColumn<double>("level");
-    QTest::addColumn<QList<double>>("expected");
-    const QList<double> t = degrees();
-    QList<double> rising;
-    for (double x : t)
-        rising.append(1e-6 * std::exp(0.1 * x));
-    const double at15 = rising.at(35);
-    QTest::newRow("a degree on the level is one crossing") << rising << at15 << QList<double>{15.0};
-    // The same to a rounding of the last digits: still one crossing, not one for each interval beside it.
-    QTest::newRow("a degree on the level to rounding") << rising << at15 * (1 + 1e-13) << QList<double>{15.0};
-    QList<double> plateau = rising;
-    for (int i = 30; i <= 34; ++i)
-        plateau[i] = 2e-6;
-    for (int i = 35; i < plateau.size(); ++i)
-        plateau[i] = 2e-6 * std::exp(0.1 * (t.at(i) - 14.0));
-    for (int i = 0; i < 30; ++i)
-        plateau[i] = 2e-6 * std::exp(0.1 * (t.at(i) - 10.0));
-    QTest::newRow("a flat run on the level is one crossing at its middle") << plateau << 2e-6 << QList<double>{12.0};
-    QList<double> touch;
-    for (double x : t)
-        touch.append(1e-6 * (1.0 - 0.001 * (x - 5.0) * (x - 5.0)));
-    QTest::newRow("a maximum that touches the level") << touch << 1e-6 << QList<double>{5.0};
-}
-
-void TstEquivalentTemperature::samplesOnTheLevel()
-{
-    QFETCH(QList<double>, damages);
-    QFETCH(double, level);
-    QFETCH(QList<double>, expected);
-    const QList<double> found = EquivalentTemperature::crossings(degrees(), damages, level);
-    QCOMPARE(found.size(), expected.size());
-    for (int i = 0; i < found.size(); ++i)
-        QCOMPARE_NEAR(found.at(i), expected.at(i), 1e-9, "a sample on the level is the crossing itself");
-}
-
-void TstEquivalentTemperature::rounded_data()
+void TstEquivalentTemperature::text_data()
 {
     QTest::addColumn<double>("theta");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("20.61") << 20.61 << "20.6";
-    QTest::newRow("28.16") << 28.16 << "28.2";
-    QTest::newRow("-0.04") << -0.04 << "0.0";
-    QTest::newRow("-7.45") << -7.46 << "-7.5";
-    QTest::newRow("whole") << 15.0 << "15.0";
+    QTest::newRow("six significant digits") << 17.712345 << "17.7123";
+    QTest::newRow("two crossings 0.01 apart") << 21.594149 << "21.5941";
+    QTest::newRow("fewer digits when exact") << 21.58 << "21.58";
+    QTest::newRow("a whole degree") << 15.0 << "15";
+    QTest::newRow("below zero") << -7.4612345 << "-7.46123";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("near zero") << 0.000123456789 << "0.000123457";
 }
 
-void TstEquivalentTemperature::rounded()
+void TstEquivalentTemperature::text()
 {
     QFETCH(double, theta);
     QFETCH(QString, shown);
-    QCOMPARE(QString::number(EquivalentTemperature::rounded(theta), 'f', 1), shown);
+    QCOMPARE(EquivalentTemperature::text(theta), shown);
 }
 
 QTEST_GUILESS_MAIN(TstEquivalentTemperature)

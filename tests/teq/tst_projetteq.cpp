@@ -8,11 +8,14 @@
 #include "materialdb.h"
 #include "projetteq.h"
 #include "structure.h"
+#include "thetadata.h"
 #include "trafficdata.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 class TstProjetTEq : public QObject
 {
@@ -34,6 +37,8 @@ private slots:
     void layerTemperatureFrequency_data();
     void layerTemperatureFrequency();
     void layerTemperatureFrequencyModulus();
+    void inputSignature_data();
+    void inputSignature();
 };
 
 void TstProjetTEq::constructionDefaults()
@@ -296,6 +301,74 @@ void TstProjetTEq::layerTemperatureFrequencyModulus()
     const int last = p.getStructure()->getLayerNb() - 1;
     QVERIFY(p.getStructure()->getLayer(last)->getMatType() != QLatin1String("bitum"));
     QVERIFY(!p.setLayerTemperatureFrequency(last, 20.0, 10.0).isEmpty());
+}
+
+using TEqChange = std::function<void(ProjetTEq &, const QString &folder)>;
+Q_DECLARE_METATYPE(TEqChange)
+
+namespace {
+
+// A day of two profiles whose temperature at every depth is `celsius`, in the folder under `name`.
+QUrl profiles(const QString &folder, const QString &name, double celsius)
+{
+    const QByteArray t = QByteArray::number(celsius);
+    const QByteArray row = '\t' + t + '\t' + t + '\n';
+    QFile f(folder + QLatin1Char('/') + name);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write("Date\tz=0.00\tz=1.00\n16/07/2003 14:00" + row + "16/07/2003 15:00" + row);
+    return QUrl::fromLocalFile(f.fileName());
+}
+
+} // namespace
+
+void TstProjetTEq::inputSignature_data()
+{
+    QTest::addColumn<TEqChange>("change");
+    QTest::addColumn<bool>("same");
+    const auto layer = [](ProjetTEq &p, int i) { return p.getStructure()->getLayer(i); };
+    QTest::newRow("nothing") << TEqChange([](ProjetTEq &, const QString &) {}) << true;
+    QTest::newRow("the same file read again") << TEqChange([](ProjetTEq &p, const QString &folder) {
+        p.getThetaData()->loadThetaDataFF(profiles(folder, "day.txt", 15));
+    }) << true;
+    // Another file, or the same file changed since it was read.
+    QTest::newRow("another profile file") << TEqChange([](ProjetTEq &p, const QString &folder) {
+        p.getThetaData()->loadThetaDataFF(profiles(folder, "other.txt", 15));
+    }) << false;
+    QTest::newRow("the file changed and read again") << TEqChange([](ProjetTEq &p, const QString &folder) {
+        p.getThetaData()->loadThetaDataFF(profiles(folder, "day.txt", 16));
+    }) << false;
+    QTest::newRow("a thickness") << TEqChange([=](ProjetTEq &p, const QString &) { layer(p, 0)->setEpaisseur(0.12); })
+                                 << false;
+    QTest::newRow("a fatigue slope") << TEqChange([=](ProjetTEq &p, const QString &) {
+        layer(p, 0)->getAVStdRoad()->setDblMUnB(6.0);
+    }) << false;
+    QTest::newRow("a criterion left out")
+        << TEqChange([=](ProjetTEq &p, const QString &) { layer(p, 3)->getAVStdRoad()->setBoxChecked(false); })
+        << false;
+    QTest::newRow("the twin's spacing") << TEqChange([](ProjetTEq &p, const QString &) {
+        p.getJumelage()->setEntreAxe(0.4);
+    }) << false;
+    QTest::newRow("an hour's share of the traffic")
+        << TEqChange([](ProjetTEq &p, const QString &) { p.getTrafficData()->setPropTrafficI(3, 0.5); }) << false;
+    QTest::newRow("the week-end rule") << TEqChange([](ProjetTEq &p, const QString &) {
+        p.getTrafficData()->setIsWEOptionActivated(false);
+    }) << false;
+    QTest::newRow("the ε6 law") << TEqChange([](ProjetTEq &p, const QString &) { p.getEpsiData()->setLoi(1); })
+                                << false;
+}
+
+void TstProjetTEq::inputSignature()
+{
+    QFETCH(TEqChange, change);
+    QFETCH(bool, same);
+    QTemporaryDir dir;
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    QCOMPARE(p.getThetaData()->loadThetaDataFF(profiles(dir.path(), "day.txt", 15)), 1);
+    const QString before = p.getInputSignature();
+    QCOMPARE(before.size(), 40);
+    change(p, dir.path());
+    QCOMPARE(p.getInputSignature() == before, same);
 }
 
 QTEST_GUILESS_MAIN(TstProjetTEq)

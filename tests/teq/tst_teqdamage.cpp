@@ -33,6 +33,8 @@ private slots:
     void stateOfResultsAfterRefusal();
     void uniformTemperatureBetweenDegrees_data();
     void uniformTemperatureBetweenDegrees();
+    void insideTheDegreeOfThePeak_data();
+    void insideTheDegreeOfThePeak();
     void twoLevelProfiles_data();
     void twoLevelProfiles();
 
@@ -60,6 +62,11 @@ void TstTEqDamage::uniformProfileFindsItsTemperature_data()
     QTest::newRow("one profile, layer whole") << "uniform-single.txt" << true << 1 << 15 << 5079;
     // Wednesday 16 July 2003 at 2, 6, 10, 14, 18 and 22 h: 761 + 2539 + 5925 + 5079 + 7110 + 3386.
     QTest::newRow("six profiles, sliced layer") << "uniform-day.txt" << false << 6 << 12 << 24800;
+    // Every hour of Wednesday 16 July 2003 at one temperature: the whole day's traffic, 100443 heavy vehicles cut
+    // to whole numbers hour by hour.
+    QTest::newRow("a day at -10") << "" << false << 24 << -10 << 100429;
+    QTest::newRow("a day at 0") << "" << false << 24 << 0 << 100429;
+    QTest::newRow("a day at 33") << "" << false << 24 << 33 << 100429;
 }
 
 void TstTEqDamage::uniformProfileFindsItsTemperature()
@@ -71,7 +78,8 @@ void TstTEqDamage::uniformProfileFindsItsTemperature()
     QFETCH(int, traffic);
     MaterialDB db;
     ProjetTEq p(nullptr, &db, m_kernel.get());
-    const QUrl url = QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + file);
+    const QUrl url = file.isEmpty() ? dayOfProfiles(QStringLiteral("whole.txt"), [&](int) { return theta; })
+                                    : QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + file);
     QCOMPARE(yearFirst ? p.getThetaData()->loadThetaDataFSF(url) : p.getThetaData()->loadThetaDataFF(url), 1);
     QCOMPARE(p.getThetaData()->getNbProfiles(), profiles);
     p.calculateDam();
@@ -79,10 +87,13 @@ void TstTEqDamage::uniformProfileFindsItsTemperature()
     QCOMPARE(p.totalTraffic(), traffic);
     const int P = p.getThetaData()->getSubPlansToCalculate().size();
     QCOMPARE(P, 2);
-    // Three runs per profile and per point of each curve, and a few more where a crossing lies between two degrees.
+    // Three runs per profile and per point of each curve; more only where a peak inside one degree is looked for.
     const long extra = p.kernelCalls() - 3L * (profiles + 71 * P);
-    QVERIFY2(extra >= 0 && extra % 3 == 0 && extra <= 3L * 2 * 2 * 25, qPrintable(QString::number(extra)));
+    QVERIFY2(extra >= 0 && extra % 3 == 0 && extra <= 3L * P * 2 * EquivalentTemperature::MAX_PEAK_EVALUATIONS,
+             qPrintable(QString::number(extra)));
     QCOMPARE(p.get2DDataDamage()->getNbFct(), P);
+    const QStringList lines = p.getQSResu().split(QLatin1Char('\n'));
+    int block = 0;
     for (int i = 0; i < P; ++i) {
         const double dmax = p.getTEqDomm(i);
         QVERIFY2(dmax > 0.0, "the default structure is damaged by the default traffic");
@@ -90,19 +101,21 @@ void TstTEqDamage::uniformProfileFindsItsTemperature()
         // Every sub-layer sits at theta in each profile: the uniform curve at theta repeats the same kernel runs, so
         // its damage is the cumulated one up to the rounding of the trapezoidal mean temperature.
         QCOMPARE_NEAR(atTheta / dmax, 1.0, 1e-9, "same moduli, strains and traffic");
-        // One value per crossing: theta itself, and for the tensile strain, whose curve has a maximum near 21 degC,
-        // the temperature on the other side of the maximum with the same damage.
+        // Theta is a whole degree on the level: it is an equivalent temperature exactly, written as typed, and the
+        // only one of its crossing. The tensile strain's curve has its maximum near 21.6 °C: a damage below it is
+        // met once more on the other side of the maximum.
         const QList<double> teq = p.equivalentTemperatures(i);
+        const QStringList shown = p.getTEqTemperatureTexts(i);
+        QVERIFY2(shown.contains(QString::number(theta)), qPrintable(shown.join(" ; ")));
+        QVERIFY(teq.contains(double(theta)));
         QCOMPARE(teq.size(), i == 0 ? 2 : 1);
-        int at = -1;
-        for (int k = 0; k < teq.size(); ++k) {
-            if (std::fabs(teq.at(k) - theta) < 1e-6)
-                at = k;
+        if (i == 0) {
+            const double other = teq.at(0) == theta ? teq.at(1) : teq.at(0);
+            QVERIFY2(theta < 21 ? other > 22.0 : other < 21.0, "the other crossing lies across the maximum");
         }
-        QVERIFY2(at >= 0,
-                 qPrintable(QStringLiteral("point %1: %2 not among the equivalent temperatures").arg(i).arg(theta)));
-        if (i == 0)
-            QVERIFY2(teq.at(1) > 22.0, "the second crossing lies past the maximum");
+        block = lines.indexOf(QStringLiteral("Critere ") + QString::number(i), block);
+        QCOMPARE(lines.value(block + 75),
+                 QStringLiteral("teq ; ") + shown.join(QStringLiteral(" ; ")) + QStringLiteral(" ; "));
     }
     // A warmer, softer bituminous layer spreads the load less: the platform strain and its damage grow with θ up to
     // 40 degC, where the material's modulus table ends (above it the modulus, hence the damage, stays flat).
@@ -140,15 +153,17 @@ void TstTEqDamage::resultTextAndExport()
     QCOMPARE(lines.at(results + 5), QStringLiteral("Temperature ; Dommage "));
     QCOMPARE(lines.at(results + 6).left(6), QStringLiteral("-20 ; "));
     QCOMPARE(lines.at(results + 6 + 70).left(5), QStringLiteral("50 ; "));
-    // The equivalent temperatures of the tensile strain: one per crossing, with one decimal.
-    QCOMPARE(p.equivalentTemperatures(0).size(), 2);
+    // The equivalent temperatures of the tensile strain: one per crossing, with six significant digits, the numbers
+    // the page marks on the graph being the ones written.
+    const QList<double> teq = p.equivalentTemperatures(0);
+    QCOMPARE(teq.size(), 2);
     const QString teqLine = lines.at(results + 6 + 71);
-    QCOMPARE(teqLine, QStringLiteral("teq ; %1 ; %2 ; ")
-                          .arg(EquivalentTemperature::rounded(p.equivalentTemperatures(0).at(0)), 0, 'f', 1)
-                          .arg(EquivalentTemperature::rounded(p.equivalentTemperatures(0).at(1)), 0, 'f', 1));
+    QCOMPARE(teqLine, QStringLiteral("teq ; %1 ; %2 ; ").arg(teq.at(0), 0, 'g', 6).arg(teq.at(1), 0, 'g', 6));
+    QCOMPARE(p.getTEqTemperatureTexts(0),
+             QStringList({QString::number(teq.at(0), 'g', 6), QString::number(teq.at(1), 'g', 6)}));
     QCOMPARE(p.getTEqTemperatures(0).size(), 2);
-    QCOMPARE(p.getTEqTemperatures(0).at(0).toDouble(),
-             EquivalentTemperature::rounded(p.equivalentTemperatures(0).at(0)));
+    for (int k = 0; k < 2; ++k)
+        QCOMPARE(p.getTEqTemperatures(0).at(k).toDouble(), QString::number(teq.at(k), 'g', 6).toDouble());
 
     QTemporaryDir dir;
     const QUrl out = QUrl::fromLocalFile(dir.filePath(QStringLiteral("resu.csv")));
@@ -281,8 +296,15 @@ void TstTEqDamage::uniformTemperatureBetweenDegrees_data()
     QTest::addColumn<double>("theta");
     QTest::newRow("-7.46") << -7.46;
     QTest::newRow("20.37") << 20.37;
-    // Between the two samples around the tensile strain's maximum, both below the damage of a day at 21.8 degC.
-    QTest::newRow("21.8, past the sampled maximum") << 21.8;
+}
+
+// The straight line between the curve's whole degrees around t meets the level at the value returned.
+static double interpolatedByHand(const QList<double> &curve, double level, double t)
+{
+    const int lo = static_cast<int>(std::floor(t));
+    const double d0 = curve.at(lo + 20);
+    const double d1 = curve.at(lo + 21);
+    return lo + (level - d0) / (d1 - d0);
 }
 
 void TstTEqDamage::uniformTemperatureBetweenDegrees()
@@ -294,17 +316,50 @@ void TstTEqDamage::uniformTemperatureBetweenDegrees()
         p.getThetaData()->loadThetaDataFF(dayOfProfiles(QStringLiteral("uniform.txt"), [&](int) { return theta; })), 1);
     p.calculateDam();
     QCOMPARE(p.getCalcError(), QString());
-    // Every hour at theta: the damage is the curve's value at theta, so theta is an equivalent temperature, found
-    // between the whole degrees the curve is computed at. The platform strain grows with θ: it is the only one.
+    // Every hour at theta: the damage is the curve's value at theta, met between the whole degrees around theta,
+    // where the straight line between them gives the equivalent temperature. The platform strain grows with θ: it
+    // is the only one.
     const QList<double> platform = p.equivalentTemperatures(1);
     QCOMPARE(platform.size(), 1);
-    QCOMPARE_NEAR(platform.first(), theta, 2 * EquivalentTemperature::TOLERANCE, "narrowed on the computed damage");
-    double nearest = 1e9;
-    for (double t : p.equivalentTemperatures(0))
-        nearest = std::fabs(t - theta) < std::fabs(nearest - theta) ? t : nearest;
-    QCOMPARE_NEAR(nearest, theta, 2 * EquivalentTemperature::TOLERANCE, "narrowed on the computed damage");
-    QVERIFY(p.getQSResu().endsWith(
-        QStringLiteral("\nteq ; %1 ; \n").arg(EquivalentTemperature::rounded(platform.first()), 0, 'f', 1)));
+    QCOMPARE_NEAR(platform.first(), interpolatedByHand(p.curveDamages().at(1), p.getTEqDomm(1), theta), 1e-12,
+                  "the same interpolation");
+    // A straight line across one degree of a curve that changes by some per cent per degree: close to theta.
+    QCOMPARE_NEAR(platform.first(), theta, 0.05, "the error of a chord over one degree");
+    QVERIFY(p.getQSResu().endsWith(QStringLiteral("\nteq ; %1 ; \n").arg(platform.first(), 0, 'g', 6)));
+}
+
+void TstTEqDamage::insideTheDegreeOfThePeak_data()
+{
+    QTest::addColumn<double>("theta");
+    // The tensile strain's curve peaks near 21.59 °C: a day at 21.58 °C, or 21.8 °C on its other side, gives a
+    // damage above the curve at 21 and 22 °C, which the curve meets twice inside that degree.
+    QTest::newRow("21.58, just below the peak") << 21.58;
+    QTest::newRow("21.8, past the peak") << 21.8;
+}
+
+void TstTEqDamage::insideTheDegreeOfThePeak()
+{
+    QFETCH(double, theta);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, m_kernel.get());
+    QCOMPARE(p.getThetaData()->loadThetaDataFF(dayOfProfiles(QStringLiteral("peak.txt"), [&](int) { return theta; })),
+             1);
+    p.calculateDam();
+    QCOMPARE(p.getCalcError(), QString());
+    const double dmax = p.getTEqDomm(0);
+    const QList<double> curve = p.curveDamages().at(0);
+    QVERIFY2(curve.at(41) < dmax && curve.at(42) < dmax, "both whole degrees around the peak below the damage");
+    const QList<double> teq = p.equivalentTemperatures(0);
+    QCOMPARE(teq.size(), 2);
+    QVERIFY(teq.at(0) > 21.0 && teq.at(0) < teq.at(1) && teq.at(1) < 22.0);
+    // One of them is theta itself, located on the curve: the same six digits.
+    const QString shown = QString::number(theta, 'g', 6);
+    QVERIFY2(p.getTEqTemperatureTexts(0).contains(shown), qPrintable(p.getTEqTemperatureTexts(0).join(" ; ")));
+    // The other has the same damage on the other side of the peak: checked against the day of profiles at it.
+    const double other = std::fabs(teq.at(0) - theta) < std::fabs(teq.at(1) - theta) ? teq.at(1) : teq.at(0);
+    const double atOther = damageAt(other, 0, p.maxEvaluationPoint(0), p.totalTraffic());
+    QCOMPARE_NEAR(atOther / dmax, 1.0, 1e-6, "the same damage, to the tolerance of a crossing");
+    QVERIFY(p.getQSResu().contains(QStringLiteral("\nteq ; ") + p.getTEqTemperatureTexts(0).join(" ; ") + " ; \n"));
 }
 
 void TstTEqDamage::twoLevelProfiles_data()
@@ -315,7 +370,7 @@ void TstTEqDamage::twoLevelProfiles_data()
     QTest::addColumn<int>("crossings");
     // The platform strain grows with θ: one equivalent temperature, between the two levels.
     QTest::newRow("platform, 5 and 35 degC") << 1 << 5.0 << 35.0 << 1;
-    // The tensile strain has a maximum near 21 degC: a day spent on either side of it gives a damage that the curve
+    // The tensile strain has a maximum near 21.6 degC: a day spent on either side of it gives a damage that the curve
     // meets twice, once on each side of the maximum.
     QTest::newRow("tensile strain, 5 and 35 degC") << 0 << 5.0 << 35.0 << 2;
 }
@@ -340,10 +395,12 @@ void TstTEqDamage::twoLevelProfiles()
         // A rising curve meets the mixed damage between the two levels; a curve with a maximum may not.
         if (crossings == 1)
             QVERIFY2(t > cool && t < warm, qPrintable(QString::number(t)));
-        // Checked against the damage of the same traffic 0.1 degC on either side: the cumulated damage lies between
-        // them, so the crossing is located to 0.1 degC.
-        const double below = damageAt(t - EquivalentTemperature::RESOLUTION, point, g, p.totalTraffic());
-        const double above = damageAt(t + EquivalentTemperature::RESOLUTION, point, g, p.totalTraffic());
+        // The straight line between the whole degrees around it, by hand.
+        QCOMPARE_NEAR(t, interpolatedByHand(p.curveDamages().at(point), dmax, t), 1e-12, "the same interpolation");
+        // And a true crossing of the curve, to the chord's error: the damage of the same traffic 0.1 degC on either
+        // side of it lies on either side of the cumulated damage.
+        const double below = damageAt(t - 0.1, point, g, p.totalTraffic());
+        const double above = damageAt(t + 0.1, point, g, p.totalTraffic());
         QVERIFY2(
             (below - dmax) * (above - dmax) < 0.0,
             qPrintable(

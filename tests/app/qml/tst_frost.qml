@@ -384,6 +384,23 @@ TestCase {
         input.pickText(field("SGnClass"), "Cendres Volantes");
         compare(q.getMatSGn(), "1\t5\t-1");
         compare(q.getAn(), 17);
+        // Every class whole, in the box and in the list it opens.
+        var classes = field("SGnClass");
+        var box = classes.contentItem;
+        verify(box.contentWidth <= box.width - box.leftPadding - box.rightPadding + 0.5, "Cendres Volantes whole in the box");
+        mouseClick(classes);
+        tryCompare(classes.popup, "opened", true);
+        for (var c = 0; c < classes.count; ++c) {
+            var entry = null;
+            tryVerify(function() {
+                classes.popup.contentItem.positionViewAtIndex(c, ListView.Contain);
+                entry = classes.popup.contentItem.itemAtIndex(c);
+                return entry !== null;
+            });
+            verify(entry.contentItem.implicitWidth <= entry.availableWidth + 0.5, entry.text + " whole in the list");
+        }
+        keyClick(Qt.Key_Escape);
+        tryCompare(classes.popup, "visible", false);
         verify(field("SGnA").readOnly);
         input.typeInto(field("pSGpField"), "0.2");
         verify(q.getQpf() > 0);
@@ -444,20 +461,26 @@ TestCase {
         // Verdicts at the boundaries.
         var q = frost().getQpf();
         frost().setMeteoIRVal(250);
-        var cases = [[6, 250, "     =     ", "          Condition vérifiée"], [6, 249.999, "     >     ", "          Condition non vérifiée"], [2, 249.999, "          ", "Plateforme non gélive, vérification inutile"]];
+        // The Qpf of a platform that freezes, so that there is something to compare.
+        q.setConfigPlatForm(5);
+        q.setPSGT(0.25);
+        verify(q.getQpf() > 0);
+        var cases = [[5, 250, "=", "Condition vérifiée"], [5, 249.999, ">", "Condition non vérifiée"], [2, 249.999, "", "Plateforme non gélive, vérification inutile"]];
         for (var i = 0; i < cases.length; ++i) {
             q.setConfigPlatForm(cases[i][0]);
             canvas.iAtm = cases[i][1];
             page.updateVerdict();
-            var line = field("stationLine").text;
-            compare(line.substring(line.length - cases[i][2].length), cases[i][2], "case " + i);
+            compare(field("stationLine").text, "Station : Ambérieu", "case " + i);
+            compare(field("irLabel").text, "Ir Exceptionnel : 250", "case " + i);
+            compare(field("signLabel").text, cases[i][2], "case " + i);
+            compare(field("signLabel").visible, cases[i][2] !== "", "case " + i);
             compare(field("verdictText").text, cases[i][3], "case " + i);
         }
-        q.setConfigPlatForm(6);
+        q.setConfigPlatForm(5);
         frost().setMeteoIRVal(0);
         canvas.iAtm = 0;
         page.updateVerdict();
-        compare(field("verdictText").text, "          Vérification impossible");
+        compare(field("verdictText").text, "Vérification impossible");
         compare(field("iaLabel").text, "");
         // The probe row holds on one line inside the page, every field usable, even in a window narrower than the
         // default one.
@@ -503,6 +526,135 @@ TestCase {
         // A second verification reloads the page and keeps the graph chosen.
         runVerification();
         verify(field("graphChoice0").checked);
+    }
+
+    // A thick pavement verified with e = 0.4 m, then e typed out of its range: Qpf cannot be computed. The next
+    // verification gives no verdict (not the one of the earlier probe) and says why, and so does the note.
+    function test_noVerdictWithoutQpf() {
+        var drWin = openFrostSide();
+        verify(testHelper.removeFile(testHelper.workDir() + "/frost-noqpf.zmsp"));
+        session().setMdrProjectUrl(testHelper.workFile("frost-noqpf.zmsp"));
+        compare(session().saveSTDRIF(), 0);
+        input.click(field("qpfBtn"));
+        input.pick(field("configCombo"), 4);
+        input.typeInto(field("pSGtField"), "0.25");
+        input.pick(field("qmCombo"), 1);
+        input.typeInto(field("eField"), "0.4");
+        var q = frost().getQpf();
+        verify(q.getQpf() > 0);
+        runVerification();
+        compare(field("qpfProbe").text, "" + Number(Number(q.getQpf()).toFixed(2)));
+        verify(field("iaLabel").text.indexOf("Ia : ") === 0);
+        verify(/^Condition (non )?vérifiée$/.test(field("verdictText").text.trim()), field("verdictText").text);
+        input.click(field("qpfBtn"));
+        input.typeInto(field("eField"), "1.5");
+        compare(q.getQpf(), -1);
+        compare(field("resultQpf").text.indexOf("Qpf =   ["), 0);
+        runVerification();
+        var reason = "Vérification impossible : Qpf n'est pas calculable (voir la page Qpf)";
+        compare(field("verdictText").text, reason);
+        compare(field("iaLabel").text, "");
+        verify(!field("signLabel").visible);
+        compare(field("qpfProbe").text, "");
+        compare(field("stationLine").text, "Station : Ambérieu");
+        // Probing the results at a frost quantity typed by hand reads them there, and still decides nothing.
+        input.typeInto(field("qpfProbe"), "6,76", Qt.Key_Return);
+        compare(field("drawCurveCanvas").qpf, Math.round(frost().getFrostResult().getQpfVal() * 1000) / 1000);
+        verify(field("timeProbe").text !== "");
+        compare(field("verdictText").text, reason);
+        compare(field("iaLabel").text, "");
+        // The note, written from the drawer as a user does.
+        input.click(field("menuButton"));
+        var drawer = field("drawer");
+        tryCompare(drawer, "opened", true);
+        input.click(findChild(drawer.contentItem, "drawer_frostReport"));
+        tryCompare(drawer, "visible", false);
+        var opened = testHelper.openedDocuments().length;
+        input.click(field("frostNoteValidate"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var text = testHelper.pdfText(testHelper.openedDocuments()[opened]);
+        if (text === "")
+            skip("pdftotext (poppler-utils) is not installed");
+
+        var flat = text.replace(/\s+/g, " ");
+        verify(flat.indexOf("Qpf : non calculable") >= 0, flat);
+        verify(flat.indexOf("La quantité de gel admissible Qpf n'est pas calculable") >= 0, flat);
+        for (var word of ["-1.000", "Vérification satisfaite", "Vérification rejetée", "≥"]) verify(flat.indexOf(word) < 0, word + " in the note")
+    }
+
+    // A verification left open on the frost side while the road side changes the structure they share: back on the
+    // frost side the verdict has gone, the page says why, and "Valider" verifies the structure as it is now.
+    function test_verificationDroppedWhenTheRoadChangesTheStructure() {
+        var drWin = openFrostSide();
+        runVerification();
+        compare(drWin.drawerState, 2);
+        // Only going to the road side and back, nothing changed: the verification stays.
+        input.click(field("mechFrostSwitch"));
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "visible", true);
+        // What the window does once it is shown again runs from the event loop: a frame drawn is after it.
+        waitForRendering(h.win.contentItem, 2000);
+        compare(field("verificationPage").item.objectName, "mgCalcul");
+        // A thickness typed on the road side, then back.
+        input.click(field("mechFrostSwitch"));
+        input.typeInto(field("thickness1"), "0.2");
+        fuzzyCompare(frost().getStructure().getLayer(1).getEpaisseur(), 0.2, 1e-12);
+        input.click(field("mechFrostSwitch"));
+        tryVerify(function() {
+            return field("verificationPage").item && field("verificationPage").item.objectName === "calculStarter";
+        }, 3000, "the verification taken away");
+        verify(field("staleMessage").visible);
+        verify(field("staleMessage").text.indexOf("Les données ont changé") === 0);
+        verify(!drWin.inGVerif);
+        compare(drWin.drawerState, 10);
+        // "Valider" verifies again, and the notice goes.
+        input.click(field("starterValidate"));
+        tryVerify(function() {
+            return field("verificationPage").item && field("verificationPage").item.objectName === "mgCalcul";
+        }, 30000, "the verification page again");
+        verify(frost().getResultsCurrent());
+        compare(field("mgWin").staleMessage, "");
+    }
+
+    // At 984 x 590 with both side panels dragged to their widest, the verification's station, Ir, comparison, Ia and
+    // verdict are all there and whole, on as many lines as they need.
+    function test_verdictNeverCut() {
+        openFrostSide();
+        h.resize(984, 590);
+        input.click(field("irBtn"));
+        input.typeInto(field("irField"), "312.5");
+        input.click(field("qpfBtn"));
+        input.pick(field("configCombo"), 4);
+        input.typeInto(field("pSGtField"), "0.25");
+        dragGrip(field("frostSideHandle"), -2000);
+        runVerification();
+        dragGrip(field("graphListHandle"), 2000);
+        var bar = field("sideBarProp");
+        fuzzyCompare(field("graphList").width, bar.maxWidthGraphs, 0.5);
+        fuzzyCompare(field("frostSidePanel").width, bar.maxWidthStruct, 0.5);
+        // Every piece of the verdict area shown whole inside it; Ir and the comparison among them.
+        var area = field("verdictText").parent;
+        var shown = "";
+        for (var i = 0; i < area.children.length; ++i) {
+            var label = area.children[i];
+            if (!label.visible || label.text === undefined || label.text === "")
+                continue;
+
+            shown += label.text + " ";
+            var at = label.mapToItem(area, 0, 0);
+            verify(at.x >= -0.5 && at.x + label.width <= area.width + 0.5, label.text + " inside the verdict area");
+            verify(at.y >= -0.5 && at.y + label.height <= area.height + 0.5, label.text + " inside the verdict area");
+            verify(label.contentWidth <= label.width + 0.5, label.text + " whole: " + label.contentWidth + " > " + label.width);
+            verify(label.height >= label.contentHeight - 0.5, label.text + " not cut at the bottom");
+        }
+        verify(/Ir Exceptionnel : 312.5/.test(shown), shown);
+        verify(/ [<=>] /.test(shown), shown);
+        verify(/Ia : \d/.test(shown), shown);
+        verify(/Condition (non )?vérifiée/.test(shown), shown);
+        // The graph below starts under the verdict area.
+        verify(field("drawCurveCanvas").mapToItem(area, 0, 0).y >= area.height - 0.5);
     }
 
     // True once the window has drawn at most two frames in half a second, within a few seconds: what runs after a

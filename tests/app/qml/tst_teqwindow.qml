@@ -57,6 +57,19 @@ TestCase {
         });
     }
 
+    // Clicks the row `index` of a list of the catalogue window, scrolled into sight first.
+    function clickRow(win, list, index) {
+        var view = findChild(win.contentItem, list);
+        view.positionViewAtIndex(index, ListView.Contain);
+        var row = null;
+        tryVerify(function() {
+            row = findChild(view, list + "_" + index);
+            return row !== null && row.visible;
+        });
+        input.click(row);
+        compare(view.currentIndex, index);
+    }
+
     // The whole of an item inside `view` (a flickable's visible area), without scrolling.
     function inSight(view, item) {
         var at = item.mapToItem(view, 0, 0);
@@ -132,6 +145,14 @@ TestCase {
     function test_structureColumnsInSight() {
         openTEqWindow();
         var view = h.findInPage("structureTable");
+        // Each title whole, at its own size (never set smaller to fit), and that size not below the rows' lists.
+        var listSize = h.findInPage("library0").font.pixelSize;
+        for (var t = 1; t < 12; ++t) {
+            var title = h.findInPage("header" + t);
+            compare(title.fontSizeMode, Text.FixedSize, title.text);
+            verify(title.font.pixelSize >= listSize, title.text + " at " + title.font.pixelSize + " px");
+            verify(title.contentWidth <= title.width + 0.5 && title.contentHeight <= title.height + 0.5, title.text + " whole");
+        }
         // At the default window every column is in sight beside the schema, nothing to scroll.
         for (var i = 0; i < 12; ++i) verify(inSight(view, h.findInPage("header" + i)), "column " + i + " in sight")
         verify(inSight(view, h.findInPage("plan0")), "the plan of the first layer in sight");
@@ -397,15 +418,17 @@ TestCase {
         verify(text.indexOf("Resultats") > 0);
         // No sentinel temperature for the unbound layers; one equivalent temperature per crossing.
         verify(text.indexOf("-273") < 0);
-        var teq = project().getTEqTemperatures(0);
+        // Six significant digits, the same in the text and on the graph.
+        var teq = project().getTEqTemperatureTexts(0);
         compare(teq.length, 2);
-        verify(text.indexOf("teq ; " + teq[0].toFixed(1) + " ; " + teq[1].toFixed(1) + " ; \n") > 0);
+        for (var k = 0; k < 2; ++k) compare(teq[k], String(Number(teq[k]).toPrecision(6)).replace(/\.?0+$/, ""))
+        verify(text.indexOf("teq ; " + teq[0] + " ; " + teq[1] + " ; \n") > 0);
         verify(project().getTEqDomm(0) > 0);
         input.pick(h.findInPage("viewCombo"), 1);
         var curves = h.findInPage("curveCombo");
         compare(curves.count, 2);
         verify(h.findInPage("damagePlot").visible);
-        compare(h.findInPage("teqSummary").text, "Température équivalente : " + teq[0].toFixed(1) + " °C ; " + teq[1].toFixed(1) + " °C");
+        compare(h.findInPage("teqSummary").text, "Température équivalente : " + teq[0] + " °C ; " + teq[1] + " °C");
         // The view is fitted to the curve, its greatest damage included, with at most 20 graduations per axis.
         var dv = h.findInPage("damageView");
         verify(dv.yo + dv.dy >= project().getTEqDomm(0));
@@ -415,6 +438,62 @@ TestCase {
         input.pick(curves, 1);
         verify(dv.yo + dv.dy >= project().getTEqDomm(1));
         compare(project().getTEqTemperatures(1).length, 1);
+    }
+
+    // A result stays only beside the inputs it was computed from: another profile file, a criterion or the twin
+    // changed takes the text, the graph and the export away until the next calculation; going through the pages
+    // without a change leaves them.
+    function test_resultsGoWhenTheirInputsChange() {
+        openTEqWindow();
+        step(3);
+        importProfiles("import1", sampleWeek);
+        // Each calculation leaves the graph on show, the view a change finds the page in.
+        var calculate = function calculate() {
+            step(5);
+            input.click(h.findInPage("calculateButton"));
+            verify(h.findInPage("resultText").text.indexOf("Resultats") > 0);
+            verify(h.findInPage("exportButton").enabled);
+            input.pick(h.findInPage("viewCombo"), 1);
+            verify(h.findInPage("damagePlot").visible);
+        };
+        var gone = function gone(what) {
+            step(5);
+            // Back on the text, which says why the results went.
+            var text = h.findInPage("resultText");
+            verify(text.visible, what + ": the text in sight");
+            verify(text.text.indexOf("Resultats") < 0, what + ": the text of other data");
+            verify(text.text.indexOf("Les données ont changé") === 0, what + ": " + text.text);
+            verify(!h.findInPage("exportButton").enabled, what + ": the export of other data");
+            input.pick(h.findInPage("viewCombo"), 1);
+            verify(!h.findInPage("damagePlot").visible, what + ": the graph of other data");
+            verify(!h.findInPage("teqSummary").visible, what + ": the label of other data");
+            input.pick(h.findInPage("viewCombo"), 0);
+        };
+        calculate();
+        step(3);
+        step(0);
+        step(5);
+        verify(h.findInPage("damagePlot").visible, "nothing changed");
+        input.pick(h.findInPage("viewCombo"), 0);
+        verify(h.findInPage("exportButton").enabled, "nothing changed");
+        verify(h.findInPage("resultText").text.indexOf("Resultats") > 0);
+        step(3);
+        importProfiles("import1", Qt.resolvedUrl("../../teq/data/summer-200.txt"));
+        compare(project().getThetaData().getFileURL(), Qt.resolvedUrl("../../teq/data/summer-200.txt"));
+        gone("another profile file");
+        // Changed with the mouse: the offscreen test window leaves the keys to the closed file dialog.
+        calculate();
+        step(0);
+        input.pick(h.findInPage("criterion0"), 0);
+        verify(!project().getStructure().getLayer(0).getAVStdRoad().getBoxChecked());
+        gone("a criterion left out");
+        step(0);
+        input.pick(h.findInPage("criterion0"), 1);
+        calculate();
+        step(1);
+        input.pick(h.findInPage("optionCombo"), 0);
+        compare(project().getJumelage().getOptionJum(), 0);
+        gone("the twin's layout");
     }
 
     function test_refusedProfileFileKeepsTheLoadedOnes() {
@@ -540,12 +619,15 @@ TestCase {
         tryCompare(loader, "status", 1);
         var win = loader.item;
         verify(win.teq);
-        // The catalogue window's own lists are arranged; its page tests drive them.
-        findChild(win.contentItem, "switchTypeVoie").checked = true;
-        findChild(win.contentItem, "lstvStructure").currentIndex = 27;
-        findChild(win.contentItem, "lstvTrafic").currentIndex = 7;
-        findChild(win.contentItem, "comboPortance").currentIndex = 2;
-        findChild(win.contentItem, "btnOk").clicked();
+        // The network switch, the platform list, a row of each list and "Ok", with the mouse.
+        waitForRendering(win.contentItem);
+        input.click(findChild(win.contentItem, "switchTypeVoie"));
+        verify(findChild(win.contentItem, "switchTypeVoie").checked);
+        input.pick(findChild(win.contentItem, "comboPortance"), 2);
+        compare(findChild(win.contentItem, "comboPortance").currentIndex, 2);
+        clickRow(win, "lstvStructure", 27);
+        clickRow(win, "lstvTrafic", 7);
+        input.click(findChild(win.contentItem, "btnOk"));
         compare(project().getStructure().getLayer(1).getMateriau(), "bc5");
         // The structure page shows the copy, and the catalogue is still there for another choice.
         tryCompare(h.findInPage("layerCount"), "text", "Nombre de couches : 4");

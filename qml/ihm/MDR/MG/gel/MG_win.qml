@@ -13,6 +13,8 @@ Rectangle {
     property bool schemaOpen: true
     // What the last frost calculation reported when it did not complete; empty when it did.
     property string calculationMessage: ""
+    // Why the verification shown before was taken away; empty while none was.
+    property string staleMessage: ""
     readonly property var frostProject: mySession.getFrostProject()
     readonly property bool isSpecialModel: frostProject.getIsSpecialModel()
 
@@ -46,6 +48,7 @@ Rectangle {
     function runVerification() {
         console.log("Tests météo", kcrVal, kiVal, meteoIRVal, meteoIRType, meteoStationType, meteoStationNb, meteoStationName);
         runBusy(function() {
+            staleMessage = "";
             var status = frostProject.calculateFrost();
             calculationMessage = status === 0 ? "" : frostProject.getCalculationMessage();
             console.log("Tests calculateFrost");
@@ -59,6 +62,19 @@ Rectangle {
         });
     }
 
+    // A verdict stays only beside the inputs it was computed from: an input changed while this window was hidden
+    // (the road side edits a coupled structure) takes the verification page back to its start form, which says why.
+    function dropStaleVerification() {
+        if (!visible || currentPage !== 3 || !inGVerif || frostProject.getResultsCurrent())
+            return ;
+
+        staleMessage = qsTr("Les données ont changé depuis la dernière vérification : cliquez sur « Valider » pour la refaire.");
+        calculationMessage = "";
+        verificationLoader.source = "calcul/calculStarter.qml";
+        initDrawerList(10);
+        inGVerif = false;
+    }
+
     objectName: "mgWin"
     color: myColor.colBackground
     Component.onCompleted: {
@@ -70,6 +86,12 @@ Rectangle {
     Keys.onReleased: {
         if (event.key === Qt.Key_Control)
             ctrlKey = false;
+
+    }
+    // Shown again once the road window has finished handing the structure back.
+    onVisibleChanged: {
+        if (visible)
+            Qt.callLater(dropStaleVerification);
 
     }
 

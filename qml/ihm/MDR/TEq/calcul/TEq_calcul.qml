@@ -12,11 +12,14 @@ Item {
     property bool exportable: false
     property var curves: null
     property int curve: 0
+    // The inputs what the page shows was computed from; empty before the first calculation.
+    property string computedFor: ""
 
     function calculate() {
         var state = project.getThetaData().getState();
         exportable = false;
         curves = null;
+        computedFor = project.getInputSignature();
         if (state === 0) {
             textResu = qsTr("Fichier non charge") + traducteur.emptyString;
         } else if (state === 1) {
@@ -38,6 +41,23 @@ Item {
         plot.requestPaint();
     }
 
+    // Once an input of the calculation changed (another profile file, the structure, the load, the traffic, the ε6
+    // law), what the page shows belongs to other data: it goes, and the export with it, until the next calculation.
+    // True when it went.
+    function dropIfStale() {
+        if (computedFor === "" || project.getInputSignature() === computedFor)
+            return false;
+
+        computedFor = "";
+        exportable = false;
+        curves = null;
+        textResu = qsTr("Les données ont changé depuis le dernier calcul : cliquez sur « Calculer ».") + traducteur.emptyString;
+        // The graph has nothing left to draw: the text says why.
+        view.currentIndex = 0;
+        plot.requestPaint();
+        return true;
+    }
+
     // The view fitted to the chosen curve and the line of its greatest cumulated damage.
     function fitCurve() {
         if (!curves || curves.getNbFct() === 0)
@@ -50,6 +70,20 @@ Item {
     }
 
     objectName: "teqCalculPage"
+    onVisibleChanged: {
+        if (visible)
+            dropIfStale();
+
+    }
+
+    // A library loaded from the drawer changes the structure's materials while this page is shown.
+    Connections {
+        function onStructureReplaced() {
+            root.dropIfStale();
+        }
+
+        target: drWinRoot
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -83,6 +117,9 @@ Item {
                 text: qsTr("Exporter") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: {
+                    if (root.dropIfStale())
+                        return ;
+
                     var d = chooser.createObject(root, {
                         "title": qsTr("Export des resultats") + traducteur.emptyString,
                         "selectExisting": false,
@@ -125,9 +162,9 @@ Item {
                 if (!root.curves)
                     return "";
 
-                var teq = project.getTEqTemperatures(root.curve);
+                var teq = project.getTEqTemperatureTexts(root.curve);
                 var shown = [];
-                for (var i = 0; i < teq.length; ++i) shown.push(teq[i].toFixed(1) + " °C")
+                for (var i = 0; i < teq.length; ++i) shown.push(teq[i] + " °C")
                 return (shown.length > 0 ? qsTr("Température équivalente : %1").arg(shown.join(" ; ")) : qsTr("Pas de température équivalente entre -20 et 50 °C")) + traducteur.emptyString;
             }
             font.pixelSize: styleGraphique.intBodyTxtSize
@@ -224,6 +261,7 @@ Item {
                 ctx.stroke();
                 // Each equivalent temperature: where the curve meets the cumulated damage, marked and labelled.
                 var teq = project.getTEqTemperatures(c);
+                var teqTexts = project.getTEqTemperatureTexts(c);
                 ctx.setLineDash([4, 3]);
                 ctx.lineWidth = 1;
                 ctx.font = Math.round(fs * 0.8) + "px sans-serif";
@@ -235,7 +273,7 @@ Item {
                     ctx.lineTo(tx, dy);
                     ctx.stroke();
                     ctx.textAlign = tx > marginL + plotW / 2 ? "right" : "left";
-                    ctx.fillText(" θeq = " + teq[e].toFixed(1) + " °C ", tx, dy - (0.4 + 1.1 * e) * fs);
+                    ctx.fillText(" θeq = " + teqTexts[e] + " °C ", tx, dy - (0.4 + 1.1 * e) * fs);
                 }
                 ctx.restore();
             }

@@ -284,16 +284,29 @@ Item {
             Column {
                 id: table
 
-                // Column widths in body-text units: the twelve columns fit beside the schema at the default window.
-                readonly property var widths: [3.5, 5.5, 5.5, 4.5, 5.5, 5.5, 9.5, 13.5, 7.5, 6.5, 8, 8]
+                // Least column widths in body-text units, for what the rows show: the twelve columns fit beside the
+                // schema at the default window.
+                readonly property var widths: [3.5, 4.5, 5.5, 4.5, 5.5, 5, 8.5, 13, 4.5, 4.5, 7.5, 6.5]
+                readonly property var headers: ["", qsTr("Epaisseur") + " (m)" + traducteur.emptyString, qsTr("Module") + " (MPa)" + traducteur.emptyString, qsTr("Nu") + " (-)" + traducteur.emptyString, qsTr("e6/s6/A") + " (-)" + traducteur.emptyString, qsTr("-1/b") + " (-)" + traducteur.emptyString, qsTr("Bibliothèque") + traducteur.emptyString, qsTr("Matériau") + traducteur.emptyString, qsTr("Température") + traducteur.emptyString, qsTr("Fréquence") + traducteur.emptyString, qsTr("Critère") + traducteur.emptyString, qsTr("Plan") + traducteur.emptyString]
 
+                // A column is at least as wide as the longest word of its title: the titles wrap between words, in
+                // the type of the lists below them, and are never set smaller or cut.
                 function w(i) {
-                    return widths[i] * styleGraphique.intBodyTxtSize * 0.65;
+                    var words = headers[i].split(" ");
+                    var longest = 0;
+                    for (var k = 0; k < words.length; ++k) longest = Math.max(longest, headerType.advanceWidth(words[k]))
+                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize);
+                }
+
+                FontMetrics {
+                    id: headerType
+
+                    font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
                 }
 
                 Row {
                     Repeater {
-                        model: ["", qsTr("Epaisseur") + " (m)" + traducteur.emptyString, qsTr("Module") + " (MPa)" + traducteur.emptyString, qsTr("Nu") + " (-)" + traducteur.emptyString, qsTr("e6/s6/A") + " (-)" + traducteur.emptyString, qsTr("-1/b") + " (-)" + traducteur.emptyString, qsTr("Bibliothèque") + traducteur.emptyString, qsTr("Matériau") + traducteur.emptyString, qsTr("Température") + traducteur.emptyString, qsTr("Fréquence") + traducteur.emptyString, qsTr("Critère") + traducteur.emptyString, qsTr("Plan") + traducteur.emptyString]
+                        model: table.headers
 
                         Label {
                             objectName: "header" + index
@@ -301,14 +314,10 @@ Item {
                             height: 2.6 * styleGraphique.intBodyTxtSize
                             text: modelData + traducteur.emptyString
                             wrapMode: Text.WordWrap
-                            elide: Text.ElideRight
-                            // A long title is set smaller rather than cut.
-                            fontSizeMode: Text.Fit
-                            minimumPixelSize: 0.55 * styleGraphique.intBodyTxtSize
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: styleGraphique.intBodyTxtSize * 0.8
-                            font.bold: true
+                            color: myColor.colTitre1F
+                            font: headerType.font
                         }
 
                     }
@@ -432,6 +441,8 @@ Item {
                         }
 
                         ComboBox {
+                            id: libraryCell
+
                             objectName: "library" + index
                             width: table.w(6)
                             height: row.height
@@ -451,9 +462,22 @@ Item {
                                 project.setLayerMaterial(row.rowIndex, index, first.type, first.index);
                                 root.edited();
                             }
+
+                            // The name close to the cell's edge and, when longer than the cell, ended by "…": the open
+                            // list shows it whole.
+                            contentItem: Label {
+                                leftPadding: 4
+                                text: libraryCell.displayText
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                                font: libraryCell.font
+                            }
+
                         }
 
                         ComboBox {
+                            id: materialCell
+
                             objectName: "material" + index
                             width: table.w(7)
                             height: row.height
@@ -470,6 +494,17 @@ Item {
                                 project.setLayerMaterial(row.rowIndex, (row.lay ? row.lay.getBibNum() : 0) - 1, m.type, m.index);
                                 root.edited();
                             }
+
+                            // The name close to the cell's edge and, when longer than the cell, ended by "…": the open
+                            // list shows it whole.
+                            contentItem: Label {
+                                leftPadding: 4
+                                text: materialCell.displayText
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                                font: materialCell.font
+                            }
+
                         }
 
                         // Temperature and frequency belong to bituminous library layers only; other rows keep the
@@ -513,6 +548,8 @@ Item {
                         }
 
                         ComboBox {
+                            id: criterionCell
+
                             objectName: "criterion" + index
                             width: table.w(10)
                             height: row.height
@@ -533,9 +570,22 @@ Item {
                                 return 0;
                             }
                             onActivated: root.setCriterion(row.lay, row.crits[index].crit)
+
+                            // The name close to the cell's edge and, when longer than the cell, ended by "…": the open
+                            // list shows it whole.
+                            contentItem: Label {
+                                leftPadding: 4
+                                text: criterionCell.displayText
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                                font: criterionCell.font
+                            }
+
                         }
 
                         ComboBox {
+                            id: planCell
+
                             objectName: "plan" + index
                             width: table.w(11)
                             height: row.height
@@ -552,6 +602,17 @@ Item {
                                 row.lay.setCalcPlan(index);
                                 root.edited();
                             }
+
+                            // The name close to the cell's edge and, when longer than the cell, ended by "…": the open
+                            // list shows it whole.
+                            contentItem: Label {
+                                leftPadding: 4
+                                text: planCell.displayText
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                                font: planCell.font
+                            }
+
                         }
 
                     }

@@ -19,6 +19,10 @@ Item {
     })
     property int graph: -1
     property bool listOpen: true
+    // The admissible frost quantity could be computed: the page opens on it. Without it the Qpf probe stays empty
+    // until the user probes, and no verdict is given.
+    readonly property bool qpfComputable: frostProject.getQpf().getQpf() >= 0
+    property bool qpfProbed: qpfComputable
 
     function round3(v) {
         return Math.round(v * 1000) / 1000;
@@ -41,6 +45,7 @@ Item {
     }
 
     function probeQpf(v) {
+        qpfProbed = true;
         res.setQpfVal(v);
         readBack();
     }
@@ -49,6 +54,7 @@ Item {
         if (v === drawCurveCanvas.tQpf)
             return ;
 
+        qpfProbed = true;
         res.setTimeVal(v);
         readBack();
     }
@@ -57,6 +63,7 @@ Item {
         if (v === drawCurveCanvas.zGel)
             return ;
 
+        qpfProbed = true;
         res.setPgelVal(v);
         readBack();
     }
@@ -101,10 +108,13 @@ Item {
     objectName: "mgCalcul"
     Component.onCompleted: {
         var q = frostProject.getQpf().getQpf();
-        if (q >= 0)
+        if (q >= 0) {
             probeQpf(Number(Number(q).toFixed(2)));
-        else
+        } else {
+            // The pick the results still hold belongs to an earlier probe: the page starts from its own (Qpf 0).
+            res.setQpfVal(drawCurveCanvas.qpf);
             readBack();
+        }
         chooseGraph(mg_win.checkedGraphNb);
     }
 
@@ -161,7 +171,7 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             font.pixelSize: styleGraphique.intBodyTxtSize
-            shown: "" + drawCurveCanvas.qpf
+            shown: root.qpfProbed ? "" + drawCurveCanvas.qpf : ""
             onEntered: root.probeQpf(value)
         }
 
@@ -340,25 +350,53 @@ Item {
         anchors.right: parent.right
         anchors.margins: styleGraphique.k
 
+        // The station, Ir, the comparison, Ia and the verdict, each whole: a narrow page puts them on more lines
+        // rather than cut one, and a piece wider than the page wraps.
         Flow {
+            id: verdictArea
+
+            objectName: "verdictArea"
             Layout.fillWidth: true
-            spacing: styleGraphique.k
+            spacing: 2 * styleGraphique.k
 
             Label {
                 objectName: "stationLine"
-                text: root.verdict.stationLine !== undefined ? root.verdict.stationLine : ""
+                width: Math.min(implicitWidth, verdictArea.width)
+                text: root.verdict.station !== undefined ? root.verdict.station : ""
+                wrapMode: Text.Wrap
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            Label {
+                objectName: "irLabel"
+                width: Math.min(implicitWidth, verdictArea.width)
+                text: root.verdict.irText !== undefined ? root.verdict.irText : ""
+                wrapMode: Text.Wrap
+                font.pixelSize: styleGraphique.intBodyTxtSize
+            }
+
+            Label {
+                objectName: "signLabel"
+                visible: text !== ""
+                text: root.verdict.sign !== undefined ? root.verdict.sign : ""
+                font.bold: true
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
 
             Label {
                 objectName: "iaLabel"
+                visible: text !== ""
+                width: Math.min(implicitWidth, verdictArea.width)
                 text: root.verdict.showIa ? qsTr("Ia : ") + drawCurveCanvas.iAtm + traducteur.emptyString : ""
+                wrapMode: Text.Wrap
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
 
             Label {
                 objectName: "verdictText"
-                text: root.verdict.verdict !== undefined ? root.verdict.verdict : ""
+                width: Math.min(implicitWidth, verdictArea.width)
+                text: root.verdict.verdict !== undefined ? root.verdict.verdict.trim() : ""
+                wrapMode: Text.Wrap
                 color: root.verdict.verified ? myColor.colTabV : myColor.colTabR
                 font.bold: true
                 font.pixelSize: styleGraphique.intBodyTxtSize

@@ -103,6 +103,18 @@ Item {
             model: [qsTr("Hors agglomération ou agglomération de moins de 100 000 habitants"), qsTr("Agglomération comprenant entre 100 000 et 1 000 000 d'habitants"), qsTr("Agglomération de plus de 1 000 000 d'habitants")]
         }
 
+        // A verification taken away because its inputs changed.
+        Label {
+            objectName: "staleMessage"
+            visible: text !== ""
+            Layout.columnSpan: 2
+            Layout.maximumWidth: root.width - 4 * styleGraphique.k
+            text: mg_win.staleMessage
+            color: myColor.colTabR
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.textSize
+        }
+
         Label {
             visible: root.needsValidation
             Layout.columnSpan: 2

@@ -152,10 +152,30 @@ ColumnLayout {
     }
 
     RowLayout {
+        // As wide as its longest class of either list ("Cendres Volantes"), the list it opens too, so that no class
+        // is cut and the box keeps its width when "MTLH" is ticked.
+        TextMetrics {
+            id: longestClass
+
+            font: classCombo.font
+            text: {
+                var longest = "";
+                var all = root.untreated.concat(root.treated);
+                for (var i = 0; i < all.length; ++i) {
+                    if (all[i].type1.length > longest.length)
+                        longest = all[i].type1;
+
+                }
+                return longest;
+            }
+        }
+
         ComboBox {
             id: classCombo
 
             objectName: root.name + "Class"
+            // The text's own inset in the box, or an entry's in the list, whichever is larger, on either side.
+            Layout.preferredWidth: longestClass.advanceWidth + leftPadding + rightPadding + 2 * Math.max(contentItem.leftPadding, 16)
             model: root.classes
             textRole: "type1"
             font.pixelSize: styleGraphique.intBodyTxtSize
