@@ -57,8 +57,9 @@ Item {
         open(address);
     }
 
+    // A recent entry holds an absolute path: its address has three slashes before it, never four.
     function openRecent(path) {
-        open("file:///" + path);
+        open("file:///" + path.replace(/^\/+/, ""));
     }
 
     objectName: "aeroStarter"
