@@ -41,8 +41,9 @@ bool CalculationNoteRun::generate(const QString &outputPath, const QString &labe
             if (!handler->endPainting()) {
                 ConsoleTrace::line(QStringLiteral("La note de calcul n'a pas pu être écrite : ") + outputPath);
                 // The screens say why; a note cut short is no note and does not stay beside the others.
-                SafeFileWriter(outputPath).fail(SafeFileWriter::probe(outputPath));
+                const SafeFileWriter::Failure why = SafeFileWriter::probe(outputPath);
                 QFile::remove(outputPath);
+                SafeFileWriter(outputPath).fail(why);
                 return false;
             }
             handler->openReport();

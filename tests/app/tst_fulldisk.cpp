@@ -260,7 +260,10 @@ void tst_FullDisk::noteOnFullDisk()
             QStringLiteral("RouteB"), QStringLiteral("fin"), true, false, false, false, false, false, false, false);
     }
     QCOMPARE(path, QString());
-    QVERIFY2(!session.lastWriteFailure().isEmpty(), "the failed note gives no reason");
+    const QString why = session.lastWriteFailure();
+    QVERIFY2(why.contains(QStringLiteral("RouteB")), qPrintable(why));
+    // A note is a new file: there was no previous one to keep.
+    QVERIFY2(!why.contains(QStringLiteral("déjà présent")), qPrintable(why));
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList());
 }
 
