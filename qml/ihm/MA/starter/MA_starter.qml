@@ -197,7 +197,7 @@ Item {
                 onClicked: {
                     var d = chooserTemplate.createObject(root, {
                         "title": qsTr("Sélection du fichier projet") + traducteur.emptyString,
-                        "folder": root.pathFile,
+                        "folder": mySession.dialogFolder(root.pathFile + "/"),
                         "selectExisting": true,
                         "nameFilters": [mySession.getModuleProjet() === 0 ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
                     });

@@ -230,7 +230,7 @@ Item {
                 onClicked: {
                     var d = chooserTemplate.createObject(root, {
                         "title": qsTr("Sélection du fichier projet") + traducteur.emptyString,
-                        "folder": root.pathFile,
+                        "folder": mySession.dialogFolder(root.pathFile + "/"),
                         "selectExisting": true,
                         "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
                     });
