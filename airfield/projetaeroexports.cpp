@@ -9,11 +9,11 @@
 #include "layer.h"
 #include "platform.h"
 #include "projetaero.h"
+#include "safefilewriter.h"
 #include "structure.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QTime>
@@ -22,20 +22,32 @@
 
 namespace {
 
-// An export file opened for appending, with its text stream.
+// An export file that each export appends to, with its text stream: an export reaches the file whole, or the file
+// keeps its old end.
 struct ExportFile
 {
-    QFile file;
+    SafeFileWriter file;
     QTextStream out;
-    explicit ExportFile(const QString &path) : file(path) {}
+    explicit ExportFile(const QString &path) : file(path, SafeFileWriter::Mode::Append) {}
     bool open()
     {
-        if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        if (file.path().isEmpty()) {
+            file.fail(SafeFileWriter::Failure::NoPath);
             return false;
-        out.setDevice(&file);
+        }
+        out.setDevice(file.device());
         out.setCodec("UTF-8");
         out.setLocale(QLocale::c());
         return true;
+    }
+    bool finish()
+    {
+        out.flush();
+        if (out.status() != QTextStream::Ok) {
+            file.fail(SafeFileWriter::Failure::WriteError);
+            return false;
+        }
+        return file.commit();
     }
 };
 
@@ -126,8 +138,7 @@ bool ProjetAero::exportDetailResultPoint(const QList<int> &avion, const QList<do
             << layerLabel(s, couche.at(i)) << sep << formaterNombre(z.at(i)) << sep << strResult.at(i) << sep
             << formaterNombre(values.value(resultat.at(i))) << '\n';
     }
-    out.flush();
-    return true;
+    return f.finish();
 }
 
 bool ProjetAero::exportDetailResultLine(const QString &abscisse, const QString &ordonne)
@@ -166,8 +177,7 @@ bool ProjetAero::exportDetailResultLine(const QString &abscisse, const QString &
             out << formaterNombre(m_dataLine->getY(k, j)) << sep;
         out << '\n';
     }
-    out.flush();
-    return true;
+    return f.finish();
 }
 
 bool ProjetAero::exportDetailResultPlan()
@@ -208,8 +218,7 @@ bool ProjetAero::exportDetailResultPlan()
                 << formaterNombre(e.at(2).at(j)) << sep << '\n';
         }
     }
-    out.flush();
-    return true;
+    return f.finish();
 }
 
 bool ProjetAero::exportDamageDatas(bool balayage, int plan, int couche)
@@ -248,28 +257,29 @@ bool ProjetAero::exportDamageDatas(bool balayage, int plan, int couche)
         }
         out << '\n';
     }
-    out.flush();
-    return true;
+    return f.finish();
 }
 
 bool ProjetAero::saveOptimisationInFile(const QString &consoleOptimisation, const QUrl &fichierSauveStructure)
 {
     bool append = false;
     const QString path = historyTarget(fichierSauveStructure, append);
-    QFile file(path);
-    const QIODevice::OpenMode mode =
-        QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
-    if (path.isEmpty() || !file.open(mode)) {
+    if (path.isEmpty()) {
         ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
         return false;
     }
-    QTextStream out(&file);
+    // The report replaces the chosen file, or is appended to the history, whole or not at all.
+    SafeFileWriter file(path, append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    QTextStream out(file.device());
     out.setCodec("UTF-8");
     out << tr("Vorel 2 Aéronautique") << '\n' << tr("Optimisation") << '\n' << '\n';
     out << QDate::currentDate().toString(tr("dd/MM/yyyy")) << tr(" à ") << QTime::currentTime().toString(tr("hh:mm:ss"))
         << '\n';
     out << tr("Sorties de l'optimisation : ") << '\n' << consoleOptimisation << '\n' << "1\n\n";
     out.flush();
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    if (out.status() != QTextStream::Ok) {
+        file.fail(SafeFileWriter::Failure::WriteError);
+        return false;
+    }
+    return file.commit();
 }

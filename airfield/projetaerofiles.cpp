@@ -7,12 +7,12 @@
 #include "layer.h"
 #include "platform.h"
 #include "projetaero.h"
+#include "safefilewriter.h"
 #include "stringitemwriter.h"
 #include "structure.h"
 #include "trafic.h"
 
 #include <QDate>
-#include <QFile>
 #include <QTextStream>
 #include <QTime>
 
@@ -249,14 +249,12 @@ bool ProjetAero::writeMechSection(QIODevice *device) const
 
 int ProjetAero::saveMechIF(const QUrl &url)
 {
-    QFile file(Platform::localPath(url));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        ConsoleTrace::line(QStringLiteral("saveMechIF: fichier non ouvert"));
-        return 1;
-    }
-    const bool written = writeMechSection(&file);
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
+    // The section is appended whole or not at all: a failure leaves the file as it was.
+    SafeFileWriter file(Platform::localPath(url), SafeFileWriter::Mode::Append);
+    const bool written = writeMechSection(file.device());
+    if (!written)
+        file.fail(SafeFileWriter::Failure::WriteError);
+    if (!written || !file.commit()) {
         ConsoleTrace::line(QStringLiteral("saveMechIF: écriture incomplète"));
         return 1;
     }
@@ -365,14 +363,13 @@ bool ProjetAero::saveTraficInFile(const QUrl &fichierSauveStructure, int intForm
     bool append = false;
     const QString path = historyTarget(fichierSauveStructure, append);
     ConsoleTrace::line(QStringLiteral("T0003-2 cpp saveStructureInFile : ") + path);
-    QFile file(path);
-    const QIODevice::OpenMode mode =
-        QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
-    if (path.isEmpty() || !file.open(mode)) {
+    if (path.isEmpty()) {
         ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
         return false;
     }
-    QTextStream out(&file);
+    // The text replaces the chosen file, or is appended to the history, whole or not at all.
+    SafeFileWriter file(path, append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    QTextStream out(file.device());
     out.setCodec("UTF-8");
     out.setLocale(QLocale::c());
     if (intFormat == 2) {
@@ -393,7 +390,11 @@ bool ProjetAero::saveTraficInFile(const QUrl &fichierSauveStructure, int intForm
         out << "1\n\n";
     }
     out.flush();
-    return true;
+    if (out.status() != QTextStream::Ok) {
+        file.fail(SafeFileWriter::Failure::WriteError);
+        return false;
+    }
+    return file.commit();
 }
 
 bool ProjetAero::saveStructureInFile(int i, const QString &structureTitle, const QUrl &fichierSauveStructure,
@@ -405,15 +406,13 @@ bool ProjetAero::saveStructureInFile(int i, const QString &structureTitle, const
     const QString path = historyTarget(fichierSauveStructure, append);
     ConsoleTrace::line(QStringLiteral("T0003-2 cpp saveStructureInFile : ") + path);
     const Structure *s = m_structures.value(i);
-    QFile file(path);
-    const QIODevice::OpenMode mode =
-        QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
-    // A structure that does not exist has nothing to record: nothing is opened, so no file is emptied.
-    if (path.isEmpty() || !s || !file.open(mode)) {
+    // A structure that does not exist has nothing to record: nothing is written, so no file is emptied.
+    if (path.isEmpty() || !s) {
         ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
         return false;
     }
-    QTextStream out(&file);
+    SafeFileWriter file(path, append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    QTextStream out(file.device());
     out.setCodec("UTF-8");
     out.setLocale(QLocale::c());
     const int n = s->getLayerNb();
@@ -474,5 +473,9 @@ bool ProjetAero::saveStructureInFile(int i, const QString &structureTitle, const
     }
     out << "1\n\n";
     out.flush();
-    return true;
+    if (out.status() != QTextStream::Ok) {
+        file.fail(SafeFileWriter::Failure::WriteError);
+        return false;
+    }
+    return file.commit();
 }

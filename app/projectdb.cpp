@@ -80,13 +80,17 @@ void ProjectDB::add(const QString &name, const QString &path, const QString &hou
 
 int ProjectDB::findPath(const QString &path) const
 {
-    const QString p = Platform::withoutDriveSlash(path);
+    // Two spellings of one file ("//home/u/a.zmsp", "/home/u/a.zmsp") are one entry.
+    const QString p = Platform::normalPath(path);
 
     ConsoleTrace::line(QStringLiteral("findPath"));
     ConsoleTrace::line(p);
-    for (const QString &stored : m_paths)
-        ConsoleTrace::line(stored);
-    return m_paths.indexOf(p);
+    for (int i = 0; i < m_paths.size(); ++i) {
+        ConsoleTrace::line(m_paths.at(i));
+        if (Platform::normalPath(m_paths.at(i)) == p)
+            return i;
+    }
+    return -1;
 }
 
 void ProjectDB::moveToZero(int index)
@@ -130,9 +134,14 @@ void ProjectDB::setEntries(const QVector<RecentProjectEntry> &entries)
     m_paths.clear();
     m_hours.clear();
     m_dates.clear();
+    // A configuration written before addresses were normalised may list one file under two spellings: the first,
+    // most recent, is kept.
     for (const RecentProjectEntry &e : entries) {
+        const QString path = Platform::normalPath(e.path);
+        if (m_paths.contains(path))
+            continue;
         m_names.append(e.name);
-        m_paths.append(e.path);
+        m_paths.append(path);
         m_hours.append(e.hour);
         m_dates.append(e.date);
     }

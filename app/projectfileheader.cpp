@@ -2,6 +2,7 @@
 
 #include "consoletrace.h"
 #include "regularfile.h"
+#include "safefilewriter.h"
 
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
@@ -63,12 +64,9 @@ bool ProjectFileHeader::write(QIODevice *device) const
 
 int ProjectFileHeader::writeFile(const QString &path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return CannotOpen;
-    const bool written = write(&file);
-    file.close();
-    return written && file.error() == QFileDevice::NoError ? Done : CannotOpen;
+    SafeFileWriter file(path);
+    const bool written = write(file.device());
+    return written && file.commit() ? Done : CannotOpen;
 }
 
 int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool traceCoupling)

@@ -8,12 +8,10 @@
 #include "projectfileheader.h"
 #include "projetaero.h"
 #include "regularfile.h"
+#include "safefilewriter.h"
 #include "stdroadproject.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -48,9 +46,14 @@ int ProjectFiles::writeRoadFile(StdRoadProject *project, const QUrl &url, int co
 {
     const QString trace = withSections ? QStringLiteral("saveSTDRIF") : QStringLiteral("createSTDRF");
     ConsoleTrace::line(trace);
+    SafeFileWriter::clearLastFailure();
     const QString path = Platform::localPath(url);
-    QSaveFile out(path);
-    if (!project || path.isEmpty() || !out.open(QIODevice::WriteOnly)) {
+    // Every byte goes to memory first; the file on disk changes only once the whole project reached the disk.
+    SafeFileWriter out(path);
+    // A new project's default folder (the user's documents folder) may not exist yet on a fresh account.
+    out.setCreateFolder(true);
+    if (!project || path.isEmpty()) {
+        out.fail(SafeFileWriter::Failure::NoPath);
         ConsoleTrace::line(trace + QStringLiteral(": file not found"));
         return 1;
     }
@@ -73,11 +76,13 @@ int ProjectFiles::writeRoadFile(StdRoadProject *project, const QUrl &url, int co
     const QString oldHour = project->getSaveHour();
     project->setSaveDate(header.saveDate);
     project->setSaveHour(header.saveHour);
-    bool written = header.write(&out);
+    bool written = header.write(out.device());
     if (withSections)
-        written = written && project->writeMechSection(&out);
+        written = written && project->writeMechSection(out.device());
     if (withSections && frost)
-        written = written && FrostSection::write(*frost, &out);
+        written = written && FrostSection::write(*frost, out.device());
+    if (!written)
+        out.fail(SafeFileWriter::Failure::WriteError);
     if (!written || !out.commit()) {
         project->setSaveDate(oldDate);
         project->setSaveHour(oldHour);
@@ -162,12 +167,14 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
 int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling, ProjectDB *recent, bool pcr)
 {
     ConsoleTrace::line(pcr ? QStringLiteral("saveAeroPCRIF") : QStringLiteral("saveAeroIF"));
+    SafeFileWriter::clearLastFailure();
     const QString path = Platform::localPath(url);
-    // A new project's default folder (the user's documents folder) may not exist yet on a fresh account.
-    if (!path.isEmpty())
-        QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile out(path);
-    if (!project || path.isEmpty() || !out.open(QIODevice::WriteOnly)) {
+    // A new project's default folder (the user's documents folder) may not exist yet on a fresh account: the writer
+    // makes it.
+    SafeFileWriter out(path);
+    out.setCreateFolder(true);
+    if (!project || path.isEmpty()) {
+        out.fail(SafeFileWriter::Failure::NoPath);
         ConsoleTrace::line(QStringLiteral("saveAeroIF: file not found"));
         return 1;
     }
@@ -189,7 +196,9 @@ int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling,
     const QString oldHour = project->getSaveHour();
     project->setSaveDate(header.saveDate);
     project->setSaveHour(header.saveHour);
-    const bool written = header.write(&out) && project->writeMechSection(&out);
+    const bool written = header.write(out.device()) && project->writeMechSection(out.device());
+    if (!written)
+        out.fail(SafeFileWriter::Failure::WriteError);
     if (!written || !out.commit()) {
         project->setSaveDate(oldDate);
         project->setSaveHour(oldHour);

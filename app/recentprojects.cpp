@@ -45,12 +45,13 @@ QUrl RecentProjects::defaultProjectUrl(const QString &projectName, const QString
 void RecentProjects::recordAfterSave(ProjectDB *list, const QString &name, const QUrl &file, const QString &hour,
                                      const QString &date)
 {
-    const QString path = Platform::withoutDriveSlash(Platform::localPath(file));
+    const QString path = Platform::normalPath(Platform::localPath(file));
     const int index = list->findPath(path);
     if (index < 0) {
         list->insert(name, path, hour, date);
     } else {
         list->moveToZero(index);
+        list->setPath(0, path);
         list->setHour(0, hour);
         list->setDate(0, date);
     }
@@ -59,12 +60,14 @@ void RecentProjects::recordAfterSave(ProjectDB *list, const QString &name, const
 void RecentProjects::recordAfterOpen(ProjectDB *list, const QString &name, const QUrl &file, const QString &hour,
                                      const QString &date)
 {
-    const QString path = Platform::withoutDriveSlash(Platform::localPath(file));
+    const QString path = Platform::normalPath(Platform::localPath(file));
     const int index = list->findPath(path);
-    if (index < 0)
+    if (index < 0) {
         list->insert(name, path, hour, date);
-    else
+    } else {
         list->moveToZero(index);
+        list->setPath(0, path);
+    }
 }
 
 void RecentProjects::load(const UserConfiguration &conf)

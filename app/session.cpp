@@ -17,6 +17,7 @@
 #include "projetaero.h"
 #include "projetrc.h"
 #include "projetteq.h"
+#include "safefilewriter.h"
 #include "stdroadproject.h"
 #include "structure.h"
 #include "structuredb.h"
@@ -26,6 +27,7 @@
 #include "usermatlibexport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -355,8 +357,11 @@ int Session::createSTDRF()
     return ProjectFiles::createSTDRF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad());
 }
 
-int Session::openSTDRFF(const QUrl &url, int userLibOption)
+int Session::openSTDRFF(const QUrl &address, int userLibOption)
 {
+    // The address a page built from a recent entry may spell the path with a doubled slash: the project, its notes'
+    // folder and the recent list get the one spelling.
+    const QUrl url = Platform::normalAddress(address);
     const int result = ProjectFiles::openSTDRFF(m_stdRoadProject, url, userLibOption, m_couplingMG, m_recent.stdRoad(),
                                                 m_frostProject);
     if (result == 0)
@@ -415,6 +420,31 @@ QString Session::aeroLoadErrorText(int code) const
     return tr("Le fichier « %1 » n'a pas pu être lu (code %2).").arg(file).arg(code);
 }
 
+// ---- file failures and dialogs
+
+QString Session::lastWriteFailure() const
+{
+    return SafeFileWriter::lastFailureMessage();
+}
+
+bool Session::lastViewerOpened() const
+{
+    return Platform::lastViewerOpened();
+}
+
+QUrl Session::dialogFolder(const QUrl &address) const
+{
+    const QString path = Platform::normalPath(Platform::localPath(address));
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return Platform::fileAddress(m_recent.recentPath());
+    // An address ending in "/" names a folder already; any other names a file in its folder.
+    QString folder = address.toString().endsWith(QLatin1Char('/')) ? path : QFileInfo(path).absolutePath();
+    SafeFileWriter::makeFolder(folder);
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).absolutePath();
+    return Platform::fileAddress(folder);
+}
+
 // ---- recent lists
 
 QUrl Session::getQUrlRecentPath() const
@@ -426,11 +456,11 @@ QUrl Session::getQUrlRecentPath() const
 
 void Session::setMdrProjectUrl(const QUrl &url)
 {
-    m_mdrProjectUrl = url;
+    m_mdrProjectUrl = Platform::normalAddress(url);
     if (m_frostProject)
-        m_frostProject->setFrostProjectUrl(url);
+        m_frostProject->setFrostProjectUrl(m_mdrProjectUrl);
     if (m_stdRoadProject)
-        m_stdRoadProject->setProjectUrl(url);
+        m_stdRoadProject->setProjectUrl(m_mdrProjectUrl);
 }
 
 void Session::initMdrProjectUrl()
@@ -442,9 +472,9 @@ void Session::initMdrProjectUrl()
 
 void Session::setAeroProjectUrl(const QUrl &url)
 {
-    m_aeroProjectUrl = url;
+    m_aeroProjectUrl = Platform::normalAddress(url);
     if (m_projetAero)
-        m_projetAero->setProjectUrl(url);
+        m_projetAero->setProjectUrl(m_aeroProjectUrl);
 }
 
 void Session::initAeroProjectUrl()

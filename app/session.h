@@ -167,6 +167,16 @@ public:
     Q_INVOKABLE int getColorTheme() const;
     Q_INVOKABLE void setColorTheme(int value);
 
+    // Why the last file write failed, one sentence naming the file and the reason (disk full, folder or file not
+    // writable), empty when the last one succeeded: the screens add it to their "not saved" messages.
+    Q_INVOKABLE QString lastWriteFailure() const;
+    // Whether the last document handed to the system viewer (a calculation note) was shown: when not, the screens
+    // say where it was written.
+    Q_INVOKABLE bool lastViewerOpened() const;
+    // The folder a file dialog opens on for address: the folder of the file, made when it is missing (a new
+    // project's documents folder on a fresh account), else the nearest folder above it that exists.
+    Q_INVOKABLE QUrl dialogFolder(const QUrl &address) const;
+
     // Tab-separated listing of the user materials; returns how many there are.
     Q_INVOKABLE int saveUserMaterialDBInFile(const QUrl &url);
 

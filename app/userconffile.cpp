@@ -2,14 +2,12 @@
 
 #include "consoletrace.h"
 #include "regularfile.h"
+#include "safefilewriter.h"
 
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -156,16 +154,13 @@ int UserConfFile::write(const QString &path, const UserConfiguration &conf)
 {
     ConsoleTrace::line(QStringLiteral("saveConfFile"));
 
-    // The per-user folder may not exist yet on a first run: create it rather than lose the configuration.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ConsoleTrace::line(QStringLiteral("Erreur ouverture fichier"));
-        return CannotOpen;
-    }
-
+    // The per-user folder may not exist yet on a first run: the writer makes it rather than lose the configuration.
+    // A configuration cut short would read back as a shorter one and forget the rest at the next start: the file is
+    // replaced only once the whole of it reached the disk.
+    SafeFileWriter file(path);
+    file.setCreateFolder(true);
     const QString lf = QStringLiteral("\n");
-    StringItemWriter writer(&file);
+    StringItemWriter writer(file.device());
     writer << KEY_MAGIC;
     writer << KEY_LANG + lf << QString::number(conf.language) + lf;
     for (const auto &s : screensToWrite(conf.screens)) {
@@ -184,6 +179,8 @@ int UserConfFile::write(const QString &path, const UserConfiguration &conf)
     writer << KEY_THEME + lf << QString::number(conf.colorTheme) + lf;
     ConsoleTrace::Line() << "colorTheme =" << conf.colorTheme;
 
+    if (!writer.ok())
+        file.fail(SafeFileWriter::Failure::WriteError);
     if (!writer.ok() || !file.commit()) {
         ConsoleTrace::line(QStringLiteral("Erreur écriture fichier ") + path);
         return CannotOpen;

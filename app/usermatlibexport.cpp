@@ -2,10 +2,10 @@
 
 #include "material.h"
 #include "materialdb.h"
+#include "safefilewriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -42,11 +42,8 @@ QList<const Material *> UserMatLibExport::userMaterials(const MaterialDB &db, in
 
 bool UserMatLibExport::write(const QString &path, const QList<const Material *> &materials)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-
-    QTextStream out(&file);
+    SafeFileWriter file(path);
+    QTextStream out(file.device());
     out.setCodec("UTF-8");
     const QDateTime now = QDateTime::currentDateTime();
     const QString datePattern = QCoreApplication::translate("Session", "dd/MM/yyyy");
@@ -88,7 +85,7 @@ bool UserMatLibExport::write(const QString &path, const QList<const Material *> 
     out << '\n';
     out.flush();
     if (out.status() != QTextStream::Ok) {
-        file.cancelWriting();
+        file.fail(SafeFileWriter::Failure::WriteError);
         return false;
     }
     return file.commit();

@@ -63,7 +63,22 @@ QString Platform::localPath(const QUrl &address)
 
 QUrl Platform::fileAddress(const QString &path)
 {
-    return QUrl::fromLocalFile(path);
+    return QUrl::fromLocalFile(normalPath(path));
+}
+
+QString Platform::normalPath(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(withoutDriveSlash(path));
+}
+
+QUrl Platform::normalAddress(const QUrl &address)
+{
+    const QString path = localPath(address);
+    if (path.isEmpty() || !QDir::isAbsolutePath(withoutDriveSlash(path)))
+        return address;
+    return QUrl::fromLocalFile(normalPath(path));
 }
 
 QString Platform::userDataDir()
@@ -71,9 +86,19 @@ QString Platform::userDataDir()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+namespace {
+thread_local bool viewerOpened = true;
+} // namespace
+
+bool Platform::lastViewerOpened()
+{
+    return viewerOpened;
+}
+
 bool Platform::openInViewer(const QString &path)
 {
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    viewerOpened = opened;
     if (!opened)
         ConsoleTrace::line(QStringLiteral("Impossible d'ouvrir ") + path +
                            QStringLiteral(" dans le visualiseur du système"));

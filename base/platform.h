@@ -28,10 +28,18 @@ public:
     // project files and the configuration keep them); any other non-file address has no local path.
     static QString localPath(const QUrl &address);
     static QUrl fileAddress(const QString &path);
+    // One spelling per file: "//home/u/./a.zasp" and "/home/u/a.zasp" are the same file, and an address built by
+    // gluing "file:///" to an absolute path names it with a doubled slash. Paths are cleaned (doubled and trailing
+    // slashes, "." and ".." steps removed); an address that is not a local file is kept as it is.
+    static QString normalPath(const QString &path);
+    static QUrl normalAddress(const QUrl &address);
 
     // Per-user application data folder, as the platform reports it at the time of the call.
     static QString userDataDir();
 
     // Opens a document in the system viewer; a failure is traced on the console and is never fatal.
     static bool openInViewer(const QString &path);
+    // Whether the last call of openInViewer on this thread reached a viewer: when it did not, the screens say where
+    // the document was written instead.
+    static bool lastViewerOpened();
 };

@@ -17,6 +17,7 @@
 #include "platform.h"
 #include "qpf.h"
 #include "recentprojectlist.h"
+#include "safefilewriter.h"
 #include "specialmodel.h"
 #include "structure.h"
 
@@ -353,9 +354,14 @@ bool FrostProject::createProjectFile()
 
 bool FrostProject::saveProjectFile()
 {
+    // The project keeps the stamp of the last save that reached the disk.
+    const QString beforeDate = m_saveDate;
+    const QString beforeHour = m_saveHour;
     m_saveDate = QDate::currentDate().toString(tr("dd/MM/yyyy"));
     m_saveHour = QTime::currentTime().toString(tr("hh:mm:ss"));
     if (!FrostProjectFile::write(*this, Platform::localPath(m_url))) {
+        m_saveDate = beforeDate;
+        m_saveHour = beforeHour;
         ConsoleTrace::line(QStringLiteral("Erreur ouverture fichier"));
         return false;
     }
@@ -378,14 +384,12 @@ bool FrostProject::openProjectFile()
 
 int FrostProject::saveFrostIF(const QUrl &url)
 {
-    QFile file(Platform::localPath(url));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        ConsoleTrace::line(QStringLiteral("saveFrostIF: file not opened"));
-        return 1;
-    }
-    const bool written = FrostSection::write(*this, &file);
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
+    // Appended whole or not at all: a failure leaves the file as it was.
+    SafeFileWriter file(Platform::localPath(url), SafeFileWriter::Mode::Append);
+    const bool written = FrostSection::write(*this, file.device());
+    if (!written)
+        file.fail(SafeFileWriter::Failure::WriteError);
+    if (!written || !file.commit()) {
         ConsoleTrace::line(QStringLiteral("saveFrostIF: write failed"));
         return 1;
     }

@@ -3,11 +3,11 @@
 #include "frostproject.h"
 #include "frostsection.h"
 #include "regularfile.h"
+#include "safefilewriter.h"
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,12 +22,8 @@ QString key(const char *name)
 
 bool save(const FrostProject &project, const QString &path, bool whole)
 {
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    StringItemWriter out(&file);
+    SafeFileWriter file(path);
+    StringItemWriter out(file.device());
     out << key("Vorel2") << key("Version 1.0");
     if (whole)
         out << key("Title") << project.getFrostStructureTitle();
@@ -43,7 +39,7 @@ bool save(const FrostProject &project, const QString &path, bool whole)
     if (whole)
         FrostSection::writeBody(project, out);
     if (!out.ok()) {
-        file.cancelWriting();
+        file.fail(SafeFileWriter::Failure::WriteError);
         return false;
     }
     return file.commit();

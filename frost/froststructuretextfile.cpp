@@ -7,12 +7,12 @@
 #include "layer.h"
 #include "materialdb.h"
 #include "regularfile.h"
+#include "safefilewriter.h"
 #include "structure.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -149,25 +149,8 @@ QString FrostStructureTextFile::historyText(const Structure &structure, const QS
 
 bool FrostStructureTextFile::writeText(const QString &path, const QString &text, bool append)
 {
-    if (path.isEmpty())
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (append) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-        const bool written = file.write(bytes) == bytes.size();
-        file.close();
-        return written && file.error() == QFileDevice::NoError;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeFileWriter::write(path, text.toUtf8(),
+                                 append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
 }
 
 QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *db, FrostTextStructure &out,

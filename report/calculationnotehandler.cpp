@@ -3,6 +3,7 @@
 #include "consoletrace.h"
 #include "platform.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -110,9 +111,15 @@ bool CalculationNoteHandler::endPainting()
     const bool ended = m_painter->end();
     if (m_aborted)
         return ended;
-    // The PDF is written when painting ends: a full disc or a vanished folder shows here.
+    // The PDF is written when painting ends, and the printer does not report a failed write: a full disc or a
+    // vanished folder shows as a missing file or one without the end-of-file mark a whole PDF closes with.
     const QFileInfo written(m_outputPath);
-    return ended && written.isFile() && written.size() > 0;
+    if (!ended || !written.isFile() || written.size() == 0)
+        return false;
+    QFile pdf(m_outputPath);
+    if (!pdf.open(QIODevice::ReadOnly) || !pdf.seek(std::max<qint64>(0, pdf.size() - 64)))
+        return false;
+    return pdf.read(64).contains("%%EOF");
 }
 
 bool CalculationNoteHandler::openReport() const

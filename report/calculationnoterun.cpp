@@ -2,6 +2,9 @@
 
 #include "calculationnotehandler.h"
 #include "consoletrace.h"
+#include "safefilewriter.h"
+
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -24,8 +27,11 @@ bool CalculationNoteRun::generate(const QString &outputPath, const QString &labe
         handler->setPortrait();
         pageCount += 1;
         handler->setTotalPages(pageCount);
-        if (!handler->beginPainting())
+        if (!handler->beginPainting()) {
+            if (pass == 1)
+                SafeFileWriter(outputPath).fail(SafeFileWriter::probe(outputPath));
             return false;
+        }
         draw(*handler);
         if (pass == 0) {
             handler->abortPrinting();
@@ -34,6 +40,10 @@ bool CalculationNoteRun::generate(const QString &outputPath, const QString &labe
         } else {
             if (!handler->endPainting()) {
                 ConsoleTrace::line(QStringLiteral("La note de calcul n'a pas pu être écrite : ") + outputPath);
+                // The screens say why; a note cut short is no note and does not stay beside the others.
+                const SafeFileWriter::Failure why = SafeFileWriter::probe(outputPath);
+                QFile::remove(outputPath);
+                SafeFileWriter(outputPath).fail(why);
                 return false;
             }
             handler->openReport();

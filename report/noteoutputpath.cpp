@@ -1,5 +1,7 @@
 #include "noteoutputpath.h"
 
+#include "safefilewriter.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,6 +25,7 @@ QString NoteOutputPath::safeBaseName(const QString &userText)
 
 QString NoteOutputPath::newNotePath(const QString &projectDir, const QString &userText, QString *error)
 {
+    SafeFileWriter::clearLastFailure();
     const auto refuse = [error](const QString &why) {
         if (error)
             *error = why;
@@ -30,9 +33,11 @@ QString NoteOutputPath::newNotePath(const QString &projectDir, const QString &us
     };
     if (projectDir.isEmpty() || QDir::isRelativePath(projectDir))
         return refuse(QStringLiteral("le projet n'a pas de dossier"));
-    const QFileInfo dirInfo(projectDir);
-    if (!dirInfo.isDir())
+    // A new project's folder (the documents folder of a fresh account) may not exist yet: it is made, or the reason
+    // it cannot be is kept for the screens.
+    if (SafeFileWriter::makeFolder(projectDir) != SafeFileWriter::Failure::NoFailure)
         return refuse(QStringLiteral("le dossier du projet n'existe pas : ") + projectDir);
+    const QFileInfo dirInfo(projectDir);
     const QString base = safeBaseName(userText);
     if (base.isEmpty())
         return refuse(QStringLiteral("nom de note refusé : ") + userText);

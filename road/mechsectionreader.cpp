@@ -375,13 +375,40 @@ void refreshAdmissible(const StdRoadProject &project, Structure *s)
     }
 }
 
+// A load other than the standard axle is written whole: its spacing, radius, pressure and wheel load, then the three
+// flags saying which of them the user fixed. A block that lacks one of them cannot be taken back as it was saved: a
+// missing flag reads as "not fixed", which zeroes the value the file gave, and a missing value leaves the one of the
+// project open before. Such a file is refused rather than read into a load the user never made.
+bool loadBlockComplete(const QVector<MechKeyValue> &load)
+{
+    int from = -1;
+    for (int i = 0; i < load.size(); ++i) {
+        if (load.at(i).first == QLatin1String("OptionCharge"))
+            from = i;
+    }
+    if (from < 0 || integer(load.at(from).second) == 0)
+        return true;
+    for (const char *key : {"EntreAxeCharge", "RayonCharge", "PressionCharge", "RoueCharge", "ConfigRaCharge",
+                            "ConfigPCharge", "ConfigRCharge"}) {
+        const auto found = std::find_if(load.begin() + from + 1, load.end(),
+                                        [key](const MechKeyValue &kv) { return kv.first == QLatin1String(key); });
+        if (found == load.end())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int MechSectionReader::parse(QIODevice *device, Dialect dialect, int currentLoadOption, MechSectionData &data)
 {
     MechSectionData fresh;
     Parser parser(device, dialect, currentLoadOption, fresh);
-    const int result = parser.run();
+    int result = parser.run();
+    if (result == Read && !loadBlockComplete(fresh.load)) {
+        ConsoleTrace::line(QStringLiteral("openMechFF: bloc de charge incomplet, fichier refusé"));
+        result = Damaged;
+    }
     if (result == Read)
         data = fresh;
     return result;

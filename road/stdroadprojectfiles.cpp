@@ -13,6 +13,7 @@
 #include "recentprojectlist.h"
 #include "regularfile.h"
 #include "roadtextexports.h"
+#include "safefilewriter.h"
 #include "stringitemreader.h"
 #include "structurefilemessage.h"
 #include "structurefilereader.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QTime>
 
@@ -100,22 +100,22 @@ int StdRoadProject::saveMechIF(const QUrl &url)
 {
     ConsoleTrace::line(QStringLiteral("saveMechIF"));
     const QString path = Platform::localPath(url);
-    // The section is appended to what the file holds; the whole goes through a temporary file that replaces the old
-    // one only once everything is written, so that a failure leaves the file as it was.
-    QByteArray existing;
+    // The section is appended to what the file holds; the whole reaches the disk or nothing does, so that a failure
+    // leaves the file as it was.
+    SafeFileWriter out(path, SafeFileWriter::Mode::Append);
     bool readable = !path.isEmpty();
     if (readable && QFileInfo::exists(path)) {
         QFile old(path);
         readable = RegularFile::open(old, MechSectionReader::MAX_FILE_BYTES);
-        if (readable)
-            existing = old.readAll();
     }
-    QSaveFile out(path);
-    if (!readable || !out.open(QIODevice::WriteOnly)) {
+    if (!readable) {
+        out.fail(path.isEmpty() ? SafeFileWriter::Failure::NoPath : SafeFileWriter::Failure::NotAFile);
         ConsoleTrace::line(QStringLiteral("saveMechIF: file not found"));
         return 1;
     }
-    const bool written = out.write(existing) == existing.size() && writeMechSection(&out);
+    const bool written = writeMechSection(out.device());
+    if (!written)
+        out.fail(SafeFileWriter::Failure::WriteError);
     if (!written || !out.commit()) {
         ConsoleTrace::line(QStringLiteral("saveMechIF: écriture impossible, fichier inchangé"));
         return 1;
@@ -193,17 +193,16 @@ int StdRoadProject::createProjectFile()
 {
     setIsNewProject(true);
     const QString path = Platform::localPath(m_projectUrl);
-    QSaveFile out(path);
-    if (path.isEmpty() || !out.open(QIODevice::WriteOnly)) {
-        ConsoleTrace::line(QStringLiteral("Erreur ouverture fichier"));
-        return 1;
-    }
+    SafeFileWriter out(path);
     const QString date = QDate::currentDate().toString(tr("dd/MM/yyyy"));
     const QString hour = QTime::currentTime().toString(tr("hh:mm:ss"));
     const QString before[] = {m_creationDate, m_creationHour, m_saveDate, m_saveHour};
     m_creationDate = m_saveDate = date;
     m_creationHour = m_saveHour = hour;
-    if (!MechSectionWriter::writeV1(&out, *this, true) || !out.commit()) {
+    const bool written = MechSectionWriter::writeV1(out.device(), *this, true);
+    if (!written)
+        out.fail(SafeFileWriter::Failure::WriteError);
+    if (!written || !out.commit()) {
         m_creationDate = before[0];
         m_creationHour = before[1];
         m_saveDate = before[2];
@@ -221,16 +220,15 @@ int StdRoadProject::saveProjectFile()
 {
     ConsoleTrace::line(QStringLiteral("saveProjectFile"));
     const QString path = Platform::localPath(m_projectUrl);
-    QSaveFile out(path);
-    if (path.isEmpty() || !out.open(QIODevice::WriteOnly)) {
-        ConsoleTrace::line(QStringLiteral("saveProjectFile : fin"));
-        return 1;
-    }
+    SafeFileWriter out(path);
     const QString beforeDate = m_saveDate;
     const QString beforeHour = m_saveHour;
     m_saveDate = QDate::currentDate().toString(tr("dd/MM/yyyy"));
     m_saveHour = QTime::currentTime().toString(tr("hh:mm:ss"));
-    if (!MechSectionWriter::writeV1(&out, *this, false) || !out.commit()) {
+    const bool written = MechSectionWriter::writeV1(out.device(), *this, false);
+    if (!written)
+        out.fail(SafeFileWriter::Failure::WriteError);
+    if (!written || !out.commit()) {
         m_saveDate = beforeDate;
         m_saveHour = beforeHour;
         ConsoleTrace::line(QStringLiteral("saveProjectFile : fin"));
@@ -342,8 +340,10 @@ void StdRoadProject::takeStructuresRead(StructureFileReader &reader)
         kept.bottom = shown->getBottomAssise();
     }
     clearStructureList();
+    // The title the file holds is the structure's: the page shows it, and the project file keeps it.
     for (Structure *s : reader.takeStructures()) {
         s->setParent(this);
+        s->setTitleText(reader.title());
         setStructure(s);
     }
     m_structureTitle = reader.title();
@@ -435,12 +435,13 @@ bool StdRoadProject::saveJumelage(const QUrl &url, const QString &comment)
 {
     const Jumelage *load = getJumelage(0);
     const QString path = Platform::localPath(url);
-    QSaveFile out(path);
-    if (!load || path.isEmpty() || !out.open(QIODevice::WriteOnly)) {
+    SafeFileWriter out(path);
+    if (!load || path.isEmpty()) {
+        out.fail(SafeFileWriter::Failure::NoPath);
         ConsoleTrace::line(QStringLiteral("ERREUR : StdRoadProject::saveJumelage"));
         return false;
     }
-    QTextStream text(&out);
+    QTextStream text(out.device());
     text.setCodec("UTF-8");
     const QString date = QDate::currentDate().toString(tr("dd/MM/yyyy"));
     const QString time = QTime::currentTime().toString(tr("hh:mm:ss"));

@@ -26,6 +26,21 @@ StructureFileReader::~StructureFileReader()
     qDeleteAll(m_structures);
 }
 
+QString StructureFileReader::text(int code, int n, const QString &p, const QString &q) const
+{
+    if (code != CUT_SHORT)
+        return StructureTextReader::text(code, n, p, q);
+    // p is the layer count announced, empty when the file ends before announcing one.
+    const char *pattern =
+        p.isEmpty()
+            ? QT_TRANSLATE_NOOP("StructureFileReader", "Erreur n°44. Le fichier s'arrête à la ligne {N}, avant le "
+                                                       "nombre de couches : la structure affichée est conservée.")
+            : QT_TRANSLATE_NOOP("StructureFileReader", "Erreur n°44. Le fichier s'arrête à la ligne {N}, avant la "
+                                                       "fin des {P} couches annoncées : la structure affichée est "
+                                                       "conservée.");
+    return StructureFileMessage::fill(QCoreApplication::translate("StructureFileReader", pattern), n, p, q);
+}
+
 QList<Structure *> StructureFileReader::takeStructures()
 {
     QList<Structure *> taken = m_structures;
@@ -109,15 +124,21 @@ bool StructureFileReader::readLong(const QStringList &raw)
         return false;
     }
     m_title = lines.at(4);
-    if (lines.size() <= 5)
-        return true;
+    // A file that announces no layers, or fewer rows than it announces, holds no structure to replace the one shown:
+    // it was cut short.
+    if (lines.size() <= 5) {
+        message(CUT_SHORT, lines.size());
+        return false;
+    }
     int n = 0;
     if (!readLayerCount(lines.at(5), n))
         return false;
     // Layer rows.
     for (int L = 7; L <= n + 6; ++L) {
-        if (L >= lines.size())
-            return true;
+        if (L >= lines.size()) {
+            message(CUT_SHORT, lines.size(), QString::number(n));
+            return false;
+        }
         const int k = L - 6;
         const QString &line = lines.at(L);
         const QStringList f = line.split(QLatin1Char('\t'));
@@ -204,8 +225,10 @@ bool StructureFileReader::readShort(const QStringList &lines)
         return false;
     }
     for (int L = 3; L <= n + 2; ++L) {
-        if (L >= lines.size())
-            return true;
+        if (L >= lines.size()) {
+            message(CUT_SHORT, lines.size(), QString::number(n));
+            return false;
+        }
         const int k = L - 2;
         const bool last = L == n + 2;
         const QString line = QString(lines.at(L)).replace(QLatin1Char(','), QLatin1Char('.'));

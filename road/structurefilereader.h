@@ -16,6 +16,9 @@ class Structure;
 class StructureFileReader : public StructureTextReader
 {
 public:
+    // A file that ends before the layers it announces: an error of this reader's own, after the shared codes.
+    static constexpr int CUT_SHORT = 44;
+
     explicit StructureFileReader(MaterialDB *db);
     ~StructureFileReader() override;
 
@@ -35,6 +38,9 @@ public:
     static int findMaterialInLibraries(const MaterialDB *db, double module, double nu, const QString &name,
                                        QString &matType, QString &bibName, int &bibNum, int &matNum,
                                        double &temperature, double &frequence);
+
+protected:
+    QString text(int code, int n, const QString &p, const QString &q) const override;
 
 private:
     enum class Form { Short, Long };

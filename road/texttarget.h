@@ -1,9 +1,10 @@
 // Where a text export or a text file goes: an empty path appends to the history log, any other path replaces that
-// file through a temporary file that takes its place only once everything was written. Text is UTF-8.
+// file. Either way the text reaches the disk whole or not at all: a named file keeps its old content and the log its
+// old end when anything fails. Text is UTF-8.
 #pragma once
 
-#include <QFile>
-#include <QSaveFile>
+#include "safefilewriter.h"
+
 #include <QString>
 #include <QTextStream>
 
@@ -14,14 +15,13 @@ public:
     TextTarget(const TextTarget &) = delete;
     TextTarget &operator=(const TextTarget &) = delete;
 
+    // False when there is nowhere to write (no log path for an append).
     bool open();
     QTextStream &out() { return m_out; }
-    // Flushes and puts the text in place; false when anything failed (a named file then keeps its old content).
+    // Flushes and puts the text in place; false when anything failed (the file on disk is then as it was).
     bool finish();
 
 private:
-    bool m_appending;
-    QFile m_log;
-    QSaveFile m_file;
+    SafeFileWriter m_writer;
     QTextStream m_out;
 };

@@ -13,6 +13,7 @@
 #include "noyau5layertable.h"
 #include "noyau5stresses.h"
 #include "paralleljobs.h"
+#include "safefilewriter.h"
 #include "structure.h"
 #include "teqfiles.h"
 #include "thetadata.h"
@@ -227,10 +228,8 @@ void ProjetTEq::exportTEqResultsInTxt(const QUrl &url)
     const QString path = TeqFiles::localPath(url);
     ConsoleTrace::line(url.path());
     ConsoleTrace::line(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    file.write(m_qsResu.toUtf8());
+    // The export replaces the chosen file only once the whole of it reached the disk.
+    SafeFileWriter::write(path, m_qsResu.toUtf8());
 }
 
 bool ProjetTEq::saveTraficTInFile(const QUrl &fichierEnregTraficT)

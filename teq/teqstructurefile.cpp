@@ -4,13 +4,13 @@
 #include "consoletrace.h"
 #include "layer.h"
 #include "projetteq.h"
+#include "safefilewriter.h"
 #include "structure.h"
 #include "structuretextreader.h"
 #include "teqfiles.h"
 #include "teqstructuremessage.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QTextStream>
 
 #include <memory>
@@ -201,22 +201,14 @@ bool ProjetTEq::saveStructureInFile(const QString &structureTitle, const QUrl &f
 {
     if (!m_structure)
         return false;
-    QString path = QStringLiteral("historique.out");
-    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Text;
-    if (fichierSauveStructure.isEmpty()) {
-        mode |= QIODevice::Append;
-    } else {
-        path = TeqFiles::localPath(fichierSauveStructure);
-        mode |= QIODevice::Truncate;
-    }
-    QFile file(path);
-    if (!file.open(mode)) {
-        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
-        return false;
-    }
+    // Without a file the structure is appended to the history; either way the text reaches the disk whole or the file
+    // stays as it was.
+    const bool toHistory = fichierSauveStructure.isEmpty();
+    SafeFileWriter file(toHistory ? QStringLiteral("historique.out") : TeqFiles::localPath(fichierSauveStructure),
+                        toHistory ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
     const bool wide = format != 0;
     const QDateTime now = QDateTime::currentDateTime();
-    QTextStream out(&file);
+    QTextStream out(file.device());
     out.setCodec("UTF-8");
     const int n = m_structure->getLayerNb();
     out << "Vorel 2\n"
@@ -232,7 +224,13 @@ bool ProjetTEq::saveStructureInFile(const QString &structureTitle, const QUrl &f
         << QStringLiteral("Code de variante (0: pas de variante, 1: épaisseur, 2: module E) :\t") << 0 << '\n'
         << "1\n";
     out.flush();
-    return file.error() == QFile::NoError;
+    if (out.status() != QTextStream::Ok)
+        file.fail(SafeFileWriter::Failure::WriteError);
+    if (out.status() != QTextStream::Ok || !file.commit()) {
+        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
+        return false;
+    }
+    return true;
 }
 
 QString ProjetTEq::getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const

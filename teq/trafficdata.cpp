@@ -2,6 +2,7 @@
 
 #include "consoletrace.h"
 #include "regularfile.h"
+#include "safefilewriter.h"
 #include "teqfiles.h"
 
 #include <QDate>
@@ -240,25 +241,22 @@ void TrafficData::writeFile(QTextStream &out) const
 bool TrafficData::saveTrafficDataInFile(const QUrl &fichierEnregTraficT)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    QString path;
-    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Text;
-    if (fichierEnregTraficT.isEmpty()) {
-        path = now.toString(tr("yyyy-MM-dd")) + QLatin1Char('_') + now.toString(tr("hh-mm-ss")) +
-               QStringLiteral("_Historique.out");
-        mode |= QIODevice::Append;
-    } else {
-        path = TeqFiles::localPath(fichierEnregTraficT);
-        mode |= QIODevice::Truncate;
-    }
+    const bool toHistory = fichierEnregTraficT.isEmpty();
+    const QString path = toHistory ? now.toString(tr("yyyy-MM-dd")) + QLatin1Char('_') + now.toString(tr("hh-mm-ss")) +
+                                         QStringLiteral("_Historique.out")
+                                   : TeqFiles::localPath(fichierEnregTraficT);
     ConsoleTrace::line(QStringLiteral("TrafficData::saveTrafficDataInFile : ") + path);
-    QFile file(path);
-    if (!file.open(mode))
-        return false;
-    QTextStream out(&file);
+    // The chosen file is replaced only once the whole distribution reached the disk.
+    SafeFileWriter file(path, toHistory ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    QTextStream out(file.device());
     out.setCodec("UTF-8");
     writeFile(out);
     out.flush();
-    return file.error() == QFile::NoError;
+    if (out.status() != QTextStream::Ok) {
+        file.fail(SafeFileWriter::Failure::WriteError);
+        return false;
+    }
+    return file.commit();
 }
 
 bool TrafficData::importTrafficDataFromFile(const QUrl &iUrl)

@@ -526,6 +526,14 @@
             <source>Load : les roues se chevauchent ou une valeur atteint 999 999 ; voir la page Charge.</source>
             <translation>Load: the wheels overlap or a value reaches 999 999; see the Load page.</translation>
         </message>
+        <message>
+            <source>Note de calcul</source>
+            <translation>Calculation note</translation>
+        </message>
+        <message>
+            <source>Aucun visualiseur de PDF n&apos;a pu être ouvert : la note est écrite dans « %1 ».</source>
+            <translation>No PDF viewer could be started: the note is written in “%1”.</translation>
+        </message>
     </context>
     <context>
         <name>DecimalSpinBox</name>
@@ -11031,6 +11039,76 @@ Traffic: </translation>
         <message>
             <source> Calcul de la masse maximale admissible </source>
             <translation> Maximum admissible mass </translation>
+        </message>
+    </context>
+    <context>
+        <name>SafeFileWriter</name>
+        <message>
+            <source>aucun fichier n&apos;est désigné</source>
+            <translation>no file is named</translation>
+        </message>
+        <message>
+            <source>ce nom est celui d&apos;un répertoire ou d&apos;un fichier spécial, pas d&apos;un fichier ordinaire</source>
+            <translation>this name is that of a folder or a special file, not of an ordinary file</translation>
+        </message>
+        <message>
+            <source>le répertoire « %1 » n&apos;existe pas</source>
+            <translation>the folder “%1” does not exist</translation>
+        </message>
+        <message>
+            <source>le répertoire « %1 » n&apos;existe pas et n&apos;a pas pu être créé</source>
+            <translation>the folder “%1” does not exist and could not be created</translation>
+        </message>
+        <message>
+            <source>on ne peut pas écrire dans le répertoire « %1 »</source>
+            <translation>the folder “%1” cannot be written to</translation>
+        </message>
+        <message>
+            <source>le fichier est protégé en écriture</source>
+            <translation>the file is write-protected</translation>
+        </message>
+        <message>
+            <source>le disque est plein</source>
+            <translation>the disk is full</translation>
+        </message>
+        <message>
+            <source>erreur d&apos;écriture</source>
+            <translation>write error</translation>
+        </message>
+        <message>
+            <source>erreur d&apos;écriture (%1)</source>
+            <translation>write error (%1)</translation>
+        </message>
+        <message>
+            <source>Le fichier n&apos;a pas pu être écrit : %1.</source>
+            <translation>The file could not be written: %1.</translation>
+        </message>
+        <message>
+            <source>Le fichier « %1 » n&apos;a pas pu être écrit : %2.</source>
+            <translation>The file “%1” could not be written: %2.</translation>
+        </message>
+        <message>
+            <source>Le fichier déjà présent n&apos;a pas été modifié.</source>
+            <translation>The file already there has not been changed.</translation>
+        </message>
+        <message>
+            <source>Le répertoire « %1 » n&apos;a pas pu être créé : le disque est plein.</source>
+            <translation>The folder “%1” could not be created: the disk is full.</translation>
+        </message>
+        <message>
+            <source>Le répertoire « %1 » n&apos;existe pas et n&apos;a pas pu être créé.</source>
+            <translation>The folder “%1” does not exist and could not be created.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructureFileReader</name>
+        <message>
+            <source>Erreur n°44. Le fichier s&apos;arrête à la ligne {N}, avant le nombre de couches : la structure affichée est conservée.</source>
+            <translation>Error no. 44. The file ends at line {N}, before the number of layers: the structure shown is kept.</translation>
+        </message>
+        <message>
+            <source>Erreur n°44. Le fichier s&apos;arrête à la ligne {N}, avant la fin des {P} couches annoncées : la structure affichée est conservée.</source>
+            <translation>Error no. 44. The file ends at line {N}, before the end of the {P} layers announced: the structure shown is kept.</translation>
         </message>
     </context>
 </TS>

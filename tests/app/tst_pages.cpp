@@ -1,6 +1,7 @@
 // Interface tests of the shell pages: the real main window from the program's compiled resources, with the same
 // registrations and the same "traducteur" as the program.
 #include "../support/notepdf.h"
+#include "filesizelimit.h"
 #include "startup.h"
 #include "translator.h"
 
@@ -8,11 +9,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtQuickTest>
+
+#include <memory>
 
 // Lets a test start from a first run (no configuration file), as a new user would, write and read the files a page
 // opens, and see the documents the pages hand to the system viewer (which the tests replace).
@@ -55,11 +59,45 @@ public:
         return QUrl::fromLocalFile(QDir::current().absoluteFilePath(name));
     }
 
+    // A full disk for the files written from now on, until liftFileSizeLimit: no file may grow past bytes.
+    Q_INVOKABLE bool limitFileSize(qint64 bytes)
+    {
+        m_limit.reset(new FileSizeLimit(static_cast<rlim_t>(bytes)));
+        return m_limit->active();
+    }
+    Q_INVOKABLE void liftFileSizeLimit() { m_limit.reset(); }
+
+    // Whether a document handed to the system viewer is shown: without a viewer the pages must say where it went.
+    Q_INVOKABLE void setViewerAvailable(bool available)
+    {
+        if (available)
+            QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openDocument");
+        else
+            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    // A fresh account: the test home without its documents folder. Only a folder inside a test home is removed.
+    Q_INVOKABLE QString removeDocumentsFolder() const
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString home = QDir::homePath();
+        if (!home.contains(QStringLiteral("-home/")) || !documents.startsWith(home + QLatin1Char('/')))
+            return QString();
+        QDir(documents).removeRecursively();
+        return QFileInfo::exists(documents) ? QString() : documents;
+    }
+    Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
+    Q_INVOKABLE QStringList filesIn(const QString &folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    }
+
 public slots:
     void openDocument(const QUrl &url) { m_opened << url.toLocalFile(); }
 
 private:
     QStringList m_opened;
+    std::unique_ptr<FileSizeLimit> m_limit;
 };
 
 class Setup : public QObject
@@ -70,7 +108,7 @@ public slots:
     void applicationAvailable()
     {
         Startup::registerInterfaceTypes();
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_helper, "openDocument");
+        m_helper.setViewerAvailable(true);
         // The working directory holds the session's "UserLog.out": keep it in the build tree.
         QDir().mkpath(QStringLiteral("pages-work"));
         QDir::setCurrent(QStringLiteral("pages-work"));

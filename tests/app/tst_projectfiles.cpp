@@ -136,8 +136,13 @@ void tst_ProjectFiles::failedSaveKeepsFileAndList()
     StdRoadProject *p = m_session->getStdRoadProject();
     fillProject(p);
     const QString saveDate = p->getSaveDate();
-    m_session->setMdrProjectUrl(QUrl::fromLocalFile(path("missing/route.zmsp")));
+    // A folder that cannot be made: its name is taken by a file.
+    QFile blocker(path("taken"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_session->setMdrProjectUrl(QUrl::fromLocalFile(path("taken/route.zmsp")));
     QCOMPARE(m_session->saveSTDRIF(), 1);
+    QVERIFY(m_session->lastWriteFailure().contains(QStringLiteral("n'a pas pu être créé")));
     QCOMPARE(m_session->getSTDRPDB()->getNb(), 0);
     QCOMPARE(p->getSaveDate(), saveDate);
     QVERIFY(p->getIsNewProject());

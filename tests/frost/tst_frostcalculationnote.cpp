@@ -281,7 +281,8 @@ void TestFrostCalculationNote::sameMinuteKeepsBothNotes()
 void TestFrostCalculationNote::unwritableNoteIsReported_data()
 {
     QTest::addColumn<QString>("projectFile");
-    QTest::newRow("missing folder") << "/no/such/folder/gel.zmgp";
+    // A missing folder is made; nothing can be made under /proc.
+    QTest::newRow("folder that cannot be made") << "/proc/vorel/no/such/folder/gel.zmgp";
     QTest::newRow("folder is a file") << "FILE/gel.zmgp";
 }
 

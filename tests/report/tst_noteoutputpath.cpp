@@ -101,8 +101,9 @@ void TestNoteOutputPath::refusals_data()
                                << "note";
     QTest::newRow("relative folder") << "notes/"
                                      << "note";
-    QTest::newRow("missing folder") << "TMP/missing/"
-                                    << "note";
+    // A missing folder is made; one that cannot be made (nothing is made under /proc) refuses the note.
+    QTest::newRow("folder that cannot be made") << "/proc/vorel-missing/"
+                                                << "note";
 }
 
 void TestNoteOutputPath::refusals()

@@ -524,10 +524,14 @@ void TestRoadNote::unwritableNoteIsReported()
 {
     ViewerStub viewer;
     auto p = project(2, 0);
+    // The project's folder cannot be made: its name is taken by a file.
+    QFile taken(QDir(m_dir.path()).filePath("gone"));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.close();
     p->setProjectUrlPath(QDir(m_dir.path()).filePath("gone/projet.zmsp"));
     QVERIFY(note(*p, "note", {}).isEmpty());
     QVERIFY(viewer.opened.isEmpty());
-    QVERIFY(!QFileInfo::exists(QDir(m_dir.path()).filePath("gone")));
+    QVERIFY(QFileInfo(QDir(m_dir.path()).filePath("gone")).isFile());
 }
 
 QTEST_MAIN(TestRoadNote)

@@ -30,6 +30,9 @@ Item {
     property bool isMessageBox: false
     property int messageVar1: 0
     property string messageDetail: ""
+    // Why the last load failed, naming the file chosen; why the last save failed, naming the file and the reason.
+    property string loadErrorText: ""
+    property string saveErrorText: ""
     property real progBar: 0
     property string progTxt: ""
     property bool progShown: false
@@ -110,9 +113,9 @@ Item {
         case 2:
             return qsTr("La présente procédure d’optimisation conduit à une valeur de dommage maximale supérieure à 1 pour un des critères de calculs.") + "\n" + qsTr("Veuillez vérifier vos données d’entrée et/ou relancer l’optimisation en choisissant l’autre couche afin d’obtenir un dommage inférieur à 1 pour l’ensemble des critères. ");
         case 3:
-            return qsTr("L'enregistrement du projet a échoué.");
+            return qsTr("L'enregistrement du projet a échoué.") + (saveErrorText ? "\n" + saveErrorText : "");
         case 4:
-            return qsTr("Le fichier projet n'a pas pu être lu.") + "\n" + mySession.aeroLoadErrorText(messageVar1);
+            return qsTr("Le fichier projet n'a pas pu être lu.") + "\n" + loadErrorText;
         case 5:
             return messageDetail;
         }
@@ -189,6 +192,7 @@ Item {
                 showMessage(4);
         } else {
             messageVar1 = code;
+            loadErrorText = mySession.aeroLoadErrorText(code);
             showMessage(4);
             readProject();
             calcLoader.active = true;
@@ -203,19 +207,26 @@ Item {
             saveAs();
             return ;
         }
-        if ((pcr ? mySession.saveAeroPCRIF() : mySession.saveAeroIF()) !== 0)
-            showMessage(3);
-
+        saveTo();
     }
 
-    // The folder of a file address, where the file dialogs open.
+    // Saves at the project's address; a failure says why, and the project stays unsaved.
+    function saveTo() {
+        if ((pcr ? mySession.saveAeroPCRIF() : mySession.saveAeroIF()) === 0)
+            return ;
+
+        saveErrorText = mySession.lastWriteFailure();
+        showMessage(3);
+    }
+
+    // The folder of a file address, where the file dialogs open: the one the address shows, made when missing.
     function folderOf(address) {
-        var text = address.toString();
-        return text.substring(0, text.lastIndexOf("/") + 1);
+        return mySession.dialogFolder(address);
     }
 
     function saveAs() {
         var d = chooserTemplate.createObject(mdr_win, {
+            "objectName": "saveAsChooser",
             "title": qsTr("Enregistrer sous") + traducteur.emptyString,
             "selectExisting": false,
             "nameFilters": [pcr ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
@@ -228,15 +239,14 @@ Item {
                 text += ext;
 
             mySession.setAeroProjectUrl(text);
-            if ((pcr ? mySession.saveAeroPCRIF() : mySession.saveAeroIF()) !== 0)
-                showMessage(3);
-
+            saveTo();
         });
         d.open();
     }
 
     function openDialog() {
         var d = chooserTemplate.createObject(mdr_win, {
+            "objectName": "openChooser",
             "title": qsTr("Sélection du fichier projet") + traducteur.emptyString,
             "selectExisting": true,
             "nameFilters": [pcr ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
@@ -264,6 +274,8 @@ Item {
             afterLoad(code);
             return ;
         }
+        // The message names the file chosen, before the project's own address is put back.
+        loadErrorText = mySession.aeroLoadErrorText(code);
         mySession.setAeroProjectUrl(before);
         mySession.setCodeErreurChargement(0);
         messageVar1 = code;

@@ -828,8 +828,10 @@ TestCase {
         compare(frost().getFrostProjectAuthor(), "A. Ingenieur");
         verify(!drWin.frostNoteShown);
         verify(!drWin.isMessageBox);
-        // A project whose folder has gone: the note cannot be written, and the window says so.
-        session().setMdrProjectUrl(testHelper.workFile("gone/frost-note.zmsp"));
+        // A project whose folder cannot be made (its name is a file's): the note cannot be written, and the window
+        // says so.
+        verify(testHelper.writeText(testHelper.workDir() + "/taken", "x"));
+        session().setMdrProjectUrl(testHelper.workFile("taken/frost-note.zmsp"));
         input.click(field("menuButton"));
         tryCompare(drawer, "opened", true);
         input.click(findChild(drawer.contentItem, "drawer_frostReport"));

@@ -417,7 +417,10 @@ TestCase {
         verify(h.findInPage("drToolBar").visible);
         compare(project.getProjectWarning(), "");
         compare(h.page().noteShown, false);
-        // A note that cannot be written (the new project's folder does not exist yet) is reported, never opened.
+        // A note that cannot be written (the project's folder cannot be made: its name is a file's) is reported,
+        // never opened.
+        verify(testHelper.writeText(testHelper.workDir() + "/taken", "x"));
+        h.find("mySession").setMdrProjectUrl(testHelper.workFile("taken/route.zmsp"));
         var opened = testHelper.openedDocuments().length;
         openNotePanel();
         press(h.findInPage("noteValidate"));

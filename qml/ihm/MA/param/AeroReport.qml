@@ -28,7 +28,8 @@ Rectangle {
             result = project.generateCalculationNote(noteName.text, conclusion.text, cbStructure.checked, cbTrafic.checked, cbVA.checked, cbAvion.checked, cbCourbes.checked, cbSynthese.checked);
         var url = mySession.getAeroProjectUrl().toString();
         var folder = decodeURIComponent(url.substring(0, url.lastIndexOf("/") + 1).replace(/^file:\/\//, ""));
-        status.text = result ? qsTr("Note générée : ") + result : qsTr("La note n'a pas pu être écrite dans le répertoire du projet « %1 » : vérifiez que ce répertoire existe et qu'on peut y écrire, ou enregistrez le projet dans un autre répertoire (menu, « Enregistrer sous »).").arg(folder);
+        var reason = result ? "" : mySession.lastWriteFailure();
+        status.text = result ? qsTr("Note générée : ") + result : qsTr("La note n'a pas pu être écrite dans le répertoire du projet « %1 » : vérifiez que ce répertoire existe et qu'on peut y écrire, ou enregistrez le projet dans un autre répertoire (menu, « Enregistrer sous »).").arg(folder) + (reason ? "\n" + reason : "");
     }
 
     objectName: pcr ? "paramRapportPcr" : "paramRapportAero"

@@ -57,8 +57,9 @@ Item {
         open(address);
     }
 
+    // A recent entry holds an absolute path: its address has three slashes before it, never four.
     function openRecent(path) {
-        open("file:///" + path);
+        open("file:///" + path.replace(/^\/+/, ""));
     }
 
     objectName: "aeroStarter"
@@ -196,7 +197,7 @@ Item {
                 onClicked: {
                     var d = chooserTemplate.createObject(root, {
                         "title": qsTr("Sélection du fichier projet") + traducteur.emptyString,
-                        "folder": root.pathFile,
+                        "folder": mySession.dialogFolder(root.pathFile + "/"),
                         "selectExisting": true,
                         "nameFilters": [mySession.getModuleProjet() === 0 ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
                     });

@@ -210,8 +210,8 @@ Item {
                             "selectExisting": false,
                             "nameFilters": [root.module === 0 ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
                         });
-                        var recent = root.module === 0 ? mySession.getAEROPCRPDB() : mySession.getAEROPDB();
-                        d.folder = recent.getNb() > 0 ? mySession.getQUrlRecentPath() : d.shortcuts.home;
+                        // The dialog opens on the folder the page shows (made when missing, as on a fresh account).
+                        d.folder = mySession.dialogFolder(root.chosenRepertory ? root.pathFile : root.pathFile + "/");
                         d.chosen.connect(function(address) {
                             mySession.setAeroProjectUrl(address);
                             root.pathFile = mySession.getAeroProjectUrl();

@@ -28,6 +28,8 @@ Item {
     property string userLibURL: ""
     property string userProjectURL: ""
     property int messageCase: 0
+    // The reason or the path the message names (see RoadMessageStrip).
+    property string messageDetail: ""
     property bool isMessageBox: false
     property int couplingMG: 1
     property bool settingsShown: false
@@ -97,9 +99,23 @@ Item {
             frostNoteShown = true;
     }
 
-    function showMessage(code) {
+    function showMessage(code, detail) {
         messageCase = code;
+        messageDetail = detail === undefined ? "" : detail;
         isMessageBox = true;
+    }
+
+    // The path an address names, as the messages show it.
+    function pathOf(address) {
+        return decodeURIComponent(address.toString().replace(/^file:\/\//, ""));
+    }
+
+    // After a note: a failure says why; a note no viewer could show says where it was written.
+    function reportNote(path) {
+        if (path === "")
+            showMessage(22, mySession.lastWriteFailure());
+        else if (!mySession.lastViewerOpened())
+            showMessage(23, path);
     }
 
     function leaveToHome() {
@@ -222,7 +238,7 @@ Item {
         var q = questionTemplate.createObject(root, {
             "objectName": "replaceQuestion",
             "title": qsTr("Enregistrer sous") + traducteur.emptyString,
-            "message": qsTr("Le fichier %1 existe déjà. Voulez-vous le remplacer ?").arg(decodeURIComponent(address.toString().replace(/^file:\/\//, ""))) + traducteur.emptyString
+            "message": qsTr("Le fichier %1 existe déjà. Voulez-vous le remplacer ?").arg(root.pathOf(address)) + traducteur.emptyString
         });
         q.yes.connect(function() {
             q.destroy();
@@ -246,8 +262,9 @@ Item {
 
     function saveTo(address) {
         mySession.setMdrProjectUrl(address);
+        // A failed save says why; the project stays unsaved, so leaving still asks.
         if (mySession.saveSTDRIF() !== 0)
-            showMessage(20);
+            showMessage(20, mySession.lastWriteFailure());
 
     }
 
@@ -258,7 +275,7 @@ Item {
             "selectExisting": false,
             "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
         });
-        d.folder = folderOf(mySession.getMdrProjectUrl());
+        d.folder = mySession.dialogFolder(mySession.getMdrProjectUrl());
         d.chosen.connect(root.saveAsChosen);
         d.open();
     }
@@ -282,9 +299,7 @@ Item {
         noteShown = false;
         runBusy(function() {
             var path = project.generateCalculationNote(name, conclusion, boxes[0], boxes[1], boxes[2], boxes[3], boxes[7], boxes[4], boxes[5], boxes[6]);
-            if (path === "")
-                showMessage(22);
-
+            reportNote(path);
         });
     }
 
@@ -296,11 +311,6 @@ Item {
 
     function openMaterialLibrary() {
         matBibWin.active = true;
-    }
-
-    function folderOf(address) {
-        var text = address.toString();
-        return text.substring(0, text.lastIndexOf("/") + 1);
     }
 
     function afterOpen() {
@@ -329,7 +339,7 @@ Item {
             "selectExisting": true,
             "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
         });
-        d.folder = folderOf(project.getProjectUrl());
+        d.folder = mySession.dialogFolder(project.getProjectUrl());
         d.chosen.connect(root.openChosenProject);
         d.open();
     }
@@ -345,7 +355,7 @@ Item {
                 libraryPanel.visible = true;
             } else {
                 console.log("Erreur dans le chargement");
-                showMessage(21);
+                showMessage(21, root.pathOf(address));
             }
             root.nouveauProjetCharge();
             mySession.keepStdRoadState();
@@ -695,6 +705,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         messageCase: root.messageCase
+        detail: root.messageDetail
         shown: root.isMessageBox
         onYes: root.messageYes()
         onNo: root.isMessageBox = false

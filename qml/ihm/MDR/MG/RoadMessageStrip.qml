@@ -7,11 +7,17 @@ Rectangle {
     id: root
 
     property int messageCase: 0
+    // What the message names: why a save or a note failed, or where a note was written.
+    property string detail: ""
     property bool shown: false
     readonly property int messageType: messageCase === 0 ? 0 : 1
 
     signal yes()
     signal no()
+
+    function withDetail() {
+        return detail ? "\n" + detail : "";
+    }
 
     function messageText(code) {
         switch (code) {
@@ -44,22 +50,27 @@ Rectangle {
         case 15:
             return qsTr("Attention") + "\n" + qsTr("Load : les roues se chevauchent ou une valeur atteint 999 999 ; voir la page Charge.");
         case 20:
-            return qsTr("Attention") + "\n" + qsTr("L'enregistrement du projet a échoué.");
+            return qsTr("Attention") + "\n" + qsTr("L'enregistrement du projet a échoué.") + withDetail();
         case 21:
-            return qsTr("Attention") + "\n" + qsTr("Le fichier projet n'a pas pu être lu.");
+            return qsTr("Attention") + "\n" + qsTr("Le fichier projet n'a pas pu être lu.") + withDetail();
         case 22:
-            return qsTr("Attention") + "\n" + qsTr("La note de calcul n'a pas pu être écrite.");
+            return qsTr("Attention") + "\n" + qsTr("La note de calcul n'a pas pu être écrite.") + withDetail();
+        case 23:
+            return qsTr("Note de calcul") + "\n" + qsTr("Aucun visualiseur de PDF n'a pu être ouvert : la note est écrite dans « %1 ».").arg(detail);
         }
         return qsTr("Message vide");
     }
 
-    height: shown ? 3 * styleGraphique.intObjHtr : 0
+    // A long reason or path wraps: the strip grows to show it whole.
+    height: shown ? Math.max(3 * styleGraphique.intObjHtr, messageLabel.implicitHeight + 4 * styleGraphique.k) : 0
     visible: height > 0
     clip: true
     color: "white"
     border.color: "black"
 
     Label {
+        id: messageLabel
+
         objectName: "messageText"
         anchors.left: parent.left
         anchors.right: buttons.left

@@ -14,6 +14,8 @@ Item {
     property bool choiceShown: false
     property bool libraryPanelShown: false
     property bool openFailed: false
+    // The file that did not open, as the message names it.
+    property string failedPath: ""
 
     // Shows a page of the loader when its document exists; a module that is not built yet leaves this page as it is.
     function openPage(page) {
@@ -66,6 +68,7 @@ Item {
             libraryPanelShown = true;
         } else {
             console.log("Erreur dans le chargement");
+            failedPath = decodeURIComponent(address.toString().replace(/^file:\/\//, ""));
             openFailed = true;
         }
     }
@@ -227,7 +230,7 @@ Item {
                 onClicked: {
                     var d = chooserTemplate.createObject(root, {
                         "title": qsTr("Sélection du fichier projet") + traducteur.emptyString,
-                        "folder": root.pathFile,
+                        "folder": mySession.dialogFolder(root.pathFile + "/"),
                         "selectExisting": true,
                         "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
                     });
@@ -258,7 +261,7 @@ Item {
                 width: parent.width
                 visible: root.openFailed
                 wrapMode: Text.WordWrap
-                text: qsTr("Le fichier projet n'a pas pu être lu.") + traducteur.emptyString
+                text: qsTr("Le fichier projet n'a pas pu être lu.") + "\n" + root.failedPath + traducteur.emptyString
                 color: myColor.colAttB
                 font.family: myFont.family
                 font.pixelSize: styleGraphique.textSize

@@ -202,7 +202,8 @@ Item {
                             "selectExisting": false,
                             "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
                         });
-                        d.folder = mySession.getSTDRPDB().getNb() > 0 ? mySession.getQUrlRecentPath() : d.shortcuts.home;
+                        // The dialog opens on the folder the page shows (made when missing, as on a fresh account).
+                        d.folder = mySession.dialogFolder(root.chosenRepertory ? root.pathFile : root.pathFile + "/");
                         d.chosen.connect(function(address) {
                             mySession.setMdrProjectUrl(address);
                             root.pathFile = mySession.getMdrProjectUrl();

@@ -28,10 +28,9 @@ Rectangle {
         frostProject.setFrostProjectVersion("2.0.8");
         var path = frostProject.generateFrostCalculationNote(conclusionArea.text, options.itemAt(0).checked, options.itemAt(1).checked, options.itemAt(2).checked, options.itemAt(3).checked, graphs.itemAt(0).checked, graphs.itemAt(1).checked, graphs.itemAt(2).checked, graphs.itemAt(3).checked, libcb5gel, libcb6gel, libcb7gel, libcb8gel);
         root.closed();
-        // A note that could not be written (the project's folder gone, a full disk) is said, not passed over.
-        if (path === "")
-            showMessage(22);
-
+        // A note that could not be written (the project's folder gone, a full disk) is said with its reason, not
+        // passed over; one no viewer could show is said with its path.
+        reportNote(path);
     }
 
     color: myColor.colBackground

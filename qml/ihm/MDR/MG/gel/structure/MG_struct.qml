@@ -60,8 +60,8 @@ Item {
 
     function saveInForm(withCopy, thenLoad) {
         chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)") + traducteur.emptyString, false, function(address) {
-            frostProject.saveStructureInFile(0, titreStructureG, address, 0, 0, 2);
-            booEtatSauvegardeStructureG = true;
+            // Saved only when the file was written whole.
+            booEtatSauvegardeStructureG = frostProject.saveStructureInFile(0, titreStructureG, address, 0, 0, 2);
             if (withCopy)
                 chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel1.5)") + traducteur.emptyString, false, function(copy) {
                 frostProject.saveStructureInFile(0, titreStructureG, copy, 0, 0, 1);

@@ -35,7 +35,7 @@ Item {
         confirmReplace(address, function() {
             var file = decodeURIComponent(address.toString().replace(/^file:\/\//, ""));
             if (!project.saveJumelage(address, optionCombo.currentText))
-                root.showError(qsTr("Erreur lors de l'enregistrement de la charge"), qsTr("La charge n'a pas pu être enregistrée dans ce fichier.") + "\n" + file);
+                root.showError(qsTr("Erreur lors de l'enregistrement de la charge"), qsTr("La charge n'a pas pu être enregistrée dans ce fichier.") + "\n" + (mySession.lastWriteFailure() || file));
             else if (target.renamed)
                 root.showError(qsTr("Charge enregistrée sous un autre nom"), qsTr("Les noms contenant « .chg » désignent les charges de l'ancien format, que « Charger » ne relit pas. La charge a été enregistrée sous :") + "\n" + file);
         });

@@ -144,7 +144,7 @@ Item {
 
     function writeStructureFile(address, format) {
         var ok = project.saveStructureInFile(0, structModelM.title, address, 0, 0, format);
-        report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être enregistrée dans ce fichier.") + traducteur.emptyString);
+        report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être enregistrée dans ce fichier.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString);
         return ok;
     }
 
@@ -384,11 +384,24 @@ Item {
                 }
 
                 TextField {
+                    id: titleField
+
                     objectName: "titleField"
                     width: 3 * root.cell
                     text: structModelM.title
                     font.pixelSize: styleGraphique.textSize
                     onEditingFinished: structModelM.title = text
+
+                    // Typing replaces the binding: the title of a structure read from a file or made anew is shown
+                    // all the same.
+                    Connections {
+                        function onStructureChanged() {
+                            titleField.text = structModelM.title;
+                        }
+
+                        target: structModelM
+                    }
+
                 }
 
                 Label {

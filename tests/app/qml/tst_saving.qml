@@ -1,0 +1,388 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+
+// Saving and opening files as a user meets them, through the real windows: a save on a full disk says so and why
+// while the file keeps its content and leaving still asks; on an account without a documents folder every module's
+// first save and note succeed; a failed open names the file chosen; a recent project opened again is listed once;
+// a note no viewer can show says where it went; a structure file cut short is refused, and one read shows its title.
+TestCase {
+    id: tc
+
+    property MainWindowHarness h
+
+    function waitForPage(name) {
+        tryVerify(function() {
+            return h.page() && h.page().objectName === name;
+        }, 5000, "page " + name);
+    }
+
+    function field(name) {
+        return h.findInPage(name);
+    }
+
+    function session() {
+        return h.find("mySession");
+    }
+
+    function fileUrl(name) {
+        return "file://" + testHelper.workDir() + "/" + name;
+    }
+
+    // A module's new project from the home page, through its start page and its new-project page; the folder the
+    // new-project page shows is returned with the window.
+    function newProject(tile, starter, choice, newPage, windowName) {
+        h.open(true);
+        waitForRendering(h.win.contentItem);
+        input.click(field(tile));
+        waitForPage(starter);
+        input.click(field(choice));
+        input.click(field("btnNewProject"));
+        waitForPage(newPage);
+        var folder = field("folderField").text;
+        input.click(field("nextButton"));
+        waitForPage(windowName);
+        return folder;
+    }
+
+    function newRoadProject() {
+        return newProject("tileRoad", "roadStarter", "btnStandard", "newProjectPage", "drWin");
+    }
+
+    // A new airfield project with a grid cheap enough for tests.
+    function newAirfieldProject(choice, windowName) {
+        var folder = newProject("tileAirfield", "aeroStarter", choice, "newAeroProjectPage", windowName);
+        var p = session().getProjetAero();
+        p.setIsNoseCalculated(false);
+        p.setXMeshSize(0.5);
+        p.setYMeshSize(0.5);
+        p.setUsedWheelMaxDistance(1);
+        return folder;
+    }
+
+    function chooseInDrawer(key) {
+        input.click(field("menuButton"));
+        var drawer = field("drawer");
+        tryCompare(drawer, "opened", true);
+        var entry = findChild(drawer.contentItem, "drawer_" + key);
+        verify(entry !== null, "no drawer entry " + key);
+        input.click(entry);
+        tryCompare(drawer, "visible", false);
+    }
+
+    function waitIdle() {
+        tryVerify(function() {
+            return !field("busy").running;
+        }, 60000, "the busy indicator stops");
+    }
+
+    // The road results page, which offers the calculation note.
+    function showRoadResults() {
+        input.click(field("stepButton4"));
+        tryCompare(field("resultsPage"), "status", Loader.Ready, 30000);
+        waitIdle();
+    }
+
+    // Writes the road note from the results page; returns the document handed to the viewer, or "".
+    function writeRoadNote(name) {
+        var opened = testHelper.openedDocuments().length;
+        chooseInDrawer("report");
+        verify(field("notePanel").visible);
+        field("noteName").text = name;
+        input.click(field("noteValidate"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened || h.page().isMessageBox;
+        }, 60000, "the note is written or refused");
+        waitIdle();
+        return testHelper.openedDocuments().length > opened ? testHelper.openedDocuments()[opened] : "";
+    }
+
+    // The road project's first save, the dialog answered with a file of folder.
+    function firstRoadSave(folder, name) {
+        var win = h.page();
+        chooseInDrawer("save");
+        var chooser = findChild(win, "saveAsChooser");
+        verify(chooser !== null, "a new project asks for its file");
+        // The dialog opens on the folder the project shows, which now exists.
+        compare(decodeURIComponent(chooser.folder.toString()).replace(/\/$/, ""), "file://" + folder);
+        verify(testHelper.exists(folder));
+        chooser.chosen("file://" + folder + "/" + name);
+        chooser.destroy();
+        wait(0);
+    }
+
+    function cleanup() {
+        testHelper.liftFileSizeLimit();
+        testHelper.setViewerAvailable(true);
+        h.close();
+    }
+
+    // "Enregistrer" on a full disk: the strip says the save failed and why, the file keeps its content, and "Accueil"
+    // still asks before the changes are lost.
+    function test_roadSaveOnAFullDisk() {
+        newRoadProject();
+        var win = h.page();
+        var path = testHelper.workDir() + "/plein.zmsp";
+        verify(testHelper.removeFile(path));
+        win.saveAsChosen(fileUrl("plein.zmsp"));
+        var before = testHelper.readText(path);
+        verify(before.length > 64);
+        input.typeInto(field("thickness1"), "0.17");
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        chooseInDrawer("save");
+        testHelper.liftFileSizeLimit();
+        tryVerify(function() {
+            return field("messageYes").visible;
+        }, 3000, "the failure is said");
+        var text = field("messageText").text;
+        verify(text.indexOf("L'enregistrement du projet a échoué.") > 0, text);
+        verify(text.indexOf(path) >= 0, text);
+        verify(text.indexOf("le disque est plein") >= 0, text);
+        compare(testHelper.readText(path), before);
+        compare(testHelper.filesIn(testHelper.workDir()).filter(function(f) {
+            return f.indexOf("plein") >= 0;
+        }), ["plein.zmsp"]);
+        input.click(field("messageYes"));
+        tryCompare(win, "isMessageBox", false);
+        // Nothing was saved: leaving asks.
+        input.click(field("homeButton"));
+        tryVerify(function() {
+            return field("messageNo").visible;
+        });
+        compare(field("messageText").text.indexOf("Attention\nLes modifications non sauvegardées"), 0);
+        input.click(field("messageNo"));
+        compare(h.page().objectName, "drWin");
+        // With room again, the same save goes through and leaving no longer asks.
+        chooseInDrawer("save");
+        verify(!win.isMessageBox);
+        verify(testHelper.readText(path) !== before);
+        input.click(field("homeButton"));
+        waitForPage("homePage");
+    }
+
+    // On an account without a documents folder, each module's new project writes its note and saves on the first
+    // try in the folder its new-project page showed.
+    function test_freshAccount_data() {
+        return [{
+            "tag": "road"
+        }, {
+            "tag": "frost"
+        }, {
+            "tag": "airfield design"
+        }, {
+            "tag": "ACR/PCR"
+        }];
+    }
+
+    function test_freshAccount(data) {
+        var documents = testHelper.removeDocumentsFolder();
+        verify(documents !== "", "the documents folder of the test home is removed");
+        var folder;
+        var pdf;
+        if (data.tag === "road" || data.tag === "frost") {
+            folder = newRoadProject();
+            compare(folder, documents);
+            verify(!testHelper.exists(documents));
+            var drWin = h.page();
+            if (data.tag === "road") {
+                showRoadResults();
+                pdf = writeRoadNote("note-route");
+            } else {
+                input.click(field("mechFrostSwitch"));
+                tryCompare(field("frostLoader"), "status", Loader.Ready);
+                var loader = field("verificationPage");
+                var before = loader.item;
+                input.click(field("calcBtn"));
+                tryVerify(function() {
+                    return loader.item !== before && loader.item !== null && loader.item.objectName === "mgCalcul";
+                }, 30000, "the verification page after the calculation");
+                waitIdle();
+                var opened = testHelper.openedDocuments().length;
+                chooseInDrawer("frostReport");
+                input.click(field("frostNoteValidate"));
+                tryVerify(function() {
+                    return testHelper.openedDocuments().length > opened || drWin.isMessageBox;
+                }, 60000, "the frost note is written or refused");
+                pdf = testHelper.openedDocuments().length > opened ? testHelper.openedDocuments()[opened] : "";
+            }
+            verify(!drWin.isMessageBox, field("messageText").text);
+            compare(pdf.indexOf(documents + "/"), 0, pdf);
+            firstRoadSave(documents, "premier.zmsp");
+            verify(!drWin.isMessageBox, field("messageText").text);
+            verify(testHelper.readText(documents + "/premier.zmsp").length > 0);
+            compare(session().getSTDRPDB().getPath(0), documents + "/premier.zmsp");
+            return ;
+        }
+        var pcr = data.tag === "ACR/PCR";
+        folder = newAirfieldProject(pcr ? "btnACRPCR" : "btnStandard", pcr ? "dapWin" : "daWin");
+        compare(folder, documents);
+        verify(!testHelper.exists(documents));
+        var win = h.page();
+        var noted = testHelper.openedDocuments().length;
+        if (pcr) {
+            // The note before the first save.
+            input.click(field("stepButton2"));
+            input.click(field("pcrExport"));
+        } else {
+            // The design note is offered once the damage is computed; the project is saved first.
+            chooseInDrawer("save");
+            input.click(field("stepButton3"));
+            tryCompare(win.calcWin, "currentPage", 3, 60000);
+            tryCompare(win, "progShown", false, 60000);
+            chooseInDrawer("report");
+        }
+        input.click(field("generateNote"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > noted;
+        }, 60000, "the note is handed to the viewer");
+        pdf = testHelper.openedDocuments()[noted];
+        compare(pdf.indexOf(documents + "/"), 0, pdf);
+        verify(field("noteStatus").text.indexOf(pdf) > 0, field("noteStatus").text);
+        input.click(field("closeReport"));
+        tryCompare(field("reportLoader"), "active", false);
+        chooseInDrawer("save");
+        verify(!win.isMessageBox, field("messageText").text);
+        var file = decodeURIComponent(session().getAeroProjectUrl().toString().replace(/^file:\/\//, ""));
+        compare(file.indexOf(documents + "/"), 0, file);
+        verify(testHelper.readText(file).length > 0);
+    }
+
+    // Airfield drawer, "Charger" on a file that is not a project: the message names the file chosen, not the healthy
+    // project that stays open.
+    function test_airfieldLoadFailureNamesTheChosenFile() {
+        newAirfieldProject("btnStandard", "daWin");
+        var win = h.page();
+        var healthy = testHelper.workDir() + "/sain.zasp";
+        var chosen = testHelper.workDir() + "/faux.zasp";
+        verify(testHelper.removeFile(healthy));
+        session().setAeroProjectUrl(fileUrl("sain.zasp"));
+        chooseInDrawer("save");
+        verify(!win.isMessageBox);
+        verify(testHelper.writeText(chosen, "%PDF-1.4\n%âãÏÓ\n1 0 obj\n<< /Type /Catalog >>\nendobj\n"));
+        chooseInDrawer("load");
+        var chooser = findChild(win, "openChooser");
+        verify(chooser !== null);
+        // The answer of the file dialog.
+        chooser.chosen(fileUrl("faux.zasp"));
+        chooser.destroy();
+        tryCompare(win, "isMessageBox", true);
+        var text = field("messageText").text;
+        verify(text.indexOf(chosen) >= 0, text);
+        verify(text.indexOf(healthy) < 0, text);
+        compare(session().getAeroProjectUrl().toString(), fileUrl("sain.zasp"));
+        input.click(field("messageOk"));
+        tryCompare(win, "isMessageBox", false);
+    }
+
+    // A project opened again from "Récents" keeps its one address and its one entry in the list.
+    function test_recentAirfieldProjectListedOnce() {
+        newAirfieldProject("btnStandard", "daWin");
+        var path = testHelper.workDir() + "/recent.zasp";
+        verify(testHelper.removeFile(path));
+        session().setAeroProjectUrl(fileUrl("recent.zasp"));
+        chooseInDrawer("save");
+        compare(session().getAEROPDB().getNb(), 1);
+        input.click(field("homeButton"));
+        input.click(field("messageYes"));
+        waitForPage("homePage");
+        input.click(field("tileAirfield"));
+        waitForPage("aeroStarter");
+        input.click(field("btnStandard"));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        });
+        input.click(field("recent0"));
+        waitForPage("daWin");
+        compare(session().getAeroProjectUrl().toString(), "file://" + path);
+        compare(session().getAEROPDB().getNb(), 1);
+        compare(session().getAEROPDB().getPath(0), path);
+        // Its next save goes to the same file and keeps the one entry.
+        chooseInDrawer("save");
+        compare(session().getAEROPDB().getNb(), 1);
+    }
+
+    // A note that no viewer can show: the strip says where it was written.
+    function test_noteWithoutViewerSaysWhere() {
+        newRoadProject();
+        var win = h.page();
+        verify(testHelper.removeFile(testHelper.workDir() + "/vue.zmsp"));
+        win.saveAsChosen(fileUrl("vue.zmsp"));
+        showRoadResults();
+        testHelper.setViewerAvailable(false);
+        chooseInDrawer("report");
+        field("noteName").text = "sans-visualiseur";
+        input.click(field("noteValidate"));
+        tryVerify(function() {
+            return win.isMessageBox;
+        }, 60000, "the window says where the note went");
+        waitIdle();
+        var text = field("messageText").text;
+        var match = /« (.*sans-visualiseur[^»]*\.pdf) »/.exec(text);
+        verify(match !== null, text);
+        compare(match[1].indexOf(testHelper.workDir() + "/"), 0, match[1]);
+        compare(testHelper.readText(match[1]).indexOf("%PDF"), 0);
+        verify(testHelper.removeFile(match[1]));
+    }
+
+    // Structure files loaded on the road structure page: the title written in the file is shown; a file cut short
+    // is refused with the reader's message and the structure shown stays.
+    function test_structureFileOnThePage_data() {
+        return [{
+            "tag": "title shown",
+            "keep": 0,
+            "title": "Essai B"
+        }, {
+            "tag": "cut after the layer count",
+            "keep": 6,
+            "title": "sur l'ecran"
+        }, {
+            "tag": "cut after two rows of four",
+            "keep": 9,
+            "title": "sur l'ecran"
+        }];
+    }
+
+    function test_structureFileOnThePage(data) {
+        newRoadProject();
+        var page = field("structurePageRoot");
+        var project = session().getStdRoadProject();
+        var path = testHelper.workDir() + "/essai.txt";
+        verify(project.saveStructureInFile(0, "Essai B", fileUrl("essai.txt"), 0, 0, 2));
+        if (data.keep > 0) {
+            var lines = testHelper.readText(path).split("\n").slice(0, data.keep);
+            verify(testHelper.writeText(path, lines.join("\n") + "\n"));
+        }
+        input.typeInto(field("titleField"), "sur l'ecran", Qt.Key_Return);
+        compare(project.getStruct(0).getTitleText(), "sur l'ecran");
+        // The answer of the file dialog.
+        page.loadStructureFile(fileUrl("essai.txt"));
+        waitIdle();
+        var box = findChild(page, "structureFileReport");
+        if (data.keep === 0) {
+            verify(box === null);
+        } else {
+            verify(box !== null);
+            tryCompare(box, "opened", true);
+            verify(box.text.indexOf("Erreur n°44") >= 0, box.text);
+            verify(box.critical);
+            box.close();
+            compare(field("structModelM").count, 4);
+        }
+        tryCompare(field("titleField"), "text", data.title);
+        compare(project.getStruct(0).getTitleText(), data.title);
+    }
+
+    name: "Saving"
+    when: windowShown
+
+    UserInput {
+        id: input
+
+        test: tc
+    }
+
+    h: MainWindowHarness {
+        test: tc
+    }
+
+}

@@ -1,0 +1,271 @@
+// Every file the program writes, on a full disk: the save reports the failure, says why, and the file that was there
+// stays byte for byte (a replaced file, and a log or export file that a save appends to). A file-size limit stands for
+// the full disk; it is set only around the write under test.
+#include "filesizelimit.h"
+#include "frostproject.h"
+#include "jumelage.h"
+#include "layer.h"
+#include "projectdb.h"
+#include "projetaero.h"
+#include "projetteq.h"
+#include "session.h"
+#include "stdroadproject.h"
+#include "structure.h"
+#include "trafficdata.h"
+#include "traficroutier.h"
+#include "userconffile.h"
+#include "userconfiguration.h"
+#include "usermatlibexport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A writer under test: where the file it writes is (made before the write, to hold the previous content), and the
+// write itself, true when it reported success.
+struct Writer
+{
+    std::function<QString(Session &, const QString &dir)> target;
+    std::function<bool(Session &, const QString &path)> write;
+};
+
+QUrl address(const QString &path)
+{
+    return QUrl::fromLocalFile(path);
+}
+
+QString inDir(const QString &dir, const char *name)
+{
+    return QDir(dir).filePath(QString::fromLatin1(name));
+}
+
+// The file a writer given its own name writes.
+std::function<QString(Session &, const QString &)> named(const char *name)
+{
+    return [name](Session &, const QString &dir) { return inDir(dir, name); };
+}
+
+// The road project's history log, in the project's folder.
+QString roadLog(Session &s, const QString &dir)
+{
+    s.setMdrProjectUrl(address(inDir(dir, "route.zmsp")));
+    return s.getStdRoadProject()->historyLogLocalPath();
+}
+
+const QMap<QString, Writer> &writers()
+{
+    static const QMap<QString, Writer> all = {
+        {"road project",
+         {named("route.zmsp"),
+          [](Session &s, const QString &p) {
+              s.setMdrProjectUrl(address(p));
+              return s.saveSTDRIF() == 0;
+          }}},
+        {"road project head",
+         {named("route.zmsp"),
+          [](Session &s, const QString &p) {
+              s.setMdrProjectUrl(address(p));
+              return s.createSTDRF() == 0;
+          }}},
+        {"road project, version 1.0",
+         {named("v1.zmsp"),
+          [](Session &s, const QString &p) {
+              s.getStdRoadProject()->setProjectUrl(address(p));
+              return s.getStdRoadProject()->saveProjectFile() == 0;
+          }}},
+        {"road mechanical section appended",
+         {named("section.zmsp"),
+          [](Session &s, const QString &p) { return s.getStdRoadProject()->saveMechIF(address(p)) == 0; }}},
+        {"airfield design",
+         {named("piste.zasp"),
+          [](Session &s, const QString &p) {
+              s.setAeroProjectUrl(address(p));
+              return s.saveAeroIF() == 0;
+          }}},
+        {"airfield rating",
+         {named("piste.pasp"),
+          [](Session &s, const QString &p) {
+              s.setAeroProjectUrl(address(p));
+              return s.saveAeroPCRIF() == 0;
+          }}},
+        {"road structure, long form",
+         {named("s.txt"),
+          [](Session &s, const QString &p) {
+              return s.getStdRoadProject()->saveStructureInFile(0, "Essai B", address(p), 0, 0, 2);
+          }}},
+        {"road structure, short form",
+         {named("s.dat"),
+          [](Session &s, const QString &p) {
+              return s.getStdRoadProject()->saveStructureInFile(0, "Essai B", address(p), 0, 0, 1);
+          }}},
+        {"road structure into the history",
+         {roadLog,
+          [](Session &s, const QString &) {
+              return s.getStdRoadProject()->saveStructureInFile(0, "Essai B", QUrl(), 0, 0, 2);
+          }}},
+        {"road load file",
+         {named("charge.txt"),
+          [](Session &s, const QString &p) { return s.getStdRoadProject()->saveJumelage(address(p), "jumelage"); }}},
+        {"road traffic export",
+         {named("trafic.txt"),
+          [](Session &s, const QString &p) { return s.getStdRoadProject()->saveTraficRoutierInFile(address(p), 2); }}},
+        {"road admissible values into the history",
+         {roadLog,
+          [](Session &s, const QString &) { return s.getStdRoadProject()->saveAVInFile(0, "Essai B", QUrl(), 2); }}},
+        {"frost project",
+         {named("gel.zmgp"),
+          [](Session &s, const QString &p) {
+              s.getFrostProject()->setFrostProjectUrl(address(p));
+              return s.getFrostProject()->saveProjectFile();
+          }}},
+        {"frost section appended",
+         {named("gel.zmsp"),
+          [](Session &s, const QString &p) { return s.getFrostProject()->saveFrostIF(address(p)) == 0; }}},
+        {"frost structure",
+         {named("gel.txt"),
+          [](Session &s, const QString &p) {
+              return s.getFrostProject()->saveStructureInFile(0, "Essai G", address(p), 0, 0, 2);
+          }}},
+        {"equivalent-temperature structure",
+         {named("teq.txt"),
+          [](Session &s, const QString &p) {
+              return s.getProjetTEq()->saveStructureInFile("Essai T", address(p), 1);
+          }}},
+        {"hourly traffic",
+         {named("horaire.txt"),
+          [](Session &s, const QString &p) {
+              return s.getProjetTEq()->getTrafficData()->saveTrafficDataInFile(address(p));
+          }}},
+        {"airfield traffic export",
+         {named("trafic_aero.txt"),
+          [](Session &s, const QString &p) { return s.getProjetAero()->saveTraficInFile(address(p), 2); }}},
+        {"airfield structure export",
+         {named("structure_aero.txt"),
+          [](Session &s, const QString &p) {
+              return s.getProjetAero()->saveStructureInFile(0, "Piste", address(p), 0, 0, 2);
+          }}},
+        {"airfield optimisation report",
+         {named("optimisation.txt"),
+          [](Session &s, const QString &p) {
+              return s.getProjetAero()->saveOptimisationInFile(QString(200, QLatin1Char('x')), address(p));
+          }}},
+        {"user-material export",
+         {named("materiaux.txt"), [](Session &, const QString &p) { return UserMatLibExport::write(p, {}); }}},
+        {"user configuration",
+         {named("user.conf"),
+          [](Session &s, const QString &p) {
+              UserConfiguration conf;
+              conf.stdRoadProjects = s.getSTDRPDB()->entries();
+              conf.userMaterialLibrary = QStringLiteral("/home/u/bibliotheque.csv");
+              return UserConfFile::write(p, conf) == UserConfFile::Done;
+          }}},
+    };
+    return all;
+}
+
+} // namespace
+
+class tst_FullDisk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writerKeepsPreviousFile_data();
+    void writerKeepsPreviousFile();
+    void noteOnFullDisk();
+
+private:
+    static void fill(Session &s);
+};
+
+// A project of every module, with what their screens show on a new project.
+void tst_FullDisk::fill(Session &s)
+{
+    s.createStdRoadProject();
+    StdRoadProject *road = s.getStdRoadProject();
+    road->setProjectName(QStringLiteral("RouteB"));
+    road->clearStructureList();
+    road->addNewStructure();
+    road->getStruct(0)->initMStruct();
+    road->addNewJumelage();
+    road->getJumelage(0)->initCharge();
+    road->getTraficRoutier()->initTrafic();
+    s.createFrostProject();
+    s.getFrostProject()->initDefaultStruct();
+    s.createProjetAero();
+    s.getProjetAero()->initAvionList();
+    s.getProjetAero()->initStructureList();
+    s.createProjetTEq();
+}
+
+void tst_FullDisk::writerKeepsPreviousFile_data()
+{
+    QTest::addColumn<QString>("writer");
+    for (auto it = writers().constBegin(); it != writers().constEnd(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key();
+}
+
+void tst_FullDisk::writerKeepsPreviousFile()
+{
+    QFETCH(QString, writer);
+    const Writer &w = writers().value(writer);
+    QTemporaryDir dir;
+    Session session;
+    fill(session);
+    const QString target = w.target(session, dir.path());
+
+    // The same write with room succeeds: what fails below is the disk, not the writer.
+    QVERIFY(w.write(session, target));
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    written.close();
+    QVERIFY(before.size() > 64);
+
+    bool saved = true;
+    {
+        FileSizeLimit full(64);
+        if (!full.active())
+            QSKIP("the file-size limit cannot be set here");
+        saved = w.write(session, target);
+    }
+    QVERIFY2(!saved, "a save on a full disk was reported as done");
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), before);
+    written.close();
+    const QString why = session.lastWriteFailure();
+    QVERIFY2(why.contains(target) && why.contains(QStringLiteral("disque est plein")), qPrintable(why));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(target).fileName()});
+}
+
+// A calculation note the disk cannot hold is reported with its reason, and no note cut short is left in the folder.
+void tst_FullDisk::noteOnFullDisk()
+{
+    QTemporaryDir dir;
+    Session session;
+    fill(session);
+    session.setMdrProjectUrl(address(inDir(dir.path(), "route.zmsp")));
+    QString path = QStringLiteral("<not called>");
+    {
+        FileSizeLimit full(4096);
+        if (!full.active())
+            QSKIP("the file-size limit cannot be set here");
+        path = session.getStdRoadProject()->generateCalculationNote(
+            QStringLiteral("RouteB"), QStringLiteral("fin"), true, false, false, false, false, false, false, false);
+    }
+    QCOMPARE(path, QString());
+    const QString why = session.lastWriteFailure();
+    QVERIFY2(why.contains(QStringLiteral("RouteB")), qPrintable(why));
+    // A note is a new file: there was no previous one to keep.
+    QVERIFY2(!why.contains(QStringLiteral("déjà présent")), qPrintable(why));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList());
+}
+
+QTEST_MAIN(tst_FullDisk)
+#include "tst_fulldisk.moc"
