@@ -64,13 +64,16 @@ TestCase {
         variantsPage();
         verify(h.findInPage("step1").highlighted);
         input.click(h.findInPage("step2"));
+        var vehicles = h.findInPage("vehicleLoader");
         tryVerify(function() {
-            return loader.item && loader.item.objectName === "expVehicles";
+            return vehicles.item && vehicles.item.objectName === "expVehicles" && vehicles.visible;
         }, 5000);
+        compare(loader.item, null, "the variants page goes");
         verify(h.findInPage("step2").highlighted && !h.findInPage("step1").highlighted);
         for (var s of [0, 3, 4, 5, 6]) {
             input.click(h.findInPage("step" + s));
             compare(loader.item, null, "step " + s + " has no page");
+            verify(!vehicles.visible, "step " + s + " hides the vehicles");
         }
         // Home: a question, its text wrapped inside the dialog, then the project is removed.
         input.click(h.findInPage("homeButton"));
