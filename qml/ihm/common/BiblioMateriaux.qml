@@ -95,6 +95,11 @@ ApplicationWindow {
             SpinBox {
                 objectName: "tempSpin"
                 editable: true
+                // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
+                valueFromText: function(text, locale) {
+                    var t = String(text).trim();
+                    return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                }
                 from: -15
                 to: 60
                 value: browser.temp
@@ -112,6 +117,11 @@ ApplicationWindow {
             SpinBox {
                 objectName: "freqSpin"
                 editable: true
+                // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
+                valueFromText: function(text, locale) {
+                    var t = String(text).trim();
+                    return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                }
                 from: 0
                 to: 1000
                 value: browser.freq
@@ -196,6 +206,7 @@ ApplicationWindow {
                             ToolTip.text: rowData.description
 
                             Label {
+                                objectName: "cellText_" + rowIndex + "_" + index
                                 anchors.fill: parent
                                 anchors.margins: 2
                                 verticalAlignment: Text.AlignVCenter
@@ -271,6 +282,7 @@ ApplicationWindow {
                         "selectExisting": true,
                         "nameFilters": [qsTr("Fichiers (*.csv)")]
                     });
+                    d.objectName = "libraryFileChooser";
                     d.folder = d.shortcuts.home;
                     d.chosen.connect(root.load);
                     d.open();
@@ -283,6 +295,7 @@ ApplicationWindow {
 
     footer: ToolBar {
         Row {
+            objectName: "familyBar"
             anchors.centerIn: parent
 
             Repeater {
