@@ -32,14 +32,14 @@ Item {
     property int gridRevision: 0
     // The unit of the deflections shown: per kN of force while they are normalised.
     readonly property string deflexionUnit: mesuresNormalises ? "µm/kN" : "µm"
-    // Work waiting for the busy indicator to be on screen, and the frames drawn since it was asked for.
+    // Work waiting for the busy indicator to be on screen, and the frames drawn with it whole.
     property var busyWork: null
     property int busyFrames: 0
     readonly property bool busy: busyWork !== null
 
     // Long work runs once the busy indicator has been drawn: the indicator starts now, the work after two frames
-    // (with a threaded renderer the first may have been prepared before the indicator was asked for), or after a few
-    // seconds where the window draws nothing (hidden), so that the work is never lost.
+    // with the indicator whole (with a threaded renderer a frame may have been prepared before the last change), or
+    // after a few seconds where the window draws nothing (hidden), so that the work is never lost.
     function runBusy(work) {
         if (busy)
             return ;
@@ -264,9 +264,13 @@ Item {
     }
 
     Connections {
-        // The work starts outside the renderer's call.
+        // The indicator fades in: the work starts once a frame has been drawn with it whole, outside the renderer's
+        // call.
         function onFrameSwapped() {
-            if (rc_win.busy && ++rc_win.busyFrames === 2)
+            if (!rc_win.busy || busyIndicator.contentItem.opacity < 1)
+                return ;
+
+            if (++rc_win.busyFrames === 2)
                 Qt.callLater(rc_win.runBusyWork);
 
         }
@@ -521,6 +525,8 @@ Item {
     }
 
     BusyIndicator {
+        id: busyIndicator
+
         objectName: "busy"
         anchors.centerIn: parent
         width: 12 * styleGraphique.k

@@ -97,12 +97,17 @@ TestCase {
         }
     }
 
-    // "Optimiser" clicked: the busy indicator shows at once, before the work (the click leaves the combinations as they
-    // were), and goes once the result is shown. Returns the indicator.
+    // "Optimiser" clicked: the busy indicator shows at once, and the work waits until it has been drawn whole (it
+    // fades in): the click leaves the combinations as they were, and when the result comes the indicator is fully
+    // shown. The indicator goes once the result is shown.
     function optimise() {
         var busy = h.findInPage("busy");
         var lengthBefore = rc_win().gridLength;
         verify(!busy.running);
+        var seen = createTemporaryObject(resultWatch, tc, {
+            "target": rc_win(),
+            "indicator": busy
+        });
         input.click(h.findInPage("optimiseButton"));
         verify(busy.running && busy.visible, "the indicator shows at the click");
         compare(rc_win().gridLength, lengthBefore, "the work waits for the indicator to be drawn");
@@ -110,7 +115,7 @@ TestCase {
             return !busy.running;
         }, 60000, "the optimisation ends");
         verify(!busy.visible);
-        return busy;
+        compare(seen.opacityAtResult, 1, "the indicator was whole on screen while the work ran");
     }
 
     function rc_win() {
@@ -990,6 +995,22 @@ TestCase {
 
     name: "RCWindow"
     when: windowShown
+
+    // Notes how visible the busy indicator was when the work's result reached the window.
+    Component {
+        id: resultWatch
+
+        Connections {
+            property var indicator
+            property real opacityAtResult: -1
+
+            function onGridLengthChanged() {
+                opacityAtResult = indicator.contentItem.opacity;
+            }
+
+        }
+
+    }
 
     UserInput {
         id: input
