@@ -35,6 +35,13 @@ ApplicationWindow {
 
     }
 
+    // The widest of the texts in the metrics' font (given too, so that a binding follows its changes).
+    function widestText(metrics, texts, font) {
+        var widest = 0;
+        for (var i = 0; i < texts.length; ++i) widest = Math.max(widest, metrics.advanceWidth(texts[i]))
+        return Math.ceil(widest);
+    }
+
     function cellWidth(page, column) {
         return column === 1 ? 40 * styleGraphique.k : 22 * styleGraphique.k;
     }
@@ -46,6 +53,12 @@ ApplicationWindow {
     visible: true
     color: myColor.colBackground
     onSelectedChanged: report()
+
+    FontMetrics {
+        id: libraryFont
+
+        font: librarySelector.font
+    }
 
     MaterialLibraryBrowser {
         id: browser
@@ -261,9 +274,12 @@ ApplicationWindow {
                 font.pixelSize: styleGraphique.textSize
             }
 
+            // As wide as the longest library name (a user library's may be long), within the window.
             ComboBox {
+                id: librarySelector
+
                 objectName: "librarySelector"
-                width: 50 * styleGraphique.k
+                width: Math.min(root.width / 2, Math.max(50 * styleGraphique.k, root.widestText(libraryFont, model, libraryFont.font) + leftPadding + rightPadding + contentItem.leftPadding + contentItem.rightPadding))
                 model: browser.libraries.map(function(n) {
                     return qsTranslate("MaterialLibraryBrowser", n) + traducteur.emptyString;
                 })

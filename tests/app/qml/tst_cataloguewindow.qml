@@ -337,6 +337,33 @@ TestCase {
         traducteur.selectLanguage("fr");
     }
 
+    // Every sheet name reads whole in its list, in French and English, at the window's smallest size: a long name
+    // takes a second line.
+    function test_namesReadWhole() {
+        openRoadWindow();
+        var win = openCatalogue();
+        win.width = win.minimumWidth;
+        win.height = win.minimumHeight;
+        for (var language of ["fr", "en"]) {
+            traducteur.selectLanguage(language);
+            for (var network = 0; network < 2; ++network) {
+                if (part(win, "switchTypeVoie").checked !== (network === 1))
+                    input.click(part(win, "switchTypeVoie"));
+
+                var view = part(win, "lstvStructure");
+                for (var i = 0; i < view.count; ++i) {
+                    view.positionViewAtIndex(i, ListView.Contain);
+                    var row = null;
+                    tryVerify(function() {
+                        row = findChild(view, "lstvStructure_" + i);
+                        return row !== null;
+                    });
+                    verify(!row.truncated && row.implicitHeight <= row.height + 0.5, language + ": \"" + row.text + "\" cut");
+                }
+            }
+        }
+    }
+
     function test_equivalentTemperatureVariant() {
         var component = Qt.createComponent("qrc:/ihm/MDR/TEq/structure/BiblioStruct.qml");
         compare(component.status, Component.Ready, component.errorString());

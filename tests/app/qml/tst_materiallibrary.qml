@@ -134,6 +134,10 @@ TestCase {
             input.pick(selector, lib);
             compare(browser.library, lib);
             compare(selector.currentIndex, lib);
+            // The name chosen reads whole in the closed list.
+            metrics.font = selector.font;
+            metrics.text = selector.currentText;
+            verify(metrics.advanceWidth <= selector.contentItem.width - selector.contentItem.leftPadding - selector.contentItem.rightPadding + 0.5, selector.currentText);
             tryCompare(findChild(win, "materialRows"), "count", browser.rowCount(0));
             var list = [];
             for (var r = 0; r < rowsShown(win); ++r) list.push(shown(win, r, 1))
@@ -231,6 +235,10 @@ TestCase {
 
     name: "MaterialLibrary"
     when: windowShown
+
+    TextMetrics {
+        id: metrics
+    }
 
     UserInput {
         id: input
