@@ -249,7 +249,7 @@ double ProjetRC::basinSqDistance(const QList<double> &measured, const QList<doub
     return sum;
 }
 
-bool ProjetRC::makeGrid()
+bool ProjetRC::makeGrid(int &size)
 {
     const int n = m_structureRC->getNbOfLayers();
     const qint64 count = countGridCombinations();
@@ -277,19 +277,23 @@ bool ProjetRC::makeGrid()
         }
     }
     m_gridMessage.clear();
-    m_gridLength = int(count);
-    ConsoleTrace::Line() << "nbOfInc =" << m_gridLength;
+    size = int(count);
+    ConsoleTrace::Line() << "nbOfInc =" << size;
     return true;
 }
 
 void ProjetRC::calculateGrid(bool onlyFirst)
 {
-    if (!makeGrid()) {
+    // The rows held stay whole until the new ones replace them: the progress lets the window paint meanwhile.
+    int size = 0;
+    if (!makeGrid(size)) {
         ConsoleTrace::line(m_gridMessage);
+        // The combinations held were computed from other inputs than the ones refused: none is shown beside them.
+        clearGrid();
         return;
     }
     const int n = m_structureRC->getNbOfLayers();
-    const int total = onlyFirst ? 1 : m_gridLength;
+    const int total = onlyFirst ? 1 : size;
     const int kept = m_nbSavedResults > 0 ? m_nbSavedResults : 0;
     m_gridNbBasinPoints = m_fwdDataRC->getNbOfMeasures();
     const QList<double> measured = measuredBasin();
@@ -383,7 +387,7 @@ void ProjetRC::calculateGrid(bool onlyFirst)
         m_gridNumber.append(result.gridIndex);
     }
     // Optimisation results are numbered after every combination of the grid.
-    m_nextNumber = m_gridLength;
+    m_nextNumber = size;
     m_gridLength = int(results.size());
     std::vector<int> rank(m_gridLength);
     for (int k = 0; k < m_gridLength; ++k)
@@ -397,6 +401,18 @@ void ProjetRC::calculateGrid(bool onlyFirst)
     m_lastResultUnsaved = false;
     if (!onlyFirst)
         m_resultsComputed = true;
+}
+
+void ProjetRC::clearGrid()
+{
+    m_gridYoung.clear();
+    m_gridDeflexDistance.clear();
+    m_gridDeflexSqDistance.clear();
+    m_gridDeflexBasin.clear();
+    m_gridNumber.clear();
+    m_gridRank.clear();
+    m_gridLength = 0;
+    m_lastResultUnsaved = false;
 }
 
 void ProjetRC::removeRow(int r)

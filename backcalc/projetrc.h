@@ -26,6 +26,13 @@ public:
     // the stiffest concrete. "Modules maximaux" narrows the top to the layer's maximum modulus.
     static constexpr int MIN_YOUNG = 1;
     static constexpr int MAX_YOUNG = 100000;
+    // A free modulus within this share of a bound is reported as on it: the fit stops a hair short of a bound it
+    // presses against, and rounding to whole MPa does not always bring it there.
+    static constexpr double NEAR_BOUND_SHARE = 0.01;
+    // Moduli above MAX_YOUNG / IMPLAUSIBLE_FACTOR (about 66 700 MPa, beyond the stiffest pavement concrete) are
+    // reported as near the top bound even where the gap has a minimum there: a fit of one layer while the others are
+    // far from their moduli ends there.
+    static constexpr double IMPLAUSIBLE_FACTOR = 1.5;
 
     explicit ProjetRC(QObject *parent = nullptr, MechKernelLibrary *kernelLibrary = nullptr);
     ~ProjetRC() override;
@@ -107,6 +114,13 @@ signals:
 
 private:
     enum class Strategy { InGrid, BottomToTop, OrdreOpt };
+    // A free layer whose modulus ended on a bound (young == bound) or near one.
+    struct BoundNote
+    {
+        int layer;
+        int young; // MPa
+        int bound; // MPa
+    };
     // What one fit gives: the moduli to store and how the fit ended.
     struct FitOutcome
     {
@@ -115,22 +129,33 @@ private:
         bool improved = false; // the squared gap fell below the start's; otherwise the start is given back
         bool converged = true; // the gap stopped falling before the sweep bound
         int sweeps = 0;
-        double sqGap = 0.0;     // µm²
-        QList<int> atBound;     // free layers whose modulus ended on a bound
-        QList<int> boundValues; // MPa, that bound
-        QList<double> basin;    // µm, of the moduli when already computed
+        double sqGap = 0.0;        // µm²
+        QList<BoundNote> atBounds; // free layers whose modulus ended on or near a bound
+        QList<double> basin;       // µm, of the moduli when already computed
     };
-    bool makeGrid();
+    // The gaps of a combination to the measured basin: sum of absolute differences (µm) and of squares (µm²).
+    struct Gaps
+    {
+        double abs = 0.0;
+        double sq = 0.0;
+    };
+    // Checks the model's grid; its number of combinations in size, or false with m_gridMessage saying why.
+    bool makeGrid(int &size);
     int row(int i) const;
     bool validIndex(int i) const { return i >= 0 && i < m_gridLength; }
     void removeRow(int r);
+    void clearGrid();
     RCBasinModel basinModel() const;
     QList<int> startModuli(int index) const;
     QList<int> orderBySensitivity(const QList<int> &moduli);
     FitOutcome fitModuli(const QList<int> &start, const QList<int> &order);
     FitOutcome chain(const QList<int> &start, const QList<int> &marked);
     int storeResult(const FitOutcome &outcome, bool saveLastResult);
-    QString describe(const FitOutcome &outcome, bool sweepBoundReached) const;
+    Gaps gapsOf(const QList<int> &moduli);
+    // What a run did: its sweeps, the gaps of the combination it started from and of the result shown (whether the
+    // result holds the start's moduli), and the moduli that ended on or near a bound.
+    QString describe(const FitOutcome &outcome, bool sweepBoundReached, const Gaps &before, const Gaps &after,
+                     bool keptStart) const;
     int runOptimizer(int index, bool saveLastResult, Strategy strategy);
 
     MechKernelLibrary *m_kernelLibrary = nullptr;

@@ -94,12 +94,29 @@ ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<in
         if (!order.contains(k))
             continue;
         const int young = outcome.moduli.at(k);
-        if (young <= int(std::ceil(lower[k])) || young >= int(std::floor(upper[k]))) {
-            outcome.atBound.append(k);
-            outcome.boundValues.append(young);
-        }
+        const int lo = int(std::ceil(lower[k]));
+        const int hi = int(std::floor(upper[k]));
+        if (young <= lo * (1.0 + NEAR_BOUND_SHARE))
+            outcome.atBounds.append({k, young, lo});
+        else if (young >= hi * (1.0 - NEAR_BOUND_SHARE) || young >= MAX_YOUNG / IMPLAUSIBLE_FACTOR)
+            outcome.atBounds.append({k, young, hi});
     }
     return outcome;
+}
+
+ProjetRC::Gaps ProjetRC::gapsOf(const QList<int> &moduli)
+{
+    Gaps gaps;
+    const QList<double> measured = measuredBasin();
+    const QList<double> basin = basinModel().basin(std::vector<double>(moduli.begin(), moduli.end()));
+    ++m_lastKernelCalls;
+    if (basin.size() != measured.size()) {
+        gaps.abs = gaps.sq = std::numeric_limits<double>::quiet_NaN();
+        return gaps;
+    }
+    gaps.abs = basinAbsDistance(measured, basin);
+    gaps.sq = basinSqDistance(measured, basin);
+    return gaps;
 }
 
 int ProjetRC::storeResult(const FitOutcome &outcome, bool saveLastResult)
@@ -133,8 +150,13 @@ int ProjetRC::storeResult(const FitOutcome &outcome, bool saveLastResult)
     return m_toRated ? p : m_gridLength - 1;
 }
 
-QString ProjetRC::describe(const FitOutcome &outcome, bool sweepBoundReached) const
+QString ProjetRC::describe(const FitOutcome &outcome, bool sweepBoundReached, const Gaps &before, const Gaps &after,
+                           bool keptStart) const
 {
+    // Gaps are shown as the results page shows them: whole µm and µm².
+    const auto whole = [](double v) {
+        return std::isfinite(v) ? QString::number(std::llround(v)) : QStringLiteral("–");
+    };
     QStringList lines;
     if (sweepBoundReached)
         lines << tr("Optimisation arrêtée à la limite de %1 balayages : l'écart diminuait encore.")
@@ -143,12 +165,26 @@ QString ProjetRC::describe(const FitOutcome &outcome, bool sweepBoundReached) co
         lines << tr("Optimisation : écart stabilisé en %1 balayages (limite %2).")
                      .arg(outcome.sweeps)
                      .arg(RCModulusFit::MAX_SWEEPS);
-    if (!outcome.improved)
-        lines << tr("L'écart n'a pas diminué : les modules de départ sont conservés.");
-    for (int j = 0; j < outcome.atBound.size(); ++j)
-        lines << tr("Couche %1 : module arrêté à la borne de %2 MPa.")
-                     .arg(outcome.atBound.at(j) + 1)
-                     .arg(outcome.boundValues.at(j));
+    // The verdict on the gap the fits make fall, from the combination the run started from to the one it shows.
+    if (after.sq < before.sq)
+        lines << tr("L'écart a diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des carrés).")
+                     .arg(whole(before.abs), whole(after.abs), whole(before.sq), whole(after.sq));
+    else if (keptStart)
+        lines << tr("L'écart n'a pas diminué (%1 µm, somme simple) : les modules de départ sont conservés.")
+                     .arg(whole(before.abs));
+    else
+        lines << tr("L'écart n'a pas diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des "
+                    "carrés).")
+                     .arg(whole(before.abs), whole(after.abs), whole(before.sq), whole(after.sq));
+    for (const BoundNote &note : outcome.atBounds) {
+        if (note.young == note.bound)
+            lines << tr("Couche %1 : module arrêté à la borne de %2 MPa.").arg(note.layer + 1).arg(note.bound);
+        else
+            lines << tr("Couche %1 : module de %2 MPa, proche de la borne de %3 MPa.")
+                         .arg(note.layer + 1)
+                         .arg(note.young)
+                         .arg(note.bound);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -191,8 +227,13 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
         return -1;
     if (strategy == Strategy::InGrid)
         ConsoleTrace::Line() << start.at(layers.first()) << "->" << outcome.moduli.at(layers.first());
-    m_optimizationMessage = describe(outcome, !outcome.converged);
-    return storeResult(outcome, saveLastResult);
+    const Gaps before = gapsOf(start);
+    const int shown = storeResult(outcome, saveLastResult);
+    if (shown < 0)
+        return -1;
+    const Gaps after{m_gridDeflexDistance.last(), m_gridDeflexSqDistance.last()};
+    m_optimizationMessage = describe(outcome, !outcome.converged, before, after, outcome.moduli == start);
+    return shown;
 }
 
 int ProjetRC::optimizeInGrid(int index, bool saveLastResult)
@@ -284,8 +325,8 @@ int ProjetRC::calculateAlternativeResults(int index)
 
     // The result shown is the one the ranking puts first (the smallest sum of absolute gaps, the later of equal ones)
     // among those no worse than the combination in squared gap, which a fit from its own moduli always gives.
-    const double ownSq = sqGapOf(basinModel(), measuredBasin(), own);
-    ++m_lastKernelCalls;
+    const Gaps ownGaps = gapsOf(own);
+    const double ownSq = ownGaps.sq;
     int bestRow = -1;
     double bestAbs = std::numeric_limits<double>::infinity();
     double bestSq = std::numeric_limits<double>::infinity();
@@ -337,9 +378,8 @@ int ProjetRC::calculateAlternativeResults(int index)
     if (bestRow < 0)
         return -1;
     // Every freed chain starts from the combination or from a held fit of it, and never ends worse than its start;
-    // the message says whether the result shown did better than the combination.
-    if (!(bestSq < ownSq))
-        bestOutcome.improved = false;
-    m_optimizationMessage = describe(bestOutcome, sweepBoundReached);
+    // the message compares the result shown with the combination, not with the start of the fit that gave it.
+    const Gaps bestGaps{m_gridDeflexDistance.at(bestRow), m_gridDeflexSqDistance.at(bestRow)};
+    m_optimizationMessage = describe(bestOutcome, sweepBoundReached, ownGaps, bestGaps, m_gridYoung.at(bestRow) == own);
     return m_toRated ? m_gridRank.indexOf(bestRow) : bestRow;
 }

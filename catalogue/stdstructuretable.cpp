@@ -2,25 +2,31 @@
 
 #include "stdstructuregrid.h"
 
+#include <QtGlobal>
+
 namespace StdStructureTable {
 
 namespace {
 
-// The fixed lines that follow the heading of each surface-layer text, by text number.
+// The fixed lines that follow the heading of each surface-layer text, by text number. They are written into the
+// structures untranslated; the catalogue window translates them when it shows them.
 const char *const SURFACE_TAILS[SURFACE_TEXT_COUNT] = {
-    "\n- 2,5bbtm/4bbm\n- 4bbdr/4bbm",
-    "\n- 2,5bbtm/6bbsg ou 2,5bbtm/6bbme\n- 4bbdr/6bbsg ou 4bbdr/6bbme\n- 4bbma/4bbm",
-    "\n- 2,5bbtm\n- 4bbdr",
-    "\n- 2,5bbtm/8bbsg ou 2,5bbtm/8bbme\n- 4bbdr/8bbsg ou 4bbdr/8bbme\n- 4bbma/6bbsg",
-    "\n- 2,5bbtm/6+6bbsg ou 2,5bbtm/6+6bbme\n- 4bbdr/6+6bbsg ou 4bbdr/6+6bbme",
+    QT_TRANSLATE_NOOP("StructureDB", "\n- 2,5bbtm/4bbm\n- 4bbdr/4bbm"),
+    QT_TRANSLATE_NOOP("StructureDB", "\n- 2,5bbtm/6bbsg ou 2,5bbtm/6bbme\n- 4bbdr/6bbsg ou 4bbdr/6bbme\n- 4bbma/4bbm"),
+    QT_TRANSLATE_NOOP("StructureDB", "\n- 2,5bbtm\n- 4bbdr"),
+    QT_TRANSLATE_NOOP("StructureDB", "\n- 2,5bbtm/8bbsg ou 2,5bbtm/8bbme\n- 4bbdr/8bbsg ou 4bbdr/8bbme\n- 4bbma/6bbsg"),
+    QT_TRANSLATE_NOOP("StructureDB", "\n- 2,5bbtm/6+6bbsg ou 2,5bbtm/6+6bbme\n- 4bbdr/6+6bbsg ou 4bbdr/6+6bbme"),
     nullptr, // the concrete sheets: no text at all
-    "\n- 2,5bbtm/enduit es",
-    "\n- 2,5bbtm/4bbm\n- 4bbdr/4bbm\n- 6bbsg ou 6bbme",
-    "\n- 2,5bbtm/6bbsg ou 2,5bbtm/6bbme\n- 4bbdr/6bbsg ou 4bbdr/6bbme\n- 4bbma/4bbm\n- 8bbsg ou 8bbme si trafic<tc6",
-    "\n- 4bbm",
-    "\n- 2,5bbtm/6bbsg ou 2,5bbtm/6bbme\n- 4bbdr/6bbsg ou 4bbdr/6bbme\n- 4bbma/4bbm\n- 8bbsg ou 8bbme",
-    "\n- 5 cm bb pour faible trafic",
-    "\n- 8 cm bb pour faible trafic",
+    QT_TRANSLATE_NOOP("StructureDB", "\n- 2,5bbtm/enduit es"),
+    QT_TRANSLATE_NOOP("StructureDB", "\n- 2,5bbtm/4bbm\n- 4bbdr/4bbm\n- 6bbsg ou 6bbme"),
+    QT_TRANSLATE_NOOP("StructureDB", "\n- 2,5bbtm/6bbsg ou 2,5bbtm/6bbme\n- 4bbdr/6bbsg ou 4bbdr/6bbme\n- "
+                                     "4bbma/4bbm\n- 8bbsg ou 8bbme si trafic<tc6"),
+    QT_TRANSLATE_NOOP("StructureDB", "\n- 4bbm"),
+    QT_TRANSLATE_NOOP(
+        "StructureDB",
+        "\n- 2,5bbtm/6bbsg ou 2,5bbtm/6bbme\n- 4bbdr/6bbsg ou 4bbdr/6bbme\n- 4bbma/4bbm\n- 8bbsg ou 8bbme"),
+    QT_TRANSLATE_NOOP("StructureDB", "\n- 5 cm bb pour faible trafic"),
+    QT_TRANSLATE_NOOP("StructureDB", "\n- 8 cm bb pour faible trafic"),
 };
 
 const char *const PLATFORMS[PLATFORM_CLASS_COUNT] = {"pf2", "pf3", "pf4"};

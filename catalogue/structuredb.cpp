@@ -8,7 +8,7 @@
 
 namespace {
 
-// Stored through tr() once, when the catalogue is filled: they keep the language of that moment.
+// Stored as written here and translated at each reading, so that the lists follow the interface's language.
 const char *const FICHE_NAMES_VRS[] = {
     QT_TRANSLATE_NOOP("StructureDB", "fiche 1 gb2/gb2"),
     QT_TRANSLATE_NOOP("StructureDB", "fiche 2 gb3/gb3"),
@@ -94,17 +94,17 @@ void StructureDB::initStructDB()
 
     nomStructs << QList<QString>() << QList<QString>();
     for (const char *name : FICHE_NAMES_VRS)
-        nomStructs[0] << tr(name);
+        nomStructs[0] << QString::fromUtf8(name);
     for (int i = 0; i < SHARED_FICHE_NAMES; ++i)
-        nomStructs[1] << tr(FICHE_NAMES_VRS[i]);
+        nomStructs[1] << QString::fromUtf8(FICHE_NAMES_VRS[i]);
     for (const char *name : FICHE_NAMES_VRNS_TAIL)
-        nomStructs[1] << tr(name);
+        nomStructs[1] << QString::fromUtf8(name);
 
     nomClassesTraf << QList<QString>() << QList<QString>();
     for (const char *name : TRAFFIC_CLASS_NAMES_VRS)
-        nomClassesTraf[0] << tr(name);
+        nomClassesTraf[0] << QString::fromUtf8(name);
     for (const char *name : TRAFFIC_CLASS_NAMES_VRNS)
-        nomClassesTraf[1] << tr(name);
+        nomClassesTraf[1] << QString::fromUtf8(name);
 
     for (int network = 0; network < nomStructs.size(); ++network) {
         structs << QList<QList<QList<Structure *>>>();
@@ -204,7 +204,7 @@ QString StructureDB::nameAt(const QList<QList<QString>> &names, int network, int
 {
     if (network < 0 || network >= names.size() || index < 0 || index >= names.at(network).size())
         return tr("Erreur");
-    return names.at(network).at(index);
+    return tr(names.at(network).at(index).toUtf8().constData());
 }
 
 bool StructureDB::isCell(int network, int fiche, int trafficClass) const

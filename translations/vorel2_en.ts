@@ -6861,6 +6861,120 @@ In this case the verification cannot be concluded under the assumptions made.</t
             <source>Erreur</source>
             <translation>Error</translation>
         </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="14" />
+            <source>
+- 2,5bbtm/4bbm
+- 4bbdr/4bbm</source>
+            <translation>
+- 2.5bbtm/4bbm
+- 4bbdr/4bbm</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="15" />
+            <source>
+- 2,5bbtm/6bbsg ou 2,5bbtm/6bbme
+- 4bbdr/6bbsg ou 4bbdr/6bbme
+- 4bbma/4bbm</source>
+            <translation>
+- 2.5bbtm/6bbsg or 2.5bbtm/6bbme
+- 4bbdr/6bbsg or 4bbdr/6bbme
+- 4bbma/4bbm</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="16" />
+            <source>
+- 2,5bbtm
+- 4bbdr</source>
+            <translation>
+- 2.5bbtm
+- 4bbdr</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="17" />
+            <source>
+- 2,5bbtm/8bbsg ou 2,5bbtm/8bbme
+- 4bbdr/8bbsg ou 4bbdr/8bbme
+- 4bbma/6bbsg</source>
+            <translation>
+- 2.5bbtm/8bbsg or 2.5bbtm/8bbme
+- 4bbdr/8bbsg or 4bbdr/8bbme
+- 4bbma/6bbsg</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="18" />
+            <source>
+- 2,5bbtm/6+6bbsg ou 2,5bbtm/6+6bbme
+- 4bbdr/6+6bbsg ou 4bbdr/6+6bbme</source>
+            <translation>
+- 2.5bbtm/6+6bbsg or 2.5bbtm/6+6bbme
+- 4bbdr/6+6bbsg or 4bbdr/6+6bbme</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="20" />
+            <source>
+- 2,5bbtm/enduit es</source>
+            <translation>
+- 2.5bbtm/surface dressing</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="21" />
+            <source>
+- 2,5bbtm/4bbm
+- 4bbdr/4bbm
+- 6bbsg ou 6bbme</source>
+            <translation>
+- 2.5bbtm/4bbm
+- 4bbdr/4bbm
+- 6bbsg or 6bbme</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="22" />
+            <source>
+- 2,5bbtm/6bbsg ou 2,5bbtm/6bbme
+- 4bbdr/6bbsg ou 4bbdr/6bbme
+- 4bbma/4bbm
+- 8bbsg ou 8bbme si trafic&lt;tc6</source>
+            <translation>
+- 2.5bbtm/6bbsg or 2.5bbtm/6bbme
+- 4bbdr/6bbsg or 4bbdr/6bbme
+- 4bbma/4bbm
+- 8bbsg or 8bbme if traffic&lt;tc6</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="23" />
+            <source>
+- 4bbm</source>
+            <translation>
+- 4bbm</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="24" />
+            <source>
+- 2,5bbtm/6bbsg ou 2,5bbtm/6bbme
+- 4bbdr/6bbsg ou 4bbdr/6bbme
+- 4bbma/4bbm
+- 8bbsg ou 8bbme</source>
+            <translation>
+- 2.5bbtm/6bbsg or 2.5bbtm/6bbme
+- 4bbdr/6bbsg or 4bbdr/6bbme
+- 4bbma/4bbm
+- 8bbsg or 8bbme</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="25" />
+            <source>
+- 5 cm bb pour faible trafic</source>
+            <translation>
+- 5 cm bb for light traffic</translation>
+        </message>
+        <message>
+            <location filename="../catalogue/stdstructuretable.cpp" line="26" />
+            <source>
+- 8 cm bb pour faible trafic</source>
+            <translation>
+- 8 cm bb for light traffic</translation>
+        </message>
     </context>
     <context>
         <name>RoadNotePanel</name>
@@ -10847,14 +10961,29 @@ Traffic: </translation>
             <translation>Optimisation: gap settled in %1 sweeps (bound %2).</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="147" />
-            <source>L'écart n'a pas diminué : les modules de départ sont conservés.</source>
-            <translation>The gap did not fall: the starting moduli are kept.</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="170" />
+            <source>L'écart a diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des carrés).</source>
+            <translation>The gap fell: from %1 µm to %2 µm (sum), from %3 µm² to %4 µm² (sum of squares).</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="173" />
+            <source>L'écart n'a pas diminué (%1 µm, somme simple) : les modules de départ sont conservés.</source>
+            <translation>The gap did not fall (%1 µm, sum): the starting moduli are kept.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="176" />
+            <source>L'écart n'a pas diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des carrés).</source>
+            <translation>The gap did not fall: from %1 µm to %2 µm (sum), from %3 µm² to %4 µm² (sum of squares).</translation>
         </message>
         <message>
             <location filename="../backcalc/projetrcoptimizers.cpp" line="149" />
             <source>Couche %1 : module arrêté à la borne de %2 MPa.</source>
             <translation>Layer %1: modulus stopped at its bound of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="183" />
+            <source>Couche %1 : module de %2 MPa, proche de la borne de %3 MPa.</source>
+            <translation>Layer %1: modulus of %2 MPa, near its bound of %3 MPa.</translation>
         </message>
     </context>
     <context>

@@ -231,14 +231,22 @@ void tst_ProjetRC::gridIsBounded()
     QVERIFY2(project.getGridMessage().contains(QStringLiteral("3.2e+06")), qPrintable(project.getGridMessage()));
     QVERIFY(project.getGridMessage().contains(QStringLiteral("100000")));
     QCOMPARE(progress.count(), 0);
-    QCOMPARE(project.getGridLength(), 4);
-    QCOMPARE(project.getGridYoung(3, 1), 60);
+    // The combinations of the earlier model are not kept beside the refused one: none is left to show or optimise.
+    QCOMPARE(project.getGridLength(), 0);
+    QCOMPARE(project.getGridYoung(0, 1), -1);
+    QCOMPARE(project.getGridDeflexDistance(0), -1.0);
+    QCOMPARE(project.optimizeInGrid(0, true), -1);
+    QCOMPARE(project.getGridLength(), 0);
     // Counts that would overflow an int are refused as well.
-    for (int k = 0; k < 5; ++k)
+    twoLayerGrid(s, 1, 1);
+    project.calculateGrid(false);
+    QCOMPARE(project.getGridLength(), 4);
+    for (int k = 0; k < 2; ++k)
         s->setStIncNb(k, std::numeric_limits<int>::max());
     QCOMPARE(project.countGridCombinations(), -1);
     project.calculateGrid(true);
-    QCOMPARE(project.getGridLength(), 4);
+    QCOMPARE(project.getGridLength(), 0);
+    QVERIFY(!project.getGridMessage().isEmpty());
 }
 
 void tst_ProjetRC::modelsTheKernelCannotTakeAreRefused()

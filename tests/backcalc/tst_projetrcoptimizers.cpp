@@ -64,6 +64,9 @@ private slots:
     void ordreOptUsesItsIndex();
     void alternativeResultsShowAnExistingRow();
     void implausibleBasinStaysWithinBounds();
+    void messageSaysWhatTheGapDid_data();
+    void messageSaysWhatTheGapDid();
+    void singleLayerNearTheTopIsFlagged();
     void numbersNameOneCombination();
     void recovery_data();
     void recovery();
@@ -181,7 +184,9 @@ void tst_ProjetRCOptimizers::flatGapTakesNoStep()
         QCOMPARE(project.getGridYoung(r, k), project.getGridYoung(4, k));
     const int single = project.optimizeInGrid(4, false);
     QCOMPARE(project.getGridYoung(single, 2), project.getGridYoung(4, 2));
-    QVERIFY2(project.getOptimizationMessage().contains(QStringLiteral("conservés")),
+    QVERIFY2(project.getOptimizationMessage().contains(
+                 QStringLiteral("L'écart n'a pas diminué (%1 µm, somme simple) : les modules de départ sont conservés.")
+                     .arg(std::llround(project.getGridDeflexDistance(4)))),
              qPrintable(project.getOptimizationMessage()));
 }
 
@@ -250,8 +255,8 @@ void tst_ProjetRCOptimizers::implausibleBasinStaysWithinBounds()
         data->setDeflexion(i, data->getDeflexion(i) / 100.0);
     project.calculateGrid(false);
     const double startSq = project.getGridDeflexSqDistance(0);
-    for (int r : {project.optimizeStBottomToTop(0, true), project.optimizeStOrdreOpt(0, true),
-                  project.calculateAlternativeResults(0)}) {
+    for (int r : {project.optimizeInGrid(0, true), project.optimizeStBottomToTop(0, true),
+                  project.optimizeStOrdreOpt(0, true), project.calculateAlternativeResults(0)}) {
         QVERIFY(r >= 0);
         for (int k = 0; k < 3; ++k) {
             QVERIFY2(project.getGridYoung(r, k) >= ProjetRC::MIN_YOUNG, qPrintable(QString::number(k)));
@@ -261,6 +266,116 @@ void tst_ProjetRCOptimizers::implausibleBasinStaysWithinBounds()
         QVERIFY2(project.getOptimizationMessage().contains(QString::number(ProjetRC::MAX_YOUNG)),
                  qPrintable(project.getOptimizationMessage()));
     }
+}
+
+namespace {
+enum class Optimiser { InGrid, BottomToTop, OrdreOpt, Alternative };
+
+int runOptimiser(ProjetRC &project, Optimiser which, int index)
+{
+    switch (which) {
+    case Optimiser::InGrid:
+        return project.optimizeInGrid(index, true);
+    case Optimiser::BottomToTop:
+        return project.optimizeStBottomToTop(index, true);
+    case Optimiser::OrdreOpt:
+        return project.optimizeStOrdreOpt(index, true);
+    case Optimiser::Alternative:
+        return project.calculateAlternativeResults(index);
+    }
+    return -1;
+}
+
+// The gaps the results page shows for a combination: whole µm and µm².
+QString shownGaps(const ProjetRC &project, int index)
+{
+    return QStringLiteral("%1 µm|%2 µm²")
+        .arg(std::llround(project.getGridDeflexDistance(index)))
+        .arg(std::llround(project.getGridDeflexSqDistance(index)));
+}
+} // namespace
+Q_DECLARE_METATYPE(Optimiser)
+
+void tst_ProjetRCOptimizers::messageSaysWhatTheGapDid_data()
+{
+    QTest::addColumn<Optimiser>("optimiser");
+    QTest::addColumn<bool>("fourLayers");
+    QTest::addColumn<int>("start"); // -1: the last combination of the grid
+    QTest::newRow("Par couche") << Optimiser::InGrid << false << -1;
+    QTest::newRow("bottom to top") << Optimiser::BottomToTop << false << -1;
+    QTest::newRow("by sensitivity") << Optimiser::OrdreOpt << false << -1;
+    QTest::newRow("Multi-couches") << Optimiser::Alternative << false << -1;
+    // 3000 / 800 / 200 / 20 MPa against 6000 / 1500 / 200 / 50: the result shown comes from a fit that started from an
+    // earlier fit's result, which it could not better. The verdict is on the combination the run started from.
+    QTest::newRow("Multi-couches, four layers") << Optimiser::Alternative << true << 18;
+}
+
+// Far from the answer, every optimiser brings the gap down and says so with the gaps the page shows for the
+// combination it started from and for the result it shows.
+void tst_ProjetRCOptimizers::messageSaysWhatTheGapDid()
+{
+    QFETCH(Optimiser, optimiser);
+    QFETCH(bool, fourLayers);
+    QFETCH(int, start);
+    ProjetRC project(nullptr, m_kernel.get());
+    loadKernel3(project);
+    if (fourLayers) {
+        project.setUrlMeasurementFile(fixture(QStringLiteral("kernel4.fwd")));
+        QCOMPARE(project.loadMeasurementFile(), 0);
+        StructureRC *s = project.getStructureRC();
+        s->clearRCStructure();
+        s->insertLayer(0, 0.08, 3000, 0.35, 0, 1500, 2);
+        s->insertLayer(1, 0.20, 800, 0.35, 0, 400, 2);
+        s->insertLayer(2, 0.30, 100, 0.35, 0, 50, 2);
+        s->insertLayer(3, 1.0, 20, 0.35, 0, 15, 2);
+        for (int k = 0; k < 4; ++k)
+            s->setStToOpt(k, 1);
+    }
+    project.calculateGrid(false);
+    const int from = start < 0 ? project.getGridLength() - 1 : start;
+    const int r = runOptimiser(project, optimiser, from);
+    QVERIFY(r >= 0);
+    QVERIFY(project.getGridDeflexSqDistance(r) < project.getGridDeflexSqDistance(from));
+    const QStringList before = shownGaps(project, from).split(QLatin1Char('|'));
+    const QStringList after = shownGaps(project, r).split(QLatin1Char('|'));
+    const QString expected =
+        QStringLiteral("L'écart a diminué : de %1 à %2 (somme simple), de %3 à %4 (somme des carrés).")
+            .arg(before.at(0), after.at(0), before.at(1), after.at(1));
+    const QString message = project.getOptimizationMessage();
+    QVERIFY2(message.contains(expected), qPrintable(message + QStringLiteral("\nexpected: ") + expected));
+    QVERIFY2(!message.contains(QStringLiteral("n'a pas diminué")), qPrintable(message));
+}
+
+// "Par couche" on the surface of four layers from a combination whose base is far too stiff: along the surface alone
+// the gap is least at about 71 000 MPa, beyond any pavement material and close to the top bound. The run says so, as
+// the other optimisers do for a modulus stopped on a bound.
+void tst_ProjetRCOptimizers::singleLayerNearTheTopIsFlagged()
+{
+    ProjetRC project(nullptr, m_kernel.get());
+    project.setUrlMeasurementFile(fixture(QStringLiteral("kernel4.fwd")));
+    QCOMPARE(project.loadMeasurementFile(), 0);
+    StructureRC *s = project.getStructureRC();
+    s->clearRCStructure();
+    // The measurements were made with 6000 / 1500 / 200 / 50 MPa; this model holds 3000 / 2400 / 200 / 35 MPa.
+    s->insertLayer(0, 0.08, 3000, 0.35);
+    s->insertLayer(1, 0.20, 2400, 0.35);
+    s->insertLayer(2, 0.30, 200, 0.35);
+    s->insertLayer(3, 1.0, 35, 0.35);
+    s->setStToOpt(0, 1);
+    project.calculateGrid(false);
+    QCOMPARE(project.getGridLength(), 1);
+    const int r = project.optimizeInGrid(0, true);
+    QVERIFY(r >= 0);
+    const int young = project.getGridYoung(r, 0);
+    QVERIFY2(young > ProjetRC::MAX_YOUNG / ProjetRC::IMPLAUSIBLE_FACTOR && young < ProjetRC::MAX_YOUNG,
+             qPrintable(QString::number(young)));
+    const QString expected = QStringLiteral("Couche 1 : module de %1 MPa, proche de la borne de %2 MPa.")
+                                 .arg(young)
+                                 .arg(ProjetRC::MAX_YOUNG);
+    QVERIFY2(project.getOptimizationMessage().contains(expected), qPrintable(project.getOptimizationMessage()));
+    // The others, held, are not named.
+    for (int k = 2; k <= 4; ++k)
+        QVERIFY(!project.getOptimizationMessage().contains(QStringLiteral("Couche %1").arg(k)));
 }
 
 void tst_ProjetRCOptimizers::numbersNameOneCombination()

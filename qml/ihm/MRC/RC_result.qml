@@ -47,16 +47,23 @@ Item {
         optimisationMessage = "";
     }
 
+    // An optimisation takes from a moment to a few seconds: it runs once the window's busy indicator is on screen,
+    // with the choices made at the click.
     function optimiser() {
-        var r = multiLayers ? projet.calculateAlternativeResults(rc_win.gridPosition) : projet.optimizeInGrid(rc_win.gridPosition, keepLast.checked);
-        rc_win.gridLength = projet.getGridLength();
-        if (r !== -1)
-            rc_win.gridPosition = r;
+        var multi = multiLayers;
+        var keep = keepLast.checked;
+        var from = rc_win.gridPosition;
+        optimisationMessage = "";
+        rc_win.runBusy(function() {
+            var r = multi ? projet.calculateAlternativeResults(from) : projet.optimizeInGrid(from, keep);
+            rc_win.gridLength = projet.getGridLength();
+            if (r !== -1)
+                rc_win.gridPosition = r;
 
-        optimisationMessage = r !== -1 ? projet.getOptimizationMessage() : qsTr("Aucune couche à optimiser : cochez au moins une couche.");
-        rc_win.updateGridModel();
-        redraw();
-        return r;
+            optimisationMessage = r !== -1 ? projet.getOptimizationMessage() : qsTr("Aucune couche à optimiser : cochez au moins une couche.");
+            rc_win.updateGridModel();
+            redraw();
+        });
     }
 
     function supprimer() {
@@ -363,9 +370,10 @@ Item {
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
+                    // No gap without a combination shown: a grid refused leaves none.
                     Label {
                         objectName: "gapValue"
-                        text: gapCombo.currentIndex === 0 ? rc_win.gridDeflexI + " µm" : gapCombo.currentIndex === 1 ? rc_win.gridDeflexMeanI + " µm" : gapCombo.currentIndex === 2 ? rc_win.gridDeflexSqDistI + " µm²" : rc_win.gridDeflexMeanSqDistI + " µm"
+                        text: rc_win.gridLength === 0 ? "" : gapCombo.currentIndex === 0 ? rc_win.gridDeflexI + " µm" : gapCombo.currentIndex === 1 ? rc_win.gridDeflexMeanI + " µm" : gapCombo.currentIndex === 2 ? rc_win.gridDeflexSqDistI + " µm²" : rc_win.gridDeflexMeanSqDistI + " µm"
                         font.pixelSize: styleGraphique.textSize
                     }
 

@@ -2,6 +2,7 @@ import "../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 
 // The back-calculation window: the structure, load, measurement and results pages in a swipe view moved by the bottom
 // bar, the list models and functions the pages share, a menu drawer and the calculation settings panel.
@@ -31,6 +32,38 @@ Item {
     property int gridRevision: 0
     // The unit of the deflections shown: per kN of force while they are normalised.
     readonly property string deflexionUnit: mesuresNormalises ? "µm/kN" : "µm"
+    // Work waiting for the busy indicator to be on screen, and the frames drawn with it whole.
+    property var busyWork: null
+    property int busyFrames: 0
+    readonly property bool busy: busyWork !== null
+
+    // Long work runs once the busy indicator has been drawn: the indicator starts now, the work after two frames
+    // with the indicator whole (with a threaded renderer a frame may have been prepared before the last change), or
+    // after a few seconds where the window draws nothing (hidden), so that the work is never lost.
+    function runBusy(work) {
+        if (busy)
+            return ;
+
+        busyFrames = 0;
+        busyWork = work;
+        busyFallback.restart();
+    }
+
+    function runBusyWork() {
+        var work = busyWork;
+        if (work === null)
+            return ;
+
+        busyFallback.stop();
+        // A failing piece of work must not leave the window blocked behind the indicator.
+        try {
+            work();
+        } catch (e) {
+            busyWork = null;
+            throw e;
+        }
+        busyWork = null;
+    }
 
     function pageLabel(i) {
         switch (i) {
@@ -229,6 +262,28 @@ Item {
         updateFwdMeasuresModel();
         initDrawerList(0);
         forceActiveFocus();
+    }
+
+    Connections {
+        // The indicator fades in: the work starts once a frame has been drawn with it whole, outside the renderer's
+        // call.
+        function onFrameSwapped() {
+            if (!rc_win.busy || busyIndicator.contentItem.opacity < 1)
+                return ;
+
+            if (++rc_win.busyFrames === 2)
+                Qt.callLater(rc_win.runBusyWork);
+
+        }
+
+        target: rc_win.Window.window
+    }
+
+    Timer {
+        id: busyFallback
+
+        interval: 3000
+        onTriggered: rc_win.runBusyWork()
     }
 
     ListModel {
@@ -461,6 +516,24 @@ Item {
 
         }
 
+    }
+
+    // While long work runs, nothing reacts to the mouse and the indicator shows that the program is working.
+    MouseArea {
+        anchors.fill: parent
+        visible: rc_win.busy
+        hoverEnabled: true
+    }
+
+    BusyIndicator {
+        id: busyIndicator
+
+        objectName: "busy"
+        anchors.centerIn: parent
+        width: 12 * styleGraphique.k
+        height: width
+        running: rc_win.busy
+        visible: running
     }
 
 }

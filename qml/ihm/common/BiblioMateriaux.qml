@@ -35,6 +35,13 @@ ApplicationWindow {
 
     }
 
+    // The widest of the texts in the metrics' font (given too, so that a binding follows its changes).
+    function widestText(metrics, texts, font) {
+        var widest = 0;
+        for (var i = 0; i < texts.length; ++i) widest = Math.max(widest, metrics.advanceWidth(texts[i]))
+        return Math.ceil(widest);
+    }
+
     function cellWidth(page, column) {
         return column === 1 ? 40 * styleGraphique.k : 22 * styleGraphique.k;
     }
@@ -46,6 +53,12 @@ ApplicationWindow {
     visible: true
     color: myColor.colBackground
     onSelectedChanged: report()
+
+    FontMetrics {
+        id: libraryFont
+
+        font: librarySelector.font
+    }
 
     MaterialLibraryBrowser {
         id: browser
@@ -95,6 +108,11 @@ ApplicationWindow {
             SpinBox {
                 objectName: "tempSpin"
                 editable: true
+                // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
+                valueFromText: function(text, locale) {
+                    var t = String(text).trim();
+                    return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                }
                 from: -15
                 to: 60
                 value: browser.temp
@@ -112,6 +130,11 @@ ApplicationWindow {
             SpinBox {
                 objectName: "freqSpin"
                 editable: true
+                // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
+                valueFromText: function(text, locale) {
+                    var t = String(text).trim();
+                    return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                }
                 from: 0
                 to: 1000
                 value: browser.freq
@@ -196,6 +219,7 @@ ApplicationWindow {
                             ToolTip.text: rowData.description
 
                             Label {
+                                objectName: "cellText_" + rowIndex + "_" + index
                                 anchors.fill: parent
                                 anchors.margins: 2
                                 verticalAlignment: Text.AlignVCenter
@@ -250,9 +274,12 @@ ApplicationWindow {
                 font.pixelSize: styleGraphique.textSize
             }
 
+            // As wide as the longest library name (a user library's may be long), within the window.
             ComboBox {
+                id: librarySelector
+
                 objectName: "librarySelector"
-                width: 50 * styleGraphique.k
+                width: Math.min(root.width / 2, Math.max(50 * styleGraphique.k, root.widestText(libraryFont, model, libraryFont.font) + leftPadding + rightPadding + contentItem.leftPadding + contentItem.rightPadding))
                 model: browser.libraries.map(function(n) {
                     return qsTranslate("MaterialLibraryBrowser", n) + traducteur.emptyString;
                 })
@@ -271,6 +298,7 @@ ApplicationWindow {
                         "selectExisting": true,
                         "nameFilters": [qsTr("Fichiers (*.csv)")]
                     });
+                    d.objectName = "libraryFileChooser";
                     d.folder = d.shortcuts.home;
                     d.chosen.connect(root.load);
                     d.open();
@@ -283,6 +311,7 @@ ApplicationWindow {
 
     footer: ToolBar {
         Row {
+            objectName: "familyBar"
             anchors.centerIn: parent
 
             Repeater {

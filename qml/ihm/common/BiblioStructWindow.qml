@@ -67,7 +67,17 @@ ApplicationWindow {
         setHtrStructBiblioStruct();
         // A structure with a title only has no layer: taking it would leave the project without a structure.
         btnOk.enabled = structSchema2D.count > 0;
-        lblStructure2D.text = s.getSurfaceLayerText();
+        lblStructure2D.text = surfaceText(s.getSurfaceLayerText());
+    }
+
+    // The catalogue writes the surface-layer texts at start-up, before the language is chosen: their heading and
+    // their lines are translated here.
+    function surfaceText(text) {
+        var cut = text.indexOf("\n");
+        if (cut < 0)
+            return qsTranslate("StructureDB", text);
+
+        return qsTranslate("StructureDB", text.substring(0, cut)) + qsTranslate("StructureDB", text.substring(cut));
     }
 
     function majInterfBiblioStruct() {

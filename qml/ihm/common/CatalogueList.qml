@@ -21,13 +21,15 @@ ListView {
         color: myColor.colSLB
     }
 
+    // A name longer than the column wraps onto a second line rather than being cut.
     delegate: Label {
         objectName: root.objectName + "_" + index
         width: root.width
-        height: styleGraphique.intTableCelHtr
+        height: Math.max(styleGraphique.intTableCelHtr, implicitHeight)
         leftPadding: styleGraphique.k
+        rightPadding: styleGraphique.k
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
         text: model[root.role]
         color: myColor.colTextF
         font.pixelSize: styleGraphique.intBodyTxtSize

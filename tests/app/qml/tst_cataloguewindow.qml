@@ -34,7 +34,8 @@ TestCase {
     // The structure page's catalogue button, then the notice's "Ok", as a user opens the window.
     function openCatalogue() {
         press(h.findInPage("btnCatalogue"));
-        verify(h.findInPage("messageText").text.indexOf("catalogue 1998") >= 0);
+        // The notice on the materials' 1998 catalogue, in either language.
+        verify(h.findInPage("messageText").text.indexOf("1998") >= 0);
         tryVerify(function() {
             return h.findInPage("messageYes").visible;
         });
@@ -92,6 +93,7 @@ TestCase {
     }
 
     function cleanup() {
+        traducteur.selectLanguage("fr");
         var loader = h.win ? findChild(h.page(), "bibStruct") : null;
         if (loader)
             loader.active = false;
@@ -315,6 +317,51 @@ TestCase {
         verify(!model.edited);
         verify(h.page().isMessageBox);
         verify(findChild(page, "structureFileChooser") === null);
+    }
+
+    // With the English interface the lists and the surface-layer text read in English, though the catalogue was filled
+    // at start-up, before the language was chosen.
+    function test_english() {
+        openRoadWindow();
+        traducteur.selectLanguage("en");
+        var win = openCatalogue();
+        compare(part(win, "lstvStructure_0").text, "sheet 1 gb2/gb2");
+        compare(part(win, "lstvStructure").model.get(24).nomStruct, "sheet 25 gb3/gnt/CdF-mtlh");
+        compare(part(win, "lstvTrafic_0").text, "tc1-30: NPL < 0.5");
+        compare(part(win, "lblStructure2D").text, "No structure available");
+        // VRS sheet 2 tc4: its surface courses, heading and lines.
+        choose(win, 0, 1, 3, 0);
+        compare(part(win, "lblStructure2D").text, "surface course\n- 2.5bbtm/4bbm\n- 4bbdr/4bbm");
+        input.click(part(win, "switchTypeVoie"));
+        compare(part(win, "lstvStructure").model.get(25).nomStruct, "sheet 26 gb3/gnt");
+        traducteur.selectLanguage("fr");
+    }
+
+    // Every sheet name reads whole in its list, in French and English, at the window's smallest size: a long name
+    // takes a second line.
+    function test_namesReadWhole() {
+        openRoadWindow();
+        var win = openCatalogue();
+        win.width = win.minimumWidth;
+        win.height = win.minimumHeight;
+        for (var language of ["fr", "en"]) {
+            traducteur.selectLanguage(language);
+            for (var network = 0; network < 2; ++network) {
+                if (part(win, "switchTypeVoie").checked !== (network === 1))
+                    input.click(part(win, "switchTypeVoie"));
+
+                var view = part(win, "lstvStructure");
+                for (var i = 0; i < view.count; ++i) {
+                    view.positionViewAtIndex(i, ListView.Contain);
+                    var row = null;
+                    tryVerify(function() {
+                        row = findChild(view, "lstvStructure_" + i);
+                        return row !== null;
+                    });
+                    verify(!row.truncated && row.implicitHeight <= row.height + 0.5, language + ": \"" + row.text + "\" cut");
+                }
+            }
+        }
     }
 
     function test_equivalentTemperatureVariant() {

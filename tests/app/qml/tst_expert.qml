@@ -51,8 +51,40 @@ TestCase {
         return findChild(page, "cell" + variant + "_" + layer);
     }
 
+    // The width of a text in a font, as a control lays it out.
+    function textWidth(text, font) {
+        metrics.font = font;
+        metrics.text = text;
+        return metrics.advanceWidth;
+    }
+
     function cleanup() {
+        traducteur.selectLanguage("fr");
         h.close();
+    }
+
+    // At the smallest window, in French and in English, the table's headings and the chosen variation type are read
+    // whole.
+    function test_textsReadWholeAtTheSmallestWindow() {
+        openExpert();
+        h.resize(905, 512);
+        var page = variantsPage();
+        for (var language of ["fr", "en"]) {
+            traducteur.selectLanguage(language);
+            waitForRendering(page);
+            for (var i = 0; i < 5; ++i) {
+                var heading = findChild(page, "heading" + i);
+                verify(heading.implicitWidth <= heading.width + 0.5, language + ": \"" + heading.text + "\" needs " + heading.implicitWidth + ", has " + heading.width);
+            }
+            var type = findChild(page, "typeBox");
+            for (var t = 0; t < type.count; ++t) {
+                var shown = type.contentItem;
+                var room = shown.width - shown.leftPadding - shown.rightPadding;
+                verify(type.font.pixelSize > 0);
+                verify(textWidth(type.textAt(t), type.font) <= room + 0.5, language + ": \"" + type.textAt(t) + "\" in " + room);
+            }
+        }
+        traducteur.selectLanguage("fr");
     }
 
     function test_windowAndSteps() {
@@ -64,13 +96,16 @@ TestCase {
         variantsPage();
         verify(h.findInPage("step1").highlighted);
         input.click(h.findInPage("step2"));
+        var vehicles = h.findInPage("vehicleLoader");
         tryVerify(function() {
-            return loader.item && loader.item.objectName === "expVehicles";
+            return vehicles.item && vehicles.item.objectName === "expVehicles" && vehicles.visible;
         }, 5000);
+        compare(loader.item, null, "the variants page goes");
         verify(h.findInPage("step2").highlighted && !h.findInPage("step1").highlighted);
         for (var s of [0, 3, 4, 5, 6]) {
             input.click(h.findInPage("step" + s));
             compare(loader.item, null, "step " + s + " has no page");
+            verify(!vehicles.visible, "step " + s + " hides the vehicles");
         }
         // Home: a question, its text wrapped inside the dialog, then the project is removed.
         input.click(h.findInPage("homeButton"));
@@ -188,6 +223,10 @@ TestCase {
 
     name: "Expert"
     when: windowShown
+
+    TextMetrics {
+        id: metrics
+    }
 
     UserInput {
         id: input

@@ -22,10 +22,15 @@ TestCase {
         tryVerify(function() {
             return h.page() && h.page().objectName === "expertWindow";
         }, 5000);
+        return showVehicles();
+    }
+
+    // The vehicle step chosen on the step bar; its page once shown.
+    function showVehicles() {
         input.click(h.findInPage("step2"));
-        var loader = h.findInPage("stepLoader");
+        var loader = h.findInPage("vehicleLoader");
         tryVerify(function() {
-            return loader.item && loader.item.objectName === "expVehicles";
+            return loader.item && loader.item.objectName === "expVehicles" && loader.visible;
         }, 5000);
         return loader.item;
     }
@@ -340,6 +345,44 @@ TestCase {
         at.sort();
         // Two rows of twins, x 1.5 and 3.5; each twin 0.4 m apart about y -0.5 and y 2.5.
         compare(at.join(" "), "1.5;-0.3 1.5;-0.7 1.5;2.3 1.5;2.7 3.5;-0.3 3.5;-0.7 3.5;2.3 3.5;2.7");
+    }
+
+    // Values typed in the open twin-wheel and repetition panels, not yet validated, are still there after a visit to
+    // another step (Trafic, then Definition des variantes), and are the ones used on "Valider".
+    function test_panelsKeepTypedValuesAcrossSteps() {
+        var page = openVehicles();
+        input.click(findChild(page, "addTwin"));
+        var typed = [["twinLoad", "30"], ["twinX", "1.5"], ["twinRx", "0.15"], ["twinD", "0.4"], ["twinNx", "1"], ["twinSx", "2"]];
+        for (var k = 0; k < typed.length; ++k) input.typeInto(findChild(page, typed[k][0]), typed[k][1])
+        for (var step of [3, 1]) {
+            input.click(h.findInPage("step" + step));
+            verify(!h.findInPage("vehicleLoader").visible, "step " + step + " hides the vehicles");
+            var back = showVehicles();
+            verify(findChild(back, "twinPanel").visible, "the twin panel is still open after step " + step);
+            for (var f = 0; f < typed.length; ++f) compare(findChild(back, typed[f][0]).text, typed[f][1], typed[f][0] + " after step " + step)
+            verify(back === page, "the same page, not a new one");
+        }
+        compare(findChild(page, "loadsDrawing").preview.length, 4, "the wheels to come are still drawn");
+        input.click(findChild(page, "twinValidate"));
+        compare(page.nbCharges, 5);
+        var v = project().getVehicule(0);
+        var xs = [];
+        for (var i = 1; i < 5; ++i) {
+            compare(v.getCharge(i).getRx(), 0.15);
+            xs.push(v.getCharge(i).getX());
+        }
+        compare(xs.sort().join(" "), "1.5 1.5 3.5 3.5");
+        // The repetition panel of a load the same way.
+        input.click(rowCell(page, 0, "duplicateRow"));
+        input.typeInto(findChild(page, "repX"), "2");
+        input.typeInto(findChild(page, "repDx"), "1.5");
+        input.click(h.findInPage("step3"));
+        verify(showVehicles() === page);
+        verify(findChild(page, "repeatPanel").visible);
+        compare(findChild(page, "repX").text, "2");
+        compare(findChild(page, "repDx").text, "1.5");
+        input.click(findChild(page, "repeatValidate"));
+        compare(page.nbCharges, 7);
     }
 
     function test_standardTwin() {

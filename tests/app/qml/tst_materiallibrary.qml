@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtTest 1.15
 
 // The materials library window opened from the structure page, and the design guides opened from the drawer and the
-// structure page, as a user drives them.
+// structure page, as a user drives them with the mouse and the keyboard: what is checked is what the window shows
+// and what the library and the layers hold afterwards.
 TestCase {
     id: tc
 
@@ -10,12 +11,13 @@ TestCase {
 
     function openRoadWindow() {
         h.open(true);
-        press(h.findInPage("tileRoad"));
+        waitForRendering(h.win.contentItem);
+        input.click(h.findInPage("tileRoad"));
         waitForPage("roadStarter");
-        press(h.findInPage("btnStandard"));
-        press(h.findInPage("btnNewProject"));
+        input.click(h.findInPage("btnStandard"));
+        input.click(h.findInPage("btnNewProject"));
         waitForPage("newProjectPage");
-        press(h.findInPage("nextButton"));
+        input.click(h.findInPage("nextButton"));
         waitForPage("drWin");
     }
 
@@ -25,138 +27,223 @@ TestCase {
         }, 5000, "page " + name);
     }
 
-    function press(item) {
-        verify(item.enabled && item.visible, item.objectName + " usable");
-        item.clicked();
-    }
-
     function openLibrary() {
-        press(h.findInPage("btnMaterials"));
+        input.click(h.findInPage("btnMaterials"));
         var loader = h.findInPage("matBibWin");
         tryVerify(function() {
             return loader.item !== null;
-        });
+        }, 5000, "library window");
+        waitForRendering(loader.item.contentItem);
         return loader.item;
     }
 
-    function cellText(browser, page, row, column) {
-        return browser.rows(page)[row].cells[column];
+    // The items a repeater makes are found from the item that shows them: the table's column, the footer's row.
+    function cell(win, name) {
+        var found = findChild(findChild(win, "materialRows").parent, name);
+        verify(found !== null, name + " shown");
+        return found;
+    }
+
+    function familyButton(win, page) {
+        return findChild(findChild(win, "familyBar"), "familyButton" + page);
+    }
+
+    // The text the window shows in a cell of the current family's table.
+    function shown(win, row, column) {
+        var label = findChild(findChild(win, "materialRows").parent, "cellText_" + row + "_" + column);
+        verify(label !== null, "cell " + row + ", " + column + " shown");
+        return label.text;
+    }
+
+    function rowsShown(win) {
+        return findChild(win, "materialRows").count;
+    }
+
+    // A file answered in the library's file dialog, as the platform's dialog gives it after "Charger".
+    function loadThroughDialog(win, url) {
+        input.click(findChild(win, "loadLibrary"));
+        var chooser = null;
+        tryVerify(function() {
+            chooser = findChild(win, "libraryFileChooser");
+            return chooser !== null;
+        }, 2000, "file dialog");
+        compare(chooser.nameFilters, ["Fichiers (*.csv)"]);
+        chooser.chosen(url);
+        chooser.destroy();
+        wait(0);
     }
 
     function cleanup() {
         h.close();
     }
 
+    // The four families through the footer's buttons; the bituminous moduli follow the temperature and the frequency
+    // typed, the other families' moduli do not.
     function test_tablesAndModuli() {
         openRoadWindow();
         var win = openLibrary();
         var browser = findChild(win, "browser");
-        compare(browser.libraries.length >= 3, true);
-        for (var page = 0; page < 4; ++page) verify(browser.rowCount(page) > 0, "page " + page)
-        // The window shows the rows of the chosen page, and follows the temperature.
-        tryVerify(function() {
-            return findChild(win, "materialRows").count === browser.rowCount(0);
-        });
-        var bitumE = cellText(browser, 0, 0, 2);
-        var boundE = cellText(browser, 1, 0, 2);
-        browser.temp = 60;
-        browser.freq = 30;
-        verify(cellText(browser, 0, 0, 2) !== bitumE);
-        verify(Number(cellText(browser, 0, 0, 2)) < Number(bitumE));
-        compare(cellText(browser, 1, 0, 2), boundE);
-        // The temperature stays within the material tables.
-        browser.temp = 70;
-        compare(browser.temp, 60);
+        var counts = [];
+        for (var page = 3; page >= 0; --page) {
+            input.click(familyButton(win, page));
+            compare(browser.page, page);
+            verify(familyButton(win, page).highlighted);
+            tryCompare(findChild(win, "materialRows"), "count", browser.rowCount(page));
+            verify(rowsShown(win) > 0, "family " + page + " has rows");
+            counts[page] = rowsShown(win);
+        }
+        // The temperature and frequency fields show only with the bituminous family.
+        verify(findChild(win, "tempSpin").visible);
+        input.click(familyButton(win, 1));
+        verify(!findChild(win, "tempSpin").visible);
+        var boundE = shown(win, 0, 2);
+        input.click(familyButton(win, 0));
+        var coldE = Number(shown(win, 0, 2));
+        verify(coldE > 0, shown(win, 0, 2));
+        // Typed values, each left with Tab: a value in range is taken; out of range is brought to the nearest limit; a
+        // letter or nothing keeps the last.
+        var temps = [["30", 30], ["-15", -15], ["60", 60], ["70", 60], ["a", 60], ["", 60]];
+        for (var i = 0; i < temps.length; ++i) {
+            input.typeInto(findChild(win, "tempSpin"), temps[i][0]);
+            compare(browser.temp, temps[i][1], "temperature typed \"" + temps[i][0] + "\"");
+            compare(findChild(win, "tempSpin").contentItem.text, String(temps[i][1]));
+        }
+        var hotE = Number(shown(win, 0, 2));
+        verify(hotE < coldE, "at 60 °C " + hotE + " MPa, below " + coldE + " MPa");
+        var freqs = [["30", 30], ["0", 0], ["2000", 1000], ["x", 1000], ["", 1000], ["30", 30]];
+        for (var j = 0; j < freqs.length; ++j) {
+            input.typeInto(findChild(win, "freqSpin"), freqs[j][0]);
+            compare(browser.freq, freqs[j][1], "frequency typed \"" + freqs[j][0] + "\"");
+            compare(findChild(win, "freqSpin").contentItem.text, String(freqs[j][1]));
+        }
+        verify(Number(shown(win, 0, 2)) > hotE, "a faster load stiffens the mix");
+        input.click(familyButton(win, 1));
+        compare(shown(win, 0, 2), boundE);
+        compare(rowsShown(win), counts[1]);
     }
 
+    // Each library of the header's list shows its own materials.
+    function test_librarySelector() {
+        openRoadWindow();
+        var win = openLibrary();
+        var browser = findChild(win, "browser");
+        var selector = findChild(win, "librarySelector");
+        verify(selector.count >= 3);
+        var names = [];
+        for (var lib = 0; lib < 3; ++lib) {
+            input.pick(selector, lib);
+            compare(browser.library, lib);
+            compare(selector.currentIndex, lib);
+            // The name chosen reads whole in the closed list.
+            metrics.font = selector.font;
+            metrics.text = selector.currentText;
+            verify(metrics.advanceWidth <= selector.contentItem.width - selector.contentItem.leftPadding - selector.contentItem.rightPadding + 0.5, selector.currentText);
+            tryCompare(findChild(win, "materialRows"), "count", browser.rowCount(0));
+            var list = [];
+            for (var r = 0; r < rowsShown(win); ++r) list.push(shown(win, r, 1))
+            names.push(list.join(","));
+        }
+        verify(names[0] !== names[1] || names[1] !== names[2], "the editions differ");
+    }
+
+    // A click on a material's name selects it and reports it to the window; a second click on the same row clears
+    // it. Each family keeps its own selection.
     function test_selectionToggles() {
         openRoadWindow();
         var win = openLibrary();
         var browser = findChild(win, "browser");
-        var spy = createTemporaryObject(signalSpy, tc, {
-            "target": win,
-            "signalName": "selectedChanged"
-        });
-        browser.pressRow(0, 1);
+        input.click(cell(win, "cell_1_1"));
         verify(win.selected);
         compare(browser.selectedIndex, 1);
-        compare(browser.rows(0)[1].select, true);
-        browser.pressRow(0, 2);
+        verify(browser.rows(0)[1].select);
+        input.click(cell(win, "cell_2_1"));
         verify(win.selected);
         compare(browser.selectedIndex, 2);
-        compare(browser.rows(0)[1].select, false);
-        browser.pressRow(0, 2);
+        verify(!browser.rows(0)[1].select);
+        input.click(cell(win, "cell_2_1"));
         verify(!win.selected);
-        verify(spy.count >= 3);
-        // Each page keeps its own selection.
-        browser.pressRow(0, 0);
-        browser.page = 1;
-        verify(!browser.selected);
-        browser.page = 0;
-        verify(browser.selected);
+        input.click(cell(win, "cell_0_1"));
+        input.click(familyButton(win, 1));
+        verify(!win.selected);
+        input.click(familyButton(win, 0));
+        verify(win.selected);
         compare(browser.selectedIndex, 0);
     }
 
+    // Loading a user library through the window's dialog: a file that cannot be read is said in the window and changes
+    // nothing; a good one replaces the user library, the layers that used the old one become free layers.
     function test_failedLoadKeepsLayersAttached() {
         openRoadWindow();
         var model = h.findInPage("structModelM");
         var project = h.find("mySession").getStdRoadProject();
-        verify(h.find("mySession").getMaterialDB().loadMatFile2(Qt.resolvedUrl("../data/userlib.csv")) > 0);
-        model.reloadLibraries();
+        var win = openLibrary();
+        var libraries = findChild(win, "browser").libraries.length;
+        loadThroughDialog(win, Qt.resolvedUrl("../data/userlib.csv"));
+        // A good file closes the window; the layer is given the user library (arranged, as the structure page would).
+        tryCompare(h.findInPage("matBibWin"), "active", false);
         model.setLibrary(0, 4);
         var layer = project.getStruct(0).getLayer(0);
         compare(layer.getBibNum(), 4);
         var name = layer.getMateriau();
-        var win = openLibrary();
-        var libraries = findChild(win, "browser").libraries.length;
-        // A file cut short: the window says why, the library and the layer stay as they were.
-        win.load(Qt.resolvedUrl("../../model/data/shortline.csv"));
-        verify(win.loadMessage !== "");
-        verify(findChild(win, "loadMessage").visible);
-        compare(layer.getBibNum(), 4);
-        compare(layer.getMateriau(), name);
-        compare(findChild(win, "browser").libraries.length, libraries);
-        win.load(Qt.resolvedUrl("../data/missing-library.csv"));
-        verify(win.loadMessage !== "");
-        compare(layer.getBibNum(), 4);
-        // A good file replaces the user library: the layers that used the old one become free layers first.
-        win.load(Qt.resolvedUrl("../data/userlib.csv"));
-        compare(win.loadMessage, "");
-        compare(project.getStruct(0).getLayer(0).getBibNum(), 0);
+        win = openLibrary();
+        compare(findChild(win, "browser").libraries.length, libraries + 1);
+        // A file cut short, then a file that is not there: the window says why, the library and the layer stay.
+        for (var bad of [Qt.resolvedUrl("../../model/data/shortline.csv"), Qt.resolvedUrl("../data/missing-library.csv")]) {
+            loadThroughDialog(win, bad);
+            verify(win.loadMessage !== "", bad);
+            verify(findChild(win, "loadMessage").visible);
+            compare(findChild(win, "loadMessage").text, win.loadMessage);
+            compare(layer.getBibNum(), 4);
+            compare(layer.getMateriau(), name);
+            compare(findChild(win, "browser").libraries.length, libraries + 1);
+        }
+        loadThroughDialog(win, Qt.resolvedUrl("../data/userlib.csv"));
         tryCompare(h.findInPage("matBibWin"), "active", false);
+        compare(project.getStruct(0).getLayer(0).getBibNum(), 0);
     }
 
     function test_interfacesGuide() {
         openRoadWindow();
-        press(h.findInPage("btnInterfaces"));
+        input.click(h.findInPage("btnInterfaces"));
         var guide = h.findInPage("guideInterfaces");
+        tryCompare(guide, "opened", true);
         compare(findChild(guide, "interfaceRows").count, 1);
-        guide.family = 2;
+        input.pick(findChild(guide, "familySelector"), 2);
         compare(findChild(guide, "interfaceRows").count, 10);
         compare(findChild(guide, "interfaceReference").text, "Cf norme NF P98-086, Section 8.5.1.3");
-        guide.close();
+        keyClick(Qt.Key_Escape);
+        tryVerify(function() {
+            return findChild(h.page(), "guideInterfaces") === null;
+        }, 2000, "the guide closes on Escape");
     }
 
     function test_offCarriagewayGuide() {
         openRoadWindow();
-        press(h.findInPage("menuButton"));
-        press(h.findInPage("drawer_guideHSC"));
+        input.click(h.findInPage("menuButton"));
+        var entry = h.findInPage("drawer_guideHSC");
+        input.click(entry);
         var guide = h.findInPage("guideHSC");
+        tryCompare(guide, "opened", true);
         compare(findChild(guide, "ruleRows").count, 3);
-        guide.caseIndex = 3;
+        input.pick(findChild(guide, "caseSelector"), 3);
         compare(findChild(guide, "ruleRows").count, 4);
-        guide.close();
+        keyClick(Qt.Key_Escape);
+        tryVerify(function() {
+            return findChild(h.page(), "guideHSC") === null;
+        }, 2000, "the guide closes on Escape");
     }
 
     name: "MaterialLibrary"
     when: windowShown
 
-    Component {
-        id: signalSpy
+    TextMetrics {
+        id: metrics
+    }
 
-        SignalSpy {
-        }
+    UserInput {
+        id: input
 
+        test: tc
     }
 
     h: MainWindowHarness {

@@ -97,6 +97,31 @@ TestCase {
         }
     }
 
+    // "Optimiser" clicked: the busy indicator shows at once, and the work waits until it has been drawn whole (it
+    // fades in): the click leaves the combinations as they were, and when the result comes the indicator is fully
+    // shown. The indicator goes once the result is shown.
+    function optimise() {
+        var busy = h.findInPage("busy");
+        var lengthBefore = rc_win().gridLength;
+        verify(!busy.running);
+        var seen = createTemporaryObject(resultWatch, tc, {
+            "target": rc_win(),
+            "indicator": busy
+        });
+        input.click(h.findInPage("optimiseButton"));
+        verify(busy.running && busy.visible, "the indicator shows at the click");
+        compare(rc_win().gridLength, lengthBefore, "the work waits for the indicator to be drawn");
+        tryVerify(function() {
+            return !busy.running;
+        }, 60000, "the optimisation ends");
+        verify(!busy.visible);
+        compare(seen.opacityAtResult, 1, "the indicator was whole on screen while the work ran");
+    }
+
+    function rc_win() {
+        return h.page();
+    }
+
     function cleanup() {
         h.close();
     }
@@ -601,7 +626,7 @@ TestCase {
         input.click(h.findInPage("layerRadio2"));
         compare(s.getStToOpt(2), 1);
         compare(s.getStToOpt(0), 0);
-        input.click(h.findInPage("optimiseButton"));
+        optimise();
         compare(win.gridLength, 126);
         compare(win.gridPosition, 125);
         compare(h.findInPage("combinationSpin").contentItem.text, "125");
@@ -800,7 +825,7 @@ TestCase {
         verify(h.findInPage("layerCheck1").visible);
         verify(h.findInPage("layerCheck1").checked);
         var before = project().getGridDeflexSqDistance(0);
-        input.click(h.findInPage("optimiseButton"));
+        optimise();
         verify(win.gridLength > 4);
         verify(win.gridPosition >= 4 && win.gridPosition < win.gridLength, "shown " + win.gridPosition);
         // The combination shown is no worse than where it started, and the first in the ranking among the results that
@@ -855,6 +880,104 @@ TestCase {
         });
     }
 
+    // A grid computed, then a new measurement file and a model the grid refuses: the results page shows no
+    // combination, gap or modulus computed from the earlier inputs, only why nothing was computed.
+    function test_refusedGridLeavesNoOldResult() {
+        var win = openWindow();
+        threeLayerModel(win);
+        chooseFile(fixture("kernel3.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 125);
+        verify(/^[0-9]+ µm$/.test(h.findInPage("gapValue").text));
+        chooseFile(fixture("kernel4.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(0);
+        input.typeInto(h.findInPage("young0"), "0");
+        compare(project().getStructureRC().getStYoung(0), 0);
+        showPage(3);
+        verify(h.findInPage("gridMessage").visible);
+        verify(h.findInPage("gridMessage").text.indexOf("Couche 1") >= 0, h.findInPage("gridMessage").text);
+        compare(win.gridLength, 0);
+        compare(project().getGridLength(), 0);
+        compare(h.findInPage("gapValue").text, "");
+        compare(h.findInPage("gridYoungModel").count, 0);
+        compare(h.findInPage("basinPlot").series.length, 0);
+        verify(!h.findInPage("deleteButton").visible);
+        // "Calculer" refuses it the same way.
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 0);
+        compare(h.findInPage("gapValue").text, "");
+    }
+
+    // "Multi-couches" on four layers, far from the answer, brings the gap down to a few µm, and says so with the gaps
+    // the page shows for the combination it started from and for the result.
+    function test_multiLayersSaysWhatHappened() {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        s.clearRCStructure();
+        s.insertLayer(0, 0.08, 3000, 0.35, 0, 1500, 2);
+        s.insertLayer(1, 0.2, 800, 0.35, 0, 400, 2);
+        s.insertLayer(2, 0.3, 100, 0.35, 0, 50, 2);
+        s.insertLayer(3, 1, 20, 0.35, 0, 15, 2);
+        win.updateMStruct();
+        chooseFile(fixture("kernel4.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 81);
+        // 3000 / 800 / 200 / 20 MPa; the measurements were made with 6000 / 1500 / 200 / 50 MPa.
+        input.typeInto(h.findInPage("combinationSpin"), "18");
+        compare(h.findInPage("gridYoung2").text, "200");
+        compare(h.findInPage("gridYoung3").text, "20");
+        var gaps = function gaps() {
+            var shown = [];
+            for (var g of [0, 2]) {
+                input.pick(h.findInPage("gapCombo"), g);
+                shown.push(h.findInPage("gapValue").text);
+            }
+            return shown;
+        };
+        var before = gaps();
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), 1);
+        for (var k = 0; k < 4; ++k) {
+            if (!h.findInPage("layerCheck" + k).checked)
+                input.click(h.findInPage("layerCheck" + k));
+
+        }
+        optimise();
+        var after = gaps();
+        var message = h.findInPage("optimisationMessage").text;
+        verify(message.indexOf("L'écart a diminué : de " + before[0] + " à " + after[0] + " (somme simple), de " + before[1] + " à " + after[1] + " (somme des carrés).") >= 0, message + "\nshown before " + before + ", after " + after);
+        verify(message.indexOf("n'a pas diminué") < 0, message);
+        verify(Number(after[0].split(" ")[0]) < Number(before[0].split(" ")[0]) / 100, after[0] + " against " + before[0]);
+    }
+
+    // "Par couche" on the surface from a combination whose base is far too stiff ends beyond any pavement material,
+    // near the top bound of the moduli: the panel says so.
+    function test_singleLayerNearTheBoundIsFlagged() {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        s.clearRCStructure();
+        s.insertLayer(0, 0.08, 3000, 0.35);
+        s.insertLayer(1, 0.2, 2400, 0.35);
+        s.insertLayer(2, 0.3, 200, 0.35);
+        s.insertLayer(3, 1, 35, 0.35);
+        win.updateMStruct();
+        chooseFile(fixture("kernel4.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.click(h.findInPage("layerRadio0"));
+        optimise();
+        var young = Number(h.findInPage("gridYoung0").text);
+        verify(young > 66667 && young < 100000, young);
+        var message = h.findInPage("optimisationMessage").text;
+        verify(message.indexOf("Couche 1 : module de " + young + " MPa, proche de la borne de 100000 MPa.") >= 0, message);
+    }
+
     function test_oversizedGridIsRefused() {
         var win = openWindow();
         var s = project().getStructureRC();
@@ -872,6 +995,22 @@ TestCase {
 
     name: "RCWindow"
     when: windowShown
+
+    // Notes how visible the busy indicator was when the work's result reached the window.
+    Component {
+        id: resultWatch
+
+        Connections {
+            property var indicator
+            property real opacityAtResult: -1
+
+            function onGridLengthChanged() {
+                opacityAtResult = indicator.contentItem.opacity;
+            }
+
+        }
+
+    }
 
     UserInput {
         id: input

@@ -10,7 +10,13 @@ Item {
     readonly property var stepNames: [qsTr("Structure") + traducteur.emptyString, qsTr("Definition des variantes") + traducteur.emptyString, qsTr("Définition des véhicules") + traducteur.emptyString, qsTr("Trafic") + traducteur.emptyString, qsTr("Valeurs admissibles") + traducteur.emptyString, qsTr("Paramètres de calcul") + traducteur.emptyString, qsTr("Résultats") + traducteur.emptyString]
 
     objectName: "expertSteps"
+    onCurrentStepChanged: {
+        if (currentStep === 2)
+            vehicles.active = true;
 
+    }
+
+    // The variants page is made afresh each time its step is shown: its rules are reset then.
     Loader {
         id: page
 
@@ -19,7 +25,22 @@ Item {
         anchors.bottom: bar.top
         anchors.left: parent.left
         anchors.right: parent.right
-        source: root.currentStep === 1 ? "variantes/MMExp_variantes.qml" : root.currentStep === 2 ? "vehicule/MMExp_vehicule.qml" : ""
+        source: root.currentStep === 1 ? "variantes/MMExp_variantes.qml" : ""
+    }
+
+    // The vehicle page, once shown, lives as long as the window: what is typed in its panels and not yet validated
+    // is still there after a visit to another step.
+    Loader {
+        id: vehicles
+
+        objectName: "vehicleLoader"
+        anchors.top: parent.top
+        anchors.bottom: bar.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        active: false
+        visible: root.currentStep === 2
+        source: "vehicule/MMExp_vehicule.qml"
     }
 
     ToolBar {

@@ -25,6 +25,16 @@ Item {
     // Narrow enough that the reference part and three variants fit beside the scheme at the default window.
     readonly property real cellW: styleGraphique.intTableCelLrg * 0.62
     readonly property real cellH: styleGraphique.intTableCelHtr * 0.75
+    readonly property var headers: [qsTr("Couche") + traducteur.emptyString, qsTr("Epaisseur(m)") + traducteur.emptyString, qsTr("Module(MPa)") + traducteur.emptyString, qsTr("T (°C)") + traducteur.emptyString, qsTr("variante") + traducteur.emptyString]
+    // Each column of the reference part at least as wide as its heading, with a gap before the next one: on a small
+    // window the headings are read whole and the table scrolls.
+    readonly property var columnWidths: headerFont.font.pixelSize > 0 ? headers.map(function(text, i) {
+        var least = i === 0 ? cellW * 1.6 : cellW;
+        return Math.max(least, Math.ceil(headerFont.advanceWidth(text)) + 2 * styleGraphique.k);
+    }) : []
+    readonly property real referenceWidth: columnWidths.reduce(function(a, b) {
+        return a + b;
+    }, 0)
 
     function fmt(v, decimals) {
         return Number(Number(v).toFixed(decimals)).toString();
@@ -49,6 +59,13 @@ Item {
         return fmt(variants[v][layer], decimals);
     }
 
+    // The widest of the texts in the metrics' font (given too, so that a binding follows its changes).
+    function widestText(metrics, texts, font) {
+        var widest = 0;
+        for (var i = 0; i < texts.length; ++i) widest = Math.max(widest, metrics.advanceWidth(texts[i]))
+        return Math.ceil(widest);
+    }
+
     function layerThickness(s, layer) {
         var st = project.getStruct(s);
         return st ? st.getLayer(layer).getEpaisseur() : 0;
@@ -56,6 +73,20 @@ Item {
 
     objectName: "expVariants"
     Component.onCompleted: rules.resetSettings()
+
+    FontMetrics {
+        id: headerFont
+
+        font.family: myFont.family
+        font.pixelSize: styleGraphique.intBodyTxtSize
+        font.bold: true
+    }
+
+    FontMetrics {
+        id: typeFont
+
+        font: typeBox.font
+    }
 
     ExpVariantsModel {
         id: rules
@@ -147,10 +178,11 @@ Item {
 
                         Row {
                             Repeater {
-                                model: [qsTr("Couche") + traducteur.emptyString, qsTr("Epaisseur(m)") + traducteur.emptyString, qsTr("Module(MPa)") + traducteur.emptyString, qsTr("T (°C)") + traducteur.emptyString, qsTr("variante") + traducteur.emptyString]
+                                model: root.headers
 
                                 Label {
-                                    width: index === 0 ? root.cellW * 1.6 : root.cellW
+                                    objectName: "heading" + index
+                                    width: root.columnWidths[index]
                                     height: root.cellH
                                     text: modelData + traducteur.emptyString
                                     font.family: myFont.family
@@ -171,7 +203,7 @@ Item {
                                 readonly property var layerObj: root.rev >= 0 ? root.reference.getLayer(index) : null
 
                                 objectName: "layerRow" + index
-                                width: root.cellW * 5.6
+                                width: root.referenceWidth
                                 height: root.cellH
                                 color: root.lineSelected === index ? myColor.colAccent : "transparent"
                                 opacity: root.lineSelected === index ? 0.85 : 1
@@ -186,7 +218,7 @@ Item {
                                         model: [(index + 1) + " - " + parent.parent.layerObj.getMateriau(), root.referenceValue(index, 0), root.referenceValue(index, 1), root.referenceValue(index, 2), rules.ruleText(index) + (root.rev ? "" : "")]
 
                                         Label {
-                                            width: index === 0 ? root.cellW * 1.6 : root.cellW
+                                            width: root.columnWidths[index]
                                             height: root.cellH
                                             text: modelData
                                             elide: Text.ElideRight
@@ -317,9 +349,12 @@ Item {
                         font.pixelSize: styleGraphique.textSize
                     }
 
+                    // As wide as its longest type, so that the one chosen is read whole.
                     ComboBox {
+                        id: typeBox
+
                         objectName: "typeBox"
-                        width: styleGraphique.intObjLrg
+                        width: Math.min(leftFlick.width, Math.max(styleGraphique.intObjLrg, root.widestText(typeFont, model, typeFont.font) + leftPadding + rightPadding + contentItem.leftPadding + contentItem.rightPadding))
                         height: styleGraphique.intObjHtr
                         enabled: root.rev >= 0 && rules.canVary(root.lineSelected)
                         model: [qsTr("Aucune") + traducteur.emptyString, qsTr("Libre manuelle") + traducteur.emptyString, qsTr("Arithmético-géométrique") + traducteur.emptyString, qsTr("Proportionnel à une autre couche") + traducteur.emptyString]
