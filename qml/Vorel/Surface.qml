@@ -19,9 +19,18 @@ Rectangle {
     property bool fullHeight: false
     readonly property bool shadowDrawn: GraphicsInfo.api !== GraphicsInfo.Software
 
-    border.width: outlined && !shadowDrawn ? 1 : 0
-    border.color: Material.hintTextColor
     layer.enabled: raised && shadowDrawn
+
+    // Just outside the surface and beneath it, so that a dialog's title and buttons, drawn over the surface, do not
+    // cover it.
+    Rectangle {
+        visible: root.outlined && !root.shadowDrawn
+        z: -1
+        anchors.fill: parent
+        anchors.margins: -1
+        radius: root.radius > 0 ? root.radius + 1 : 0
+        color: Material.hintTextColor
+    }
 
     layer.effect: ElevationEffect {
         elevation: root.elevation
