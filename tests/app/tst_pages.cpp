@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtQuickTest>
@@ -52,6 +55,18 @@ public:
         return notepdf::toolsPresent() ? notepdf::text(path) : QString();
     }
     Q_INVOKABLE QStringList openedDocuments() const { return m_opened; }
+
+    // The colour shown at a point of an item, read back from the window's last drawn frame: what a person sees there,
+    // so an item the renderer cannot draw shows whatever lies beneath it. Invalid when the window cannot be read.
+    Q_INVOKABLE QColor shownColour(QQuickItem *item, qreal x, qreal y) const
+    {
+        QQuickWindow *window = item ? item->window() : nullptr;
+        if (!window || !window->screen())
+            return QColor();
+        const QImage frame = window->screen()->grabWindow(window->winId()).toImage();
+        const QPoint at = item->mapToScene(QPointF(x, y)).toPoint() * frame.devicePixelRatio();
+        return frame.valid(at) ? frame.pixelColor(at) : QColor();
+    }
 
     // A file of that name in the tests' working folder, for the documents a test saves.
     Q_INVOKABLE QUrl workFile(const QString &name) const

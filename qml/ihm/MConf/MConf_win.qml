@@ -142,6 +142,7 @@ Item {
     PageToolBar {
         id: toolBar
 
+        objectName: "toolBar"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
