@@ -16,6 +16,7 @@
 #include "trafic.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -197,6 +198,67 @@ private slots:
             QCOMPARE_NEAR_REL(g->getDommCumMax(false, plane), withoutWander.at(plane), 1e-6,
                               "the reference of the page tests, without wander");
         }
+    }
+
+    // The rating of a new ACR/PCR project as its window opens it (its structure, subgrade class D, its aircraft with
+    // 300 000 movements in all over ten years, the grid of the page tests), as the window's worker computes it,
+    // against the answer found another way: on each calculated plane the mass at which the aircraft's damage with
+    // wander reaches 1, by a bisection of the test's own on a grid of the screens, and the aircraft's rating at that
+    // mass read in its table (the traffic is heavy enough for the masses to lie within it); the PCR is the smallest
+    // over the planes. The value is the reference of the airfield page tests.
+    void newRatingProjectPcr()
+    {
+        MaterialDB materials;
+        auto p = project(&materials, 1, true);
+        AeroStructureModel model;
+        model.setPcrMode(true);
+        model.setProject(p.get());
+        model.setRisqueGlobal(0.05);
+        model.openFromProject();
+        Avion2 *a = p->getAvion(0);
+        Trafic *t = a->getTrafic();
+        t->setMvtUnit(4);
+        t->setNbMvtU(300000);
+        t->calculerNbMvtT(10);
+        const int subgrade = model.indexCategorieSol();
+
+        CalculGrille worker(&materials, p->getStructure(0), {a}, fixture::kernel(), p->getXMeshSize(),
+                            p->getYMeshSize(), p->getBalayageMethod(), p->getOptiGrille(), p->getPicThreshold(),
+                            p->getUsedWheelMaxDistance(), p->getIsNoseCalculated(), p->getIsRserCalculated(),
+                            p->getAlgoRser(), p->getUserRser(), 1, p->getTypeFondGNT());
+        QSignalSpy done(&worker, &CalculGrille::calculPCRFini);
+        worker.calculatePCR(subgrade);
+        QCOMPARE(done.size(), 1);
+        const double pcr = done.at(0).at(0).toDouble();
+
+        // The bisection: the reference wheel as the search takes it, from the traffic as it is.
+        p->createCalculsGrille();
+        CalculGrille *g = p->getCalculGrille();
+        g->calculateRserElem6();
+        Avion2 *rated = g->getTrafic().at(0); // the grid's own copy of the aircraft
+        const double m0 = rated->getMasse();
+        const auto damage = [&](double mass, int plane) {
+            rated->setMasse(mass);
+            rated->updateChargesRouesPressionConst();
+            g->calculateDomAvionElem(0);
+            g->calculateDomCumElem();
+            return g->getDommCumMax(true, plane);
+        };
+        double expected = -1.0;
+        for (int plane = 0; plane < g->getCalculatedPlans().size(); ++plane) {
+            double lo = 0.1 * m0, hi = 3.0 * m0;
+            QVERIFY2(damage(lo, plane) < 1.0 && damage(hi, plane) > 1.0, "the bracket holds the allowable mass");
+            while (hi - lo > 1.0) {
+                const double mid = 0.5 * (lo + hi);
+                (damage(mid, plane) < 1.0 ? lo : hi) = mid;
+            }
+            rated->setMasse(0.5 * (lo + hi));
+            const double acr = rated->calculateAcr(subgrade);
+            expected = expected < 0.0 ? acr : std::min(expected, acr);
+        }
+        QCOMPARE_NEAR_REL(pcr, expected, 1e-3, "the search stops within 0.1 % of a damage of 1");
+        QCOMPARE(subgrade, 3);
+        QCOMPARE_NEAR_REL(pcr, 567.73600390641536, 1e-6, "the reference of the airfield page tests");
     }
 
     // A layer whose criterion lacks a value stops the calculation with a sentence that names it.

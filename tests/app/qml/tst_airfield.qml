@@ -164,7 +164,19 @@ TestCase {
         addAircraft(data.added);
         var n = 1 + data.added;
         compare(project().getNbAvions(), n);
+        // The steps pause on the relay's timer: the thread that waits leaves the core free.
+        var relay = findChild(calcWin(), "damageRelay");
+        var pauses = 0;
+        var count = function count() {
+            if (relay.pausing)
+                ++pauses;
+
+        };
+        relay.pausingChanged.connect(count);
         runDamage();
+        relay.pausingChanged.disconnect(count);
+        // One pause a step: the start, the reference wheel, each aircraft, the sum, the curves and the slide.
+        verify(pauses >= n + 5, pauses + " pauses");
         // Every aircraft is one step, then the cumulated damage and the curves.
         verify(texts.indexOf("Calcul de RseR") >= 0, texts);
         for (var i = 1; i <= n; ++i) verify(texts.indexOf("Calcul des dommages\nTrafic : " + i + "/" + n) >= 0, texts)
@@ -529,24 +541,40 @@ TestCase {
         verify(testHelper.removeFile(path));
     }
 
-    function test_pcr() {
-        var win = openWindow("btnACRPCR", "dapWin");
+    // A new ACR/PCR project's traffic arranged: its aircraft with the movements given in all over the period, and
+    // the same admissible traffic.
+    function arrangeRatingTraffic(movements) {
         compare(project().getNbAvionsAdm(), 1);
         var aircraft = [project().getAvion(0), project().getAvionAdm(0)];
         for (var i = 0; i < 2; ++i) {
             var t = aircraft[i].getTrafic();
             t.setMvtUnit(4);
-            t.setNbMvtU(50000);
+            t.setNbMvtU(movements);
             t.calculerNbMvtT(10);
         }
-        verify(!h.findInPage("stepButton3").enabled);
-        press(h.findInPage("stepButton2"));
+    }
+
+    // The PCR computed from the PCR page with the mouse.
+    function computePcr() {
+        showStep(2, "pcrPcr");
         press(h.findInPage("pcrCalculer"));
         tryVerify(function() {
             return calcWin().admEnabled;
         }, 180000, "end of the PCR");
-        verify(/^PCR = [0-9]+ F\/[ABCD]\/W\/T$/.test(h.findInPage("pcrValue").text), h.findInPage("pcrValue").text);
-        compare(h.findInPage("pcrValue").text.indexOf("F/" + win.categorieSol + "/W/T") > 0, true);
+    }
+
+    function test_pcr() {
+        var win = openWindow("btnACRPCR", "dapWin");
+        arrangeRatingTraffic(300000);
+        verify(!h.findInPage("stepButton3").enabled);
+        computePcr();
+        // The rating the airfield suite finds for this project, and finds again from the mass at which the damage
+        // reaches 1 (airfield.ProjetAeroScreens, newRatingProjectPcr).
+        compare(win.categorieSol, "D");
+        // (Numbers of more than six digits are written as text: the formatter would cut them.)
+        var known = Number("567.73600390641536");
+        fuzzyCompare(project().getValuePCR(), known, known * 1e-06);
+        compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
         verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
         // The admissibility: traffic plus admissible traffic, then the traffic as it was.
         press(h.findInPage("stepButton3"));
@@ -560,6 +588,58 @@ TestCase {
         // Back to the structure from the admissibility page: the admissibility waits for a new PCR.
         press(h.findInPage("stepButton0"));
         verify(!h.findInPage("stepButton3").enabled);
+    }
+
+    // A PCR computed, then an input of the rating changed with the mouse and the keyboard: the rating, its remaining
+    // life and the admissibility go from the page, the project and its note, and the page says why; a value typed
+    // again as it was keeps them.
+    function test_pcrDroppedWhenItsInputsChange_data() {
+        return [{
+            "tag": "movements typed",
+            "step": 1,
+            "page": "maTrafic",
+            "field": "nbMvtU0",
+            "typed": "400000",
+            "dropped": true
+        }, {
+            "tag": "the same movements typed again",
+            "step": 1,
+            "page": "maTrafic",
+            "field": "nbMvtU0",
+            "typed": "300000",
+            "dropped": false
+        }, {
+            "tag": "a layer's thickness typed",
+            "step": 0,
+            "page": "maStruct",
+            "field": "thickness1",
+            "typed": "200",
+            "dropped": true
+        }];
+    }
+
+    function test_pcrDroppedWhenItsInputsChange(data) {
+        openWindow("btnACRPCR", "dapWin");
+        arrangeRatingTraffic(300000);
+        computePcr();
+        compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
+        verify(h.findInPage("stepButton3").enabled);
+        var page = showStep(data.step, data.page);
+        input.typeInto(findChild(page, data.field), data.typed);
+        showStep(2, "pcrPcr");
+        if (data.dropped) {
+            compare(h.findInPage("pcrValue").text, "PCR = XXX F/D/W/T");
+            compare(h.findInPage("pcrLife").text, "Durée de vie résiduelle ");
+            verify(h.findInPage("pcrDropped").visible, "the page says why the rating went");
+            compare(project().getValuePCR(), 0);
+            verify(!h.findInPage("stepButton3").enabled, "no admissibility without a rating");
+        } else {
+            compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
+            verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+            verify(!h.findInPage("pcrDropped").visible);
+            fuzzyCompare(project().getValuePCR(), 567.736, 0.001);
+            verify(h.findInPage("stepButton3").enabled);
+        }
     }
 
     // A light traffic: the critical aircraft's allowable mass is beyond its maximum mass and its rating table, and the
@@ -774,6 +854,49 @@ TestCase {
         fuzzyCompare(h.findInPage("maDommages").maxShown, shown, 1e-06 * shown);
     }
 
+    // The aircraft lists of the traffic table read their entry whole once closed, and the type list of a model that
+    // holds one type several times tells them apart by their weight variants.
+    function test_aircraftListsReadWhole_data() {
+        return [{
+            "tag": "Bombardier",
+            "aircraft": ["Bombardier", "Challenger", "604/605"]
+        }, {
+            "tag": "Gulfstream",
+            "aircraft": ["Gulfstream", "G-V", "G500/G550"]
+        }, {
+            "tag": "Mc Donnel Douglas",
+            "aircraft": ["Mc Donnel Douglas", "DC-10", "30"]
+        }, {
+            "tag": "B747 200B Combi",
+            "aircraft": ["Boeing", "B747", "200B Combi"]
+        }, {
+            "tag": "A330 200 MRTT",
+            "aircraft": ["Airbus", "A330", "200 MRTT"],
+            "type": "200"
+        }];
+    }
+
+    function test_aircraftListsReadWhole(data) {
+        openWindow("btnStandard", "daWin");
+        var page = showStep(1, "maTrafic");
+        pickAircraft(page, 0, data.aircraft);
+        var db = h.find("mySession").getAvionDB();
+        var a = project().getAvion(0);
+        compare(db.getStrMarque(a.getMarque()) + " " + db.getStrModele(a.getMarque(), a.getModele()), data.aircraft[0] + " " + data.aircraft[1]);
+        compare(db.getStrType(a.getMarque(), a.getModele(), a.getType()), data.type === undefined ? data.aircraft[2] : data.type);
+        var names = ["marque0", "modele0", "type0"];
+        for (var i = 0; i < 3; ++i) {
+            var combo = findChild(page, names[i]);
+            compare(combo.currentText, data.aircraft[i]);
+            var field = combo.contentItem;
+            verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding + 0.5, names[i] + " reads \"" + combo.currentText + "\" whole");
+            // No two entries of a list read the same.
+            for (var k = 0; k < combo.count; ++k) {
+                for (var m = k + 1; m < combo.count; ++m) verify(combo.textAt(k) !== combo.textAt(m), names[i] + ": \"" + combo.textAt(k) + "\" twice")
+            }
+        }
+    }
+
     // A layer whose criterion lacks a value stops the calculation with a message that names it; nothing is computed.
     function test_missingAdmissibleValueStopsTheCalculation() {
         var win = openWindow("btnStandard", "daWin");
@@ -902,6 +1025,9 @@ TestCase {
         var win = openWindow("btnACRPCR", "dapWin");
         var traffic = showStep(1, "maTrafic");
         pickAircraft(traffic, 0, ["Boeing", "B737", "800"]);
+        // A mass of the aircraft's rating table, typed: its rating on class C is the table's own.
+        input.pick(findChild(traffic, "typeMasse0"), 0);
+        input.typeInto(findChild(traffic, "masse0"), "64978");
         input.click(findChild(traffic, "addAfter0"));
         compare(project().getNbAvions(), 2);
         var structure = showStep(0, "maStruct");
@@ -910,9 +1036,12 @@ TestCase {
         var page = showStep(2, "pcrPcr");
         compare(h.findInPage("pcrValue").text, "PCR = XXX F/C/W/T");
         compare(page.rows.length, 2);
-        verify(page.rows[0].name.indexOf("B737 800") > 0, page.rows[0].name);
-        verify(page.rows[0].acr > 0);
+        compare(page.rows[0].name, "Boeing B737 800");
         compare(h.findInPage("pcrCell0").text, page.rows[0].name);
+        compare(h.findInPage("pcrCell1").text, "64978");
+        // The B737-800's table at 64.978 t: 357.8046 on class C (399.8648 on class D).
+        fuzzyCompare(page.rows[0].acr, Number("357.8046"), 0.0001);
+        compare(h.findInPage("pcrCell2").text, "357.8");
     }
 
     // The gear drawing's settings: wheels, rolling axes and nose gear shown or hidden with the mouse.

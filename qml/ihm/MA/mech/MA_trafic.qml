@@ -142,11 +142,14 @@ Item {
         font.pixelSize: styleGraphique.intBodyTxtSize
     }
 
-    // Never shown: the lists' paddings and indicator, for their widths.
+    // Never seen nor used: the lists' paddings and indicator, for their widths (an item hidden would not count its
+    // indicator).
     ComboBox {
         id: listProbe
 
-        visible: false
+        opacity: 0
+        enabled: false
+        width: 0
         font.pixelSize: styleGraphique.intBodyTxtSize
     }
 

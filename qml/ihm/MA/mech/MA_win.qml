@@ -197,6 +197,7 @@ Item {
     StepRelay {
         id: damageRelay
 
+        objectName: "damageRelay"
         onMessage: ma_win.onDamageStep(messageObject)
     }
 
