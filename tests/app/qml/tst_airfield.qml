@@ -850,6 +850,8 @@ TestCase {
         tryCompare(win, "progShown", false, 10000);
         var grid = project().getCalculGrille();
         compareDamages(grid, knownDamages.fleet);
+        // The damage page names the aircraft as the traffic lists do.
+        compare(h.findInPage("maDommages").entries, ["Dommages Cumulés", "Airbus A320 200 std", "Boeing B737 800", "Boeing B777 300ER"]);
         var shown = Number(knownDamages.fleet[0][1]);
         fuzzyCompare(h.findInPage("maDommages").maxShown, shown, 1e-06 * shown);
     }
