@@ -2,9 +2,13 @@
 
 #include "avion2.h"
 #include "aviondb.h"
+#include "avstdroad.h"
 #include "canvasdata.h"
+#include "charge.h"
+#include "layer.h"
 #include "platform.h"
 #include "projetaero.h"
+#include "structure.h"
 #include "trafic.h"
 
 #include <QLocale>
@@ -202,4 +206,111 @@ QVariantList AeroScreens::axisRange(double low, double high)
 QString AeroScreens::exportPath(const QUrl &address)
 {
     return Platform::withoutDriveSlash(Platform::localPath(address));
+}
+
+QStringList AeroScreens::typeLabels(AvionDB *db, int marque, int modele)
+{
+    QStringList labels;
+    if (!db)
+        return labels;
+    const int n = db->getNbTypes(marque, modele);
+    for (int k = 0; k < n; ++k)
+        labels.append(db->getStrType(marque, modele, k));
+    for (int k = 0; k < n; ++k) {
+        const QString type = db->getStrType(marque, modele, k);
+        bool repeated = false;
+        for (int other = 0; other < n && !repeated; ++other)
+            repeated = other != k && db->getStrType(marque, modele, other) == type;
+        const QString variant = db->getAcrKey(db->getAvion(marque, modele, k)).value(3).trimmed();
+        if (repeated && !variant.isEmpty())
+            labels[k] = type.isEmpty() ? variant : type + QLatin1Char(' ') + variant;
+    }
+    return labels;
+}
+
+QString AeroScreens::aircraftName(AvionDB *db, Avion2 *avion)
+{
+    if (!db || !avion)
+        return QString();
+    const int i = avion->getMarque();
+    const int j = avion->getModele();
+    return db->getStrMarque(i) + QLatin1Char(' ') + db->getStrModele(i, j) + QLatin1Char(' ') +
+           typeLabels(db, i, j).value(avion->getType());
+}
+
+QString AeroScreens::pcrInputs(ProjetAero *project, bool admissible)
+{
+    if (!project)
+        return QString();
+    QStringList f;
+    // Every digit of a double: a change too small to show on a page still changes the text.
+    const auto real = [&f](double v) { f.append(QString::number(v, 'g', 17)); };
+    const auto whole = [&f](int v) { f.append(QString::number(v)); };
+    whole(project->getBalayageMethod());
+    whole(project->getOptiGrille());
+    real(project->getPicThreshold());
+    real(project->getUsedWheelMaxDistance());
+    whole(project->getIsNoseCalculated());
+    real(project->getXMeshSize());
+    real(project->getYMeshSize());
+    whole(project->getIsRserCalculated());
+    whole(project->getAlgoRser());
+    real(project->getUserRser());
+    whole(project->getTypeFondGNT());
+    whole(project->getVerifStatique());
+    whole(project->getModeDim());
+    whole(project->getPeriodeCalcul());
+    for (int s = 0; s < project->getNbStructure(); ++s) {
+        const Structure *structure = project->getStructure(s);
+        f.append(QStringLiteral("structure"));
+        whole(structure->getIsRigidBedrock());
+        for (int i = 0; i < structure->getLayerNb(); ++i) {
+            const Layer *l = structure->getLayer(i);
+            f.append(l->getMateriau());
+            f.append(l->getMatType());
+            real(l->getEpaisseur());
+            real(l->getModule());
+            real(l->getNu());
+            whole(l->getInterface());
+            whole(l->getCalcPlan());
+            whole(l->getCritKcRseR());
+            if (const AVStdRoad *av = l->getAVStdRoad()) {
+                whole(av->getCritere());
+                for (double v :
+                     {av->getDblCAM(), av->getDblR(), av->getDblNE(), av->getDblEpsi6(), av->getDblSigma6(),
+                      av->getDblMUnB(), av->getDblEDD(), av->getDblETF(), av->getHs(), av->getDblSh(), av->getDblSn(),
+                      av->getDblKr(), av->getDblKc(), av->getDblKs(), av->getDblKd(), av->getDblA(), av->getDblb()})
+                    real(v);
+                whole(av->getRF());
+            }
+        }
+    }
+    const auto aircraft = [&](const Avion2 *avion) {
+        f.append(QStringLiteral("aircraft"));
+        whole(avion->getMarque());
+        whole(avion->getModele());
+        whole(avion->getType());
+        whole(avion->getTypeMasse());
+        real(avion->getMasse());
+        real(avion->getTetaEq());
+        if (const Trafic *t = avion->getTrafic()) {
+            whole(t->getNbMvtT());
+            real(t->getBalayage());
+            real(t->getVitesse());
+        }
+        for (int c = 0; c < avion->getNbCharges(); ++c) {
+            const Charge *w = avion->getCharge(c);
+            for (double v : {w->getX(), w->getY(), w->getRx(), w->getRy(), w->getAlpha(), w->getP()})
+                real(v);
+            whole(w->getLocalisation());
+        }
+    };
+    for (int a = 0; a < project->getNbAvions(); ++a)
+        aircraft(project->getAvion(a));
+    if (admissible) {
+        f.append(QStringLiteral("admissible"));
+        for (int a = 0; a < project->getNbAvionsAdm(); ++a)
+            aircraft(project->getAvionAdm(a));
+    }
+    return f.join(QLatin1Char(';'));
 }

@@ -1,6 +1,7 @@
 // Small services of the airfield screens that hold arithmetic or text rules: the PCR code, the RseR label, the
-// remaining-life unit, the detection threshold list, the damage curve index, and the traffic rows with the aircraft
-// replacement that keeps a row's traffic parameters.
+// remaining-life unit, the detection threshold list, the damage curve index, the aircraft names as the lists show
+// them, the traffic rows with the aircraft replacement that keeps a row's traffic parameters, and the inputs a
+// rating was computed from.
 #pragma once
 
 #include <QObject>
@@ -8,6 +9,8 @@
 #include <QUrl>
 #include <QVariantList>
 
+class Avion2;
+class AvionDB;
 class CanvasData;
 class ProjetAero;
 
@@ -49,4 +52,16 @@ public:
     Q_INVOKABLE static void changeAircraft(ProjetAero *project, bool adm, int row, int marque, int modele, int type,
                                            int calcT);
     Q_INVOKABLE static void setPeriod(ProjetAero *project, int calcT);
+
+    // The types of a catalogue model as its list shows them: a type the model lists more than once is followed by
+    // the weight variant that tells it apart ("200 WV020", "200 MRTT"), so that no two entries read the same.
+    Q_INVOKABLE static QStringList typeLabels(AvionDB *db, int marque, int modele);
+    // A traffic aircraft by make, model and type as the lists show them.
+    Q_INVOKABLE static QString aircraftName(AvionDB *db, Avion2 *avion);
+
+    // Every input of the pavement rating, in one text: the grid settings, the structures with their admissible
+    // values, the calculation period and the traffic with each aircraft's mass, movements and wheels; with
+    // admissible set, the admissible traffic too (the remaining life with it reads it, the rating does not). Two
+    // equal texts mean a result computed from one holds for the other.
+    Q_INVOKABLE static QString pcrInputs(ProjetAero *project, bool admissible);
 };

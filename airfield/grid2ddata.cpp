@@ -7,6 +7,7 @@ namespace {
 constexpr int ISO_LEVELS = 20;
 constexpr double MAX_HEAD = 10.0; // px
 constexpr double QUARTER_PI = 0.7853981633974483;
+constexpr double EDGE_PX = 1e-9; // px: the rounding allowed at the plot rectangle's edges
 
 using Point = Grid2DData::Point;
 using Element = Grid2DData::Element;
@@ -158,7 +159,10 @@ void Grid2DData::toCanvas(Point &p) const
 
 bool Grid2DData::inside(double x, double y) const
 {
-    return m_xo <= x && x <= m_xo + m_wCanvas && m_yo <= y && y <= m_yo + m_hCanvas;
+    // A point of the zone's edge lands on the rectangle's edge only up to the rounding of the mapping; counted
+    // outside, it would cut the triangles of the plane's outer rows into slivers of repeated points.
+    return m_xo - EDGE_PX <= x && x <= m_xo + m_wCanvas + EDGE_PX && m_yo - EDGE_PX <= y &&
+           y <= m_yo + m_hCanvas + EDGE_PX;
 }
 
 Point Grid2DData::cut(const Point &o, const Point &in) const

@@ -10790,6 +10790,11 @@ Traffic: </translation>
             <translation>Remaining life</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="84" />
+            <source>Les données ont changé depuis le dernier calcul : le PCR est à calculer de nouveau.</source>
+            <translation>The data have changed since the last calculation: the PCR must be calculated again.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="87" />
             <source>Aéronef</source>
             <translation>Aircraft</translation>

@@ -1,17 +1,50 @@
 // The text and arithmetic rules of the airfield screens: PCR code, RseR label, remaining-life unit, detection
-// threshold list, damage curve index, axis ranges, and the aircraft replacement that keeps a row's traffic.
+// threshold list, damage curve index, axis ranges, the aircraft replacement that keeps a row's traffic, the type
+// lists that tell the variants apart, and the inputs a rating is computed from.
 #include "aeroscreens.h"
 #include "avion2.h"
 #include "aviondb.h"
+#include "avstdroad.h"
 #include "canvasdata.h"
 #include "closeenough.h"
+#include "layer.h"
 #include "materialdb.h"
 #include "projetaero.h"
+#include "structure.h"
 #include "trafic.h"
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+
+// An edit of a project, a row of the rating inputs' table.
+using Edit = std::function<void(ProjetAero &)>;
+Q_DECLARE_METATYPE(Edit)
+
+namespace {
+AvionDB *catalogue()
+{
+    static std::unique_ptr<AvionDB> db;
+    if (!db) {
+        db = std::make_unique<AvionDB>();
+        db->lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
+    }
+    return db.get();
+}
+
+bool findModel(const QString &marque, const QString &modele, int &i, int &j)
+{
+    AvionDB *db = catalogue();
+    for (i = 0; i < db->getNbMarques(); ++i) {
+        for (j = 0; db->getStrMarque(i) == marque && j < db->getNbModeles(i); ++j) {
+            if (db->getStrModele(i, j) == modele)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
 
 class TestAeroScreens : public QObject
 {
@@ -207,6 +240,117 @@ private slots:
         // A row that does not exist changes nothing.
         AeroScreens::changeAircraft(&project, false, 3, 0, 0, 0, 10);
         QCOMPARE(project.getNbAvions(), 1);
+    }
+
+    // A model that lists one type several times shows each with its weight variant; a type listed once keeps its
+    // name alone, and the indices are the catalogue's.
+    void typeLabels_data()
+    {
+        QTest::addColumn<QString>("marque");
+        QTest::addColumn<QString>("modele");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("A330") << "Airbus"
+                              << "A330" << QStringList{"200 WV020",  "200 WV022",  "200 WV057", "200 WV058",
+                                                       "200F WV000", "200F WV001", "300 std",   "300 WV020",
+                                                       "300 WV022",  "300 WV054",  "700",       "800 WV800",
+                                                       "800 WV820",  "900 WV900",  "900 WV920", "200 MRTT"};
+        // One of the two has no variant: it keeps its bare name, the other is told apart by its own.
+        QTest::newRow("A340, one variant empty")
+            << "Airbus"
+            << "A340" << QStringList{"200", "200 opt", "300 std", "300 opt", "500", "600"};
+    }
+
+    void typeLabels()
+    {
+        QFETCH(QString, marque);
+        QFETCH(QString, modele);
+        QFETCH(QStringList, expected);
+        int i = 0, j = 0;
+        QVERIFY(findModel(marque, modele, i, j));
+        QCOMPARE(AeroScreens::typeLabels(catalogue(), i, j), expected);
+    }
+
+    // Across the whole catalogue no two entries of one type list read the same.
+    void typeListsTellTheVariantsApart()
+    {
+        AvionDB *db = catalogue();
+        int lists = 0;
+        for (int i = 0; i < db->getNbMarques(); ++i) {
+            for (int j = 0; j < db->getNbModeles(i); ++j) {
+                const QStringList labels = AeroScreens::typeLabels(db, i, j);
+                QCOMPARE(labels.size(), db->getNbTypes(i, j));
+                for (int k = 0; k < labels.size(); ++k) {
+                    QVERIFY(labels.at(k).startsWith(db->getStrType(i, j, k)));
+                    for (int other = k + 1; other < labels.size(); ++other)
+                        QVERIFY2(labels.at(k) != labels.at(other),
+                                 qPrintable(db->getStrModele(i, j) + " " + labels.at(k)));
+                }
+                ++lists;
+            }
+        }
+        QVERIFY(lists > 100);
+        Avion2 *a330 = nullptr;
+        int i = 0, j = 0;
+        QVERIFY(findModel("Airbus", "A330", i, j));
+        a330 = db->getAvion(i, j, 15);
+        QCOMPARE(AeroScreens::aircraftName(db, a330), QStringLiteral("Airbus A330 200 MRTT"));
+    }
+
+    // Any input of the rating changes its text; what the rating does not read (the admissible traffic) does not,
+    // unless it is asked for.
+    void pcrInputs_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<bool>("changesRating");
+        QTest::addColumn<bool>("changesAdmissibility");
+        QTest::newRow("nothing") << Edit([](ProjetAero &) {}) << false << false;
+        QTest::newRow("thickness, by a nanometre") << Edit([](ProjetAero &p) {
+            Layer *l = p.getStructure(0)->getLayer(1);
+            l->setEpaisseur(l->getEpaisseur() + 1e-9);
+        }) << true << true;
+        QTest::newRow("subgrade modulus") << Edit([](ProjetAero &p) {
+            Structure *s = p.getStructure(0);
+            s->getLayer(s->getLayerNb() - 1)->setModule(80.0);
+        }) << true << true;
+        QTest::newRow("fatigue law") << Edit([](ProjetAero &p) {
+            p.getStructure(0)->getLayer(1)->getAVStdRoad()->setDblEpsi6(80.0);
+        }) << true << true;
+        QTest::newRow("mass") << Edit([](ProjetAero &p) {
+            p.getAvion(0)->setTypeMasse(0);
+            p.getAvion(0)->setMasseAutre(p.getAvion(0)->getMasse() + 1.0);
+        }) << true << true;
+        QTest::newRow("movements") << Edit([](ProjetAero &p) {
+            p.getAvion(0)->getTrafic()->setNbMvtT(p.getAvion(0)->getTrafic()->getNbMvtT() + 1);
+        }) << true << true;
+        QTest::newRow("wander") << Edit([](ProjetAero &p) { p.getAvion(0)->getTrafic()->setBalayage(0.9); }) << true
+                                << true;
+        QTest::newRow("another aircraft") << Edit([](ProjetAero &p) { p.changerAvion(0, 0, 1, 0); }) << true << true;
+        QTest::newRow("one aircraft more") << Edit([](ProjetAero &p) { p.addLastAvion(0); }) << true << true;
+        QTest::newRow("period") << Edit([](ProjetAero &p) { p.setPeriodeCalcul(p.getPeriodeCalcul() + 1); }) << true
+                                << true;
+        QTest::newRow("mesh") << Edit([](ProjetAero &p) { p.setXMeshSize(0.25); }) << true << true;
+        QTest::newRow("admissible traffic") << Edit([](ProjetAero &p) {
+            p.getAvionAdm(0)->getTrafic()->setNbMvtT(p.getAvionAdm(0)->getTrafic()->getNbMvtT() + 1);
+        }) << false << true;
+    }
+
+    void pcrInputs()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(bool, changesRating);
+        QFETCH(bool, changesAdmissibility);
+        MaterialDB materials;
+        ProjetAero project(nullptr, catalogue(), &materials, nullptr);
+        project.initStructureList();
+        project.initAvionList();
+        project.initAvionAdmList();
+        QVERIFY(project.getNbAvionsAdm() > 0);
+        const QString rating = AeroScreens::pcrInputs(&project, false);
+        const QString admissibility = AeroScreens::pcrInputs(&project, true);
+        QVERIFY(!rating.isEmpty() && admissibility != rating);
+        edit(project);
+        QCOMPARE(AeroScreens::pcrInputs(&project, false) != rating, changesRating);
+        QCOMPARE(AeroScreens::pcrInputs(&project, true) != admissibility, changesAdmissibility);
     }
 };
 

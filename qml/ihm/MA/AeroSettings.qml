@@ -60,6 +60,10 @@ Rectangle {
             project.setNbDecimals(d);
 
         project.setExportFile(exportFile.text);
+        // A rating computed with the former settings is no longer the project's.
+        if (mdr_win.calcWin && mdr_win.calcWin.inputsEdited)
+            mdr_win.calcWin.inputsEdited();
+
     }
 
     color: myColor.colBackground

@@ -1,5 +1,6 @@
-// The step relay: waits the requested time, then names the next step. It touches no program object; the window's
-// handler makes every program call on the GUI thread, so the display repaints between two steps.
+// The step relay's script: names the step that follows a request. The request's pause is taken before it gets here,
+// on a timer (StepRelay.qml). It touches no program object; the window's handler makes every program call on the GUI
+// thread, so the display repaints between two steps.
 var NEXT = {
     "start": "startProgress",
     "inProgress": "init",
@@ -23,11 +24,6 @@ WorkerScript.onMessage = function(message) {
             "action": "stopProgress"
         });
         return ;
-    }
-    if (message.duration) {
-        var end = Date.now() + message.duration;
-        while (Date.now() < end) {
-        }
     }
     var answer = {
         "action": next

@@ -11,6 +11,15 @@ TestCase {
 
     property MainWindowHarness h
     property var texts: []
+    // The damages of a new project's default structure under ten movements a day for the default ten years, with
+    // the grid of openWindow(), by calculated plane (the asphalt base's lower face, then the platform): [with wander,
+    // without]. The airfield suite computes the same (airfield.ProjetAeroScreens, newProjectDamage). Written as text:
+    // the formatter would cut a number to six digits.
+    readonly property var knownDamages: ({
+        "one": [["0.29922083900300667", "0.61497120256937099"], ["0.13993265556984283", "0.27793184350078742"]],
+        "three": [["0.4976060467018612", "1.0227007917151094"], ["0.41979796670952851", "0.83379553050236233"]],
+        "fleet": [["0.87237606423419523", "1.1563956722386841"], ["0.69408923822020552", "1.6057669652266193"]]
+    })
 
     function waitForPage(name) {
         tryVerify(function() {
@@ -19,8 +28,40 @@ TestCase {
     }
 
     function press(item) {
-        verify(item.enabled && item.visible, item.objectName + " usable");
-        item.clicked();
+        input.click(item);
+    }
+
+    // An entry of the project drawer, opened with the menu button.
+    function drawerEntry(key) {
+        input.click(h.findInPage("menuButton"));
+        var drawer = h.findInPage("drawer");
+        tryCompare(drawer, "opened", true);
+        input.click(findChild(drawer.contentItem, "drawer_" + key));
+        tryVerify(function() {
+            return !drawer.visible;
+        }, 3000, "the drawer closes");
+    }
+
+    // A key sequence of the window's shortcuts, pressed with the main window active as a user's would be.
+    function shortcut(sequence) {
+        h.win.requestActivate();
+        tryVerify(function() {
+            return h.win.active;
+        }, 2000, "window active");
+        keySequence(sequence);
+        wait(0);
+    }
+
+    // Replaces the text of a multi-line field as a user types it; the field keeps the focus.
+    function typeText(item, text) {
+        input.usable(item, "text area");
+        mouseClick(item, item.width / 2, item.height / 2);
+        tryVerify(function() {
+            return item.activeFocus;
+        }, 2000, "the area takes the focus");
+        keySequence(StandardKey.SelectAll);
+        keyClick(Qt.Key_Delete);
+        for (var i = 0; i < text.length; ++i) keyClick(text.charAt(i))
     }
 
     function project() {
@@ -84,6 +125,17 @@ TestCase {
         compare(win.blockAllInputs, false);
     }
 
+    // The largest cumulated damages of every calculated plane, with and without wander, against known ones.
+    function compareDamages(grid, known) {
+        compare(grid.getCalculatedPlans().length, known.length);
+        for (var p = 0; p < known.length; ++p) {
+            for (var w = 0; w < 2; ++w) {
+                var expected = Number(known[p][w]);
+                fuzzyCompare(grid.getDommCumMax(w === 0, p), expected, 1e-06 * expected);
+            }
+        }
+    }
+
     function addAircraft(count) {
         for (var i = 0; i < count; ++i) press(h.findInPage("addAfter0"))
     }
@@ -95,10 +147,12 @@ TestCase {
     function test_damageChain_data() {
         return [{
             "tag": "one aircraft",
-            "added": 0
+            "added": 0,
+            "damages": knownDamages.one
         }, {
             "tag": "three aircraft",
-            "added": 2
+            "added": 2,
+            "damages": knownDamages.three
         }];
     }
 
@@ -110,7 +164,19 @@ TestCase {
         addAircraft(data.added);
         var n = 1 + data.added;
         compare(project().getNbAvions(), n);
+        // The steps pause on the relay's timer: the thread that waits leaves the core free.
+        var relay = findChild(calcWin(), "damageRelay");
+        var pauses = 0;
+        var count = function count() {
+            if (relay.pausing)
+                ++pauses;
+
+        };
+        relay.pausingChanged.connect(count);
         runDamage();
+        relay.pausingChanged.disconnect(count);
+        // One pause a step: the start, the reference wheel, each aircraft, the sum, the curves and the slide.
+        verify(pauses >= n + 5, pauses + " pauses");
         // Every aircraft is one step, then the cumulated damage and the curves.
         verify(texts.indexOf("Calcul de RseR") >= 0, texts);
         for (var i = 1; i <= n; ++i) verify(texts.indexOf("Calcul des dommages\nTrafic : " + i + "/" + n) >= 0, texts)
@@ -125,14 +191,17 @@ TestCase {
         compare(page.drawn.length, 1);
         verify(page.drawn[0].x.length > 0);
         verify(/^RseR( = [0-9.]+ t| < 10 t| > 25 t)$/.test(h.findInPage("rserLabel").text), h.findInPage("rserLabel").text);
-        verify(h.findInPage("maxLabel").text.indexOf("valeur maximale : ") === 0);
-        // A new project's default structure gives a real damage.
-        verify(page.maxShown > 0, "damage " + page.maxShown);
+        // A new project's default structure gives the damage computed for it, the cumulated curve without wander
+        // shown first; the step relay's pauses changed nothing of it.
+        var grid = project().getCalculGrille();
+        compareDamages(grid, data.damages);
+        var shown = Number(data.damages[0][1]);
+        fuzzyCompare(page.maxShown, shown, 1e-06 * shown);
+        compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3));
         compare(h.findInPage("damageTitle").text, "Couche 2, critère EpsilonT");
         // The report is offered after a damage computation only.
         compare(win.drawerVariant, 1);
         // The detailed results keep the grid calculation of the damage computation.
-        var grid = project().getCalculGrille();
         press(h.findInPage("stepButton4"));
         verify(project().getCalculGrille() === grid);
     }
@@ -215,8 +284,8 @@ TestCase {
         compare(win.blockAllInputs, false);
         press(h.findInPage("addFront"));
         verify(h.findInPage("stepButton3").enabled);
-        // A new project, once the loss of changes is confirmed, starts again from the airfield start page.
-        win.newProject();
+        // A new project (Ctrl+N), once the loss of changes is confirmed, starts again from the airfield start page.
+        shortcut("Ctrl+N");
         verify(h.findInPage("messageBox").visible);
         press(h.findInPage("messageYes"));
         waitForPage("aeroStarter");
@@ -229,9 +298,9 @@ TestCase {
         var layer = h.findInPage("optLayer");
         compare(layer.count, 2);
         compare(h.findInPage("optPlan").count, 2);
-        h.findInPage("optMin").text = "5";
-        h.findInPage("optMax").text = "40";
-        h.findInPage("optTarget").text = "1.000";
+        input.typeInto(h.findInPage("optMin"), "5");
+        input.typeInto(h.findInPage("optMax"), "40");
+        input.typeInto(h.findInPage("optTarget"), "1.000");
         press(h.findInPage("optStart"));
         tryVerify(function() {
             return h.findInPage("optResults").text.indexOf("Epaisseur optimisée :") === 0;
@@ -288,44 +357,133 @@ TestCase {
             input.pick(type, t);
             verify(canvas.elements > 0, "representation " + t);
             tryVerify(function() {
-                return canvas.scaleDrawn;
+                return canvas.scaleDrawn && canvas.paintedType === t;
             }, 2000, "axis values and colour scale of representation " + t);
         }
     }
 
-    // Two wheels of the gear picked in turn give their distance, and its parts along x and y.
+    // The colour of a value on the plane's scale, as [r, g, b] in 0..255.
+    function scaleColour(t) {
+        var c = Qt.hsla(0.66 * (1 - t), 0.9, 0.5, 1);
+        return [Math.round(c.r * 255), Math.round(c.g * 255), Math.round(c.b * 255)];
+    }
+
+    // The colour fill of a plane under a heavy gear leaves nothing of the plot unpainted, and its colours reach both
+    // ends of the scale: the loaded spots are drawn in the colour of the plane's largest value.
+    function test_planeColourFill_data() {
+        return [{
+            "tag": "B787-9, sigma_zz, top of layer 1",
+            "aircraft": ["Boeing", "B787", "9"],
+            "quantity": 2,
+            "layer": 0,
+            "plan": 0
+        }, {
+            "tag": "B747-400, epsilon_xx, bottom of the asphalt base",
+            "aircraft": ["Boeing", "B747", "400"],
+            "quantity": 6,
+            "layer": 1,
+            "plan": 1
+        }];
+    }
+
+    function test_planeColourFill(data) {
+        var win = openWindow("btnStandard", "daWin");
+        pickAircraft(showStep(1, "maTrafic"), 0, data.aircraft);
+        showStep(4, "maResultats");
+        input.click(h.findInPage("resultTabs").itemAt(2));
+        input.pick(h.findInPage("planLayer"), data.layer);
+        input.pick(h.findInPage("planPlan"), data.plan);
+        input.pick(h.findInPage("planQuantity"), data.quantity);
+        input.pick(h.findInPage("planType"), 1);
+        input.click(h.findInPage("planDraw"));
+        var canvas = h.findInPage("planCanvas");
+        tryVerify(function() {
+            return canvas.elements > 0 && !win.progShown && canvas.paintedType === 1;
+        }, 60000, "the plane drawn in colour");
+        // Every pixel of the plot rectangle, a pixel in from its frame, on a grid of 3 px; the antialiased seams
+        // between two triangles are all but opaque, a triangle left out is transparent.
+        var x0 = Math.ceil(canvas.margin) + 2, y0 = Math.ceil(canvas.margin) + 2;
+        var w = Math.floor(canvas.plotWidth) - 4, h2 = Math.floor(canvas.plotHeight) - 4;
+        var image = canvas.getContext("2d").getImageData(x0, y0, w, h2);
+        var pixels = image.data;
+        var bare = 0, samples = 0;
+        var top = scaleColour(1), bottom = scaleColour(0);
+        var nearTop = 0, nearBottom = 0;
+        var near = function near(i, c) {
+            return Math.abs(pixels[i] - c[0]) + Math.abs(pixels[i + 1] - c[1]) + Math.abs(pixels[i + 2] - c[2]) <= 24;
+        };
+        for (var y = 0; y < h2; y += 3) {
+            for (var x = 0; x < w; x += 3) {
+                var i = 4 * (y * w + x);
+                ++samples;
+                if (pixels[i + 3] < 200)
+                    ++bare;
+
+                if (near(i, top))
+                    ++nearTop;
+
+                if (near(i, bottom))
+                    ++nearBottom;
+
+            }
+        }
+        verify(samples > 1000, samples + " pixels looked at");
+        compare(bare, 0, bare + " of " + samples + " pixels of the plot left unpainted");
+        verify(nearTop > 0, "the colour of the largest value is drawn");
+        verify(nearBottom > 0, "the colour of the smallest value is drawn");
+    }
+
+    // Two wheels of the gear clicked in turn give their distance, and its parts along x and y; the wheel under the
+    // pointer is named.
     function test_gearMeasure() {
         openWindow("btnStandard", "daWin");
-        press(h.findInPage("stepButton1"));
+        showStep(1, "maTrafic");
         var gear = h.findInPage("gearDrawing");
         var a = project().getAvion(0);
-        verify(a.getNbCharges() >= 2);
-        gear.picked = [0, 1];
-        var c0 = a.getCharge(0), c1 = a.getCharge(1);
+        // A nose wheel and a main-gear wheel, far apart.
+        var last = a.getNbCharges() - 1;
+        verify(last >= 1);
+        tryCompare(gear, "wheelsDrawn", a.getNbCharges());
+        // Where the drawing puts a wheel's centre: the travel downwards, x along the canvas's height.
+        var at = function at(i) {
+            var c = a.getCharge(i);
+            return Qt.point(5 + (c.getY() - gear.minY) * gear.scale, 5 + (c.getX() - gear.minX) * gear.scale);
+        };
+        var p0 = at(0), p1 = at(last);
+        mouseClick(gear, p0.x, p0.y);
+        mouseClick(gear, p1.x, p1.y);
+        compare(gear.picked, [0, last]);
+        var c0 = a.getCharge(0), c1 = a.getCharge(last);
         var d = Math.sqrt(Math.pow(c1.getX() - c0.getX(), 2) + Math.pow(c1.getY() - c0.getY(), 2));
+        mouseMove(gear, 2, gear.height - 2);
+        tryCompare(gear, "hovered", -1);
         var text = h.findInPage("wheelInfo").text;
         verify(text.indexOf("N : 1\nX : ") === 0, text);
-        verify(text.indexOf("\nD : " + d.toFixed(3) + "\nDx : ") > 0, text);
-        gear.hovered = 1;
-        compare(h.findInPage("wheelInfo").text, " x = " + c1.getX().toFixed(3) + "\n y = " + c1.getY().toFixed(3) + "\n Roue 2");
+        verify(text.indexOf("\nD : " + d.toFixed(3) + "\nDx : " + Math.abs(c1.getX() - c0.getX()).toFixed(3)) > 0, text);
+        mouseMove(gear, p1.x, p1.y);
+        tryCompare(gear, "hovered", last);
+        compare(h.findInPage("wheelInfo").text, " x = " + c1.getX().toFixed(3) + "\n y = " + c1.getY().toFixed(3) + "\n Roue " + (last + 1));
+        // A click beside every wheel lets the measure go.
+        mouseClick(gear, 2, gear.height - 2);
+        compare(gear.picked, []);
     }
 
     function test_settings() {
         var win = openWindow("btnStandard", "daWin");
         var p = project();
         p.setPicThreshold(0.07);
-        win.openSettings();
+        drawerEntry("settings");
         verify(h.findInPage("settingsPage").visible);
         verify(!h.findInPage("menuButton").visible);
         // A stored threshold that is not in the list reads as its last entry.
         compare(h.findInPage("settingSeuil").currentText, "10%");
         compare(h.findInPage("settingMethode").currentIndex, 0);
         verify(!h.findInPage("settingGrille").enabled);
-        h.findInPage("settingMethode").currentIndex = 1;
-        h.findInPage("settingGrille").currentIndex = 1;
-        h.findInPage("settingSeuil").currentIndex = 2;
-        h.findInPage("settingMeshX").text = "0,25";
-        h.findInPage("settingRser").text = "abc";
+        input.pick(h.findInPage("settingMethode"), 1);
+        input.pick(h.findInPage("settingGrille"), 1);
+        input.pick(h.findInPage("settingSeuil"), 2);
+        input.typeInto(h.findInPage("settingMeshX"), "0,25");
+        input.typeInto(h.findInPage("settingRser"), "abc");
         press(h.findInPage("settingsOk"));
         verify(!h.findInPage("settingsPage").visible);
         compare(p.getBalayageMethod(), 1);
@@ -335,8 +493,8 @@ TestCase {
         // A value that is not a number leaves the setting as it was.
         fuzzyCompare(p.getUserRser(), 15.86, 1e-12);
         // "Annuler" writes nothing.
-        win.openSettings();
-        h.findInPage("settingMethode").currentIndex = 0;
+        drawerEntry("settings");
+        input.pick(h.findInPage("settingMethode"), 0);
         press(h.findInPage("settingsCancel"));
         compare(p.getBalayageMethod(), 1);
     }
@@ -360,43 +518,63 @@ TestCase {
         var win = openWindow(data.tile, data.page);
         var session = h.find("mySession");
         addAircraft(1);
-        // One file per kind, written again at every run rather than piling up.
-        var address = "file:///tmp/vorel-airfield-reopen" + data.ext;
-        verify(testHelper.removeFile("/tmp/vorel-airfield-reopen" + data.ext));
+        // In the suite's own folder; the address is what the file dialog of "Enregistrer sous" would give.
+        var path = testHelper.workDir() + "/airfield-reopen" + data.ext;
+        var address = testHelper.workFile("airfield-reopen" + data.ext);
+        verify(testHelper.removeFile(path));
         session.setAeroProjectUrl(address);
-        win.save();
+        shortcut("Ctrl+S");
         compare(win.isMessageBox, false, "saved");
+        verify(testHelper.readText(path).length > 0, "Ctrl+S writes " + path);
         input.typeInto(h.findInPage("thickness0"), "77");
         fuzzyCompare(project().getStructure(0).getLayer(0).getEpaisseur(), 0.077, 1e-09);
         press(h.findInPage("remove0"));
         compare(project().getNbAvions(), 1);
-        win.loadProjectFile(false);
+        // The answer of the open dialog.
+        win.loadFrom(address);
         compare(session.getCodeErreurChargement(), 0);
         compare(win.isMessageBox, false);
         compare(project().getNbAvions(), 2);
         fuzzyCompare(project().getStructure(0).getLayer(0).getEpaisseur(), 0.06, 1e-09);
         compare(h.findInPage("thickness0").displayText, "60");
         compare(calcWin().nbAvions, 2);
+        verify(testHelper.removeFile(path));
     }
 
-    function test_pcr() {
-        var win = openWindow("btnACRPCR", "dapWin");
+    // A new ACR/PCR project's traffic arranged: its aircraft with the movements given in all over the period, and
+    // the same admissible traffic.
+    function arrangeRatingTraffic(movements) {
         compare(project().getNbAvionsAdm(), 1);
         var aircraft = [project().getAvion(0), project().getAvionAdm(0)];
         for (var i = 0; i < 2; ++i) {
             var t = aircraft[i].getTrafic();
             t.setMvtUnit(4);
-            t.setNbMvtU(50000);
+            t.setNbMvtU(movements);
             t.calculerNbMvtT(10);
         }
-        verify(!h.findInPage("stepButton3").enabled);
-        press(h.findInPage("stepButton2"));
+    }
+
+    // The PCR computed from the PCR page with the mouse.
+    function computePcr() {
+        showStep(2, "pcrPcr");
         press(h.findInPage("pcrCalculer"));
         tryVerify(function() {
             return calcWin().admEnabled;
         }, 180000, "end of the PCR");
-        verify(/^PCR = [0-9]+ F\/[ABCD]\/W\/T$/.test(h.findInPage("pcrValue").text), h.findInPage("pcrValue").text);
-        compare(h.findInPage("pcrValue").text.indexOf("F/" + win.categorieSol + "/W/T") > 0, true);
+    }
+
+    function test_pcr() {
+        var win = openWindow("btnACRPCR", "dapWin");
+        arrangeRatingTraffic(300000);
+        verify(!h.findInPage("stepButton3").enabled);
+        computePcr();
+        // The rating the airfield suite finds for this project, and finds again from the mass at which the damage
+        // reaches 1 (airfield.ProjetAeroScreens, newRatingProjectPcr).
+        compare(win.categorieSol, "D");
+        // (Numbers of more than six digits are written as text: the formatter would cut them.)
+        var known = Number("567.73600390641536");
+        fuzzyCompare(project().getValuePCR(), known, known * 1e-06);
+        compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
         verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
         // The admissibility: traffic plus admissible traffic, then the traffic as it was.
         press(h.findInPage("stepButton3"));
@@ -410,6 +588,58 @@ TestCase {
         // Back to the structure from the admissibility page: the admissibility waits for a new PCR.
         press(h.findInPage("stepButton0"));
         verify(!h.findInPage("stepButton3").enabled);
+    }
+
+    // A PCR computed, then an input of the rating changed with the mouse and the keyboard: the rating, its remaining
+    // life and the admissibility go from the page, the project and its note, and the page says why; a value typed
+    // again as it was keeps them.
+    function test_pcrDroppedWhenItsInputsChange_data() {
+        return [{
+            "tag": "movements typed",
+            "step": 1,
+            "page": "maTrafic",
+            "field": "nbMvtU0",
+            "typed": "400000",
+            "dropped": true
+        }, {
+            "tag": "the same movements typed again",
+            "step": 1,
+            "page": "maTrafic",
+            "field": "nbMvtU0",
+            "typed": "300000",
+            "dropped": false
+        }, {
+            "tag": "a layer's thickness typed",
+            "step": 0,
+            "page": "maStruct",
+            "field": "thickness1",
+            "typed": "200",
+            "dropped": true
+        }];
+    }
+
+    function test_pcrDroppedWhenItsInputsChange(data) {
+        openWindow("btnACRPCR", "dapWin");
+        arrangeRatingTraffic(300000);
+        computePcr();
+        compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
+        verify(h.findInPage("stepButton3").enabled);
+        var page = showStep(data.step, data.page);
+        input.typeInto(findChild(page, data.field), data.typed);
+        showStep(2, "pcrPcr");
+        if (data.dropped) {
+            compare(h.findInPage("pcrValue").text, "PCR = XXX F/D/W/T");
+            compare(h.findInPage("pcrLife").text, "Durée de vie résiduelle ");
+            verify(h.findInPage("pcrDropped").visible, "the page says why the rating went");
+            compare(project().getValuePCR(), 0);
+            verify(!h.findInPage("stepButton3").enabled, "no admissibility without a rating");
+        } else {
+            compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
+            verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+            verify(!h.findInPage("pcrDropped").visible);
+            fuzzyCompare(project().getValuePCR(), 567.736, 0.001);
+            verify(h.findInPage("stepButton3").enabled);
+        }
     }
 
     // A light traffic: the critical aircraft's allowable mass is beyond its maximum mass and its rating table, and the
@@ -526,13 +756,13 @@ TestCase {
         var file = testHelper.workFile("airfield-note" + data.ext);
         verify(testHelper.removeFile(file.toString().replace(/^file:\/\//, "")));
         session.setAeroProjectUrl(file);
-        win.save();
+        shortcut("Ctrl+S");
         compare(win.isMessageBox, false, "saved");
         if (data.tag === "design note") {
             // The report is offered after a damage computation.
             runDamage();
             compare(win.drawerVariant, 1);
-            win.drawerAction("report");
+            drawerEntry("report");
         } else {
             press(h.findInPage("stepButton2"));
             press(h.findInPage("pcrExport"));
@@ -540,8 +770,8 @@ TestCase {
         var report = h.findInPage(data.report);
         verify(report.visible);
         var opened = testHelper.openedDocuments().length;
-        h.findInPage("noteName").text = "note-" + data.page;
-        h.findInPage("conclusion").text = "Structure retenue.";
+        input.typeInto(h.findInPage("noteName"), "note-" + data.page);
+        typeText(h.findInPage("conclusion"), "Structure retenue.");
         press(h.findInPage("generateNote"));
         tryVerify(function() {
             return testHelper.openedDocuments().length > opened;
@@ -600,7 +830,8 @@ TestCase {
     function test_newProjectDamageFromTheDefaultStructure() {
         var win = openWindow("btnStandard", "daWin");
         var page = showStep(1, "maTrafic");
-        var fleet = [["Airbus", "A320", "200"], ["Boeing", "B737", "800"], ["Boeing", "B777", "300ER"]];
+        // Make, model, type as the list shows it, and the catalogue's type: the A320's list tells its variants apart.
+        var fleet = [["Airbus", "A320", "200 std", "200"], ["Boeing", "B737", "800", "800"], ["Boeing", "B777", "300ER", "300ER"]];
         for (var r = 0; r < fleet.length; ++r) {
             if (r > 0)
                 input.click(findChild(page, "addAfter" + (r - 1)));
@@ -612,14 +843,60 @@ TestCase {
         var db = h.find("mySession").getAvionDB();
         for (var i = 0; i < 3; ++i) {
             var a = project().getAvion(i);
-            compare(db.getStrModele(a.getMarque(), a.getModele()) + " " + db.getStrType(a.getMarque(), a.getModele(), a.getType()), fleet[i][1] + " " + fleet[i][2]);
+            compare(db.getStrModele(a.getMarque(), a.getModele()) + " " + db.getStrType(a.getMarque(), a.getModele(), a.getType()), fleet[i][1] + " " + fleet[i][3]);
         }
         input.click(h.findInPage("stepButton3"));
         tryCompare(calcWin(), "currentPage", 3, 60000);
         tryCompare(win, "progShown", false, 10000);
         var grid = project().getCalculGrille();
-        for (var p = 0; p < grid.getCalculatedPlans().length; ++p) verify(grid.getDommCumMax(true, p) > 0, "damage on plane " + p)
-        verify(h.findInPage("maDommages").maxShown > 0);
+        compareDamages(grid, knownDamages.fleet);
+        // The damage page names the aircraft as the traffic lists do.
+        compare(h.findInPage("maDommages").entries, ["Dommages Cumulés", "Airbus A320 200 std", "Boeing B737 800", "Boeing B777 300ER"]);
+        var shown = Number(knownDamages.fleet[0][1]);
+        fuzzyCompare(h.findInPage("maDommages").maxShown, shown, 1e-06 * shown);
+    }
+
+    // The aircraft lists of the traffic table read their entry whole once closed, and the type list of a model that
+    // holds one type several times tells them apart by their weight variants.
+    function test_aircraftListsReadWhole_data() {
+        return [{
+            "tag": "Bombardier",
+            "aircraft": ["Bombardier", "Challenger", "604/605"]
+        }, {
+            "tag": "Gulfstream",
+            "aircraft": ["Gulfstream", "G-V", "G500/G550"]
+        }, {
+            "tag": "Mc Donnel Douglas",
+            "aircraft": ["Mc Donnel Douglas", "DC-10", "30"]
+        }, {
+            "tag": "B747 200B Combi",
+            "aircraft": ["Boeing", "B747", "200B Combi"]
+        }, {
+            "tag": "A330 200 MRTT",
+            "aircraft": ["Airbus", "A330", "200 MRTT"],
+            "type": "200"
+        }];
+    }
+
+    function test_aircraftListsReadWhole(data) {
+        openWindow("btnStandard", "daWin");
+        var page = showStep(1, "maTrafic");
+        pickAircraft(page, 0, data.aircraft);
+        var db = h.find("mySession").getAvionDB();
+        var a = project().getAvion(0);
+        compare(db.getStrMarque(a.getMarque()) + " " + db.getStrModele(a.getMarque(), a.getModele()), data.aircraft[0] + " " + data.aircraft[1]);
+        compare(db.getStrType(a.getMarque(), a.getModele(), a.getType()), data.type === undefined ? data.aircraft[2] : data.type);
+        var names = ["marque0", "modele0", "type0"];
+        for (var i = 0; i < 3; ++i) {
+            var combo = findChild(page, names[i]);
+            compare(combo.currentText, data.aircraft[i]);
+            var field = combo.contentItem;
+            verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding + 0.5, names[i] + " reads \"" + combo.currentText + "\" whole");
+            // No two entries of a list read the same.
+            for (var k = 0; k < combo.count; ++k) {
+                for (var m = k + 1; m < combo.count; ++m) verify(combo.textAt(k) !== combo.textAt(m), names[i] + ": \"" + combo.textAt(k) + "\" twice")
+            }
+        }
     }
 
     // A layer whose criterion lacks a value stops the calculation with a message that names it; nothing is computed.
@@ -668,7 +945,7 @@ TestCase {
         var earlier = testHelper.workDir() + "/earlier-design.zasp";
         verify(testHelper.removeFile(earlier));
         session.setAeroProjectUrl(testHelper.workFile("earlier-design.zasp"));
-        win.save();
+        shortcut("Ctrl+S");
         var before = testHelper.readText(earlier);
         verify(before.length > 0);
         input.click(h.findInPage("homeButton"));
@@ -750,6 +1027,9 @@ TestCase {
         var win = openWindow("btnACRPCR", "dapWin");
         var traffic = showStep(1, "maTrafic");
         pickAircraft(traffic, 0, ["Boeing", "B737", "800"]);
+        // A mass of the aircraft's rating table, typed: its rating on class C is the table's own.
+        input.pick(findChild(traffic, "typeMasse0"), 0);
+        input.typeInto(findChild(traffic, "masse0"), "64978");
         input.click(findChild(traffic, "addAfter0"));
         compare(project().getNbAvions(), 2);
         var structure = showStep(0, "maStruct");
@@ -758,9 +1038,12 @@ TestCase {
         var page = showStep(2, "pcrPcr");
         compare(h.findInPage("pcrValue").text, "PCR = XXX F/C/W/T");
         compare(page.rows.length, 2);
-        verify(page.rows[0].name.indexOf("B737 800") > 0, page.rows[0].name);
-        verify(page.rows[0].acr > 0);
+        compare(page.rows[0].name, "Boeing B737 800");
         compare(h.findInPage("pcrCell0").text, page.rows[0].name);
+        compare(h.findInPage("pcrCell1").text, "64978");
+        // The B737-800's table at 64.978 t: 357.8046 on class C (399.8648 on class D).
+        fuzzyCompare(page.rows[0].acr, Number("357.8046"), 0.0001);
+        compare(h.findInPage("pcrCell2").text, "357.8");
     }
 
     // The gear drawing's settings: wheels, rolling axes and nose gear shown or hidden with the mouse.

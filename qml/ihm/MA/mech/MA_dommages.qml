@@ -42,9 +42,7 @@ Item {
         planes = list;
         var e = [qsTr("Dommages Cumulés")];
         for (var a = 0; a < project.getNbAvions(); ++a) {
-            var av = project.getAvion(a);
-            var db = mySession.getAvionDB();
-            e.push(db.getStrMarque(av.getMarque()) + " " + db.getStrModele(av.getMarque(), av.getModele()) + " " + db.getStrType(av.getMarque(), av.getModele(), av.getType()));
+            e.push(aeroScreens.aircraftName(mySession.getAvionDB(), project.getAvion(a)));
         }
         entries = e;
         if (shown.length !== e.length) {

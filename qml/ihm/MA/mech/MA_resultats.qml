@@ -25,7 +25,7 @@ Item {
         var names = [];
         for (var a = 0; a < project.getNbAvions(); ++a) {
             var av = project.getAvion(a);
-            names.push(a + "- " + db.getStrMarque(av.getMarque()) + " " + db.getStrModele(av.getMarque(), av.getModele()));
+            names.push(a + "- " + aeroScreens.aircraftName(db, av));
         }
         aircraftNames = names;
         var s = project.getStructure(0);
@@ -169,10 +169,9 @@ Item {
     objectName: "maResultats"
     Component.onCompleted: refresh()
 
-    WorkerScript {
+    StepRelay {
         id: planRelay
 
-        source: "../test.js"
         onMessage: root.onPlaneStep(messageObject)
     }
 
@@ -569,6 +568,7 @@ Item {
                             ComboBox {
                                 id: planLayer
 
+                                objectName: "planLayer"
                                 Layout.fillWidth: true
                                 model: root.layerNames
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -577,6 +577,7 @@ Item {
                             ComboBox {
                                 id: planPlan
 
+                                objectName: "planPlan"
                                 visible: root.design && planCode.currentIndex === 0
                                 Layout.fillWidth: true
                                 model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
@@ -656,6 +657,8 @@ Item {
                     id: planCanvas
 
                     property int elements: 0
+                    // The representation the last paint drew, for the tests: -1 before the first.
+                    property int paintedType: -1
                     // Whether the last paint drew the colour scale and the axis values, for the tests.
                     property bool scaleDrawn: false
                     readonly property var axes: [["X (m)", "Y (m)"], ["X (m)", "Z (m)"], ["Y (m)", "Z (m)"]][planCode.currentIndex]
@@ -675,6 +678,59 @@ Item {
                         return a !== 0 && (a < 0.001 || a >= 1e+06) ? Number(v).toExponential(2) : Number(Number(v).toPrecision(3)).toString();
                     }
 
+                    // The colour of a value on the scale: blue for the plane's lowest value, red for its highest.
+                    function colourOf(v, zMin, span) {
+                        var t = Math.max(0, Math.min(1, (v - zMin) / span));
+                        return String(Qt.hsla(0.66 * (1 - t), 0.9, 0.5, 1));
+                    }
+
+                    // One colour-fill element: its polygon (every point but the last) filled with a linear gradient
+                    // that runs across the iso-value lines, from the highest vertex (the polygon's last point) in
+                    // its colour to the gradient end point (the element's last point) in the lowest vertex's colour.
+                    // The gradient code says which case the triangle is: flat, two high vertices, or the rest. The
+                    // outline is stroked with the same paint, so that neighbouring triangles leave no seam.
+                    function fillElement(ctx, data, e, n, zMin, span) {
+                        var ring = n - 1;
+                        if (ring < 3)
+                            return ;
+
+                        var code = data.getZptDrawn(e, ring);
+                        var first = data.getZptDrawn(e, 0);
+                        var last = data.getZptDrawn(e, ring - 1);
+                        var gx = data.getXptDrawn(e, ring), gy = data.getYptDrawn(e, ring);
+                        var paint = colourOf(first, zMin, span);
+                        var from = null, high = last, low = first;
+                        if (code === -2) {
+                            // The two highest vertices come first and the lowest last: the gradient runs from their
+                            // edge, at right angles, to the lowest vertex.
+                            var ax = data.getXptDrawn(e, 0), ay = data.getYptDrawn(e, 0);
+                            var ux = data.getXptDrawn(e, 1) - ax, uy = data.getYptDrawn(e, 1) - ay;
+                            var uu = ux * ux + uy * uy;
+                            if (uu > 0) {
+                                var k = ((gx - ax) * ux + (gy - ay) * uy) / uu;
+                                from = [ax + k * ux, ay + k * uy];
+                            }
+                            high = first;
+                            low = last;
+                        } else if (code !== -1) {
+                            from = [data.getXptDrawn(e, ring - 1), data.getYptDrawn(e, ring - 1)];
+                        }
+                        if (from && Math.abs(from[0] - gx) + Math.abs(from[1] - gy) > 1e-06 && isFinite(gx) && isFinite(gy)) {
+                            paint = ctx.createLinearGradient(from[0], from[1], gx, gy);
+                            // The scale's hues are not a straight line in RGB: a stop every eighth keeps them.
+                            for (var s = 0; s <= 8; ++s) paint.addColorStop(s / 8, colourOf(high + (low - high) * s / 8, zMin, span))
+                        }
+                        ctx.beginPath();
+                        ctx.moveTo(data.getXptDrawn(e, 0), data.getYptDrawn(e, 0));
+                        for (var j = 1; j < ring; ++j) ctx.lineTo(data.getXptDrawn(e, j), data.getYptDrawn(e, j))
+                        ctx.closePath();
+                        ctx.fillStyle = paint;
+                        ctx.fill();
+                        ctx.strokeStyle = paint;
+                        ctx.lineWidth = 1;
+                        ctx.stroke();
+                    }
+
                     // Hands the canvas and the whole plane to the holder, which turns the plane into drawn elements.
                     function prepare() {
                         var data = root.project.get2DDataPlan();
@@ -692,6 +748,7 @@ Item {
                         var ctx = getContext("2d");
                         ctx.reset();
                         scaleDrawn = false;
+                        paintedType = -1;
                         var data = root.project.get2DDataPlan();
                         ctx.strokeStyle = myColor.colForeground;
                         ctx.strokeRect(margin, margin, plotWidth, plotHeight);
@@ -740,26 +797,22 @@ Item {
                             }
                             scaleDrawn = true;
                         }
-                        ctx.textAlign = "left";
                         for (var e = 0; e < elements; ++e) {
                             var n = data.getNbPointElem(e);
+                            if (planType.currentIndex === 1) {
+                                fillElement(ctx, data, e, n, zMin, span);
+                                continue;
+                            }
                             if (n < 2)
                                 continue;
 
-                            var t = (data.getZptDrawn(e, 0) - zMin) / span;
-                            var colour = Qt.hsla(0.66 * (1 - Math.max(0, Math.min(1, t))), 0.9, 0.5, 1);
                             ctx.beginPath();
                             ctx.moveTo(data.getXptDrawn(e, 0), data.getYptDrawn(e, 0));
                             for (var j = 1; j < n; ++j) ctx.lineTo(data.getXptDrawn(e, j), data.getYptDrawn(e, j))
-                            if (planType.currentIndex === 1) {
-                                ctx.closePath();
-                                ctx.fillStyle = colour;
-                                ctx.fill();
-                            } else {
-                                ctx.strokeStyle = planType.currentIndex === 0 ? colour : myColor.colForeground;
-                                ctx.stroke();
-                            }
+                            ctx.strokeStyle = planType.currentIndex === 0 ? colourOf(data.getZptDrawn(e, 0), zMin, span) : myColor.colForeground;
+                            ctx.stroke();
                         }
+                        paintedType = planType.currentIndex;
                     }
                 }
 

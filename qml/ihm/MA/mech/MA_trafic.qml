@@ -17,15 +17,26 @@ Item {
     readonly property real colW: 16 * styleGraphique.k
     // Column widths in units of colW, header and rows alike: the lists need room for their names.
     readonly property var widths: [1.6, 1.6, 1.6, 1.3, 1.1, 1, 1.9, 0.8, 1.2, 1, 1, 0.8, 0.8, 0.8]
+    // The make, model and type lists are at least as wide as the widest entry of the catalogue at their level, so
+    // that a closed list reads its aircraft whole ("Mc Donnel Douglas", "200B Combi").
+    readonly property var catalogueTextWidths: measureCatalogue(listFont.font.pixelSize)
+    readonly property real listChrome: listProbe.leftPadding + listProbe.rightPadding + listProbe.contentItem.leftPadding + listProbe.contentItem.rightPadding + 2
+    readonly property var columnWidths: widths.map(function(w, i) {
+        return Math.max(w * colW, i < 3 ? catalogueTextWidths[i] + listChrome : 0);
+    })
     readonly property real buttonsWidth: 1.9 * colW + 4
     readonly property var unitNames: [qsTr("Mvts/jour"), qsTr("Mvts/semaine"), qsTr("Mvts/mois"), qsTr("Mvts/année"), qsTr("Mvts cumulés")]
     readonly property var masseNames: [qsTr("Autre"), "Mrw", "Mtow", "Mlw"]
 
-    // After an edit of the traffic: the rows, and the aircraft count that enables the calculations.
+    // After an edit of the traffic: the rows, the aircraft count that enables the calculations, and the results
+    // that may no longer belong to the traffic.
     function reread() {
         readRows();
         if (!adm && mdr_win.calcWin)
             mdr_win.calcWin.countAircraft();
+
+        if (mdr_win.calcWin && mdr_win.calcWin.inputsEdited)
+            mdr_win.calcWin.inputsEdited();
 
     }
 
@@ -40,6 +51,19 @@ Item {
 
         gear.avion = list.length > 0 ? avion(selected) : null;
         gear.refresh();
+    }
+
+    function measureCatalogue(pixelSize) {
+        var w = [0, 0, 0];
+        for (var i = 0; i < avionDB.getNbMarques(); ++i) {
+            w[0] = Math.max(w[0], listFont.advanceWidth(avionDB.getStrMarque(i)));
+            for (var j = 0; j < avionDB.getNbModeles(i); ++j) {
+                w[1] = Math.max(w[1], listFont.advanceWidth(avionDB.getStrModele(i, j)));
+                var types = aeroScreens.typeLabels(avionDB, i, j);
+                for (var k = 0; k < types.length; ++k) w[2] = Math.max(w[2], listFont.advanceWidth(types[k]))
+            }
+        }
+        return w;
     }
 
     function avion(i) {
@@ -110,6 +134,23 @@ Item {
 
         target: mdr_win.calcWin
         ignoreUnknownSignals: true
+    }
+
+    FontMetrics {
+        id: listFont
+
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+    // Never seen nor used: the lists' paddings and indicator, for their widths (an item hidden would not count its
+    // indicator).
+    ComboBox {
+        id: listProbe
+
+        opacity: 0
+        enabled: false
+        width: 0
+        font.pixelSize: styleGraphique.intBodyTxtSize
     }
 
     ListModel {
@@ -218,7 +259,7 @@ Item {
                             model: [qsTr("Constructeur"), qsTr("Modèle"), qsTr("Type"), qsTr("Masse"), qsTr("Valeur (kg)"), qsTr("Nombre"), qsTr("Unités"), qsTr("Ta (%)"), qsTr("Trafic cumulé"), qsTr("Balayage (m)"), qsTr("Vitesse (km/h)"), qsTr("Teta eq."), qsTr("Groupe : "), root.pcrMode ? "ACR" : ""]
 
                             Label {
-                                width: root.widths[index] * root.colW
+                                width: root.columnWidths[index]
                                 wrapMode: Text.WordWrap
                                 text: modelData + traducteur.emptyString
                                 font.bold: true
@@ -266,7 +307,7 @@ Item {
 
                             ComboBox {
                                 objectName: "marque" + index
-                                width: root.widths[0] * root.colW
+                                width: root.columnWidths[0]
                                 height: styleGraphique.intObjHtr
                                 model: root.names(root.avionDB.getNbMarques(), function(k) {
                                     return root.avionDB.getStrMarque(k);
@@ -278,7 +319,7 @@ Item {
 
                             ComboBox {
                                 objectName: "modele" + index
-                                width: root.widths[1] * root.colW
+                                width: root.columnWidths[1]
                                 height: styleGraphique.intObjHtr
                                 model: root.names(root.avionDB.getNbModeles(marque), function(k) {
                                     return root.avionDB.getStrModele(marque, k);
@@ -290,11 +331,9 @@ Item {
 
                             ComboBox {
                                 objectName: "type" + index
-                                width: root.widths[2] * root.colW
+                                width: root.columnWidths[2]
                                 height: styleGraphique.intObjHtr
-                                model: root.names(root.avionDB.getNbTypes(marque, modele), function(k) {
-                                    return root.avionDB.getStrType(marque, modele, k);
-                                })
+                                model: aeroScreens.typeLabels(root.avionDB, marque, modele)
                                 currentIndex: type
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                                 onActivated: root.change(parent.i, marque, modele, index)
@@ -302,7 +341,7 @@ Item {
 
                             ComboBox {
                                 objectName: "typeMasse" + index
-                                width: root.widths[3] * root.colW
+                                width: root.columnWidths[3]
                                 height: styleGraphique.intObjHtr
                                 model: root.masseNames
                                 currentIndex: typeMasse
@@ -315,7 +354,7 @@ Item {
 
                             AeroNumberCell {
                                 objectName: "masse" + index
-                                width: root.widths[4] * root.colW
+                                width: root.columnWidths[4]
                                 height: styleGraphique.intObjHtr
                                 enabled: typeMasse === 0
                                 decimals: 0
@@ -330,7 +369,7 @@ Item {
 
                             AeroNumberCell {
                                 objectName: "nbMvtU" + index
-                                width: root.widths[5] * root.colW
+                                width: root.columnWidths[5]
                                 height: styleGraphique.intObjHtr
                                 decimals: 0
                                 from: 0
@@ -343,7 +382,7 @@ Item {
 
                             ComboBox {
                                 objectName: "mvtUnit" + index
-                                width: root.widths[6] * root.colW
+                                width: root.columnWidths[6]
                                 height: styleGraphique.intObjHtr
                                 model: root.unitNames
                                 currentIndex: mvtUnit
@@ -355,7 +394,7 @@ Item {
 
                             AeroNumberCell {
                                 objectName: "tauxAcc" + index
-                                width: root.widths[7] * root.colW
+                                width: root.columnWidths[7]
                                 height: styleGraphique.intObjHtr
                                 decimals: 1
                                 // A fall of the traffic down to -99.9 % a year, a growth up to +100 %.
@@ -369,7 +408,7 @@ Item {
 
                             AeroNumberCell {
                                 objectName: "nbMvtT" + index
-                                width: root.widths[8] * root.colW
+                                width: root.columnWidths[8]
                                 height: styleGraphique.intObjHtr
                                 decimals: 0
                                 from: 0
@@ -383,7 +422,7 @@ Item {
 
                             AeroNumberCell {
                                 objectName: "balayage" + index
-                                width: root.widths[9] * root.colW
+                                width: root.columnWidths[9]
                                 height: styleGraphique.intObjHtr
                                 decimals: 2
                                 from: 0
@@ -397,7 +436,7 @@ Item {
 
                             AeroNumberCell {
                                 objectName: "vitesse" + index
-                                width: root.widths[10] * root.colW
+                                width: root.columnWidths[10]
                                 height: styleGraphique.intObjHtr
                                 decimals: 0
                                 from: 1
@@ -411,7 +450,7 @@ Item {
 
                             AeroNumberCell {
                                 objectName: "tetaEq" + index
-                                width: root.widths[11] * root.colW
+                                width: root.columnWidths[11]
                                 height: styleGraphique.intObjHtr
                                 decimals: 1
                                 from: -500
@@ -424,7 +463,7 @@ Item {
                             }
 
                             Label {
-                                width: root.widths[12] * root.colW
+                                width: root.columnWidths[12]
                                 height: styleGraphique.intObjHtr
                                 verticalAlignment: Text.AlignVCenter
                                 horizontalAlignment: Text.AlignHCenter
@@ -435,7 +474,7 @@ Item {
                             Label {
                                 objectName: "acr" + index
                                 visible: root.pcrMode
-                                width: root.widths[13] * root.colW
+                                width: root.columnWidths[13]
                                 height: styleGraphique.intObjHtr
                                 verticalAlignment: Text.AlignVCenter
                                 text: Number(acr).toFixed(1)

@@ -1,3 +1,4 @@
+import "../"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -193,17 +194,16 @@ Item {
         }
     }
 
-    WorkerScript {
+    StepRelay {
         id: damageRelay
 
-        source: "../test.js"
+        objectName: "damageRelay"
         onMessage: ma_win.onDamageStep(messageObject)
     }
 
-    WorkerScript {
+    StepRelay {
         id: optimisationRelay
 
-        source: "../test.js"
         onMessage: ma_win.onOptimisationStep(messageObject)
     }
 

@@ -17,7 +17,7 @@ Item {
             // The ACR follows the subgrade category, which the structure page may have changed meanwhile.
             a.calculateAcr(mdr_win.indexCategorieSol);
             list.push({
-                "name": db.getStrMarque(a.getMarque()) + " " + db.getStrModele(a.getMarque(), a.getModele()) + " " + db.getStrType(a.getMarque(), a.getModele(), a.getType()),
+                "name": aeroScreens.aircraftName(db, a),
                 "masse": a.getMasse(),
                 "acr": a.getAcr()
             });
@@ -85,6 +85,16 @@ Item {
             objectName: "pcrLife"
             text: qsTr("Durée de vie résiduelle") + " " + mdr_win.calcWin.ddv + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize
+        }
+
+        Label {
+            objectName: "pcrDropped"
+            Layout.fillWidth: true
+            visible: mdr_win.calcWin.pcrDropped
+            text: qsTr("Les données ont changé depuis le dernier calcul : le PCR est à calculer de nouveau.") + traducteur.emptyString
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.textSize
+            font.italic: true
         }
 
         Label {

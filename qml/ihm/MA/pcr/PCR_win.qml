@@ -1,3 +1,4 @@
+import "../"
 import "../mech"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -21,6 +22,12 @@ Item {
     property string ddvTime: ""
     property string ddvAdm: ""
     property string ddvAdmTime: ""
+    // The inputs the PCR and the admissibility shown were computed from (empty when none is shown): a result whose
+    // inputs have changed since is dropped, so that no result stays beside data it does not belong to.
+    property string pcrInputs: ""
+    property string admInputs: ""
+    // Why the last results were dropped, said on the PCR page until the next PCR.
+    property bool pcrDropped: false
     readonly property int swipeTime: 250
     readonly property var pageNames: [qsTr("Structure"), qsTr("Trafic"), qsTr("PCR"), qsTr("Admissibilité")]
 
@@ -30,19 +37,51 @@ Item {
         nbAvions = project.getNbAvions();
     }
 
-    // After a project was read: every page reads it again. The file keeps the PCR, not the remaining lives nor the
-    // times of the calculations of the project shown before.
+    // After a project was read: every page reads it again. The rating read with it belongs to its inputs; nothing of
+    // an earlier calculation is shown beside them.
     function reread() {
+        countAircraft();
         pcrTime = "";
         ddv = "";
         ddvTime = "";
         ddvAdm = "";
         ddvAdmTime = "";
-        countAircraft();
+        admEnabled = false;
+        pcrDropped = false;
+        admInputs = "";
+        pcrInputs = project.getValuePCR() > 0 ? aeroScreens.pcrInputs(project, false) : "";
         structureChanged();
     }
 
+    // An input may have changed (a traffic, structure or settings edit): the check waits until the edit has been
+    // applied whole, then drops each result whose inputs are no longer those it was computed from.
+    function inputsEdited() {
+        Qt.callLater(checkInputs);
+    }
+
+    function checkInputs() {
+        if (admInputs !== "" && aeroScreens.pcrInputs(project, true) !== admInputs) {
+            ddvAdm = "";
+            ddvAdmTime = "";
+            project.setDdvrAdm(0);
+            admInputs = "";
+        }
+        if (pcrInputs === "" || aeroScreens.pcrInputs(project, false) === pcrInputs)
+            return ;
+
+        mdr_win.pcrValue = 0;
+        project.setValuePCR(0);
+        project.setDdvr(0);
+        pcrTime = "";
+        ddv = "";
+        ddvTime = "";
+        admEnabled = false;
+        pcrInputs = "";
+        pcrDropped = true;
+    }
+
     function showPage(index) {
+        checkInputs();
         mdr_win.initDrawerList(0);
         if ((index === 0 || index === 1) && currentPage === 3)
             admEnabled = false;
@@ -162,6 +201,7 @@ Item {
             mdr_win.blockAllInputs = false;
             ddvAdmTime = Math.round((calculationEnd - calculationStart) / 1000);
             project.removeTraficAdmOfTrafic();
+            admInputs = aeroScreens.pcrInputs(project, true);
             currentPage = 3;
             send(admRelay, "swiped", 2 * swipeTime);
             break;
@@ -174,17 +214,15 @@ Item {
 
     objectName: "pcrWin"
 
-    WorkerScript {
+    StepRelay {
         id: pcrRelay
 
-        source: "../test.js"
         onMessage: ma_win.onPcrStep(messageObject)
     }
 
-    WorkerScript {
+    StepRelay {
         id: admRelay
 
-        source: "../test.js"
         onMessage: ma_win.onAdmStep(messageObject)
     }
 
@@ -200,6 +238,8 @@ Item {
             ma_win.ddvTime = ddvrTime;
             mdr_win.pcrValue = pcr;
             ma_win.pcrTime = pcrTotalTime;
+            ma_win.pcrInputs = aeroScreens.pcrInputs(ma_win.project, false);
+            ma_win.pcrDropped = false;
             mdr_win.progShown = false;
             mdr_win.blockAllInputs = false;
             ma_win.admEnabled = true;
@@ -211,6 +251,15 @@ Item {
         }
 
         target: ma_win.project
+    }
+
+    // A structure edit on the structure page.
+    Connections {
+        function onLayersChanged() {
+            ma_win.inputsEdited();
+        }
+
+        target: structModelM
     }
 
     // Beneath the pages: a press on the background after a PCR hides what is left of the progress display.
