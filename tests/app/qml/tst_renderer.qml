@@ -246,7 +246,8 @@ TestCase {
         input.click(findChild(page, "layerRow0"), 10);
         var combo = findChild(page, "typeBox");
         var popup = openList(combo);
-        verify(expectEntriesWhole(combo) > combo.width, "the longest type is longer than the closed box");
+        // The closed box is itself as wide as its longest type now; the list must still show every type whole.
+        expectEntriesWhole(combo);
         coverPage();
         expectListOverMarker(popup, "variation types");
     }
