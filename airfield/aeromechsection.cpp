@@ -5,13 +5,16 @@
 #include "materialdb.h"
 #include "regularfile.h"
 #include "stringitemreader.h"
+#include "textnumber.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
-#include <cmath>
+
+using TextNumber::toInteger;
+using TextNumber::toReal;
 
 namespace {
 
@@ -73,20 +76,6 @@ template <std::size_t N> int keyIndex(const KeyDef (&keys)[N], const QString &it
             return int(k);
     }
     return -1;
-}
-
-bool toReal(const QString &text, double &value)
-{
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value);
-}
-
-bool toInteger(const QString &text, int &value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok, 10);
-    return ok;
 }
 
 bool valid(Kind kind, const QString &text)

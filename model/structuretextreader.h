@@ -52,9 +52,6 @@ public:
     // The lines of the file at path, without their line ends; 0, else the message code of the failure (3 a name
     // without a structure file's suffix, 2 a file that cannot be opened or is not a regular file of a reasonable size).
     static int readLines(const QString &path, QStringList &lines);
-    // A number that is finite, an integer in base 10; surrounding blanks are allowed.
-    static bool toReal(const QString &text, double &value);
-    static bool toInteger(const QString &text, int &value);
     // The library name of a free layer in the long form.
     static QString freeLibraryName();
 

@@ -9,6 +9,7 @@
 #include "structuretextreader.h"
 #include "teqfiles.h"
 #include "teqstructuremessage.h"
+#include "textnumber.h"
 
 #include <QDateTime>
 #include <QTextStream>
@@ -16,6 +17,9 @@
 #include <memory>
 
 namespace {
+
+using TextNumber::toInteger;
+using TextNumber::toReal;
 
 constexpr int COLUMNS = 33;
 // The last layer is semi-infinite; the kernel takes it 10 m thick.

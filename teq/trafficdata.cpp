@@ -4,6 +4,7 @@
 #include "regularfile.h"
 #include "safefilewriter.h"
 #include "teqfiles.h"
+#include "textnumber.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,6 +16,9 @@
 
 namespace {
 
+using TextNumber::toInteger;
+using TextNumber::toReal;
+
 const double EXAMPLE3_SHARES[24] = {0.003792792, 0.007585335, 0.007585345, 0.007585335, 0.007585225, 0.025284661,
                                     0.025284522, 0.058996882, 0.058996882, 0.058997559, 0.058996882, 0.058996205,
                                     0.058998903, 0.050569332, 0.050568754, 0.070795444, 0.070797067, 0.070797067,
@@ -24,20 +28,6 @@ bool inRange(double v, double low, double high)
 {
     // A NaN fails both comparisons and is refused with the out-of-range values.
     return v >= low && v <= high;
-}
-
-bool toReal(const QString &text, double &value)
-{
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value);
-}
-
-bool toInteger(const QString &text, int &value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok, 10);
-    return ok;
 }
 
 QString fixed(double v, int decimals)
