@@ -5,6 +5,7 @@
 #include "safefilewriter.h"
 #include "teqfiles.h"
 #include "textnumber.h"
+#include "texttarget.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,10 +15,10 @@
 
 #include <cmath>
 
-namespace {
-
 using TextNumber::toInteger;
 using TextNumber::toReal;
+
+namespace {
 
 const double EXAMPLE3_SHARES[24] = {0.003792792, 0.007585335, 0.007585345, 0.007585335, 0.007585225, 0.025284661,
                                     0.025284522, 0.058996882, 0.058996882, 0.058997559, 0.058996882, 0.058996205,
@@ -237,16 +238,12 @@ bool TrafficData::saveTrafficDataInFile(const QUrl &fichierEnregTraficT)
                                    : TeqFiles::localPath(fichierEnregTraficT);
     ConsoleTrace::line(QStringLiteral("TrafficData::saveTrafficDataInFile : ") + path);
     // The chosen file is replaced only once the whole distribution reached the disk.
-    SafeFileWriter file(path, toHistory ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
-    QTextStream out(file.device());
-    out.setCodec("UTF-8");
-    writeFile(out);
-    out.flush();
-    if (out.status() != QTextStream::Ok) {
-        file.fail(SafeFileWriter::Failure::WriteError);
+    TextTarget target(QStringLiteral("TrafficData::saveTrafficDataInFile"), path,
+                      toHistory ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    if (!target.open())
         return false;
-    }
-    return file.commit();
+    writeFile(target.out());
+    return target.finish();
 }
 
 bool TrafficData::importTrafficDataFromFile(const QUrl &iUrl)
