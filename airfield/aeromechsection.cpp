@@ -130,10 +130,10 @@ private:
     int m_at;
 };
 
-bool readLayers(ItemCursor &c, int n, QList<AeroLayerRecord> &layers)
+bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers)
 {
     // Values persist from one block to the next: a key missing from a block repeats the layer above.
-    AeroLayerRecord r;
+    LayerRecord r;
     for (int b = 0; b < n; ++b) {
         QString item;
         for (;;) {
@@ -396,7 +396,7 @@ int AeroMechSection::resolveMaterials(AeroSectionData &data, const MaterialDB *d
                                       QStringList *replaced)
 {
     for (int i = 0; i < data.layers.size(); ++i) {
-        AeroLayerRecord &layer = data.layers[i];
+        LayerRecord &layer = data.layers[i];
         // 0 is a free layer, 1 to 3 the built-in libraries, which never move.
         if (layer.bibNum <= 3)
             continue;

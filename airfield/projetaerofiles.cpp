@@ -302,7 +302,7 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
     auto *structure = new Structure(this, m_materialDB);
     if (data.hasTitle)
         structure->setTitleText(data.title);
-    for (const AeroLayerRecord &r : data.layers) {
+    for (const LayerRecord &r : data.layers) {
         structure->addLayer(r.epaisseur, r.module, r.nu, r.bibNum, r.bibName, r.matNum, r.materiau, r.matType,
                             r.temperature, r.frequence, r.interface, 0);
         structure->getLayer(structure->getLayerNb() - 1)->setAssise(r.assise);
