@@ -46,9 +46,9 @@ Item {
         project.setProjectAuthor(authorField.text);
         project.setProjectDescriptive(descriptionArea.text);
         project.setProjectWarning(warningArea.text);
-        console.log("initAvionList");
+        mySession.trace("initAvionList");
         project.initAvionList();
-        console.log("initStructureList");
+        mySession.trace("initStructureList");
         project.initStructureList();
         if (module === 0) {
             project.initAvionAdmList();
