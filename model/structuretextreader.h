@@ -3,6 +3,8 @@
 // and the numbered messages they give. A module's reader derives from it and reads its own columns and lines.
 #pragma once
 
+#include "layerrecord.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,20 +18,15 @@ public:
     static constexpr int MAX_LAYERS = 18;
     static constexpr int MAX_VARIANTS = 50;
 
-    // The first eleven columns of a layer row.
-    struct Row
+    // The first eleven columns of a layer row (the other fields of the record stay unread), at the standard 15 °C
+    // and 10 Hz until the row says otherwise.
+    struct Row : LayerRecord
     {
-        double epaisseur = 0.0;
-        double module = 0.0;
-        double nu = 0.0;
-        int bibNum = 0;
-        QString bibName;
-        int matNum = 0;
-        QString materiau;
-        QString matType;
-        double temperature = 15.0;
-        double frequence = 10.0;
-        int interface = 0;
+        Row()
+        {
+            temperature = 15.0;
+            frequence = 10.0;
+        }
         // The row was not bound to a library material.
         bool free = false;
 
