@@ -5,13 +5,16 @@
 #include "materialdb.h"
 #include "regularfile.h"
 #include "stringitemreader.h"
+#include "textnumber.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
-#include <cmath>
+
+using TextNumber::toInteger;
+using TextNumber::toReal;
 
 namespace {
 
@@ -75,20 +78,6 @@ template <std::size_t N> int keyIndex(const KeyDef (&keys)[N], const QString &it
     return -1;
 }
 
-bool toReal(const QString &text, double &value)
-{
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value);
-}
-
-bool toInteger(const QString &text, int &value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok, 10);
-    return ok;
-}
-
 bool valid(Kind kind, const QString &text)
 {
     double r = 0.0;
@@ -141,10 +130,10 @@ private:
     int m_at;
 };
 
-bool readLayers(ItemCursor &c, int n, QList<AeroLayerRecord> &layers)
+bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers)
 {
     // Values persist from one block to the next: a key missing from a block repeats the layer above.
-    AeroLayerRecord r;
+    LayerRecord r;
     for (int b = 0; b < n; ++b) {
         QString item;
         for (;;) {
@@ -407,7 +396,7 @@ int AeroMechSection::resolveMaterials(AeroSectionData &data, const MaterialDB *d
                                       QStringList *replaced)
 {
     for (int i = 0; i < data.layers.size(); ++i) {
-        AeroLayerRecord &layer = data.layers[i];
+        LayerRecord &layer = data.layers[i];
         // 0 is a free layer, 1 to 3 the built-in libraries, which never move.
         if (layer.bibNum <= 3)
             continue;

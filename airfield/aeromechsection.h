@@ -3,6 +3,8 @@
 // read whole into plain values and checked to its end marker before anything of the project changes.
 #pragma once
 
+#include "layerrecord.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,23 +13,6 @@
 class AvionDB;
 class MaterialDB;
 class QIODevice;
-
-// One layer block as stored.
-struct AeroLayerRecord
-{
-    double epaisseur = 0.0; // m
-    double module = 0.0;    // MPa
-    double nu = 0.0;
-    int bibNum = 0;
-    QString bibName;
-    int matNum = 0;
-    QString materiau;
-    QString matType;
-    double temperature = 0.0; // °C
-    double frequence = 0.0;   // Hz
-    int interface = 0;
-    int assise = 0;
-};
 
 // The values of one admissible-value or aircraft block, as (key index, value text) in file order.
 using AeroKeyValues = QList<QPair<int, QString>>;
@@ -52,7 +37,7 @@ struct AeroSectionData
     bool rigidBedrock = false;
     bool hasTypeFondGnt = false;
     int typeFondGnt = 0;
-    QList<AeroLayerRecord> layers;
+    QList<LayerRecord> layers;
     bool hasAssise = false;
     int topAssise = -1;
     int bottomAssise = -1;

@@ -11,6 +11,7 @@
 #include "projetaero.h"
 #include "safefilewriter.h"
 #include "structure.h"
+#include "texttarget.h"
 
 #include <QDate>
 #include <QDir>
@@ -21,35 +22,6 @@
 #include <memory>
 
 namespace {
-
-// An export file that each export appends to, with its text stream: an export reaches the file whole, or the file
-// keeps its old end.
-struct ExportFile
-{
-    SafeFileWriter file;
-    QTextStream out;
-    explicit ExportFile(const QString &path) : file(path, SafeFileWriter::Mode::Append) {}
-    bool open()
-    {
-        if (file.path().isEmpty()) {
-            file.fail(SafeFileWriter::Failure::NoPath);
-            return false;
-        }
-        out.setDevice(file.device());
-        out.setCodec("UTF-8");
-        out.setLocale(QLocale::c());
-        return true;
-    }
-    bool finish()
-    {
-        out.flush();
-        if (out.status() != QTextStream::Ok) {
-            file.fail(SafeFileWriter::Failure::WriteError);
-            return false;
-        }
-        return file.commit();
-    }
-};
 
 QString stamp()
 {
@@ -121,11 +93,12 @@ bool ProjetAero::exportDetailResultPoint(const QList<int> &avion, const QList<do
         std::min({avion.size(), x.size(), y.size(), couche.size(), z.size(), resultat.size(), strResult.size()});
     if (n == 0 || !m_calculGrille)
         return false;
-    ExportFile f(exportFilePath());
+    // Each export is appended to the export file: it reaches the file whole, or the file keeps its old end.
+    TextTarget f(QStringLiteral("ProjetAero::exportDetailResultPoint"), exportFilePath(), SafeFileWriter::Mode::Append);
     if (!f.open())
         return false;
     const QString sep(m_sepColonnes);
-    QTextStream &out = f.out;
+    QTextStream &out = f.out();
     out << '\n' << "# " << tr("Resultats détaillés en un point") << '\n';
     out << "# " << stamp() << '\n';
     out << tr("avion ") << sep << " x " << sep << " y " << sep << tr(" couche ") << sep << " z " << sep
@@ -148,11 +121,11 @@ bool ProjetAero::exportDetailResultLine(const QString &abscisse, const QString &
     const QStringList key = m_dataLine->getNomFct(0).split(QLatin1Char('/'));
     if (key.size() < 5)
         return false;
-    ExportFile f(exportFilePath());
+    TextTarget f(QStringLiteral("ProjetAero::exportDetailResultLine"), exportFilePath(), SafeFileWriter::Mode::Append);
     if (!f.open())
         return false;
     const int code = key.at(1).toInt();
-    QTextStream &out = f.out;
+    QTextStream &out = f.out();
     out << '\n' << "# " << tr("Resultats détaillés suivant une ligne") << '\n';
     out << "# " << stamp() << '\n';
     out << "# " << tr("Direction : ") << (code == 0 ? " X " : code == 1 ? " Y " : " Z ") << '\n';
@@ -187,13 +160,13 @@ bool ProjetAero::exportDetailResultPlan()
     const QStringList key = m_dataPlan->getPlanKey().split(QLatin1Char('/'));
     if (key.size() < 5)
         return false;
-    ExportFile f(exportFilePath());
+    TextTarget f(QStringLiteral("ProjetAero::exportDetailResultPlan"), exportFilePath(), SafeFileWriter::Mode::Append);
     if (!f.open())
         return false;
     const int code = key.at(1).toInt();
     const QString result = key.mid(4).join(QLatin1Char('/'));
     const QString sep(m_sepColonnes);
-    QTextStream &out = f.out;
+    QTextStream &out = f.out();
     out << '\n' << "# " << tr("Resultats détaillés suivant un plan") << '\n';
     out << "# " << stamp() << '\n';
     out << tr("# Avion : ") << libelleAvion(key.at(0).toInt()) << '\n';
@@ -231,11 +204,11 @@ bool ProjetAero::exportDamageDatas(bool balayage, int plan, int couche)
         ConsoleTrace::line(QStringLiteral("ProjetAero::exportDamageDatas ERROR : plan not found"));
         return false;
     }
-    ExportFile f(exportFilePath());
+    TextTarget f(QStringLiteral("ProjetAero::exportDamageDatas"), exportFilePath(), SafeFileWriter::Mode::Append);
     if (!f.open())
         return false;
     const QString sep(m_sepColonnes);
-    QTextStream &out = f.out;
+    QTextStream &out = f.out();
     out << '\n' << "# " << tr("Dommages") << '\n';
     out << stamp() << '\n';
     out << "# " << tr("Couche : ") << layerLabel(m_structures.value(0), couche) << '\n';
@@ -264,22 +237,15 @@ bool ProjetAero::saveOptimisationInFile(const QString &consoleOptimisation, cons
 {
     bool append = false;
     const QString path = historyTarget(fichierSauveStructure, append);
-    if (path.isEmpty()) {
-        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
-        return false;
-    }
     // The report replaces the chosen file, or is appended to the history, whole or not at all.
-    SafeFileWriter file(path, append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
-    QTextStream out(file.device());
-    out.setCodec("UTF-8");
+    TextTarget target(QStringLiteral("ProjetAero::saveOptimisationInFile"), path,
+                      append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    if (!target.open())
+        return false;
+    QTextStream &out = target.out();
     out << tr("Vorel 2 Aéronautique") << '\n' << tr("Optimisation") << '\n' << '\n';
     out << QDate::currentDate().toString(tr("dd/MM/yyyy")) << tr(" à ") << QTime::currentTime().toString(tr("hh:mm:ss"))
         << '\n';
     out << tr("Sorties de l'optimisation : ") << '\n' << consoleOptimisation << '\n' << "1\n\n";
-    out.flush();
-    if (out.status() != QTextStream::Ok) {
-        file.fail(SafeFileWriter::Failure::WriteError);
-        return false;
-    }
-    return file.commit();
+    return target.finish();
 }

@@ -10,6 +10,7 @@
 #include "safefilewriter.h"
 #include "stringitemwriter.h"
 #include "structure.h"
+#include "texttarget.h"
 #include "trafic.h"
 
 #include <QDate>
@@ -301,7 +302,7 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
     auto *structure = new Structure(this, m_materialDB);
     if (data.hasTitle)
         structure->setTitleText(data.title);
-    for (const AeroLayerRecord &r : data.layers) {
+    for (const LayerRecord &r : data.layers) {
         structure->addLayer(r.epaisseur, r.module, r.nu, r.bibNum, r.bibName, r.matNum, r.materiau, r.matType,
                             r.temperature, r.frequence, r.interface, 0);
         structure->getLayer(structure->getLayerNb() - 1)->setAssise(r.assise);
@@ -362,16 +363,12 @@ bool ProjetAero::saveTraficInFile(const QUrl &fichierSauveStructure, int intForm
     const QString time = QTime::currentTime().toString(tr("hh:mm:ss"));
     bool append = false;
     const QString path = historyTarget(fichierSauveStructure, append);
-    ConsoleTrace::line(QStringLiteral("T0003-2 cpp saveStructureInFile : ") + path);
-    if (path.isEmpty()) {
-        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
-        return false;
-    }
     // The text replaces the chosen file, or is appended to the history, whole or not at all.
-    SafeFileWriter file(path, append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
-    QTextStream out(file.device());
-    out.setCodec("UTF-8");
-    out.setLocale(QLocale::c());
+    TextTarget target(QStringLiteral("ProjetAero::saveTraficInFile"), path,
+                      append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    if (!target.open())
+        return false;
+    QTextStream &out = target.out();
     if (intFormat == 2) {
         out << tr("Vorel 2 Aéronautique") << '\n' << tr("Trafic") << '\n' << '\n';
         out << date << " à " << time << '\n';
@@ -389,12 +386,7 @@ bool ProjetAero::saveTraficInFile(const QUrl &fichierSauveStructure, int intForm
         }
         out << "1\n\n";
     }
-    out.flush();
-    if (out.status() != QTextStream::Ok) {
-        file.fail(SafeFileWriter::Failure::WriteError);
-        return false;
-    }
-    return file.commit();
+    return target.finish();
 }
 
 bool ProjetAero::saveStructureInFile(int i, const QString &structureTitle, const QUrl &fichierSauveStructure,
@@ -404,17 +396,15 @@ bool ProjetAero::saveStructureInFile(int i, const QString &structureTitle, const
     const QString time = QTime::currentTime().toString(tr("hh:mm:ss"));
     bool append = false;
     const QString path = historyTarget(fichierSauveStructure, append);
-    ConsoleTrace::line(QStringLiteral("T0003-2 cpp saveStructureInFile : ") + path);
+    TextTarget target(QStringLiteral("ProjetAero::saveStructureInFile"), path,
+                      append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
     const Structure *s = m_structures.value(i);
     // A structure that does not exist has nothing to record: nothing is written, so no file is emptied.
-    if (path.isEmpty() || !s) {
-        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
+    if (!s)
+        return target.fail(QStringLiteral("structure absente"));
+    if (!target.open())
         return false;
-    }
-    SafeFileWriter file(path, append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
-    QTextStream out(file.device());
-    out.setCodec("UTF-8");
-    out.setLocale(QLocale::c());
+    QTextStream &out = target.out();
     const int n = s->getLayerNb();
     const bool longForm = intFormat == 2;
     const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
@@ -472,10 +462,5 @@ bool ProjetAero::saveStructureInFile(int i, const QString &structureTitle, const
         }
     }
     out << "1\n\n";
-    out.flush();
-    if (out.status() != QTextStream::Ok) {
-        file.fail(SafeFileWriter::Failure::WriteError);
-        return false;
-    }
-    return file.commit();
+    return target.finish();
 }

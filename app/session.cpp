@@ -513,6 +513,11 @@ void Session::setColorTheme(int value)
 
 // ---- history
 
+void Session::trace(const QString &text) const
+{
+    ConsoleTrace::line(text);
+}
+
 bool Session::separateurDansLHistorique()
 {
     QFile history(Platform::withoutDriveSlash(m_historicalFile));

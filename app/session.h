@@ -182,6 +182,8 @@ public:
 
     // History separator in "UserLog.out".
     Q_INVOKABLE bool separateurDansLHistorique();
+    // A line of the program's console trace, for the pages: they trace as the C++ does, on standard output.
+    Q_INVOKABLE void trace(const QString &text) const;
     Q_INVOKABLE void setHistoricalFile(const QString &path) { m_historicalFile = path; }
     QString historicalFile() const { return m_historicalFile; }
     QString workingDirectory() const { return m_workingDir; }

@@ -299,7 +299,7 @@ bool FrostProject::saveStructureInFile(int i, const QString &structureTitle, con
         s && FrostStructureTextFile::writeText(
                  path, FrostStructureTextFile::structureText(*s, m_materialDB, structureTitle, intFormat), toLog);
     if (!written)
-        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureGelInFile"));
+        ConsoleTrace::line(QStringLiteral("ERREUR : FrostProject::saveStructureInFile"));
     return written;
 }
 
@@ -315,7 +315,7 @@ bool FrostProject::saveStructureInHistoricalFile(int i, const QString &structure
         s && format == 2 &&
         FrostStructureTextFile::writeText(path, FrostStructureTextFile::historyText(*s, structureTitle), toLog);
     if (!written)
-        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInHFile"));
+        ConsoleTrace::line(QStringLiteral("ERREUR : FrostProject::saveStructureInHistoricalFile"));
     return written;
 }
 

@@ -61,22 +61,22 @@ const Keys<FrostProject> METEO_KEYS = {{"Ki", &FrostProject::setKi},
                                        {"MeteoStationType", &FrostProject::setMeteoStationType},
                                        {"MeteoStationNb", &FrostProject::setMeteoStationNb},
                                        {"MeteoStationName", &FrostProject::setMeteoStationName}};
-const Keys<FrostSectionLayer> LAYER_KEYS = {{"EpaisseurStructure", &FrostSectionLayer::epaisseur},
-                                            {"ModuleStructure", &FrostSectionLayer::module},
-                                            {"NuStructure", &FrostSectionLayer::nu},
-                                            {"BibNumStructure", &FrostSectionLayer::bibNum},
-                                            {"BibNameStructure", &FrostSectionLayer::bibName},
-                                            {"MatNumStructure", &FrostSectionLayer::matNum},
-                                            {"MateriauStructure", &FrostSectionLayer::materiau},
-                                            {"MatTypeStructure", &FrostSectionLayer::matType},
-                                            {"TempStructure", &FrostSectionLayer::temperature},
-                                            {"FreqStructure", &FrostSectionLayer::frequence},
-                                            {"InterfStructure", &FrostSectionLayer::interface},
-                                            {"BibNumMateriauTypeStructure", &FrostSectionLayer::bibNumMatType},
-                                            {"RoStructure", &FrostSectionLayer::ro},
-                                            {"WStructure", &FrostSectionLayer::w},
-                                            {"LDangStructure", &FrostSectionLayer::ldang},
-                                            {"LDagStructure", &FrostSectionLayer::ldag}};
+const Keys<LayerRecord> LAYER_KEYS = {{"EpaisseurStructure", &LayerRecord::epaisseur},
+                                      {"ModuleStructure", &LayerRecord::module},
+                                      {"NuStructure", &LayerRecord::nu},
+                                      {"BibNumStructure", &LayerRecord::bibNum},
+                                      {"BibNameStructure", &LayerRecord::bibName},
+                                      {"MatNumStructure", &LayerRecord::matNum},
+                                      {"MateriauStructure", &LayerRecord::materiau},
+                                      {"MatTypeStructure", &LayerRecord::matType},
+                                      {"TempStructure", &LayerRecord::temperature},
+                                      {"FreqStructure", &LayerRecord::frequence},
+                                      {"InterfStructure", &LayerRecord::interface},
+                                      {"BibNumMateriauTypeStructure", &LayerRecord::bibNumMatType},
+                                      {"RoStructure", &LayerRecord::ro},
+                                      {"WStructure", &LayerRecord::w},
+                                      {"LDangStructure", &LayerRecord::ldang},
+                                      {"LDagStructure", &LayerRecord::ldag}};
 
 QString key(const QString &name)
 {
@@ -238,7 +238,7 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
         return true;
     };
 
-    FrostSectionLayer working;
+    LayerRecord working;
     while (in.readItem(item)) {
         const QString name = keyName(item);
         if (name.isEmpty())
@@ -367,7 +367,7 @@ void FrostSection::apply(FrostProject &project, const FrostSectionData &data)
         s->setTitleText(data.title);
     if (data.hasIndexZpf)
         s->setIndexLayerZpf(data.indexZpf);
-    for (const FrostSectionLayer &l : data.layers)
+    for (const LayerRecord &l : data.layers)
         s->addLayer(l.epaisseur, l.module, l.nu, l.bibNum, l.bibName, l.matNum, l.materiau, l.matType, l.temperature,
                     l.frequence, l.interface, 0, l.ro, l.w, l.ldang, l.ldag, l.bibNumMatType);
 

@@ -4,6 +4,8 @@
 // damaged file leaves the project as it was.
 #pragma once
 
+#include "layerrecord.h"
+
 #include <QList>
 #include <QMap>
 #include <QPointF>
@@ -15,26 +17,6 @@ class QIODevice;
 class StringItemReader;
 class StringItemWriter;
 
-struct FrostSectionLayer
-{
-    double epaisseur = 0.0; // m
-    double module = 0.0;    // MPa
-    double nu = 0.0;
-    int bibNum = 0;
-    QString bibName;
-    int matNum = 0;
-    QString materiau;
-    QString matType;
-    double temperature = 0.0; // degC
-    double frequence = 0.0;   // Hz
-    int interface = 0;
-    int bibNumMatType = 0;
-    double ro = 0.0;    // kg/m3
-    double w = 0.0;     // %
-    double ldang = 0.0; // W/(m.degC)
-    double ldag = 0.0;  // W/(m.degC)
-};
-
 // What a reading found; a field whose key was absent keeps its "has" flag false and the project's value is kept.
 struct FrostSectionData
 {
@@ -43,7 +25,7 @@ struct FrostSectionData
     QString title;
     bool hasIndexZpf = false;
     int indexZpf = 0;
-    QList<FrostSectionLayer> layers;
+    QList<LayerRecord> layers;
 
     // Qpf values in the order of their keys; present[i] tells which were read.
     QVector<QString> qpfValues;

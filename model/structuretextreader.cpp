@@ -5,12 +5,16 @@
 #include "modelcodes.h"
 #include "regularfile.h"
 #include "structurefilemessage.h"
+#include "textnumber.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextCodec>
 
 #include <cmath>
+
+using TextNumber::toInteger;
+using TextNumber::toReal;
 
 namespace {
 
@@ -57,20 +61,6 @@ int StructureTextReader::readLines(const QString &path, QStringList &lines)
             l.chop(1);
     }
     return 0;
-}
-
-bool StructureTextReader::toReal(const QString &text, double &value)
-{
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value);
-}
-
-bool StructureTextReader::toInteger(const QString &text, int &value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok, 10);
-    return ok;
 }
 
 QString StructureTextReader::freeLibraryName()

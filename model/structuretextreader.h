@@ -3,6 +3,8 @@
 // and the numbered messages they give. A module's reader derives from it and reads its own columns and lines.
 #pragma once
 
+#include "layerrecord.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,20 +18,15 @@ public:
     static constexpr int MAX_LAYERS = 18;
     static constexpr int MAX_VARIANTS = 50;
 
-    // The first eleven columns of a layer row.
-    struct Row
+    // The first eleven columns of a layer row (the other fields of the record stay unread), at the standard 15 °C
+    // and 10 Hz until the row says otherwise.
+    struct Row : LayerRecord
     {
-        double epaisseur = 0.0;
-        double module = 0.0;
-        double nu = 0.0;
-        int bibNum = 0;
-        QString bibName;
-        int matNum = 0;
-        QString materiau;
-        QString matType;
-        double temperature = 15.0;
-        double frequence = 10.0;
-        int interface = 0;
+        Row()
+        {
+            temperature = 15.0;
+            frequence = 10.0;
+        }
         // The row was not bound to a library material.
         bool free = false;
 
@@ -52,9 +49,6 @@ public:
     // The lines of the file at path, without their line ends; 0, else the message code of the failure (3 a name
     // without a structure file's suffix, 2 a file that cannot be opened or is not a regular file of a reasonable size).
     static int readLines(const QString &path, QStringList &lines);
-    // A number that is finite, an integer in base 10; surrounding blanks are allowed.
-    static bool toReal(const QString &text, double &value);
-    static bool toInteger(const QString &text, int &value);
     // The library name of a free layer in the long form.
     static QString freeLibraryName();
 

@@ -181,7 +181,7 @@ ApplicationWindow {
     }
     Component.onCompleted: {
         k2 = k1;
-        console.log("MAIN Taille de k : " + styleGraphique.k);
+        mySession.trace("MAIN Taille de k : " + styleGraphique.k);
         changeColorTheme(1);
         config.screenKnown();
     }

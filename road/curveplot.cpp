@@ -119,32 +119,30 @@ QVariantList CurvePlot::drawnCurves() const
 
 void CurvePlot::pltInit()
 {
+    PlotWindow &v = m_view;
     if (m_data && m_selected > 0) {
         if (m_invZ) {
-            m_xo = m_data->getMinY();
-            m_yo = m_data->getMinX();
-            m_dx = m_data->getDY();
-            m_dy = m_data->getDX();
+            v.xo = m_data->getMinY();
+            v.yo = m_data->getMinX();
+            v.dx = m_data->getDY();
+            v.dy = m_data->getDX();
         } else {
-            m_xo = m_data->getMinX();
-            m_yo = m_data->getMinY();
-            m_dx = m_data->getDX();
-            m_dy = m_data->getDY();
+            v.xo = m_data->getMinX();
+            v.yo = m_data->getMinY();
+            v.dx = m_data->getDX();
+            v.dy = m_data->getDY();
         }
     } else {
-        m_xo = 0;
-        m_yo = 0;
-        m_dx = 1;
-        m_dy = 1;
+        v = PlotWindow();
     }
     // A curve whose values are all equal still gets a window around it.
-    if (!(m_dx > 0) || !std::isfinite(m_dx)) {
-        m_dx = 1;
-        m_xo -= 0.5;
+    if (!(v.dx > 0) || !std::isfinite(v.dx)) {
+        v.dx = 1;
+        v.xo -= 0.5;
     }
-    if (!(m_dy > 0) || !std::isfinite(m_dy)) {
-        m_dy = 1;
-        m_yo -= 0.5;
+    if (!(v.dy > 0) || !std::isfinite(v.dy)) {
+        v.dy = 1;
+        v.yo -= 0.5;
     }
     pltUpdate();
 }
@@ -183,42 +181,30 @@ QString CurvePlot::tickText(double value, double step)
 
 void CurvePlot::pltUpdate()
 {
-    m_stepX = stepFor(m_dx);
-    m_stepY = stepFor(m_dy);
-    m_gradX = gradCount(m_dx, m_stepX, false);
-    m_gradY = gradCount(m_dy, m_stepY, true);
+    const PlotWindow &v = m_view;
+    m_stepX = stepFor(v.dx);
+    m_stepY = stepFor(v.dy);
+    m_gradX = gradCount(v.dx, m_stepX, false);
+    m_gradY = gradCount(v.dy, m_stepY, true);
     if (m_data && m_selected > 0) {
         if (m_invZ)
-            m_data->updatePFunct(m_yo, m_yo + m_dy, m_xo, m_xo + m_dx);
+            m_data->updatePFunct(v.yo, v.yo + v.dy, v.xo, v.xo + v.dx);
         else
-            m_data->updatePFunct(m_xo, m_xo + m_dx, m_yo, m_yo + m_dy);
+            m_data->updatePFunct(v.xo, v.xo + v.dx, v.yo, v.yo + v.dy);
     }
     emit viewChanged();
 }
 
 bool CurvePlot::zoom(double factor, double px, double py, bool horizontal, bool vertical)
 {
-    if (!(factor > 0) || !std::isfinite(factor))
+    if (!m_view.zoom(factor, px, py, horizontal, vertical, MIN_SPAN, MIN_SPAN))
         return false;
-    if ((horizontal && m_dx * factor < MIN_SPAN) || (vertical && m_dy * factor < MIN_SPAN))
-        return false;
-    if (horizontal) {
-        m_xo = px - (px - m_xo) * factor;
-        m_dx *= factor;
-    }
-    if (vertical) {
-        m_yo = py - (py - m_yo) * factor;
-        m_dy *= factor;
-    }
     pltUpdate();
     return true;
 }
 
 void CurvePlot::pan(double ddx, double ddy)
 {
-    if (!std::isfinite(ddx) || !std::isfinite(ddy))
-        return;
-    m_xo += ddx;
-    m_yo += ddy;
-    pltUpdate();
+    if (m_view.pan(ddx, ddy))
+        pltUpdate();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "canvasdata.h"
+#include "plotwindow.h"
 
 #include <QColor>
 #include <QObject>
@@ -39,10 +40,10 @@ public:
     int selectedCount() const { return m_selected; }
     bool invZ() const { return m_invZ; }
     void setInvZ(bool inv);
-    double xo() const { return m_xo; }
-    double yo() const { return m_yo; }
-    double dx() const { return m_dx; }
-    double dy() const { return m_dy; }
+    double xo() const { return m_view.xo; }
+    double yo() const { return m_view.yo; }
+    double dx() const { return m_view.dx; }
+    double dy() const { return m_view.dy; }
     double deltaMinX() const { return m_stepX; }
     double deltaMinY() const { return m_stepY; }
     int nbGradX() const { return m_gradX; }
@@ -56,7 +57,7 @@ public:
     // The view fitted to the selected curves.
     Q_INVOKABLE void pltInit();
     // Zoom by factor (below 1 zooms in) about the point (px, py) in data units; each axis only when its flag is set.
-    // Refused (false) when a span would fall below the smallest span.
+    // Refused (false) when a span would fall below the smallest span or for a number that is not finite.
     Q_INVOKABLE bool zoom(double factor, double px, double py, bool horizontal, bool vertical);
     // Moves the window by (ddx, ddy) data units.
     Q_INVOKABLE void pan(double ddx, double ddy);
@@ -85,10 +86,7 @@ private:
     QVariantList m_curves;
     int m_selected = 0;
     bool m_invZ = true;
-    double m_xo = 0;
-    double m_yo = 0;
-    double m_dx = 1;
-    double m_dy = 1;
+    PlotWindow m_view;
     double m_stepX = MIN_SPAN;
     double m_stepY = MIN_SPAN;
     int m_gradX = 0;

@@ -275,29 +275,28 @@ bool StdRoadProject::saveStructureInFile(int i, const QString &structureTitle, c
     QList<Structure *> structures;
     for (const QPointer<Structure> &s : m_structures)
         structures << s.data();
-    TextTarget target(path, historyLogLocalPath());
-    if ((!fichierSauveStructure.isEmpty() && path.isEmpty()) || !target.open()) {
-        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
+    TextTarget target(QStringLiteral("StdRoadProject::saveStructureInFile"), path, historyLogLocalPath());
+    // An address that names no local file must not fall back on the log.
+    if (!fichierSauveStructure.isEmpty() && path.isEmpty())
+        return target.fail();
+    if (!target.open())
         return false;
-    }
     if (!StructureTextFile::write(target.out(), structures, i, structureTitle, variantNb, variantCode, intFormat == 2,
-                                  date, time)) {
-        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile : structure ou variante absente"));
-        target.out().setStatus(QTextStream::WriteFailed);
-        target.finish();
-        return false;
-    }
+                                  date, time))
+        return target.fail(QStringLiteral("structure ou variante absente"));
     return target.finish();
 }
 
 void StdRoadProject::writeStructureInHF(int iStruct)
 {
     const Structure *s = getStruct(iStruct);
-    TextTarget target(QString(), historyLogLocalPath());
-    if (!s || !target.open()) {
-        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::writeStructureInHF"));
+    TextTarget target(QStringLiteral("StdRoadProject::writeStructureInHF"), QString(), historyLogLocalPath());
+    if (!s) {
+        target.fail(QStringLiteral("structure absente"));
         return;
     }
+    if (!target.open())
+        return;
     StructureTextFile::writeHistoryBlock(target.out(), *s);
     target.finish();
 }
@@ -476,7 +475,7 @@ bool StdRoadProject::saveJumelageInFile(const QUrl &fichierSauveCharge, int intF
         ConsoleTrace::line(QStringLiteral("ERREUR : StdRoadProject::WrExtarge"));
         return false;
     }
-    TextTarget target(path, historyLogLocalPath());
+    TextTarget target(QStringLiteral("StdRoadProject::saveJumelageInFile"), path, historyLogLocalPath());
     if ((!fichierSauveCharge.isEmpty() && path.isEmpty()) || !target.open())
         return false;
     QTextStream &out = target.out();
@@ -500,7 +499,7 @@ bool StdRoadProject::saveTraficRoutierInFile(const QUrl &fichierSauveTrafic, int
         return false;
     }
     const QString path = exportPath(fichierSauveTrafic);
-    TextTarget target(path, historyLogLocalPath());
+    TextTarget target(QStringLiteral("StdRoadProject::saveTraficRoutierInFile"), path, historyLogLocalPath());
     if ((!fichierSauveTrafic.isEmpty() && path.isEmpty()) || !target.open())
         return false;
     RoadTextExports::writeTraffic(target.out(), *m_trafic, m_structureTitle, stamp);
@@ -516,7 +515,7 @@ bool StdRoadProject::saveAVInFile(int i, const QString &structureTitle, const QU
     }
     const Structure *s = getStruct(i);
     const QString path = exportPath(fichierSauveVa);
-    TextTarget target(path, historyLogLocalPath());
+    TextTarget target(QStringLiteral("StdRoadProject::saveAVInFile"), path, historyLogLocalPath());
     if (!s || (!fichierSauveVa.isEmpty() && path.isEmpty()) || !target.open())
         return false;
     RoadTextExports::writeAdmissibleValues(target.out(), *s, structureTitle, stamp);
@@ -532,7 +531,7 @@ bool StdRoadProject::saveFastResultsInFile(int j, const QString &structureTitle,
     // Without a quick calculation there is nothing to write.
     if (intFormat != 2 || !getFastResult(0))
         return false;
-    TextTarget target(path, historyLogLocalPath());
+    TextTarget target(QStringLiteral("StdRoadProject::saveFastResultsInFile"), path, historyLogLocalPath());
     if ((!fichierSauveResultat.isEmpty() && path.isEmpty()) || !target.open())
         return false;
     RoadTextExports::writeResults(target.out(), *this, structureTitle, stamp);

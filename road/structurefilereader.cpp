@@ -6,9 +6,13 @@
 #include "materialdb.h"
 #include "structure.h"
 #include "structurefilemessage.h"
+#include "textnumber.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+
+using TextNumber::toInteger;
+using TextNumber::toReal;
 
 namespace {
 

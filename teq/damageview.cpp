@@ -28,40 +28,28 @@ void DamageView::fit(double x0, double x1, double y0, double y1)
         x0 = x1 = 0;
     if (!std::isfinite(y0) || !std::isfinite(y1))
         y0 = y1 = 0;
-    m_dx = widened(x0, x1);
-    m_dy = widened(y0, y1);
-    m_xo = x1 > x0 ? x0 : x0 - m_dx / 2;
-    m_yo = y1 > y0 ? y0 : y0 - m_dy / 2;
-    m_minDx = m_dx * MIN_ZOOM;
-    m_minDy = m_dy * MIN_ZOOM;
+    PlotWindow &v = m_view;
+    v.dx = widened(x0, x1);
+    v.dy = widened(y0, y1);
+    v.xo = x1 > x0 ? x0 : x0 - v.dx / 2;
+    v.yo = y1 > y0 ? y0 : y0 - v.dy / 2;
+    m_minDx = v.dx * MIN_ZOOM;
+    m_minDy = v.dy * MIN_ZOOM;
     emit viewChanged();
 }
 
 bool DamageView::zoom(double factor, double px, double py, bool horizontal, bool vertical)
 {
-    if (!(factor > 0) || !std::isfinite(factor) || !std::isfinite(px) || !std::isfinite(py))
+    if (!m_view.zoom(factor, px, py, horizontal, vertical, m_minDx, m_minDy))
         return false;
-    if ((horizontal && m_dx * factor < m_minDx) || (vertical && m_dy * factor < m_minDy))
-        return false;
-    if (horizontal) {
-        m_xo = px - (px - m_xo) * factor;
-        m_dx *= factor;
-    }
-    if (vertical) {
-        m_yo = py - (py - m_yo) * factor;
-        m_dy *= factor;
-    }
     emit viewChanged();
     return true;
 }
 
 void DamageView::pan(double ddx, double ddy)
 {
-    if (!std::isfinite(ddx) || !std::isfinite(ddy))
-        return;
-    m_xo += ddx;
-    m_yo += ddy;
-    emit viewChanged();
+    if (m_view.pan(ddx, ddy))
+        emit viewChanged();
 }
 
 double DamageView::niceStep(double span)

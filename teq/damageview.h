@@ -2,6 +2,8 @@
 // the mouse asks for. Damages are often far below one, so steps go as low as the values need.
 #pragma once
 
+#include "plotwindow.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,17 +24,18 @@ public:
 
     explicit DamageView(QObject *parent = nullptr);
 
-    double xo() const { return m_xo; }
-    double yo() const { return m_yo; }
-    double dx() const { return m_dx; }
-    double dy() const { return m_dy; }
-    double stepX() const { return niceStep(m_dx); }
-    double stepY() const { return niceStep(m_dy); }
+    double xo() const { return m_view.xo; }
+    double yo() const { return m_view.yo; }
+    double dx() const { return m_view.dx; }
+    double dy() const { return m_view.dy; }
+    double stepX() const { return niceStep(m_view.dx); }
+    double stepY() const { return niceStep(m_view.dy); }
 
     // Shows x0..x1 by y0..y1; an empty or reversed range is widened so that the view always has a span.
     Q_INVOKABLE void fit(double x0, double x1, double y0, double y1);
     // Zoom by factor (below 1 zooms in) about (px, py) in data units, each axis only when its flag is set.
-    // Refused (false) below the smallest span or for a factor that is not a positive number.
+    // Refused (false) below the smallest span, for a factor that is not a positive number or for a number that is
+    // not finite.
     Q_INVOKABLE bool zoom(double factor, double px, double py, bool horizontal, bool vertical);
     Q_INVOKABLE void pan(double ddx, double ddy);
 
@@ -47,10 +50,7 @@ signals:
     void viewChanged();
 
 private:
-    double m_xo = 0;
-    double m_yo = 0;
-    double m_dx = 1;
-    double m_dy = 1;
+    PlotWindow m_view;
     double m_minDx = MIN_ZOOM;
     double m_minDy = MIN_ZOOM;
 };

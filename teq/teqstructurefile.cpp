@@ -9,11 +9,16 @@
 #include "structuretextreader.h"
 #include "teqfiles.h"
 #include "teqstructuremessage.h"
+#include "textnumber.h"
+#include "texttarget.h"
 
 #include <QDateTime>
 #include <QTextStream>
 
 #include <memory>
+
+using TextNumber::toInteger;
+using TextNumber::toReal;
 
 namespace {
 
@@ -204,12 +209,14 @@ bool ProjetTEq::saveStructureInFile(const QString &structureTitle, const QUrl &f
     // Without a file the structure is appended to the history; either way the text reaches the disk whole or the file
     // stays as it was.
     const bool toHistory = fichierSauveStructure.isEmpty();
-    SafeFileWriter file(toHistory ? QStringLiteral("historique.out") : TeqFiles::localPath(fichierSauveStructure),
-                        toHistory ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    TextTarget target(QStringLiteral("ProjetTEq::saveStructureInFile"),
+                      toHistory ? QStringLiteral("historique.out") : TeqFiles::localPath(fichierSauveStructure),
+                      toHistory ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    if (!target.open())
+        return false;
     const bool wide = format != 0;
     const QDateTime now = QDateTime::currentDateTime();
-    QTextStream out(file.device());
-    out.setCodec("UTF-8");
+    QTextStream &out = target.out();
     const int n = m_structure->getLayerNb();
     out << "Vorel 2\n"
         << "Structure" << (wide ? QStringLiteral(" (Module température équivalente)") : QString()) << '\n'
@@ -223,14 +230,7 @@ bool ProjetTEq::saveStructureInFile(const QString &structureTitle, const QUrl &f
     out << "Nombre de variantes :\t0\n"
         << QStringLiteral("Code de variante (0: pas de variante, 1: épaisseur, 2: module E) :\t") << 0 << '\n'
         << "1\n";
-    out.flush();
-    if (out.status() != QTextStream::Ok)
-        file.fail(SafeFileWriter::Failure::WriteError);
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::saveStructureInFile"));
-        return false;
-    }
-    return true;
+    return target.finish();
 }
 
 QString ProjetTEq::getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const

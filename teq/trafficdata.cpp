@@ -4,6 +4,8 @@
 #include "regularfile.h"
 #include "safefilewriter.h"
 #include "teqfiles.h"
+#include "textnumber.h"
+#include "texttarget.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,6 +14,9 @@
 #include <QTextStream>
 
 #include <cmath>
+
+using TextNumber::toInteger;
+using TextNumber::toReal;
 
 namespace {
 
@@ -24,20 +29,6 @@ bool inRange(double v, double low, double high)
 {
     // A NaN fails both comparisons and is refused with the out-of-range values.
     return v >= low && v <= high;
-}
-
-bool toReal(const QString &text, double &value)
-{
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value);
-}
-
-bool toInteger(const QString &text, int &value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok, 10);
-    return ok;
 }
 
 QString fixed(double v, int decimals)
@@ -247,16 +238,12 @@ bool TrafficData::saveTrafficDataInFile(const QUrl &fichierEnregTraficT)
                                    : TeqFiles::localPath(fichierEnregTraficT);
     ConsoleTrace::line(QStringLiteral("TrafficData::saveTrafficDataInFile : ") + path);
     // The chosen file is replaced only once the whole distribution reached the disk.
-    SafeFileWriter file(path, toHistory ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
-    QTextStream out(file.device());
-    out.setCodec("UTF-8");
-    writeFile(out);
-    out.flush();
-    if (out.status() != QTextStream::Ok) {
-        file.fail(SafeFileWriter::Failure::WriteError);
+    TextTarget target(QStringLiteral("TrafficData::saveTrafficDataInFile"), path,
+                      toHistory ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    if (!target.open())
         return false;
-    }
-    return file.commit();
+    writeFile(target.out());
+    return target.finish();
 }
 
 bool TrafficData::importTrafficDataFromFile(const QUrl &iUrl)

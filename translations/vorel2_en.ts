@@ -1994,64 +1994,67 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
     <context>
         <name>newProject</name>
         <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="73" />
+            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="10" />
             <source>Dimensionnement routier</source>
             <translation>Road design</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="96" />
+            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="11" />
+            <source>Fichiers (*.zmsp)</source>
+            <translation>Files (*.zmsp)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewProjectForm</name>
+        <message>
+            <location filename="../qml/ihm/common/NewProjectForm.qml" line="90" />
             <source>Nom du projet</source>
             <translation>Project name</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="111" />
+            <location filename="../qml/ihm/common/NewProjectForm.qml" line="101" />
+            <source>Projet_</source>
+            <translation>Project_</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/NewProjectForm.qml" line="106" />
             <source>Auteur</source>
             <translation>Author</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="125" />
+            <location filename="../qml/ihm/common/NewProjectForm.qml" line="120" />
             <source>Descriptif</source>
             <translation>Description</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="147" />
+            <location filename="../qml/ihm/common/NewProjectForm.qml" line="142" />
             <source>Avertissement</source>
             <translation>Warning</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="169" />
+            <location filename="../qml/ihm/common/NewProjectForm.qml" line="164" />
             <source>Répertoire</source>
             <translation>Folder</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="191" />
+            <location filename="../qml/ihm/common/NewProjectForm.qml" line="186" />
             <source>Parcourir</source>
             <translation>Browse</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="195" />
+            <location filename="../qml/ihm/common/NewProjectForm.qml" line="190" />
             <source>Sauvegarde du fichier projet</source>
             <translation>Saving the project file</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="197" />
-            <source>Fichiers (*.zmsp)</source>
-            <translation>Files (*.zmsp)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="197" />
+            <location filename="../qml/ihm/common/NewProjectForm.qml" line="192" />
             <source>Tous les fichiers (*)</source>
             <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="211" />
+            <location filename="../qml/ihm/common/NewProjectForm.qml" line="206" />
             <source>Suivant</source>
             <translation>Next</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/starter/newProject.qml" line="112" />
-            <source>Projet_</source>
-            <translation>Project_</translation>
         </message>
     </context>
     <context>
@@ -10878,64 +10881,19 @@ Traffic: </translation>
     <context>
         <name>newProjectAero</name>
         <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="84" />
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="13" />
             <source>Dimensionnement aéronautique</source>
             <translation>Airfield design</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="110" />
-            <source>Nom du projet</source>
-            <translation>Project name</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="125" />
-            <source>Auteur</source>
-            <translation>Author</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="139" />
-            <source>Descriptif</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="161" />
-            <source>Avertissement</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="183" />
-            <source>Répertoire</source>
-            <translation>Folder</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="205" />
-            <source>Parcourir</source>
-            <translation>Browse</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="209" />
-            <source>Sauvegarde du fichier projet</source>
-            <translation>Saving the project file</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="211" />
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="14" />
             <source>Fichiers (*.pasp)</source>
             <translation>Files (*.pasp)</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="211" />
+            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="14" />
             <source>Fichiers (*.zasp)</source>
             <translation>Files (*.zasp)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="211" />
-            <source>Tous les fichiers (*)</source>
-            <translation>All files (*)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/starter/newProjectAero.qml" line="226" />
-            <source>Suivant</source>
-            <translation>Next</translation>
         </message>
     </context>
     <context>

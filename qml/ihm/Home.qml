@@ -93,7 +93,7 @@ Item {
             source: "images/MA.jpg"
             text: qsTr("Dimensionnement aéronautique") + traducteur.emptyString
             onClicked: {
-                console.log("lancement fenetre");
+                mySession.trace("lancement fenetre");
                 root.openPage("MA/starter/MA_starter.qml");
             }
         }

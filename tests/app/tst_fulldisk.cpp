@@ -9,6 +9,7 @@
 #include "projetaero.h"
 #include "projetteq.h"
 #include "session.h"
+#include "stdoutcapture.h"
 #include "stdroadproject.h"
 #include "structure.h"
 #include "trafficdata.h"
@@ -168,6 +169,25 @@ const QMap<QString, Writer> &writers()
     return all;
 }
 
+// The operation a text writer names in its trace when it gives up.
+const QMap<QString, QString> &traces()
+{
+    static const QMap<QString, QString> all = {
+        {"road structure, long form", "StdRoadProject::saveStructureInFile"},
+        {"road structure, short form", "StdRoadProject::saveStructureInFile"},
+        {"road structure into the history", "StdRoadProject::saveStructureInFile"},
+        {"road traffic export", "StdRoadProject::saveTraficRoutierInFile"},
+        {"road admissible values into the history", "StdRoadProject::saveAVInFile"},
+        {"frost structure", "FrostProject::saveStructureInFile"},
+        {"equivalent-temperature structure", "ProjetTEq::saveStructureInFile"},
+        {"hourly traffic", "TrafficData::saveTrafficDataInFile"},
+        {"airfield traffic export", "ProjetAero::saveTraficInFile"},
+        {"airfield structure export", "ProjetAero::saveStructureInFile"},
+        {"airfield optimisation report", "ProjetAero::saveOptimisationInFile"},
+    };
+    return all;
+}
+
 } // namespace
 
 class tst_FullDisk : public QObject
@@ -178,6 +198,8 @@ private slots:
     void writerKeepsPreviousFile_data();
     void writerKeepsPreviousFile();
     void noteOnFullDisk();
+    void textWriterTracesItsName_data();
+    void textWriterTracesItsName();
 
 private:
     static void fill(Session &s);
@@ -265,6 +287,30 @@ void tst_FullDisk::noteOnFullDisk()
     // A note is a new file: there was no previous one to keep.
     QVERIFY2(!why.contains(QStringLiteral("déjà présent")), qPrintable(why));
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList());
+}
+
+void tst_FullDisk::textWriterTracesItsName_data()
+{
+    QTest::addColumn<QString>("writer");
+    for (auto it = traces().constBegin(); it != traces().constEnd(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key();
+}
+
+// A text writer whose folder is missing fails, and its last trace line names it.
+void tst_FullDisk::textWriterTracesItsName()
+{
+    QFETCH(QString, writer);
+    const Writer &w = writers().value(writer);
+    QTemporaryDir dir;
+    Session session;
+    fill(session);
+    const QString target = w.target(session, inDir(dir.path(), "missing"));
+    StdoutCapture out;
+    const bool saved = w.write(session, target);
+    const QString trace = out.text();
+    QVERIFY(!saved);
+    QVERIFY2(trace.endsWith(QStringLiteral("\nERREUR : ") + traces().value(writer) + QLatin1Char('\n')),
+             qPrintable(trace));
 }
 
 QTEST_MAIN(tst_FullDisk)

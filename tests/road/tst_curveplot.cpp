@@ -101,6 +101,12 @@ void tst_CurvePlot::zoomStopsAtTheSmallestSpan()
     QVERIFY(plot.dy() >= CurvePlot::MIN_SPAN);
     QVERIFY(!plot.zoom(0, 0, 0, true, true));
     QVERIFY(!plot.zoom(std::numeric_limits<double>::quiet_NaN(), 0, 0, true, true));
+    // A pointer place that is not a number must not reach the window.
+    const double xo = plot.xo(), yo = plot.yo();
+    QVERIFY(!plot.zoom(2, std::numeric_limits<double>::quiet_NaN(), 0, true, true));
+    QVERIFY(!plot.zoom(2, 0, std::numeric_limits<double>::infinity(), true, true));
+    QCOMPARE_NEAR(plot.xo(), xo, 0.0, "unchanged by a refused zoom");
+    QCOMPARE_NEAR(plot.yo(), yo, 0.0, "unchanged by a refused zoom");
 }
 
 void tst_CurvePlot::panAndPalette()

@@ -86,14 +86,14 @@ Item {
             })
         });
         confirmDialog.yes.connect(function() {
-            console.log("Yes");
+            mySession.trace("Yes");
             config.saveConfig();
             endCountdown();
             goHome();
             closeDialog();
         });
         confirmDialog.no.connect(function() {
-            console.log("No");
+            mySession.trace("No");
             revert();
         });
         confirmDialog.open();

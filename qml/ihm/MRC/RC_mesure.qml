@@ -42,12 +42,12 @@ Item {
     // A file chosen in the dialog is read at once, so that its force levels and drops can be chosen. A file refused
     // leaves the measurements and the lists as they were, and says why.
     function fileChosen(address) {
-        console.log("UPDATE FILE DATA");
+        mySession.trace("UPDATE FILE DATA");
         pathField.text = String(address).replace(/^file:\/\/\//, "/");
         projet.setUrlMeasurementFile(address);
-        console.log("Lecture de fichier fwd");
+        mySession.trace("Lecture de fichier fwd");
         var code = projet.loadMeasurementFile();
-        console.log("Fin de la lecture");
+        mySession.trace("Fin de la lecture");
         readMessage = code === 0 ? "" : fwd.getReadMessage();
         if (code !== 0)
             return ;
@@ -72,7 +72,7 @@ Item {
         rc_win.bassin = rc_win.nbBassins > 0 ? 1 : 0;
         ++basinsRevision;
         showCounts();
-        console.log("END UPDATE");
+        mySession.trace("END UPDATE");
     }
 
     function importMeasures() {
@@ -83,7 +83,7 @@ Item {
 
         panelShown = false;
         rc_win.updateFwdMeasuresModel();
-        console.log("Exclusion des bassins");
+        mySession.trace("Exclusion des bassins");
         for (var k = 0; k < fwdMultiForcesModel.count; ++k) {
             if (!fwdMultiForcesModel.get(k).ticked)
                 fwd.addForceToExclude(fwdMultiForcesModel.get(k).index);
@@ -149,7 +149,7 @@ Item {
         if (measured.length === 0)
             return ;
 
-        console.log(" maxbassin : " + maxD);
+        mySession.trace(" maxbassin : " + maxD);
         plot.xMin = fwd.getMinX();
         plot.xMax = fwd.getMaxX();
         plot.yMax = maxD;

@@ -25,7 +25,7 @@ Item {
                 "date": list.getDate(i)
             });
         }
-        console.log("createProjetAero");
+        mySession.trace("createProjetAero");
         mySession.createProjetAero();
     }
 

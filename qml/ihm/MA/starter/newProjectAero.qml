@@ -1,54 +1,39 @@
 import "../../common"
 import QtQuick 2.15
-import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 
-// The identity of a new airfield project: name, author, description, warning and file, then the default traffic and
-// structure, and the window of the module chosen on the start page (0 ACR/PCR, 1 design).
-Item {
+// The identity of a new airfield project, then the default traffic and structure, and the window of the module chosen
+// on the start page (0 ACR/PCR, 1 design).
+NewProjectForm {
     id: root
 
-    property url pathFile: mySession.getQUrlRecentPath()
-    property int maxLength: 2000
-    property bool chosenRepertory: false
-    readonly property var project: mySession.getProjetAero()
     readonly property int module: mySession.getModuleProjet()
 
-    // The folder as a path of this system: "file:///home/u" reads "/home/u"; only a drive-letter form loses its slash.
-    function displayedPath(address) {
-        var text = address.toString();
-        if (text.indexOf("file://") !== 0)
-            return text;
-
-        var path = decodeURIComponent(text.substring(7));
-        return /^\/[A-Za-z]:\//.test(path) ? path.substring(1) : path;
+    objectName: "newAeroProjectPage"
+    project: mySession.getProjetAero()
+    title: qsTr("Dimensionnement aéronautique") + traducteur.emptyString
+    fileFilter: (module === 0 ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)")) + traducteur.emptyString
+    onHomeClicked: {
+        mySession.removeProjetAero();
+        principalLoader.source = Qt.resolvedUrl("../../Home.qml");
     }
-
-    // A text longer than the limit keeps its first characters, the cursor at the end.
-    function cut(area) {
-        if (area.length > root.maxLength) {
-            area.remove(root.maxLength, area.length);
-            area.cursorPosition = root.maxLength;
-        }
+    onFileChosen: {
+        mySession.setAeroProjectUrl(address);
+        root.pathFile = mySession.getAeroProjectUrl();
     }
-
-    function next() {
-        if (nameField.text.length === 0)
-            return ;
-
-        project.setProjectName(nameField.text);
-        if (!chosenRepertory) {
+    onAccepted: {
+        project.setProjectName(root.projectName);
+        if (!root.chosenRepertory) {
             if (module === 0)
                 mySession.initAeroPCRProjectUrl();
             else
                 mySession.initAeroProjectUrl();
         }
-        project.setProjectAuthor(authorField.text);
-        project.setProjectDescriptive(descriptionArea.text);
-        project.setProjectWarning(warningArea.text);
-        console.log("initAvionList");
+        project.setProjectAuthor(root.author);
+        project.setProjectDescriptive(root.description);
+        project.setProjectWarning(root.warning);
+        mySession.trace("initAvionList");
         project.initAvionList();
-        console.log("initStructureList");
+        mySession.trace("initStructureList");
         project.initStructureList();
         if (module === 0) {
             project.initAvionAdmList();
@@ -58,181 +43,4 @@ Item {
             principalLoader.source = Qt.resolvedUrl("../DA_win.qml");
         }
     }
-
-    objectName: "newAeroProjectPage"
-
-    Component {
-        id: chooserTemplate
-
-        FileChooser {
-        }
-
-    }
-
-    Image {
-        anchors.fill: parent
-        source: "../../images/fond.png"
-        fillMode: Image.PreserveAspectCrop
-    }
-
-    PageToolBar {
-        id: toolBar
-
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        title: qsTr("Dimensionnement aéronautique") + traducteur.emptyString
-        onHomeClicked: {
-            mySession.removeProjetAero();
-            principalLoader.source = Qt.resolvedUrl("../../Home.qml");
-        }
-    }
-
-    Flickable {
-        anchors.top: toolBar.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: 4 * styleGraphique.k
-        contentHeight: form.implicitHeight
-        clip: true
-
-        GridLayout {
-            id: form
-
-            width: parent.width
-            columns: 2
-            columnSpacing: 3 * styleGraphique.k
-            rowSpacing: 2 * styleGraphique.k
-
-            Label {
-                Layout.preferredWidth: styleGraphique.intlblLrg
-                text: qsTr("Nom du projet") + traducteur.emptyString
-                color: myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            TextField {
-                id: nameField
-
-                objectName: "nameField"
-                Layout.fillWidth: true
-                text: "Projet_" + root.project.getCurrentDate() + "_" + root.project.getCurrentHour()
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            Label {
-                text: qsTr("Auteur") + traducteur.emptyString
-                color: myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            TextField {
-                id: authorField
-
-                objectName: "authorField"
-                Layout.fillWidth: true
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            Label {
-                text: qsTr("Descriptif") + traducteur.emptyString
-                color: myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            ScrollView {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 22 * styleGraphique.k
-                ScrollBar.vertical.policy: ScrollBar.AlwaysOn
-
-                TextArea {
-                    id: descriptionArea
-
-                    objectName: "descriptionArea"
-                    wrapMode: TextEdit.Wrap
-                    font.pixelSize: styleGraphique.textSize
-                    onTextChanged: root.cut(descriptionArea)
-                }
-
-            }
-
-            Label {
-                text: qsTr("Avertissement") + traducteur.emptyString
-                color: myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            ScrollView {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 22 * styleGraphique.k
-
-                TextArea {
-                    id: warningArea
-
-                    objectName: "warningArea"
-                    wrapMode: TextEdit.Wrap
-                    text: root.project.getProjectWarning()
-                    font.pixelSize: styleGraphique.textSize
-                    onTextChanged: root.cut(warningArea)
-                }
-
-            }
-
-            Label {
-                text: qsTr("Répertoire") + traducteur.emptyString
-                color: myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            TextField {
-                objectName: "folderField"
-                Layout.fillWidth: true
-                readOnly: true
-                text: root.displayedPath(root.pathFile)
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            Item {
-                Layout.preferredHeight: 1
-            }
-
-            Row {
-                spacing: 4 * styleGraphique.k
-
-                Button {
-                    objectName: "browseButton"
-                    text: qsTr("Parcourir") + traducteur.emptyString
-                    font.pixelSize: styleGraphique.textSize
-                    onClicked: {
-                        var d = chooserTemplate.createObject(root, {
-                            "title": qsTr("Sauvegarde du fichier projet") + traducteur.emptyString,
-                            "selectExisting": false,
-                            "nameFilters": [root.module === 0 ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
-                        });
-                        // The dialog opens on the folder the page shows (made when missing, as on a fresh account).
-                        d.folder = mySession.dialogFolder(root.chosenRepertory ? root.pathFile : root.pathFile + "/");
-                        d.chosen.connect(function(address) {
-                            mySession.setAeroProjectUrl(address);
-                            root.pathFile = mySession.getAeroProjectUrl();
-                            root.chosenRepertory = true;
-                        });
-                        d.open();
-                    }
-                }
-
-                Button {
-                    objectName: "nextButton"
-                    text: qsTr("Suivant") + traducteur.emptyString
-                    font.pixelSize: styleGraphique.textSize
-                    enabled: nameField.text.length > 0
-                    onClicked: root.next()
-                }
-
-            }
-
-        }
-
-    }
-
 }

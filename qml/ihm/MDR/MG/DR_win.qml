@@ -354,7 +354,7 @@ Item {
                 userLibURL = project.readUserLibIF(address);
                 libraryPanel.visible = true;
             } else {
-                console.log("Erreur dans le chargement");
+                mySession.trace("Erreur dans le chargement");
                 showMessage(21, root.pathOf(address));
             }
             root.nouveauProjetCharge();
@@ -526,7 +526,7 @@ Item {
                 try {
                     queue[i]();
                 } catch (e) {
-                    console.log("runBusy: " + e);
+                    mySession.trace("runBusy: " + e);
                 }
             }
             if (root.busyQueue.length === 0)

@@ -50,7 +50,7 @@ Item {
 
     function openProject(address) {
         userProjectURL = address;
-        console.log(address);
+        mySession.trace(address.toString());
         // The reading starts once the busy indicator is on screen.
         openFailed = false;
         busy.running = true;
@@ -67,7 +67,7 @@ Item {
             userLibURL = mySession.getStdRoadProject().readUserLibIF(address);
             libraryPanelShown = true;
         } else {
-            console.log("Erreur dans le chargement");
+            mySession.trace("Erreur dans le chargement");
             failedPath = decodeURIComponent(address.toString().replace(/^file:\/\//, ""));
             openFailed = true;
         }

@@ -46,14 +46,14 @@ Rectangle {
     // The whole frost calculation, the graph series, then a fresh verification page. The calculation takes a moment:
     // it runs once the window's busy indicator is on screen.
     function runVerification() {
-        console.log("Tests météo", kcrVal, kiVal, meteoIRVal, meteoIRType, meteoStationType, meteoStationNb, meteoStationName);
+        mySession.trace(["Tests météo", kcrVal, kiVal, meteoIRVal, meteoIRType, meteoStationType, meteoStationNb, meteoStationName].join(" "));
         runBusy(function() {
             staleMessage = "";
             var status = frostProject.calculateFrost();
             calculationMessage = status === 0 ? "" : frostProject.getCalculationMessage();
-            console.log("Tests calculateFrost");
+            mySession.trace("Tests calculateFrost");
             frostProject.update2DData();
-            console.log("Tests update2DData");
+            mySession.trace("Tests update2DData");
             verificationLoader.source = "";
             verificationLoader.source = "calcul/MG_calcul.qml";
             currentPage = 3;

@@ -74,7 +74,7 @@ Item {
 
     function chooseGraph(k) {
         if (k < 0 || k > 4) {
-            console.log("Pas de graphe sélectionné");
+            mySession.trace("Pas de graphe sélectionné");
             return ;
         }
         graph = k;

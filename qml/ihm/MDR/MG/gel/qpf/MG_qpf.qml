@@ -86,7 +86,7 @@ Item {
             showMessage(8);
             return ;
         }
-        console.log("qml : calcul de e");
+        mySession.trace("qml : calcul de e");
         // The layer and criterion e is computed from are those shown, chosen or kept as preselected: the note names
         // them.
         if (layerCombo.currentIndex !== q.getIndiceCouchePourCalculerE())
@@ -233,7 +233,7 @@ Item {
 
                                 var c = root.sGModel[currentIndex].sgnpt;
                                 if (c !== root.q.getConfigPlatForm()) {
-                                    console.log("currentIndexChanged : " + currentIndex, "sGModel.get(currentIndex).sgnpt : " + c);
+                                    mySession.trace("currentIndexChanged : " + currentIndex + " sGModel.get(currentIndex).sgnpt : " + c);
                                     root.q.setConfigPlatForm(c);
                                 }
                                 root.majResult();
@@ -313,7 +313,7 @@ Item {
                         visible: root.code % 2 === 0 && root.code !== 2
                         onCodeChanged: {
                             if (code !== root.q.getMatSGn()) {
-                                console.log("matToCpp sgn : " + code);
+                                mySession.trace("matToCpp sgn : " + code);
                                 root.q.setMatSGn(code);
                             }
                         }
@@ -360,7 +360,7 @@ Item {
                         visible: root.code % 15 === 0
                         onCodeChanged: {
                             if (code !== root.q.getMatSGp()) {
-                                console.log("matToCpp sgp : " + code);
+                                mySession.trace("matToCpp sgp : " + code);
                                 root.q.setMatSGp(code);
                             }
                         }

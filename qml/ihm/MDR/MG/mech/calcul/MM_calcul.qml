@@ -146,7 +146,7 @@ Item {
                             root.curvesWindow = w;
                             w.show();
                         } else {
-                            console.log(component.errorString());
+                            mySession.trace(component.errorString());
                         }
                     });
                 }
