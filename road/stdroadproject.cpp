@@ -11,6 +11,7 @@
 #include "roadcalculationnote.h"
 #include "roadlayertable.h"
 #include "stdroadresults.h"
+#include "texttarget.h"
 
 #include <QDate>
 #include <QDir>
@@ -78,15 +79,12 @@ QString StdRoadProject::historyLogLocalPath() const
 void StdRoadProject::writeHeaderInHF()
 {
     ConsoleTrace::line(m_historyLogPath);
-    QFile file(historyLogLocalPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        ConsoleTrace::line(QStringLiteral("ERREUR : ProjetDim::writeHeaderInHF"));
+    TextTarget target(QStringLiteral("StdRoadProject::writeHeaderInHF"), QString(), historyLogLocalPath());
+    if (!target.open())
         return;
-    }
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
     const QString dashes(29, QLatin1Char('-'));
-    out << dashes << '\n' << QStringLiteral("Dimensionnement standard") << '\n' << dashes << '\n';
+    target.out() << dashes << '\n' << QStringLiteral("Dimensionnement standard") << '\n' << dashes << '\n';
+    target.finish();
 }
 
 // --- Structures --------------------------------------------------------------------------------------------------

@@ -277,7 +277,7 @@ void TestStdRoadProject::historyBannerFailure()
     p.setProjectUrl(QUrl::fromLocalFile(QDir(wd.path()).filePath(QStringLiteral("missing/route.zmsp"))));
     StdoutCapture out;
     p.writeHeaderInHF();
-    QVERIFY(out.text().endsWith(QStringLiteral("\nERREUR : ProjetDim::writeHeaderInHF\n")));
+    QVERIFY(out.text().endsWith(QStringLiteral("\nERREUR : StdRoadProject::writeHeaderInHF\n")));
 }
 
 void TestStdRoadProject::currentDateAndHour()
