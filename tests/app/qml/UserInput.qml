@@ -108,6 +108,38 @@ QtObject {
         test.wait(0);
     }
 
+    // Replaces the text of a multi-line field as a user types it, Enter making new lines; the field keeps the focus.
+    function typeText(item, text) {
+        usable(item, "text area");
+        activate(item);
+        test.mouseClick(item, item.width / 2, item.height / 2);
+        test.tryVerify(function() {
+            return item.activeFocus;
+        }, 2000, (item.objectName || "text area") + " takes the focus when clicked");
+        test.keySequence(StandardKey.SelectAll);
+        test.keyClick(Qt.Key_Delete);
+        for (var i = 0; i < text.length; ++i) {
+            if (text.charAt(i) === "\n")
+                test.keyClick(Qt.Key_Return);
+            else
+                test.keyClick(text.charAt(i));
+        }
+        test.wait(0);
+    }
+
+    // Clicks the row `index` of a list view, scrolled into sight first; the rows are named after the view, as
+    // "view_index". The row clicked becomes the list's current one.
+    function clickRow(view, index) {
+        view.positionViewAtIndex(index, ListView.Contain);
+        var row = null;
+        test.tryVerify(function() {
+            row = test.findChild(view, view.objectName + "_" + index);
+            return row !== null && row.visible;
+        }, 2000, "row " + index + " of " + view.objectName + " shown");
+        click(row);
+        test.compare(view.currentIndex, index, "row " + index + " of " + view.objectName + " current");
+    }
+
     // Opens a combo box with the mouse and clicks the item at `index` in its popup, then waits until the popup has
     // closed (its exit transition is where a control destroyed under its own event would crash).
     function pick(combo, index) {
