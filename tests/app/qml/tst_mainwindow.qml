@@ -26,36 +26,20 @@ TestCase {
     // A module names its project in the window title while it is open; closing the project gives the main window
     // its own title back, so that no later page reads the name of a project closed before.
     function test_titleBackWhenAProjectCloses() {
-        function waitForPage(name) {
-            tryVerify(function() {
-                return h.page() && h.page().objectName === name;
-            }, 5000, "page " + name);
-        }
-
-        var win = h.open(true);
-        waitForRendering(win.contentItem);
-        input.click(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        input.click(h.findInPage("btnStandard"));
-        input.click(h.findInPage("btnNewProject"));
-        waitForPage("newProjectPage");
-        input.click(h.findInPage("nextButton"));
-        waitForPage("drWin");
+        h.openRoadWindow();
+        var win = h.win;
         var name = h.find("mySession").getStdRoadProject().getProjectName();
         compare(win.title, "VOREL-MIRT 2.0    " + name);
         // A new project left as it was created: home without a question.
         input.click(h.findInPage("homeButton"));
-        waitForPage("homePage");
+        h.waitForPage("homePage");
         compare(win.title, "VOREL-MIRT 2.0");
         // The calculator, reached from the road start page, leaves it so too.
-        input.click(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        input.click(h.findInPage("btnCalcValAdm"));
-        waitForPage("vaExt");
+        h.openTool("tileRoad", "roadStarter", "btnCalcValAdm", "vaExt");
         compare(win.title, "VOREL-MIRT 2.0");
         input.click(h.findInPage("homeButton"));
         input.answer(h.findInPage("homeQuestion"), Dialog.Yes);
-        waitForPage("homePage");
+        h.waitForPage("homePage");
         compare(win.title, "VOREL-MIRT 2.0");
     }
 

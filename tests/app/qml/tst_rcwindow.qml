@@ -12,12 +12,7 @@ TestCase {
     property MainWindowHarness h
 
     function openWindow() {
-        h.open(true);
-        input.click(h.findInPage("tileBackCalculation"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "rcWin";
-        }, 5000, "back-calculation window");
-        return h.page();
+        return h.openStarter("tileBackCalculation", "rcWin");
     }
 
     // Clicks the bottom bar's button of page i and waits until the page has slid into place.
@@ -783,9 +778,7 @@ TestCase {
         // Nothing imported or calculated: "Accueil" leaves at once.
         openWindow();
         input.click(h.findInPage("homeButton"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "homePage";
-        }, 2000, "home without a question");
+        h.waitForPage("homePage");
         h.close();
         // With an imported measurement it asks; "Non" stays with everything, "Oui" leaves.
         openWindow();
@@ -802,9 +795,7 @@ TestCase {
         input.click(h.findInPage("homeButton"));
         tryCompare(question, "opened", true);
         input.click(findChild(question, "questionYes"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "homePage";
-        }, 2000, "home after Oui");
+        h.waitForPage("homePage");
     }
 
     function test_multiLayersShowsTheBestResult() {

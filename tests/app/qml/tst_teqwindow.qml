@@ -12,20 +12,10 @@ TestCase {
     readonly property url sampleWeek: Qt.resolvedUrl("../../teq/data/sample-week.txt")
     property MainWindowHarness h
 
-    function waitForPage(name) {
-        tryVerify(function() {
-            return h.page() && h.page().objectName === name;
-        }, 5000, "page " + name);
-    }
-
     function openTEqWindow(width, height) {
         h.open(true);
         h.resize(width || 984, height || 590);
-        // Reaching the window is arranged.
-        h.findInPage("tileRoad").clicked();
-        waitForPage("roadStarter");
-        h.findInPage("btnTEq").clicked();
-        waitForPage("teqWin");
+        h.openTool("tileRoad", "roadStarter", "btnTEq", "teqWin");
         // The step bar is laid out at the next frame: a click before would land on another step.
         waitForRendering(h.page(), 2000);
         return h.page();
