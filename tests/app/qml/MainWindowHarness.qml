@@ -171,8 +171,7 @@ QtObject {
         test.wait(0);
     }
 
-    // A library file loaded in the materials library window with its "Charger" button. The file dialog is the
-    // platform's, which cannot be driven offscreen: it is answered as it answers, with the file a user would choose.
+    // A library file loaded in the materials library window with its "Charger" button, the file dialog answered.
     function loadLibraryFile(library, url) {
         input.click(test.findChild(library, "loadLibrary"));
         var chooser = null;
@@ -181,9 +180,18 @@ QtObject {
             return chooser !== null;
         }, 5000, "file dialog");
         test.compare(chooser.nameFilters, ["Fichiers (*.csv)"]);
+        answerFileDialog(chooser, url);
+    }
+
+    // Answers an open file dialog with the address a user would choose. The dialog is the platform's, which cannot be
+    // driven offscreen: it is answered as it answers, then goes, and the keyboard comes back to the main window.
+    function answerFileDialog(chooser, url) {
+        test.verify(chooser !== null && chooser !== undefined, "no file dialog to answer");
         chooser.chosen(url);
         chooser.destroy();
+        // Deleted with the events the wait processes: its window no longer holds the keyboard.
         test.wait(0);
+        input.activate(win.contentItem);
     }
 
     // The address of a file of the tests' working folder, as a file dialog gives it.

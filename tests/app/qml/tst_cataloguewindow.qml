@@ -264,10 +264,7 @@ TestCase {
         verify(!chooser.selectExisting);
         var path = testHelper.workDir() + "/before-catalogue.sru";
         verify(testHelper.removeFile(path));
-        // The file dialog is the platform's, which cannot be driven offscreen: it is answered as it answers.
-        chooser.chosen("file://" + path);
-        chooser.destroy();
-        wait(0);
+        h.answerFileDialog(chooser, "file://" + path);
         compare(testHelper.readText(path).indexOf("Vorel 2"), 0);
         verify(testHelper.readText(path).indexOf("0.150") > 0);
         verify(!model.edited);

@@ -51,16 +51,7 @@ TestCase {
         }, 2000, "file dialog");
         compare(chooser.title, "Ouvrir fichier de mesure");
         compare(chooser.nameFilters, ["Fichiers (*.fwd)"]);
-        // The platform's dialog is not drawn by the program: its answer is given as the dialog gives it.
-        chooser.chosen(url);
-        chooser.destroy();
-        // The dialog's window has gone: the keyboard goes back to the program's window.
-        h.win.requestActivate();
-        tryVerify(function() {
-            return h.win.active;
-        }, 2000, "main window active again");
-        // Let the change of the focus window settle before the next click.
-        wait(50);
+        h.answerFileDialog(chooser, url);
     }
 
     // The three-layer model of the kernel-made measurements, each modulus on a grid around the truth, as a user types

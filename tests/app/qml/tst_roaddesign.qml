@@ -147,11 +147,7 @@ TestCase {
             verify(chooser !== null && !chooser.selectExisting);
             // The load files' own extension is the one the dialog proposes first.
             verify(chooser.nameFilters[0].indexOf("*.car") >= 0, chooser.nameFilters[0]);
-            // The user's choice in the file dialog, which is the platform's and cannot be driven offscreen: it is
-            // answered as it answers.
-            chooser.chosen(h.fileUrl(name));
-            chooser.destroy();
-            wait(0);
+            h.answerFileDialog(chooser, h.fileUrl(name));
         }
 
         function loadFrom(name) {
@@ -159,9 +155,7 @@ TestCase {
             input.answer(findChild(page, "saveLoadQuestion"), Dialog.No);
             var chooser = findChild(page, "loadFileChooser");
             verify(chooser !== null && chooser.selectExisting);
-            chooser.chosen(h.fileUrl(name));
-            chooser.destroy();
-            wait(0);
+            h.answerFileDialog(chooser, h.fileUrl(name));
         }
 
         h.openRoadWindow();
@@ -708,15 +702,12 @@ TestCase {
         input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
         var chooser = findChild(page, "structureFileChooser");
         verify(chooser !== null && !chooser.selectExisting);
-        chooser.chosen(h.fileUrl("kept.txt"));
-        chooser.destroy();
-        wait(0);
+        h.answerFileDialog(chooser, h.fileUrl("kept.txt"));
         verify(testHelper.readText(path).length > 0);
         input.click(field("btnLoad"));
         chooser = findChild(page, "structureFileChooser");
         verify(chooser !== null && chooser.selectExisting);
-        chooser.chosen(h.fileUrl("kept.txt"));
-        chooser.destroy();
+        h.answerFileDialog(chooser, h.fileUrl("kept.txt"));
         tryVerify(function() {
             return !h.findInPage("busy").running;
         });

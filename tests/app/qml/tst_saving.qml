@@ -67,13 +67,10 @@ TestCase {
         h.drawerEntry("save");
         var chooser = findChild(win, "saveAsChooser");
         verify(chooser !== null, "a new project asks for its file");
-        // The dialog opens on the folder the project shows, which now exists. It is the platform's, which cannot be
-        // driven offscreen: it is answered as it answers.
+        // The dialog opens on the folder the project shows, which now exists.
         compare(decodeURIComponent(chooser.folder.toString()).replace(/\/$/, ""), "file://" + folder);
         verify(testHelper.exists(folder));
-        chooser.chosen("file://" + folder + "/" + name);
-        chooser.destroy();
-        wait(0);
+        h.answerFileDialog(chooser, "file://" + folder + "/" + name);
     }
 
     function cleanup() {
@@ -226,10 +223,7 @@ TestCase {
         verify(testHelper.writeText(chosen, "%PDF-1.4\n%âãÏÓ\n1 0 obj\n<< /Type /Catalog >>\nendobj\n"));
         h.drawerEntry("load");
         var chooser = findChild(win, "openChooser");
-        verify(chooser !== null);
-        // The answer of the file dialog, which is the platform's and cannot be driven offscreen.
-        chooser.chosen(h.fileUrl("faux.zasp"));
-        chooser.destroy();
+        h.answerFileDialog(chooser, h.fileUrl("faux.zasp"));
         tryCompare(win, "isMessageBox", true);
         var text = field("messageText").text;
         verify(text.indexOf(chosen) >= 0, text);
