@@ -222,15 +222,15 @@ TestCase {
         var session = h.find("mySession");
         config.maxDuMin = 2.2;
         config.zoomRatio = 1;
-        // Five steps down from 100 % land on 50 % exactly, and a sixth changes nothing.
+        // The zoom keys: five steps down from 100 % land on 50 % exactly, and a sixth changes nothing.
         for (var s = 0; s < 6; ++s) {
-            config.zoomOut();
+            h.shortcut(StandardKey.ZoomOut);
         }
         fuzzyCompare(config.zoomRatio, 0.5, 1e-09);
         config.zoomRatio = 1.2;
         config.booUHD = false;
         for (var i = 0; i < 30; ++i) {
-            config.zoomIn();
+            h.shortcut(StandardKey.ZoomIn);
         }
         fuzzyCompare(config.zoomRatio, 2.2, 1e-09);
         // The window never grows past what the screen shows.
@@ -239,7 +239,7 @@ TestCase {
         fuzzyCompare(session.getKZoom(), config.zoomRatio, 1e-09);
         compare(session.getHighResolution(), 1);
         for (var j = 0; j < 30; ++j) {
-            config.zoomOut();
+            h.shortcut(StandardKey.ZoomOut);
         }
         fuzzyCompare(config.zoomRatio, 0.5, 1e-09);
         fuzzyCompare(session.getKZoom(), 0.5, 1e-09);
@@ -291,11 +291,11 @@ TestCase {
         config.maxDuMin = 3;
         config.zoomRatio = 1.35;
         config.booUHD = false;
-        config.zoomIn();
+        h.shortcut(StandardKey.ZoomIn);
         verify(!config.booUHD, "1.45 stays below the high-resolution mode");
-        config.zoomIn();
+        h.shortcut(StandardKey.ZoomIn);
         verify(config.booUHD, "1.55 switches it on");
-        config.zoomOut();
+        h.shortcut(StandardKey.ZoomOut);
         verify(!config.booUHD, "back at 1.45 it is off");
     }
 
