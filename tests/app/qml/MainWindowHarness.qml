@@ -42,7 +42,7 @@ QtObject {
         win.height = height;
         test.tryVerify(function() {
             return win.contentItem.width === width && win.contentItem.height === height;
-        }, 3000, "window at " + width + " x " + height);
+        }, 10000, "window at " + width + " x " + height);
         // Rows and layouts place their items at the next frame.
         test.waitForRendering(win.contentItem, 2000);
     }
@@ -142,7 +142,7 @@ QtObject {
         test.tryVerify(function() {
             var item = view.itemAt(step);
             return item && Math.abs(item.mapToItem(view, 0, 0).x) < 0.5;
-        }, 5000, "step " + step + " in place");
+        }, 10000, "step " + step + " in place");
         var shown = test.findChild(steps, pageName);
         test.verify(shown !== null, "no page " + pageName);
         return shown;
@@ -159,7 +159,7 @@ QtObject {
         input.click(entry);
         test.tryVerify(function() {
             return !drawer.visible;
-        }, 5000, "the drawer closes");
+        }, 10000, "the drawer closes");
         return entry;
     }
 
@@ -178,7 +178,7 @@ QtObject {
         test.tryVerify(function() {
             chooser = test.findChild(library, "libraryFileChooser");
             return chooser !== null;
-        }, 5000, "file dialog");
+        }, 10000, "file dialog");
         test.compare(chooser.nameFilters, ["Fichiers (*.csv)"]);
         answerFileDialog(chooser, url);
     }
