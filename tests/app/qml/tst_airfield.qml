@@ -866,8 +866,7 @@ TestCase {
         input.click(h.findInPage("homeButton"));
         input.click(h.findInPage("messageYes"));
         h.waitForPage("homePage");
-        input.click(h.findInPage("tileAirfield"));
-        h.waitForPage("aeroStarter");
+        h.openStarter("tileAirfield", "aeroStarter");
         input.click(h.findInPage(data.tile));
         input.click(h.findInPage("btnNewProject"));
         h.waitForPage("newAeroProjectPage");
@@ -876,10 +875,7 @@ TestCase {
         input.click(h.findInPage("nextButton"));
         h.waitForPage(data.page);
         compare(session.getAeroProjectUrl().toString(), "file://" + file);
-        input.click(h.findInPage("menuButton"));
-        var drawer = h.findInPage("drawer");
-        tryCompare(drawer, "opened", true);
-        input.click(findChild(drawer.contentItem, "drawer_save"));
+        h.drawerEntry("save");
         tryVerify(function() {
             return testHelper.readText(file).length > 0;
         }, 5000, "the first save writes " + file);
@@ -911,9 +907,7 @@ TestCase {
 
     // A file that is not a project is refused in words; the start page stays and the project is as it was.
     function test_fileThatIsNotAProject() {
-        h.open(true);
-        input.click(h.findInPage("tileAirfield"));
-        h.waitForPage("aeroStarter");
+        h.openStarter("tileAirfield", "aeroStarter");
         input.click(h.findInPage("btnStandard"));
         var session = h.find("mySession");
         var p = session.getProjetAero();

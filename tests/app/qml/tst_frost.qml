@@ -552,11 +552,7 @@ TestCase {
         compare(field("verdictText").text, reason);
         compare(field("iaLabel").text, "");
         // The note, written from the drawer as a user does.
-        input.click(field("menuButton"));
-        var drawer = field("drawer");
-        tryCompare(drawer, "opened", true);
-        input.click(findChild(drawer.contentItem, "drawer_frostReport"));
-        tryCompare(drawer, "visible", false);
+        h.drawerEntry("frostReport");
         var opened = testHelper.openedDocuments().length;
         input.click(field("frostNoteValidate"));
         tryVerify(function() {
