@@ -7,6 +7,10 @@ QtObject {
 
     property var win: null
     property TestCase test
+    // The folder the last new-project page showed, where that project's first save and notes go.
+    property string newProjectFolder: ""
+    // The clicks and keys of the ways through the pages, given through the window's real input path.
+    property UserInput input
 
     function open(freshStart) {
         if (freshStart)
@@ -38,7 +42,7 @@ QtObject {
         win.height = height;
         test.tryVerify(function() {
             return win.contentItem.width === width && win.contentItem.height === height;
-        }, 3000, "window at " + width + " x " + height);
+        }, 10000, "window at " + width + " x " + height);
         // Rows and layouts place their items at the next frame.
         test.waitForRendering(win.contentItem, 2000);
     }
@@ -57,6 +61,146 @@ QtObject {
         var found = test.findChild(page(), name);
         test.verify(found !== null, "no object named " + name + " in the page");
         return found;
+    }
+
+    // Waits until the main loader shows the page of that name. Pages load their models and, for a project read
+    // from a file, the project itself: a loaded machine may take seconds.
+    function waitForPage(name) {
+        test.tryVerify(function() {
+            return page() && page().objectName === name;
+        }, 20000, "page " + name);
+    }
+
+    // From the home page to a module's start page with the mouse; the main window is opened from a first run unless
+    // the test opened it already (at a size of its own).
+    function openStarter(tile, starter) {
+        if (!win)
+            open(true);
+
+        // The window takes input once it has been drawn.
+        test.waitForRendering(win.contentItem);
+        input.click(findInPage(tile));
+        waitForPage(starter);
+        return page();
+    }
+
+    // A tool of a module's start page opened with the mouse: its button, then the page it shows.
+    function openTool(tile, starter, button, pageName) {
+        openStarter(tile, starter);
+        input.click(findInPage(button));
+        waitForPage(pageName);
+        return page();
+    }
+
+    // A module's new project as a new user makes one: its tile, the kind of project on its start page, "Nouveau
+    // projet", then "Suivant" on the new-project page, which offers a name of its own and a folder of this system.
+    // Returns the project's window; the folder shown is kept in newProjectFolder.
+    function newProject(tile, starter, choice, newPage, windowName) {
+        openStarter(tile, starter);
+        input.click(findInPage(choice));
+        test.verify(findInPage("choice").visible, "the start page offers its projects");
+        input.click(findInPage("btnNewProject"));
+        waitForPage(newPage);
+        // The road module translates the name it offers; the airfield one keeps it in French.
+        var prefix = newPage === "newProjectPage" ? qsTranslate("newProject", "Projet_") : "Projet_";
+        var name = findInPage("nameField").text;
+        test.verify(name.indexOf(prefix) === 0, "a new project's name: " + name);
+        newProjectFolder = findInPage("folderField").text;
+        // The folder reads as a path of this system, its leading slash kept.
+        test.compare(newProjectFolder.charAt(0), "/", "a new project's folder: " + newProjectFolder);
+        input.click(findInPage("nextButton"));
+        waitForPage(windowName);
+        return page();
+    }
+
+    // The road design window on a new project made from the home page.
+    function openRoadWindow() {
+        return newProject("tileRoad", "roadStarter", "btnStandard", "newProjectPage", "drWin");
+    }
+
+    // An airfield window ("btnStandard" for design, "btnACRPCR" for the ratings) on a new project made from the home
+    // page, its one aircraft under a grid coarse enough for the calculations of a test to stay short.
+    function openAirfieldWindow(choice, windowName) {
+        newProject("tileAirfield", "aeroStarter", choice, "newAeroProjectPage", windowName);
+        var p = find("mySession").getProjetAero();
+        test.compare(p.getNbAvions(), 1, "a new airfield project's aircraft");
+        // Arranged, not tested: the grid of every calculation.
+        p.setIsNoseCalculated(false);
+        p.setXMeshSize(0.5);
+        p.setYMeshSize(0.5);
+        p.setUsedWheelMaxDistance(1);
+        return page();
+    }
+
+    // A step of an airfield window chosen with the mouse; returns the named page once its step has slid into place.
+    // A step may first finish a calculation (the damage, the PCR), hence the long wait.
+    function showAirfieldStep(step, pageName) {
+        input.click(findInPage("stepButton" + step));
+        var steps = page().calcWin;
+        test.tryCompare(steps, "currentPage", step, 60000);
+        var view = test.findChild(steps, "pages");
+        test.tryVerify(function() {
+            var item = view.itemAt(step);
+            return item && Math.abs(item.mapToItem(view, 0, 0).x) < 0.5;
+        }, 10000, "step " + step + " in place");
+        var shown = test.findChild(steps, pageName);
+        test.verify(shown !== null, "no page " + pageName);
+        return shown;
+    }
+
+    // An entry of the window's drawer, opened with its menu button; returns the entry once the drawer has slid
+    // away, so that nothing is clicked under it.
+    function drawerEntry(key) {
+        input.click(findInPage("menuButton"));
+        var drawer = findInPage("drawer");
+        test.tryCompare(drawer, "opened", true, 5000);
+        var entry = test.findChild(drawer.contentItem, "drawer_" + key);
+        test.verify(entry !== null, "no drawer entry " + key);
+        input.click(entry);
+        test.tryVerify(function() {
+            return !drawer.visible;
+        }, 10000, "the drawer closes");
+        return entry;
+    }
+
+    // A key sequence of the window's shortcuts, pressed with the main window active as a user's would be (a file
+    // dialog or another window may have had the keyboard).
+    function shortcut(sequence) {
+        input.activate(win.contentItem);
+        test.keySequence(sequence);
+        test.wait(0);
+    }
+
+    // A library file loaded in the materials library window with its "Charger" button, the file dialog answered.
+    function loadLibraryFile(library, url) {
+        input.click(test.findChild(library, "loadLibrary"));
+        var chooser = null;
+        test.tryVerify(function() {
+            chooser = test.findChild(library, "libraryFileChooser");
+            return chooser !== null;
+        }, 10000, "file dialog");
+        test.compare(chooser.nameFilters, ["Fichiers (*.csv)"]);
+        answerFileDialog(chooser, url);
+    }
+
+    // Answers an open file dialog with the address a user would choose. The dialog is the platform's, which cannot be
+    // driven offscreen: it is answered as it answers, then goes, and the keyboard comes back to the main window.
+    function answerFileDialog(chooser, url) {
+        test.verify(chooser !== null && chooser !== undefined, "no file dialog to answer");
+        chooser.chosen(url);
+        chooser.destroy();
+        // Deleted with the events the wait processes: its window no longer holds the keyboard.
+        test.wait(0);
+        input.activate(win.contentItem);
+    }
+
+    // The address of a file of the tests' working folder, as a file dialog gives it.
+    function fileUrl(name) {
+        return testHelper.workFile(name).toString();
+    }
+
+    input: UserInput {
+        test: root.test
     }
 
 }

@@ -43,7 +43,7 @@ QtObject {
                 test.mouseWheel(view, view.width / 2, view.height / 2, dx, dy);
                 test.tryVerify(function() {
                     return !view.moving;
-                }, 3000, "the view stops after the wheel");
+                }, 10000, "the view stops after the wheel");
                 if (view.contentX === before.x && view.contentY === before.y)
                     break;
 
@@ -63,7 +63,7 @@ QtObject {
         reveal(item);
         test.tryVerify(function() {
             return item.visible && item.enabled && item.width > 0 && item.height > 0 && placed(item);
-        }, 2000, (item.objectName || what) + " visible, enabled and in place");
+        }, 10000, (item.objectName || what) + " visible, enabled and in place");
     }
 
     // Keys go to the active window only: a window just opened (or the one a closed window leaves) is made active
@@ -76,7 +76,7 @@ QtObject {
         window.requestActivate();
         test.tryVerify(function() {
             return window.active;
-        }, 2000, "window active");
+        }, 10000, "window active");
     }
 
     // A click in the middle of the control (or at x, y inside it).
@@ -100,12 +100,44 @@ QtObject {
         test.mouseClick(editor, editor.width / 2, editor.height / 2);
         test.tryVerify(function() {
             return editor.activeFocus;
-        }, 2000, (item.objectName || "field") + " takes the focus when clicked");
+        }, 10000, (item.objectName || "field") + " takes the focus when clicked");
         test.keySequence(StandardKey.SelectAll);
         test.keyClick(Qt.Key_Delete);
         for (var i = 0; i < text.length; ++i) test.keyClick(text.charAt(i))
         test.keyClick(leaveKey === undefined ? Qt.Key_Tab : leaveKey);
         test.wait(0);
+    }
+
+    // Replaces the text of a multi-line field as a user types it, Enter making new lines; the field keeps the focus.
+    function typeText(item, text) {
+        usable(item, "text area");
+        activate(item);
+        test.mouseClick(item, item.width / 2, item.height / 2);
+        test.tryVerify(function() {
+            return item.activeFocus;
+        }, 10000, (item.objectName || "text area") + " takes the focus when clicked");
+        test.keySequence(StandardKey.SelectAll);
+        test.keyClick(Qt.Key_Delete);
+        for (var i = 0; i < text.length; ++i) {
+            if (text.charAt(i) === "\n")
+                test.keyClick(Qt.Key_Return);
+            else
+                test.keyClick(text.charAt(i));
+        }
+        test.wait(0);
+    }
+
+    // Clicks the row `index` of a list view, scrolled into sight first; the rows are named after the view, as
+    // "view_index". The row clicked becomes the list's current one.
+    function clickRow(view, index) {
+        view.positionViewAtIndex(index, ListView.Contain);
+        var row = null;
+        test.tryVerify(function() {
+            row = test.findChild(view, view.objectName + "_" + index);
+            return row !== null && row.visible;
+        }, 10000, "row " + index + " of " + view.objectName + " shown");
+        click(row);
+        test.compare(view.currentIndex, index, "row " + index + " of " + view.objectName + " current");
     }
 
     // Opens a combo box with the mouse and clicks the item at `index` in its popup, then waits until the popup has
@@ -115,19 +147,19 @@ QtObject {
         test.mouseClick(combo, combo.width / 2, combo.height / 2);
         test.tryVerify(function() {
             return combo.popup.opened;
-        }, 2000, (combo.objectName || "list") + " opens");
+        }, 10000, (combo.objectName || "list") + " opens");
         var view = combo.popup.contentItem;
         view.positionViewAtIndex(index, ListView.Contain);
         var delegate = null;
         test.tryVerify(function() {
             delegate = view.itemAtIndex(index);
             return delegate !== null && delegate.visible;
-        }, 2000, "item " + index + " of " + (combo.objectName || "list") + " shown");
+        }, 10000, "item " + index + " of " + (combo.objectName || "list") + " shown");
         test.mouseClick(delegate, delegate.width / 2, delegate.height / 2);
         test.tryVerify(function() {
             return !combo.popup || !combo.popup.visible;
-        }, 2000, (combo.objectName || "list") + " closes");
-        test.wait(50);
+        }, 10000, (combo.objectName || "list") + " closes");
+        test.wait(0);
     }
 
     // Answers an open dialog with one of its standard buttons (Dialog.Yes, Dialog.No, Dialog.Ok...), clicked with the
@@ -136,7 +168,7 @@ QtObject {
         test.verify(dialog !== null && dialog !== undefined, "no dialog to answer");
         test.tryVerify(function() {
             return dialog.opened;
-        }, 2000, (dialog.objectName || "dialog") + " opens");
+        }, 10000, (dialog.objectName || "dialog") + " opens");
         var b = dialog.standardButton(button);
         // A dialog with buttons of its own: the one of the matching role.
         var roles = {
@@ -155,7 +187,7 @@ QtObject {
         click(b);
         test.tryVerify(function() {
             return !dialog || !dialog.visible;
-        }, 2000, (dialog.objectName || "dialog") + " closes");
+        }, 10000, (dialog.objectName || "dialog") + " closes");
     }
 
     // The index of the first item of a combo box whose text is `text`, -1 if none.

@@ -10,26 +10,12 @@ TestCase {
     property MainWindowHarness h
 
     function openAdmissiblePage() {
-        h.open(true);
-        waitForRendering(h.win.contentItem);
-        input.click(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        input.click(h.findInPage("btnStandard"));
-        input.click(h.findInPage("btnNewProject"));
-        waitForPage("newProjectPage");
-        input.click(h.findInPage("nextButton"));
-        waitForPage("drWin");
+        h.openRoadWindow();
         input.click(h.findInPage("stepButton3"));
         tryVerify(function() {
             return h.findInPage("valAdmPage").visible;
         });
         return h.findInPage("avForm");
-    }
-
-    function waitForPage(name) {
-        tryVerify(function() {
-            return h.page() && h.page().objectName === name;
-        }, 5000, "page " + name);
     }
 
     // A layer's check box ticked or cleared by the mouse.

@@ -12,8 +12,8 @@ TestCase {
     property MainWindowHarness h
     property var texts: []
     // The damages of a new project's default structure under ten movements a day for the default ten years, with
-    // the grid of openWindow(), by calculated plane (the asphalt base's lower face, then the platform): [with wander,
-    // without]. The airfield suite computes the same (airfield.ProjetAeroScreens, newProjectDamage). Written as text:
+    // the test grid of a new airfield window, by calculated plane (the asphalt base's lower face, then the platform):
+    // [with wander, without]. The airfield suite computes the same (airfield.ProjetAeroScreens, newProjectDamage). Written as text:
     // the formatter would cut a number to six digits.
     readonly property var knownDamages: ({
         "one": [["0.29922083900300667", "0.61497120256937099"], ["0.13993265556984283", "0.27793184350078742"]],
@@ -21,87 +21,8 @@ TestCase {
         "fleet": [["0.87237606423419523", "1.1563956722386841"], ["0.69408923822020552", "1.6057669652266193"]]
     })
 
-    function waitForPage(name) {
-        tryVerify(function() {
-            return h.page() && h.page().objectName === name;
-        }, 10000, "page " + name);
-    }
-
-    function press(item) {
-        input.click(item);
-    }
-
-    // An entry of the project drawer, opened with the menu button.
-    function drawerEntry(key) {
-        input.click(h.findInPage("menuButton"));
-        var drawer = h.findInPage("drawer");
-        tryCompare(drawer, "opened", true);
-        input.click(findChild(drawer.contentItem, "drawer_" + key));
-        tryVerify(function() {
-            return !drawer.visible;
-        }, 3000, "the drawer closes");
-    }
-
-    // A key sequence of the window's shortcuts, pressed with the main window active as a user's would be.
-    function shortcut(sequence) {
-        h.win.requestActivate();
-        tryVerify(function() {
-            return h.win.active;
-        }, 2000, "window active");
-        keySequence(sequence);
-        wait(0);
-    }
-
-    // Replaces the text of a multi-line field as a user types it; the field keeps the focus.
-    function typeText(item, text) {
-        input.usable(item, "text area");
-        mouseClick(item, item.width / 2, item.height / 2);
-        tryVerify(function() {
-            return item.activeFocus;
-        }, 2000, "the area takes the focus");
-        keySequence(StandardKey.SelectAll);
-        keyClick(Qt.Key_Delete);
-        for (var i = 0; i < text.length; ++i) keyClick(text.charAt(i))
-    }
-
     function project() {
         return h.find("mySession").getProjetAero();
-    }
-
-    // The module window, a new project in it, and a grid cheap enough for tests.
-    function openWindow(tile, page) {
-        h.open(true);
-        press(h.findInPage("tileAirfield"));
-        waitForPage("aeroStarter");
-        press(h.findInPage(tile));
-        verify(h.findInPage("choice").visible);
-        press(h.findInPage("btnNewProject"));
-        waitForPage("newAeroProjectPage");
-        verify(h.findInPage("nameField").text.indexOf("Projet_") === 0);
-        press(h.findInPage("nextButton"));
-        waitForPage(page);
-        var p = project();
-        compare(p.getNbAvions(), 1);
-        p.setIsNoseCalculated(false);
-        p.setXMeshSize(0.5);
-        p.setYMeshSize(0.5);
-        p.setUsedWheelMaxDistance(1);
-        return h.page();
-    }
-
-    // A step of the calculation window chosen with the mouse; returns the named page once its step has slid into
-    // place.
-    function showStep(step, pageName) {
-        input.click(h.findInPage("stepButton" + step));
-        tryCompare(calcWin(), "currentPage", step);
-        var view = findChild(calcWin(), "pages");
-        tryVerify(function() {
-            var item = view.itemAt(step);
-            return item && Math.abs(item.mapToItem(view, 0, 0).x) < 0.5;
-        }, 3000, "step " + step + " in place");
-        var page = findChild(calcWin(), pageName);
-        verify(page !== null, "no page " + pageName);
-        return page;
     }
 
     function calcWin() {
@@ -119,7 +40,7 @@ TestCase {
     function runDamage() {
         var win = h.page();
         recordTexts();
-        press(h.findInPage("stepButton3"));
+        input.click(h.findInPage("stepButton3"));
         tryCompare(calcWin(), "currentPage", 3, 60000);
         tryCompare(win, "progShown", false, 10000);
         compare(win.blockAllInputs, false);
@@ -137,7 +58,7 @@ TestCase {
     }
 
     function addAircraft(count) {
-        for (var i = 0; i < count; ++i) press(h.findInPage("addAfter0"))
+        for (var i = 0; i < count; ++i) input.click(h.findInPage("addAfter0"))
     }
 
     function cleanup() {
@@ -157,10 +78,10 @@ TestCase {
     }
 
     function test_damageChain(data) {
-        var win = openWindow("btnStandard", "daWin");
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
         compare(h.findInPage("structModelM").surfBitumLayersNb, 2);
         // Ten movements a day, copied to the aircraft added below the first.
-        input.typeInto(findChild(showStep(1, "maTrafic"), "nbMvtU0"), "10");
+        input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "nbMvtU0"), "10");
         addAircraft(data.added);
         var n = 1 + data.added;
         compare(project().getNbAvions(), n);
@@ -202,7 +123,7 @@ TestCase {
         // The report is offered after a damage computation only.
         compare(win.drawerVariant, 1);
         // The detailed results keep the grid calculation of the damage computation.
-        press(h.findInPage("stepButton4"));
+        input.click(h.findInPage("stepButton4"));
         verify(project().getCalculGrille() === grid);
     }
 
@@ -232,12 +153,12 @@ TestCase {
     }
 
     function test_trafficListsPickedWithTheMouse(data) {
-        openWindow(data.tile, data.page);
+        h.openAirfieldWindow(data.tile, data.page);
         // The admissibility page opens after a PCR: arranged here, the PCR itself is another test.
         if (data.adm)
             calcWin().admEnabled = true;
 
-        var page = showStep(data.step, data.adm ? "admTrafficPage" : "maTrafic");
+        var page = h.showAirfieldStep(data.step, data.adm ? "admTrafficPage" : "maTrafic");
         var aircraft = function aircraft() {
             return data.adm ? project().getAvionAdm(0) : project().getAvion(0);
         };
@@ -269,8 +190,8 @@ TestCase {
     }
 
     function test_emptyTraffic() {
-        var win = openWindow("btnStandard", "daWin");
-        press(h.findInPage("remove0"));
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        input.click(h.findInPage("remove0"));
         compare(project().getNbAvions(), 0);
         compare(calcWin().nbAvions, 0);
         verify(!h.findInPage("stepButton3").enabled);
@@ -282,26 +203,26 @@ TestCase {
         wait(300);
         compare(win.progShown, false);
         compare(win.blockAllInputs, false);
-        press(h.findInPage("addFront"));
+        input.click(h.findInPage("addFront"));
         verify(h.findInPage("stepButton3").enabled);
         // A new project (Ctrl+N), once the loss of changes is confirmed, starts again from the airfield start page.
-        shortcut("Ctrl+N");
+        h.shortcut("Ctrl+N");
         verify(h.findInPage("messageBox").visible);
-        press(h.findInPage("messageYes"));
-        waitForPage("aeroStarter");
+        input.click(h.findInPage("messageYes"));
+        h.waitForPage("aeroStarter");
         compare(h.find("mySession").getProjetAero(), null);
     }
 
     function test_optimisation() {
-        var win = openWindow("btnStandard", "daWin");
-        press(h.findInPage("stepButton2"));
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        input.click(h.findInPage("stepButton2"));
         var layer = h.findInPage("optLayer");
         compare(layer.count, 2);
         compare(h.findInPage("optPlan").count, 2);
         input.typeInto(h.findInPage("optMin"), "5");
         input.typeInto(h.findInPage("optMax"), "40");
         input.typeInto(h.findInPage("optTarget"), "1.000");
-        press(h.findInPage("optStart"));
+        input.click(h.findInPage("optStart"));
         tryVerify(function() {
             return h.findInPage("optResults").text.indexOf("Epaisseur optimisée :") === 0;
         }, 120000, "optimisation result");
@@ -316,13 +237,13 @@ TestCase {
     }
 
     function test_detailedResults() {
-        var win = openWindow("btnStandard", "daWin");
-        showStep(4, "maResultats");
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        h.showAirfieldStep(4, "maResultats");
         verify(project().getCalculGrille() !== null);
         // From the structure page the detailed results start on a fresh grid calculation.
         var first = project().getCalculGrille();
-        showStep(0, "maStruct");
-        var page = showStep(4, "maResultats");
+        h.showAirfieldStep(0, "maStruct");
+        var page = h.showAirfieldStep(4, "maResultats");
         verify(project().getCalculGrille() !== null && project().getCalculGrille() !== first);
         // A point: sigma_zz under the gear at the platform.
         input.click(h.findInPage("pointAdd"));
@@ -387,9 +308,9 @@ TestCase {
     }
 
     function test_planeColourFill(data) {
-        var win = openWindow("btnStandard", "daWin");
-        pickAircraft(showStep(1, "maTrafic"), 0, data.aircraft);
-        showStep(4, "maResultats");
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        pickAircraft(h.showAirfieldStep(1, "maTrafic"), 0, data.aircraft);
+        h.showAirfieldStep(4, "maResultats");
         input.click(h.findInPage("resultTabs").itemAt(2));
         input.pick(h.findInPage("planLayer"), data.layer);
         input.pick(h.findInPage("planPlan"), data.plan);
@@ -436,8 +357,8 @@ TestCase {
     // Two wheels of the gear clicked in turn give their distance, and its parts along x and y; the wheel under the
     // pointer is named.
     function test_gearMeasure() {
-        openWindow("btnStandard", "daWin");
-        showStep(1, "maTrafic");
+        h.openAirfieldWindow("btnStandard", "daWin");
+        h.showAirfieldStep(1, "maTrafic");
         var gear = h.findInPage("gearDrawing");
         var a = project().getAvion(0);
         // A nose wheel and a main-gear wheel, far apart.
@@ -469,10 +390,10 @@ TestCase {
     }
 
     function test_settings() {
-        var win = openWindow("btnStandard", "daWin");
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
         var p = project();
         p.setPicThreshold(0.07);
-        drawerEntry("settings");
+        h.drawerEntry("settings");
         verify(h.findInPage("settingsPage").visible);
         verify(!h.findInPage("menuButton").visible);
         // A stored threshold that is not in the list reads as its last entry.
@@ -484,7 +405,7 @@ TestCase {
         input.pick(h.findInPage("settingSeuil"), 2);
         input.typeInto(h.findInPage("settingMeshX"), "0,25");
         input.typeInto(h.findInPage("settingRser"), "abc");
-        press(h.findInPage("settingsOk"));
+        input.click(h.findInPage("settingsOk"));
         verify(!h.findInPage("settingsPage").visible);
         compare(p.getBalayageMethod(), 1);
         compare(p.getOptiGrille(), 1);
@@ -493,9 +414,9 @@ TestCase {
         // A value that is not a number leaves the setting as it was.
         fuzzyCompare(p.getUserRser(), 15.86, 1e-12);
         // "Annuler" writes nothing.
-        drawerEntry("settings");
+        h.drawerEntry("settings");
         input.pick(h.findInPage("settingMethode"), 0);
-        press(h.findInPage("settingsCancel"));
+        input.click(h.findInPage("settingsCancel"));
         compare(p.getBalayageMethod(), 1);
     }
 
@@ -515,7 +436,7 @@ TestCase {
     }
 
     function test_saveAndReopen(data) {
-        var win = openWindow(data.tile, data.page);
+        var win = h.openAirfieldWindow(data.tile, data.page);
         var session = h.find("mySession");
         addAircraft(1);
         // In the suite's own folder; the address is what the file dialog of "Enregistrer sous" would give.
@@ -523,14 +444,15 @@ TestCase {
         var address = testHelper.workFile("airfield-reopen" + data.ext);
         verify(testHelper.removeFile(path));
         session.setAeroProjectUrl(address);
-        shortcut("Ctrl+S");
+        h.shortcut("Ctrl+S");
         compare(win.isMessageBox, false, "saved");
         verify(testHelper.readText(path).length > 0, "Ctrl+S writes " + path);
         input.typeInto(h.findInPage("thickness0"), "77");
         fuzzyCompare(project().getStructure(0).getLayer(0).getEpaisseur(), 0.077, 1e-09);
-        press(h.findInPage("remove0"));
+        input.click(h.findInPage("remove0"));
         compare(project().getNbAvions(), 1);
-        // The answer of the open dialog.
+        // The open dialog is the platform's, which cannot be driven offscreen: its answer is given to the page's own
+        // function, as the dialog gives it.
         win.loadFrom(address);
         compare(session.getCodeErreurChargement(), 0);
         compare(win.isMessageBox, false);
@@ -556,15 +478,15 @@ TestCase {
 
     // The PCR computed from the PCR page with the mouse.
     function computePcr() {
-        showStep(2, "pcrPcr");
-        press(h.findInPage("pcrCalculer"));
+        h.showAirfieldStep(2, "pcrPcr");
+        input.click(h.findInPage("pcrCalculer"));
         tryVerify(function() {
             return calcWin().admEnabled;
         }, 180000, "end of the PCR");
     }
 
     function test_pcr() {
-        var win = openWindow("btnACRPCR", "dapWin");
+        var win = h.openAirfieldWindow("btnACRPCR", "dapWin");
         arrangeRatingTraffic(300000);
         verify(!h.findInPage("stepButton3").enabled);
         computePcr();
@@ -577,8 +499,8 @@ TestCase {
         compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
         verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
         // The admissibility: traffic plus admissible traffic, then the traffic as it was.
-        press(h.findInPage("stepButton3"));
-        press(h.findInPage("admStart"));
+        input.click(h.findInPage("stepButton3"));
+        input.click(h.findInPage("admStart"));
         tryVerify(function() {
             return calcWin().ddvAdm !== "" && !win.progShown;
         }, 60000, "end of the admissibility");
@@ -586,7 +508,7 @@ TestCase {
         verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
         fuzzyCompare(project().getDdvrAdm(), Number(calcWin().ddvAdm.split(" ")[0]), 1e-09);
         // Back to the structure from the admissibility page: the admissibility waits for a new PCR.
-        press(h.findInPage("stepButton0"));
+        input.click(h.findInPage("stepButton0"));
         verify(!h.findInPage("stepButton3").enabled);
     }
 
@@ -619,14 +541,14 @@ TestCase {
     }
 
     function test_pcrDroppedWhenItsInputsChange(data) {
-        openWindow("btnACRPCR", "dapWin");
+        h.openAirfieldWindow("btnACRPCR", "dapWin");
         arrangeRatingTraffic(300000);
         computePcr();
         compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
         verify(h.findInPage("stepButton3").enabled);
-        var page = showStep(data.step, data.page);
+        var page = h.showAirfieldStep(data.step, data.page);
         input.typeInto(findChild(page, data.field), data.typed);
-        showStep(2, "pcrPcr");
+        h.showAirfieldStep(2, "pcrPcr");
         if (data.dropped) {
             compare(h.findInPage("pcrValue").text, "PCR = XXX F/D/W/T");
             compare(h.findInPage("pcrLife").text, "Durée de vie résiduelle ");
@@ -645,19 +567,12 @@ TestCase {
     // A light traffic: the critical aircraft's allowable mass is beyond its maximum mass and its rating table, and the
     // PCR page says so under the rating.
     function test_pcrBeyondItsData() {
-        openWindow("btnACRPCR", "dapWin");
-        var input = Qt.createQmlObject("UserInput {}", tc);
-        input.test = tc;
+        h.openAirfieldWindow("btnACRPCR", "dapWin");
         var t = project().getAvion(0).getTrafic();
         t.setMvtUnit(4);
         t.setNbMvtU(5000);
         t.calculerNbMvtT(10);
-        input.click(h.findInPage("stepButton2"));
-        compare(calcWin().currentPage, 2);
-        var pages = h.findInPage("pages");
-        tryVerify(function() {
-            return !pages.contentItem.moving && Math.abs(pages.contentItem.contentX - 2 * pages.width) < 1;
-        }, 2000, "PCR page in place");
+        h.showAirfieldStep(2, "pcrPcr");
         var note = h.findInPage("pcrRatingNote");
         verify(!note.visible);
         input.click(h.findInPage("pcrCalculer"));
@@ -689,7 +604,7 @@ TestCase {
     }
 
     function test_leaveForHome(data) {
-        var win = openWindow(data.tile, data.page);
+        var win = h.openAirfieldWindow(data.tile, data.page);
         h.win.changeColorTheme(2);
         var session = h.find("mySession");
         var question = win.leaveDialog;
@@ -727,7 +642,7 @@ TestCase {
         input.click(h.findInPage("homeButton"));
         tryVerify(asked, 5000, "asked again");
         yes();
-        waitForPage("homePage");
+        h.waitForPage("homePage");
         compare(session.getProjetAero(), null);
         compare(h.find("myColorTheme").themeNumber, data.theme);
         compare(h.win.title, "VOREL-MIRT " + h.find("myVersion").version_windowTitle);
@@ -751,28 +666,28 @@ TestCase {
     }
 
     function test_notesFromTheReportPages(data) {
-        var win = openWindow(data.tile, data.page);
+        var win = h.openAirfieldWindow(data.tile, data.page);
         var session = h.find("mySession");
         var file = testHelper.workFile("airfield-note" + data.ext);
         verify(testHelper.removeFile(file.toString().replace(/^file:\/\//, "")));
         session.setAeroProjectUrl(file);
-        shortcut("Ctrl+S");
+        h.shortcut("Ctrl+S");
         compare(win.isMessageBox, false, "saved");
         if (data.tag === "design note") {
             // The report is offered after a damage computation.
             runDamage();
             compare(win.drawerVariant, 1);
-            drawerEntry("report");
+            h.drawerEntry("report");
         } else {
-            press(h.findInPage("stepButton2"));
-            press(h.findInPage("pcrExport"));
+            input.click(h.findInPage("stepButton2"));
+            input.click(h.findInPage("pcrExport"));
         }
         var report = h.findInPage(data.report);
         verify(report.visible);
         var opened = testHelper.openedDocuments().length;
         input.typeInto(h.findInPage("noteName"), "note-" + data.page);
-        typeText(h.findInPage("conclusion"), "Structure retenue.");
-        press(h.findInPage("generateNote"));
+        input.typeText(h.findInPage("conclusion"), "Structure retenue.");
+        input.click(h.findInPage("generateNote"));
         tryVerify(function() {
             return testHelper.openedDocuments().length > opened;
         }, 60000, "the note is handed to the viewer");
@@ -782,14 +697,14 @@ TestCase {
         compare(testHelper.readText(pdf).indexOf("%PDF"), 0);
         verify(h.findInPage("noteStatus").text.indexOf(pdf) > 0, h.findInPage("noteStatus").text);
         verify(testHelper.removeFile(pdf));
-        press(h.findInPage("closeReport"));
+        input.click(h.findInPage("closeReport"));
         tryCompare(h.findInPage("reportLoader"), "active", false);
     }
 
     // A user library loaded from the structure page replaces the one in memory: the layers of the old one go back
     // to the catalogue's first asphalt, the others keep their materials.
     function test_userLibraryFromTheStructurePage() {
-        var win = openWindow("btnStandard", "daWin");
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
         var materials = h.find("mySession").getMaterialDB();
         verify(materials.loadMatFile2(Qt.resolvedUrl("../data/userlib.csv"), true) > 0);
         var user = -1;
@@ -803,12 +718,12 @@ TestCase {
         s.getLayer(0).setBibMat(0, user, 1, 0);
         compare(s.getLayer(0).getMateriau(), "ub-labo");
         var platform = s.getLayer(s.getLayerNb() - 1).getMateriau();
-        press(h.findInPage("btnMaterials"));
+        input.click(h.findInPage("btnMaterials"));
         var loader = h.findInPage("matBibWin");
         tryVerify(function() {
             return loader.item !== null;
         });
-        loader.item.load(Qt.resolvedUrl("../data/userlib.csv"));
+        h.loadLibraryFile(loader.item, Qt.resolvedUrl("../data/userlib.csv"));
         compare(loader.item ? loader.item.loadMessage : "", "");
         tryCompare(loader, "active", false);
         compare(s.getLayer(0).getBibName(), "NFP98-086 2019");
@@ -828,8 +743,8 @@ TestCase {
     // A new design project, its default structure untouched, and three aircraft picked with the mouse: the damage
     // computed is a real one on every plane.
     function test_newProjectDamageFromTheDefaultStructure() {
-        var win = openWindow("btnStandard", "daWin");
-        var page = showStep(1, "maTrafic");
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(1, "maTrafic");
         // Make, model, type as the list shows it, and the catalogue's type: the A320's list tells its variants apart.
         var fleet = [["Airbus", "A320", "200 std", "200"], ["Boeing", "B737", "800", "800"], ["Boeing", "B777", "300ER", "300ER"]];
         for (var r = 0; r < fleet.length; ++r) {
@@ -879,8 +794,8 @@ TestCase {
     }
 
     function test_aircraftListsReadWhole(data) {
-        openWindow("btnStandard", "daWin");
-        var page = showStep(1, "maTrafic");
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(1, "maTrafic");
         pickAircraft(page, 0, data.aircraft);
         var db = h.find("mySession").getAvionDB();
         var a = project().getAvion(0);
@@ -901,8 +816,8 @@ TestCase {
 
     // A layer whose criterion lacks a value stops the calculation with a message that names it; nothing is computed.
     function test_missingAdmissibleValueStopsTheCalculation() {
-        var win = openWindow("btnStandard", "daWin");
-        showStep(0, "maStruct");
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        h.showAirfieldStep(0, "maStruct");
         input.click(h.findInPage("switchDetails"));
         input.typeInto(h.findInPage("admissibleEpsi61"), "0");
         compare(project().getStructure(0).getLayer(1).getAVStdRoad().getDblEpsi6(), 0);
@@ -939,32 +854,28 @@ TestCase {
     }
 
     function test_firstSaveOfANewProject(data) {
-        var win = openWindow("btnStandard", "daWin");
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
         var session = h.find("mySession");
         // A design project saved earlier, then the module left for a new project.
         var earlier = testHelper.workDir() + "/earlier-design.zasp";
         verify(testHelper.removeFile(earlier));
         session.setAeroProjectUrl(testHelper.workFile("earlier-design.zasp"));
-        shortcut("Ctrl+S");
+        h.shortcut("Ctrl+S");
         var before = testHelper.readText(earlier);
         verify(before.length > 0);
         input.click(h.findInPage("homeButton"));
         input.click(h.findInPage("messageYes"));
-        waitForPage("homePage");
-        input.click(h.findInPage("tileAirfield"));
-        waitForPage("aeroStarter");
+        h.waitForPage("homePage");
+        h.openStarter("tileAirfield", "aeroStarter");
         input.click(h.findInPage(data.tile));
         input.click(h.findInPage("btnNewProject"));
-        waitForPage("newAeroProjectPage");
+        h.waitForPage("newAeroProjectPage");
         var file = h.findInPage("folderField").text + "/" + h.findInPage("nameField").text + data.ext;
         verify(testHelper.removeFile(file));
         input.click(h.findInPage("nextButton"));
-        waitForPage(data.page);
+        h.waitForPage(data.page);
         compare(session.getAeroProjectUrl().toString(), "file://" + file);
-        input.click(h.findInPage("menuButton"));
-        var drawer = h.findInPage("drawer");
-        tryCompare(drawer, "opened", true);
-        input.click(findChild(drawer.contentItem, "drawer_save"));
+        h.drawerEntry("save");
         tryVerify(function() {
             return testHelper.readText(file).length > 0;
         }, 5000, "the first save writes " + file);
@@ -976,12 +887,12 @@ TestCase {
 
     // Before its first save a new ACR/PCR project writes its note in the folder shown when it was created.
     function test_pcrNoteBeforeTheFirstSave() {
-        openWindow("btnACRPCR", "dapWin");
+        h.openAirfieldWindow("btnACRPCR", "dapWin");
         var session = h.find("mySession");
         var url = session.getAeroProjectUrl().toString();
         var folder = decodeURIComponent(url.substring(7, url.lastIndexOf("/") + 1));
         verify(folder.length > 1, url);
-        showStep(2, "pcrPcr");
+        h.showAirfieldStep(2, "pcrPcr");
         input.click(h.findInPage("pcrExport"));
         var opened = testHelper.openedDocuments().length;
         input.click(h.findInPage("generateNote"));
@@ -996,16 +907,15 @@ TestCase {
 
     // A file that is not a project is refused in words; the start page stays and the project is as it was.
     function test_fileThatIsNotAProject() {
-        h.open(true);
-        input.click(h.findInPage("tileAirfield"));
-        waitForPage("aeroStarter");
+        h.openStarter("tileAirfield", "aeroStarter");
         input.click(h.findInPage("btnStandard"));
         var session = h.find("mySession");
         var p = session.getProjetAero();
         var address = session.getAeroProjectUrl().toString();
         var path = testHelper.workDir() + "/compte-rendu.zasp";
         verify(testHelper.writeText(path, "Compte rendu de chantier\nrien d'un projet\n"));
-        // The answer of the open dialog.
+        // The open dialog is the platform's, which cannot be driven offscreen: its answer is given to the page's own
+        // function, as the dialog gives it.
         h.page().openChosen(testHelper.workFile("compte-rendu.zasp"));
         var dialog = h.findInPage("loadErrorDialog");
         tryCompare(dialog, "opened", true);
@@ -1018,24 +928,24 @@ TestCase {
         input.click(dialog.standardButton(Dialog.Ok));
         tryCompare(dialog, "visible", false);
         input.click(h.findInPage("btnNewProject"));
-        waitForPage("newAeroProjectPage");
+        h.waitForPage("newAeroProjectPage");
         verify(testHelper.removeFile(path));
     }
 
     // Before any PCR the PCR page shows the traffic as it is and the subgrade class of the structure.
     function test_pcrPageBeforeCalculation() {
-        var win = openWindow("btnACRPCR", "dapWin");
-        var traffic = showStep(1, "maTrafic");
+        var win = h.openAirfieldWindow("btnACRPCR", "dapWin");
+        var traffic = h.showAirfieldStep(1, "maTrafic");
         pickAircraft(traffic, 0, ["Boeing", "B737", "800"]);
         // A mass of the aircraft's rating table, typed: its rating on class C is the table's own.
         input.pick(findChild(traffic, "typeMasse0"), 0);
         input.typeInto(findChild(traffic, "masse0"), "64978");
         input.click(findChild(traffic, "addAfter0"));
         compare(project().getNbAvions(), 2);
-        var structure = showStep(0, "maStruct");
+        var structure = h.showAirfieldStep(0, "maStruct");
         input.typeInto(findChild(structure, "module4"), "80");
         compare(win.categorieSol, "C");
-        var page = showStep(2, "pcrPcr");
+        var page = h.showAirfieldStep(2, "pcrPcr");
         compare(h.findInPage("pcrValue").text, "PCR = XXX F/C/W/T");
         compare(page.rows.length, 2);
         compare(page.rows[0].name, "Boeing B737 800");
@@ -1048,8 +958,8 @@ TestCase {
 
     // The gear drawing's settings: wheels, rolling axes and nose gear shown or hidden with the mouse.
     function test_gearDrawingSettings() {
-        openWindow("btnStandard", "daWin");
-        showStep(1, "maTrafic");
+        h.openAirfieldWindow("btnStandard", "daWin");
+        h.showAirfieldStep(1, "maTrafic");
         var canvas = h.findInPage("gearDrawing");
         var a = project().getAvion(0);
         var all = a.getNbCharges();
@@ -1128,8 +1038,8 @@ TestCase {
     }
 
     function test_trafficCellsTyped(data) {
-        openWindow("btnStandard", "daWin");
-        var page = showStep(1, "maTrafic");
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(1, "maTrafic");
         var read = {
             "tauxAcc0": function() {
                 return project().getAvion(0).getTrafic().getTauxAcc();
@@ -1172,10 +1082,10 @@ TestCase {
     }
 
     function test_smallWindows(data) {
-        var win = openWindow("btnStandard", "daWin");
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
         // Once the start-up has fitted the window to the screen, which would otherwise undo the new size.
         h.resize(data.w, data.h);
-        var page = showStep(1, "maTrafic");
+        var page = h.showAirfieldStep(1, "maTrafic");
         addAircraft(2);
         var table = h.findInPage("trafficTable");
         tryVerify(function() {
@@ -1199,7 +1109,7 @@ TestCase {
         compare(damage.shown[3], true);
         input.click(findChild(damage, "curve0"));
         compare(damage.shown[0], false);
-        var structure = showStep(0, "maStruct");
+        var structure = h.showAirfieldStep(0, "maStruct");
         // The layer buttons beside the structure drawing, not under it.
         var remove = findChild(structure, "removeLayer1");
         var drawing = findChild(structure, "structureDrawing");

@@ -17,43 +17,6 @@ TestCase {
         return h.page().calcWin;
     }
 
-    function waitForPage(name) {
-        tryVerify(function() {
-            return h.page() && h.page().objectName === name;
-        }, 10000, "page " + name);
-    }
-
-    // A step of the calculation window chosen with the mouse, once its page has slid into place.
-    function showStep(step, pageName) {
-        input.click(h.findInPage("stepButton" + step));
-        tryCompare(calcWin(), "currentPage", step, 60000);
-        var view = findChild(calcWin(), "pages");
-        tryVerify(function() {
-            var item = view.itemAt(step);
-            return item && Math.abs(item.mapToItem(view, 0, 0).x) < 0.5;
-        }, 3000, "step " + step + " in place");
-        var page = findChild(calcWin(), pageName);
-        verify(page !== null, "no page " + pageName);
-        return page;
-    }
-
-    function newDesignProject() {
-        h.open(true);
-        input.click(h.findInPage("tileAirfield"));
-        waitForPage("aeroStarter");
-        input.click(h.findInPage("btnStandard"));
-        input.click(h.findInPage("btnNewProject"));
-        waitForPage("newAeroProjectPage");
-        input.click(h.findInPage("nextButton"));
-        waitForPage("daWin");
-        // Arranged, not tested here: a grid coarse enough for a test.
-        var p = project();
-        p.setIsNoseCalculated(false);
-        p.setXMeshSize(0.5);
-        p.setYMeshSize(0.5);
-        p.setUsedWheelMaxDistance(1);
-    }
-
     // The number after "label : " in a text, NaN when absent.
     function numberAfter(text, label) {
         var at = text.indexOf(label + " : ");
@@ -68,19 +31,18 @@ TestCase {
     }
 
     function test_optimisedPlaneIsTheOneReported() {
-        newDesignProject();
-        var win = h.page();
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
         // Enough traffic for the base course to need more than its lower bound: movements typed on the traffic page.
-        var traffic = showStep(1, "maTrafic");
+        var traffic = h.showAirfieldStep(1, "maTrafic");
         input.typeInto(findChild(traffic, "nbMvtU0"), "40");
         verify(project().getAvion(0).getTrafic().getNbMvtU() === 40);
         // Another asphalt for the surface course, picked with the mouse.
-        var structure = showStep(0, "maStruct");
+        var structure = h.showAirfieldStep(0, "maStruct");
         var material = findChild(structure, "material0");
         input.pickText(material, "eb-bbme1");
         compare(project().getStructure(0).getLayer(0).getMateriau(), "eb-bbme1");
         // The optimisation page: the base course, on its lower plane, between 10 and 40 cm, for a damage of 1.
-        var page = showStep(2, "maOptimisation");
+        var page = h.showAirfieldStep(2, "maOptimisation");
         var layerCombo = findChild(page, "optLayer");
         input.pickText(layerCombo, "eb-gb3");
         var planCombo = findChild(page, "optPlan");
@@ -104,7 +66,7 @@ TestCase {
         // The structure holds the thickness found.
         fuzzyCompare(project().getStructure(0).getLayer(1).getEpaisseur() * 100, thickness, 1e-06);
         // The damage page at that thickness: the base course's lower plane, with wander.
-        var damage = showStep(3, "maDommages");
+        var damage = h.showAirfieldStep(3, "maDommages");
         tryCompare(win, "progShown", false, 60000);
         input.pickText(findChild(damage, "damagePlane"), "2- eb-gb3 plan inférieur");
         var balayage = findChild(damage, "switchBalayage");

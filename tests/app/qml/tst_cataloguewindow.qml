@@ -9,37 +9,15 @@ TestCase {
 
     property MainWindowHarness h
 
-    function waitForPage(name) {
-        tryVerify(function() {
-            return h.page() && h.page().objectName === name;
-        }, 5000, "page " + name);
-    }
-
-    function press(item) {
-        input.click(item);
-    }
-
-    function openRoadWindow() {
-        h.open(true);
-        waitForRendering(h.win.contentItem);
-        press(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        press(h.findInPage("btnStandard"));
-        press(h.findInPage("btnNewProject"));
-        waitForPage("newProjectPage");
-        press(h.findInPage("nextButton"));
-        waitForPage("drWin");
-    }
-
     // The structure page's catalogue button, then the notice's "Ok", as a user opens the window.
     function openCatalogue() {
-        press(h.findInPage("btnCatalogue"));
+        input.click(h.findInPage("btnCatalogue"));
         // The notice on the materials' 1998 catalogue, in either language.
         verify(h.findInPage("messageText").text.indexOf("1998") >= 0);
         tryVerify(function() {
             return h.findInPage("messageYes").visible;
         });
-        press(h.findInPage("messageYes"));
+        input.click(h.findInPage("messageYes"));
         var loader = h.findInPage("bibStruct");
         tryCompare(loader, "status", 1);
         var win = loader.item;
@@ -63,21 +41,10 @@ TestCase {
         if (part(win, "comboPortance").currentIndex !== platform)
             input.pick(part(win, "comboPortance"), platform);
 
-        clickRow(win, "lstvStructure", fiche);
-        clickRow(win, "lstvTrafic", traffic);
+        input.clickRow(part(win, "lstvStructure"), fiche);
+        input.clickRow(part(win, "lstvTrafic"), traffic);
         compare(part(win, "lstvStructure").currentIndex, fiche);
         compare(part(win, "lstvTrafic").currentIndex, traffic);
-    }
-
-    function clickRow(win, list, index) {
-        var view = part(win, list);
-        view.positionViewAtIndex(index, ListView.Contain);
-        var row = null;
-        tryVerify(function() {
-            row = findChild(view, list + "_" + index);
-            return row !== null && row.visible;
-        });
-        input.click(row);
     }
 
     function schemaRow(win, i) {
@@ -102,7 +69,7 @@ TestCase {
     }
 
     function test_startStateAndSelectors() {
-        openRoadWindow();
+        h.openRoadWindow();
         var win = openCatalogue();
         compare(win.title, "Bibliothèque des structures");
         verify(!part(win, "switchTypeVoie").checked);
@@ -166,11 +133,12 @@ TestCase {
 
     // The lists move with the arrow keys, and the schema and the button follow the current rows.
     function test_keyboardRedraws() {
-        openRoadWindow();
+        h.openRoadWindow();
         var win = openCatalogue();
         var traffic = part(win, "lstvTrafic");
-        win.requestActivate();
-        traffic.forceActiveFocus();
+        // A click on the current row gives the list the keyboard.
+        input.activate(traffic);
+        input.clickRow(traffic, 0);
         tryVerify(function() {
             return traffic.activeFocus;
         });
@@ -187,7 +155,7 @@ TestCase {
     }
 
     function test_phaseDisplayNotCopied() {
-        openRoadWindow();
+        h.openRoadWindow();
         var win = openCatalogue();
         // VRS sheet 15 tc4 PF2: four layers on the platform, phase 1.
         choose(win, 0, 14, 3, 0);
@@ -205,7 +173,7 @@ TestCase {
         compare(schemaRow(win, 2).interfTxt, "collé");
         input.pick(part(win, "cbPhase"), 1);
         // The copy takes the catalogue's own interface, not the one shown.
-        press(part(win, "btnOk"));
+        input.click(part(win, "btnOk"));
         compare(roadStructure().getLayerNb(), 5);
         compare(roadStructure().getLayer(2).getInterface(), 1);
         // A phase-0 entry disables the choice, which keeps its item and changes nothing.
@@ -219,7 +187,7 @@ TestCase {
     }
 
     function test_copyIntoTheRoadProject() {
-        openRoadWindow();
+        h.openRoadWindow();
         var model = h.findInPage("structModelM");
         var title = roadStructure().getTitle();
         var win = openCatalogue();
@@ -228,7 +196,7 @@ TestCase {
         compare(part(win, "structSchema2D").count, 4);
         compare(schemaRow(win, 0).texte, "eb-bbsg3 : 2.5 cm");
         compare(part(win, "lblStructure2D").text.indexOf("couche de surface"), 0);
-        press(part(win, "btnOk"));
+        input.click(part(win, "btnOk"));
         // The road window closed the catalogue and shows the copied structure, platform 0.1 m thick.
         tryCompare(h.findInPage("bibStruct"), "active", false);
         var s = roadStructure();
@@ -252,7 +220,7 @@ TestCase {
 
     // A title-only entry can never empty the project's structure, whatever calls the copy.
     function test_titleOnlyIsRefused() {
-        openRoadWindow();
+        h.openRoadWindow();
         var before = roadStructure().getLayerNb();
         var win = openCatalogue();
         verify(!part(win, "btnOk").enabled);
@@ -261,6 +229,8 @@ TestCase {
         verify(win.visible);
         // Closing without a copy leaves the structure as it was; reopening starts again from the start state.
         choose(win, 1, 3, 4, 1);
+        // The window's close button is the window manager's, which the offscreen platform does not draw: the window
+        // is closed as that button closes it.
         win.close();
         tryCompare(h.findInPage("bibStruct"), "active", false);
         compare(roadStructure().getLayerNb(), before);
@@ -272,12 +242,12 @@ TestCase {
 
     // An edited structure is not replaced unasked: "Yes" saves it to a file first, "No" drops the edits.
     function test_asksBeforeReplacingAnEditedStructure() {
-        openRoadWindow();
+        h.openRoadWindow();
         var page = h.findInPage("structurePageRoot");
         var model = h.findInPage("structModelM");
         input.typeInto(h.findInPage("thickness1"), "0.15");
         verify(model.edited);
-        press(h.findInPage("btnCatalogue"));
+        input.click(h.findInPage("btnCatalogue"));
         var question = findChild(page, "saveBeforeReplacing");
         verify(question !== null);
         tryVerify(function() {
@@ -294,23 +264,22 @@ TestCase {
         verify(!chooser.selectExisting);
         var path = testHelper.workDir() + "/before-catalogue.sru";
         verify(testHelper.removeFile(path));
-        chooser.chosen("file://" + path);
-        chooser.destroy();
-        wait(0);
+        h.answerFileDialog(chooser, "file://" + path);
         compare(testHelper.readText(path).indexOf("Vorel 2"), 0);
         verify(testHelper.readText(path).indexOf("0.150") > 0);
         verify(!model.edited);
         // Saved: the catalogue notice follows at once.
         verify(h.page().isMessageBox);
         compare(h.findInPage("messageText").text.indexOf("Les paramètres mécaniques"), 0);
-        press(h.findInPage("messageYes"));
+        input.click(h.findInPage("messageYes"));
         tryCompare(h.findInPage("bibStruct"), "status", 1);
+        // Closed as the window manager's close button closes it.
         h.findInPage("bibStruct").item.close();
         tryCompare(h.findInPage("bibStruct"), "active", false);
         // "No" drops the edits and goes on to the notice without a file.
         input.typeInto(h.findInPage("thickness1"), "0.16");
         verify(model.edited);
-        press(h.findInPage("btnCatalogue"));
+        input.click(h.findInPage("btnCatalogue"));
         question = findChild(page, "saveBeforeReplacing");
         verify(question !== null);
         input.answer(question, Dialog.No);
@@ -322,7 +291,7 @@ TestCase {
     // With the English interface the lists and the surface-layer text read in English, though the catalogue was filled
     // at start-up, before the language was chosen.
     function test_english() {
-        openRoadWindow();
+        h.openRoadWindow();
         traducteur.selectLanguage("en");
         var win = openCatalogue();
         compare(part(win, "lstvStructure_0").text, "sheet 1 gb2/gb2");
@@ -340,7 +309,7 @@ TestCase {
     // Every sheet name reads whole in its list, in French and English, at the window's smallest size: a long name
     // takes a second line.
     function test_namesReadWhole() {
-        openRoadWindow();
+        h.openRoadWindow();
         var win = openCatalogue();
         win.width = win.minimumWidth;
         win.height = win.minimumHeight;
@@ -367,7 +336,7 @@ TestCase {
     function test_equivalentTemperatureVariant() {
         var component = Qt.createComponent("qrc:/ihm/MDR/TEq/structure/BiblioStruct.qml");
         compare(component.status, Component.Ready, component.errorString());
-        openRoadWindow();
+        h.openRoadWindow();
         var win = openCatalogue();
         win.variant = "teq";
         compare(win.title, "Vorel2");
@@ -376,13 +345,13 @@ TestCase {
         choose(win, 0, 0, 3, 0);
         compare(schemaRow(win, 3).epaisseur, 10);
         compare(win.htrStruct, 25);
-        press(part(win, "btnOk"));
+        input.click(part(win, "btnOk"));
         compare(roadStructure().getLayerNb(), 4);
         // The window stays open: another entry can be taken at once.
         verify(h.findInPage("bibStruct").active);
         verify(win.visible);
         choose(win, 1, 27, 7, 2);
-        press(part(win, "btnOk"));
+        input.click(part(win, "btnOk"));
         compare(roadStructure().getLayer(1).getMateriau(), "bc5");
         verify(win.visible);
     }
@@ -391,23 +360,23 @@ TestCase {
     // course, the admissible-values page says so and what to do, the base course is marked with the mouse, the value
     // is computed and shown with the results, and the calculation note is written.
     function test_homeToACheckedCatalogueStructure() {
-        openRoadWindow();
+        h.openRoadWindow();
         var win = openCatalogue();
         // VRS sheet 2 (gb3/gb3), tc4, PF2.
         choose(win, 0, 1, 3, 0);
-        press(part(win, "btnOk"));
+        input.click(part(win, "btnOk"));
         tryCompare(h.findInPage("bibStruct"), "active", false);
         var s = roadStructure();
         compare(s.getLayer(1).getMateriau(), "gb3");
         compare(h.findInPage("structModelM").hs, 0);
         // The cumulated traffic, then the admissible values of the first base layer.
-        press(h.findInPage("stepButton2"));
+        input.click(h.findInPage("stepButton2"));
         input.typeInto(h.findInPage("plField"), "4000000");
-        press(h.findInPage("stepButton3"));
+        input.click(h.findInPage("stepButton3"));
         var form = h.findInPage("avForm");
-        press(h.findInPage("avCheck1"));
+        input.click(h.findInPage("avCheck1"));
         compare(form.selectedRow, 1);
-        press(h.findInPage("avButton_cam"));
+        input.click(h.findInPage("avButton_cam"));
         var cam = h.findInPage("camGuide");
         tryVerify(function() {
             return cam.opened;
@@ -417,28 +386,28 @@ TestCase {
             return !cam || !cam.visible;
         });
         input.typeInto(h.findInPage("avSpin_risk"), "5");
-        press(h.findInPage("avButton_ne"));
+        input.click(h.findInPage("avButton_ne"));
         compare(h.findInPage("av_ne").text, "3200000");
         input.pick(h.findInPage("avKs"), 3);
-        press(h.findInPage("avCalculate"));
+        input.click(h.findInPage("avCalculate"));
         var advice = h.findInPage("avAdvice");
         verify(advice.visible);
         verify(advice.text.indexOf("« Assise »") > 0, advice.text);
         compare(form.rows[1].value, "");
         // Guided by the message: the base course marked on the structure page.
-        press(h.findInPage("stepButton0"));
-        press(h.findInPage("assise1"));
-        press(h.findInPage("assise2"));
+        input.click(h.findInPage("stepButton0"));
+        input.click(h.findInPage("assise1"));
+        input.click(h.findInPage("assise2"));
         fuzzyCompare(h.findInPage("structModelM").hs, s.getLayer(1).getEpaisseur() + s.getLayer(2).getEpaisseur(), 1e-09);
-        press(h.findInPage("stepButton3"));
-        press(h.findInPage("avLabel1"));
-        press(h.findInPage("avCalculate"));
+        input.click(h.findInPage("stepButton3"));
+        input.click(h.findInPage("avLabel1"));
+        input.click(h.findInPage("avCalculate"));
         var value = s.getLayer(1).getAVStdRoad().getEpsiT();
         verify(value > 0 && isFinite(value), "εt,adm " + value);
         compare(form.advice, "");
         compare(h.findInPage("avValue1").text, value.toFixed(3));
         // The results show it beside the computed strains.
-        press(h.findInPage("stepButton4"));
+        input.click(h.findInPage("stepButton4"));
         tryVerify(function() {
             return !h.findInPage("busy").running;
         }, 20000);
@@ -446,18 +415,11 @@ TestCase {
         // Saved in a folder, the note is written there and handed to the viewer.
         var path = testHelper.workDir() + "/catalogue.zmsp";
         verify(testHelper.removeFile(path));
+        // Arranged: the project saved as the answer of the "Enregistrer sous" dialog would save it.
         h.page().saveAsChosen(testHelper.workFile("catalogue.zmsp"));
         var opened = testHelper.openedDocuments().length;
-        var drawer = h.findInPage("drawer");
-        drawer.open();
-        tryVerify(function() {
-            return drawer.opened;
-        });
-        press(findChild(drawer.contentItem, "drawer_report"));
-        tryVerify(function() {
-            return !drawer.visible;
-        });
-        press(h.findInPage("noteValidate"));
+        h.drawerEntry("report");
+        input.click(h.findInPage("noteValidate"));
         tryVerify(function() {
             return testHelper.openedDocuments().length > opened;
         }, 60000, "the note is handed to the viewer");

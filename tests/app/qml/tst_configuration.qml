@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 
@@ -24,10 +25,16 @@ TestCase {
         return page;
     }
 
+    // Moves the zoom slider to v (a tenth at a time) as a user does: a click at its left end takes it to 0 and gives
+    // it the keyboard, then each Right arrow moves it a tenth on.
     function moveSlider(v) {
         var slider = h.findInPage("zoomSlider");
-        slider.value = v;
-        slider.moved();
+        input.activate(slider);
+        input.click(slider, 0, slider.height / 2);
+        compare(slider.value, 0);
+        verify(slider.activeFocus, "the slider takes the keyboard when clicked");
+        for (var i = 0; i < Math.round(v * 10); ++i) keyClick(Qt.Key_Right)
+        fuzzyCompare(slider.value, v, 1e-09);
     }
 
     function cleanup() {
@@ -76,9 +83,9 @@ TestCase {
         var box = h.findInPage("highResolutionBox");
         mouseClick(box);
         verify(config.booUHD);
-        // 1.8 in high-resolution mode: v = (1.8 - 0.5) / (2.5 - 0.5).
-        moveSlider(0.65);
-        fuzzyCompare(page.zoom, 1.8, 1e-09);
+        // 1.9 in high-resolution mode: v = (1.9 - 0.5) / (2.5 - 0.5).
+        moveSlider(0.7);
+        fuzzyCompare(page.zoom, 1.9, 1e-09);
         mouseClick(box);
         verify(!config.booUHD);
         fuzzyCompare(page.zoom, 1.5, 1e-09);
@@ -110,7 +117,7 @@ TestCase {
         // The window takes the minimum size at the new scale.
         var style = h.find("styleGraphique");
         fuzzyCompare(h.win.width, Math.min(style.intMinWdwLrg * style.k, Screen.desktopAvailableWidth), 1);
-        page.confirmDialog.accept();
+        input.answer(page.confirmDialog, Dialog.Yes);
         tryCompare(h.find("principalLoader"), "status", Loader.Ready);
         compare(h.page().objectName, "homePage");
         fuzzyCompare(session.getKZoom(), 1.2, 1e-09);
@@ -122,7 +129,7 @@ TestCase {
         moveSlider(0.2);
         mouseClick(h.findInPage("validateButton"));
         fuzzyCompare(config.zoomRatio, 0.7, 1e-09);
-        page.confirmDialog.reject();
+        input.answer(page.confirmDialog, Dialog.No);
         fuzzyCompare(config.zoomRatio, 1, 1e-09);
         fuzzyCompare(page.zoom, 1, 1e-09);
         verify(page.confirmDialog === null);

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The dialog templates that pages create at run time, with the texts given as properties.
@@ -29,6 +30,7 @@ TestCase {
             "target": dialog,
             "signalName": "chosen"
         });
+        // Cancelled as the platform's dialog cancels, which cannot be driven offscreen.
         dialog.rejected();
         wait(0);
         compare(spy.count, 0);
@@ -49,7 +51,7 @@ TestCase {
         dialog.open();
         tryCompare(dialog, "opened", true);
         compare(findChild(dialog.contentItem, "questionText").text, "Etes-vous sûr(e) ?");
-        dialog.accept();
+        h.input.answer(dialog, Dialog.Yes);
         compare(yes.count, 1);
         dialog.destroy();
     }

@@ -11,15 +11,7 @@ TestCase {
     function openExpert() {
         h.open(true);
         h.resize(984, 590);
-        // Reaching the window is arranged; what is tested is done there through the real input path.
-        h.findInPage("tileRoad").clicked();
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "roadStarter";
-        }, 5000);
-        h.findInPage("btnExpert").clicked();
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "expertWindow";
-        }, 5000);
+        h.openTool("tileRoad", "roadStarter", "btnExpert", "expertWindow");
         return h.find("mySession").getExpRoadProject();
     }
 

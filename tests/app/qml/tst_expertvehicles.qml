@@ -13,15 +13,7 @@ TestCase {
         h.open(true);
         // The default window: the load table and its row buttons must be in sight beside the drawing.
         h.resize(984, 590);
-        // Reaching the page is arranged; what is tested is done there through the real input path.
-        h.findInPage("tileRoad").clicked();
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "roadStarter";
-        }, 5000);
-        h.findInPage("btnExpert").clicked();
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "expertWindow";
-        }, 5000);
+        h.openTool("tileRoad", "roadStarter", "btnExpert", "expertWindow");
         return showVehicles();
     }
 

@@ -10,24 +10,9 @@ TestCase {
     property MainWindowHarness h
     property real roadLast: 0
 
-    function waitForPage(name) {
-        tryVerify(function() {
-            return h.page() && h.page().objectName === name;
-        }, 5000, "page " + name);
-    }
-
     // A new road project from the start screen, then the switch to its frost side.
     function openFrostSide() {
-        h.open(true);
-        // The window takes input once it has been drawn.
-        waitForRendering(h.win.contentItem);
-        input.click(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        input.click(h.findInPage("btnStandard"));
-        input.click(h.findInPage("btnNewProject"));
-        waitForPage("newProjectPage");
-        input.click(h.findInPage("nextButton"));
-        waitForPage("drWin");
+        h.openRoadWindow();
         var road = session().getStdRoadProject().getStruct(0);
         roadLast = road.getLayer(road.getLayerNb() - 1).getEpaisseur();
         input.click(field("mechFrostSwitch"));
@@ -248,6 +233,8 @@ TestCase {
         tryCompare(w, "visible", true);
         verify(w.libraryBox.count > 0);
         verify(!field("matBibWin").active);
+        // The window's close button is the window manager's, which the offscreen platform does not draw: the window
+        // is closed as that button closes it.
         w.close();
         tryCompare(w, "visible", false);
         input.click(field("btnMaterialsG"));
@@ -433,7 +420,8 @@ TestCase {
         compare(drWin.messageCase, 6);
         verify(drWin.isMessageBox);
         fuzzyCompare(q.getE(), 0.25, 1e-12);
-        drWin.isMessageBox = false;
+        input.click(field("messageYes"));
+        tryCompare(drWin, "isMessageBox", false);
         // Coupled, with the preselected layer and criterion kept: "Calculer" fills the list, stores the last e, and
         // the layer and the criterion e was computed from (the frost note names them).
         drWin.couplingMG = 1;
@@ -564,11 +552,7 @@ TestCase {
         compare(field("verdictText").text, reason);
         compare(field("iaLabel").text, "");
         // The note, written from the drawer as a user does.
-        input.click(field("menuButton"));
-        var drawer = field("drawer");
-        tryCompare(drawer, "opened", true);
-        input.click(findChild(drawer.contentItem, "drawer_frostReport"));
-        tryCompare(drawer, "visible", false);
+        h.drawerEntry("frostReport");
         var opened = testHelper.openedDocuments().length;
         input.click(field("frostNoteValidate"));
         tryVerify(function() {
@@ -748,15 +732,13 @@ TestCase {
         compare(session().saveSTDRIF(), 0);
         h.close();
         h.open(false);
-        waitForRendering(h.win.contentItem);
-        input.click(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
+        h.openStarter("tileRoad", "roadStarter");
         input.click(h.findInPage("btnStandard"));
         tryVerify(function() {
             return findChild(h.page(), "recent0") !== null;
         }, 3000, "the project saved heads the recent list");
         input.click(h.findInPage("recent0"));
-        waitForPage("drWin");
+        h.waitForPage("drWin");
         // The road side as saved: its platform has the road's thickness, and the schema its layers' heights.
         var road = session().getStdRoadProject().getStruct(0);
         compare(road.getLayer(road.getLayerNb() - 1).getEpaisseur(), roadLast);
@@ -781,14 +763,8 @@ TestCase {
     function test_frostNotePanel() {
         var drWin = openFrostSide();
         runVerification();
-        input.click(field("menuButton"));
-        var drawer = field("drawer");
-        tryCompare(drawer, "opened", true);
-        var entry = findChild(drawer.contentItem, "drawer_frostReport");
-        verify(entry !== null);
+        var entry = h.drawerEntry("frostReport");
         compare(entry.text, "Rapport gel");
-        input.click(entry);
-        tryCompare(drawer, "visible", false);
         verify(drWin.frostNoteShown);
         compare(field("frostNoteProjectName").text, session().getStdRoadProject().getProjectName());
         verify(field("frostNoteProjectName").text.indexOf("Projet_") === 0);
@@ -809,11 +785,7 @@ TestCase {
         session().setMdrProjectUrl(testHelper.workFile("frost-note.zmsp"));
         compare(session().saveSTDRIF(), 0);
         runVerification();
-        input.click(field("menuButton"));
-        var drawer = field("drawer");
-        tryCompare(drawer, "opened", true);
-        input.click(findChild(drawer.contentItem, "drawer_frostReport"));
-        tryCompare(drawer, "visible", false);
+        h.drawerEntry("frostReport");
         verify(drWin.frostNoteShown);
         input.typeInto(field("frostNoteAuthor"), "A. Ingenieur");
         var opened = testHelper.openedDocuments().length;
@@ -832,10 +804,7 @@ TestCase {
         // says so.
         verify(testHelper.writeText(testHelper.workDir() + "/taken", "x"));
         session().setMdrProjectUrl(testHelper.workFile("taken/frost-note.zmsp"));
-        input.click(field("menuButton"));
-        tryCompare(drawer, "opened", true);
-        input.click(findChild(drawer.contentItem, "drawer_frostReport"));
-        tryCompare(drawer, "visible", false);
+        h.drawerEntry("frostReport");
         opened = testHelper.openedDocuments().length;
         input.click(field("frostNoteValidate"));
         verify(!drWin.frostNoteShown);

@@ -26,36 +26,20 @@ TestCase {
     // A module names its project in the window title while it is open; closing the project gives the main window
     // its own title back, so that no later page reads the name of a project closed before.
     function test_titleBackWhenAProjectCloses() {
-        function waitForPage(name) {
-            tryVerify(function() {
-                return h.page() && h.page().objectName === name;
-            }, 5000, "page " + name);
-        }
-
-        var win = h.open(true);
-        waitForRendering(win.contentItem);
-        input.click(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        input.click(h.findInPage("btnStandard"));
-        input.click(h.findInPage("btnNewProject"));
-        waitForPage("newProjectPage");
-        input.click(h.findInPage("nextButton"));
-        waitForPage("drWin");
+        h.openRoadWindow();
+        var win = h.win;
         var name = h.find("mySession").getStdRoadProject().getProjectName();
         compare(win.title, "VOREL-MIRT 2.0    " + name);
         // A new project left as it was created: home without a question.
         input.click(h.findInPage("homeButton"));
-        waitForPage("homePage");
+        h.waitForPage("homePage");
         compare(win.title, "VOREL-MIRT 2.0");
         // The calculator, reached from the road start page, leaves it so too.
-        input.click(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        input.click(h.findInPage("btnCalcValAdm"));
-        waitForPage("vaExt");
+        h.openTool("tileRoad", "roadStarter", "btnCalcValAdm", "vaExt");
         compare(win.title, "VOREL-MIRT 2.0");
         input.click(h.findInPage("homeButton"));
         input.answer(h.findInPage("homeQuestion"), Dialog.Yes);
-        waitForPage("homePage");
+        h.waitForPage("homePage");
         compare(win.title, "VOREL-MIRT 2.0");
     }
 
@@ -238,15 +222,15 @@ TestCase {
         var session = h.find("mySession");
         config.maxDuMin = 2.2;
         config.zoomRatio = 1;
-        // Five steps down from 100 % land on 50 % exactly, and a sixth changes nothing.
+        // The zoom keys: five steps down from 100 % land on 50 % exactly, and a sixth changes nothing.
         for (var s = 0; s < 6; ++s) {
-            config.zoomOut();
+            h.shortcut(StandardKey.ZoomOut);
         }
         fuzzyCompare(config.zoomRatio, 0.5, 1e-09);
         config.zoomRatio = 1.2;
         config.booUHD = false;
         for (var i = 0; i < 30; ++i) {
-            config.zoomIn();
+            h.shortcut(StandardKey.ZoomIn);
         }
         fuzzyCompare(config.zoomRatio, 2.2, 1e-09);
         // The window never grows past what the screen shows.
@@ -255,7 +239,7 @@ TestCase {
         fuzzyCompare(session.getKZoom(), config.zoomRatio, 1e-09);
         compare(session.getHighResolution(), 1);
         for (var j = 0; j < 30; ++j) {
-            config.zoomOut();
+            h.shortcut(StandardKey.ZoomOut);
         }
         fuzzyCompare(config.zoomRatio, 0.5, 1e-09);
         fuzzyCompare(session.getKZoom(), 0.5, 1e-09);
@@ -307,11 +291,11 @@ TestCase {
         config.maxDuMin = 3;
         config.zoomRatio = 1.35;
         config.booUHD = false;
-        config.zoomIn();
+        h.shortcut(StandardKey.ZoomIn);
         verify(!config.booUHD, "1.45 stays below the high-resolution mode");
-        config.zoomIn();
+        h.shortcut(StandardKey.ZoomIn);
         verify(config.booUHD, "1.55 switches it on");
-        config.zoomOut();
+        h.shortcut(StandardKey.ZoomOut);
         verify(!config.booUHD, "back at 1.45 it is off");
     }
 

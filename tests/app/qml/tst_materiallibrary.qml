@@ -9,24 +9,6 @@ TestCase {
 
     property MainWindowHarness h
 
-    function openRoadWindow() {
-        h.open(true);
-        waitForRendering(h.win.contentItem);
-        input.click(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        input.click(h.findInPage("btnStandard"));
-        input.click(h.findInPage("btnNewProject"));
-        waitForPage("newProjectPage");
-        input.click(h.findInPage("nextButton"));
-        waitForPage("drWin");
-    }
-
-    function waitForPage(name) {
-        tryVerify(function() {
-            return h.page() && h.page().objectName === name;
-        }, 5000, "page " + name);
-    }
-
     function openLibrary() {
         input.click(h.findInPage("btnMaterials"));
         var loader = h.findInPage("matBibWin");
@@ -59,20 +41,6 @@ TestCase {
         return findChild(win, "materialRows").count;
     }
 
-    // A file answered in the library's file dialog, as the platform's dialog gives it after "Charger".
-    function loadThroughDialog(win, url) {
-        input.click(findChild(win, "loadLibrary"));
-        var chooser = null;
-        tryVerify(function() {
-            chooser = findChild(win, "libraryFileChooser");
-            return chooser !== null;
-        }, 2000, "file dialog");
-        compare(chooser.nameFilters, ["Fichiers (*.csv)"]);
-        chooser.chosen(url);
-        chooser.destroy();
-        wait(0);
-    }
-
     function cleanup() {
         h.close();
     }
@@ -80,7 +48,7 @@ TestCase {
     // The four families through the footer's buttons; the bituminous moduli follow the temperature and the frequency
     // typed, the other families' moduli do not.
     function test_tablesAndModuli() {
-        openRoadWindow();
+        h.openRoadWindow();
         var win = openLibrary();
         var browser = findChild(win, "browser");
         var counts = [];
@@ -124,7 +92,7 @@ TestCase {
 
     // Each library of the header's list shows its own materials.
     function test_librarySelector() {
-        openRoadWindow();
+        h.openRoadWindow();
         var win = openLibrary();
         var browser = findChild(win, "browser");
         var selector = findChild(win, "librarySelector");
@@ -149,7 +117,7 @@ TestCase {
     // A click on a material's name selects it and reports it to the window; a second click on the same row clears
     // it. Each family keeps its own selection.
     function test_selectionToggles() {
-        openRoadWindow();
+        h.openRoadWindow();
         var win = openLibrary();
         var browser = findChild(win, "browser");
         input.click(cell(win, "cell_1_1"));
@@ -173,12 +141,12 @@ TestCase {
     // Loading a user library through the window's dialog: a file that cannot be read is said in the window and changes
     // nothing; a good one replaces the user library, the layers that used the old one become free layers.
     function test_failedLoadKeepsLayersAttached() {
-        openRoadWindow();
+        h.openRoadWindow();
         var model = h.findInPage("structModelM");
         var project = h.find("mySession").getStdRoadProject();
         var win = openLibrary();
         var libraries = findChild(win, "browser").libraries.length;
-        loadThroughDialog(win, Qt.resolvedUrl("../data/userlib.csv"));
+        h.loadLibraryFile(win, Qt.resolvedUrl("../data/userlib.csv"));
         // A good file closes the window; the layer is given the user library (arranged, as the structure page would).
         tryCompare(h.findInPage("matBibWin"), "active", false);
         model.setLibrary(0, 4);
@@ -189,7 +157,7 @@ TestCase {
         compare(findChild(win, "browser").libraries.length, libraries + 1);
         // A file cut short, then a file that is not there: the window says why, the library and the layer stay.
         for (var bad of [Qt.resolvedUrl("../../model/data/shortline.csv"), Qt.resolvedUrl("../data/missing-library.csv")]) {
-            loadThroughDialog(win, bad);
+            h.loadLibraryFile(win, bad);
             verify(win.loadMessage !== "", bad);
             verify(findChild(win, "loadMessage").visible);
             compare(findChild(win, "loadMessage").text, win.loadMessage);
@@ -197,13 +165,13 @@ TestCase {
             compare(layer.getMateriau(), name);
             compare(findChild(win, "browser").libraries.length, libraries + 1);
         }
-        loadThroughDialog(win, Qt.resolvedUrl("../data/userlib.csv"));
+        h.loadLibraryFile(win, Qt.resolvedUrl("../data/userlib.csv"));
         tryCompare(h.findInPage("matBibWin"), "active", false);
         compare(project.getStruct(0).getLayer(0).getBibNum(), 0);
     }
 
     function test_interfacesGuide() {
-        openRoadWindow();
+        h.openRoadWindow();
         input.click(h.findInPage("btnInterfaces"));
         var guide = h.findInPage("guideInterfaces");
         tryCompare(guide, "opened", true);
@@ -218,10 +186,8 @@ TestCase {
     }
 
     function test_offCarriagewayGuide() {
-        openRoadWindow();
-        input.click(h.findInPage("menuButton"));
-        var entry = h.findInPage("drawer_guideHSC");
-        input.click(entry);
+        h.openRoadWindow();
+        h.drawerEntry("guideHSC");
         var guide = h.findInPage("guideHSC");
         tryCompare(guide, "opened", true);
         compare(findChild(guide, "ruleRows").count, 3);

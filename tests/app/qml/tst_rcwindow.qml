@@ -12,12 +12,7 @@ TestCase {
     property MainWindowHarness h
 
     function openWindow() {
-        h.open(true);
-        input.click(h.findInPage("tileBackCalculation"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "rcWin";
-        }, 5000, "back-calculation window");
-        return h.page();
+        return h.openStarter("tileBackCalculation", "rcWin");
     }
 
     // Clicks the bottom bar's button of page i and waits until the page has slid into place.
@@ -56,16 +51,7 @@ TestCase {
         }, 2000, "file dialog");
         compare(chooser.title, "Ouvrir fichier de mesure");
         compare(chooser.nameFilters, ["Fichiers (*.fwd)"]);
-        // The platform's dialog is not drawn by the program: its answer is given as the dialog gives it.
-        chooser.chosen(url);
-        chooser.destroy();
-        // The dialog's window has gone: the keyboard goes back to the program's window.
-        h.win.requestActivate();
-        tryVerify(function() {
-            return h.win.active;
-        }, 2000, "main window active again");
-        // Let the change of the focus window settle before the next click.
-        wait(50);
+        h.answerFileDialog(chooser, url);
     }
 
     // The three-layer model of the kernel-made measurements, each modulus on a grid around the truth, as a user types
@@ -783,9 +769,7 @@ TestCase {
         // Nothing imported or calculated: "Accueil" leaves at once.
         openWindow();
         input.click(h.findInPage("homeButton"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "homePage";
-        }, 2000, "home without a question");
+        h.waitForPage("homePage");
         h.close();
         // With an imported measurement it asks; "Non" stays with everything, "Oui" leaves.
         openWindow();
@@ -802,9 +786,7 @@ TestCase {
         input.click(h.findInPage("homeButton"));
         tryCompare(question, "opened", true);
         input.click(findChild(question, "questionYes"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "homePage";
-        }, 2000, "home after Oui");
+        h.waitForPage("homePage");
     }
 
     function test_multiLayersShowsTheBestResult() {

@@ -57,21 +57,9 @@ TestCase {
         h.win.frameSwapped.connect(countFrame);
     }
 
-    function waitForPage(name) {
-        tryVerify(function() {
-            return h.page() && h.page().objectName === name;
-        }, 5000, "page " + name);
-    }
-
     function openRoadWindow() {
         openWindow(984, 590);
-        input.click(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        input.click(h.findInPage("btnStandard"));
-        input.click(h.findInPage("btnNewProject"));
-        waitForPage("newProjectPage");
-        input.click(h.findInPage("nextButton"));
-        waitForPage("drWin");
+        h.openRoadWindow();
     }
 
     function openList(combo) {
@@ -174,7 +162,7 @@ TestCase {
     function test_configurationPageSurfaces() {
         openWindow(984, 590);
         input.click(h.findInPage("buttonConfiguration"));
-        waitForPage("configurationPage");
+        h.waitForPage("configurationPage");
         // The tool bar's own colour, right of its title.
         var bar = h.findInPage("toolBar");
         expectShown(bar, bar.width - 4, bar.height / 2, bar.background.color, "tool bar");
@@ -234,10 +222,7 @@ TestCase {
 
     function test_variationTypesWhole(data) {
         openWindow(data.width, data.height);
-        input.click(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        input.click(h.findInPage("btnExpert"));
-        waitForPage("expertWindow");
+        h.openTool("tileRoad", "roadStarter", "btnExpert", "expertWindow");
         var loader = h.findInPage("stepLoader");
         tryVerify(function() {
             return loader.item !== null && loader.item.objectName === "expVariants";

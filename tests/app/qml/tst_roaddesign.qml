@@ -3,53 +3,20 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // A new user's road design, through the real pages: home, road tile, Standard, new project, then every step of the
-// mechanical design window, checking what the pages show against what the project holds.
+// mechanical design window, checking what the pages show against what the project holds. The file dialogs are the
+// platform's, which cannot be driven offscreen: they are answered as they answer, through the dialog's `chosen` or
+// the page's own function that takes their answer (saveAsChosen, loadStructureFile).
 TestCase {
     id: tc
 
     property MainWindowHarness h
 
-    function openRoadWindow() {
-        h.open(true);
-        waitForRendering(h.win.contentItem);
-        input.click(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        input.click(h.findInPage("btnStandard"));
-        verify(h.findInPage("choice").visible);
-        input.click(h.findInPage("btnNewProject"));
-        waitForPage("newProjectPage");
-        verify(h.findInPage("nameField").text.indexOf(qsTranslate("newProject", "Projet_")) === 0);
-        // The folder reads as a path of this system, its leading slash kept.
-        compare(h.findInPage("folderField").text.charAt(0), "/");
-        input.click(h.findInPage("nextButton"));
-        waitForPage("drWin");
-        return h.page();
-    }
-
-    function waitForPage(name) {
-        tryVerify(function() {
-            return h.page() && h.page().objectName === name;
-        }, 5000, "page " + name);
-    }
-
-    function press(item) {
-        input.click(item);
-    }
-
     function field(name) {
         return h.findInPage(name);
     }
 
-    function enter(item, text) {
-        input.typeInto(item, text);
-    }
-
     function cleanup() {
         h.close();
-    }
-
-    function fileUrl(name) {
-        return "file://" + testHelper.workDir() + "/" + name;
     }
 
     // Shows the results page as a user does; the calculation runs only once the busy indicator is shown.
@@ -69,7 +36,7 @@ TestCase {
 
     function showResults() {
         verify(busyDuring(function() {
-            press(h.findInPage("stepButton4"));
+            input.click(h.findInPage("stepButton4"));
         }));
         tryCompare(h.findInPage("resultsPage"), "status", 1);
         tryVerify(function() {
@@ -118,28 +85,27 @@ TestCase {
     }
 
     function test_structureFiles(data) {
-        openRoadWindow();
+        h.openRoadWindow();
         var page = h.findInPage("structurePageRoot");
         var model = h.findInPage("structModelM");
         var project = h.find("mySession").getStdRoadProject();
-        enter(field("thickness1"), "0.15");
+        input.typeInto(field("thickness1"), "0.15");
         var before = project.getStruct(0);
         // Loading asks first about the unsaved edit; "No" goes on to the file choice.
-        press(field("btnLoad"));
+        input.click(field("btnLoad"));
         var question = findChild(page, "saveBeforeReplacing");
         verify(question !== null);
-        tryVerify(function() {
-            return question.opened;
-        });
-        question.reject();
+        input.answer(question, Dialog.No);
         var chooser = findChild(page, "structureFileChooser");
         verify(chooser !== null && chooser.selectExisting);
         chooser.destroy();
         wait(0);
         var path = testHelper.workDir() + "/" + data.file;
         verify(data.content === null ? testHelper.removeFile(path) : testHelper.writeText(path, data.content));
+        // The file dialog is the platform's, which cannot be driven offscreen: its answer is given to the page's own
+        // function, as the dialog gives it.
         verify(busyDuring(function() {
-            page.loadStructureFile(fileUrl(data.file));
+            page.loadStructureFile(h.fileUrl(data.file));
         }));
         tryVerify(function() {
             return !h.findInPage("busy").running;
@@ -156,7 +122,7 @@ TestCase {
             verify(text.indexOf(data.shown) >= 0, text);
             verify(text.indexOf(path) >= 0, text);
             compare(box.critical, !data.loaded);
-            box.close();
+            input.answer(box, Dialog.Ok);
         }
         if (data.loaded) {
             verify(project.getStruct(0) !== before);
@@ -176,29 +142,24 @@ TestCase {
     // previous generation's ".chg" (which the reader refuses) is written with ".car" and the user is told.
     function test_loadFiles() {
         function saveAs(name) {
-            press(h.findInPage("btnSaveFile"));
+            input.click(h.findInPage("btnSaveFile"));
             var chooser = findChild(page, "loadFileChooser");
             verify(chooser !== null && !chooser.selectExisting);
             // The load files' own extension is the one the dialog proposes first.
             verify(chooser.nameFilters[0].indexOf("*.car") >= 0, chooser.nameFilters[0]);
-            // The user's choice in the file dialog.
-            chooser.chosen(fileUrl(name));
-            chooser.destroy();
-            wait(0);
+            h.answerFileDialog(chooser, h.fileUrl(name));
         }
 
         function loadFrom(name) {
-            press(h.findInPage("btnLoadFile"));
+            input.click(h.findInPage("btnLoadFile"));
             input.answer(findChild(page, "saveLoadQuestion"), Dialog.No);
             var chooser = findChild(page, "loadFileChooser");
             verify(chooser !== null && chooser.selectExisting);
-            chooser.chosen(fileUrl(name));
-            chooser.destroy();
-            wait(0);
+            h.answerFileDialog(chooser, h.fileUrl(name));
         }
 
-        openRoadWindow();
-        press(h.findInPage("stepButton1"));
+        h.openRoadWindow();
+        input.click(h.findInPage("stepButton1"));
         var page = h.findInPage("chargePage");
         var form = h.findInPage("loadForm");
         var project = h.find("mySession").getStdRoadProject();
@@ -208,16 +169,16 @@ TestCase {
         verify(h.findInPage("btnSaveFile").enabled);
         // A load that does not check is not written: the window says why.
         if (form.check() !== 0) {
-            press(h.findInPage("btnSaveFile"));
+            input.click(h.findInPage("btnSaveFile"));
             compare(findChild(page, "loadFileChooser"), null);
             verify(h.page().isMessageBox);
-            press(h.findInPage("messageYes"));
+            input.click(h.findInPage("messageYes"));
         }
         if (!form.radiusChecked)
-            press(h.findInPage("radiusBox"));
+            input.click(h.findInPage("radiusBox"));
 
         if (!form.pressureChecked)
-            press(h.findInPage("pressureBox"));
+            input.click(h.findInPage("pressureBox"));
 
         input.typeInto(h.findInPage("radiusField"), "0.15");
         input.typeInto(h.findInPage("pressureField"), "0,6");
@@ -273,51 +234,42 @@ TestCase {
     // "Enregistrer" of a project never saved asks for a name, and an existing file is replaced only when the user
     // agrees; once saved, Ctrl+S writes the project's own file without a question.
     function test_saveAsksForANameAndBeforeReplacing() {
-        var win = openRoadWindow();
+        var win = h.openRoadWindow();
         var project = h.find("mySession").getStdRoadProject();
         var path = testHelper.workDir() + "/taken.zmsp";
         verify(testHelper.writeText(path, "another project"));
-        h.win.requestActivate();
-        tryVerify(function() {
-            return h.win.active;
-        });
-        keyClick(Qt.Key_S, Qt.ControlModifier);
+        h.shortcut("Ctrl+S");
         var chooser = findChild(win, "saveAsChooser");
         verify(chooser !== null);
         verify(!chooser.selectExisting);
         verify(!project.isExistingFile(project.getProjectUrl()));
         chooser.destroy();
         wait(0);
-        // The name of another file: a question, and "No" leaves that file alone.
-        win.saveAsChosen(fileUrl("taken"));
+        // The name of another file: a question, and "No" leaves that file alone. The file dialog is the platform's,
+        // which cannot be driven offscreen: its answer is given to the window's own function, as the dialog gives it.
+        win.saveAsChosen(h.fileUrl("taken"));
         var question = findChild(win, "replaceQuestion");
         verify(question !== null);
         tryVerify(function() {
             return question.opened;
         });
         verify(question.message.indexOf(path) >= 0, question.message);
-        question.reject();
-        wait(0);
+        input.answer(question, Dialog.No);
         compare(testHelper.readText(path), "another project");
         compare(project.getSaveDate(), "");
         // "Yes" replaces it with this project.
-        win.saveAsChosen(fileUrl("taken.zmsp"));
+        win.saveAsChosen(h.fileUrl("taken.zmsp"));
         question = findChild(win, "replaceQuestion");
         verify(question !== null);
-        question.accept();
-        wait(0);
+        input.answer(question, Dialog.Yes);
         verify(testHelper.readText(path) !== "another project");
         verify(project.getSaveDate() !== "");
-        compare(project.getProjectUrl().toString(), fileUrl("taken.zmsp"));
+        compare(project.getProjectUrl().toString(), h.fileUrl("taken.zmsp"));
         // Saved once: Ctrl+S writes there again without a dialog or a question.
-        enter(field("thickness1"), "0.17");
+        input.typeInto(field("thickness1"), "0.17");
         var saved = testHelper.readText(path);
         // The file dialog was a window of its own: the user comes back to the main window.
-        h.win.requestActivate();
-        tryVerify(function() {
-            return h.win.active;
-        });
-        keyClick(Qt.Key_S, Qt.ControlModifier);
+        h.shortcut("Ctrl+S");
         compare(findChild(win, "saveAsChooser"), null);
         compare(findChild(win, "replaceQuestion"), null);
         verify(testHelper.readText(path) !== saved);
@@ -325,49 +277,47 @@ TestCase {
 
     // Save, quit, start again and open the project from the recent list: the structure comes back as it was saved.
     function test_saveQuitReopenRecent() {
-        var win = openRoadWindow();
+        var win = h.openRoadWindow();
         var name = h.find("mySession").getStdRoadProject().getProjectName();
-        enter(field("thickness1"), "0.19");
+        input.typeInto(field("thickness1"), "0.19");
         var path = testHelper.workDir() + "/reopened.zmsp";
         verify(testHelper.removeFile(path));
-        win.saveAsChosen(fileUrl("reopened.zmsp"));
-        verify(h.find("mySession").getStdRoadProject().isExistingFile(fileUrl("reopened.zmsp")));
+        win.saveAsChosen(h.fileUrl("reopened.zmsp"));
+        verify(h.find("mySession").getStdRoadProject().isExistingFile(h.fileUrl("reopened.zmsp")));
         h.close();
         h.open(false);
-        press(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        press(h.findInPage("btnStandard"));
+        h.openStarter("tileRoad", "roadStarter");
+        input.click(h.findInPage("btnStandard"));
         tryVerify(function() {
             return findChild(h.page(), "recent0") !== null;
         });
         verify(busyDuring(function() {
-            press(h.findInPage("recent0"));
+            input.click(h.findInPage("recent0"));
         }));
-        waitForPage("drWin");
+        h.waitForPage("drWin");
         var project = h.find("mySession").getStdRoadProject();
-        compare(project.getProjectUrl().toString(), fileUrl("reopened.zmsp"));
+        compare(project.getProjectUrl().toString(), h.fileUrl("reopened.zmsp"));
         compare(project.getProjectName(), name);
         fuzzyCompare(project.getStruct(0).getLayer(1).getEpaisseur(), 0.19, 1e-09);
         tryCompare(field("thickness1"), "text", "0.190");
         // An opened project has its own file: "Enregistrer" writes it without asking for a name.
         var saved = testHelper.readText(path);
-        enter(field("thickness1"), "0.21");
-        h.page().save();
+        input.typeInto(field("thickness1"), "0.21");
+        h.drawerEntry("save");
         compare(findChild(h.page(), "saveAsChooser"), null);
         verify(testHelper.readText(path) !== saved);
         // Saved, the project has nothing to lose: home without a question.
-        press(h.findInPage("homeButton"));
-        waitForPage("homePage");
+        input.click(h.findInPage("homeButton"));
+        h.waitForPage("homePage");
         // A recent project whose file is gone is reported on the start page, which stays.
-        press(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        press(h.findInPage("btnStandard"));
+        h.openStarter("tileRoad", "roadStarter");
+        input.click(h.findInPage("btnStandard"));
         verify(!h.findInPage("openError").visible);
         verify(testHelper.removeFile(path));
         tryVerify(function() {
             return findChild(h.page(), "recent0") !== null;
         });
-        press(h.findInPage("recent0"));
+        input.click(h.findInPage("recent0"));
         tryVerify(function() {
             return h.findInPage("openError").visible;
         });
@@ -376,23 +326,14 @@ TestCase {
     }
 
     function openNotePanel() {
-        var drawer = h.findInPage("drawer");
-        drawer.open();
-        tryVerify(function() {
-            return drawer.opened;
-        });
-        press(findChild(drawer.contentItem, "drawer_report"));
+        h.drawerEntry("report");
         verify(h.findInPage("notePanel").visible);
-        // The drawer has slid away before anything else is clicked.
-        tryVerify(function() {
-            return !drawer.visible;
-        });
     }
 
     // The calculation note of the results page: the form starts from the project, the texts are cut at 2000
     // characters, and "Valider" writes the note and hands it to the system viewer.
     function test_calculationNote() {
-        var win = openRoadWindow();
+        var win = h.openRoadWindow();
         var project = h.find("mySession").getStdRoadProject();
         project.setProjectAuthor("A. Ingénieur");
         showResults();
@@ -406,13 +347,14 @@ TestCase {
         for (var i = 0; i < 8; ++i) compare(h.findInPage("noteBox" + (i + 1)).checked, expected[i], "box " + (i + 1))
         compare(h.findInPage("noteBox8").text, "Courbes 2D");
         var conclusion = h.findInPage("noteConclusion");
-        conclusion.text = new Array(2101).join("x");
+        input.typeText(conclusion, new Array(2101).join("x"));
         compare(conclusion.text.length, 2000);
-        conclusion.text = "Structure retenue.";
-        h.findInPage("noteWarning").text = "Aucun";
-        h.findInPage("noteBox8").checked = true;
+        input.typeText(conclusion, "Structure retenue.");
+        input.typeText(h.findInPage("noteWarning"), "Aucun");
+        input.click(h.findInPage("noteBox8"));
+        verify(h.findInPage("noteBox8").checked);
         // "Annuler" changes nothing in the project.
-        press(h.findInPage("noteCancel"));
+        input.click(h.findInPage("noteCancel"));
         verify(!panel.visible);
         verify(h.findInPage("drToolBar").visible);
         compare(project.getProjectWarning(), "");
@@ -423,7 +365,7 @@ TestCase {
         h.find("mySession").setMdrProjectUrl(testHelper.workFile("taken/route.zmsp"));
         var opened = testHelper.openedDocuments().length;
         openNotePanel();
-        press(h.findInPage("noteValidate"));
+        input.click(h.findInPage("noteValidate"));
         tryVerify(function() {
             return h.page().isMessageBox;
         }, 60000);
@@ -432,15 +374,16 @@ TestCase {
         tryVerify(function() {
             return h.findInPage("messageYes").visible;
         });
-        press(h.findInPage("messageYes"));
-        // Saved in a folder, the project's note is written there and handed to the viewer.
+        input.click(h.findInPage("messageYes"));
+        // Saved in a folder (arranged: the answer of the "Enregistrer sous" dialog), the project's note is written
+        // there and handed to the viewer.
         verify(testHelper.removeFile(testHelper.workDir() + "/noted.zmsp"));
-        win.saveAsChosen(fileUrl("noted.zmsp"));
+        win.saveAsChosen(h.fileUrl("noted.zmsp"));
         openNotePanel();
-        h.findInPage("noteWarning").text = "Aucun";
-        h.findInPage("noteName").text = "note-essai";
+        input.typeText(h.findInPage("noteWarning"), "Aucun");
+        input.typeInto(h.findInPage("noteName"), "note-essai");
         var busyShown = busyDuring(function() {
-            press(h.findInPage("noteValidate"));
+            input.click(h.findInPage("noteValidate"));
         });
         verify(!panel.visible);
         compare(project.getProjectWarning(), "Aucun");
@@ -479,19 +422,19 @@ TestCase {
     }
 
     function test_structureCellsTyped(data) {
-        openRoadWindow();
+        h.openRoadWindow();
         var model = h.findInPage("structModelM");
         var layer = h.find("mySession").getStdRoadProject().getStruct(0).getLayer(data.layer);
         compare(model.count, 4);
         compare(field("thickness0").text, "0.080");
         // Passing through a cell without changing it is not an edit.
-        enter(field("thickness0"), "0.080");
+        input.typeInto(field("thickness0"), "0.080");
         verify(!model.edited);
         var shown = data.before;
         var used = layer[data.getter]();
         for (var c = 0; c < data.cases.length; ++c) {
             var typed = data.cases[c][0];
-            enter(field(data.cell), typed);
+            input.typeInto(field(data.cell), typed);
             if (data.cases[c][1] >= 0) {
                 shown = data.cases[c][2];
                 used = data.cases[c][1];
@@ -506,7 +449,7 @@ TestCase {
         }
         // The results and back: the cell still shows the value in use.
         showResults();
-        press(h.findInPage("stepButton0"));
+        input.click(h.findInPage("stepButton0"));
         compare(field(data.cell).text, shown);
         verify(model.edited);
     }
@@ -527,15 +470,15 @@ TestCase {
     }
 
     function test_refusalGoesWithTheNextChange(data) {
-        openRoadWindow();
+        h.openRoadWindow();
         var model = h.findInPage("structModelM");
-        enter(field("thickness1"), "0");
+        input.typeInto(field("thickness1"), "0");
         verify(field("thickness1").refused);
         verify(h.findInPage("structureMessage").text !== "");
         if (data.button)
-            press(field(data.button));
+            input.click(field(data.button));
         else
-            enter(field(data.cell), "0.09");
+            input.typeInto(field(data.cell), "0.09");
         for (var row = 0; row < model.count - 1; ++row) verify(!field("thickness" + row).refused, "row " + row + " framed")
         compare(h.findInPage("structureMessage").text, "");
     }
@@ -543,7 +486,7 @@ TestCase {
     // Every text of the table lies within its cell, and every cell's line too: nothing is cut at the top of a free
     // layer's material name, and no line crosses the notes under the table.
     function test_tableTextsWithinTheirCells() {
-        openRoadWindow();
+        h.openRoadWindow();
         input.pick(h.findInPage("library1"), 0);
         var model = h.findInPage("structModelM");
         var last = model.count - 1;
@@ -616,8 +559,8 @@ TestCase {
     }
 
     function test_otherTwinOutOfReach(data) {
-        openRoadWindow();
-        press(h.findInPage("stepButton1"));
+        h.openRoadWindow();
+        input.click(h.findInPage("stepButton1"));
         var form = h.findInPage("loadForm");
         var load = h.find("mySession").getStdRoadProject().getJumelage(0);
         input.pick(h.findInPage("optionCombo"), 1);
@@ -626,12 +569,12 @@ TestCase {
         var boxes = ["radiusBox", "pressureBox", "weightBox"];
         for (var b = 0; b < boxes.length; ++b) {
             if (data.given.indexOf(boxes[b]) < 0 && h.findInPage(boxes[b]).checked)
-                press(h.findInPage(boxes[b]));
+                input.click(h.findInPage(boxes[b]));
 
         }
         for (var g = 0; g < data.given.length; ++g) {
             if (!h.findInPage(data.given[g]).checked)
-                press(h.findInPage(data.given[g]));
+                input.click(h.findInPage(data.given[g]));
 
         }
         verify(h.findInPage(data.given[0]).checked && h.findInPage(data.given[1]).checked);
@@ -667,32 +610,32 @@ TestCase {
     // A single wheel wider than the spacing becomes two overlapping wheels when "Autre jumelage" is chosen: the page
     // says so at once and the results are refused until the spacing is widened.
     function test_overlappingTwinNotCalculated() {
-        openRoadWindow();
-        press(h.findInPage("stepButton1"));
+        h.openRoadWindow();
+        input.click(h.findInPage("stepButton1"));
         var form = h.findInPage("loadForm");
         input.pick(h.findInPage("optionCombo"), 2);
         if (!form.radiusChecked)
-            press(h.findInPage("radiusBox"));
+            input.click(h.findInPage("radiusBox"));
 
         if (!form.pressureChecked)
-            press(h.findInPage("pressureBox"));
+            input.click(h.findInPage("pressureBox"));
 
-        enter(h.findInPage("radiusField"), "0.3");
+        input.typeInto(h.findInPage("radiusField"), "0.3");
         compare(h.findInPage("loadMessage").text, "");
         input.pick(h.findInPage("optionCombo"), 1);
         // The option starts with no box given; the radius and pressure shown are given again.
-        press(h.findInPage("radiusBox"));
-        press(h.findInPage("pressureBox"));
+        input.click(h.findInPage("radiusBox"));
+        input.click(h.findInPage("pressureBox"));
         verify(form.radiusChecked && form.pressureChecked);
         verify(h.findInPage("loadMessage").text.indexOf("2 R") >= 0, h.findInPage("loadMessage").text);
-        press(h.findInPage("stepButton4"));
+        input.click(h.findInPage("stepButton4"));
         tryVerify(function() {
             return h.page().isMessageBox;
         });
         verify(h.findInPage("messageText").text.indexOf("chevauchent") >= 0, h.findInPage("messageText").text);
-        press(h.findInPage("messageYes"));
+        input.click(h.findInPage("messageYes"));
         compare(h.findInPage("mmWin").currentPage, 1);
-        enter(h.findInPage("entraxeField"), "0.7");
+        input.typeInto(h.findInPage("entraxeField"), "0.7");
         compare(h.findInPage("loadMessage").text, "");
         showResults();
         verify(h.findInPage("resultsModels").hasResult);
@@ -702,10 +645,10 @@ TestCase {
     // its scroll bar, and closes once the structure changes; results shown while the structure changes elsewhere
     // (as the frost side does) are calculated again.
     function test_resultsFollowTheInputs() {
-        openRoadWindow();
+        h.openRoadWindow();
         var results = h.findInPage("resultsModels");
         showResults();
-        press(h.findInPage("curvesButton"));
+        input.click(h.findInPage("curvesButton"));
         tryVerify(function() {
             return !h.findInPage("busy").running;
         });
@@ -725,9 +668,9 @@ TestCase {
         verify(last !== null);
         verify(last.mapToItem(list, 0, last.height).y <= list.height + 0.5, "the last curve can be brought into sight");
         // Back to the structure, a layer added: the curves of the old structure go.
-        press(h.findInPage("stepButton0"));
+        input.click(h.findInPage("stepButton0"));
         verify(h.findInPage("calculPage").curvesWindow !== null, "looking at another page changes nothing");
-        press(field("addBelow1"));
+        input.click(field("addBelow1"));
         tryVerify(function() {
             return h.findInPage("calculPage").curvesWindow === null;
         });
@@ -747,7 +690,7 @@ TestCase {
     // A structure saved to a text file and loaded back comes back checkable as before: its base course (which the
     // file does not carry) is kept, the platform keeps its type.
     function test_structureTextFileKeepsWhatItDoesNotCarry() {
-        openRoadWindow();
+        h.openRoadWindow();
         var page = h.findInPage("structurePageRoot");
         var model = h.findInPage("structModelM");
         var project = h.find("mySession").getStdRoadProject();
@@ -755,19 +698,16 @@ TestCase {
         compare(project.getStruct(0).getLayer(3).getMatType(), "plateForme");
         var path = testHelper.workDir() + "/kept.txt";
         verify(testHelper.removeFile(path));
-        press(field("btnSave"));
+        input.click(field("btnSave"));
         input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
         var chooser = findChild(page, "structureFileChooser");
         verify(chooser !== null && !chooser.selectExisting);
-        chooser.chosen(fileUrl("kept.txt"));
-        chooser.destroy();
-        wait(0);
+        h.answerFileDialog(chooser, h.fileUrl("kept.txt"));
         verify(testHelper.readText(path).length > 0);
-        press(field("btnLoad"));
+        input.click(field("btnLoad"));
         chooser = findChild(page, "structureFileChooser");
         verify(chooser !== null && chooser.selectExisting);
-        chooser.chosen(fileUrl("kept.txt"));
-        chooser.destroy();
+        h.answerFileDialog(chooser, h.fileUrl("kept.txt"));
         tryVerify(function() {
             return !h.findInPage("busy").running;
         });
@@ -780,19 +720,19 @@ TestCase {
     }
 
     function test_layersAndInterfaces() {
-        openRoadWindow();
+        h.openRoadWindow();
         var model = h.findInPage("structModelM");
         // Interface cycling: collé -> 1/2 collé -> glissant -> collé.
         var button = field("interface0");
         compare(button.text, "collé");
-        press(button);
+        input.click(button);
         compare(field("interface0").text, "1/2 collé");
-        press(field("interface0"));
+        input.click(field("interface0"));
         compare(field("interface0").text, "glissant");
-        press(field("interface0"));
+        input.click(field("interface0"));
         compare(field("interface0").text, "collé");
         // Up to 18 layers, then the add buttons are disabled.
-        while (model.count < 18)press(field("addTop"))
+        while (model.count < 18)input.click(field("addTop"))
         compare(model.count, 18);
         verify(!field("addTop").enabled);
         // Taller than the page, the table shows its scroll bar without being scrolled.
@@ -800,7 +740,7 @@ TestCase {
         verify(area.contentHeight > area.height);
         tryCompare(area.ScrollBar.vertical, "policy", ScrollBar.AlwaysOn);
         // Down to two layers, then the remove buttons are hidden.
-        while (model.count > 2)model.removeLayer(0)
+        while (model.count > 2)input.click(field("remove0"))
         verify(!field("remove0").visible);
     }
 
@@ -813,10 +753,10 @@ TestCase {
             return h.findInPage("resultCell_" + i + "_" + k).text;
         }
 
-        var win = openRoadWindow();
+        var win = h.openRoadWindow();
         var session = h.find("mySession");
         var project = session.getStdRoadProject();
-        press(h.findInPage("stepButton2"));
+        input.click(h.findInPage("stepButton2"));
         showResults();
         var results = h.findInPage("resultsModels");
         verify(results.hasResult);
@@ -858,7 +798,7 @@ TestCase {
         // On-the-spot thickness edit of the second layer recalculates.
         var before = results.uResults[1].epsiT_v;
         verify(busyDuring(function() {
-            enter(h.findInPage("planThickness2"), "0.20");
+            input.typeInto(h.findInPage("planThickness2"), "0.20");
         }));
         tryVerify(function() {
             return !h.findInPage("busy").running;
@@ -873,15 +813,15 @@ TestCase {
     // starting at 1 %, refused texts giving the field back its value in use; then the figures typed come back as they
     // were typed once the project is saved and opened again, and so do the admissible values.
     function test_trafficTypedSavedAndReopened() {
-        var win = openRoadWindow();
-        press(h.findInPage("stepButton2"));
+        var win = h.openRoadWindow();
+        input.click(h.findInPage("stepButton2"));
         var form = h.findInPage("trafficForm");
         var traffic = h.find("mySession").getStdRoadProject().getTraficRoutier();
         compare(h.findInPage("trafficMessage").text, "", "no message before the user typed anything");
         // The given cumulated traffic, typed.
         var cases = [["0", false, ""], ["2000000", true, "2000000"], ["1,5e6", true, "1,5e6"], ["abc", false, "1,5e6"], ["-5", false, "1,5e6"], ["1064225", true, "1064225"]];
         for (var c = 0; c < cases.length; ++c) {
-            enter(h.findInPage("plField"), cases[c][0]);
+            input.typeInto(h.findInPage("plField"), cases[c][0]);
             compare(h.findInPage("plField").text, cases[c][2], "shown after typing " + cases[c][0]);
             if (cases[c][1]) {
                 verify(form.validatePL, cases[c][0]);
@@ -893,48 +833,47 @@ TestCase {
         compare(traffic.getPl(), Number("1064225"));
         compare(traffic.getPLOK(), 1);
         // The calculated traffic: a new project's rate is 1 %.
-        press(h.findInPage("calculatedSwitch"));
+        input.click(h.findInPage("calculatedSwitch"));
         verify(form.calculated);
         compare(h.findInPage("rateField").text, "1");
-        enter(h.findInPage("mjaField"), "150");
-        enter(h.findInPage("serviceField"), "20");
+        input.typeInto(h.findInPage("mjaField"), "150");
+        input.typeInto(h.findInPage("serviceField"), "20");
         verify(form.validatePL);
-        enter(h.findInPage("rateField"), "2");
+        input.typeInto(h.findInPage("rateField"), "2");
         verify(form.validatePL);
         // A service life under a year and a rate at -100 % are refused, the values in use kept.
-        enter(h.findInPage("serviceField"), "0.5");
+        input.typeInto(h.findInPage("serviceField"), "0.5");
         compare(h.findInPage("serviceField").text, "20");
         verify(h.findInPage("trafficMessage").text !== "");
-        enter(h.findInPage("rateField"), "-100");
+        input.typeInto(h.findInPage("rateField"), "-100");
         compare(h.findInPage("rateField").text, "2");
         verify(form.validatePL);
         var pl = traffic.getPl();
         fuzzyCompare(pl, 365 * 150 * (Math.pow(1.02, 20) - 1) / 0.02, 1e-06);
         // An admissible value from a seven-digit NE.
-        press(h.findInPage("stepButton3"));
+        input.click(h.findInPage("stepButton3"));
         input.click(h.findInPage("avCheck0"));
-        enter(h.findInPage("av_cam"), "0.8");
-        enter(h.findInPage("avSpin_risk"), "5");
-        enter(h.findInPage("av_ne"), "1064225");
+        input.typeInto(h.findInPage("av_cam"), "0.8");
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.typeInto(h.findInPage("av_ne"), "1064225");
         input.pick(h.findInPage("avKs"), 3);
-        press(h.findInPage("avCalculate"));
+        input.click(h.findInPage("avCalculate"));
         var project = h.find("mySession").getStdRoadProject();
         var value = project.getStruct(0).getLayer(0).getAVStdRoad().getEpsiT();
         verify(value > 0);
         var path = testHelper.workDir() + "/traffic.zmsp";
         verify(testHelper.removeFile(path));
-        win.saveAsChosen(fileUrl("traffic.zmsp"));
+        win.saveAsChosen(h.fileUrl("traffic.zmsp"));
         h.close();
         h.open(false);
-        press(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        press(h.findInPage("btnStandard"));
+        h.openStarter("tileRoad", "roadStarter");
+        input.click(h.findInPage("btnStandard"));
         tryVerify(function() {
             return findChild(h.page(), "recent0") !== null;
         });
-        press(h.findInPage("recent0"));
-        waitForPage("drWin");
-        press(h.findInPage("stepButton2"));
+        input.click(h.findInPage("recent0"));
+        h.waitForPage("drWin");
+        input.click(h.findInPage("stepButton2"));
         compare(h.findInPage("mjaField").text, "150");
         compare(h.findInPage("rateField").text, "2");
         compare(h.findInPage("serviceField").text, "20");
@@ -942,28 +881,28 @@ TestCase {
         compare(project.getTraficRoutier().getPl(), pl);
         var av = project.getStruct(0).getLayer(0).getAVStdRoad();
         compare(av.getDblNE(), Number("1064225"));
-        press(h.findInPage("stepButton3"));
+        input.click(h.findInPage("stepButton3"));
         compare(av.getEpsiT(), value);
         compare(h.findInPage("avValue0").text, value.toFixed(3));
     }
 
     function test_loadTwoOfThree() {
-        openRoadWindow();
-        press(h.findInPage("stepButton1"));
+        h.openRoadWindow();
+        input.click(h.findInPage("stepButton1"));
         var form = h.findInPage("loadForm");
         input.pick(h.findInPage("optionCombo"), 2);
         if (!form.radiusChecked)
-            press(h.findInPage("radiusBox"));
+            input.click(h.findInPage("radiusBox"));
 
         if (!form.pressureChecked)
-            press(h.findInPage("pressureBox"));
+            input.click(h.findInPage("pressureBox"));
 
         // A third box is refused: two of the three are given, the third derived.
-        press(h.findInPage("weightBox"));
+        input.click(h.findInPage("weightBox"));
         verify(!form.weightChecked);
         verify(!h.findInPage("weightBox").checked);
-        enter(h.findInPage("radiusField"), "0.125");
-        enter(h.findInPage("pressureField"), "0.662");
+        input.typeInto(h.findInPage("radiusField"), "0.125");
+        input.typeInto(h.findInPage("pressureField"), "0.662");
         fuzzyCompare(Number(form.weightText), 32.4963, 0.001);
         compare(h.findInPage("weightField").text, form.weightText);
         // An emptied field is refused: it shows the value in use again and the derived weight stays.
@@ -978,53 +917,45 @@ TestCase {
     // "Accueil" asks before leaving only when something would be lost: not for a project as it was created, saved or
     // opened (whatever pages were looked at), but after an edit.
     function test_homeAsksOnlyWhenSomethingWouldBeLost() {
-        var win = openRoadWindow();
+        var win = h.openRoadWindow();
         for (var p = 0; p < 5; ++p) {
-            press(h.findInPage("stepButton" + p));
+            input.click(h.findInPage("stepButton" + p));
             tryVerify(function() {
                 return !h.findInPage("busy").running;
             });
         }
-        press(h.findInPage("homeButton"));
-        waitForPage("homePage");
-        press(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        press(h.findInPage("btnStandard"));
-        press(h.findInPage("btnNewProject"));
-        waitForPage("newProjectPage");
-        press(h.findInPage("nextButton"));
-        waitForPage("drWin");
-        win = h.page();
-        enter(field("thickness1"), "0.17");
-        press(h.findInPage("homeButton"));
+        input.click(h.findInPage("homeButton"));
+        h.waitForPage("homePage");
+        win = h.openRoadWindow();
+        input.typeInto(field("thickness1"), "0.17");
+        input.click(h.findInPage("homeButton"));
         tryVerify(function() {
             return h.findInPage("messageNo").visible;
         });
         compare(h.findInPage("messageText").text.indexOf("Attention"), 0);
-        press(h.findInPage("messageNo"));
+        input.click(h.findInPage("messageNo"));
         compare(h.page().objectName, "drWin");
         var path = testHelper.workDir() + "/asked.zmsp";
         verify(testHelper.removeFile(path));
-        win.saveAsChosen(fileUrl("asked.zmsp"));
-        press(h.findInPage("homeButton"));
-        waitForPage("homePage");
+        win.saveAsChosen(h.fileUrl("asked.zmsp"));
+        input.click(h.findInPage("homeButton"));
+        h.waitForPage("homePage");
         // Opened again and only looked at: nothing to lose either.
-        press(h.findInPage("tileRoad"));
-        waitForPage("roadStarter");
-        press(h.findInPage("btnStandard"));
+        h.openStarter("tileRoad", "roadStarter");
+        input.click(h.findInPage("btnStandard"));
         tryVerify(function() {
             return findChild(h.page(), "recent0") !== null;
         });
-        press(h.findInPage("recent0"));
-        waitForPage("drWin");
+        input.click(h.findInPage("recent0"));
+        h.waitForPage("drWin");
         for (var again = 0; again < 5; ++again) {
-            press(h.findInPage("stepButton" + again));
+            input.click(h.findInPage("stepButton" + again));
             tryVerify(function() {
                 return !h.findInPage("busy").running;
             });
         }
-        press(h.findInPage("homeButton"));
-        waitForPage("homePage");
+        input.click(h.findInPage("homeButton"));
+        h.waitForPage("homePage");
     }
 
     // At the default window and the smallest one, the road pages show their working columns and buttons: every
@@ -1050,7 +981,7 @@ TestCase {
             verify(at.x >= -0.5 && at.x + item.width <= view.width + 0.5, what + " within the page: " + at.x + " + " + item.width + " > " + view.width);
         }
 
-        openRoadWindow();
+        h.openRoadWindow();
         // Once the start-up has fitted the window to the screen, which would otherwise undo the new size.
         h.resize(data.width, data.height);
         var area = h.findInPage("structureArea");
@@ -1068,18 +999,10 @@ TestCase {
         var schema = h.findInPage("schema");
         verify(profile.mapToItem(h.win.contentItem, profile.width, 0).x <= schema.mapToItem(h.win.contentItem, 0, 0).x + 0.5, "the profile list is clear of the schema");
         input.pick(profile, 1);
-        var drawer = h.findInPage("drawer");
-        drawer.open();
-        tryVerify(function() {
-            return drawer.opened;
-        });
-        press(findChild(drawer.contentItem, "drawer_report"));
-        tryVerify(function() {
-            return !drawer.visible;
-        });
+        h.drawerEntry("report");
         var validate = h.findInPage("noteValidate");
         verify(validate.mapToItem(h.win.contentItem, 0, validate.height).y <= h.win.height, "Valider in sight");
-        press(h.findInPage("noteCancel"));
+        input.click(h.findInPage("noteCancel"));
         verify(!h.findInPage("notePanel").visible);
     }
 

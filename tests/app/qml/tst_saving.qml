@@ -6,16 +6,12 @@ import QtTest 1.15
 // while the file keeps its content and leaving still asks; on an account without a documents folder every module's
 // first save and note succeed; a failed open names the file chosen; a recent project opened again is listed once;
 // a note no viewer can show says where it went; a structure file cut short is refused, and one read shows its title.
+// The file dialogs are the platform's, which cannot be driven offscreen: where a project must already have its file,
+// it is saved through the window's own function that takes the dialog's answer (saveAsChosen).
 TestCase {
     id: tc
 
     property MainWindowHarness h
-
-    function waitForPage(name) {
-        tryVerify(function() {
-            return h.page() && h.page().objectName === name;
-        }, 5000, "page " + name);
-    }
 
     function field(name) {
         return h.findInPage(name);
@@ -25,49 +21,17 @@ TestCase {
         return h.find("mySession");
     }
 
-    function fileUrl(name) {
-        return "file://" + testHelper.workDir() + "/" + name;
-    }
-
-    // A module's new project from the home page, through its start page and its new-project page; the folder the
-    // new-project page shows is returned with the window.
-    function newProject(tile, starter, choice, newPage, windowName) {
-        h.open(true);
-        waitForRendering(h.win.contentItem);
-        input.click(field(tile));
-        waitForPage(starter);
-        input.click(field(choice));
-        input.click(field("btnNewProject"));
-        waitForPage(newPage);
-        var folder = field("folderField").text;
-        input.click(field("nextButton"));
-        waitForPage(windowName);
-        return folder;
-    }
-
+    // A new road project from the home page; returns the folder its new-project page showed.
     function newRoadProject() {
-        return newProject("tileRoad", "roadStarter", "btnStandard", "newProjectPage", "drWin");
+        h.openRoadWindow();
+        return h.newProjectFolder;
     }
 
-    // A new airfield project with a grid cheap enough for tests.
+    // A new airfield project from the home page, with the harness's test grid; returns the folder its new-project
+    // page showed.
     function newAirfieldProject(choice, windowName) {
-        var folder = newProject("tileAirfield", "aeroStarter", choice, "newAeroProjectPage", windowName);
-        var p = session().getProjetAero();
-        p.setIsNoseCalculated(false);
-        p.setXMeshSize(0.5);
-        p.setYMeshSize(0.5);
-        p.setUsedWheelMaxDistance(1);
-        return folder;
-    }
-
-    function chooseInDrawer(key) {
-        input.click(field("menuButton"));
-        var drawer = field("drawer");
-        tryCompare(drawer, "opened", true);
-        var entry = findChild(drawer.contentItem, "drawer_" + key);
-        verify(entry !== null, "no drawer entry " + key);
-        input.click(entry);
-        tryCompare(drawer, "visible", false);
+        h.openAirfieldWindow(choice, windowName);
+        return h.newProjectFolder;
     }
 
     function waitIdle() {
@@ -86,9 +50,9 @@ TestCase {
     // Writes the road note from the results page; returns the document handed to the viewer, or "".
     function writeRoadNote(name) {
         var opened = testHelper.openedDocuments().length;
-        chooseInDrawer("report");
+        h.drawerEntry("report");
         verify(field("notePanel").visible);
-        field("noteName").text = name;
+        input.typeInto(field("noteName"), name);
         input.click(field("noteValidate"));
         tryVerify(function() {
             return testHelper.openedDocuments().length > opened || h.page().isMessageBox;
@@ -100,15 +64,13 @@ TestCase {
     // The road project's first save, the dialog answered with a file of folder.
     function firstRoadSave(folder, name) {
         var win = h.page();
-        chooseInDrawer("save");
+        h.drawerEntry("save");
         var chooser = findChild(win, "saveAsChooser");
         verify(chooser !== null, "a new project asks for its file");
         // The dialog opens on the folder the project shows, which now exists.
         compare(decodeURIComponent(chooser.folder.toString()).replace(/\/$/, ""), "file://" + folder);
         verify(testHelper.exists(folder));
-        chooser.chosen("file://" + folder + "/" + name);
-        chooser.destroy();
-        wait(0);
+        h.answerFileDialog(chooser, "file://" + folder + "/" + name);
     }
 
     function cleanup() {
@@ -124,12 +86,12 @@ TestCase {
         var win = h.page();
         var path = testHelper.workDir() + "/plein.zmsp";
         verify(testHelper.removeFile(path));
-        win.saveAsChosen(fileUrl("plein.zmsp"));
+        win.saveAsChosen(h.fileUrl("plein.zmsp"));
         var before = testHelper.readText(path);
         verify(before.length > 64);
         input.typeInto(field("thickness1"), "0.17");
         verify(testHelper.limitFileSize(64), "the file-size limit can be set");
-        chooseInDrawer("save");
+        h.drawerEntry("save");
         testHelper.liftFileSizeLimit();
         tryVerify(function() {
             return field("messageYes").visible;
@@ -153,11 +115,11 @@ TestCase {
         input.click(field("messageNo"));
         compare(h.page().objectName, "drWin");
         // With room again, the same save goes through and leaving no longer asks.
-        chooseInDrawer("save");
+        h.drawerEntry("save");
         verify(!win.isMessageBox);
         verify(testHelper.readText(path) !== before);
         input.click(field("homeButton"));
-        waitForPage("homePage");
+        h.waitForPage("homePage");
     }
 
     // On an account without a documents folder, each module's new project writes its note and saves on the first
@@ -198,7 +160,7 @@ TestCase {
                 }, 30000, "the verification page after the calculation");
                 waitIdle();
                 var opened = testHelper.openedDocuments().length;
-                chooseInDrawer("frostReport");
+                h.drawerEntry("frostReport");
                 input.click(field("frostNoteValidate"));
                 tryVerify(function() {
                     return testHelper.openedDocuments().length > opened || drWin.isMessageBox;
@@ -225,11 +187,11 @@ TestCase {
             input.click(field("pcrExport"));
         } else {
             // The design note is offered once the damage is computed; the project is saved first.
-            chooseInDrawer("save");
+            h.drawerEntry("save");
             input.click(field("stepButton3"));
             tryCompare(win.calcWin, "currentPage", 3, 60000);
             tryCompare(win, "progShown", false, 60000);
-            chooseInDrawer("report");
+            h.drawerEntry("report");
         }
         input.click(field("generateNote"));
         tryVerify(function() {
@@ -240,7 +202,7 @@ TestCase {
         verify(field("noteStatus").text.indexOf(pdf) > 0, field("noteStatus").text);
         input.click(field("closeReport"));
         tryCompare(field("reportLoader"), "active", false);
-        chooseInDrawer("save");
+        h.drawerEntry("save");
         verify(!win.isMessageBox, field("messageText").text);
         var file = decodeURIComponent(session().getAeroProjectUrl().toString().replace(/^file:\/\//, ""));
         compare(file.indexOf(documents + "/"), 0, file);
@@ -255,21 +217,18 @@ TestCase {
         var healthy = testHelper.workDir() + "/sain.zasp";
         var chosen = testHelper.workDir() + "/faux.zasp";
         verify(testHelper.removeFile(healthy));
-        session().setAeroProjectUrl(fileUrl("sain.zasp"));
-        chooseInDrawer("save");
+        session().setAeroProjectUrl(h.fileUrl("sain.zasp"));
+        h.drawerEntry("save");
         verify(!win.isMessageBox);
         verify(testHelper.writeText(chosen, "%PDF-1.4\n%âãÏÓ\n1 0 obj\n<< /Type /Catalog >>\nendobj\n"));
-        chooseInDrawer("load");
+        h.drawerEntry("load");
         var chooser = findChild(win, "openChooser");
-        verify(chooser !== null);
-        // The answer of the file dialog.
-        chooser.chosen(fileUrl("faux.zasp"));
-        chooser.destroy();
+        h.answerFileDialog(chooser, h.fileUrl("faux.zasp"));
         tryCompare(win, "isMessageBox", true);
         var text = field("messageText").text;
         verify(text.indexOf(chosen) >= 0, text);
         verify(text.indexOf(healthy) < 0, text);
-        compare(session().getAeroProjectUrl().toString(), fileUrl("sain.zasp"));
+        compare(session().getAeroProjectUrl().toString(), h.fileUrl("sain.zasp"));
         input.click(field("messageOk"));
         tryCompare(win, "isMessageBox", false);
     }
@@ -279,25 +238,24 @@ TestCase {
         newAirfieldProject("btnStandard", "daWin");
         var path = testHelper.workDir() + "/recent.zasp";
         verify(testHelper.removeFile(path));
-        session().setAeroProjectUrl(fileUrl("recent.zasp"));
-        chooseInDrawer("save");
+        session().setAeroProjectUrl(h.fileUrl("recent.zasp"));
+        h.drawerEntry("save");
         compare(session().getAEROPDB().getNb(), 1);
         input.click(field("homeButton"));
         input.click(field("messageYes"));
-        waitForPage("homePage");
-        input.click(field("tileAirfield"));
-        waitForPage("aeroStarter");
+        h.waitForPage("homePage");
+        h.openStarter("tileAirfield", "aeroStarter");
         input.click(field("btnStandard"));
         tryVerify(function() {
             return findChild(h.page(), "recent0") !== null;
         });
         input.click(field("recent0"));
-        waitForPage("daWin");
+        h.waitForPage("daWin");
         compare(session().getAeroProjectUrl().toString(), "file://" + path);
         compare(session().getAEROPDB().getNb(), 1);
         compare(session().getAEROPDB().getPath(0), path);
         // Its next save goes to the same file and keeps the one entry.
-        chooseInDrawer("save");
+        h.drawerEntry("save");
         compare(session().getAEROPDB().getNb(), 1);
     }
 
@@ -306,11 +264,11 @@ TestCase {
         newRoadProject();
         var win = h.page();
         verify(testHelper.removeFile(testHelper.workDir() + "/vue.zmsp"));
-        win.saveAsChosen(fileUrl("vue.zmsp"));
+        win.saveAsChosen(h.fileUrl("vue.zmsp"));
         showRoadResults();
         testHelper.setViewerAvailable(false);
-        chooseInDrawer("report");
-        field("noteName").text = "sans-visualiseur";
+        h.drawerEntry("report");
+        input.typeInto(field("noteName"), "sans-visualiseur");
         input.click(field("noteValidate"));
         tryVerify(function() {
             return win.isMessageBox;
@@ -347,15 +305,16 @@ TestCase {
         var page = field("structurePageRoot");
         var project = session().getStdRoadProject();
         var path = testHelper.workDir() + "/essai.txt";
-        verify(project.saveStructureInFile(0, "Essai B", fileUrl("essai.txt"), 0, 0, 2));
+        verify(project.saveStructureInFile(0, "Essai B", h.fileUrl("essai.txt"), 0, 0, 2));
         if (data.keep > 0) {
             var lines = testHelper.readText(path).split("\n").slice(0, data.keep);
             verify(testHelper.writeText(path, lines.join("\n") + "\n"));
         }
         input.typeInto(field("titleField"), "sur l'ecran", Qt.Key_Return);
         compare(project.getStruct(0).getTitleText(), "sur l'ecran");
-        // The answer of the file dialog.
-        page.loadStructureFile(fileUrl("essai.txt"));
+        // The answer of the file dialog, which is the platform's and cannot be driven offscreen, given to the page's own
+        // function as the dialog gives it.
+        page.loadStructureFile(h.fileUrl("essai.txt"));
         waitIdle();
         var box = findChild(page, "structureFileReport");
         if (data.keep === 0) {
@@ -365,7 +324,7 @@ TestCase {
             tryCompare(box, "opened", true);
             verify(box.text.indexOf("Erreur n°44") >= 0, box.text);
             verify(box.critical);
-            box.close();
+            input.answer(box, Dialog.Ok);
             compare(field("structModelM").count, 4);
         }
         tryCompare(field("titleField"), "text", data.title);

@@ -12,20 +12,10 @@ TestCase {
     readonly property url sampleWeek: Qt.resolvedUrl("../../teq/data/sample-week.txt")
     property MainWindowHarness h
 
-    function waitForPage(name) {
-        tryVerify(function() {
-            return h.page() && h.page().objectName === name;
-        }, 5000, "page " + name);
-    }
-
     function openTEqWindow(width, height) {
         h.open(true);
         h.resize(width || 984, height || 590);
-        // Reaching the window is arranged.
-        h.findInPage("tileRoad").clicked();
-        waitForPage("roadStarter");
-        h.findInPage("btnTEq").clicked();
-        waitForPage("teqWin");
+        h.openTool("tileRoad", "roadStarter", "btnTEq", "teqWin");
         // The step bar is laid out at the next frame: a click before would land on another step.
         waitForRendering(h.page(), 2000);
         return h.page();
@@ -40,7 +30,7 @@ TestCase {
         compare(h.page().currentPage, i);
     }
 
-    // The file dialog is the system's: the test answers it with the file a user would choose.
+    // Profiles imported with a button of the page, the file dialog answered.
     function importProfiles(button, url) {
         input.click(h.findInPage(button));
         var chooser = null;
@@ -48,26 +38,7 @@ TestCase {
             chooser = findChild(h.findInPage("teqThetaPage"), "thetaFileChooser");
             return chooser !== null;
         });
-        chooser.chosen(url);
-        // The dialog goes as a user's choice takes it away, and the window is the active one again.
-        chooser.close();
-        h.win.requestActivate();
-        tryVerify(function() {
-            return h.win.active;
-        });
-    }
-
-    // Clicks the row `index` of a list of the catalogue window, scrolled into sight first.
-    function clickRow(win, list, index) {
-        var view = findChild(win.contentItem, list);
-        view.positionViewAtIndex(index, ListView.Contain);
-        var row = null;
-        tryVerify(function() {
-            row = findChild(view, list + "_" + index);
-            return row !== null && row.visible;
-        });
-        input.click(row);
-        compare(view.currentIndex, index);
+        h.answerFileDialog(chooser, url);
     }
 
     // The whole of an item inside `view` (a flickable's visible area), without scrolling.
@@ -625,8 +596,8 @@ TestCase {
         verify(findChild(win.contentItem, "switchTypeVoie").checked);
         input.pick(findChild(win.contentItem, "comboPortance"), 2);
         compare(findChild(win.contentItem, "comboPortance").currentIndex, 2);
-        clickRow(win, "lstvStructure", 27);
-        clickRow(win, "lstvTrafic", 7);
+        input.clickRow(findChild(win.contentItem, "lstvStructure"), 27);
+        input.clickRow(findChild(win.contentItem, "lstvTrafic"), 7);
         input.click(findChild(win.contentItem, "btnOk"));
         compare(project().getStructure().getLayer(1).getMateriau(), "bc5");
         // The structure page shows the copy, and the catalogue is still there for another choice.

@@ -21,6 +21,12 @@ TestCase {
         return h.page();
     }
 
+    // Another library file chosen with "Autre chemin", the file dialog answered.
+    function otherLibrary(page, url) {
+        h.input.click(h.findInPage("otherPath"));
+        h.answerFileDialog(findChild(page, "libraryChooser"), url);
+    }
+
     function cleanup() {
         h.close();
     }
@@ -53,7 +59,7 @@ TestCase {
 
     function test_backResetsTheCode() {
         showPage(4);
-        h.findInPage("back").clicked();
+        h.input.click(h.findInPage("back"));
         compare(h.find("principalLoader").source.toString(), starter);
         compare(h.find("mySession").getCodeErreurChargement(), 0);
     }
@@ -68,11 +74,12 @@ TestCase {
             return 0;
         };
         // No material in the file: the project is not read again and the page stays with its message.
-        verify(!page.tryLibrary(Qt.resolvedUrl("../../model/data/nomaterial.csv")));
+        otherLibrary(page, Qt.resolvedUrl("../../model/data/nomaterial.csv"));
         compare(opened.length, 0);
+        compare(h.page(), page);
         compare(h.page().objectName, "loadUserMatLib");
         // A library that gives materials: the project is read again, without replacement, and the design window shown.
-        verify(page.tryLibrary(Qt.resolvedUrl("../data/userlib.csv")));
+        otherLibrary(page, Qt.resolvedUrl("../data/userlib.csv"));
         compare(opened, [false]);
         compare(h.find("principalLoader").source.toString(), "qrc:/ihm/MA/DA_win.qml");
         var db = h.find("mySession").getMaterialDB();
@@ -83,10 +90,14 @@ TestCase {
 
     function test_projectStillLacksAMaterial() {
         var page = showPage(4);
+        var opened = 0;
         page.openProject = function(replace) {
+            ++opened;
             return 4;
         };
-        verify(!page.tryLibrary(Qt.resolvedUrl("../data/userlib.csv")));
+        otherLibrary(page, Qt.resolvedUrl("../data/userlib.csv"));
+        compare(opened, 1);
+        compare(h.page(), page);
         compare(h.page().objectName, "loadUserMatLib");
     }
 
@@ -98,18 +109,19 @@ TestCase {
             h.find("mySession").setCodeErreurChargement(2);
             return 2;
         };
-        h.findInPage("withoutLibrary").clicked();
+        h.input.click(h.findInPage("withoutLibrary"));
         compare(opened, [true]);
         compare(h.find("principalLoader").source.toString(), "qrc:/ihm/MA/DA_win.qml");
     }
 
     function test_dialogOffersCsv() {
         var page = showPage(3);
-        h.findInPage("otherPath").clicked();
+        h.input.click(h.findInPage("otherPath"));
         var chooser = findChild(page, "libraryChooser");
         verify(chooser !== null);
         compare(chooser.nameFilters, ["Fichiers (*.csv)"]);
         verify(chooser.selectExisting);
+        // Cancelled as the platform's dialog cancels, which cannot be driven offscreen.
         chooser.reject();
     }
 

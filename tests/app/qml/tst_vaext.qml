@@ -10,16 +10,7 @@ TestCase {
     property MainWindowHarness h
 
     function openCalculator() {
-        h.open(true);
-        waitForRendering(h.win.contentItem);
-        input.click(h.findInPage("tileRoad"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "roadStarter";
-        }, 5000);
-        input.click(h.findInPage("btnCalcValAdm"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "vaExt";
-        }, 5000);
+        h.openTool("tileRoad", "roadStarter", "btnCalcValAdm", "vaExt");
         verify(h.find("mySession").getAVRoadProject() !== null);
     }
 
@@ -29,10 +20,6 @@ TestCase {
 
     function type(name, text) {
         input.typeInto(h.findInPage(name), text);
-    }
-
-    function press(name) {
-        input.click(h.findInPage(name));
     }
 
     function cleanup() {
@@ -169,22 +156,22 @@ TestCase {
             "sn": "0.25"
         };
         for (var k in fields) type("field_" + k, fields[k])
-        press("btnEpsiT");
+        input.click(h.findInPage("btnEpsiT"));
         verify(h.findInPage("resultsArea").text.indexOf("εT = ") === 0, h.findInPage("resultsArea").text);
         verify(h.findInPage("krField").text !== "");
-        press("btnInvR");
+        input.click(h.findInPage("btnInvR"));
         tryVerify(function() {
             return h.findInPage("invRWindow").opened;
         });
-        press("btnQuitInvR");
+        input.click(h.findInPage("btnQuitInvR"));
         tryVerify(function() {
             return !h.findInPage("invRWindow").visible;
         });
-        press("btnInvNE");
+        input.click(h.findInPage("btnInvNE"));
         tryVerify(function() {
             return h.findInPage("invNEWindow").opened;
         });
-        press("btnQuitInvNE");
+        input.click(h.findInPage("btnQuitInvNE"));
     }
 
     function test_concreteInverseAndGranular() {
@@ -192,10 +179,9 @@ TestCase {
         var selector = h.findInPage("typeSelector");
         input.pick(selector, 2);
         compare(h.find("mySession").getAVRoadProject().getAVStdRoad().getCritere(), 2);
-        // Incomplete inputs open nothing.
-        press("btnInvNE");
-        wait(50);
-        verify(!h.findInPage("invNEWindow").opened);
+        // Incomplete inputs open nothing: an opened window is visible from the click on.
+        input.click(h.findInPage("btnInvNE"));
+        verify(!h.findInPage("invNEWindow").visible);
         var fields = {
             "risk": "5",
             "sigma6": "2.15",
@@ -205,20 +191,19 @@ TestCase {
             "sn": "1"
         };
         for (var k in fields) type("field_" + k, fields[k])
-        press("btnInvNE");
+        input.click(h.findInPage("btnInvNE"));
         tryVerify(function() {
             return h.findInPage("invNEWindow").opened;
         });
-        press("btnQuitInvNE");
+        input.click(h.findInPage("btnQuitInvNE"));
         tryVerify(function() {
             return !h.findInPage("invNEWindow").visible;
         });
         input.pick(selector, 3);
         type("field_a", "12000");
         type("field_b", "-0.222");
-        press("btnInvR");
-        wait(50);
-        verify(!h.findInPage("invRWindow").opened);
+        input.click(h.findInPage("btnInvR"));
+        verify(!h.findInPage("invRWindow").visible);
     }
 
     // The left bar's guides and helps, opened and used with the mouse: the calculator takes the CAM and the risk (in %)
@@ -228,7 +213,7 @@ TestCase {
         var values = h.findInPage("avValuesForm");
         verify(!h.findInPage("btnKd").visible);
         verify(!h.findInPage("btnSh").visible);
-        press("btnCam");
+        input.click(h.findInPage("btnCam"));
         var cam = h.findInPage("camGuide");
         tryVerify(function() {
             return cam.opened;
@@ -242,7 +227,7 @@ TestCase {
             return !cam || !cam.visible;
         });
         compare(h.findInPage("field_cam").text, camValue);
-        press("btnRisk");
+        input.click(h.findInPage("btnRisk"));
         var risk = h.findInPage("riskGuide");
         tryVerify(function() {
             return risk.opened;
@@ -258,7 +243,7 @@ TestCase {
         compare(values.texts["risk"], riskValue);
         // Concrete: the Kd and Sh helps, in the calculator's wording.
         input.pick(h.findInPage("typeSelector"), 2);
-        press("btnKd");
+        input.click(h.findInPage("btnKd"));
         var kd = h.findInPage("kdHelp");
         tryVerify(function() {
             return kd.opened;
@@ -270,7 +255,7 @@ TestCase {
         tryVerify(function() {
             return !kd || !kd.visible;
         });
-        press("btnSh");
+        input.click(h.findInPage("btnSh"));
         var sh = h.findInPage("shHelp");
         tryVerify(function() {
             return sh.opened;
@@ -315,7 +300,7 @@ TestCase {
         openCalculator();
         type("field_cam", "0.8");
         h.win.title = "VOREL-MIRT 2.0    ancien projet";
-        press("homeButton");
+        input.click(h.findInPage("homeButton"));
         var question = h.findInPage("homeQuestion");
         tryVerify(function() {
             return question.opened;
@@ -326,11 +311,9 @@ TestCase {
         compare(h.findInPage("field_cam").text, "0.8");
         compare(h.findInPage("avValuesForm").texts["cam"], "0.8");
         verify(h.find("mySession").getAVRoadProject() !== null);
-        press("homeButton");
+        input.click(h.findInPage("homeButton"));
         input.answer(h.findInPage("homeQuestion"), Dialog.Yes);
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "homePage";
-        }, 5000);
+        h.waitForPage("homePage");
         compare(h.find("mySession").getAVRoadProject(), null);
         compare(h.win.title, "VOREL-MIRT 2.0");
     }
@@ -379,7 +362,7 @@ TestCase {
             "sn": "1"
         };
         for (var k in fields) type("field_" + k, fields[k])
-        press("btnSigmaT");
+        input.click(h.findInPage("btnSigmaT"));
         var results = h.findInPage("resultsArea");
         var kr = h.findInPage("krField");
         var refusal = h.findInPage("valuesRefusal");
@@ -390,7 +373,7 @@ TestCase {
         type("field_risk", data.risk);
         compare(results.text, "", "no result beside the risk typed");
         compare(kr.text, "");
-        press("btnSigmaT");
+        input.click(h.findInPage("btnSigmaT"));
         if (data.fraction === undefined) {
             compare(results.text, "");
             compare(kr.text, "");
@@ -436,7 +419,7 @@ TestCase {
         var results = h.findInPage("resultsArea");
         var edits = [["field_sh", "0.03"], ["field_epsi6", "110"], ["field_ne", "2000000"]];
         for (var e = 0; e < edits.length; ++e) {
-            press("btnEpsiT");
+            input.click(h.findInPage("btnEpsiT"));
             verify(results.text.indexOf("εT = ") === 0, results.text);
             type(edits[e][0], edits[e][1]);
             compare(results.text, "", "after " + edits[e][0]);
@@ -444,12 +427,12 @@ TestCase {
         }
         // An empty spread would give Kr 0 and a value 0: refused, and said.
         type("field_sn", "");
-        press("btnEpsiT");
+        input.click(h.findInPage("btnEpsiT"));
         compare(results.text, "");
         verify(h.findInPage("valuesRefusal").text.indexOf("S_n") >= 0, h.findInPage("valuesRefusal").text);
         type("field_sn", "0.25");
         verify(!h.findInPage("valuesRefusal").visible, "a refusal goes with the edit that answers it");
-        press("btnEpsiT");
+        input.click(h.findInPage("btnEpsiT"));
         verify(results.text.indexOf("εT = ") === 0, results.text);
         // NE(CAM, PL) writes another NE: the value of the old one goes.
         tick(0);
@@ -458,7 +441,7 @@ TestCase {
         type("trafficField0", "100");
         type("trafficField3", "20");
         type("trafficField4", "3000000");
-        press("btnNE");
+        input.click(h.findInPage("btnNE"));
         compare(h.findInPage("field_ne").text, "2400000");
         compare(results.text, "");
     }

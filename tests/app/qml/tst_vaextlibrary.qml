@@ -9,16 +9,7 @@ TestCase {
     property MainWindowHarness h
 
     function openCalculator() {
-        h.open(true);
-        waitForRendering(h.win.contentItem);
-        input.click(h.findInPage("tileRoad"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "roadStarter";
-        }, 5000);
-        input.click(h.findInPage("btnCalcValAdm"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName === "vaExt";
-        }, 5000);
+        h.openTool("tileRoad", "roadStarter", "btnCalcValAdm", "vaExt");
     }
 
     function choose(name, index) {
@@ -93,9 +84,8 @@ TestCase {
         type("field_hs", "0.12");
         compare(h.findInPage("field_sh").text, "0.016");
         var box = h.findInPage("fineGradingBox");
-        // The box may lie below the visible part of the form at the smallest size: toggled as a click would.
-        box.toggle();
-        box.toggled();
+        // The box may lie below the visible part of the form at the smallest size: the click scrolls to it first.
+        input.click(box);
         verify(box.checked);
         compare(h.findInPage("field_sh").text, "0.015");
         // A Kc given by the material shows in the locked spin box; "autre" gives it back.
@@ -143,11 +133,16 @@ TestCase {
             lib = b;
         }
         verify(lib >= 0);
-        browser.library = lib;
-        // Concrete, its second row.
-        browser.page = 2;
+        input.pick(findChild(win, "librarySelector"), lib);
+        compare(browser.library, lib);
+        // Concrete, its second row: the material's name clicked.
+        input.click(findChild(findChild(win, "familyBar"), "familyButton2"));
+        compare(browser.page, 2);
         verify(browser.rowCount(2) > 1);
-        browser.pressRow(2, 1);
+        var row = function row(i) {
+            return findChild(findChild(win, "materialRows").parent, "cell_" + i + "_1");
+        };
+        input.click(row(1));
         var page = h.page();
         tryCompare(h.findInPage("typeSelector"), "currentIndex", 2);
         compare(h.findInPage("librarySelector").currentIndex, lib + 1);
@@ -157,8 +152,10 @@ TestCase {
         compare(materials.currentText, db.getMat(2, lib, 1, 1).getNom());
         compare(h.findInPage("avValuesForm").materialType, 2);
         // Another row moves the choice; the window closes on request.
-        browser.pressRow(2, 0);
+        input.click(row(0));
         tryCompare(materials, "currentIndex", 0);
+        // The window's close button is the window manager's, which the offscreen platform does not draw: the window
+        // is closed as that button closes it.
         win.close();
         tryVerify(function() {
             return loader.item === null;
