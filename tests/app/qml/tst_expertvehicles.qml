@@ -187,27 +187,74 @@ TestCase {
         compare(name.text, "");
         keys("TRAC");
         compare(selector.count, 1);
-        var list = findChild(page, "matchList");
-        verify(list.visible);
+        tryVerify(function() {
+            return selector.popup.opened;
+        }, 2000, "the list is open while searching");
         keyClick(Qt.Key_Down);
         compare(project().getVehicule(page.vehicule).getName(), "Tracteur");
         keySequence(StandardKey.SelectAll);
         keys("zzz");
         compare(String(name.color), "#ff0000");
-        verify(!list.visible);
+        compare(selector.count, 0);
         keySequence(StandardKey.SelectAll);
         keys("hicule");
         compare(selector.count, 2);
         var second = null;
         tryVerify(function() {
-            second = findChild(list, "match1");
-            return second !== null && second.visible;
+            second = selector.popup.contentItem.itemAtIndex(1);
+            return second !== null && second.objectName === "match1" && second.visible;
         });
         input.click(second);
         verify(!page.searchMode);
         compare(name.placeholderText, "Renommer");
         compare(name.text, project().getVehicule(page.vehicule).getName());
         verify(name.text.indexOf("hicule") > 0);
+    }
+
+    // The selector opened with the mouse keeps its list open while the field takes the search, and closes it on a
+    // choice or on a click elsewhere; closing without a choice goes back to renaming the vehicle shown.
+    function test_selectorListStaysOpen() {
+        function openList() {
+            input.click(selector);
+            tryVerify(function() {
+                return popup.opened && name.activeFocus;
+            }, 3000, "the list opens and the field takes the typing");
+        }
+
+        var page = openVehicles();
+        input.click(findChild(page, "addVehicle"));
+        input.click(findChild(page, "addVehicle"));
+        var name = findChild(page, "vehicleName");
+        var selector = findChild(page, "vehicleSelector");
+        var popup = selector.popup;
+        openList();
+        compare(name.placeholderText, "Rechercher");
+        compare(selector.count, 3);
+        keys("2");
+        verify(popup.opened, "typing keeps the list open");
+        compare(selector.count, 1);
+        var match = null;
+        tryVerify(function() {
+            match = popup.contentItem.itemAtIndex(0);
+            return match !== null && match.objectName === "match0" && match.visible && input.placed(match);
+        });
+        compare(match.text, "Véhicule 2");
+        input.click(match);
+        tryVerify(function() {
+            return !popup.visible;
+        });
+        compare(page.vehicule, 1);
+        compare(name.text, "Véhicule 2");
+        // A click elsewhere on the page closes it too.
+        openList();
+        keys("hic");
+        input.click(page, page.width / 3, page.height - 20);
+        tryVerify(function() {
+            return !popup.visible;
+        });
+        verify(!page.searchMode);
+        compare(name.text, "Véhicule 2");
+        compare(page.vehicule, 1);
     }
 
     function test_symmetry() {
