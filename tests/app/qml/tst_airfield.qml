@@ -1214,6 +1214,81 @@ TestCase {
         traducteur.selectLanguage("fr");
     }
 
+    // The structure table's cells read whole at every window size and in both languages: the library names, the
+    // closed lists of material, criterion and plane, the interface buttons and the headers; at rest the last column
+    // lies inside the table's view. Outside design mode a plane picked with the mouse reads whole too.
+    function test_structureColumnsReadWhole_data() {
+        return [{
+            "tag": "1280x800",
+            "w": 1280,
+            "h": 800,
+            "language": "fr"
+        }, {
+            "tag": "984x590",
+            "w": 984,
+            "h": 590,
+            "language": "fr"
+        }, {
+            "tag": "905x512",
+            "w": 905,
+            "h": 512,
+            "language": "fr"
+        }, {
+            "tag": "905x512 en",
+            "w": 905,
+            "h": 512,
+            "language": "en"
+        }];
+    }
+
+    function test_structureColumnsReadWhole(data) {
+        function readsWhole(row) {
+            var library = findChild(page, "library" + row);
+            verify(library.text.length > 0);
+            verify(!library.truncated, "library " + row + " reads \"" + library.text + "\" whole");
+            for (var name of ["material", "critere", "plan"]) {
+                var combo = findChild(page, name + row);
+                var field = combo.contentItem;
+                verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding + 0.5, name + row + " reads \"" + combo.displayText + "\" whole in " + combo.width);
+            }
+            var bond = findChild(page, "interface" + row);
+            verify(bond.contentItem.implicitWidth <= bond.availableWidth + 0.5, "interface " + row + " reads \"" + bond.text + "\" whole");
+        }
+
+        openWindow("btnStandard", "daWin");
+        h.resize(data.w, data.h);
+        traducteur.selectLanguage(data.language);
+        var page = showStep(0, "maStruct");
+        var n = project().getStructure(0).getLayerNb();
+        var view = findChild(page, "plan0").parent;
+        while (view && view.contentWidth === undefined)view = view.parent
+        for (var i = 0; i < n; ++i) {
+            readsWhole(i);
+            var plan = findChild(page, "plan" + i);
+            verify(plan.mapToItem(view, 0, 0).x + plan.width <= view.width + 0.5, "the plane of layer " + i + " in the view at rest: " + (plan.mapToItem(view, 0, 0).x + plan.width) + " in " + view.width);
+        }
+        compare(findChild(page, "library0").text, "NFP98-086 2019");
+        for (var k = 0; k < 8; ++k) verify(!findChild(page, "header" + k).truncated, "header " + k + " whole")
+        // Outside design mode the plane of a criterion layer is chosen from its list.
+        input.click(findChild(page, "switchDimensionnement"));
+        tryVerify(function() {
+            return !page.design;
+        });
+        var layer = -1;
+        for (var j = 0; j < n - 1 && layer < 0; ++j) {
+            if (findChild(page, "plan" + j).enabled)
+                layer = j;
+
+        }
+        verify(layer >= 0, "a layer whose plane can be chosen");
+        var combo = findChild(page, "plan" + layer);
+        var other = 1 - combo.currentIndex;
+        input.pick(combo, other);
+        compare(project().getStructure(0).getLayer(layer).getCalcPlan(), other);
+        for (var r = 0; r < project().getStructure(0).getLayerNb(); ++r) readsWhole(r)
+        traducteur.selectLanguage("fr");
+    }
+
     name: "Airfield"
     when: windowShown
 
