@@ -447,7 +447,7 @@ TestCase {
         // Where the drawing puts a wheel's centre: the travel downwards, x along the canvas's height.
         var at = function at(i) {
             var c = a.getCharge(i);
-            return Qt.point(5 + (c.getY() - gear.minY) * gear.scale, 5 + (c.getX() - gear.minX) * gear.scale);
+            return Qt.point(gear.originX + (c.getY() - gear.minY) * gear.scale, gear.originY + (c.getX() - gear.minX) * gear.scale);
         };
         var p0 = at(0), p1 = at(last);
         mouseClick(gear, p0.x, p0.y);
@@ -1069,6 +1069,70 @@ TestCase {
         input.click(h.findInPage("gearWheels"));
         tryCompare(canvas, "wheelsDrawn", 0);
         verify(canvas.axesDrawn > 1);
+    }
+
+    // Every wheel of the gear drawing reads as a wheel: a disc around its centre, 3 px in radius at least where its
+    // neighbours leave room, apart from them; for the whole aircraft with its nose gear in the side panel, at the
+    // default and the smallest window, for the default aircraft and one picked with the mouse.
+    function test_gearWheelsLegible_data() {
+        return [{
+            "tag": "A300 984x590",
+            "w": 984,
+            "h": 590
+        }, {
+            "tag": "A300 905x512",
+            "w": 905,
+            "h": 512
+        }, {
+            "tag": "B747-400 984x590",
+            "w": 984,
+            "h": 590,
+            "aircraft": ["Boeing", "B747", "400"]
+        }];
+    }
+
+    function test_gearWheelsLegible(data) {
+        function alpha(x, y) {
+            return image.data[4 * (Math.floor(y) * w + Math.floor(x)) + 3];
+        }
+
+        function centre(i) {
+            var c = a.getCharge(i);
+            return Qt.point(gear.originX + (c.getY() - gear.minY) * gear.scale, gear.originY + (c.getX() - gear.minX) * gear.scale);
+        }
+
+        openWindow("btnStandard", "daWin");
+        h.resize(data.w, data.h);
+        var page = showStep(1, "maTrafic");
+        if (data.aircraft)
+            pickAircraft(page, 0, data.aircraft);
+
+        var gear = h.findInPage("gearDrawing");
+        var a = project().getAvion(0);
+        var n = a.getNbCharges();
+        tryCompare(gear, "wheelsDrawn", n);
+        waitForRendering(gear);
+        var image = gear.getContext("2d").getImageData(0, 0, gear.width, gear.height);
+        var w = image.width;
+        for (var i = 0; i < n; ++i) {
+            var p = centre(i);
+            var nearest = -1, best = Infinity;
+            for (var j = 0; j < n; ++j) {
+                var q = centre(j);
+                var dist = Math.sqrt(Math.pow(q.x - p.x, 2) + Math.pow(q.y - p.y, 2));
+                if (j !== i && dist < best) {
+                    best = dist;
+                    nearest = j;
+                }
+            }
+            // A disc of 3 px where its neighbours leave room for it, else a third of the way to the nearest one; the
+            // pixel looked at lies inside by half a pixel.
+            var r = Math.min(3, best / 3) - 0.5;
+            for (var d of [[r, 0], [-r, 0], [0, r], [0, -r]]) verify(alpha(p.x + d[0], p.y + d[1]) > 200, "wheel " + (i + 1) + " painted " + r + " px from its centre, " + best + " px from the next one")
+            // Halfway to the nearest other wheel nothing is painted: two wheels never merge into one blot.
+            var m = centre(nearest);
+            verify(alpha((p.x + m.x) / 2, (p.y + m.y) / 2) < 100, "wheels " + (i + 1) + " and " + (nearest + 1) + " apart, " + best + " px between centres");
+        }
     }
 
     // The traffic cells take what they show, in either decimal mark, and refuse the rest in the open, the value in
