@@ -1,5 +1,6 @@
 #include "airfieldnotesections.h"
 
+#include "aeroscreens.h"
 #include "avion2.h"
 #include "aviondb.h"
 #include "avstdroad.h"
@@ -56,13 +57,14 @@ void text(QPainter &p, const QRectF &box, int flags, const QString &s)
     p.drawText(box, flags, s);
 }
 
-// The three catalogue labels of an aircraft; empty when the catalogue does not hold it.
+// The three catalogue labels of an aircraft, the type named as the pages name it; empty when the catalogue does not
+// hold it.
 QStringList aircraftLabels(const Avion2 *a, const AvionDB *db)
 {
     if (!a || !db || !db->getAvion(a->getMarque(), a->getModele(), a->getType()))
         return {QString(), QString(), QString()};
     return {db->getStrMarque(a->getMarque()), db->getStrModele(a->getMarque(), a->getModele()),
-            db->getStrType(a->getMarque(), a->getModele(), a->getType())};
+            AeroScreens::typeLabel(db, a->getMarque(), a->getModele(), a->getType())};
 }
 
 // The painter and where a table header starts: the cursor, the line height and the usable width of the sheet.

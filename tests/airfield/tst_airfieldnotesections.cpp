@@ -1,5 +1,6 @@
 // The airfield calculation notes: the texts and choices of their sections, then the design and ACR/PCR notes
 // written by the project and read back from the PDF.
+#include "aeroscreens.h"
 #include "airfieldnotesections.h"
 #include "avion2.h"
 #include "aviondb.h"
@@ -59,6 +60,7 @@ private slots:
     void platformLawAsComputed_data();
     void platformLawAsComputed();
     void pcrNoteAcrOfAnAddedAircraft();
+    void aircraftNamedAsOnThePages();
 
 private:
     std::unique_ptr<ProjetAero> project();
@@ -386,6 +388,42 @@ void TestAirfieldNoteSections::pcrNoteAcrOfAnAddedAircraft()
     QVERIFY(acr > 0.0);
     const QString all = notepdf::text(pdf);
     QVERIFY2(all.contains(QString::number(acr, 'g', 6)), qPrintable(all));
+}
+
+// An A330 listed by its weight variant on the pages ("200 WV020", one of five "200") is named the same way in the
+// exports' and graphs' label, in the traffic record and in the design note's traffic and synthesis tables.
+void TestAirfieldNoteSections::aircraftNamedAsOnThePages()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    AvionDB *db = catalogue();
+    int marque = -1, modele = -1;
+    for (int i = 0; i < db->getNbMarques() && modele < 0; ++i) {
+        for (int j = 0; j < db->getNbModeles(i) && modele < 0; ++j) {
+            if (db->getStrMarque(i) == "Airbus" && db->getStrModele(i, j) == "A330") {
+                marque = i;
+                modele = j;
+            }
+        }
+    }
+    QVERIFY(modele >= 0);
+    QCOMPARE(db->getStrType(marque, modele, 0), QStringLiteral("200"));
+    auto p = project();
+    p->changerAvion(0, marque, modele, 0);
+    const QString name = AeroScreens::aircraftName(db, p->getAvion(0));
+    QCOMPARE(name, QStringLiteral("Airbus A330 200 WV020"));
+    QCOMPARE(p->libelleAvion(0), "0- " + name);
+
+    const QString record = m_dir.filePath("trafic.txt");
+    QVERIFY(p->saveTraficInFile(QUrl::fromLocalFile(record), 2));
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll()).contains("\n0- Airbus A330 200 WV020\t"));
+
+    fillDamage(p->get2DDataDamage(), {0.5, 0.2});
+    const QString all =
+        notepdf::text(p->generateCalculationNote("noms", "", false, true, false, false, false, true)).simplified();
+    QVERIFY2(all.count("200 WV020") >= 3, qPrintable(all));
 }
 
 QTEST_MAIN(TestAirfieldNoteSections)
