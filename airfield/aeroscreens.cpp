@@ -208,23 +208,25 @@ QString AeroScreens::exportPath(const QUrl &address)
     return Platform::withoutDriveSlash(Platform::localPath(address));
 }
 
+QString AeroScreens::typeLabel(const AvionDB *db, int marque, int modele, int type)
+{
+    if (!db || type < 0 || type >= db->getNbTypes(marque, modele))
+        return QString();
+    const QString name = db->getStrType(marque, modele, type);
+    bool repeated = false;
+    for (int other = 0; other < db->getNbTypes(marque, modele) && !repeated; ++other)
+        repeated = other != type && db->getStrType(marque, modele, other) == name;
+    const QString variant = db->getAcrKey(db->getAvion(marque, modele, type)).value(3).trimmed();
+    if (!repeated || variant.isEmpty())
+        return name;
+    return name.isEmpty() ? variant : name + QLatin1Char(' ') + variant;
+}
+
 QStringList AeroScreens::typeLabels(AvionDB *db, int marque, int modele)
 {
     QStringList labels;
-    if (!db)
-        return labels;
-    const int n = db->getNbTypes(marque, modele);
-    for (int k = 0; k < n; ++k)
-        labels.append(db->getStrType(marque, modele, k));
-    for (int k = 0; k < n; ++k) {
-        const QString type = db->getStrType(marque, modele, k);
-        bool repeated = false;
-        for (int other = 0; other < n && !repeated; ++other)
-            repeated = other != k && db->getStrType(marque, modele, other) == type;
-        const QString variant = db->getAcrKey(db->getAvion(marque, modele, k)).value(3).trimmed();
-        if (repeated && !variant.isEmpty())
-            labels[k] = type.isEmpty() ? variant : type + QLatin1Char(' ') + variant;
-    }
+    for (int k = 0; db && k < db->getNbTypes(marque, modele); ++k)
+        labels.append(typeLabel(db, marque, modele, k));
     return labels;
 }
 
@@ -235,7 +237,7 @@ QString AeroScreens::aircraftName(AvionDB *db, Avion2 *avion)
     const int i = avion->getMarque();
     const int j = avion->getModele();
     return db->getStrMarque(i) + QLatin1Char(' ') + db->getStrModele(i, j) + QLatin1Char(' ') +
-           typeLabels(db, i, j).value(avion->getType());
+           typeLabel(db, i, j, avion->getType());
 }
 
 QString AeroScreens::pcrInputs(ProjetAero *project, bool admissible)

@@ -53,8 +53,11 @@ public:
                                            int calcT);
     Q_INVOKABLE static void setPeriod(ProjetAero *project, int calcT);
 
-    // The types of a catalogue model as its list shows them: a type the model lists more than once is followed by
-    // the weight variant that tells it apart ("200 WV020", "200 MRTT"), so that no two entries read the same.
+    // The name of a catalogue type wherever the program shows or writes it (lists, notes, exports, history): a type
+    // its model lists more than once is followed by the weight variant that tells it apart ("200 WV020",
+    // "200 MRTT"), so that no two types of a model read the same. Empty for a type the catalogue does not hold.
+    static QString typeLabel(const AvionDB *db, int marque, int modele, int type);
+    // The types of a catalogue model as its list shows them (typeLabel of each).
     Q_INVOKABLE static QStringList typeLabels(AvionDB *db, int marque, int modele);
     // A traffic aircraft by make, model and type as the lists show them.
     Q_INVOKABLE static QString aircraftName(AvionDB *db, Avion2 *avion);

@@ -1,5 +1,6 @@
 #include "airfieldnotesections.h"
 
+#include "aeroscreens.h"
 #include "avion2.h"
 #include "aviondb.h"
 #include "avstdroad.h"
@@ -56,13 +57,14 @@ void text(QPainter &p, const QRectF &box, int flags, const QString &s)
     p.drawText(box, flags, s);
 }
 
-// The three catalogue labels of an aircraft; empty when the catalogue does not hold it.
+// The three catalogue labels of an aircraft, the type named as the pages name it; empty when the catalogue does not
+// hold it.
 QStringList aircraftLabels(const Avion2 *a, const AvionDB *db)
 {
     if (!a || !db || !db->getAvion(a->getMarque(), a->getModele(), a->getType()))
         return {QString(), QString(), QString()};
     return {db->getStrMarque(a->getMarque()), db->getStrModele(a->getMarque(), a->getModele()),
-            db->getStrType(a->getMarque(), a->getModele(), a->getType())};
+            AeroScreens::typeLabel(db, a->getMarque(), a->getModele(), a->getType())};
 }
 
 // The painter and where a table header starts: the cursor, the line height and the usable width of the sheet.
@@ -292,7 +294,7 @@ void AirfieldNoteSections::criteriaHeader(int b)
     m_h.setCursorY(y + L);
 }
 
-void AirfieldNoteSections::writeCriteres(const Structure *structure)
+void AirfieldNoteSections::writeCriteres(const Structure *structure, double rser)
 {
     if (!m_h.hasSection(2))
         return;
@@ -337,10 +339,10 @@ void AirfieldNoteSections::writeCriteres(const Structure *structure)
         }
         m_h.setCursorY(y + L);
     }
-    criteriaLaws(structure);
+    criteriaLaws(structure, rser);
 }
 
-void AirfieldNoteSections::criteriaLaws(const Structure *structure)
+void AirfieldNoteSections::criteriaLaws(const Structure *structure, double rser)
 {
     const int L = m_h.lineHeight();
     const int W = m_h.usableWidth();
@@ -359,13 +361,18 @@ void AirfieldNoteSections::criteriaLaws(const Structure *structure)
         text(p, QRectF(x, y, W, L), LEFT, CalculationNoteHandler::tr("Couche ") + QString::number(i + 1));
         const AVStdRoad *av = layer->getAVStdRoad();
         if (c == 1) {
+            // The tensile strain law of an airfield layer has no Ks, and its Kc follows from the reference wheel
+            // load (with the layer's Kc(RseR) choice), not from the material: the note prints the Kc the damages
+            // were counted with, and neither a Kc nor a Ks the calculation did not use.
+            const QString kc = std::isfinite(rser)
+                                   ? QStringLiteral("Kc : ") + f(CalculAvion::kc(rser, layer->getCritKcRseR()), 3)
+                                   : QString();
             const QString cells[3][3] = {
                 {QStringLiteral("ε_6 : ") + f(av->getDblEpsi6(), 3), QStringLiteral("-1/b : ") + f(av->getDblMUnB(), 3),
                  CalculationNoteHandler::tr("Risque : ") + f(av->getDblR(), 2)},
                 {QStringLiteral("E(Eq,f)(MPa) : ") + f(av->getDblETF(), 0),
                  QStringLiteral("S_h : ") + f(av->getDblSh(), 3), QStringLiteral("S_n : ") + f(av->getDblSn(), 3)},
-                {QStringLiteral("Kr : ") + f(av->getDblKr(), 3), QStringLiteral("Kc : ") + f(av->getDblKc(), 3),
-                 QStringLiteral("Ks : ") + f(av->getDblKs(), 3)},
+                {QStringLiteral("Kr : ") + f(av->getDblKr(), 3), kc, QString()},
             };
             for (int r = 0; r < 3; ++r) {
                 for (int k = 0; k < 3; ++k)

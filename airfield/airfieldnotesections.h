@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 class Avion2;
 class AvionDB;
 class CalculationNoteHandler;
@@ -20,7 +22,9 @@ public:
     explicit AirfieldNoteSections(CalculationNoteHandler &handler) : m_h(handler) {}
 
     void writeStructureAero(const Structure *structure);
-    void writeCriteres(const Structure *structure);
+    // rser is the reference single wheel load (t) the damages were counted with, which sets the Kc of the tensile
+    // strain law; not a number when none is known, and Kc is then left out.
+    void writeCriteres(const Structure *structure, double rser = std::numeric_limits<double>::quiet_NaN());
     void writeTraficAero(const QList<Avion2 *> &avions, const AvionDB *db, int period);
     // The rated traffic, the PCR and the remaining life (see lifeText); ratingNote (lines separated by "\n") says what
     // the rating's critical aircraft needed beyond its data (see ProjetAero::pcrRatingNote).
@@ -68,7 +72,7 @@ private:
     void structureHeader(int a);
     void criteriaHeader(int b);
     // The law values of each layer with a criterion, under the criteria table.
-    void criteriaLaws(const Structure *structure);
+    void criteriaLaws(const Structure *structure, double rser);
     void syntheseHeader(int c);
 
     CalculationNoteHandler &m_h;

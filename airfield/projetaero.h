@@ -363,7 +363,8 @@ public:
     // Empty when there is no project folder yet.
     QString exportFilePath() const;
     QString formaterNombre(double x) const;
-    // Traffic aircraft i as the exports and the graphs name it: "i- make model type".
+    // Traffic aircraft i as the exports, the graphs and the history name it: "i- make model type", the type as the
+    // lists show it (AeroScreens::typeLabel).
     QString libelleAvion(int i) const;
 
     // The PDF notes, written in the project's folder and opened in the viewer; the path written, empty when none.

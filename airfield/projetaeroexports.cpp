@@ -1,4 +1,5 @@
 // The airfield project's text exports of detailed results and damages, and the optimisation report.
+#include "aeroscreens.h"
 #include "avion2.h"
 #include "aviondb.h"
 #include "calculavion.h"
@@ -71,9 +72,10 @@ QString ProjetAero::libelleAvion(int i) const
         return QString::number(i) + QStringLiteral("- ");
     const int marque = a->getMarque();
     const int modele = a->getModele();
+    // The type as the lists name it, so that a note or an export tells apart the variants a page tells apart.
     return QString::number(i) + QStringLiteral("- ") + m_avionDB->getStrMarque(marque) + QLatin1Char(' ') +
            m_avionDB->getStrModele(marque, modele) + QLatin1Char(' ') +
-           m_avionDB->getStrType(marque, modele, a->getType());
+           AeroScreens::typeLabel(m_avionDB, marque, modele, a->getType());
 }
 
 namespace {

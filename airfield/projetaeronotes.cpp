@@ -17,6 +17,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -70,6 +71,9 @@ QString ProjetAero::generateCalculationNote(const QString &nom, const QString &c
     // Before any damage calculation (or after an optimisation) there is no grid: its RseR is then the user's value
     // when the user gives it, else 0.
     const double rser = m_calculGrille ? m_calculGrille->getRseR() : (m_isRserCalculated ? 0.0 : m_userRser);
+    // The load the damages were counted with, when one is known: it sets the Kc the criteria print.
+    const bool rserKnown = m_calculGrille || !m_isRserCalculated;
+    const double lawRser = rserKnown ? rser : std::numeric_limits<double>::quiet_NaN();
     const QList<Avion2 *> avions = m_avions;
 
     const auto draw = [&](CalculationNoteHandler &h) {
@@ -81,7 +85,7 @@ QString ProjetAero::generateCalculationNote(const QString &nom, const QString &c
         if (checkedTraficAero || checkedStructure || checkedValeursAdmissibles) {
             sections.writeStructureAero(structure);
             ConsoleTrace::line(QStringLiteral("WRITE CRITERES"));
-            sections.writeCriteres(structure);
+            sections.writeCriteres(structure, lawRser);
             ConsoleTrace::line(QStringLiteral("WRITE TRAFIC"));
             sections.writeTraficAero(avions, m_avionDB, m_periodeCalcul);
         }

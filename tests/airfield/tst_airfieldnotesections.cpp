@@ -1,5 +1,6 @@
 // The airfield calculation notes: the texts and choices of their sections, then the design and ACR/PCR notes
 // written by the project and read back from the PDF.
+#include "aeroscreens.h"
 #include "airfieldnotesections.h"
 #include "avion2.h"
 #include "aviondb.h"
@@ -59,6 +60,9 @@ private slots:
     void platformLawAsComputed_data();
     void platformLawAsComputed();
     void pcrNoteAcrOfAnAddedAircraft();
+    void aircraftNamedAsOnThePages();
+    void tensileLawAsComputed_data();
+    void tensileLawAsComputed();
 
 private:
     std::unique_ptr<ProjetAero> project();
@@ -386,6 +390,83 @@ void TestAirfieldNoteSections::pcrNoteAcrOfAnAddedAircraft()
     QVERIFY(acr > 0.0);
     const QString all = notepdf::text(pdf);
     QVERIFY2(all.contains(QString::number(acr, 'g', 6)), qPrintable(all));
+}
+
+// An A330 listed by its weight variant on the pages ("200 WV020", one of five "200") is named the same way in the
+// exports' and graphs' label, in the traffic record and in the design note's traffic and synthesis tables.
+void TestAirfieldNoteSections::aircraftNamedAsOnThePages()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    AvionDB *db = catalogue();
+    int marque = -1, modele = -1;
+    for (int i = 0; i < db->getNbMarques() && modele < 0; ++i) {
+        for (int j = 0; j < db->getNbModeles(i) && modele < 0; ++j) {
+            if (db->getStrMarque(i) == "Airbus" && db->getStrModele(i, j) == "A330") {
+                marque = i;
+                modele = j;
+            }
+        }
+    }
+    QVERIFY(modele >= 0);
+    QCOMPARE(db->getStrType(marque, modele, 0), QStringLiteral("200"));
+    auto p = project();
+    p->changerAvion(0, marque, modele, 0);
+    const QString name = AeroScreens::aircraftName(db, p->getAvion(0));
+    QCOMPARE(name, QStringLiteral("Airbus A330 200 WV020"));
+    QCOMPARE(p->libelleAvion(0), "0- " + name);
+
+    const QString record = m_dir.filePath("trafic.txt");
+    QVERIFY(p->saveTraficInFile(QUrl::fromLocalFile(record), 2));
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll()).contains("\n0- Airbus A330 200 WV020\t"));
+
+    fillDamage(p->get2DDataDamage(), {0.5, 0.2});
+    const QString all =
+        notepdf::text(p->generateCalculationNote("noms", "", false, true, false, false, false, true)).simplified();
+    QVERIFY2(all.count("200 WV020") >= 3, qPrintable(all));
+}
+
+void TestAirfieldNoteSections::tensileLawAsComputed_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<double>("rser");
+    QTest::addColumn<QString>("kc");
+    // Kc of the asphalt base from the reference wheel load given (t): 1.3 up to 10 t, 2.0 from 25 t, linear between;
+    // with the layer's Kc(RseR) choice 3, 1.0 up to 10 t, 1.5 from 25 t. 15.86 t: 1.3 + 0.7 (5.86 / 15) = 1.573467
+    // and 1.0 + 0.5 (5.86 / 15) = 1.195333.
+    QTest::newRow("15.86 t") << 0 << 15.86 << "1.573";
+    QTest::newRow("15.86 t, choice 3") << 3 << 15.86 << "1.195";
+    QTest::newRow("8 t") << 0 << 8.0 << "1.300";
+    QTest::newRow("30 t") << 0 << 30.0 << "2.000";
+}
+
+// The tensile strain block of the criteria prints the Kc the damages are counted with, from the reference wheel
+// load, and no Ks, which the airfield law does not have; the rating note, whose load is its own search's, prints
+// no Kc either.
+void TestAirfieldNoteSections::tensileLawAsComputed()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QFETCH(int, flag);
+    QFETCH(double, rser);
+    QFETCH(QString, kc);
+    auto p = project();
+    Layer *base = p->getStructure(0)->getLayer(1);
+    QCOMPARE(base->getAVStdRoad()->getCritere(), 1);
+    base->setCritKcRseR(flag);
+    base->getAVStdRoad()->setDblKc(0.8);
+    p->setIsRserCalculated(false);
+    p->setUserRser(rser);
+    const QString design =
+        notepdf::text(p->generateCalculationNote("loi t", "", true, false, true, false, false, false)).simplified();
+    QVERIFY2(design.contains("Kc : " + kc), qPrintable(design));
+    QVERIFY2(!design.contains("Ks :"), qPrintable(design));
+    QVERIFY2(!design.contains("Kc : 0.800"), "the material's own Kc is not the one used");
+    const QString rating =
+        notepdf::text(p->generateCalculationNotePCR("loi t acr", "", true, false, true, false)).simplified();
+    QVERIFY2(rating.contains("ε_6 : ") && !rating.contains("Ks :") && !rating.contains("Kc :"), qPrintable(rating));
 }
 
 QTEST_MAIN(TestAirfieldNoteSections)

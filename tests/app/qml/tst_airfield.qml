@@ -368,7 +368,7 @@ TestCase {
         // Where the drawing puts a wheel's centre: the travel downwards, x along the canvas's height.
         var at = function at(i) {
             var c = a.getCharge(i);
-            return Qt.point(5 + (c.getY() - gear.minY) * gear.scale, 5 + (c.getX() - gear.minX) * gear.scale);
+            return Qt.point(gear.originX + (c.getY() - gear.minY) * gear.scale, gear.originY + (c.getX() - gear.minX) * gear.scale);
         };
         var p0 = at(0), p1 = at(last);
         mouseClick(gear, p0.x, p0.y);
@@ -981,6 +981,70 @@ TestCase {
         verify(canvas.axesDrawn > 1);
     }
 
+    // Every wheel of the gear drawing reads as a wheel: a disc around its centre, 3 px in radius at least where its
+    // neighbours leave room, apart from them; for the whole aircraft with its nose gear in the side panel, at the
+    // default and the smallest window, for the default aircraft and one picked with the mouse.
+    function test_gearWheelsLegible_data() {
+        return [{
+            "tag": "A300 984x590",
+            "w": 984,
+            "h": 590
+        }, {
+            "tag": "A300 905x512",
+            "w": 905,
+            "h": 512
+        }, {
+            "tag": "B747-400 984x590",
+            "w": 984,
+            "h": 590,
+            "aircraft": ["Boeing", "B747", "400"]
+        }];
+    }
+
+    function test_gearWheelsLegible(data) {
+        function alpha(x, y) {
+            return image.data[4 * (Math.floor(y) * w + Math.floor(x)) + 3];
+        }
+
+        function centre(i) {
+            var c = a.getCharge(i);
+            return Qt.point(gear.originX + (c.getY() - gear.minY) * gear.scale, gear.originY + (c.getX() - gear.minX) * gear.scale);
+        }
+
+        openWindow("btnStandard", "daWin");
+        h.resize(data.w, data.h);
+        var page = showStep(1, "maTrafic");
+        if (data.aircraft)
+            pickAircraft(page, 0, data.aircraft);
+
+        var gear = h.findInPage("gearDrawing");
+        var a = project().getAvion(0);
+        var n = a.getNbCharges();
+        tryCompare(gear, "wheelsDrawn", n);
+        waitForRendering(gear);
+        var image = gear.getContext("2d").getImageData(0, 0, gear.width, gear.height);
+        var w = image.width;
+        for (var i = 0; i < n; ++i) {
+            var p = centre(i);
+            var nearest = -1, best = Infinity;
+            for (var j = 0; j < n; ++j) {
+                var q = centre(j);
+                var dist = Math.sqrt(Math.pow(q.x - p.x, 2) + Math.pow(q.y - p.y, 2));
+                if (j !== i && dist < best) {
+                    best = dist;
+                    nearest = j;
+                }
+            }
+            // A disc of 3 px where its neighbours leave room for it, else a third of the way to the nearest one; the
+            // pixel looked at lies inside by half a pixel.
+            var r = Math.min(3, best / 3) - 0.5;
+            for (var d of [[r, 0], [-r, 0], [0, r], [0, -r]]) verify(alpha(p.x + d[0], p.y + d[1]) > 200, "wheel " + (i + 1) + " painted " + r + " px from its centre, " + best + " px from the next one")
+            // Halfway to the nearest other wheel nothing is painted: two wheels never merge into one blot.
+            var m = centre(nearest);
+            verify(alpha((p.x + m.x) / 2, (p.y + m.y) / 2) < 100, "wheels " + (i + 1) + " and " + (nearest + 1) + " apart, " + best + " px between centres");
+        }
+    }
+
     // The traffic cells take what they show, in either decimal mark, and refuse the rest in the open, the value in
     // use kept and shown.
     function test_trafficCellsTyped_data() {
@@ -1121,6 +1185,81 @@ TestCase {
         tryCompare(button, "text", "Material library");
         verify(button.mapToItem(null, 0, 0).x + button.width <= h.win.width, "the library button in the window");
         verify(button.contentItem.implicitWidth <= button.availableWidth + 0.5, "the library button reads whole");
+        traducteur.selectLanguage("fr");
+    }
+
+    // The structure table's cells read whole at every window size and in both languages: the library names, the
+    // closed lists of material, criterion and plane, the interface buttons and the headers; at rest the last column
+    // lies inside the table's view. Outside design mode a plane picked with the mouse reads whole too.
+    function test_structureColumnsReadWhole_data() {
+        return [{
+            "tag": "1280x800",
+            "w": 1280,
+            "h": 800,
+            "language": "fr"
+        }, {
+            "tag": "984x590",
+            "w": 984,
+            "h": 590,
+            "language": "fr"
+        }, {
+            "tag": "905x512",
+            "w": 905,
+            "h": 512,
+            "language": "fr"
+        }, {
+            "tag": "905x512 en",
+            "w": 905,
+            "h": 512,
+            "language": "en"
+        }];
+    }
+
+    function test_structureColumnsReadWhole(data) {
+        function readsWhole(row) {
+            var library = findChild(page, "library" + row);
+            verify(library.text.length > 0);
+            verify(!library.truncated, "library " + row + " reads \"" + library.text + "\" whole");
+            for (var name of ["material", "critere", "plan"]) {
+                var combo = findChild(page, name + row);
+                var field = combo.contentItem;
+                verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding + 0.5, name + row + " reads \"" + combo.displayText + "\" whole in " + combo.width);
+            }
+            var bond = findChild(page, "interface" + row);
+            verify(bond.contentItem.implicitWidth <= bond.availableWidth + 0.5, "interface " + row + " reads \"" + bond.text + "\" whole");
+        }
+
+        openWindow("btnStandard", "daWin");
+        h.resize(data.w, data.h);
+        traducteur.selectLanguage(data.language);
+        var page = showStep(0, "maStruct");
+        var n = project().getStructure(0).getLayerNb();
+        var view = findChild(page, "plan0").parent;
+        while (view && view.contentWidth === undefined)view = view.parent
+        for (var i = 0; i < n; ++i) {
+            readsWhole(i);
+            var plan = findChild(page, "plan" + i);
+            verify(plan.mapToItem(view, 0, 0).x + plan.width <= view.width + 0.5, "the plane of layer " + i + " in the view at rest: " + (plan.mapToItem(view, 0, 0).x + plan.width) + " in " + view.width);
+        }
+        compare(findChild(page, "library0").text, "NFP98-086 2019");
+        for (var k = 0; k < 8; ++k) verify(!findChild(page, "header" + k).truncated, "header " + k + " whole")
+        // Outside design mode the plane of a criterion layer is chosen from its list.
+        input.click(findChild(page, "switchDimensionnement"));
+        tryVerify(function() {
+            return !page.design;
+        });
+        var layer = -1;
+        for (var j = 0; j < n - 1 && layer < 0; ++j) {
+            if (findChild(page, "plan" + j).enabled)
+                layer = j;
+
+        }
+        verify(layer >= 0, "a layer whose plane can be chosen");
+        var combo = findChild(page, "plan" + layer);
+        var other = 1 - combo.currentIndex;
+        input.pick(combo, other);
+        compare(project().getStructure(0).getLayer(layer).getCalcPlan(), other);
+        for (var r = 0; r < project().getStructure(0).getLayerNb(); ++r) readsWhole(r)
         traducteur.selectLanguage("fr");
     }
 

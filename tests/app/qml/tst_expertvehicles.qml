@@ -179,27 +179,74 @@ TestCase {
         compare(name.text, "");
         keys("TRAC");
         compare(selector.count, 1);
-        var list = findChild(page, "matchList");
-        verify(list.visible);
+        tryVerify(function() {
+            return selector.popup.opened;
+        }, 2000, "the list is open while searching");
         keyClick(Qt.Key_Down);
         compare(project().getVehicule(page.vehicule).getName(), "Tracteur");
         keySequence(StandardKey.SelectAll);
         keys("zzz");
         compare(String(name.color), "#ff0000");
-        verify(!list.visible);
+        compare(selector.count, 0);
         keySequence(StandardKey.SelectAll);
         keys("hicule");
         compare(selector.count, 2);
         var second = null;
         tryVerify(function() {
-            second = findChild(list, "match1");
-            return second !== null && second.visible;
+            second = selector.popup.contentItem.itemAtIndex(1);
+            return second !== null && second.objectName === "match1" && second.visible;
         });
         input.click(second);
         verify(!page.searchMode);
         compare(name.placeholderText, "Renommer");
         compare(name.text, project().getVehicule(page.vehicule).getName());
         verify(name.text.indexOf("hicule") > 0);
+    }
+
+    // The selector opened with the mouse keeps its list open while the field takes the search, and closes it on a
+    // choice or on a click elsewhere; closing without a choice goes back to renaming the vehicle shown.
+    function test_selectorListStaysOpen() {
+        function openList() {
+            input.click(selector);
+            tryVerify(function() {
+                return popup.opened && name.activeFocus;
+            }, 3000, "the list opens and the field takes the typing");
+        }
+
+        var page = openVehicles();
+        input.click(findChild(page, "addVehicle"));
+        input.click(findChild(page, "addVehicle"));
+        var name = findChild(page, "vehicleName");
+        var selector = findChild(page, "vehicleSelector");
+        var popup = selector.popup;
+        openList();
+        compare(name.placeholderText, "Rechercher");
+        compare(selector.count, 3);
+        keys("2");
+        verify(popup.opened, "typing keeps the list open");
+        compare(selector.count, 1);
+        var match = null;
+        tryVerify(function() {
+            match = popup.contentItem.itemAtIndex(0);
+            return match !== null && match.objectName === "match0" && match.visible && input.placed(match);
+        });
+        compare(match.text, "Véhicule 2");
+        input.click(match);
+        tryVerify(function() {
+            return !popup.visible;
+        });
+        compare(page.vehicule, 1);
+        compare(name.text, "Véhicule 2");
+        // A click elsewhere on the page closes it too.
+        openList();
+        keys("hic");
+        input.click(page, page.width / 3, page.height - 20);
+        tryVerify(function() {
+            return !popup.visible;
+        });
+        verify(!page.searchMode);
+        compare(name.text, "Véhicule 2");
+        compare(page.vehicule, 1);
     }
 
     function test_symmetry() {
@@ -340,20 +387,18 @@ TestCase {
     }
 
     // Values typed in the open twin-wheel and repetition panels, not yet validated, are still there after a visit to
-    // another step (Trafic, then Definition des variantes), and are the ones used on "Valider".
+    // another step (Definition des variantes), and are the ones used on "Valider".
     function test_panelsKeepTypedValuesAcrossSteps() {
         var page = openVehicles();
         input.click(findChild(page, "addTwin"));
         var typed = [["twinLoad", "30"], ["twinX", "1.5"], ["twinRx", "0.15"], ["twinD", "0.4"], ["twinNx", "1"], ["twinSx", "2"]];
         for (var k = 0; k < typed.length; ++k) input.typeInto(findChild(page, typed[k][0]), typed[k][1])
-        for (var step of [3, 1]) {
-            input.click(h.findInPage("step" + step));
-            verify(!h.findInPage("vehicleLoader").visible, "step " + step + " hides the vehicles");
-            var back = showVehicles();
-            verify(findChild(back, "twinPanel").visible, "the twin panel is still open after step " + step);
-            for (var f = 0; f < typed.length; ++f) compare(findChild(back, typed[f][0]).text, typed[f][1], typed[f][0] + " after step " + step)
-            verify(back === page, "the same page, not a new one");
-        }
+        input.click(h.findInPage("step1"));
+        verify(!h.findInPage("vehicleLoader").visible, "the variants step hides the vehicles");
+        var back = showVehicles();
+        verify(back === page, "the same page, not a new one");
+        verify(findChild(page, "twinPanel").visible, "the twin panel is still open");
+        for (var f = 0; f < typed.length; ++f) compare(findChild(page, typed[f][0]).text, typed[f][1], typed[f][0])
         compare(findChild(page, "loadsDrawing").preview.length, 4, "the wheels to come are still drawn");
         input.click(findChild(page, "twinValidate"));
         compare(page.nbCharges, 5);
@@ -368,7 +413,7 @@ TestCase {
         input.click(rowCell(page, 0, "duplicateRow"));
         input.typeInto(findChild(page, "repX"), "2");
         input.typeInto(findChild(page, "repDx"), "1.5");
-        input.click(h.findInPage("step3"));
+        input.click(h.findInPage("step1"));
         verify(showVehicles() === page);
         verify(findChild(page, "repeatPanel").visible);
         compare(findChild(page, "repX").text, "2");

@@ -5,6 +5,8 @@ import QtQuick.Layouts 1.15
 // The gear of an aircraft seen from above, wheels to scale, the direction of travel downwards. Its settings
 // ("Paramétrage du volet") show or hide the wheels, the rolling axes (one line along the travel through each wheel
 // track) and the nose gear. The wheel under the pointer is named; two wheels clicked in turn are measured.
+// A whole aircraft drawn in a side panel leaves a tyre a pixel or two wide: a wheel is then drawn a little larger
+// than to scale, as large as its neighbours leave room for, so that every wheel reads as a wheel.
 ColumnLayout {
     id: root
 
@@ -81,12 +83,19 @@ ColumnLayout {
 
         property real minX: 0
         property real minY: 0
+        // Where the drawing puts (minY, minX): the gear is centred in the canvas.
+        property real originX: 5
+        property real originY: 5
         property real scale: 1
         property int hovered: -1
         property var picked: []
+        // The radius each drawn wheel is given (px), by wheel index; 0 for a wheel not drawn.
+        property var radii: []
         // What the last paint drew, for the tests: wheels and rolling axes.
         property int wheelsDrawn: 0
         property int axesDrawn: 0
+        // The smallest radius a wheel is drawn with where its neighbours leave room (px).
+        readonly property real legibleRadius: 6
 
         // The drawn wheel under a canvas point, -1 when none.
         function wheelAt(mx, my) {
@@ -96,9 +105,9 @@ ColumnLayout {
 
             for (var i = root.firstWheel(); a && i < a.getNbCharges(); ++i) {
                 var c = a.getCharge(i);
-                var dx = 5 + (c.getY() - minY) * scale - mx;
-                var dy = 5 + (c.getX() - minX) * scale - my;
-                if (Math.sqrt(dx * dx + dy * dy) <= Math.max(c.getRx() * scale, 4))
+                var dx = originX + (c.getY() - minY) * scale - mx;
+                var dy = originY + (c.getX() - minX) * scale - my;
+                if (Math.sqrt(dx * dx + dy * dy) <= Math.max(radii[i] || 0, legibleRadius))
                     return i;
 
             }
@@ -127,6 +136,9 @@ ColumnLayout {
         objectName: "gearDrawing"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // The wheel under the pointer and the measured ones are drawn apart.
+        onHoveredChanged: requestPaint()
+        onPickedChanged: requestPaint()
         onPaint: {
             var ctx = getContext("2d");
             ctx.reset();
@@ -149,6 +161,10 @@ ColumnLayout {
             canvas.minX = minX;
             canvas.minY = minY;
             canvas.scale = scale;
+            var ox = (width - (maxY - minY) * scale) / 2;
+            var oy = (height - (maxX - minX) * scale) / 2;
+            originX = ox;
+            originY = oy;
             if (root.showAxes) {
                 // One rolling axis per wheel track: wheels on one line of travel share it.
                 var tracks = [];
@@ -162,7 +178,7 @@ ColumnLayout {
                 ctx.lineWidth = 1;
                 ctx.setLineDash([4, 3]);
                 for (var k = 0; k < tracks.length; ++k) {
-                    var px = 5 + (tracks[k] - minY) * scale;
+                    var px = ox + (tracks[k] - minY) * scale;
                     ctx.beginPath();
                     ctx.moveTo(px, 0);
                     ctx.lineTo(px, height);
@@ -170,13 +186,34 @@ ColumnLayout {
                 }
                 axesDrawn = tracks.length;
             }
+            // A wheel is drawn to scale, or with the legible radius where the nearest other wheel leaves room for it:
+            // drawn larger than to scale, it never reaches its neighbour.
+            var r = [];
+            for (var m = 0; m < a.getNbCharges(); ++m) {
+                if (m < first) {
+                    r.push(0);
+                    continue;
+                }
+                var cm = a.getCharge(m);
+                var nearest = Infinity;
+                for (var o = first; o < a.getNbCharges(); ++o) {
+                    if (o !== m)
+                        nearest = Math.min(nearest, Math.sqrt(Math.pow(a.getCharge(o).getX() - cm.getX(), 2) + Math.pow(a.getCharge(o).getY() - cm.getY(), 2)) * scale);
+
+                }
+                r.push(Math.max(cm.getRx() * scale, Math.min(legibleRadius, 0.35 * nearest), 1));
+            }
+            radii = r;
             if (root.showWheels) {
-                ctx.fillStyle = myColor.colAccent;
+                ctx.lineWidth = 1;
+                ctx.strokeStyle = myColor.colForeground;
                 for (var j = first; j < a.getNbCharges(); ++j) {
                     var w = a.getCharge(j);
+                    ctx.fillStyle = j === hovered || picked.indexOf(j) >= 0 ? myColor.colForeground : myColor.colAccent;
                     ctx.beginPath();
-                    ctx.arc(5 + (w.getY() - minY) * scale, 5 + (w.getX() - minX) * scale, Math.max(w.getRx() * scale, 1), 0, 2 * Math.PI);
+                    ctx.arc(ox + (w.getY() - minY) * scale, oy + (w.getX() - minX) * scale, r[j], 0, 2 * Math.PI);
                     ctx.fill();
+                    ctx.stroke();
                 }
                 wheelsDrawn = a.getNbCharges() - first;
             }

@@ -14,8 +14,28 @@ Item {
     property bool details: false
     readonly property var critereNames: [qsTr("Aucun"), "epsiT", "sigmaT", "epsiZ"]
     readonly property real colW: 17 * styleGraphique.k
-    // Column widths in units of colW, header and rows alike.
-    readonly property var widths: [1, 1.3, 2, 1, 1, 1, 1.5, 1.8, 1]
+    readonly property var headers: [qsTr("Epaisseur (mm)") + traducteur.emptyString, qsTr("Bibliothèque") + traducteur.emptyString, qsTr("Matériau") + traducteur.emptyString, qsTr("Module (MPa)") + traducteur.emptyString, qsTr("Nu (-)") + traducteur.emptyString, qsTr("Interface") + traducteur.emptyString, qsTr("Critère") + traducteur.emptyString, qsTr("Plan") + traducteur.emptyString]
+    // Column widths, header and rows alike: each column is as wide as the longest text it shows or its header's
+    // longest word, so that no cell cuts its text; a window too narrow for the table scrolls it sideways instead.
+    readonly property var colWidths: {
+        var layers = sm.layers;
+        var thicknesses = [qsTr("infini")], bibs = [], materials = [], moduli = [], nus = [];
+        for (var i = 0; i < layers.length; ++i) {
+            thicknesses.push(String(Math.round(layers[i].epaisseur * 1000)));
+            bibs.push(layers[i].bibNum === 0 ? qsTr("Autre") : layers[i].bibName);
+            materials.push(layers[i].bibNum === 0 ? qsTr("Autre") : layers[i].materiau);
+            moduli.push(String(Math.round(layers[i].module)));
+            nus.push(Number(layers[i].nu).toFixed(2));
+        }
+        var cell = 2 * styleGraphique.k + 4;
+        var content = [widest(thicknesses, cellMetrics) + cell, widest(bibs, cellMetrics) + 2, comboWidth(materials), widest(moduli, cellMetrics) + cell, widest(nus, cellMetrics) + cell, widest([interfaceText(0), interfaceText(1), interfaceText(2), interfaceText(3)], buttonMetrics) + interfaceProbe.leftPadding + interfaceProbe.rightPadding, comboWidth(critereNames), comboWidth([qsTr("supérieur"), qsTr("inférieur")])];
+        var w = [];
+        for (var k = 0; k < headers.length; ++k) w.push(Math.ceil(Math.max(0.6 * colW, content[k], widestWord(headers[k]))))
+        return w;
+    }
+    // The structure drawing gives up some of its width, down to a floor, before the table has to scroll (a pixel
+    // spared for the rounding of the layout).
+    readonly property real drawingWidth: Math.max(30 * styleGraphique.k, Math.min(40 * styleGraphique.k, Math.floor(width - 6 * styleGraphique.k - tableView.contentWidth - tableView.leftPadding - tableView.rightPadding) - 1))
 
     function interfaceText(code) {
         switch (code) {
@@ -27,6 +47,26 @@ Item {
             return qsTr("1/2 collé");
         }
         return qsTr("base");
+    }
+
+    // The widest of some texts in a font.
+    function widest(texts, metrics) {
+        var w = 0;
+        for (var i = 0; i < texts.length; ++i) w = Math.max(w, metrics.advanceWidth(texts[i] + traducteur.emptyString))
+        return w;
+    }
+
+    // The widest word of a header, which wraps between words but never inside one, with a gap to the next header.
+    function widestWord(text) {
+        return widest(text.split(/\s+/), headerMetrics) + styleGraphique.k + 4;
+    }
+
+    // The width a closed list needs to show the longest of its texts whole, beside its arrow. The probe is never
+    // shown, so its paddings leave out the arrow: it is added here.
+    function comboWidth(texts) {
+        var field = comboProbe.contentItem;
+        var arrow = comboProbe.indicator ? comboProbe.indicator.width + comboProbe.spacing : 0;
+        return widest(texts, cellMetrics) + comboProbe.leftPadding + comboProbe.rightPadding + arrow + field.leftPadding + field.rightPadding + 2;
     }
 
     function critereChoices(row) {
@@ -66,6 +106,40 @@ Item {
 
     ListModel {
         id: layerModel
+    }
+
+    FontMetrics {
+        id: cellMetrics
+
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+    FontMetrics {
+        id: headerMetrics
+
+        font.bold: true
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+    FontMetrics {
+        id: buttonMetrics
+
+        font: interfaceProbe.font
+    }
+
+    // Never shown: the paddings of a list and of a button of the table, for the widths of the columns.
+    ComboBox {
+        id: comboProbe
+
+        visible: false
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+    Button {
+        id: interfaceProbe
+
+        visible: false
+        font.pixelSize: styleGraphique.intBodyTxtSize
     }
 
     ColumnLayout {
@@ -197,10 +271,11 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                contentWidth: table.implicitWidth
+                // Room for the vertical bar, drawn over the content's right edge: the last column stays clear of it.
+                contentWidth: table.implicitWidth + (table.implicitHeight > tableView.availableHeight ? ScrollBar.vertical.width : 0)
                 contentHeight: table.implicitHeight
                 // Scroll bars in sight whenever the table is larger than its room.
-                ScrollBar.horizontal.policy: table.implicitWidth > tableView.availableWidth ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                ScrollBar.horizontal.policy: tableView.contentWidth > tableView.availableWidth ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 ScrollBar.vertical.policy: table.implicitHeight > tableView.availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
                 Column {
@@ -218,10 +293,11 @@ Item {
                         }
 
                         Repeater {
-                            model: [qsTr("Epaisseur (mm)"), qsTr("Bibliothèque"), qsTr("Matériau"), qsTr("Module (MPa)"), qsTr("Nu (-)"), qsTr("Interface"), qsTr("Critère"), qsTr("Plan")]
+                            model: root.headers
 
                             Label {
-                                width: root.widths[index] * root.colW
+                                objectName: "header" + index
+                                width: root.colWidths[index]
                                 // Two lines rather than a cut: "Epaisseur (mm)" does not fit one column.
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
@@ -287,7 +363,7 @@ Item {
 
                                 AeroNumberCell {
                                     objectName: "thickness" + index
-                                    width: root.colW
+                                    width: root.colWidths[0]
                                     height: styleGraphique.intObjHtr
                                     visible: !parent.parent.last
                                     decimals: 0
@@ -301,7 +377,7 @@ Item {
                                 Label {
                                     objectName: "thicknessInfinite" + index
                                     visible: parent.parent.last
-                                    width: root.colW
+                                    width: root.colWidths[0]
                                     height: styleGraphique.intObjHtr
                                     verticalAlignment: Text.AlignVCenter
                                     horizontalAlignment: Text.AlignHCenter
@@ -310,7 +386,8 @@ Item {
                                 }
 
                                 Label {
-                                    width: root.widths[1] * root.colW
+                                    objectName: "library" + index
+                                    width: root.colWidths[1]
                                     height: styleGraphique.intObjHtr
                                     verticalAlignment: Text.AlignVCenter
                                     elide: Text.ElideRight
@@ -320,7 +397,7 @@ Item {
 
                                 ComboBox {
                                     objectName: "material" + index
-                                    width: 2 * root.colW
+                                    width: root.colWidths[2]
                                     height: styleGraphique.intObjHtr
                                     model: parent.parent.choices.map(function(c) {
                                         return c.name;
@@ -333,7 +410,7 @@ Item {
 
                                 AeroNumberCell {
                                     objectName: "module" + index
-                                    width: root.colW
+                                    width: root.colWidths[3]
                                     height: styleGraphique.intObjHtr
                                     decimals: 0
                                     from: 1
@@ -344,7 +421,7 @@ Item {
 
                                 AeroNumberCell {
                                     objectName: "nu" + index
-                                    width: root.colW
+                                    width: root.colWidths[4]
                                     height: styleGraphique.intObjHtr
                                     decimals: 2
                                     // Poisson's ratio lies strictly between 0 and 0.5.
@@ -356,7 +433,7 @@ Item {
 
                                 Button {
                                     objectName: "interface" + index
-                                    width: root.colW
+                                    width: root.colWidths[5]
                                     height: styleGraphique.intObjHtr
                                     enabled: !parent.parent.last
                                     text: root.interfaceText(row.interf) + traducteur.emptyString
@@ -366,7 +443,7 @@ Item {
 
                                 ComboBox {
                                     objectName: "critere" + index
-                                    width: root.widths[6] * root.colW
+                                    width: root.colWidths[6]
                                     height: styleGraphique.intObjHtr
                                     model: root.critereChoices(row).map(function(c) {
                                         return root.critereNames[c];
@@ -378,7 +455,7 @@ Item {
 
                                 ComboBox {
                                     objectName: "plan" + index
-                                    width: root.widths[7] * root.colW
+                                    width: root.colWidths[7]
                                     height: styleGraphique.intObjHtr
                                     enabled: !root.design && row.critere !== 0 && !parent.parent.last
                                     model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
@@ -459,12 +536,14 @@ Item {
             // The structure drawing, each layer in proportion to its thickness, the platform as a band.
             Column {
                 objectName: "structureDrawing"
-                Layout.preferredWidth: 40 * styleGraphique.k
+                Layout.preferredWidth: root.drawingWidth
                 Layout.fillHeight: true
                 spacing: 0
 
                 Label {
                     objectName: "totalHeight"
+                    Layout.preferredWidth: root.drawingWidth
+                    wrapMode: Text.WordWrap
                     text: qsTr("Hauteur totale : ") + Number(root.sm.totalHeight).toFixed(3) + " m" + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
@@ -475,7 +554,7 @@ Item {
                     Rectangle {
                         readonly property bool last: index === root.sm.layers.length - 1
 
-                        width: 40 * styleGraphique.k
+                        width: root.drawingWidth
                         height: last ? 8 * styleGraphique.k : Math.max(2, modelData.epaisseur / Math.max(root.sm.totalHeight, 0.01) * 60 * styleGraphique.k)
                         color: modelData.matType === "bitum" ? "#3a3a3a" : modelData.matType === "gntSo" && !last ? "#b59a6a" : "#8c6d46"
                         border.color: "white"

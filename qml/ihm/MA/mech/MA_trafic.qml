@@ -493,7 +493,8 @@ Item {
                 id: gear
 
                 objectName: "gearPanel"
-                Layout.preferredWidth: Math.min(45 * styleGraphique.k, 0.28 * root.width)
+                // A gear is about as wide as it is long: the wider the panel, the larger its wheels are drawn.
+                Layout.preferredWidth: Math.min(0.3 * root.width, Math.max(45 * styleGraphique.k, 0.22 * root.width))
                 Layout.fillHeight: true
             }
 

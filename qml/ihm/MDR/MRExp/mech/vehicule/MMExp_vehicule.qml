@@ -65,6 +65,7 @@ Item {
         panel = 0;
         searchMode = false;
         searchText = "";
+        selector.popup.close();
         rebuildMatches();
         nameField.text = i >= 0 ? vehModel.get(i).name : "";
         refresh();
@@ -80,6 +81,7 @@ Item {
     function leaveSearch() {
         searchMode = false;
         searchText = "";
+        selector.popup.close();
         rebuildMatches();
         nameField.text = vehicule >= 0 ? vehModel.get(vehicule).name : "";
     }
@@ -238,7 +240,7 @@ Item {
                     selectByMouse: true
                     onPressed: {
                         if (root.vehicule < 0 && text === "")
-                            root.enterSearch();
+                            selector.popup.open();
 
                     }
                     onTextEdited: {
@@ -275,17 +277,35 @@ Item {
                     objectName: "vehicleSelector"
                     width: styleGraphique.intObjLrg * 0.8
                     height: styleGraphique.intObjHtr
+                    // The field keeps the focus while the list is open, so that what is typed searches: a selector
+                    // holding the focus closes its list as soon as the field takes it.
+                    focusPolicy: Qt.NoFocus
                     model: matchModel
                     textRole: "name"
                     displayText: root.vehicule >= 0 && root.vehicule < vehModel.count ? vehModel.get(root.vehicule).name : ""
                     font.pixelSize: styleGraphique.textSize
                     onActivated: root.selectVehicle(matchModel.get(index).vehIndex)
-                    // Opening the selector searches: the field takes the typing and the matches show under it.
-                    popup.onOpened: {
-                        popup.close();
-                        root.enterSearch();
-                        nameField.forceActiveFocus();
+                    // Opening the selector searches; closing it without a choice goes back to renaming.
+                    popup.onAboutToShow: {
+                        if (!root.searchMode)
+                            root.enterSearch();
+
                     }
+                    popup.onOpened: nameField.forceActiveFocus()
+                    popup.onClosed: {
+                        if (root.searchMode)
+                            root.leaveSearch();
+
+                    }
+
+                    delegate: MenuItem {
+                        objectName: "match" + index
+                        width: ListView.view.width
+                        text: model.name
+                        highlighted: model.vehIndex === root.vehicule
+                        font: selector.font
+                    }
+
                 }
 
                 ToolButton {
@@ -425,37 +445,6 @@ Item {
             // Always drawn while there is more to see, rather than only while scrolling.
             policy: ScrollBar.AlwaysOn
             visible: size < 1
-        }
-
-    }
-
-    Rectangle {
-        objectName: "matchList"
-        visible: root.searchMode && matchModel.count > 0
-        z: 10
-        x: left.x + nameField.x + leftColumn.x
-        y: left.y + nameField.height + 2 * styleGraphique.k
-        width: nameField.width + selector.width + styleGraphique.k
-        height: Math.min(matchModel.count, 6) * styleGraphique.intObjHtr * 0.8
-        color: myColor.colBackground
-        border.color: myColor.colAccent
-
-        ListView {
-            anchors.fill: parent
-            anchors.margins: 1
-            clip: true
-            model: matchModel
-
-            delegate: ItemDelegate {
-                objectName: "match" + index
-                width: ListView.view.width
-                height: styleGraphique.intObjHtr * 0.8
-                text: model.name
-                highlighted: model.vehIndex === root.vehicule
-                font.pixelSize: styleGraphique.textSize
-                onClicked: root.selectVehicle(model.vehIndex)
-            }
-
         }
 
     }
