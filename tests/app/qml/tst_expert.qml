@@ -83,7 +83,7 @@ TestCase {
         var project = openExpert();
         verify(project !== null);
         compare(project.getNbVehicule(), 1);
-        // The two steps with content load their pages; the others cannot be chosen.
+        // The two steps with content load their pages; the others are empty.
         var loader = h.findInPage("stepLoader");
         variantsPage();
         verify(h.findInPage("step1").highlighted);
@@ -94,15 +94,10 @@ TestCase {
         }, 5000);
         compare(loader.item, null, "the variants page goes");
         verify(h.findInPage("step2").highlighted && !h.findInPage("step1").highlighted);
-        // A click on a step without a page leaves the vehicles shown.
         for (var s of [0, 3, 4, 5, 6]) {
-            var step = h.findInPage("step" + s);
-            mouseClick(step);
-            wait(0);
-            compare(h.findInPage("expertSteps").currentStep, 2, "step " + s);
-            verify(vehicles.visible, "step " + s + " leaves the vehicles shown");
-            verify(step.visible && !step.enabled, "step " + s + " is shown but cannot be chosen");
-            verify(step.contentItem.text.indexOf(String(s + 1)) > 0, "step " + s + " keeps its number");
+            input.click(h.findInPage("step" + s));
+            compare(loader.item, null, "step " + s + " has no page");
+            verify(!vehicles.visible, "step " + s + " hides the vehicles");
         }
         // Home: a question, its text wrapped inside the dialog, then the project is removed.
         input.click(h.findInPage("homeButton"));

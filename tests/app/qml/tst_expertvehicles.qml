@@ -387,18 +387,20 @@ TestCase {
     }
 
     // Values typed in the open twin-wheel and repetition panels, not yet validated, are still there after a visit to
-    // another step (Definition des variantes), and are the ones used on "Valider".
+    // another step (Trafic, then Definition des variantes), and are the ones used on "Valider".
     function test_panelsKeepTypedValuesAcrossSteps() {
         var page = openVehicles();
         input.click(findChild(page, "addTwin"));
         var typed = [["twinLoad", "30"], ["twinX", "1.5"], ["twinRx", "0.15"], ["twinD", "0.4"], ["twinNx", "1"], ["twinSx", "2"]];
         for (var k = 0; k < typed.length; ++k) input.typeInto(findChild(page, typed[k][0]), typed[k][1])
-        input.click(h.findInPage("step1"));
-        verify(!h.findInPage("vehicleLoader").visible, "the variants step hides the vehicles");
-        var back = showVehicles();
-        verify(back === page, "the same page, not a new one");
-        verify(findChild(page, "twinPanel").visible, "the twin panel is still open");
-        for (var f = 0; f < typed.length; ++f) compare(findChild(page, typed[f][0]).text, typed[f][1], typed[f][0])
+        for (var step of [3, 1]) {
+            input.click(h.findInPage("step" + step));
+            verify(!h.findInPage("vehicleLoader").visible, "step " + step + " hides the vehicles");
+            var back = showVehicles();
+            verify(findChild(back, "twinPanel").visible, "the twin panel is still open after step " + step);
+            for (var f = 0; f < typed.length; ++f) compare(findChild(back, typed[f][0]).text, typed[f][1], typed[f][0] + " after step " + step)
+            verify(back === page, "the same page, not a new one");
+        }
         compare(findChild(page, "loadsDrawing").preview.length, 4, "the wheels to come are still drawn");
         input.click(findChild(page, "twinValidate"));
         compare(page.nbCharges, 5);
@@ -413,7 +415,7 @@ TestCase {
         input.click(rowCell(page, 0, "duplicateRow"));
         input.typeInto(findChild(page, "repX"), "2");
         input.typeInto(findChild(page, "repDx"), "1.5");
-        input.click(h.findInPage("step1"));
+        input.click(h.findInPage("step3"));
         verify(showVehicles() === page);
         verify(findChild(page, "repeatPanel").visible);
         compare(findChild(page, "repX").text, "2");

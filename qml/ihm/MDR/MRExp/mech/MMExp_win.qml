@@ -2,14 +2,11 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
-// The expertise step window: seven steps on the bottom bar, of which the variants and the vehicles have pages. The
-// steps without a page stay on the bar, in their place in the sequence, but cannot be chosen: an empty page would
-// read as a step with nothing to do.
+// The expertise step window: seven steps on the bottom bar, of which the variants and the vehicles have pages.
 Item {
     id: root
 
     property int currentStep: 1
-    readonly property var stepsWithPage: [1, 2]
     readonly property var stepNames: [qsTr("Structure") + traducteur.emptyString, qsTr("Definition des variantes") + traducteur.emptyString, qsTr("Définition des véhicules") + traducteur.emptyString, qsTr("Trafic") + traducteur.emptyString, qsTr("Valeurs admissibles") + traducteur.emptyString, qsTr("Paramètres de calcul") + traducteur.emptyString, qsTr("Résultats") + traducteur.emptyString]
 
     objectName: "expertSteps"
@@ -66,7 +63,6 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
-                    enabled: root.stepsWithPage.indexOf(index) >= 0
                     highlighted: root.currentStep === index
                     font.family: myFont.family
                     font.pixelSize: styleGraphique.intBodyTxtSize
@@ -80,7 +76,6 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 3
                         color: parent.highlighted ? myColor.colAccent : myColor.colForeground
-                        opacity: parent.enabled ? 1 : 0.45
                         font: parent.font
                     }
 
