@@ -1011,9 +1011,9 @@ TestCase {
             return Qt.point(gear.originX + (c.getY() - gear.minY) * gear.scale, gear.originY + (c.getX() - gear.minX) * gear.scale);
         }
 
-        openWindow("btnStandard", "daWin");
+        h.openAirfieldWindow("btnStandard", "daWin");
         h.resize(data.w, data.h);
-        var page = showStep(1, "maTrafic");
+        var page = h.showAirfieldStep(1, "maTrafic");
         if (data.aircraft)
             pickAircraft(page, 0, data.aircraft);
 
@@ -1229,10 +1229,10 @@ TestCase {
             verify(bond.contentItem.implicitWidth <= bond.availableWidth + 0.5, "interface " + row + " reads \"" + bond.text + "\" whole");
         }
 
-        openWindow("btnStandard", "daWin");
+        h.openAirfieldWindow("btnStandard", "daWin");
         h.resize(data.w, data.h);
         traducteur.selectLanguage(data.language);
-        var page = showStep(0, "maStruct");
+        var page = h.showAirfieldStep(0, "maStruct");
         var n = project().getStructure(0).getLayerNb();
         var view = findChild(page, "plan0").parent;
         while (view && view.contentWidth === undefined)view = view.parent
