@@ -111,6 +111,16 @@ QString FrostNoteSections::resultsText(int platformConfig, const Result &r, cons
     const QString noRisk = CalculationNoteHandler::tr(
         "\n\nEn conséquence, la vérification est inutile dans ce cas : pour ce qui concerne le gel-dégel, la "
         "structure est automatiquement validée.");
+    // No Ia to compare with Ir: the reason replaces the computed characteristics and nothing is concluded.
+    const auto inconclusive = [&](const QString &why) {
+        p2 = why;
+        p3.clear();
+        p4.clear();
+        p5 = QStringLiteral("\n\n");
+        p7 = CalculationNoteHandler::tr(
+            "\n\nDans ce cas, il est impossible de conclure la vérification avec les hypothèses émises.");
+        p8.clear();
+    };
     if (platformConfig == 2) {
         p1 = CalculationNoteHandler::tr("Caractéristique calculée :\n");
         p2 = QStringLiteral(" ");
@@ -123,16 +133,10 @@ QString FrostNoteSections::resultsText(int platformConfig, const Result &r, cons
         p8 = noRisk;
     } else if (!r.qpfComputable) {
         // Ia is read where the frost reaching the platform equals Qpf: without Qpf there is no Ia to compare.
-        p2 = CalculationNoteHandler::tr(
+        inconclusive(CalculationNoteHandler::tr(
             "\tLa quantité de gel admissible Qpf n'est pas calculable avec les paramètres indiqués pour la plateforme "
             "et la chaussée (voir « Détermination de Qpf ») : l'indice de gel atmosphérique admissible Ia ne peut pas "
-            "être déterminé.");
-        p3.clear();
-        p4.clear();
-        p5 = QStringLiteral("\n\n");
-        p7 = CalculationNoteHandler::tr(
-            "\n\nDans ce cas, il est impossible de conclure la vérification avec les hypothèses émises.");
-        p8.clear();
+            "être déterminé."));
     } else if (std::fabs(ir) >= 0.01 && r.ia >= ir) {
         p8 = QStringLiteral("Ia = ") + f(r.ia, 2) + degreeDays + QStringLiteral("   ≥   Ir = ") + g6(ir) +
              CalculationNoteHandler::tr(" °C.j\n\nVérification satisfaite.\nLa capacité de l'ensemble du sol et de la "
@@ -149,15 +153,9 @@ QString FrostNoteSections::resultsText(int platformConfig, const Result &r, cons
                                         "structure à résister aux cycles de gel-dégel n'est pas vérifiée vis-à-vis des "
                                         "hypothèses émises.");
     } else {
-        p2 = CalculationNoteHandler::tr(
+        inconclusive(CalculationNoteHandler::tr(
             "\tLe traitement implémenté ne permet pas de calculer l'indice de gel Ia avec les paramètres indiqués pour "
-            "le sol, la structure et les conditions météorologiques.");
-        p3.clear();
-        p4.clear();
-        p5 = QStringLiteral("\n\n");
-        p7 = CalculationNoteHandler::tr(
-            "\n\nDans ce cas, il est impossible de conclure la vérification avec les hypothèses émises.");
-        p8.clear();
+            "le sol, la structure et les conditions météorologiques."));
     }
     return p1 + p2 + p3 + p4 + p5 + p6 + p7 + p8;
 }
