@@ -18,6 +18,39 @@ set(VOREL_TEST_ENV
     "XDG_CACHE_HOME=${VOREL_TEST_HOME}/cache"
     "LC_ALL=C.UTF-8")
 
+# The locale the page suites run in. CI runs them under the C locale in one build and under a French one (a decimal
+# comma, French dates and sorting) in the sanitizer build: what the pages and the C library read and write must not
+# depend on the user's locale. A locale the system lacks is compiled into the build tree from the C library's locale
+# sources (Debian's "locales").
+set(VOREL_PAGES_LOCALE "C.UTF-8" CACHE STRING "Locale (LC_ALL) of the page suites")
+set(VOREL_PAGES_LOCALE_ENV "LC_ALL=${VOREL_PAGES_LOCALE}")
+if(NOT VOREL_PAGES_LOCALE MATCHES "^(C|POSIX)([.@]|$)")
+    # "locale -a" lists fr_FR.UTF-8 as fr_FR.utf8.
+    string(REGEX REPLACE "\\.UTF-?8" ".utf8" listed "${VOREL_PAGES_LOCALE}")
+    execute_process(COMMAND locale -a OUTPUT_VARIABLE installed ERROR_QUIET)
+    string(REPLACE "\n" ";" installed "${installed}")
+    if(NOT listed IN_LIST installed AND NOT VOREL_PAGES_LOCALE IN_LIST installed)
+        set(locales ${CMAKE_BINARY_DIR}/locale)
+        if(NOT EXISTS ${locales}/${VOREL_PAGES_LOCALE}/LC_NUMERIC)
+            string(REGEX MATCH "^([^.@]+)(\\.([^@]+))?" parts "${VOREL_PAGES_LOCALE}")
+            set(language "${CMAKE_MATCH_1}")
+            set(charmap "${CMAKE_MATCH_3}")
+            if(charmap STREQUAL "")
+                set(charmap UTF-8)
+            endif()
+            file(MAKE_DIRECTORY ${locales})
+            # 1: written, with warnings about the definition itself.
+            execute_process(COMMAND localedef -i ${language} -f ${charmap} ${locales}/${VOREL_PAGES_LOCALE}
+                            RESULT_VARIABLE made OUTPUT_QUIET ERROR_VARIABLE why)
+            if(NOT EXISTS ${locales}/${VOREL_PAGES_LOCALE}/LC_NUMERIC OR NOT made MATCHES "^[01]$")
+                message(FATAL_ERROR "The locale ${VOREL_PAGES_LOCALE} is not installed and could not be compiled "
+                                    "(install the C library's locale sources, Debian's \"locales\"): ${why}")
+            endif()
+        endif()
+        list(APPEND VOREL_PAGES_LOCALE_ENV "LOCPATH=${locales}")
+    endif()
+endif()
+
 # vorel_add_module(<target> SOURCES ... [LIBS ...])
 # A static library for one subsystem folder; the program links every module declared this way. LIBS may name only
 # libraries of lower layers (see the top CMakeLists.txt).
@@ -106,7 +139,7 @@ function(vorel_add_quicktest folder name)
         # them first, the longer documents before the shorter, rather than leave one running alone at the end.
         file(SIZE ${document} cost)
         set_tests_properties(${folder}.${name}.${stem} PROPERTIES COST ${cost} TIMEOUT 900 ENVIRONMENT
-            "${VOREL_TEST_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+            "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
     endforeach()
 endfunction()
 
