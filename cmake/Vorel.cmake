@@ -51,6 +51,16 @@ if(NOT VOREL_PAGES_LOCALE MATCHES "^(C|POSIX)([.@]|$)")
     endif()
 endif()
 
+# CTest's limit on a suite's run, there to end a hang only: a suite on a machine busy with other work, and under a
+# sanitizer's several-fold slowdown, must stay far within it. The page documents are the longest suites.
+if(VOREL_SANITIZE OR VOREL_SANITIZE_THREAD)
+    set(VOREL_SUITE_TIMEOUT 2700)
+    set(VOREL_DOCUMENT_TIMEOUT 5400)
+else()
+    set(VOREL_SUITE_TIMEOUT 900)
+    set(VOREL_DOCUMENT_TIMEOUT 1800)
+endif()
+
 # vorel_add_module(<target> SOURCES ... [LIBS ...])
 # A static library for one subsystem folder; the program links every module declared this way. LIBS may name only
 # libraries of lower layers (see the top CMakeLists.txt).
@@ -110,7 +120,8 @@ function(vorel_add_qtest folder class)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/work-${class})
     file(MAKE_DIRECTORY ${work})
     add_test(NAME ${folder}.${class} COMMAND ${target} WORKING_DIRECTORY ${work})
-    set_tests_properties(${folder}.${class} PROPERTIES ENVIRONMENT "${VOREL_TEST_ENV};${T_ENV}" TIMEOUT 600)
+    set_tests_properties(${folder}.${class} PROPERTIES ENVIRONMENT "${VOREL_TEST_ENV};${T_ENV}"
+                                                       TIMEOUT ${VOREL_SUITE_TIMEOUT})
 endfunction()
 
 # vorel_add_quicktest(<folder> <Name> SOURCES ... QMLDIR <dir> [LIBS ...] [ENV ...])
@@ -138,7 +149,7 @@ function(vorel_add_quicktest folder name)
         # The documents are the longest suites: a fresh build has no record of past times, so CTest is told to start
         # them first, the longer documents before the shorter, rather than leave one running alone at the end.
         file(SIZE ${document} cost)
-        set_tests_properties(${folder}.${name}.${stem} PROPERTIES COST ${cost} TIMEOUT 900 ENVIRONMENT
+        set_tests_properties(${folder}.${name}.${stem} PROPERTIES COST ${cost} TIMEOUT ${VOREL_DOCUMENT_TIMEOUT} ENVIRONMENT
             "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
     endforeach()
 endfunction()
