@@ -27,7 +27,8 @@ TestCase {
         h.findInPage("btnTEq").clicked();
         waitForPage("teqWin");
         // The step bar is laid out at the next frame: a click before would land on another step.
-        waitForRendering(h.page(), 2000);
+        h.win.update();
+        verify(waitForRendering(h.page(), 60000), "the step bar laid out");
         return h.page();
     }
 
