@@ -103,16 +103,17 @@ function(vorel_suite_options target)
     vorel_suite_header(${target})
 endfunction()
 
-# The test library's headers, precompiled once for every suite: parsing them was half the compile time of a suite's
+# QtCore's headers, precompiled once for every suite: parsing them was close to half the compile time of a suite's
 # sources and of its generated meta-object code. Built with the options the suites share and none of the definitions
-# that differ between them (data folders, library paths), which the compiler accepts as long as the headers do not
-# use them. Off by default behind a compiler cache, which would otherwise stop caching the suites' sources.
+# that differ between them: their data folders and library paths, and the Qt modules they use (QtTest's own headers
+# test for those, QtCore's do not), which the compiler accepts as long as the precompiled headers do not use them. Off
+# by default behind a compiler cache, which would otherwise stop caching the suites' sources.
 if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
     set(precompile_default OFF)
 else()
     set(precompile_default ON)
 endif()
-option(VOREL_PRECOMPILE_SUITE_HEADERS "Precompile the test library's headers for the suites" ${precompile_default})
+option(VOREL_PRECOMPILE_SUITE_HEADERS "Precompile QtCore's headers for the suites" ${precompile_default})
 
 function(vorel_suite_header target)
     if(NOT VOREL_PRECOMPILE_SUITE_HEADERS)
@@ -129,8 +130,8 @@ function(vorel_suite_header target)
             set_property(TARGET vorel_suite_header PROPERTY COMPILE_OPTIONS ${VOREL_SUITE_SANITIZE_OPTIONS})
         endif()
         target_compile_options(vorel_suite_header PRIVATE ${VOREL_WARNINGS})
-        target_link_libraries(vorel_suite_header PRIVATE Qt5::Test Qt5::Gui)
-        target_precompile_headers(vorel_suite_header PRIVATE <QtTest>)
+        target_link_libraries(vorel_suite_header PRIVATE Qt5::Core)
+        target_precompile_headers(vorel_suite_header PRIVATE <QtCore>)
     endif()
     target_precompile_headers(${target} REUSE_FROM vorel_suite_header)
 endfunction()
