@@ -29,9 +29,10 @@ double extreme(const QList<double> &list, bool largest)
 class LineReader
 {
 public:
-    explicit LineReader(QFile &file) : m_file(file) {}
+    LineReader(QFile &file, int &reads) : m_file(file), m_reads(reads) {}
     bool next(QString &line)
     {
+        ++m_reads;
         if (m_file.atEnd())
             return false;
         QByteArray bytes = m_file.readLine();
@@ -46,6 +47,7 @@ public:
 
 private:
     QFile &m_file;
+    int &m_reads;
     bool m_ended = true;
 };
 } // namespace
@@ -266,6 +268,7 @@ int FwdDataRC::refuse(int code, const QString &message)
 int FwdDataRC::readFileFwd(const QUrl &url)
 {
     ConsoleTrace::line(QStringLiteral("READ FILE FWD"));
+    m_linesRead = 0;
     QFile file(url.toLocalFile());
     if (!RegularFile::open(file, MAX_FILE_BYTES)) {
         ConsoleTrace::line(QStringLiteral("READ FILE FWD: file not found"));
@@ -275,7 +278,7 @@ int FwdDataRC::readFileFwd(const QUrl &url)
     }
     // Read into a fresh set: a file that is refused leaves the current measurements as they are.
     FileData data;
-    LineReader reader(file);
+    LineReader reader(file, m_linesRead);
     int sensorCount = 0;
     QString line;
     while (reader.next(line)) {

@@ -54,6 +54,9 @@ public:
     Q_INVOKABLE int readFileFwd(const QUrl &url);
     // Why the last file was refused; empty after a file that was read.
     Q_INVOKABLE QString getReadMessage() const { return m_readMessage; }
+    // The lines the last readFileFwd asked the file for, its end included: every line once at most, whatever counts
+    // the file declares.
+    int getLinesRead() const { return m_linesRead; }
     // The drop numbers present among the basins, ascending.
     Q_INVOKABLE QList<int> getDropNumbers() const;
     // Of basin bassin: its station (from 0), that station's chainage (m), its force level (from 0) and its drop
@@ -104,4 +107,5 @@ private:
     QList<int> m_dropsToExclude;
     bool m_perUnitForce = false;
     QString m_readMessage;
+    int m_linesRead = 0;
 };

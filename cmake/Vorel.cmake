@@ -18,6 +18,49 @@ set(VOREL_TEST_ENV
     "XDG_CACHE_HOME=${VOREL_TEST_HOME}/cache"
     "LC_ALL=C.UTF-8")
 
+# The locale the page suites run in. CI runs them under the C locale in one build and under a French one (a decimal
+# comma, French dates and sorting) in the sanitizer build: what the pages and the C library read and write must not
+# depend on the user's locale. A locale the system lacks is compiled into the build tree from the C library's locale
+# sources (Debian's "locales").
+set(VOREL_PAGES_LOCALE "C.UTF-8" CACHE STRING "Locale (LC_ALL) of the page suites")
+set(VOREL_PAGES_LOCALE_ENV "LC_ALL=${VOREL_PAGES_LOCALE}")
+if(NOT VOREL_PAGES_LOCALE MATCHES "^(C|POSIX)([.@]|$)")
+    # "locale -a" lists fr_FR.UTF-8 as fr_FR.utf8.
+    string(REGEX REPLACE "\\.UTF-?8" ".utf8" listed "${VOREL_PAGES_LOCALE}")
+    execute_process(COMMAND locale -a OUTPUT_VARIABLE installed ERROR_QUIET)
+    string(REPLACE "\n" ";" installed "${installed}")
+    if(NOT listed IN_LIST installed AND NOT VOREL_PAGES_LOCALE IN_LIST installed)
+        set(locales ${CMAKE_BINARY_DIR}/locale)
+        if(NOT EXISTS ${locales}/${VOREL_PAGES_LOCALE}/LC_NUMERIC)
+            string(REGEX MATCH "^([^.@]+)(\\.([^@]+))?" parts "${VOREL_PAGES_LOCALE}")
+            set(language "${CMAKE_MATCH_1}")
+            set(charmap "${CMAKE_MATCH_3}")
+            if(charmap STREQUAL "")
+                set(charmap UTF-8)
+            endif()
+            file(MAKE_DIRECTORY ${locales})
+            # 1: written, with warnings about the definition itself.
+            execute_process(COMMAND localedef -i ${language} -f ${charmap} ${locales}/${VOREL_PAGES_LOCALE}
+                            RESULT_VARIABLE made OUTPUT_QUIET ERROR_VARIABLE why)
+            if(NOT EXISTS ${locales}/${VOREL_PAGES_LOCALE}/LC_NUMERIC OR NOT made MATCHES "^[01]$")
+                message(FATAL_ERROR "The locale ${VOREL_PAGES_LOCALE} is not installed and could not be compiled "
+                                    "(install the C library's locale sources, Debian's \"locales\"): ${why}")
+            endif()
+        endif()
+        list(APPEND VOREL_PAGES_LOCALE_ENV "LOCPATH=${locales}")
+    endif()
+endif()
+
+# CTest's limit on a suite's run, there to end a hang only: a suite on a machine busy with other work, and under a
+# sanitizer's several-fold slowdown, must stay far within it. The page documents are the longest suites.
+if(VOREL_SANITIZE OR VOREL_SANITIZE_THREAD)
+    set(VOREL_SUITE_TIMEOUT 2700)
+    set(VOREL_DOCUMENT_TIMEOUT 5400)
+else()
+    set(VOREL_SUITE_TIMEOUT 900)
+    set(VOREL_DOCUMENT_TIMEOUT 1800)
+endif()
+
 # vorel_add_module(<target> SOURCES ... [LIBS ...])
 # A static library for one subsystem folder; the program links every module declared this way. LIBS may name only
 # libraries of lower layers (see the top CMakeLists.txt).
@@ -57,6 +100,40 @@ function(vorel_suite_options target)
     endif()
     target_compile_options(${target} PRIVATE ${VOREL_WARNINGS})
     set_property(GLOBAL APPEND PROPERTY VOREL_SUITE_TARGETS ${target})
+    vorel_suite_header(${target})
+endfunction()
+
+# QtCore's headers, precompiled once for every suite: parsing them was close to half the compile time of a suite's
+# sources and of its generated meta-object code. Built with the options the suites share and none of the definitions
+# that differ between them: their data folders and library paths, and the Qt modules they use (QtTest's own headers
+# test for those, QtCore's do not), which the compiler accepts as long as the precompiled headers do not use them. Off
+# by default behind a compiler cache, which would otherwise stop caching the suites' sources.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set(precompile_default OFF)
+else()
+    set(precompile_default ON)
+endif()
+option(VOREL_PRECOMPILE_SUITE_HEADERS "Precompile QtCore's headers for the suites" ${precompile_default})
+
+function(vorel_suite_header target)
+    if(NOT VOREL_PRECOMPILE_SUITE_HEADERS)
+        return()
+    endif()
+    if(NOT TARGET vorel_suite_header)
+        set(source ${CMAKE_BINARY_DIR}/vorel_suite_header.cpp)
+        if(NOT EXISTS ${source})
+            file(WRITE ${source} "// Compiled only for the suites' precompiled header.\n")
+        endif()
+        add_library(vorel_suite_header OBJECT ${source})
+        set_target_properties(vorel_suite_header PROPERTIES AUTOMOC OFF)
+        if(VOREL_SANITIZE)
+            set_property(TARGET vorel_suite_header PROPERTY COMPILE_OPTIONS ${VOREL_SUITE_SANITIZE_OPTIONS})
+        endif()
+        target_compile_options(vorel_suite_header PRIVATE ${VOREL_WARNINGS})
+        target_link_libraries(vorel_suite_header PRIVATE Qt5::Core)
+        target_precompile_headers(vorel_suite_header PRIVATE <QtCore>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vorel_suite_header)
 endfunction()
 
 # vorel_add_qtest(<folder> <Class> SOURCES ... [LIBS ...] [ENV ...])
@@ -77,7 +154,8 @@ function(vorel_add_qtest folder class)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/work-${class})
     file(MAKE_DIRECTORY ${work})
     add_test(NAME ${folder}.${class} COMMAND ${target} WORKING_DIRECTORY ${work})
-    set_tests_properties(${folder}.${class} PROPERTIES ENVIRONMENT "${VOREL_TEST_ENV};${T_ENV}" TIMEOUT 600)
+    set_tests_properties(${folder}.${class} PROPERTIES ENVIRONMENT "${VOREL_TEST_ENV};${T_ENV}"
+                                                       TIMEOUT ${VOREL_SUITE_TIMEOUT})
 endfunction()
 
 # vorel_add_quicktest(<folder> <Name> SOURCES ... QMLDIR <dir> [LIBS ...] [ENV ...])
@@ -105,8 +183,8 @@ function(vorel_add_quicktest folder name)
         # The documents are the longest suites: a fresh build has no record of past times, so CTest is told to start
         # them first, the longer documents before the shorter, rather than leave one running alone at the end.
         file(SIZE ${document} cost)
-        set_tests_properties(${folder}.${name}.${stem} PROPERTIES COST ${cost} TIMEOUT 900 ENVIRONMENT
-            "${VOREL_TEST_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+        set_tests_properties(${folder}.${name}.${stem} PROPERTIES COST ${cost} TIMEOUT ${VOREL_DOCUMENT_TIMEOUT} ENVIRONMENT
+            "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
     endforeach()
 endfunction()
 

@@ -38,12 +38,14 @@ cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --no-tests=error)
 
-# A second build with the address and undefined-behaviour sanitizers, on CI or when asked (VOREL_SANITIZE=1).
+# A second build with the address and undefined-behaviour sanitizers, on CI or when asked (VOREL_SANITIZE=1). Its page
+# suites run under a French locale (decimal comma), those above under the C locale: both at the cost of one run.
 if [ "${VOREL_SANITIZE:-${CI:-}}" = "1" ] || [ "${VOREL_SANITIZE:-${CI:-}}" = "true" ]; then
     asan="$top/build-asan"
     cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOREL_BUILD_BENCHMARKS=OFF \
         -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVOREL_BUILD_TESTS=ON -DVOREL_SANITIZE=ON
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVOREL_BUILD_TESTS=ON -DVOREL_SANITIZE=ON \
+        -DVOREL_PAGES_LOCALE=fr_FR.UTF-8
     # Only what the suites run: the program and the tools were built and checked above.
     cmake --build "$asan" -j"$(nproc)" --target vorel_suites
     # Qt's own allocations outlive the tests; leaks are not checked until they are suppressed.

@@ -742,15 +742,17 @@ void TestProjetAero::destroyedMidRun()
     QSignalSpy progress(p, &ProjetAero::updateProg);
     p->createCalculsGrille2();
     p->setOptimisationCalcul();
-    // The worker waits at each thickness it reports until the project is about to be destroyed (5 s at most), so a
-    // fast machine cannot finish the whole search between two looks of the test.
-    std::atomic<bool> destroying{false};
+    // The worker waits at each thickness it reports until the project is about to be destroyed (2 min at most), so
+    // neither a fast machine nor a test starved of time on a busy one sees the whole search end between two looks.
+    // Static, so that it exists before the worker starts, and read by a lambda that captures nothing.
+    static std::atomic<bool> destroying;
+    destroying.store(false);
     CalculGrille *grid = p->getCalculGrille();
     QVERIFY(grid);
     connect(
         grid, &CalculGrille::optiIncrement, grid,
-        [&destroying](double, double, double) {
-            for (int i = 0; i < 500 && !destroying.load(); ++i)
+        [](double, double, double) {
+            for (int i = 0; i < 12000 && !destroying.load(); ++i)
                 QThread::msleep(10);
         },
         Qt::DirectConnection);

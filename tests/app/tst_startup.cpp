@@ -70,8 +70,8 @@ void tst_Startup::brokenMainDocumentEndsWithMinusOne()
     QVERIFY(app);
     QQmlApplicationEngine engine;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*broken_main.qml.*"));
-    // Should the handler not end the loop, the guard ends it with another code.
-    QTimer::singleShot(5000, app, [] { QCoreApplication::exit(99); });
+    // Should the handler not end the loop, the guard ends it with another code, late enough for a busy machine.
+    QTimer::singleShot(60000, app, [] { QCoreApplication::exit(99); });
     const int code = Startup::loadAndRun(*app, engine, QUrl::fromLocalFile(TEST_DATA_DIR "/broken_main.qml"));
     QCOMPARE(code, -1);
     QVERIFY(engine.rootObjects().isEmpty());

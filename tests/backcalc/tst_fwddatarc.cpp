@@ -258,11 +258,10 @@ void tst_FwdDataRC::damagedFilesAreRefused()
     FwdDataRC data;
     QCOMPARE(data.readFileFwd(fixture("twolevels.fwd")), 0);
     QVERIFY(data.getReadMessage().isEmpty());
-    QElapsedTimer clock;
-    clock.start();
     QTEST(data.readFileFwd(QUrl::fromLocalFile(file.fileName())), "code");
-    // Refused at once, however large the counts declared, with a reason, and nothing lost.
-    QVERIFY2(clock.elapsed() < 5000, "a damaged file must not keep the reader busy");
+    // Refused at once, however large the counts declared: no line asked for twice, nor past the end on the word of a
+    // count (the last line and the end of the file once each). With a reason, and nothing lost.
+    QVERIFY2(data.getLinesRead() <= bytes.count('\n') + 2, "a damaged file must not keep the reader busy");
     QVERIFY(!data.getReadMessage().isEmpty());
     QCOMPARE(data.getNbOfMeasures(), 1);
     QCOMPARE(data.getNbBassin(), 2);

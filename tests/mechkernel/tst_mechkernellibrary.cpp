@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QLibrary>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -431,7 +430,7 @@ void TestMechKernelLibrary::callsNeverOverlap()
     constexpr int THREADS = 4;
     constexpr int CALLS = 12;
     std::vector<std::unique_ptr<MechKernelLibrary>> libraries;
-    std::vector<std::unique_ptr<QThread>> threads;
+    std::vector<std::thread> threads;
     std::vector<int> mismatches(THREADS, 0);
     for (int t = 0; t < THREADS; ++t) {
         libraries.push_back(std::make_unique<MechKernelLibrary>(QStringLiteral(ELASTCORE_PATH)));
@@ -439,7 +438,7 @@ void TestMechKernelLibrary::callsNeverOverlap()
     for (int t = 0; t < THREADS; ++t) {
         MechKernelLibrary *library = libraries[t].get();
         int *mismatch = &mismatches[t];
-        threads.emplace_back(QThread::create([=, &thin, &thick, &thinExpected, &thickExpected]() {
+        threads.emplace_back([=, &thin, &thick, &thinExpected, &thickExpected]() {
             for (int c = 0; c < CALLS; ++c) {
                 const bool useThin = (c + t) % 2 == 0;
                 Problem p = useThin ? thin : thick;
@@ -449,13 +448,11 @@ void TestMechKernelLibrary::callsNeverOverlap()
                     ++*mismatch;
                 }
             }
-        }));
+        });
     }
-    for (auto &thread : threads) {
-        thread->start();
-    }
-    for (auto &thread : threads) {
-        QVERIFY(thread->wait(120000));
+    // Standard threads, joined: the sanitizer sees their end, which a finished QThread's wait() hides from it.
+    for (std::thread &thread : threads) {
+        thread.join();
     }
     for (int t = 0; t < THREADS; ++t) {
         QCOMPARE(mismatches[t], 0);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -110,11 +111,17 @@ void TestParallelJobs::severalThreadsWork()
         QSKIP("one core: the jobs run on their own thread only");
     }
     std::mutex mutex;
+    std::condition_variable arrived;
     std::set<std::thread::id> seen;
+    bool gaveUp = false;
+    // Each task holds its thread until a second thread has taken a task, however slowly the pool's threads are
+    // scheduled on a busy machine; a pool that leaves the job to one thread fails once, after the bound.
     ParallelJobs::run(64, [&](int) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        std::lock_guard<std::mutex> lock(mutex);
+        std::unique_lock<std::mutex> lock(mutex);
         seen.insert(std::this_thread::get_id());
+        arrived.notify_all();
+        if (!gaveUp && !arrived.wait_for(lock, std::chrono::minutes(2), [&] { return seen.size() >= 2; }))
+            gaveUp = true;
     });
     QVERIFY(seen.size() >= 2);
 }

@@ -37,14 +37,16 @@ QtObject {
 
     // Sets the window's size once the start-up has fitted it to the screen, and waits until the pages follow.
     function resize(width, height) {
-        test.tryCompare(find("timer"), "running", false, 3000);
+        test.tryCompare(find("timer"), "running", false, 10000);
         win.width = width;
         win.height = height;
         test.tryVerify(function() {
             return win.contentItem.width === width && win.contentItem.height === height;
         }, 10000, "window at " + width + " x " + height);
-        // Rows and layouts place their items at the next frame.
-        test.waitForRendering(win.contentItem, 2000);
+        // Rows and layouts place their items at the next frame: one is asked for, since a size that did not change
+        // needs none, and waited for however busy the machine.
+        win.update();
+        test.verify(test.waitForRendering(win.contentItem, 60000), "a frame at " + width + " x " + height);
     }
 
     function find(name) {

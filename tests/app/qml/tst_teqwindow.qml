@@ -17,7 +17,8 @@ TestCase {
         h.resize(width || 984, height || 590);
         h.openTool("tileRoad", "roadStarter", "btnTEq", "teqWin");
         // The step bar is laid out at the next frame: a click before would land on another step.
-        waitForRendering(h.page(), 2000);
+        h.win.update();
+        verify(waitForRendering(h.page(), 60000), "the step bar laid out");
         return h.page();
     }
 
