@@ -280,19 +280,29 @@ Item {
         }
 
         Flickable {
+            id: slotView
+
+            // The scroll bars are drawn over the table: each keeps a strip of its own beside it, so that no column
+            // or row stays under a bar. A bar is needed where the table is larger than the view, or where the other
+            // bar's strip makes it so.
+            readonly property bool needsVertical: contentHeight > height || (contentWidth > width && contentHeight + slotHorizontalBar.height > height)
+            readonly property bool needsHorizontal: contentWidth > width || (contentHeight > height && contentWidth + slotVerticalBar.width > width)
+
             objectName: "slotTableView"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             contentWidth: slotTable.width
             contentHeight: slotTable.height
+            rightMargin: needsVertical ? slotVerticalBar.width : 0
+            bottomMargin: needsHorizontal ? slotHorizontalBar.height : 0
             boundsBehavior: Flickable.StopAtBounds
 
             Column {
                 id: slotTable
 
                 // Column widths in body-text units: slot, start hour, end hour, share, vehicles, Saturday, Sunday.
-                readonly property var widths: [3.5, 7, 4.5, 7, 5.5, 6, 6.5]
+                readonly property var widths: [3.5, 6.5, 4.5, 6.5, 5.5, 6, 6]
 
                 function w(i) {
                     return widths[i] * styleGraphique.intBodyTxtSize;
@@ -435,17 +445,21 @@ Item {
             }
 
             ScrollBar.horizontal: ScrollBar {
+                id: slotHorizontalBar
+
                 objectName: "slotHorizontalBar"
                 // Always drawn while there is more to see, rather than only while scrolling.
                 policy: ScrollBar.AlwaysOn
-                visible: size < 1
+                visible: slotView.needsHorizontal
             }
 
             ScrollBar.vertical: ScrollBar {
+                id: slotVerticalBar
+
                 objectName: "slotVerticalBar"
                 // Always drawn while there is more to see, rather than only while scrolling.
                 policy: ScrollBar.AlwaysOn
-                visible: size < 1
+                visible: slotView.needsVertical
             }
 
         }
