@@ -8118,6 +8118,18 @@ type</translation>
             <source>Sommet de la plateforme Zpf</source>
             <translation>Top of the platform Zpf</translation>
         </message>
+        <message>
+            <source>La structure n&apos;a pas pu être enregistrée dans ce fichier.</source>
+            <translation>The structure could not be saved to this file.</translation>
+        </message>
+        <message>
+            <source>La copie de la structure n&apos;a pas pu être enregistrée dans ce fichier.</source>
+            <translation>The copy of the structure could not be saved to this file.</translation>
+        </message>
+        <message>
+            <source>La structure n&apos;a pas pu être ajoutée à l&apos;historique.</source>
+            <translation>The structure could not be added to the history.</translation>
+        </message>
     </context>
     <context>
         <name>MG_win</name>
@@ -8954,6 +8966,10 @@ library</translation>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="548" />
             <source>Attention</source>
             <translation>Warning</translation>
+        </message>
+        <message>
+            <source>La structure n&apos;a pas pu être enregistrée dans ce fichier.</source>
+            <translation>The structure could not be saved to this file.</translation>
         </message>
     </context>
     <context>
