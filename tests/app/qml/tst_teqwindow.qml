@@ -447,6 +447,36 @@ TestCase {
         verify(lastBottom <= (horizontal.visible ? horizontal.y : view.height) + 0.5, "the last slot ends at " + lastBottom + ", above the bar at " + horizontal.y);
     }
 
+    // In English the traffic page speaks of heavy vehicles as "HV", as the other pages and the notes do: the daily
+    // traffic, the table's headers and the chart's pointer.
+    function test_trafficPageInEnglish() {
+        openTEqWindow();
+        step(2);
+        traducteur.selectLanguage("en");
+        // The language goes back to French whatever the outcome.
+        var failure = null;
+        try {
+            var texts = [h.findInPage("tjSpin").parent.children[0].text];
+            for (var i = 4; i < 7; ++i) texts.push(h.findInPage("slotHeader" + i).text)
+            var chart = h.findInPage("trafficChart");
+            mouseMove(chart, chart.width / 2, chart.height / 2);
+            mouseMove(chart, chart.width / 2 + 5, chart.height / 2 + 5);
+            var pointer = h.findInPage("trafficPointer");
+            tryVerify(function() {
+                return pointer.text !== "";
+            }, 2000, "the pointer shows the value under the mouse");
+            texts.push(pointer.text);
+            compare(texts.slice(0, 4), ["Daily (HV) : ", "Traffic (HV)", "Saturday (HV)", "Sunday (HV)"]);
+            verify(/ y = [0-9]+ HV$/.test(pointer.text), pointer.text);
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     function test_profilesLawAndCalculation() {
         openTEqWindow();
         step(5);

@@ -713,7 +713,7 @@ Item {
         Label {
             id: loadText
 
-            width: parent.width
+            width: loadMessages.availableWidth
             wrapMode: Text.WordWrap
             font.pixelSize: styleGraphique.textSize
         }

@@ -487,7 +487,7 @@ Item {
             ctx.strokeRect(m, m, w, h);
             ctx.font = Math.round(styleGraphique.intBodyTxtSize * 0.8) + "px sans-serif";
             for (var x = 0; x <= 24; x += 6) ctx.fillText(x + " h", m + w * x / 24 - 6, m + h + 0.8 * m)
-            ctx.fillText(Math.round(yMax) + " PL", m + 2, m - 2);
+            ctx.fillText(qsTr("%1 PL").arg(Math.round(yMax)), m + 2, m - 2);
             ctx.strokeStyle = myColor.colAccent;
             ctx.lineWidth = 4;
             ctx.beginPath();
@@ -504,6 +504,15 @@ Item {
             ctx.stroke();
         }
 
+        // Its unit is written in the interface's language.
+        Connections {
+            function onLanguageChanged() {
+                chart.requestPaint();
+            }
+
+            target: traducteur
+        }
+
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
@@ -511,7 +520,7 @@ Item {
                 var m = 4 * styleGraphique.k;
                 var hour = 24 * (mouse.x - m) / (chart.width - 2 * m);
                 var pl = Math.max(thMax, 10) * (chart.height - m - mouse.y) / (chart.height - 2 * m);
-                pointer.text = " x = " + hour.toFixed(1) + " h \n y = " + Math.round(pl) + " PL";
+                pointer.text = " x = " + hour.toFixed(1) + " h \n y = " + qsTr("%1 PL").arg(Math.round(pl));
                 pointer.x = mouse.x + 8;
                 pointer.y = mouse.y + 8;
             }
@@ -521,6 +530,7 @@ Item {
         Label {
             id: pointer
 
+            objectName: "trafficPointer"
             font.pixelSize: styleGraphique.intBodyTxtSize * 0.8
         }
 
