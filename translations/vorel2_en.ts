@@ -7957,6 +7957,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <source>e doit être un nombre compris entre 0 et 1 m : Qm et Qpf ne sont pas calculés.</source>
             <translation>e must be a number between 0 and 1 m: Qm and Qpf are not calculated.</translation>
         </message>
+        <message>
+            <source>[°C.j]&lt;sup&gt;1/2&lt;/sup&gt;</source>
+            <translation>[°C.d]&lt;sup&gt;1/2&lt;/sup&gt;</translation>
+        </message>
     </context>
     <context>
         <name>MG_struct</name>
@@ -8185,6 +8189,10 @@ type</translation>
             <location filename="../qml/ihm/MDR/MG/gel/qpf/MaterialClass.qml" />
             <source>Ap doit être un nombre compris entre 1 et 50 : Qg et Qpf ne sont pas calculés.</source>
             <translation>Ap must be a number between 1 and 50: Qg and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <source>(°C.j)&lt;sup&gt;1/2&lt;/sup&gt;.m&lt;sup&gt;-1&lt;/sup&gt; </source>
+            <translation>(°C.d)&lt;sup&gt;1/2&lt;/sup&gt;.m&lt;sup&gt;-1&lt;/sup&gt; </translation>
         </message>
     </context>
     <context>

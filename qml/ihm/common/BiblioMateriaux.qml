@@ -94,52 +94,64 @@ ApplicationWindow {
             font.pixelSize: styleGraphique.textSize
         }
 
-        Row {
+        // Each label with its field: the frequency goes under the temperature where the window is too narrow for both.
+        Flow {
             visible: browser.page === 0
+            width: parent.width
             spacing: 2 * styleGraphique.k
 
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Température (°C) : ") + traducteur.emptyString
-                color: myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
+            Row {
+                spacing: styleGraphique.k
 
-            SpinBox {
-                objectName: "tempSpin"
-                editable: true
-                // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
-                valueFromText: function(text, locale) {
-                    var t = String(text).trim();
-                    return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Température (°C) : ") + traducteur.emptyString
+                    color: myColor.colForeground
+                    font.pixelSize: styleGraphique.textSize
                 }
-                from: -15
-                to: 60
-                value: browser.temp
-                font.pixelSize: styleGraphique.textSize
-                onValueModified: browser.temp = value
-            }
 
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Fréquence (Hz) : ") + traducteur.emptyString
-                color: myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            SpinBox {
-                objectName: "freqSpin"
-                editable: true
-                // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
-                valueFromText: function(text, locale) {
-                    var t = String(text).trim();
-                    return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                SpinBox {
+                    objectName: "tempSpin"
+                    editable: true
+                    // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
+                    valueFromText: function(text, locale) {
+                        var t = String(text).trim();
+                        return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                    }
+                    from: -15
+                    to: 60
+                    value: browser.temp
+                    font.pixelSize: styleGraphique.textSize
+                    onValueModified: browser.temp = value
                 }
-                from: 0
-                to: 1000
-                value: browser.freq
-                font.pixelSize: styleGraphique.textSize
-                onValueModified: browser.freq = value
+
+            }
+
+            Row {
+                spacing: styleGraphique.k
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Fréquence (Hz) : ") + traducteur.emptyString
+                    color: myColor.colForeground
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                SpinBox {
+                    objectName: "freqSpin"
+                    editable: true
+                    // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
+                    valueFromText: function(text, locale) {
+                        var t = String(text).trim();
+                        return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                    }
+                    from: 0
+                    to: 1000
+                    value: browser.freq
+                    font.pixelSize: styleGraphique.textSize
+                    onValueModified: browser.freq = value
+                }
+
             }
 
         }

@@ -242,6 +242,42 @@ TestCase {
         }
     }
 
+    // The temperature and frequency fields of the bituminous page stay inside the window in either language: the
+    // frequency goes under the temperature rather than past the window's edge.
+    function test_temperatureAndFrequencyInSight_data() {
+        return [{
+            "tag": "fr",
+            "language": "fr"
+        }, {
+            "tag": "en",
+            "language": "en"
+        }];
+    }
+
+    function test_temperatureAndFrequencyInSight(data) {
+        openRoadWindow();
+        traducteur.selectLanguage(data.language);
+        // The language goes back to French whatever the outcome.
+        var failure = null;
+        try {
+            var win = openLibrary();
+            for (var name of ["tempSpin", "freqSpin"]) {
+                var spin = findChild(win, name);
+                var right = spin.mapToItem(win.contentItem, spin.width, 0).x;
+                verify(spin.visible && right <= win.width + 0.5, name + " ends at " + right + " in a window of " + win.width);
+            }
+            // Still a field that takes what is typed.
+            input.typeInto(findChild(win, "freqSpin"), "25", Qt.Key_Return);
+            compare(findChild(win, "browser").freq, 25);
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     function test_interfacesGuide() {
         openRoadWindow();
         input.click(h.findInPage("btnInterfaces"));
