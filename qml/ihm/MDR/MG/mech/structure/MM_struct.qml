@@ -37,16 +37,17 @@ Item {
     readonly property real libraryWidth: widestText(structModelM.matBibs.map(function(b) {
         return b.name;
     }), bodyMetrics.font) + 2.5 * styleGraphique.k + 0.9 * styleGraphique.intBodyTxtSize
-    // Whole pixel sizes, as fonts are drawn.
-    readonly property real headerScale: {
+    // In whole pixels, as fonts are drawn.
+    readonly property int headerPixelSize: {
         var body = Math.round(styleGraphique.intBodyTxtSize);
         for (var px = body; px > leastHeaderScale * body; --px) {
             if (leastTableWidth(px / body) <= tableRoom)
-                return px / body;
+                return px;
 
         }
-        return Math.ceil(leastHeaderScale * body) / body;
+        return Math.ceil(leastHeaderScale * body);
     }
+    readonly property real headerScale: headerPixelSize / Math.round(styleGraphique.intBodyTxtSize)
     readonly property var columnWidths: {
         var least = [];
         var largest = [];
@@ -541,7 +542,7 @@ Item {
                         color: myColor.colForeground
                         font.bold: true
                         wrapMode: Text.WordWrap
-                        font.pixelSize: root.headerScale * styleGraphique.intBodyTxtSize
+                        font.pixelSize: root.headerPixelSize
                     }
 
                 }
