@@ -185,6 +185,7 @@ TestCase {
         // The answer of the file dialog.
         chooser.chosen(fileUrl("teq-sans-place.txt"));
         testHelper.liftFileSizeLimit();
+        chooser.destroy();
         var box = field("loadMessages");
         tryCompare(box, "opened", true);
         var text = box.text;
@@ -220,6 +221,7 @@ TestCase {
         // The answer of the file dialog.
         chooser.chosen(fileUrl("gel-sans-place.dag"));
         testHelper.liftFileSizeLimit();
+        chooser.destroy();
         var box = field("loadReport");
         tryCompare(box, "opened", true);
         verify(box.text.indexOf("La structure n'a pas pu être enregistrée dans ce fichier.") === 0, box.text);
