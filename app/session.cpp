@@ -533,6 +533,9 @@ bool Session::separateurDansLHistorique()
 
 int Session::saveUserMaterialDBInFile(const QUrl &url)
 {
+    // The result counts the user materials whether or not they reached the file: lastWriteFailure is what tells the
+    // caller, so a failure of an earlier write must not be taken for this one's.
+    SafeFileWriter::clearLastFailure();
     int total = 0;
     const QList<const Material *> users = UserMatLibExport::userMaterials(*m_materialDB, &total);
     ConsoleTrace::Line() << "nb de materiaux de la bibliothèque totale:" << total;

@@ -177,7 +177,8 @@ public:
     // project's documents folder on a fresh account), else the nearest folder above it that exists.
     Q_INVOKABLE QUrl dialogFolder(const QUrl &address) const;
 
-    // Tab-separated listing of the user materials; returns how many there are.
+    // Tab-separated listing of the user materials; returns how many there are, written or not. After the call
+    // lastWriteFailure says why the file could not be written, and is empty when nothing failed.
     Q_INVOKABLE int saveUserMaterialDBInFile(const QUrl &url);
 
     // History separator in "UserLog.out".

@@ -147,7 +147,7 @@
         <message>
             <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="419" />
             <source>Schéma de la structure</source>
-            <translation>Structure schema</translation>
+            <translation>Structure diagram</translation>
         </message>
         <message>
             <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="434" />
@@ -360,7 +360,7 @@
         <message>
             <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="53" />
             <source>Sélection d'un autre chemin</source>
-            <translation>Selection of another path</translation>
+            <translation>Choose another path</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/MissingLibraryPanel.qml" line="55" />
@@ -452,7 +452,7 @@
         <message>
             <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="45" />
             <source>L'enregistrement du projet a échoué.</source>
-            <translation>Saving the project failed.</translation>
+            <translation>The project could not be saved.</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="47" />
@@ -545,7 +545,7 @@
         <message>
             <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="58" />
             <source>%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
-            <translation>%1 is outside the range [%2 ; %3]: the value %4 is kept.</translation>
+            <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
         </message>
     </context>
     <context>
@@ -830,7 +830,7 @@ the history</translation>
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
             <source>Sélection du répertoire et du nom du fichier charge à sauvegarder</source>
-            <translation>Selection of the folder and name of the load file to save</translation>
+            <translation>Choose the folder and name of the load file to save</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="24" />
@@ -875,7 +875,7 @@ the history</translation>
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="47" />
             <source>Sélection du répertoire et du nom du fichier de charge à charger</source>
-            <translation>Selection of the folder and name of the load file to load</translation>
+            <translation>Choose the load file to load</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/charge/MM_charge.qml" line="62" />
@@ -1166,7 +1166,7 @@ library</translation>
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="59" />
             <source>Sélection du répertoire et du nom du fichier structure à charger</source>
-            <translation>Selection of the folder and name of the structure file to load</translation>
+            <translation>Choose the structure file to load</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="97" />
@@ -1181,12 +1181,12 @@ library</translation>
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="112" />
             <source>Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)</source>
-            <translation>Selection of the folder and name of the structure file to save (Vorel2 format)</translation>
+            <translation>Choose the folder and name of the structure file to save (Vorel2 format)</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="122" />
             <source>Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel1.5)</source>
-            <translation>Selection of the folder and name of the structure file to save (Vorel1.5 format)</translation>
+            <translation>Choose the folder and name of the structure file to save (Vorel1.5 format)</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="138" />
@@ -1379,7 +1379,7 @@ library</translation>
         <message>
             <location filename="../road/roadmateriallists.cpp" line="82" />
             <source>MTLH</source>
-            <translation>MTLH</translation>
+            <translation>HBM</translation>
         </message>
         <message>
             <location filename="../road/roadmateriallists.cpp" line="84" />
@@ -1542,7 +1542,7 @@ library</translation>
         <message>
             <location filename="../road/roadtrafficform.cpp" line="152" />
             <source>Moyenne journalière annuelle : un nombre strictement positif est attendu.</source>
-            <translation>Annual mean daily traffic: a strictly positive number is expected.</translation>
+            <translation>Annual average daily traffic: a strictly positive number is expected.</translation>
         </message>
         <message>
             <location filename="../road/roadtrafficform.cpp" line="154" />
@@ -1674,7 +1674,7 @@ library</translation>
             <source>Lecture impossible du fichier 
 
 </source>
-            <translation>The file cannot be read 
+            <translation>The file could not be read 
 
 </translation>
         </message>
@@ -1944,7 +1944,7 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/StructureSchema.qml" line="24" />
             <source>Schéma de structure</source>
-            <translation>Structure schema</translation>
+            <translation>Structure diagram</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/StructureSchema.qml" line="87" />
@@ -2258,7 +2258,7 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <location filename="../admissible/camriskguide.cpp" line="64" />
             <source>MTLH</source>
-            <translation>MTLH</translation>
+            <translation>HBM</translation>
         </message>
         <message>
             <location filename="../admissible/camriskguide.cpp" line="69" />
@@ -3707,7 +3707,7 @@ NF P98-086 2019, Section 2.4</translation>
         <message>
             <location filename="../road/roadtextexports.cpp" line="76" />
             <source>Moyenne Journalière annuelle (MJA)</source>
-            <translation>Annual mean daily traffic (MJA)</translation>
+            <translation>Annual average daily traffic (AADT)</translation>
         </message>
         <message>
             <location filename="../road/roadtextexports.cpp" line="80" />
@@ -3730,12 +3730,12 @@ NF P98-086 2019, Section 2.4</translation>
         <message>
             <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="48" />
             <source>« %1 » n&apos;est pas un nombre : la valeur %2 est conservée.</source>
-            <translation>&quot;%1&quot; is not a number: the value %2 is kept.</translation>
+            <translation>“%1” is not a number: the value %2 is kept.</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="52" />
             <source>%1 est hors de l&apos;intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
-            <translation>%1 is outside the range [%2 ; %3]: the value %4 is kept.</translation>
+            <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="50" />
@@ -4018,7 +4018,7 @@ please check the fields</translation>
         <message>
             <location filename="../qml/ihm/MDR/va/va_ext.qml" line="285" />
             <source>Gnt et sols</source>
-            <translation>Granular and soils</translation>
+            <translation>UGM and soils</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/va/va_ext.qml" line="298" />
@@ -4389,7 +4389,7 @@ please check the fields</translation>
         <message>
             <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="315" />
             <source>Gnt et sols</source>
-            <translation>Unbound and soils</translation>
+            <translation>UGM and soils</translation>
         </message>
     </context>
     <context>
@@ -4722,7 +4722,7 @@ please check the fields</translation>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="141" />
             <source>Poids/roue (kN) =</source>
-            <translation>Load/wheel (kN) =</translation>
+            <translation>Weight/wheel (kN) =</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleTwinPanel.qml" line="165" />
@@ -4924,7 +4924,7 @@ please check the fields</translation>
             <source>Inclure dans
 l'historique</source>
             <translation>Include in
-history</translation>
+the history</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_charge.qml" line="63" />
@@ -4939,12 +4939,12 @@ history</translation>
         <message>
             <location filename="../qml/ihm/MRC/RC_charge.qml" line="81" />
             <source>Jumelage standard français</source>
-            <translation>French standard twin wheels</translation>
+            <translation>French standard twin wheel</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_charge.qml" line="81" />
             <source>Autre jumelage</source>
-            <translation>Other twin wheels</translation>
+            <translation>Other twin wheel</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_charge.qml" line="81" />
@@ -5432,7 +5432,7 @@ history</translation>
         <message>
             <location filename="../qml/ihm/MRC/RC_win.qml" line="166" />
             <source>glissant</source>
-            <translation>unbonded</translation>
+            <translation>sliding</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_win.qml" line="168" />
@@ -5442,7 +5442,7 @@ history</translation>
         <message>
             <location filename="../qml/ihm/MRC/RC_win.qml" line="170" />
             <source>1/2 collé</source>
-            <translation>half-bonded</translation>
+            <translation>semi-bonded</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_win.qml" line="172" />
@@ -5622,7 +5622,7 @@ history</translation>
         <message>
             <location filename="../road/roadnotedata.cpp" line="211" />
             <source>Moyenne journalière annuelle : </source>
-            <translation>Annual mean daily traffic: </translation>
+            <translation>Annual average daily traffic: </translation>
         </message>
         <message>
             <location filename="../road/roadnotedata.cpp" line="213" />
@@ -7102,7 +7102,7 @@ In this case the verification cannot be concluded under the assumptions made.</t
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="146" />
             <source>Description de l'étude : </source>
-            <translation>Study description: </translation>
+            <translation>Description of the study: </translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/FrostNotePanel.qml" line="146" />
@@ -7960,6 +7960,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <source>e doit être un nombre compris entre 0 et 1 m : Qm et Qpf ne sont pas calculés.</source>
             <translation>e must be a number between 0 and 1 m: Qm and Qpf are not calculated.</translation>
         </message>
+        <message>
+            <source>[°C.j]&lt;sup&gt;1/2&lt;/sup&gt;</source>
+            <translation>[°C.d]&lt;sup&gt;1/2&lt;/sup&gt;</translation>
+        </message>
     </context>
     <context>
         <name>MG_struct</name>
@@ -8011,7 +8015,7 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="76" />
             <source>Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?</source>
-            <translation>Before creating a new structure, do you want to save the one shown?</translation>
+            <translation>Before generating a new structure, do you want to save the one currently shown?</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="89" />
@@ -8079,8 +8083,8 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="196" />
             <source>Inclure dans
 l'historique</source>
-            <translation>Add to
-history</translation>
+            <translation>Include in
+the history</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="199" />
@@ -8120,6 +8124,18 @@ type</translation>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="444" />
             <source>Sommet de la plateforme Zpf</source>
             <translation>Top of the platform Zpf</translation>
+        </message>
+        <message>
+            <source>La structure n&apos;a pas pu être enregistrée dans ce fichier.</source>
+            <translation>The structure could not be saved to this file.</translation>
+        </message>
+        <message>
+            <source>La copie de la structure n&apos;a pas pu être enregistrée dans ce fichier.</source>
+            <translation>The copy of the structure could not be saved to this file.</translation>
+        </message>
+        <message>
+            <source>La structure n&apos;a pas pu être ajoutée à l&apos;historique.</source>
+            <translation>The structure could not be added to the history.</translation>
         </message>
     </context>
     <context>
@@ -8176,6 +8192,10 @@ type</translation>
             <location filename="../qml/ihm/MDR/MG/gel/qpf/MaterialClass.qml" />
             <source>Ap doit être un nombre compris entre 1 et 50 : Qg et Qpf ne sont pas calculés.</source>
             <translation>Ap must be a number between 1 and 50: Qg and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <source>(°C.j)&lt;sup&gt;1/2&lt;/sup&gt;.m&lt;sup&gt;-1&lt;/sup&gt; </source>
+            <translation>(°C.d)&lt;sup&gt;1/2&lt;/sup&gt;.m&lt;sup&gt;-1&lt;/sup&gt; </translation>
         </message>
     </context>
     <context>
@@ -8773,7 +8793,7 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         <message>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="133" />
             <source>Sélection du fichier structure</source>
-            <translation>Choice of the structure file</translation>
+            <translation>Choose the structure file</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="135" />
@@ -8802,7 +8822,7 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         <message>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="153" />
             <source>Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)</source>
-            <translation>Choice of the folder and name of the structure file to save (Vorel2 format)</translation>
+            <translation>Choose the folder and name of the structure file to save (Vorel2 format)</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="211" />
@@ -8936,12 +8956,12 @@ library</translation>
         <message>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="515" />
             <source>Affichage d'une nouvelle structure</source>
-            <translation>Display of a new structure</translation>
+            <translation>Showing a new structure</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="516" />
             <source>Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?</source>
-            <translation>Before generating a new structure, do you want to save the one currently displayed?</translation>
+            <translation>Before generating a new structure, do you want to save the one currently shown?</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="529" />
@@ -8957,6 +8977,10 @@ library</translation>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="548" />
             <source>Attention</source>
             <translation>Warning</translation>
+        </message>
+        <message>
+            <source>La structure n&apos;a pas pu être enregistrée dans ce fichier.</source>
+            <translation>The structure could not be saved to this file.</translation>
         </message>
     </context>
     <context>
@@ -9067,7 +9091,7 @@ library</translation>
         <message>
             <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="68" />
             <source>Sélection des répertoire et nom du fichier de données de trafic(t) à importer</source>
-            <translation>Choice of the folder and name of the traffic(t) file to import</translation>
+            <translation>Choose the traffic(t) data file to import</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="70" />
@@ -9101,7 +9125,7 @@ library</translation>
         <message>
             <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="88" />
             <source>Sélection du répertoire et du nom du fichier de trafic(t) à sauvegarder</source>
-            <translation>Choice of the folder and name of the traffic(t) file to save</translation>
+            <translation>Choose the folder and name of the traffic(t) file to save</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="106" />
@@ -9116,7 +9140,7 @@ library</translation>
         <message>
             <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="162" />
             <source>TJ (PL)</source>
-            <translation>Daily (HGV)</translation>
+            <translation>Daily (HV)</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="185" />
@@ -9156,17 +9180,21 @@ library</translation>
         <message>
             <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="261" />
             <source>Trafic (PL)</source>
-            <translation>Traffic (HGV)</translation>
+            <translation>Traffic (HV)</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="261" />
             <source>Samedi (PL)</source>
-            <translation>Saturday (HGV)</translation>
+            <translation>Saturday (HV)</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="261" />
             <source>Dimanche (PL)</source>
-            <translation>Sunday (HGV)</translation>
+            <translation>Sunday (HV)</translation>
+        </message>
+        <message>
+            <source>%1 PL</source>
+            <translation>%1 HV</translation>
         </message>
     </context>
     <context>
@@ -9464,7 +9492,7 @@ library</translation>
         <message>
             <location filename="../airfield/projetaeroexports.cpp" line="1" />
             <source>Dommages</source>
-            <translation>Damages</translation>
+            <translation>Damage</translation>
         </message>
         <message>
             <location filename="../airfield/projetaeroexports.cpp" line="1" />
@@ -10035,12 +10063,12 @@ library</translation>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="39" />
             <source>plan inférieur</source>
-            <translation>lower plane</translation>
+            <translation>bottom plane</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="39" />
             <source>plan supérieur</source>
-            <translation>upper plane</translation>
+            <translation>top plane</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="42" />
@@ -10124,13 +10152,13 @@ library</translation>
             <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="50" />
             <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="128" />
             <source>inférieur</source>
-            <translation>lower</translation>
+            <translation>bottom</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="50" />
             <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="128" />
             <source>supérieur</source>
-            <translation>upper</translation>
+            <translation>top</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="57" />
@@ -10170,7 +10198,7 @@ library</translation>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="202" />
             <source>Inclure dans l'historique</source>
-            <translation>Add to the history</translation>
+            <translation>Include in the history</translation>
         </message>
     </context>
     <context>
@@ -10204,13 +10232,13 @@ library</translation>
             <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="199" />
             <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="513" />
             <source>supérieur</source>
-            <translation>upper</translation>
+            <translation>top</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="199" />
             <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="513" />
             <source>inférieur</source>
-            <translation>lower</translation>
+            <translation>bottom</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="225" />
@@ -10502,12 +10530,12 @@ library</translation>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="297" />
             <source>supérieur</source>
-            <translation>upper</translation>
+            <translation>top</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="297" />
             <source>inférieur</source>
-            <translation>lower</translation>
+            <translation>bottom</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="344" />
@@ -10757,7 +10785,7 @@ Traffic: </translation>
         <message>
             <location filename="../qml/ihm/MA/pcr/PCR_admissibilite.qml" line="35" />
             <source>Durée de vie résiduelle</source>
-            <translation>Remaining life</translation>
+            <translation>Residual life</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/pcr/PCR_admissibilite.qml" line="41" />
@@ -10790,7 +10818,7 @@ Traffic: </translation>
         <message>
             <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="78" />
             <source>Durée de vie résiduelle</source>
-            <translation>Remaining life</translation>
+            <translation>Residual life</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="84" />

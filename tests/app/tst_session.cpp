@@ -3,6 +3,7 @@
 #include "exproadproject.h"
 #include "materialdb.h"
 #include "projectdb.h"
+#include "safefilewriter.h"
 #include "session.h"
 #include "stdroadproject.h"
 #include "stringitemreader.h"
@@ -41,6 +42,7 @@ private slots:
     void projectsCreatedAndRemoved();
     void roadProjectAddress();
     void userMaterialsExport();
+    void userMaterialsExportFailureSaid();
 
 private:
     QString confPath() const { return m_data->path() + "/" + QCoreApplication::applicationName() + "/user.conf"; }
@@ -487,6 +489,29 @@ void tst_Session::roadProjectAddress()
     // Without a road project, the default address has nothing to name.
     s.initMdrProjectUrl();
     QCOMPARE(s.getMdrProjectUrl(), expected);
+}
+
+// The export counts the user materials whether or not they were written; what tells the caller that the file could
+// not be written, and why, is lastWriteFailure, which never repeats an earlier write's failure.
+void tst_Session::userMaterialsExportFailureSaid()
+{
+    Session s;
+    const QString missing = m_work->filePath("absent/export.txt");
+    QVERIFY(!SafeFileWriter::write(missing, "autre chose"));
+    QVERIFY(!s.lastWriteFailure().isEmpty());
+    // Nothing to export: nothing failed, whatever failed before.
+    QCOMPARE(s.saveUserMaterialDBInFile(QUrl::fromLocalFile(missing)), 0);
+    QCOMPARE(s.lastWriteFailure(), QString());
+
+    QCOMPARE(s.getMaterialDB()->loadMatFile2(QUrl::fromLocalFile(QFINDTESTDATA("data/userlib.csv")), false), 2);
+    QCOMPARE(s.saveUserMaterialDBInFile(QUrl::fromLocalFile(missing)), 2);
+    QVERIFY(!QFileInfo::exists(missing));
+    const QString why = s.lastWriteFailure();
+    QVERIFY2(why.contains(missing) && why.contains(QStringLiteral("n'existe pas")), qPrintable(why));
+
+    QCOMPARE(s.saveUserMaterialDBInFile(QUrl::fromLocalFile(m_work->filePath("export.txt"))), 2);
+    QCOMPARE(s.lastWriteFailure(), QString());
+    QVERIFY(QFileInfo(m_work->filePath("export.txt")).size() > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Session)

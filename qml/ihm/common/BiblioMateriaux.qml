@@ -94,52 +94,64 @@ ApplicationWindow {
             font.pixelSize: styleGraphique.textSize
         }
 
-        Row {
+        // Each label with its field: the frequency goes under the temperature where the window is too narrow for both.
+        Flow {
             visible: browser.page === 0
+            width: parent.width
             spacing: 2 * styleGraphique.k
 
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Température (°C) : ") + traducteur.emptyString
-                color: myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
+            Row {
+                spacing: styleGraphique.k
 
-            SpinBox {
-                objectName: "tempSpin"
-                editable: true
-                // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
-                valueFromText: function(text, locale) {
-                    var t = String(text).trim();
-                    return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Température (°C) : ") + traducteur.emptyString
+                    color: myColor.colForeground
+                    font.pixelSize: styleGraphique.textSize
                 }
-                from: -15
-                to: 60
-                value: browser.temp
-                font.pixelSize: styleGraphique.textSize
-                onValueModified: browser.temp = value
-            }
 
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Fréquence (Hz) : ") + traducteur.emptyString
-                color: myColor.colForeground
-                font.pixelSize: styleGraphique.textSize
-            }
-
-            SpinBox {
-                objectName: "freqSpin"
-                editable: true
-                // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
-                valueFromText: function(text, locale) {
-                    var t = String(text).trim();
-                    return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                SpinBox {
+                    objectName: "tempSpin"
+                    editable: true
+                    // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
+                    valueFromText: function(text, locale) {
+                        var t = String(text).trim();
+                        return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                    }
+                    from: -15
+                    to: 60
+                    value: browser.temp
+                    font.pixelSize: styleGraphique.textSize
+                    onValueModified: browser.temp = value
                 }
-                from: 0
-                to: 1000
-                value: browser.freq
-                font.pixelSize: styleGraphique.textSize
-                onValueModified: browser.freq = value
+
+            }
+
+            Row {
+                spacing: styleGraphique.k
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Fréquence (Hz) : ") + traducteur.emptyString
+                    color: myColor.colForeground
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                SpinBox {
+                    objectName: "freqSpin"
+                    editable: true
+                    // A field left empty (or holding no whole number) keeps the value shown, rather than reading as 0.
+                    valueFromText: function(text, locale) {
+                        var t = String(text).trim();
+                        return /^[-+]?[0-9]+$/.test(t) ? Number(t) : value;
+                    }
+                    from: 0
+                    to: 1000
+                    value: browser.freq
+                    font.pixelSize: styleGraphique.textSize
+                    onValueModified: browser.freq = value
+                }
+
             }
 
         }
@@ -150,7 +162,13 @@ ApplicationWindow {
         id: tableArea
 
         readonly property var headers: browser.headers(browser.page)
+        // The scroll bars are drawn over the table: each keeps a strip of its own beside it, so that the last column
+        // and the last row can be brought clear of them. A bar is needed where the table is larger than the view, or
+        // where the other bar's strip makes it so.
+        readonly property bool needsVertical: contentHeight > height || (contentWidth > width && contentHeight + horizontalBar.height > height)
+        readonly property bool needsHorizontal: contentWidth > width || (contentHeight > height && contentWidth + verticalBar.width > width)
 
+        objectName: "tableArea"
         anchors.top: top.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
@@ -159,6 +177,8 @@ ApplicationWindow {
         clip: true
         contentWidth: tableColumn.width
         contentHeight: tableColumn.height
+        rightMargin: needsVertical ? verticalBar.width : 0
+        bottomMargin: needsHorizontal ? horizontalBar.height : 0
 
         Column {
             id: tableColumn
@@ -249,11 +269,19 @@ ApplicationWindow {
         }
 
         ScrollBar.horizontal: ScrollBar {
+            id: horizontalBar
+
+            objectName: "tableHorizontalBar"
             policy: ScrollBar.AlwaysOn
+            visible: tableArea.needsHorizontal
         }
 
         ScrollBar.vertical: ScrollBar {
+            id: verticalBar
+
+            objectName: "tableVerticalBar"
             policy: ScrollBar.AlwaysOn
+            visible: tableArea.needsVertical
         }
 
     }

@@ -27,7 +27,8 @@ ListView {
         width: root.width
         height: Math.max(styleGraphique.intTableCelHtr, implicitHeight)
         leftPadding: styleGraphique.k
-        rightPadding: styleGraphique.k
+        // Clear of the scroll bar, which is drawn over the rows.
+        rightPadding: styleGraphique.k + (bar.visible ? bar.width : 0)
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
         text: model[root.role]
@@ -45,6 +46,13 @@ ListView {
     }
 
     ScrollBar.vertical: ScrollBar {
+        id: bar
+
+        objectName: root.objectName + "Bar"
+        // Always drawn while the list holds more than it shows, not only while it moves: the rows below are otherwise
+        // hidden without a sign.
+        policy: root.contentHeight > root.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        visible: root.contentHeight > root.height
     }
 
 }

@@ -11,7 +11,8 @@ ApplicationWindow {
 
     property int library: 2
     property int page: 0
-    readonly property var headers: [qsTr("Statut"), qsTr("matériaux"), qsTr("ρ") + " (kg/m3)", qsTr("W") + " (%)", qsTr("λng") + " (W/m.°C)", qsTr("λg") + " (W/m.°C)"]
+    // Each quantity over its unit.
+    readonly property var headers: [qsTr("Statut"), qsTr("matériaux"), qsTr("ρ") + "\n(kg/m3)", qsTr("W") + "\n(%)", qsTr("λng") + "\n(W/m.°C)", qsTr("λg") + "\n(W/m.°C)"]
     property alias libraryBox: libraryBox
 
     // The table of a family page and the button that shows it.
@@ -96,6 +97,8 @@ ApplicationWindow {
 
             property ListModel rows
             property int currentRow: -1
+            // The columns share the page's width less the scroll bar's, which is drawn over the rows.
+            readonly property real columnsWidth: width - (tableBar.visible ? tableBar.width : 0)
 
             function select(row) {
                 if (currentRow >= 0 && currentRow !== row && currentRow < rows.count)
@@ -116,13 +119,15 @@ ApplicationWindow {
                 Repeater {
                     model: root.headers
 
+                    // Wrapped rather than cut where a column is narrow.
                     Label {
-                        width: index === 1 ? tablePage.width * 0.3 : tablePage.width * 0.14
-                        height: 28
+                        objectName: "frostHeader" + index
+                        width: index === 1 ? tablePage.columnsWidth * 0.3 : tablePage.columnsWidth * 0.14
+                        height: 36
                         text: modelData + traducteur.emptyString
                         font.bold: true
                         font.pixelSize: 12
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
                         verticalAlignment: Text.AlignVCenter
                         color: myColor.colForeground
                     }
@@ -132,6 +137,8 @@ ApplicationWindow {
             }
 
             ListView {
+                id: list
+
                 objectName: "frostTable"
                 anchors.top: header.bottom
                 anchors.bottom: parent.bottom
@@ -140,6 +147,12 @@ ApplicationWindow {
                 model: tablePage.rows
 
                 ScrollBar.vertical: ScrollBar {
+                    id: tableBar
+
+                    objectName: "frostTableBar"
+                    // Always drawn while the table holds more than it shows, not only while it moves.
+                    policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    visible: list.contentHeight > list.height
                 }
 
                 delegate: Rectangle {
@@ -160,7 +173,7 @@ ApplicationWindow {
                     Row {
                         Label {
                             objectName: "statusLabel"
-                            width: tablePage.width * 0.14
+                            width: tablePage.columnsWidth * 0.14
                             height: 24
                             verticalAlignment: Text.AlignVCenter
                             text: model.statut ? qsTr("User") : qsTr("System")
@@ -177,7 +190,7 @@ ApplicationWindow {
                         Column {
                             id: nameColumn
 
-                            width: tablePage.width * 0.3
+                            width: tablePage.columnsWidth * 0.3
 
                             Row {
                                 spacing: 4
@@ -251,7 +264,8 @@ ApplicationWindow {
                             model: [ro, w, ldang, ldag]
 
                             Label {
-                                width: tablePage.width * 0.14
+                                objectName: "value" + index
+                                width: tablePage.columnsWidth * 0.14
                                 height: 24
                                 verticalAlignment: Text.AlignVCenter
                                 text: modelData

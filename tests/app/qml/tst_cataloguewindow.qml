@@ -333,6 +333,38 @@ TestCase {
         }
     }
 
+    // At the window's smallest size both lists hold more rows than they show: each says so with its scroll bar, drawn
+    // and not only while it moves, and the wheel brings its last row into sight with its text clear of the bar.
+    function test_listsShowTheyHoldMore() {
+        openRoadWindow();
+        var win = openCatalogue();
+        win.width = win.minimumWidth;
+        win.height = win.minimumHeight;
+        waitForRendering(win.contentItem, 2000);
+        for (var list of ["lstvStructure", "lstvTrafic"]) {
+            var view = part(win, list);
+            var bar = part(win, list + "Bar");
+            verify(view.contentHeight > view.height + 1, list + " holds more than it shows");
+            tryVerify(function() {
+                return bar.visible && bar.contentItem.opacity > 0;
+            }, 2000, list + " shows its scroll bar");
+            for (var i = 0; i < 100 && !view.atYEnd; ++i) {
+                mouseWheel(view, view.width / 2, view.height / 2, 0, -120);
+                tryVerify(function() {
+                    return !view.moving || view.atYEnd;
+                }, 5000, list + " stops after the wheel");
+            }
+            var last = null;
+            tryVerify(function() {
+                last = findChild(view, list + "_" + (view.count - 1));
+                return last !== null && last.visible;
+            }, 2000, list + ": last row made");
+            var at = last.mapToItem(view, 0, 0);
+            verify(at.y >= -0.5 && at.y + last.height <= view.height + 1, list + ": last row in sight");
+            verify(last.leftPadding + last.contentWidth <= bar.x + 0.5, list + ": \"" + last.text + "\" clear of the bar");
+        }
+    }
+
     function test_equivalentTemperatureVariant() {
         var component = Qt.createComponent("qrc:/ihm/MDR/TEq/structure/BiblioStruct.qml");
         compare(component.status, Component.Ready, component.errorString());

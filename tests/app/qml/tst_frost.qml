@@ -604,6 +604,20 @@ TestCase {
 
     // At 984 x 590 with both side panels dragged to their widest, the verification's station, Ir, comparison, Ia and
     // verdict are all there and whole, on as many lines as they need.
+    // At the smallest window the graphs draw their axis texts no smaller than the page's small text: the side panel's
+    // temperature reminders and the verification graph.
+    function test_graphTextsReadableAtTheSmallestWindow() {
+        openFrostSide();
+        h.resize(905, 512);
+        runVerification();
+        var least = 0.8 * h.find("styleGraphique").intBodyTxtSize;
+        for (var name of ["initialSchematic", "surfaceCurve", "baseCurve", "drawCurveCanvas"]) {
+            var graph = field(name);
+            verify(graph.visible && graph.height > 0, name + " shown");
+            verify(graph.labelPixelSize >= least, name + " writes at " + graph.labelPixelSize + " px, less than " + least);
+        }
+    }
+
     function test_verdictNeverCut() {
         openFrostSide();
         h.resize(984, 590);

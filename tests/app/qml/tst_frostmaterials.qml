@@ -117,6 +117,34 @@ TestCase {
         compare(t.rows.get(row).selectedMat, -1, "folding clears the highlighted name");
     }
 
+    // With every list of a page unfolded the table holds more than it shows: its scroll bar says so, drawn and not
+    // only while it moves, and no column lies under it; no header is cut.
+    function test_unfoldedTableShowsItsBar() {
+        openWindow();
+        var t = table(0);
+        for (var i = 0; i < t.rows.count; ++i) {
+            if (t.rows.get(i).nbMat > 0) {
+                var fold = findChild(waitForRow(t, i), "foldButton");
+                input.click(fold);
+                verify(!t.rows.get(i).listMatHide);
+            }
+        }
+        var list = findChild(t, "frostTable");
+        var bar = findChild(t, "frostTableBar");
+        tryVerify(function() {
+            return list.contentHeight > list.height;
+        }, 2000, "the unfolded lists are more than the page shows");
+        tryVerify(function() {
+            return bar.visible && bar.contentItem.opacity > 0;
+        }, 2000, "the table shows its scroll bar");
+        var lastValue = findChild(waitForRow(t, 0), "value3");
+        verify(lastValue.mapToItem(list, lastValue.width, 0).x <= bar.x + 0.5, "the last column ends before the bar");
+        for (var c = 0; c < win.headers.length; ++c) {
+            var header = findChild(t, "frostHeader" + c);
+            verify(!header.truncated && header.contentWidth <= header.width + 0.5 && header.contentHeight <= header.height + 0.5, "\"" + header.text + "\" whole");
+        }
+    }
+
     function test_unreferencedHasNoFoldButton() {
         openWindow();
         var found = false;

@@ -170,6 +170,82 @@ TestCase {
         compare(project.getStruct(0).getLayer(0).getBibNum(), 0);
     }
 
+    // The table's scroll bars are drawn over it: on every family page, scrolled to its far end with the mouse wheel,
+    // the last column and the last row lie clear of the bars, so that nothing stays under one.
+    function test_tableClearOfItsScrollBars() {
+        function atEnd(down) {
+            return down ? view.contentY >= view.contentHeight + view.bottomMargin - view.height - 1 : view.contentX >= view.contentWidth + view.rightMargin - view.width - 1;
+        }
+
+        openRoadWindow();
+        var win = openLibrary();
+        var view = findChild(win, "tableArea");
+        var vertical = findChild(win, "tableVerticalBar");
+        var horizontal = findChild(win, "tableHorizontalBar");
+        for (var page = 0; page < 4; ++page) {
+            input.click(familyButton(win, page));
+            waitForRendering(win.contentItem);
+            for (var axis = 0; axis < 2; ++axis) {
+                for (var i = 0; i < 100 && !atEnd(axis === 0); ++i) {
+                    mouseWheel(view, view.width / 2, view.height / 2, axis === 1 ? -120 : 0, axis === 0 ? -120 : 0);
+                    tryVerify(function() {
+                        return !view.moving || atEnd(axis === 0);
+                    }, 5000, "the table stops after the wheel");
+                }
+                verify(atEnd(axis === 0), "page " + page + ": the wheel reaches the table's end");
+            }
+            tryVerify(function() {
+                return !view.moving;
+            }, 5000, "the table settles at its end");
+            var last = cell(win, "cell_" + (rowsShown(win) - 1) + "_" + (view.headers.length - 1));
+            var corner = last.mapToItem(view, last.width, last.height);
+            if (vertical.visible)
+                verify(corner.x <= vertical.x + 0.5, "page " + page + ": the last column ends at " + corner.x + ", the bar starts at " + vertical.x);
+            else
+                verify(corner.x <= view.width + 0.5, "page " + page + ": the last column in sight");
+            if (horizontal.visible)
+                verify(corner.y <= horizontal.y + 0.5, "page " + page + ": the last row ends at " + corner.y + ", the bar starts at " + horizontal.y);
+            else
+                verify(corner.y <= view.height + 0.5, "page " + page + ": the last row in sight");
+        }
+    }
+
+    // The temperature and frequency fields of the bituminous page stay inside the window in either language: the
+    // frequency goes under the temperature rather than past the window's edge.
+    function test_temperatureAndFrequencyInSight_data() {
+        return [{
+            "tag": "fr",
+            "language": "fr"
+        }, {
+            "tag": "en",
+            "language": "en"
+        }];
+    }
+
+    function test_temperatureAndFrequencyInSight(data) {
+        openRoadWindow();
+        traducteur.selectLanguage(data.language);
+        // The language goes back to French whatever the outcome.
+        var failure = null;
+        try {
+            var win = openLibrary();
+            for (var name of ["tempSpin", "freqSpin"]) {
+                var spin = findChild(win, name);
+                var right = spin.mapToItem(win.contentItem, spin.width, 0).x;
+                verify(spin.visible && right <= win.width + 0.5, name + " ends at " + right + " in a window of " + win.width);
+            }
+            // Still a field that takes what is typed.
+            input.typeInto(findChild(win, "freqSpin"), "25", Qt.Key_Return);
+            compare(findChild(win, "browser").freq, 25);
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     function test_interfacesGuide() {
         h.openRoadWindow();
         input.click(h.findInPage("btnInterfaces"));

@@ -1006,6 +1006,56 @@ TestCase {
         verify(!h.findInPage("notePanel").visible);
     }
 
+    // The structure table's headers read as one row of one size at every window, in either language: none shrinks
+    // alone to fit its column, none has a word cut, and the library names stay whole.
+    function test_structureHeadersOfOneSize_data() {
+        return [{
+            "tag": "984x590",
+            "width": 984,
+            "height": 590,
+            "language": "fr"
+        }, {
+            "tag": "905x512",
+            "width": 905,
+            "height": 512,
+            "language": "fr"
+        }, {
+            "tag": "905x512 English",
+            "width": 905,
+            "height": 512,
+            "language": "en"
+        }];
+    }
+
+    function test_structureHeadersOfOneSize(data) {
+        openRoadWindow();
+        h.resize(data.width, data.height);
+        traducteur.selectLanguage(data.language);
+        // The language goes back to French whatever the outcome.
+        var failure = null;
+        try {
+            waitForRendering(h.win.contentItem, 2000);
+            var body = h.find("styleGraphique").intBodyTxtSize;
+            var first = h.findInPage("structHeader0");
+            // The height of one line of text tells the size it is drawn at.
+            var line = first.contentHeight / first.lineCount;
+            for (var i = 0; i < 8; ++i) {
+                var header = h.findInPage("structHeader" + i);
+                verify(header.contentWidth <= header.width + 0.5, header.text + ": " + header.contentWidth + " wide in a column of " + header.width);
+                verify(header.lineCount <= 2 && header.contentHeight <= header.height + 0.5, header.text + " on at most two lines");
+                verify(Math.abs(header.contentHeight / header.lineCount - line) < 0.5, header.text + " drawn at the size of " + first.text);
+                verify(header.font.pixelSize >= 0.8 * body - 1, header.text + " at " + header.font.pixelSize + " px");
+            }
+            for (var row = 0; row < 4; ++row) verify(!h.findInPage("library" + row).contentItem.truncated, "library name of layer " + row + " whole")
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     name: "RoadDesign"
     when: windowShown
 

@@ -122,6 +122,85 @@ TestCase {
         h.waitForPage("homePage");
     }
 
+    // The equivalent-temperature structure page on a full disk: "Nouvelle" asks to save the edited structure first;
+    // the save fails and says why, the file keeps its content, and the edited structure stays on screen, still
+    // counted as unsaved.
+    function test_teqStructureSaveOnAFullDisk() {
+        h.open(true);
+        waitForRendering(h.win.contentItem);
+        input.click(field("tileRoad"));
+        waitForPage("roadStarter");
+        input.click(field("btnTEq"));
+        waitForPage("teqWin");
+        waitForRendering(h.page(), 2000);
+        var project = session().getProjetTEq();
+        input.typeInto(field("a0"), "123");
+        compare(field("a0").text, "123");
+        var path = testHelper.workDir() + "/teq-sans-place.txt";
+        verify(testHelper.writeText(path, "Vorel 2\nla structure d'avant\n"));
+        var before = testHelper.readText(path);
+        input.click(field("structAction0"));
+        input.answer(field("saveQuestion"), Dialog.Yes);
+        var chooser = findChild(h.page(), "structureFileChooser");
+        verify(chooser !== null, "the save asks for its file");
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        // The answer of the file dialog.
+        chooser.chosen(fileUrl("teq-sans-place.txt"));
+        testHelper.liftFileSizeLimit();
+        chooser.destroy();
+        var box = field("loadMessages");
+        tryCompare(box, "opened", true);
+        var text = box.text;
+        verify(text.indexOf("La structure n'a pas pu être enregistrée dans ce fichier.") === 0, text);
+        verify(text.indexOf(path) >= 0, text);
+        verify(text.indexOf("le disque est plein") >= 0, text);
+        compare(testHelper.readText(path), before);
+        input.answer(box, Dialog.Ok);
+        // Not replaced by the new structure that asked for the save, and still unsaved: "Nouvelle" asks again.
+        compare(field("a0").text, "123");
+        fuzzyCompare(project.getStructure().getLayer(0).getAVStdRoad().getDblEpsi6(), 123, 1e-09);
+        input.click(field("structAction0"));
+        input.answer(field("saveQuestion"), Dialog.No);
+        verify(field("a0").text !== "123");
+    }
+
+    // The frost structure page on a full disk: "Sauvegarder" and "Inclure dans l'historique" say that the save
+    // failed and why, and the file keeps its content.
+    function test_frostStructureSaveOnAFullDisk() {
+        newRoadProject();
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "status", Loader.Ready);
+        var path = testHelper.workDir() + "/gel-sans-place.dag";
+        verify(testHelper.writeText(path, "Vorel 2\nla structure d'avant\n"));
+        var before = testHelper.readText(path);
+        input.click(field("btnSaveG"));
+        var question = findChild(field("frostStructurePageRoot"), "saveCopyQuestion");
+        verify(question !== null, "the page asks whether to save a copy");
+        input.answer(question, Dialog.No);
+        var chooser = findChild(field("frostStructurePageRoot"), "frostStructureFileChooser");
+        verify(chooser !== null, "the save asks for its file");
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        // The answer of the file dialog.
+        chooser.chosen(fileUrl("gel-sans-place.dag"));
+        testHelper.liftFileSizeLimit();
+        chooser.destroy();
+        var box = field("loadReport");
+        tryCompare(box, "opened", true);
+        verify(box.text.indexOf("La structure n'a pas pu être enregistrée dans ce fichier.") === 0, box.text);
+        verify(box.text.indexOf(path) >= 0, box.text);
+        verify(box.text.indexOf("le disque est plein") >= 0, box.text);
+        compare(testHelper.readText(path), before);
+        input.answer(box, Dialog.Ok);
+        // The history log on a full disk.
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        input.click(field("btnHistoryG"));
+        testHelper.liftFileSizeLimit();
+        tryCompare(box, "opened", true);
+        verify(box.text.indexOf("La structure n'a pas pu être ajoutée à l'historique.") === 0, box.text);
+        verify(box.text.indexOf("le disque est plein") >= 0, box.text);
+        input.answer(box, Dialog.Ok);
+    }
+
     // On an account without a documents folder, each module's new project writes its note and saves on the first
     // try in the folder its new-project page showed.
     function test_freshAccount_data() {

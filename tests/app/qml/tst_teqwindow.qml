@@ -369,6 +369,86 @@ TestCase {
         verify(h.findInPage("slotVerticalBar").visible, "24 slots are more than the page shows");
     }
 
+    // The table's scroll bars are drawn over it: scrolled to its far end with the mouse wheel, as a user reaches
+    // Sunday and the last slot, no column and no row stays under a bar; at the default window every column is in sight
+    // beside the vertical bar without a horizontal one.
+    function test_trafficTableClearOfItsScrollBars_data() {
+        return [{
+            "tag": "default window",
+            "width": 984,
+            "height": 590,
+            "fits": true
+        }, {
+            "tag": "smallest window",
+            "width": 905,
+            "height": 512,
+            "fits": false
+        }];
+    }
+
+    function test_trafficTableClearOfItsScrollBars(data) {
+        // Down, then to the right, one wheel step at a time until the table's end (within a pixel: the wheel moves
+        // the table by whole pixels).
+        function atEnd(vertical) {
+            return vertical ? view.contentY >= view.contentHeight + view.bottomMargin - view.height - 1 : view.contentX >= view.contentWidth + view.rightMargin - view.width - 1;
+        }
+
+        openTEqWindow(data.width, data.height);
+        step(2);
+        var view = h.findInPage("slotTableView");
+        var vertical = h.findInPage("slotVerticalBar");
+        var horizontal = h.findInPage("slotHorizontalBar");
+        var sunday = h.findInPage("slotHeader6");
+        verify(vertical.visible, "24 slots are more than the page shows");
+        if (data.fits)
+            verify(!horizontal.visible && sunday.mapToItem(view, sunday.width, 0).x <= vertical.x + 0.5, "Sunday in sight beside the bar");
+
+        for (var axis = 0; axis < 2; ++axis) {
+            for (var i = 0; i < 60 && !atEnd(axis === 0); ++i) {
+                mouseWheel(view, view.width / 2, view.height / 2, axis === 1 ? -120 : 0, axis === 0 ? -120 : 0);
+                tryVerify(function() {
+                    return !view.moving || atEnd(axis === 0);
+                }, 5000, "the table stops after the wheel");
+            }
+            verify(atEnd(axis === 0), "the wheel reaches the table's end");
+        }
+        var last = h.findInPage("slotRow23");
+        var sundayRight = sunday.mapToItem(view, sunday.width, 0).x;
+        var lastBottom = last.mapToItem(view, 0, last.height).y;
+        verify(sundayRight <= vertical.x + 0.5, "Sunday ends at " + sundayRight + ", the bar starts at " + vertical.x);
+        verify(lastBottom <= (horizontal.visible ? horizontal.y : view.height) + 0.5, "the last slot ends at " + lastBottom + ", above the bar at " + horizontal.y);
+    }
+
+    // In English the traffic page speaks of heavy vehicles as "HV", as the other pages and the notes do: the daily
+    // traffic, the table's headers and the chart's pointer.
+    function test_trafficPageInEnglish() {
+        openTEqWindow();
+        step(2);
+        traducteur.selectLanguage("en");
+        // The language goes back to French whatever the outcome.
+        var failure = null;
+        try {
+            var texts = [h.findInPage("tjSpin").parent.children[0].text];
+            for (var i = 4; i < 7; ++i) texts.push(h.findInPage("slotHeader" + i).text)
+            var chart = h.findInPage("trafficChart");
+            mouseMove(chart, chart.width / 2, chart.height / 2);
+            mouseMove(chart, chart.width / 2 + 5, chart.height / 2 + 5);
+            var pointer = h.findInPage("trafficPointer");
+            tryVerify(function() {
+                return pointer.text !== "";
+            }, 2000, "the pointer shows the value under the mouse");
+            texts.push(pointer.text);
+            compare(texts.slice(0, 4), ["Daily (HV) : ", "Traffic (HV)", "Saturday (HV)", "Sunday (HV)"]);
+            verify(/ y = [0-9]+ HV$/.test(pointer.text), pointer.text);
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     function test_profilesLawAndCalculation() {
         openTEqWindow();
         step(5);

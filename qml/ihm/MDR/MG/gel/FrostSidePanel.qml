@@ -157,12 +157,15 @@ Rectangle {
         Canvas {
             id: initialSchematic
 
-            readonly property real police: Math.max(10, height / 8)
+            // Its texts at 0.8 of this: never below the panel's small text.
+            readonly property real police: Math.max(1.125 * styleGraphique.intBodyTxtSize, height / 8)
+            readonly property int labelPixelSize: Math.round(0.8 * police)
 
             objectName: "initialSchematic"
             visible: !root.specialModel
             width: parent.width
-            height: 0.14 * root.height
+            // Room for its four depth labels one under the other.
+            height: Math.max(0.14 * root.height, 6.75 * styleGraphique.intBodyTxtSize)
             onWidthChanged: requestPaint()
             onHeightChanged: requestPaint()
             onVisibleChanged: requestPaint()
@@ -173,7 +176,7 @@ Rectangle {
                 var left = 0.45 * width;
                 var right = width - 2.5 * police;
                 var ys = [0.6 * police, 0.3 * height, 0.65 * height, height - 0.4 * police];
-                ctx.font = Math.round(0.8 * police) + "px sans-serif";
+                ctx.font = labelPixelSize + "px sans-serif";
                 ctx.fillStyle = myColor.colForeground;
                 ctx.strokeStyle = myColor.colForeground;
                 ctx.lineWidth = 1;
@@ -186,17 +189,22 @@ Rectangle {
                     ctx.stroke();
                 }
                 ctx.textAlign = "left";
-                ctx.fillText(qsTr("10 m"), right + 2, (ys[1] + ys[2]) / 2);
-                ctx.fillText(qsTr("30 m"), right + 2, (ys[2] + ys[3]) / 2);
-                ctx.fillText("1°C", left + 2, ys[0] + 1.1 * police);
+                // The spans below the Zpf mark, clear of it on a short panel.
+                ctx.fillText(qsTr("10 m"), right + 2, Math.max((ys[1] + ys[2]) / 2, ys[1] + 1.1 * police));
+                ctx.fillText(qsTr("30 m"), right + 2, (ys[2] + ys[3]) / 2 + 0.3 * police);
+                var x1 = left + 0.05 * (right - left);
                 var x14 = left + 0.75 * (right - left);
-                ctx.fillText("14°C", x14 - 3 * police, ys[2] - 0.3 * police);
+                // The temperatures beside the profile, between the depth marks rather than on them: "1°C" right of
+                // the sloping part below the surface, "14°C" right of the constant part.
+                var y1 = (ys[0] + ys[1]) / 2 + 0.3 * police;
+                ctx.fillText("1°C", x1 + (x14 - x1) * (y1 - ys[0]) / (ys[2] - ys[0]) + 3, y1);
+                ctx.fillText("14°C", x14 + 3, ys[2] - 0.3 * police);
                 ctx.fillStyle = "orange";
                 ctx.fillText("Zpf", right + 2, ys[1] + 0.3 * police);
                 ctx.strokeStyle = "red";
                 ctx.lineWidth = 1.5;
                 ctx.beginPath();
-                ctx.moveTo(left + 0.05 * (right - left), ys[0]);
+                ctx.moveTo(x1, ys[0]);
                 ctx.lineTo(x14, ys[2]);
                 ctx.lineTo(x14, ys[3]);
                 ctx.stroke();

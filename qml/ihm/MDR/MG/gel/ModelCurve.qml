@@ -12,11 +12,8 @@ Canvas {
     property string xTitle: ""
     property string yTitle: ""
     property int revision: 0
-    readonly property real police: Math.max(8, height / 12)
-    readonly property real marginL: 4.5 * police
-    readonly property real marginB: 2.9 * police
-    readonly property real marginT: 1.6 * police
-    readonly property real marginR: 0.8 * police
+    // The size of the value labels and titles: never below the panel's small text, however short the graph.
+    readonly property int labelPixelSize: Math.round(Math.max(0.9 * styleGraphique.intBodyTxtSize, height / 15))
 
     // Distance along an axis of length `length` spanning lo..hi.
     function along(v, lo, hi, length) {
@@ -42,32 +39,50 @@ Canvas {
         var x1 = Math.ceil(model["getXMax" + table]()) + 1;
         var y0 = Math.floor(model["getYMin" + table]()) - 1;
         var y1 = Math.ceil(model["getYMax" + table]()) + 1;
+        ctx.font = labelPixelSize + "px sans-serif";
+        // The margins hold the value labels, the vertical axis's title above the graph and the horizontal axis's
+        // title below its labels.
+        var police = labelPixelSize;
+        var yLabels = [];
+        var marginL = 0;
+        for (var i = 0; i < 9; ++i) {
+            yLabels.push((y0 + i * (y1 - y0) / 8).toFixed(2));
+            marginL = Math.max(marginL, ctx.measureText(yLabels[i]).width);
+        }
+        marginL += 0.4 * police;
+        var lastX = x1.toFixed(0);
+        var marginR = 2;
+        var marginT = 1.6 * police;
+        var marginB = 2.4 * police;
         var w = Math.max(1, width - marginL - marginR);
         var h = Math.max(1, height - marginT - marginB);
         ctx.strokeStyle = myColor.colForeground;
         ctx.fillStyle = myColor.colForeground;
         ctx.lineWidth = 1;
         ctx.strokeRect(marginL, marginT, w, h);
-        ctx.font = Math.round(police * 0.8) + "px sans-serif";
         ctx.textAlign = "right";
-        // Nine value marks on the vertical axis; on a short graph only every second or fourth is written, so that
-        // the labels never run into each other.
-        var everyY = h / 8 >= police ? 1 : (h / 4 >= police ? 2 : 4);
-        for (var i = 0; i < 9; i += everyY) {
-            var yv = y0 + i * (y1 - y0) / 8;
-            ctx.fillText(yv.toFixed(2), marginL - 2, (marginT + h - root.along(yv, y0, y1, h)) + police * 0.3);
+        // Nine value marks on the vertical axis; on a short graph only every second, fourth or the two ends are
+        // written, so that the labels never run into each other.
+        var crowding = 8.8 * police / h;
+        var everyY = crowding <= 1 ? 1 : (crowding <= 2 ? 2 : (crowding <= 4 ? 4 : 8));
+        for (var yi = 0; yi < 9; yi += everyY) {
+            var yv = y0 + yi * (y1 - y0) / 8;
+            ctx.fillText(yLabels[yi], marginL - 0.3 * police, (marginT + h - root.along(yv, y0, y1, h)) + police * 0.35);
         }
-        ctx.textAlign = "center";
-        var everyX = w / 5 >= 3 * police ? 1 : 5;
+        // The first horizontal label starts at the axis and the last ends at it, clear of the vertical labels and
+        // of the panel's edge; those between are centred on their marks.
+        var everyX = w / 5 >= ctx.measureText(lastX).width + police ? 1 : 5;
         for (var j = 0; j < 6; j += everyX) {
             var xv = x0 + j * (x1 - x0) / 5;
+            ctx.textAlign = j === 0 ? "left" : (j === 5 ? "right" : "center");
             ctx.fillText(xv.toFixed(0), (marginL + root.along(xv, x0, x1, w)), marginT + h + police);
         }
-        ctx.font = "bold " + Math.round(police * 0.8) + "px sans-serif";
-        ctx.fillText(xTitle, marginL + w / 2, marginT + h + 2.1 * police);
+        ctx.textAlign = "center";
+        ctx.font = "bold " + labelPixelSize + "px sans-serif";
+        ctx.fillText(xTitle, marginL + w / 2, marginT + h + 2.15 * police);
         // The graph is too short for a title along its vertical axis: it is written above the axis.
         ctx.textAlign = "left";
-        ctx.fillText(yTitle, 2, 0.9 * police);
+        ctx.fillText(yTitle, 2, 1.1 * police);
         ctx.strokeStyle = "red";
         ctx.lineWidth = 1.5;
         ctx.beginPath();

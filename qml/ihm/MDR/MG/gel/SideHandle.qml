@@ -33,11 +33,14 @@ MouseArea {
     onReleased: sideBarProp.mousePressed = false
     onCanceled: sideBarProp.mousePressed = false
 
+    // The panel's edge drawn along its whole height, lit while the grip is under the mouse: a short mark alone would
+    // read as a stray stroke over the panel's drawings.
     Rectangle {
-        anchors.centerIn: parent
-        width: 2
-        height: 6 * styleGraphique.k
-        radius: 1
+        objectName: "gripEdge"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: root.pressed || root.containsMouse ? 2 : 1
         color: root.pressed || root.containsMouse ? myColor.colAccent : myColor.colTextB
     }
 

@@ -148,13 +148,21 @@ Item {
             d.open();
         } else if (action === 2) {
             var s = chooser.createObject(root, {
+                "objectName": "structureFileChooser",
                 "title": qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)") + traducteur.emptyString,
                 "selectExisting": false,
                 "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)")]
             });
             s.folder = s.shortcuts.home;
             s.chosen.connect(function(address) {
-                project.saveStructureInFile(titreStructure, address, 1);
+                // A save that failed says why and keeps the structure shown, edits and all: the new or loaded one
+                // that asked for the save does not replace it.
+                if (!project.saveStructureInFile(titreStructure, address, 1)) {
+                    root.pendingAction = null;
+                    loadMessages.text = qsTr("La structure n'a pas pu être enregistrée dans ce fichier.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString;
+                    loadMessages.open();
+                    return ;
+                }
                 booEtatSauvegardeStructureM = false;
                 if (root.pendingAction !== null) {
                     var next = root.pendingAction;
@@ -689,6 +697,7 @@ Item {
 
     }
 
+    // What a structure file's reading had to say, or why a save failed.
     Dialog {
         id: loadMessages
 
@@ -699,10 +708,12 @@ Item {
         modal: true
         standardButtons: Dialog.Ok
         anchors.centerIn: Overlay.overlay
+        width: Math.min(root.width - 4 * styleGraphique.k, 160 * styleGraphique.k)
 
         Label {
             id: loadText
 
+            width: loadMessages.availableWidth
             wrapMode: Text.WordWrap
             font.pixelSize: styleGraphique.textSize
         }

@@ -280,19 +280,29 @@ Item {
         }
 
         Flickable {
+            id: slotView
+
+            // The scroll bars are drawn over the table: each keeps a strip of its own beside it, so that no column
+            // or row stays under a bar. A bar is needed where the table is larger than the view, or where the other
+            // bar's strip makes it so.
+            readonly property bool needsVertical: contentHeight > height || (contentWidth > width && contentHeight + slotHorizontalBar.height > height)
+            readonly property bool needsHorizontal: contentWidth > width || (contentHeight > height && contentWidth + slotVerticalBar.width > width)
+
             objectName: "slotTableView"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             contentWidth: slotTable.width
             contentHeight: slotTable.height
+            rightMargin: needsVertical ? slotVerticalBar.width : 0
+            bottomMargin: needsHorizontal ? slotHorizontalBar.height : 0
             boundsBehavior: Flickable.StopAtBounds
 
             Column {
                 id: slotTable
 
                 // Column widths in body-text units: slot, start hour, end hour, share, vehicles, Saturday, Sunday.
-                readonly property var widths: [3.5, 7, 4.5, 7, 5.5, 6, 6.5]
+                readonly property var widths: [3.5, 6.5, 4.5, 6.5, 5.5, 6, 6]
 
                 function w(i) {
                     return widths[i] * styleGraphique.intBodyTxtSize;
@@ -435,17 +445,21 @@ Item {
             }
 
             ScrollBar.horizontal: ScrollBar {
+                id: slotHorizontalBar
+
                 objectName: "slotHorizontalBar"
                 // Always drawn while there is more to see, rather than only while scrolling.
                 policy: ScrollBar.AlwaysOn
-                visible: size < 1
+                visible: slotView.needsHorizontal
             }
 
             ScrollBar.vertical: ScrollBar {
+                id: slotVerticalBar
+
                 objectName: "slotVerticalBar"
                 // Always drawn while there is more to see, rather than only while scrolling.
                 policy: ScrollBar.AlwaysOn
-                visible: size < 1
+                visible: slotView.needsVertical
             }
 
         }
@@ -473,7 +487,7 @@ Item {
             ctx.strokeRect(m, m, w, h);
             ctx.font = Math.round(styleGraphique.intBodyTxtSize * 0.8) + "px sans-serif";
             for (var x = 0; x <= 24; x += 6) ctx.fillText(x + " h", m + w * x / 24 - 6, m + h + 0.8 * m)
-            ctx.fillText(Math.round(yMax) + " PL", m + 2, m - 2);
+            ctx.fillText(qsTr("%1 PL").arg(Math.round(yMax)), m + 2, m - 2);
             ctx.strokeStyle = myColor.colAccent;
             ctx.lineWidth = 4;
             ctx.beginPath();
@@ -490,6 +504,15 @@ Item {
             ctx.stroke();
         }
 
+        // Its unit is written in the interface's language.
+        Connections {
+            function onLanguageChanged() {
+                chart.requestPaint();
+            }
+
+            target: traducteur
+        }
+
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
@@ -497,7 +520,7 @@ Item {
                 var m = 4 * styleGraphique.k;
                 var hour = 24 * (mouse.x - m) / (chart.width - 2 * m);
                 var pl = Math.max(thMax, 10) * (chart.height - m - mouse.y) / (chart.height - 2 * m);
-                pointer.text = " x = " + hour.toFixed(1) + " h \n y = " + Math.round(pl) + " PL";
+                pointer.text = " x = " + hour.toFixed(1) + " h \n y = " + qsTr("%1 PL").arg(Math.round(pl));
                 pointer.x = mouse.x + 8;
                 pointer.y = mouse.y + 8;
             }
@@ -507,6 +530,7 @@ Item {
         Label {
             id: pointer
 
+            objectName: "trafficPointer"
             font.pixelSize: styleGraphique.intBodyTxtSize * 0.8
         }
 

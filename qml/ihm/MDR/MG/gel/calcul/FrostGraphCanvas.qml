@@ -18,7 +18,9 @@ Canvas {
     property string axeYName: ""
     property int nbGradMax: 20
     property real curveWidth: 2
-    property real police: Math.max(height / 40, 7)
+    // Titles at this size, value labels a little smaller: never below the page's body text, however short the graph.
+    property real police: Math.max(height / 40, 1.1 * styleGraphique.intBodyTxtSize)
+    readonly property int labelPixelSize: Math.round(police * 0.8)
     readonly property real marginL: 6.5 * police
     readonly property real marginR: 2 * police
     readonly property real marginT: (inverseAxeY ? 4.5 : 2) * police
@@ -62,7 +64,7 @@ Canvas {
         ctx.rotate(-Math.PI / 2);
         ctx.fillText(axeYName, 0, 0);
         ctx.restore();
-        ctx.font = Math.round(police * 0.8) + "px sans-serif";
+        ctx.font = labelPixelSize + "px sans-serif";
         ctx.lineWidth = 0.2;
         var sx = plot.deltaMinX;
         for (var x = plot.firstTick(plot.xo, sx); x <= plot.xo + plot.dx + 1e-12; x += sx) {

@@ -175,7 +175,7 @@ Item {
                     objectName: "result" + modelData.name
                     visible: modelData.name === "Qm" || root.code !== 2
                     textFormat: Text.RichText
-                    text: modelData.name + " = " + modelData.value + "  [°C.j]<sup>1/2</sup>"
+                    text: modelData.name + " = " + modelData.value + "  " + qsTr("[°C.j]<sup>1/2</sup>") + traducteur.emptyString
                     font.pixelSize: styleGraphique.textSize
                 }
 

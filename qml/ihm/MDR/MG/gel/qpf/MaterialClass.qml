@@ -205,7 +205,7 @@ ColumnLayout {
         Layout.fillWidth: true
         readOnly: !root.other
         label: root.name === "SGn" ? "An = " : "Ap = "
-        unit: "(°C.j)<sup>1/2</sup>.m<sup>-1</sup> "
+        unit: qsTr("(°C.j)<sup>1/2</sup>.m<sup>-1</sup> ") + traducteur.emptyString
         low: 1
         high: 50
         tip: qsTr("coefficient dépendant de la nature du matériau non gélif ∈[1 ; 50]") + traducteur.emptyString

@@ -33,6 +33,7 @@ Item {
 
     function chooseFile(title, existing, onChosen) {
         var d = chooserTemplate.createObject(root, {
+            "objectName": "frostStructureFileChooser",
             "title": title,
             "selectExisting": existing,
             "nameFilters": root.fileFilters
@@ -46,6 +47,7 @@ Item {
     // Save in the current form, and a copy in the older one when asked; then go on with a load that asked for it.
     function saveProcedure(thenLoad) {
         var q = questionTemplate.createObject(root, {
+            "objectName": "saveCopyQuestion",
             "title": qsTr("Enregistrement d'une copie ?") + traducteur.emptyString,
             "message": qsTr("Voulez-vous sauvegarder une copie de la structure au format Vorel 1.5") + traducteur.emptyString
         });
@@ -58,20 +60,31 @@ Item {
         q.open();
     }
 
+    // A save that failed says why, and a load that asked for it does not go on: the structure shown stays.
     function saveInForm(withCopy, thenLoad) {
         chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)") + traducteur.emptyString, false, function(address) {
             // Saved only when the file was written whole.
             booEtatSauvegardeStructureG = frostProject.saveStructureInFile(0, titreStructureG, address, 0, 0, 2);
+            if (!booEtatSauvegardeStructureG) {
+                reportSaveFailure(qsTr("La structure n'a pas pu être enregistrée dans ce fichier."));
+                return ;
+            }
             if (withCopy)
                 chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel1.5)") + traducteur.emptyString, false, function(copy) {
-                frostProject.saveStructureInFile(0, titreStructureG, copy, 0, 0, 1);
-                if (thenLoad)
+                if (!frostProject.saveStructureInFile(0, titreStructureG, copy, 0, 0, 1))
+                    reportSaveFailure(qsTr("La copie de la structure n'a pas pu être enregistrée dans ce fichier."));
+                else if (thenLoad)
                     openLoadDialog();
-
             });
             else if (thenLoad)
                 openLoadDialog();
         });
+    }
+
+    function reportSaveFailure(what) {
+        loadReport.title = qsTr("Erreur") + traducteur.emptyString;
+        loadReport.text = what + "\n" + mySession.lastWriteFailure() + traducteur.emptyString;
+        loadReport.open();
     }
 
     function askLoad() {
@@ -201,6 +214,7 @@ Item {
 
     }
 
+    // What a structure file's reading had to say, or why a save failed.
     Dialog {
         id: loadReport
 
@@ -280,7 +294,8 @@ Item {
                         case "btnHistoryG":
                             if (root.frostProject.saveStructureInHistoricalFile(0, titreStructureG, "", 2))
                                 mySession.separateurDansLHistorique();
-
+                            else
+                                root.reportSaveFailure(qsTr("La structure n'a pas pu être ajoutée à l'historique."));
                             break;
                         default:
                             root.openFrostMaterials();

@@ -12,15 +12,89 @@ Item {
     property int errorRow: -1
     property string errorField: ""
     // The columns share the room the page has, in proportion to what they show (a number, a library name, a material
-    // name, the base-course mark), down to a least width below which the table scrolls.
+    // name, the base-course mark), between a least and a largest width. A column is never narrower than the longest
+    // word of its header: where the page is too narrow for the headers at the body size, all of them shrink by the
+    // same step, down to a floor, so that the header row reads as one size; below that the table scrolls.
     readonly property var columnWeights: [0.85, 0.85, 0.75, 2, 1.6, 0.9, 0.9, 0.6]
+    readonly property var headerTexts: [QT_TR_NOOP("Epaisseur"), QT_TR_NOOP("Module"), QT_TR_NOOP("Nu"), QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Matériau"), QT_TR_NOOP("Température"), QT_TR_NOOP("Fréquence"), QT_TR_NOOP("Assise")]
+    readonly property var headerUnits: [" (m)", " (MPa)", " (-)", "", "", "", "", ""]
+    readonly property var headers: headerTexts.map(function(t, i) {
+        return qsTr(t) + headerUnits[i] + traducteur.emptyString;
+    })
     readonly property real buttonsWidth: 2 * styleGraphique.intStrucTableBtnSize
-    readonly property real fittingCell: (area.width - buttonsWidth - 12 - 2 * styleGraphique.k) / 8.45
+    readonly property real tableRoom: area.width - buttonsWidth - 12 - 2 * styleGraphique.k
+    readonly property real fittingCell: tableRoom / 8.45
     // The page's first layout passes through sizes it does not keep: the scroll bars follow the sizes once settled.
     property bool settled: false
     readonly property real leastCell: styleGraphique.intTableCelLrg * 0.45
-    readonly property real cell: Math.max(leastCell, Math.min(styleGraphique.intTableCelLrg * 0.8, fittingCell))
+    readonly property real largestCell: styleGraphique.intTableCelLrg * 0.8
+    readonly property real cell: Math.max(leastCell, Math.min(largestCell, fittingCell))
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
+    // The longest word of each header at the body size, in the headers' bold font.
+    readonly property var headerWords: widestWords(headers, headerMetrics.font)
+    readonly property real leastHeaderScale: 0.8
+    // The library column shows the longest library name whole, with the list's arrow.
+    readonly property real libraryWidth: widestText(structModelM.matBibs.map(function(b) {
+        return b.name;
+    }), bodyMetrics.font) + 2.5 * styleGraphique.k + 0.9 * styleGraphique.intBodyTxtSize
+    // In whole pixels, as fonts are drawn.
+    readonly property int headerPixelSize: {
+        var body = Math.round(styleGraphique.intBodyTxtSize);
+        for (var px = body; px > leastHeaderScale * body; --px) {
+            if (leastTableWidth(px / body) <= tableRoom)
+                return px;
+
+        }
+        return Math.ceil(leastHeaderScale * body);
+    }
+    readonly property real headerScale: headerPixelSize / Math.round(styleGraphique.intBodyTxtSize)
+    readonly property var columnWidths: {
+        var least = [];
+        var largest = [];
+        var leastSum = 0;
+        var largestSum = 0;
+        for (var i = 0; i < columnWeights.length; ++i) {
+            least.push(leastColumnWidth(i, headerScale));
+            largest.push(Math.max(least[i], columnWeights[i] * largestCell));
+            leastSum += least[i];
+            largestSum += largest[i];
+        }
+        // Between the least and the largest widths, each column takes its share of the room in proportion to what
+        // it can still grow.
+        var f = largestSum > leastSum ? Math.max(0, Math.min(1, (tableRoom - leastSum) / (largestSum - leastSum))) : 0;
+        return least.map(function(w, j) {
+            return w + f * (largest[j] - w);
+        });
+    }
+    readonly property bool tableScrolls: leastTableWidth(headerScale) > tableRoom + 0.5
+
+    // The width of the longest word of each text in the headers' font (given, so that a binding follows it).
+    function widestWords(texts, font) {
+        return texts.map(function(t) {
+            var words = t.split(" ");
+            var widest = 0;
+            for (var i = 0; i < words.length; ++i) widest = Math.max(widest, headerMetrics.advanceWidth(words[i]))
+            return Math.ceil(widest);
+        });
+    }
+
+    // The width of the longest of the texts in the body font (given, so that a binding follows it).
+    function widestText(texts, font) {
+        var widest = 0;
+        for (var i = 0; i < texts.length; ++i) widest = Math.max(widest, bodyMetrics.advanceWidth(texts[i]))
+        return Math.ceil(widest);
+    }
+
+    // A column's least width with the headers drawn at `scale` times the body size.
+    function leastColumnWidth(i, scale) {
+        return Math.max(scale * headerWords[i] + 0.5 * styleGraphique.k, i === 3 ? libraryWidth : columnWeights[i] * leastCell);
+    }
+
+    function leastTableWidth(scale) {
+        var sum = 0;
+        for (var i = 0; i < columnWeights.length; ++i) sum += leastColumnWidth(i, scale)
+        return sum;
+    }
 
     function report(row, field, refusal) {
         message = refusal;
@@ -176,6 +250,34 @@ Item {
     }
 
     objectName: "structurePageRoot"
+
+    // The headers' font at the body size and the body font, in which their texts are measured.
+    Label {
+        id: headerSample
+
+        visible: false
+        font.bold: true
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+    FontMetrics {
+        id: headerMetrics
+
+        font: headerSample.font
+    }
+
+    Label {
+        id: bodySample
+
+        visible: false
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+    FontMetrics {
+        id: bodyMetrics
+
+        font: bodySample.font
+    }
 
     // A refusal speaks of the value typed while the cell shows the one in use: once the structure changes (a value
     // taken, a layer added or removed, another structure shown), the frame and the message would point at a valid
@@ -427,22 +529,20 @@ Item {
                 }
 
                 Repeater {
-                    model: [QT_TR_NOOP("Epaisseur"), QT_TR_NOOP("Module"), QT_TR_NOOP("Nu"), QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Matériau"), QT_TR_NOOP("Température"), QT_TR_NOOP("Fréquence"), QT_TR_NOOP("Assise")]
+                    model: root.headers
 
-                    // A header longer than its column goes onto two lines, then shrinks a little, never cut.
+                    // A header longer than its column goes onto two lines; its longest word fits the column.
                     Label {
                         objectName: "structHeader" + index
-                        width: root.columnWeights[index] * root.cell
+                        width: root.columnWidths[index]
                         height: 1.5 * root.rowH
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        text: qsTr(modelData) + [" (m)", " (MPa)", " (-)", "", "", "", "", ""][index] + traducteur.emptyString
+                        text: modelData
                         color: myColor.colForeground
                         font.bold: true
                         wrapMode: Text.WordWrap
-                        fontSizeMode: Text.Fit
-                        minimumPixelSize: 0.7 * styleGraphique.intBodyTxtSize
-                        font.pixelSize: styleGraphique.intBodyTxtSize
+                        font.pixelSize: root.headerPixelSize
                     }
 
                 }
@@ -486,7 +586,7 @@ Item {
 
                         CellField {
                             objectName: "thickness" + row
-                            width: root.columnWeights[0] * root.cell
+                            width: root.columnWidths[0]
                             height: root.rowH
                             enabled: !last
                             refused: root.errorRow === row && root.errorField === "thickness"
@@ -496,7 +596,7 @@ Item {
 
                         CellField {
                             objectName: "modulus" + row
-                            width: root.columnWeights[1] * root.cell
+                            width: root.columnWidths[1]
                             height: root.rowH
                             enabled: model.moduleEditable
                             refused: root.errorRow === row && root.errorField === "modulus"
@@ -506,7 +606,7 @@ Item {
 
                         CellField {
                             objectName: "nu" + row
-                            width: root.columnWeights[2] * root.cell
+                            width: root.columnWidths[2]
                             height: root.rowH
                             enabled: model.nuEditable
                             refused: root.errorRow === row && root.errorField === "nu"
@@ -517,7 +617,7 @@ Item {
                         CellCombo {
                             objectName: "library" + row
                             // Wide enough for the library names ("NFP98-086 2019").
-                            width: root.columnWeights[3] * root.cell
+                            width: root.columnWidths[3]
                             height: root.rowH
                             model: structModelM.matBibs
                             textRole: "name"
@@ -527,7 +627,7 @@ Item {
                         }
 
                         Item {
-                            width: root.columnWeights[4] * root.cell
+                            width: root.columnWidths[4]
                             height: root.rowH
 
                             CellCombo {
@@ -556,7 +656,7 @@ Item {
 
                         CellField {
                             objectName: "temperature" + row
-                            width: root.columnWeights[5] * root.cell
+                            width: root.columnWidths[5]
                             height: root.rowH
                             visible: model.thermal
                             refused: root.errorRow === row && root.errorField === "temperature"
@@ -565,14 +665,14 @@ Item {
                         }
 
                         Item {
-                            width: root.columnWeights[5] * root.cell
+                            width: root.columnWidths[5]
                             height: root.rowH
                             visible: !model.thermal
                         }
 
                         CellField {
                             objectName: "frequency" + row
-                            width: root.columnWeights[6] * root.cell
+                            width: root.columnWidths[6]
                             height: root.rowH
                             visible: model.thermal
                             refused: root.errorRow === row && root.errorField === "frequency"
@@ -581,14 +681,14 @@ Item {
                         }
 
                         Item {
-                            width: root.columnWeights[6] * root.cell
+                            width: root.columnWidths[6]
                             height: root.rowH
                             visible: !model.thermal
                         }
 
                         Rectangle {
                             objectName: "assise" + row
-                            width: root.columnWeights[7] * root.cell
+                            width: root.columnWidths[7]
                             height: root.rowH
                             color: model.assise !== 0 ? myColor.colAccent : "transparent"
                             border.color: myColor.colForeground
@@ -607,8 +707,8 @@ Item {
                     Button {
                         objectName: "interface" + row
                         visible: !last
-                        x: root.buttonsWidth + root.columnWeights[0] * root.cell
-                        width: (root.columnWeights[1] + root.columnWeights[2]) * root.cell
+                        x: root.buttonsWidth + root.columnWidths[0]
+                        width: root.columnWidths[1] + root.columnWidths[2]
                         height: visible ? 0.7 * root.rowH : 0
                         // A low button: no insets or padding, so that its text stays inside it.
                         topInset: 0
@@ -643,7 +743,7 @@ Item {
 
         ScrollBar.horizontal: ScrollBar {
             // Judged on the columns' least width rather than on the content's, which lags the page's while it resizes.
-            policy: root.settled && root.fittingCell < root.leastCell ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            policy: root.settled && root.tableScrolls ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }
