@@ -336,7 +336,7 @@ TestCase {
     // At the window's smallest size both lists hold more rows than they show: each says so with its scroll bar, drawn
     // and not only while it moves, and the wheel brings its last row into sight with its text clear of the bar.
     function test_listsShowTheyHoldMore() {
-        openRoadWindow();
+        h.openRoadWindow();
         var win = openCatalogue();
         win.width = win.minimumWidth;
         win.height = win.minimumHeight;

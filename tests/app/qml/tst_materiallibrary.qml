@@ -177,7 +177,7 @@ TestCase {
             return down ? view.contentY >= view.contentHeight + view.bottomMargin - view.height - 1 : view.contentX >= view.contentWidth + view.rightMargin - view.width - 1;
         }
 
-        openRoadWindow();
+        h.openRoadWindow();
         var win = openLibrary();
         var view = findChild(win, "tableArea");
         var vertical = findChild(win, "tableVerticalBar");
@@ -223,7 +223,7 @@ TestCase {
     }
 
     function test_temperatureAndFrequencyInSight(data) {
-        openRoadWindow();
+        h.openRoadWindow();
         traducteur.selectLanguage(data.language);
         // The language goes back to French whatever the outcome.
         var failure = null;

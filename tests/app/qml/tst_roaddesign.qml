@@ -1028,7 +1028,7 @@ TestCase {
     }
 
     function test_structureHeadersOfOneSize(data) {
-        openRoadWindow();
+        h.openRoadWindow();
         h.resize(data.width, data.height);
         traducteur.selectLanguage(data.language);
         // The language goes back to French whatever the outcome.

@@ -129,9 +129,9 @@ TestCase {
         h.open(true);
         waitForRendering(h.win.contentItem);
         input.click(field("tileRoad"));
-        waitForPage("roadStarter");
+        h.waitForPage("roadStarter");
         input.click(field("btnTEq"));
-        waitForPage("teqWin");
+        h.waitForPage("teqWin");
         waitForRendering(h.page(), 2000);
         var project = session().getProjetTEq();
         input.typeInto(field("a0"), "123");
@@ -145,7 +145,7 @@ TestCase {
         verify(chooser !== null, "the save asks for its file");
         verify(testHelper.limitFileSize(64), "the file-size limit can be set");
         // The answer of the file dialog.
-        chooser.chosen(fileUrl("teq-sans-place.txt"));
+        chooser.chosen(h.fileUrl("teq-sans-place.txt"));
         testHelper.liftFileSizeLimit();
         chooser.destroy();
         var box = field("loadMessages");
@@ -181,7 +181,7 @@ TestCase {
         verify(chooser !== null, "the save asks for its file");
         verify(testHelper.limitFileSize(64), "the file-size limit can be set");
         // The answer of the file dialog.
-        chooser.chosen(fileUrl("gel-sans-place.dag"));
+        chooser.chosen(h.fileUrl("gel-sans-place.dag"));
         testHelper.liftFileSizeLimit();
         chooser.destroy();
         var box = field("loadReport");
