@@ -10,6 +10,22 @@
 
 #include <QtTest>
 
+// A road project on the built-in library, its structure page showing a new structure.
+struct NewStructure
+{
+    NewStructure()
+    {
+        project.setMaterialDB(&db);
+        project.addNewStructure();
+        model.setMaterialDB(&db);
+        model.setProject(&project);
+        model.newStructure();
+    }
+    MaterialDB db;
+    StdRoadProject project;
+    RoadStructureModel model;
+};
+
 class TestRoadStructureModel : public QObject
 {
     Q_OBJECT
@@ -30,14 +46,8 @@ void TestRoadStructureModel::materialGivesTheLibraryValues()
 {
     QFETCH(int, which);
     const librarymaterialcheck::Case c = librarymaterialcheck::cases().at(which);
-    MaterialDB db;
-    StdRoadProject project;
-    project.setMaterialDB(&db);
-    project.addNewStructure();
-    RoadStructureModel model;
-    model.setMaterialDB(&db);
-    model.setProject(&project);
-    model.newStructure();
+    NewStructure fixture;
+    RoadStructureModel &model = fixture.model;
     QVERIFY(model.rowCount() >= 2);
 
     // The library and the material as the page picks them: the library's entry, then the material's place in its list.
@@ -52,7 +62,7 @@ void TestRoadStructureModel::materialGivesTheLibraryValues()
     QVERIFY(pos >= 0);
     model.setMaterial(1, pos);
     const Layer *layer = model.layerAt(1);
-    QVERIFY(librarymaterialcheck::holds(layer, db.getMat(c.type, LibraryIndex::Nfp2019, 1, c.index), c));
+    QVERIFY(librarymaterialcheck::holds(layer, fixture.db.getMat(c.type, LibraryIndex::Nfp2019, 1, c.index), c));
 }
 
 void TestRoadStructureModel::valuesTheFilesCannotHoldRefused_data()
@@ -74,14 +84,8 @@ void TestRoadStructureModel::valuesTheFilesCannotHoldRefused()
     QFETCH(bool, thickness);
     QFETCH(QString, typed);
     QFETCH(bool, taken);
-    MaterialDB db;
-    StdRoadProject project;
-    project.setMaterialDB(&db);
-    project.addNewStructure();
-    RoadStructureModel model;
-    model.setMaterialDB(&db);
-    model.setProject(&project);
-    model.newStructure();
+    NewStructure fixture;
+    RoadStructureModel &model = fixture.model;
     model.setLibrary(1, 0);
     const Layer *layer = model.layerAt(1);
     const double before = thickness ? layer->getEpaisseur() : layer->getModule();
