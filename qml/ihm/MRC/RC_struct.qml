@@ -54,6 +54,12 @@ Item {
     Flickable {
         id: table
 
+        // The scroll bars are drawn over the table: each keeps a strip of its own beside it, so that the bedrock row
+        // and the last column never stay under a bar. A bar is needed where the table is larger than the view, or
+        // where the other bar's strip makes it so.
+        readonly property bool needsVertical: contentHeight > height || (contentWidth > width && contentHeight + horizontalBar.height > height)
+        readonly property bool needsHorizontal: contentWidth > width || (contentHeight > height && contentWidth + verticalBar.width > width)
+
         objectName: "structureTable"
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -62,6 +68,8 @@ Item {
         anchors.margins: 2 * styleGraphique.k
         contentHeight: content.height
         contentWidth: content.width
+        rightMargin: needsVertical ? verticalBar.width : 0
+        bottomMargin: needsHorizontal ? horizontalBar.height : 0
         clip: true
 
         Column {
@@ -323,11 +331,19 @@ Item {
 
         // A table longer or wider than the page shows its scroll bars at all times.
         ScrollBar.vertical: ScrollBar {
-            policy: table.contentHeight > table.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            id: verticalBar
+
+            objectName: "structureVerticalBar"
+            policy: ScrollBar.AlwaysOn
+            visible: table.needsVertical
         }
 
         ScrollBar.horizontal: ScrollBar {
-            policy: table.contentWidth > table.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            id: horizontalBar
+
+            objectName: "structureHorizontalBar"
+            policy: ScrollBar.AlwaysOn
+            visible: table.needsHorizontal
         }
 
     }
