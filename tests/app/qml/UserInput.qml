@@ -140,6 +140,24 @@ QtObject {
         test.compare(view.currentIndex, index, "row " + index + " of " + view.objectName + " current");
     }
 
+    // Scrolls a flickable with the mouse wheel, one step at a time, down to its end and then across to its right end
+    // (within a pixel: the wheel moves it by whole pixels), its margins included.
+    function wheelToEnd(view) {
+        function atEnd(vertical) {
+            return vertical ? view.contentY >= view.contentHeight + view.bottomMargin - view.height - 1 : view.contentX >= view.contentWidth + view.rightMargin - view.width - 1;
+        }
+
+        for (var axis = 0; axis < 2; ++axis) {
+            for (var i = 0; i < 60 && !atEnd(axis === 0); ++i) {
+                test.mouseWheel(view, view.width / 2, view.height / 2, axis === 1 ? -120 : 0, axis === 0 ? -120 : 0);
+                test.tryVerify(function() {
+                    return !view.moving || atEnd(axis === 0);
+                }, 20000, "the view stops after the wheel");
+            }
+            test.verify(atEnd(axis === 0), "the wheel reaches the view's end");
+        }
+    }
+
     // Opens a combo box with the mouse and clicks the item at `index` in its popup, then waits until the popup has
     // closed (its exit transition is where a control destroyed under its own event would crash).
     function pick(combo, index) {

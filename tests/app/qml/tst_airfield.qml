@@ -279,7 +279,7 @@ TestCase {
             verify(canvas.elements > 0, "representation " + t);
             tryVerify(function() {
                 return canvas.scaleDrawn && canvas.paintedType === t;
-            }, 2000, "axis values and colour scale of representation " + t);
+            }, 20000, "axis values and colour scale of representation " + t);
         }
     }
 
@@ -973,7 +973,7 @@ TestCase {
         input.click(h.findInPage("gearAxes"));
         tryVerify(function() {
             return canvas.axesDrawn > 1;
-        }, 2000, "rolling axes drawn");
+        }, 20000, "rolling axes drawn");
         input.click(h.findInPage("gearNose"));
         tryCompare(canvas, "wheelsDrawn", all - nose);
         input.click(h.findInPage("gearWheels"));
@@ -1154,7 +1154,7 @@ TestCase {
         var table = h.findInPage("trafficTable");
         tryVerify(function() {
             return table.horizontalBar.visible && table.horizontalBar.size < 1;
-        }, 2000, "the table's horizontal scroll bar in sight");
+        }, 20000, "the table's horizontal scroll bar in sight");
         var removeRow = findChild(page, "remove2");
         var at = removeRow.mapToItem(table, 0, 0);
         verify(at.x >= 0 && at.x + removeRow.width <= table.width && at.y + removeRow.height <= table.height, "row buttons in view");

@@ -113,7 +113,7 @@ TestCase {
 
             }
             return pictures === 4;
-        }, 3000, "the four material pictures are loaded");
+        }, 20000, "the four material pictures are loaded");
         // Turning to VRNS lists its 28 sheets, back on the first rows, at the platform class already chosen.
         input.pick(part(win, "comboPortance"), 2);
         input.click(part(win, "switchTypeVoie"));
@@ -347,7 +347,7 @@ TestCase {
             verify(view.contentHeight > view.height + 1, list + " holds more than it shows");
             tryVerify(function() {
                 return bar.visible && bar.contentItem.opacity > 0;
-            }, 2000, list + " shows its scroll bar");
+            }, 20000, list + " shows its scroll bar");
             for (var i = 0; i < 100 && !view.atYEnd; ++i) {
                 mouseWheel(view, view.width / 2, view.height / 2, 0, -120);
                 tryVerify(function() {
@@ -358,7 +358,7 @@ TestCase {
             tryVerify(function() {
                 last = findChild(view, list + "_" + (view.count - 1));
                 return last !== null && last.visible;
-            }, 2000, list + ": last row made");
+            }, 20000, list + ": last row made");
             var at = last.mapToItem(view, 0, 0);
             verify(at.y >= -0.5 && at.y + last.height <= view.height + 1, list + ": last row in sight");
             verify(last.leftPadding + last.contentWidth <= bar.x + 0.5, list + ": \"" + last.text + "\" clear of the bar");

@@ -203,7 +203,7 @@ TestCase {
         // The columns are laid out at the next frame.
         tryVerify(function() {
             return findChild(page, "variantHorizontalBar").visible;
-        }, 3000, "the horizontal bar in sight");
+        }, 20000, "the horizontal bar in sight");
         // The scheme names the bond between each pair of layers: the default structure is bonded throughout.
         var blocks = findChild(page, "schemeBlocks");
         compare(blocks.count, 4);

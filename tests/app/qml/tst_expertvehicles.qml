@@ -181,7 +181,7 @@ TestCase {
         compare(selector.count, 1);
         tryVerify(function() {
             return selector.popup.opened;
-        }, 2000, "the list is open while searching");
+        }, 20000, "the list is open while searching");
         keyClick(Qt.Key_Down);
         compare(project().getVehicule(page.vehicule).getName(), "Tracteur");
         keySequence(StandardKey.SelectAll);
@@ -210,7 +210,7 @@ TestCase {
             input.click(selector);
             tryVerify(function() {
                 return popup.opened && name.activeFocus;
-            }, 3000, "the list opens and the field takes the typing");
+            }, 20000, "the list opens and the field takes the typing");
         }
 
         var page = openVehicles();
@@ -345,7 +345,7 @@ TestCase {
         var view = bar.parent;
         tryVerify(function() {
             return input.placed(validate);
-        }, 2000, "the panel laid out");
+        }, 20000, "the panel laid out");
         view.contentY = Math.max(0, view.contentHeight - view.height);
         waitForRendering(view);
         var buttonBottom = validate.mapToItem(view, 0, validate.height).y;

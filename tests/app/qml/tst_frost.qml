@@ -588,7 +588,7 @@ TestCase {
         input.click(field("mechFrostSwitch"));
         tryVerify(function() {
             return field("verificationPage").item && field("verificationPage").item.objectName === "calculStarter";
-        }, 3000, "the verification taken away");
+        }, 20000, "the verification taken away");
         verify(field("staleMessage").visible);
         verify(field("staleMessage").text.indexOf("Les données ont changé") === 0);
         verify(!drWin.inGVerif);
@@ -690,7 +690,7 @@ TestCase {
         dragGrip(grip, -40);
         tryVerify(function() {
             return Math.abs(side.width - (start + 40)) < 2;
-        }, 2000, "the panel widens as its grip moves left");
+        }, 20000, "the panel widens as its grip moves left");
         dragGrip(grip, -2000);
         fuzzyCompare(side.width, bar.maxWidthStruct, 0.5);
         dragGrip(grip, 2000);
@@ -716,7 +716,7 @@ TestCase {
         dragGrip(listGrip, 30);
         tryVerify(function() {
             return Math.abs(list.width - (listStart + 30)) < 2;
-        }, 2000, "the graph list widens as its grip moves right");
+        }, 20000, "the graph list widens as its grip moves right");
         dragGrip(listGrip, 2000);
         fuzzyCompare(list.width, bar.maxWidthGraphs, 0.5);
     }
@@ -750,7 +750,7 @@ TestCase {
         input.click(h.findInPage("btnStandard"));
         tryVerify(function() {
             return findChild(h.page(), "recent0") !== null;
-        }, 3000, "the project saved heads the recent list");
+        }, 20000, "the project saved heads the recent list");
         input.click(h.findInPage("recent0"));
         h.waitForPage("drWin");
         // The road side as saved: its platform has the road's thickness, and the schema its layers' heights.

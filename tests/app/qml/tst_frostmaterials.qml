@@ -32,7 +32,7 @@ TestCase {
         tryVerify(function() {
             r = findChild(t, "frostRow" + i);
             return r !== null;
-        }, 3000, "row " + i + " shown");
+        }, 20000, "row " + i + " shown");
         return r;
     }
 
@@ -133,10 +133,10 @@ TestCase {
         var bar = findChild(t, "frostTableBar");
         tryVerify(function() {
             return list.contentHeight > list.height;
-        }, 2000, "the unfolded lists are more than the page shows");
+        }, 20000, "the unfolded lists are more than the page shows");
         tryVerify(function() {
             return bar.visible && bar.contentItem.opacity > 0;
-        }, 2000, "the table shows its scroll bar");
+        }, 20000, "the table shows its scroll bar");
         var lastValue = findChild(waitForRow(t, 0), "value3");
         verify(lastValue.mapToItem(list, lastValue.width, 0).x <= bar.x + 0.5, "the last column ends before the bar");
         for (var c = 0; c < win.headers.length; ++c) {

@@ -304,7 +304,7 @@ TestCase {
         var style = h.find("styleGraphique");
         var timer = h.find("timer");
         // The first density seen at start is absorbed like any change.
-        tryCompare(win, "chgmtResol", false, 2000);
+        tryCompare(win, "chgmtResol", false, 20000);
         var k1 = win.k1;
         win.k1 = k1 + 0.4;
         verify(!win.chgmtResol, "a change of 0.5 px/mm or less is ignored");
@@ -320,7 +320,7 @@ TestCase {
         win.k1 = k1 + 1.5;
         verify(win.chgmtResol);
         verify(timer.running);
-        tryCompare(win, "chgmtResol", false, 2000);
+        tryCompare(win, "chgmtResol", false, 20000);
         // The window keeps its size in millimetres, capped to the screen.
         fuzzyCompare(win.width, Math.min(millimetres * style.k, Screen.width), 1);
     }

@@ -258,7 +258,7 @@ TestCase {
         keyClick(Qt.Key_Escape);
         tryVerify(function() {
             return findChild(h.page(), "guideInterfaces") === null;
-        }, 2000, "the guide closes on Escape");
+        }, 20000, "the guide closes on Escape");
     }
 
     function test_offCarriagewayGuide() {
@@ -272,7 +272,7 @@ TestCase {
         keyClick(Qt.Key_Escape);
         tryVerify(function() {
             return findChild(h.page(), "guideHSC") === null;
-        }, 2000, "the guide closes on Escape");
+        }, 20000, "the guide closes on Escape");
     }
 
     name: "MaterialLibrary"

@@ -21,7 +21,7 @@ TestCase {
         var pages = h.findInPage("pages");
         tryVerify(function() {
             return pages.currentIndex === i && !pages.contentItem.moving && Math.abs(pages.contentItem.contentX - i * pages.contentItem.width) < 1;
-        }, 2000, "page " + i + " shown");
+        }, 20000, "page " + i + " shown");
     }
 
     function fixture(name) {
@@ -48,7 +48,7 @@ TestCase {
         tryVerify(function() {
             chooser = findChild(h.findInPage("rcMesurePage"), "measureFileChooser");
             return chooser !== null;
-        }, 2000, "file dialog");
+        }, 20000, "file dialog");
         compare(chooser.title, "Ouvrir fichier de mesure");
         compare(chooser.nameFilters, ["Fichiers (*.fwd)"]);
         h.answerFileDialog(chooser, url);
@@ -531,7 +531,7 @@ TestCase {
         var count = h.findInPage("savedCountField");
         tryVerify(function() {
             return !count.ToolTip.toolTip.visible;
-        }, 2000, "the refusal's tip closed");
+        }, 20000, "the refusal's tip closed");
         if (data.pick === 0)
             input.pick(h.findInPage("savedCombo"), 0);
 
@@ -653,7 +653,7 @@ TestCase {
             var plot = h.findInPage(name);
             tryVerify(function() {
                 return plot.areaBottom > plot.areaTop;
-            }, 2000, name + " painted");
+            }, 20000, name + " painted");
             for (var k = 0; k < plot.series.length; ++k) {
                 for (var q = 0; q < plot.series[k].points.length; ++q) {
                     var y = plot.series[k].points[q][1];

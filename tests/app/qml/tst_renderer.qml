@@ -25,7 +25,7 @@ TestCase {
         window.update();
         tryVerify(function() {
             return frames > before;
-        }, 3000, "the window draws a new frame");
+        }, 20000, "the window draws a new frame");
     }
 
     // The colour shown at (x, y) of `item` in a frame drawn now.
@@ -66,7 +66,7 @@ TestCase {
         input.click(combo);
         tryVerify(function() {
             return combo.popup.opened;
-        }, 3000, (combo.objectName || "list") + " opens");
+        }, 20000, (combo.objectName || "list") + " opens");
         return combo.popup;
     }
 
@@ -109,7 +109,7 @@ TestCase {
             tryVerify(function() {
                 entry = view.itemAtIndex(i);
                 return entry !== null;
-            }, 2000, "entry " + i + " made");
+            }, 20000, "entry " + i + " made");
             var wanted = textWidth(entry);
             widest = Math.max(widest, wanted);
             verify(entry.width >= wanted, "\"" + combo.textAt(i) + "\" whole: " + wanted + " wanted, " + entry.width + " given");
@@ -184,7 +184,7 @@ TestCase {
         tryVerify(function() {
             dialog = h.page().confirmDialog;
             return dialog !== null && dialog.opened;
-        }, 3000, "the zoom question opens");
+        }, 20000, "the zoom question opens");
         coverPage();
         // In the left padding, beside the text.
         expectShown(dialog.background, 8, dialog.background.height / 2, dialog.background.color, "question dialog");

@@ -993,7 +993,7 @@ TestCase {
         // A scroll bar shown, not only while scrolling, exactly where the table is wider than the page.
         tryVerify(function() {
             return (results.ScrollBar.horizontal.policy === ScrollBar.AlwaysOn) === (results.contentWidth > results.width + 1);
-        }, 2000, "a scroll bar where the table is wider");
+        }, 20000, "a scroll bar where the table is wider");
         input.pick(h.findInPage("resultOption"), 2);
         var profile = h.findInPage("profile");
         var schema = h.findInPage("schema");

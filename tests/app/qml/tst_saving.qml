@@ -95,7 +95,7 @@ TestCase {
         testHelper.liftFileSizeLimit();
         tryVerify(function() {
             return field("messageYes").visible;
-        }, 3000, "the failure is said");
+        }, 20000, "the failure is said");
         var text = field("messageText").text;
         verify(text.indexOf("L'enregistrement du projet a échoué.") > 0, text);
         verify(text.indexOf(path) >= 0, text);

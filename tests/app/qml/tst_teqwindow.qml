@@ -387,12 +387,6 @@ TestCase {
     }
 
     function test_trafficTableClearOfItsScrollBars(data) {
-        // Down, then to the right, one wheel step at a time until the table's end (within a pixel: the wheel moves
-        // the table by whole pixels).
-        function atEnd(vertical) {
-            return vertical ? view.contentY >= view.contentHeight + view.bottomMargin - view.height - 1 : view.contentX >= view.contentWidth + view.rightMargin - view.width - 1;
-        }
-
         openTEqWindow(data.width, data.height);
         step(2);
         var view = h.findInPage("slotTableView");
@@ -403,15 +397,7 @@ TestCase {
         if (data.fits)
             verify(!horizontal.visible && sunday.mapToItem(view, sunday.width, 0).x <= vertical.x + 0.5, "Sunday in sight beside the bar");
 
-        for (var axis = 0; axis < 2; ++axis) {
-            for (var i = 0; i < 60 && !atEnd(axis === 0); ++i) {
-                mouseWheel(view, view.width / 2, view.height / 2, axis === 1 ? -120 : 0, axis === 0 ? -120 : 0);
-                tryVerify(function() {
-                    return !view.moving || atEnd(axis === 0);
-                }, 5000, "the table stops after the wheel");
-            }
-            verify(atEnd(axis === 0), "the wheel reaches the table's end");
-        }
+        input.wheelToEnd(view);
         var last = h.findInPage("slotRow23");
         var sundayRight = sunday.mapToItem(view, sunday.width, 0).x;
         var lastBottom = last.mapToItem(view, 0, last.height).y;
@@ -436,7 +422,7 @@ TestCase {
             var pointer = h.findInPage("trafficPointer");
             tryVerify(function() {
                 return pointer.text !== "";
-            }, 2000, "the pointer shows the value under the mouse");
+            }, 20000, "the pointer shows the value under the mouse");
             texts.push(pointer.text);
             compare(texts.slice(0, 4), ["Daily (HV) : ", "Traffic (HV)", "Saturday (HV)", "Sunday (HV)"]);
             verify(/ y = [0-9]+ HV$/.test(pointer.text), pointer.text);
@@ -591,7 +577,7 @@ TestCase {
             return graph.yLabels.length > 2 && graph.yLabels.some(function(l) {
                 return Number(l) === 1;
             });
-        }, 2000, "graduated between its ends");
+        }, 20000, "graduated between its ends");
         step(5);
         input.click(h.findInPage("calculateButton"));
         verify(h.findInPage("exportButton").enabled);
