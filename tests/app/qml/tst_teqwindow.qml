@@ -398,11 +398,12 @@ TestCase {
             verify(!horizontal.visible && sunday.mapToItem(view, sunday.width, 0).x <= vertical.x + 0.5, "Sunday in sight beside the bar");
 
         input.wheelToEnd(view);
+        // The wheel stops within a pixel of the end: so may the table's edge from the bar.
         var last = h.findInPage("slotRow23");
         var sundayRight = sunday.mapToItem(view, sunday.width, 0).x;
         var lastBottom = last.mapToItem(view, 0, last.height).y;
-        verify(sundayRight <= vertical.x + 0.5, "Sunday ends at " + sundayRight + ", the bar starts at " + vertical.x);
-        verify(lastBottom <= (horizontal.visible ? horizontal.y : view.height) + 0.5, "the last slot ends at " + lastBottom + ", above the bar at " + horizontal.y);
+        verify(sundayRight <= vertical.x + 1, "Sunday ends at " + sundayRight + ", the bar starts at " + vertical.x);
+        verify(lastBottom <= (horizontal.visible ? horizontal.y : view.height) + 1, "the last slot ends at " + lastBottom + ", above the bar at " + horizontal.y);
     }
 
     // In English the traffic page speaks of heavy vehicles as "HV", as the other pages and the notes do: the daily
