@@ -36,7 +36,9 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
-(cd "$build" && ctest --output-on-failure -j"$(nproc)" --no-tests=error)
+# Two suites per core: a page suite spends most of its time waiting for frames, animations and timers, not computing.
+suites=$(($(nproc) * 2))
+(cd "$build" && ctest --output-on-failure -j"$suites" --no-tests=error)
 
 # A second build with the address and undefined-behaviour sanitizers, on CI or when asked (VOREL_SANITIZE=1). Its page
 # suites run under a French locale (decimal comma), those above under the C locale: both at the cost of one run.
@@ -50,7 +52,7 @@ if [ "${VOREL_SANITIZE:-${CI:-}}" = "1" ] || [ "${VOREL_SANITIZE:-${CI:-}}" = "t
     cmake --build "$asan" -j"$(nproc)" --target vorel_suites
     # Qt's own allocations outlive the tests; leaks are not checked until they are suppressed.
     (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --output-on-failure -j"$(nproc)" --no-tests=error)
+        ctest --output-on-failure -j"$suites" --no-tests=error)
 
     # A third with the thread sanitizer, for the suites that run calculations side by side (labelled "parallel"):
     # only those suites (suite folder.Class is built by target tst_folder_Class) and the kernel they load are built.
