@@ -1,3 +1,4 @@
+import "../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -51,15 +52,11 @@ Item {
         title: qsTr("Structure") + traducteur.emptyString
     }
 
-    Flickable {
+    StripFlickable {
         id: table
 
-        // The scroll bars are drawn over the table: each keeps a strip of its own beside it, so that the bedrock row
-        // and the last column never stay under a bar. A bar is needed where the table is larger than the view, or
-        // where the other bar's strip makes it so.
-        readonly property bool needsVertical: contentHeight > height || (contentWidth > width && contentHeight + horizontalBar.height > height)
-        readonly property bool needsHorizontal: contentWidth > width || (contentHeight > height && contentWidth + verticalBar.width > width)
-
+        verticalBarName: "structureVerticalBar"
+        horizontalBarName: "structureHorizontalBar"
         objectName: "structureTable"
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -68,9 +65,6 @@ Item {
         anchors.margins: 2 * styleGraphique.k
         contentHeight: content.height
         contentWidth: content.width
-        rightMargin: needsVertical ? verticalBar.width : 0
-        bottomMargin: needsHorizontal ? horizontalBar.height : 0
-        clip: true
 
         Column {
             id: content
@@ -327,23 +321,6 @@ Item {
 
             }
 
-        }
-
-        // A table longer or wider than the page shows its scroll bars at all times.
-        ScrollBar.vertical: ScrollBar {
-            id: verticalBar
-
-            objectName: "structureVerticalBar"
-            policy: ScrollBar.AlwaysOn
-            visible: table.needsVertical
-        }
-
-        ScrollBar.horizontal: ScrollBar {
-            id: horizontalBar
-
-            objectName: "structureHorizontalBar"
-            policy: ScrollBar.AlwaysOn
-            visible: table.needsHorizontal
         }
 
     }

@@ -158,27 +158,21 @@ ApplicationWindow {
 
     }
 
-    Flickable {
+    StripFlickable {
         id: tableArea
 
         readonly property var headers: browser.headers(browser.page)
-        // The scroll bars are drawn over the table: each keeps a strip of its own beside it, so that the last column
-        // and the last row can be brought clear of them. A bar is needed where the table is larger than the view, or
-        // where the other bar's strip makes it so.
-        readonly property bool needsVertical: contentHeight > height || (contentWidth > width && contentHeight + horizontalBar.height > height)
-        readonly property bool needsHorizontal: contentWidth > width || (contentHeight > height && contentWidth + verticalBar.width > width)
 
+        verticalBarName: "tableVerticalBar"
+        horizontalBarName: "tableHorizontalBar"
         objectName: "tableArea"
         anchors.top: top.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: styleGraphique.k
-        clip: true
         contentWidth: tableColumn.width
         contentHeight: tableColumn.height
-        rightMargin: needsVertical ? verticalBar.width : 0
-        bottomMargin: needsHorizontal ? horizontalBar.height : 0
 
         Column {
             id: tableColumn
@@ -266,22 +260,6 @@ ApplicationWindow {
 
             }
 
-        }
-
-        ScrollBar.horizontal: ScrollBar {
-            id: horizontalBar
-
-            objectName: "tableHorizontalBar"
-            policy: ScrollBar.AlwaysOn
-            visible: tableArea.needsHorizontal
-        }
-
-        ScrollBar.vertical: ScrollBar {
-            id: verticalBar
-
-            objectName: "tableVerticalBar"
-            policy: ScrollBar.AlwaysOn
-            visible: tableArea.needsVertical
         }
 
     }

@@ -279,23 +279,16 @@ Item {
 
         }
 
-        Flickable {
+        StripFlickable {
             id: slotView
 
-            // The scroll bars are drawn over the table: each keeps a strip of its own beside it, so that no column
-            // or row stays under a bar. A bar is needed where the table is larger than the view, or where the other
-            // bar's strip makes it so.
-            readonly property bool needsVertical: contentHeight > height || (contentWidth > width && contentHeight + slotHorizontalBar.height > height)
-            readonly property bool needsHorizontal: contentWidth > width || (contentHeight > height && contentWidth + slotVerticalBar.width > width)
-
+            verticalBarName: "slotVerticalBar"
+            horizontalBarName: "slotHorizontalBar"
             objectName: "slotTableView"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
             contentWidth: slotTable.width
             contentHeight: slotTable.height
-            rightMargin: needsVertical ? slotVerticalBar.width : 0
-            bottomMargin: needsHorizontal ? slotHorizontalBar.height : 0
             boundsBehavior: Flickable.StopAtBounds
 
             Column {
@@ -442,24 +435,6 @@ Item {
 
                 }
 
-            }
-
-            ScrollBar.horizontal: ScrollBar {
-                id: slotHorizontalBar
-
-                objectName: "slotHorizontalBar"
-                // Always drawn while there is more to see, rather than only while scrolling.
-                policy: ScrollBar.AlwaysOn
-                visible: slotView.needsHorizontal
-            }
-
-            ScrollBar.vertical: ScrollBar {
-                id: slotVerticalBar
-
-                objectName: "slotVerticalBar"
-                // Always drawn while there is more to see, rather than only while scrolling.
-                policy: ScrollBar.AlwaysOn
-                visible: slotView.needsVertical
             }
 
         }
