@@ -114,7 +114,7 @@ signals:
 
 private:
     enum class Strategy { InGrid, BottomToTop, OrdreOpt };
-    // A free layer whose modulus ended on a bound (young == bound) or near one.
+    // A layer whose modulus ended on a bound (young == bound) or near one.
     struct BoundNote
     {
         int layer;
@@ -130,7 +130,7 @@ private:
         bool converged = true; // the gap stopped falling before the sweep bound
         int sweeps = 0;
         double sqGap = 0.0;        // µm²
-        QList<BoundNote> atBounds; // free layers whose modulus ended on or near a bound
+        QList<BoundNote> atBounds; // checked layers whose modulus ended on or near a bound
         QList<double> basin;       // µm, of the moduli when already computed
     };
     // The gaps of a combination to the measured basin: sum of absolute differences (µm) and of squares (µm²).
@@ -148,8 +148,11 @@ private:
     RCBasinModel basinModel() const;
     QList<int> startModuli(int index) const;
     QList<int> orderBySensitivity(const QList<int> &moduli);
-    FitOutcome fitModuli(const QList<int> &start, const QList<int> &order);
-    FitOutcome chain(const QList<int> &start, const QList<int> &marked);
+    // Fits the layers of `order` from `start`; the layers of `checked` (the free ones and any held one whose modulus
+    // the result reports) that end on or near a bound are noted.
+    FitOutcome fitModuli(const QList<int> &start, const QList<int> &order, const QList<int> &checked);
+    // One fit of the `freed` layers in the order of their sensitivity, noting the `marked` layers on a bound.
+    FitOutcome chain(const QList<int> &start, const QList<int> &freed, const QList<int> &marked);
     int storeResult(const FitOutcome &outcome, bool saveLastResult);
     Gaps gapsOf(const QList<int> &moduli);
     // What a run did: its sweeps, the gaps of the combination it started from and of the result shown (whether the

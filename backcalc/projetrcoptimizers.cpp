@@ -41,7 +41,7 @@ QList<int> ProjetRC::startModuli(int index) const
     return start;
 }
 
-ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<int> &order)
+ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<int> &order, const QList<int> &checked)
 {
     FitOutcome outcome;
     const int n = start.size();
@@ -91,7 +91,7 @@ ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<in
     if (outcome.improved)
         outcome.basin = endBasin;
     for (int k = 0; k < n; ++k) {
-        if (!order.contains(k))
+        if (!checked.contains(k))
             continue;
         const int young = outcome.moduli.at(k);
         const int lo = int(std::ceil(lower[k]));
@@ -222,7 +222,7 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
     if (layers.isEmpty())
         return -1;
 
-    const FitOutcome outcome = fitModuli(start, layers);
+    const FitOutcome outcome = fitModuli(start, layers, layers);
     if (!outcome.valid)
         return -1;
     if (strategy == Strategy::InGrid)
@@ -297,17 +297,17 @@ QList<int> ProjetRC::calculateOrdreOpt(int index)
     return start.isEmpty() ? QList<int>() : orderBySensitivity(start);
 }
 
-ProjetRC::FitOutcome ProjetRC::chain(const QList<int> &start, const QList<int> &marked)
+ProjetRC::FitOutcome ProjetRC::chain(const QList<int> &start, const QList<int> &freed, const QList<int> &marked)
 {
     // The order of the layers by sensitivity, as "optimizeStOrdreOpt" takes it, among the layers this chain frees. One
     // fit sweeps until the gap stops falling: a further run from its result would give that result back.
     QList<int> order;
     for (int k : orderBySensitivity(start))
-        if (marked.contains(k))
+        if (freed.contains(k))
             order.append(k);
     if (order.isEmpty())
         return FitOutcome();
-    return fitModuli(start, order);
+    return fitModuli(start, order, marked);
 }
 
 int ProjetRC::calculateAlternativeResults(int index)
@@ -364,12 +364,13 @@ int ProjetRC::calculateAlternativeResults(int index)
             QList<int> start = own;
             start[i] = std::max(MIN_YOUNG, from.young);
             traceModuli(from.label, start);
-            // Layer i held at that modulus while the others are fitted, then freed with them.
-            const FitOutcome held = chain(start, others);
+            // Layer i held at that modulus while the others are fitted, then freed with them. A held result may be the
+            // one shown with layer i held on its bound: every marked layer is checked against the bounds.
+            const FitOutcome held = chain(start, others, marked);
             store(held);
             if (held.valid)
                 traceModuli("1st opt", held.moduli);
-            const FitOutcome freed = chain(held.valid ? held.moduli : start, marked);
+            const FitOutcome freed = chain(held.valid ? held.moduli : start, marked, marked);
             store(freed);
             if (freed.valid)
                 traceModuli("2nd opt", freed.moduli);

@@ -1,4 +1,4 @@
-// Writes the two kernel-made ".fwd" fixtures of the back-calculation tests into the folder given as argument:
+// Writes the kernel-made ".fwd" fixtures of the back-calculation tests into the folder given as argument:
 //   make_fwd_fixtures <elastcore library> <folder>
 // Run again only when the fixtures must change; the recovery tests check that they still match the kernel.
 #include "fwdfixturewriter.h"
@@ -32,11 +32,16 @@ int main(int argc, char **argv)
     ProjetRC project(nullptr, &kernel);
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     const QList<fwdfixture::Drop> drops{{1, 50.2}, {2, 49.8}, {3, 50.0}, {4, 65.3}, {5, 64.9}, {6, 65.1}};
+    const QList<fwdfixture::Drop> lightDrops{{1, 1.0}, {2, 1.0}, {3, 1.0}, {4, 1.0}, {5, 1.0}, {6, 1.0}};
     const bool ok =
         write(folder.filePath(QStringLiteral("kernel3.fwd")),
               fwdfixture::makeExport(project, {{0.10, 5000, 0.35}, {0.30, 300, 0.35}, {1.0, 80, 0.35}}, drops)) &&
         write(folder.filePath(QStringLiteral("kernel4.fwd")),
               fwdfixture::makeExport(
-                  project, {{0.08, 6000, 0.35}, {0.20, 1500, 0.35}, {0.30, 200, 0.35}, {1.0, 50, 0.35}}, drops));
+                  project, {{0.08, 6000, 0.35}, {0.20, 1500, 0.35}, {0.30, 200, 0.35}, {1.0, 50, 0.35}}, drops)) &&
+        // A two-layer ground under six light drops of 1 kN, recorded with a noise of ±2 µm: a three-layer model of it
+        // fits the noise, and presses a modulus on its bound.
+        write(folder.filePath(QStringLiteral("kernel2noisy.fwd")),
+              fwdfixture::makeExport(project, {{0.15, 200, 0.35}, {1.0, 150, 0.35}}, lightDrops, {0.0}, 2.0, 29));
     return ok ? 0 : 1;
 }

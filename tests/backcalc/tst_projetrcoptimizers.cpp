@@ -67,6 +67,7 @@ private slots:
     void messageSaysWhatTheGapDid_data();
     void messageSaysWhatTheGapDid();
     void singleLayerNearTheTopIsFlagged();
+    void multiLayersFlagsAMaximumReached();
     void numbersNameOneCombination();
     void recovery_data();
     void recovery();
@@ -376,6 +377,49 @@ void tst_ProjetRCOptimizers::singleLayerNearTheTopIsFlagged()
     // The others, held, are not named.
     for (int k = 2; k <= 4; ++k)
         QVERIFY(!project.getOptimizationMessage().contains(QStringLiteral("Couche %1").arg(k)));
+}
+
+// "Multi-couches" on a three-layer model of a two-layer ground (0.15 m at 200 MPa on 150 MPa, six light drops of 1 kN
+// recorded with ±2 µm of noise), under "Modules maximaux": the result shown, the one of smallest gap, comes from the
+// fit that held the base at its maximum of 250 MPa. The message names it, whichever of the chained fits gave the
+// result.
+void tst_ProjetRCOptimizers::multiLayersFlagsAMaximumReached()
+{
+    ProjetRC project(nullptr, m_kernel.get());
+    project.setUrlMeasurementFile(fixture(QStringLiteral("kernel2noisy.fwd")));
+    QCOMPARE(project.loadMeasurementFile(), 0);
+    StructureRC *s = project.getStructureRC();
+    s->clearRCStructure();
+    s->insertLayer(0, 0.10, 4000, 0.35, 0, 1000, 2);
+    s->insertLayer(1, 0.30, 250, 0.35, 0, 50, 2);
+    s->insertLayer(2, 1.0, 100, 0.35, 0, 20, 2);
+    const int maxima[] = {4000, 250, 30000};
+    for (int k = 0; k < 3; ++k) {
+        s->setStToOpt(k, 1);
+        s->setStMaxYoung(k, maxima[k]);
+    }
+    project.setMaxLimit(true);
+    project.calculateGrid(false);
+    QCOMPARE(project.getGridLength(), 27);
+    const int r = project.calculateAlternativeResults(0);
+    QVERIFY(r >= 0);
+    const QString message = project.getOptimizationMessage();
+    for (int k = 0; k < 3; ++k) {
+        const int young = project.getGridYoung(r, k);
+        QVERIFY2(young <= maxima[k], qPrintable(message));
+        // Every layer on its maximum, or within the share reported as near it, is named with it; no other is.
+        const bool atMaximum = young >= maxima[k] * (1.0 - ProjetRC::NEAR_BOUND_SHARE);
+        const QString named =
+            young == maxima[k] ? QStringLiteral("Couche %1 : module arrêté à la borne de %2 MPa.").arg(k + 1).arg(young)
+                               : QStringLiteral("Couche %1 : module de %2 MPa, proche de la borne de %3 MPa.")
+                                     .arg(k + 1)
+                                     .arg(young)
+                                     .arg(maxima[k]);
+        QVERIFY2(message.contains(named) == atMaximum, qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Couche %1 ").arg(k + 1)) == atMaximum, qPrintable(message));
+    }
+    // The case this run is kept for: the base on its maximum.
+    QCOMPARE(project.getGridYoung(r, 1), 250);
 }
 
 void tst_ProjetRCOptimizers::numbersNameOneCombination()

@@ -960,6 +960,47 @@ TestCase {
         verify(message.indexOf("Couche 1 : module de " + young + " MPa, proche de la borne de 100000 MPa.") >= 0, message);
     }
 
+    // "Multi-couches" on a three-layer model of a two-layer ground (0.15 m at 200 MPa on 150 MPa, light drops recorded
+    // with ±2 µm of noise), every layer ticked and "Modules maximaux" at 4000 / 250 / 30000 MPa typed in their cells:
+    // the result shown holds the base at its maximum of 250 MPa, and the message says so beside the gaps.
+    function test_multiLayersSaysAModulusIsOnItsMaximum() {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        s.clearRCStructure();
+        s.insertLayer(0, 0.1, 4000, 0.35, 0, 1000, 2);
+        s.insertLayer(1, 0.3, 250, 0.35, 0, 50, 2);
+        s.insertLayer(2, 1, 100, 0.35, 0, 20, 2);
+        win.updateMStruct();
+        chooseFile(fixture("kernel2noisy.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 27);
+        compare(win.gridPosition, 0);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), 1);
+        for (var k = 0; k < 3; ++k) {
+            if (!h.findInPage("layerCheck" + k).checked)
+                input.click(h.findInPage("layerCheck" + k));
+
+            verify(h.findInPage("layerCheck" + k).checked);
+            compare(s.getStToOpt(k), 1);
+        }
+        input.click(h.findInPage("maxLimitBox"));
+        verify(project().getMaxLimit());
+        var maxima = [4000, 250, 30000];
+        for (var m = 0; m < 3; ++m) {
+            input.typeInto(h.findInPage("maxYoung" + m), String(maxima[m]));
+            compare(s.getStMaxYoung(m), maxima[m]);
+        }
+        compare(h.findInPage("combinationSpin").contentItem.text, "0");
+        optimise();
+        var message = h.findInPage("optimisationMessage").text;
+        compare(h.findInPage("gridYoung1").text, "250", message);
+        verify(message.indexOf("L'écart a diminué : de ") >= 0, message);
+        verify(message.indexOf("Couche 2 : module arrêté à la borne de 250 MPa.") >= 0, message);
+    }
+
     function test_oversizedGridIsRefused() {
         var win = openWindow();
         var s = project().getStructureRC();
