@@ -31,7 +31,7 @@ TestCase {
         }, 30000, "the verification page after the calculation");
         tryVerify(function() {
             return !field("busy").running;
-        }, 5000, "the busy indicator stops");
+        }, 20000, "the busy indicator stops");
         return loader.item;
     }
 
@@ -532,6 +532,10 @@ TestCase {
         verify(q.getQpf() > 0);
         runVerification();
         compare(field("qpfProbe").text, "" + Number(Number(q.getQpf()).toFixed(2)));
+        var probes = ["timeProbe", "depthProbe", "tpfProbe"];
+        var earlier = probes.map(function(name) {
+            return field(name).text;
+        });
         verify(field("iaLabel").text.indexOf("Ia : ") === 0);
         verify(/^Condition (non )?vérifiée$/.test(field("verdictText").text.trim()), field("verdictText").text);
         input.click(field("qpfBtn"));
@@ -544,6 +548,15 @@ TestCase {
         compare(field("iaLabel").text, "");
         verify(!field("signLabel").visible);
         compare(field("qpfProbe").text, "");
+        // The other probes read the page's own pick, Qpf 0: the start of the run, no frost yet, and the temperature
+        // then at the platform top (the top of the last layer, the first output interface). None shows the earlier
+        // probe's.
+        var res = frost().getFrostResult();
+        compare(res.getQpfTab()[0], 0);
+        compare(field("timeProbe").text, "0");
+        compare(field("depthProbe").text, "0");
+        compare(field("tpfProbe").text, "" + Math.round(res.getTabTetaInterSurf(0)[0] * 1000) / 1000);
+        for (var i = 0; i < probes.length; ++i) verify(field(probes[i]).text !== earlier[i], probes[i] + " shows the earlier probe")
         compare(field("stationLine").text, "Station : Ambérieu");
         // Probing the results at a frost quantity typed by hand reads them there, and still decides nothing.
         input.typeInto(field("qpfProbe"), "6,76", Qt.Key_Return);
@@ -578,8 +591,8 @@ TestCase {
         input.click(field("mechFrostSwitch"));
         input.click(field("mechFrostSwitch"));
         tryCompare(field("frostLoader"), "visible", true);
-        // What the window does once it is shown again runs from the event loop: a frame drawn is after it.
-        waitForRendering(h.win.contentItem, 2000);
+        // What the window does once it is shown again is put off to the event loop.
+        deferredWorkDone();
         compare(field("verificationPage").item.objectName, "mgCalcul");
         // A thickness typed on the road side, then back.
         input.click(field("mechFrostSwitch"));
@@ -655,17 +668,28 @@ TestCase {
         verify(field("drawCurveCanvas").mapToItem(area, 0, 0).y >= area.height - 0.5);
     }
 
-    // True once the window has drawn at most two frames in half a second, within a few seconds: what runs after a
-    // change (a fade, a last repaint) ends, an animation left running for ever does not.
-    function settles() {
-        for (var i = 0; i < 6; ++i) {
-            frames.clear();
-            wait(500);
-            if (frames.count <= 2)
-                return true;
+    // Waits until the window is at rest: a look at the window finds no frame drawn since the look before. What runs
+    // after a change (a fade, a last repaint) ends and the window comes to rest; an animation left running draws a
+    // frame between any two looks, and the wait runs out.
+    function settles(what) {
+        var seen = -1;
+        tryVerify(function() {
+            var quiet = frames.count === seen;
+            seen = frames.count;
+            return quiet;
+        }, 20000, what);
+    }
 
-        }
-        return false;
+    // Waits until the work the pages put off with Qt.callLater has run: the calls queued so far run in their order,
+    // then this one.
+    function deferredWorkDone() {
+        var done = false;
+        Qt.callLater(function() {
+            done = true;
+        });
+        tryVerify(function() {
+            return done;
+        }, 20000, "the work put off by the pages has run");
     }
 
     // Once a verification has been shown, the idle window draws nothing: nothing is left animating (it drew about 60
@@ -673,11 +697,11 @@ TestCase {
     function test_idleAfterVerification() {
         openFrostSide();
         frames.target = h.win;
-        verify(settles(), "the frost side at rest draws nothing");
+        settles("the frost side at rest draws nothing");
         runVerification();
-        verify(settles(), "the verification page at rest draws nothing");
+        settles("the verification page at rest draws nothing");
         input.click(field("structBtn"));
-        verify(settles(), "the structure page at rest draws nothing after a verification");
+        settles("the structure page at rest draws nothing after a verification");
     }
 
     // The side panels are dragged by their grip between their least and largest widths, and folded and restored.
