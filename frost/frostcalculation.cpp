@@ -437,25 +437,3 @@ bool FrostProject::recuperationFrostResult(const QList<QVector<double>> &rows, c
     ConsoleTrace::line(QStringLiteral("recuperationFrostResult 9"));
     return true;
 }
-
-int FrostProject::frostTest()
-{
-    if (!m_structure)
-        addNewStructure();
-    struct Row
-    {
-        double thickness;
-        const char *type;
-        double ro, w, ldang, ldag;
-        int category;
-    };
-    const Row rows[] = {{0.08, "bitum", 2350, 1.0, 2.0, 2.1, 1},
-                        {0.13, "bitum", 2350, 1.0, 1.9, 1.9, 2},
-                        {0.2, "gntSo", 2200, 4.0, 1.8, 2.0, 13},
-                        {40.0, "plateForme", 1300, 32.0, 1.1, 1.8, 14}};
-    for (const Row &r : rows)
-        m_structure->addFrostLayer(r.thickness, 3, QStringLiteral("NF P98-086 v2019"), -1, QString(),
-                                   QString::fromLatin1(r.type), r.ro, r.w, r.ldang, r.ldag, r.category);
-    m_structure->setIndexLayerZpf(2);
-    return calculateFrost();
-}

@@ -119,7 +119,6 @@ public:
 
     // Calculations. calculateFrost returns a CalculationStatus; getCalculationMessage says what went wrong.
     Q_INVOKABLE int calculateFrost();
-    Q_INVOKABLE int frostTest();
     Q_INVOKABLE QString getCalculationMessage() const { return m_calculationMessage; }
     // Whether the last frost calculation was made from the inputs as they are now (structure, temperature model,
     // calculation settings, Ki, Qpf and the reference index); false before any calculation.

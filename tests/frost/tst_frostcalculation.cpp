@@ -57,7 +57,6 @@ private slots:
     void shallowColumn();
     void failures_data();
     void failures();
-    void frostTest();
 
 private:
     FrostProject *newProject(QObject *parent);
@@ -380,19 +379,6 @@ void TestFrostCalculation::failures()
     QVERIFY2(p->getCalculationMessage().contains(message), qPrintable(p->getCalculationMessage()));
     QCOMPARE(p->getFrostResult()->getTabJourNb(), 0);
     QCOMPARE(p->getFrostResult()->getIGLen(), 0);
-}
-
-// The test structure appended to the project's and run.
-void TestFrostCalculation::frostTest()
-{
-    QObject owner;
-    FrostProject *p = newProject(&owner);
-    p->getFrostResult()->setPointGelNb(400);
-    p->getFrostResult()->setLenghtObsv(2);
-    QCOMPARE(p->frostTest(), int(FrostProject::CalculationDone));
-    QCOMPARE(p->getStructure()->getLayerNb(), 4);
-    QCOMPARE(p->getStructure()->getIndexLayerZpf(), 2);
-    QCOMPARE(p->getFrostResult()->getIGLen(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestFrostCalculation)

@@ -79,7 +79,8 @@ TestCase {
     }
 
     // A new project's frost side: the platform top of the default frost structure (under the third layer, 0.340 m),
-    // the same on screen and in the file; the window keeps the project's name in its title.
+    // the same on screen and in the file, and a verification of that structure; the window keeps the project's name
+    // in its title.
     function test_newProjectPlatformTopAndTitle() {
         var drWin = openFrostSide();
         var model = field("structModelG");
@@ -89,6 +90,15 @@ TestCase {
         compare(field("zpfDepth").text, "Zpf : Z = 0.340 m");
         compare(field("baseLabel").text, "Température à la base (z = 40.340m)");
         verify(findChild(field("frostBand2"), "zpfMarker").visible);
+        // "Vérification" on that structure as it is: the calculation runs, keeps one freezing-index series per layer
+        // top, and leaves the structure as it was.
+        runVerification();
+        compare(field("calculationMessage").text, "");
+        verify(frost().getResultsCurrent());
+        compare(frost().getFrostResult().getIGLen(), 4);
+        verify(frost().getFrostResult().getTabJourNb() > 1);
+        compare(frost().getStructure().getLayerNb(), 4);
+        compare(model.indexZpf, 2);
         var name = session().getStdRoadProject().getProjectName();
         verify(name !== "");
         compare(h.win.title, "VOREL-MIRT " + h.find("myVersion").version_windowTitle + "    " + name);
