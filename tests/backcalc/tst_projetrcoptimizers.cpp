@@ -21,6 +21,15 @@ QUrl fixture(const QString &name)
     return QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + name);
 }
 
+// Reads the fixture as the project's measurements and empties its model; false when the file was not read.
+bool readFixture(ProjetRC &project, const QString &name)
+{
+    project.setUrlMeasurementFile(fixture(name));
+    const bool read = project.loadMeasurementFile() == 0;
+    project.getStructureRC()->clearRCStructure();
+    return read;
+}
+
 struct Searched
 {
     double thickness; // m
@@ -321,10 +330,8 @@ void tst_ProjetRCOptimizers::messageSaysWhatTheGapDid()
     ProjetRC project(nullptr, m_kernel.get());
     loadKernel3(project);
     if (fourLayers) {
-        project.setUrlMeasurementFile(fixture(QStringLiteral("kernel4.fwd")));
-        QCOMPARE(project.loadMeasurementFile(), 0);
+        QVERIFY(readFixture(project, QStringLiteral("kernel4.fwd")));
         StructureRC *s = project.getStructureRC();
-        s->clearRCStructure();
         s->insertLayer(0, 0.08, 3000, 0.35, 0, 1500, 2);
         s->insertLayer(1, 0.20, 800, 0.35, 0, 400, 2);
         s->insertLayer(2, 0.30, 100, 0.35, 0, 50, 2);
@@ -353,10 +360,8 @@ void tst_ProjetRCOptimizers::messageSaysWhatTheGapDid()
 void tst_ProjetRCOptimizers::singleLayerNearTheTopIsFlagged()
 {
     ProjetRC project(nullptr, m_kernel.get());
-    project.setUrlMeasurementFile(fixture(QStringLiteral("kernel4.fwd")));
-    QCOMPARE(project.loadMeasurementFile(), 0);
+    QVERIFY(readFixture(project, QStringLiteral("kernel4.fwd")));
     StructureRC *s = project.getStructureRC();
-    s->clearRCStructure();
     // The measurements were made with 6000 / 1500 / 200 / 50 MPa; this model holds 3000 / 2400 / 200 / 35 MPa.
     s->insertLayer(0, 0.08, 3000, 0.35);
     s->insertLayer(1, 0.20, 2400, 0.35);
@@ -386,10 +391,8 @@ void tst_ProjetRCOptimizers::singleLayerNearTheTopIsFlagged()
 void tst_ProjetRCOptimizers::multiLayersFlagsAMaximumReached()
 {
     ProjetRC project(nullptr, m_kernel.get());
-    project.setUrlMeasurementFile(fixture(QStringLiteral("kernel2noisy.fwd")));
-    QCOMPARE(project.loadMeasurementFile(), 0);
+    QVERIFY(readFixture(project, QStringLiteral("kernel2noisy.fwd")));
     StructureRC *s = project.getStructureRC();
-    s->clearRCStructure();
     s->insertLayer(0, 0.10, 4000, 0.35, 0, 1000, 2);
     s->insertLayer(1, 0.30, 250, 0.35, 0, 50, 2);
     s->insertLayer(2, 1.0, 100, 0.35, 0, 20, 2);
