@@ -455,6 +455,11 @@
             <translation>The project could not be saved.</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="60" />
+            <source>L'ajout à l'historique a échoué.</source>
+            <translation>The record could not be added to the history.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="47" />
             <source>Le fichier projet n'a pas pu être lu.</source>
             <translation>The project file could not be read.</translation>
