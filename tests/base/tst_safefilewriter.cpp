@@ -63,6 +63,15 @@ void put(const QString &path, const QByteArray &bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// The file a save replaces or appends to, in dir, holding before (no file when before is empty).
+QString target(const QTemporaryDir &dir, const QByteArray &before)
+{
+    const QString path = dir.filePath(QStringLiteral("target.zmsp"));
+    if (!before.isEmpty())
+        put(path, before);
+    return path;
+}
+
 // A content larger than any limit the tests set, with a recognisable end.
 QByteArray bigContent()
 {
@@ -132,9 +141,7 @@ void tst_SafeFileWriter::fullDiskKeepsPreviousFile()
     QFETCH(QByteArray, before);
     QFETCH(qint64, limit);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("target.zmsp"));
-    if (!before.isEmpty())
-        put(path, before);
+    const QString path = target(dir, before);
 
     SafeFileWriter writer(path, append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
     writer.device()->write(bigContent());
@@ -178,9 +185,7 @@ void tst_SafeFileWriter::failedSyncKeepsPreviousFile()
     QFETCH(bool, append);
     QFETCH(QByteArray, before);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("target.zmsp"));
-    if (!before.isEmpty())
-        put(path, before);
+    const QString path = target(dir, before);
     const SafeFileWriter::Mode mode = append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace;
 
     SafeFileWriter writer(path, mode);
