@@ -402,11 +402,10 @@ TestCase {
     }
 
     // The structure page's cells as typed: a value the calculation can use is taken (point or comma), anything else is
-    // refused in the open while the cell shows the value in use again, also after a visit to the results.
+    // refused in the open while the cell shows the value in use again, also after a visit to the results. The modulus
+    // is typed into a free layer added on top; the structure files write it in whole MPa, so that below 1 MPa it would
+    // be saved as 0.
     function test_structureCellsTyped_data() {
-        // A free layer added on top, whose modulus is typed. The structure files write it in whole MPa: below
-        // 1 MPa it would be saved as 0.
-
         return [{
             "tag": "thickness",
             "cell": "thickness1",
