@@ -120,9 +120,17 @@ QString AirfieldNoteSections::pcrText(double pcr, double modulus)
 {
     // A modulus that is not a number falls to the last category.
     const QString category = std::isnan(modulus) ? QStringLiteral("A") : subgradeCategory(modulus);
-    // A rating that could not be given comes as a negative value: printed as a number it would read as a rating.
-    const QString value = pcr < 0.0 || !std::isfinite(pcr) ? QStringLiteral("XXX") : f(pcr, 0);
+    // No rating (never computed, dropped with its inputs, or not possible) reads "XXX", as on the rating page: a 0
+    // printed as a number would read as a rating.
+    QString value = std::isfinite(pcr) && pcr > 0.0 ? f(pcr, 0) : QString();
+    if (value.isEmpty() || value == QLatin1String("0"))
+        value = QStringLiteral("XXX");
     return value + QStringLiteral(" F/") + category + QStringLiteral("/W/T");
+}
+
+QString AirfieldNoteSections::riskText(double risk)
+{
+    return CalculationNoteHandler::tr("Risque : ") + f(100.0 * risk, 2) + QStringLiteral(" %");
 }
 
 QStringList AirfieldNoteSections::planeTitles(const Structure *structure)
@@ -369,7 +377,7 @@ void AirfieldNoteSections::criteriaLaws(const Structure *structure, double rser)
                                    : QString();
             const QString cells[3][3] = {
                 {QStringLiteral("ε_6 : ") + f(av->getDblEpsi6(), 3), QStringLiteral("-1/b : ") + f(av->getDblMUnB(), 3),
-                 CalculationNoteHandler::tr("Risque : ") + f(av->getDblR(), 2)},
+                 riskText(av->getDblR())},
                 {QStringLiteral("E(Eq,f)(MPa) : ") + f(av->getDblETF(), 0),
                  QStringLiteral("S_h : ") + f(av->getDblSh(), 3), QStringLiteral("S_n : ") + f(av->getDblSn(), 3)},
                 {QStringLiteral("Kr : ") + f(av->getDblKr(), 3), kc, QString()},

@@ -38,8 +38,11 @@ public:
     // Texts and choices of the sections, for their checks.
     // Subgrade category of the classification code from the platform modulus (MPa): "A" to "D".
     static QString subgradeCategory(double modulus);
-    // The PCR as printed: the rounded value and the four-part code, e.g. "58 F/C/W/T".
+    // The PCR as printed: the rounded value and the four-part code, e.g. "58 F/C/W/T"; "XXX" in place of the value
+    // when there is no rating, as the rating page shows it.
     static QString pcrText(double pcr, double modulus);
+    // The design risk (a fraction) as the structure page takes it: in percent, with the page's two decimals.
+    static QString riskText(double risk);
     // The title of each calculated plane of the structure (CalculGrille::calculatedPlanes) whose criterion has a
     // damage law (tensile or vertical strain), top down, naming the plane it lies on.
     static QStringList planeTitles(const Structure *structure);

@@ -318,8 +318,10 @@ int Session::saveSTDRIF()
 {
     const int result =
         ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad(), m_frostProject);
-    if (result == 0)
+    if (result == 0) {
         keepStdRoadState();
+        emit stdRoadSaved();
+    }
     return result;
 }
 
@@ -520,13 +522,10 @@ void Session::trace(const QString &text) const
 
 bool Session::separateurDansLHistorique()
 {
-    QFile history(Platform::withoutDriveSlash(m_historicalFile));
-    if (!history.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return false;
-    QTextStream out(&history);
-    out << QString(80, QLatin1Char('=')) << '\n';
-    out.flush();
-    return out.status() == QTextStream::Ok;
+    // Whole or not at all, like the records it separates: a failure leaves the log's end as it was, with its reason
+    // for lastWriteFailure.
+    return SafeFileWriter::write(Platform::withoutDriveSlash(m_historicalFile), QByteArray(80, '=') + '\n',
+                                 SafeFileWriter::Mode::Append);
 }
 
 // ---- user materials

@@ -181,7 +181,7 @@ public:
     // lastWriteFailure says why the file could not be written, and is empty when nothing failed.
     Q_INVOKABLE int saveUserMaterialDBInFile(const QUrl &url);
 
-    // History separator in "UserLog.out".
+    // History separator in "UserLog.out"; false when it could not be written (lastWriteFailure says why).
     Q_INVOKABLE bool separateurDansLHistorique();
     // A line of the program's console trace, for the pages: they trace as the C++ does, on standard output.
     Q_INVOKABLE void trace(const QString &text) const;
@@ -200,6 +200,11 @@ public:
     // Binding to the elastic kernel, handed to the projects that compute; owned by the session.
     MechKernelLibrary *mechKernelLibrary() const { return m_mechKernelLibrary; }
     FrostKernelLibrary *frostKernelLibrary() const { return m_frostKernelLibrary; }
+
+signals:
+    // The road project was written whole to its file, its structure with it: a page that said a save of its own
+    // structure failed no longer has an unsaved structure to speak of.
+    void stdRoadSaved();
 
 private:
     UserConfiguration collectConfiguration() const;

@@ -129,10 +129,11 @@ QVariantList ExpVehicleEditor::twinPositions(double x, double y, double d, int n
 }
 
 int ExpVehicleEditor::addTwinGroup(QObject *vehicule, int forme, double x, double y, double rx, double ry,
-                                   double pression, double d, int nX, double sX, int nY, double sY) const
+                                   double pression, bool loadTyped, double loadKN, double d, int nX, double sX, int nY,
+                                   double sY) const
 {
     auto *v = qobject_cast<Vehicule *>(vehicule);
-    if (!v || forme < 0 || forme > 2 || !finiteAll({rx, ry, pression}))
+    if (!v || forme < 0 || forme > 2 || !finiteAll({rx, ry, pression}) || (loadTyped && !std::isfinite(loadKN)))
         return -1;
     const QVariantList positions = twinPositions(round4(x), y, d, nX, sX, nY, sY);
     if (positions.isEmpty())
@@ -143,6 +144,9 @@ int ExpVehicleEditor::addTwinGroup(QObject *vehicule, int forme, double x, doubl
         const QVariantMap m = pos.toMap();
         v->ajouterCharge(forme, m.value(QStringLiteral("x")).toDouble(), m.value(QStringLiteral("y")).toDouble(), r1,
                          r2, 0.0, pression);
+        // The pressure shown is rounded: a wheel built from it would carry a load near the one typed, not that load.
+        if (loadTyped)
+            v->getCharge(v->getNbCharges() - 1)->setF(loadKN * 1000.0);
     }
     return positions.size();
 }

@@ -33,9 +33,11 @@ public:
 
     // Wheel centres of a twin group (two wheels d apart across Y) and its repetitions: maps {x, y}.
     Q_INVOKABLE QVariantList twinPositions(double x, double y, double d, int nX, double sX, int nY, double sY) const;
-    // Adds the group's wheels; the number added, or -1 when refused.
+    // Adds the group's wheels; the number added, or -1 when refused. With loadTyped the wheels carry loadKN each,
+    // exactly (their pressure follows); otherwise they carry the pressure given.
     Q_INVOKABLE int addTwinGroup(QObject *vehicule, int forme, double x, double y, double rx, double ry,
-                                 double pression, double d, int nX, double sX, int nY, double sY) const;
+                                 double pression, bool loadTyped, double loadKN, double d, int nX, double sX, int nY,
+                                 double sY) const;
     // Load per wheel in kN from the pressure in MPa, and the pressure from the load, as the twin panel shows them.
     Q_INVOKABLE double loadFromPressure(int forme, double rx, double ry, double pression) const;
     Q_INVOKABLE double pressureFromLoad(int forme, double rx, double ry, double loadKN) const;

@@ -116,7 +116,8 @@ bool StructureTextReader::readLayerColumns(const QStringList &f, int k, bool las
             message(32);
         r.epaisseur = lastThickness;
     }
-    if (!toReal(f.at(2), r.module) || r.module < 0 || r.module > 999999) {
+    // No layer has a zero modulus: a 0 read is a modulus the file could not carry (below 1 MPa in whole MPa).
+    if (!toReal(f.at(2), r.module) || r.module <= 0 || r.module > 999999) {
         message(17, k, f.at(2));
         bad = true;
     }

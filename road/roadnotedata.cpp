@@ -329,10 +329,15 @@ void RoadNoteData::writeValeursAdmissibles(const Structure *structure)
         admissibleParameters(v.index, v.av->getCritere(), v.av);
 }
 
-// The risk as the page takes it, in percent with its tenth: a fraction to two decimals would print 7.5 % as 0.07.
+// The risk in percent, as the page shows it with its tenth (a fraction to two decimals would print 7.5 % as 0.07). A
+// risk the page did not round (a project file, a guide) may carry a hundredth, as the guides give it: the note prints
+// it too, since the calculation used it (7.25 %, not 7.2 %).
 QString RoadNoteData::riskText(const AVStdRoad *av)
 {
-    return CalculationNoteHandler::tr("Risque: ") + RoadNumbers::fixed(av->getDblR() * 100.0, 1) + QStringLiteral(" %");
+    const double percent = av->getDblR() * 100.0;
+    const QString hundredths = RoadNumbers::fixed(percent, 2);
+    const QString shown = hundredths.endsWith(QLatin1Char('0')) ? RoadNumbers::fixed(percent, 1) : hundredths;
+    return CalculationNoteHandler::tr("Risque: ") + shown + QStringLiteral(" %");
 }
 
 void RoadNoteData::admissibleParameters(int index, int critere, const AVStdRoad *av)

@@ -330,8 +330,9 @@ void RoadStructureModel::afterBaseCourseChange()
     afterUserEdit();
 }
 
-// The structure files hold no thickness of 9 999 m or more, nor a modulus of 999 999 MPa or more: the pages refuse
-// them too, so that every structure they take is saved and read back.
+// The structure files hold no thickness of 9 999 m or more, nor a modulus of 999 999 MPa or more, and write the
+// modulus in whole MPa, so that one below 1 MPa would be read back as 0: the pages refuse them too, so that every
+// structure they take is saved and read back.
 QString RoadStructureModel::thicknessRefusal(const QString &metres)
 {
     bool ok = false;
@@ -362,8 +363,8 @@ QString RoadStructureModel::setModulus(int row, const QString &mpa)
         return QString();
     bool ok = false;
     const double value = RoadNumbers::parse(mpa, &ok);
-    if (!ok || value <= 0 || value >= MAX_MODULUS)
-        return tr("Module refusé : un nombre de MPa strictement positif et inférieur à 999 999 est attendu.");
+    if (!ok || value < MIN_MODULUS || value >= MAX_MODULUS)
+        return tr("Module refusé : un nombre de MPa d'au moins 1 et inférieur à 999 999 est attendu.");
     l->setModule(value);
     if (l->getAVStdRoad())
         l->getAVStdRoad()->setDblETF(value);

@@ -192,7 +192,7 @@ bool StructureFileReader::readLong(const QStringList &raw)
 
 // One line of variant values, of layer j: value f (from 1) belongs to structure f. With code 1 the values are
 // thicknesses of at most 9999 m (the long form also writes 999999 for a thickness not given), with code 2 moduli
-// below 999999 MPa; with code 0 they are not read. The values before a refused one stay set.
+// above 0 and below 999999 MPa; with code 0 they are not read. The values before a refused one stay set.
 bool StructureFileReader::readVariantValues(const QStringList &values, Form form, int j, int v, int c)
 {
     if (c == 0)
@@ -203,7 +203,7 @@ bool StructureFileReader::readVariantValues(const QStringList &values, Form form
         double x = 0;
         const bool number = toReal(values.at(first + f - 1), x);
         const bool ok = c == 1 ? number && x >= 0 && (x <= 9999 || (form == Form::Long && x == 999999))
-                               : number && x >= 0 && x < 999999;
+                               : number && x > 0 && x < 999999;
         if (!ok) {
             message(form == Form::Short ? 13 : 27, f, QString::number(j));
             return false;
@@ -260,7 +260,8 @@ bool StructureFileReader::readShort(const QStringList &lines)
             r.epaisseur = SHORT_FORM_LAST_THICKNESS;
             r.interface = -1;
         }
-        if (!toReal(f.at(1), r.module) || r.module < 0 || r.module > 999999) {
+        // No layer has a zero modulus.
+        if (!toReal(f.at(1), r.module) || r.module <= 0 || r.module > 999999) {
             message(7, k, f.at(1));
             bad = true;
         }

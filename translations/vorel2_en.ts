@@ -455,6 +455,11 @@
             <translation>The project could not be saved.</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="60" />
+            <source>L'ajout à l'historique a échoué.</source>
+            <translation>The record could not be added to the history.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="47" />
             <source>Le fichier projet n'a pas pu être lu.</source>
             <translation>The project file could not be read.</translation>
@@ -1528,8 +1533,8 @@ library</translation>
             <translation>Thickness refused: a strictly positive number of metres below 9 999 is expected.</translation>
         </message>
         <message>
-            <source>Module refusé : un nombre de MPa strictement positif et inférieur à 999 999 est attendu.</source>
-            <translation>Modulus refused: a strictly positive number of MPa below 999 999 is expected.</translation>
+            <source>Module refusé : un nombre de MPa d&apos;au moins 1 et inférieur à 999 999 est attendu.</source>
+            <translation>Modulus refused: a number of MPa of at least 1 and below 999 999 is expected.</translation>
         </message>
     </context>
     <context>

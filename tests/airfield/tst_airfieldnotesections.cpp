@@ -63,6 +63,10 @@ private slots:
     void aircraftNamedAsOnThePages();
     void tensileLawAsComputed_data();
     void tensileLawAsComputed();
+    void pcrNeverComputed_data();
+    void pcrNeverComputed();
+    void riskInPercent_data();
+    void riskInPercent();
 
 private:
     std::unique_ptr<ProjetAero> project();
@@ -113,7 +117,10 @@ void TestAirfieldNoteSections::pcrText_data()
     QTest::addColumn<double>("pcr");
     QTest::addColumn<double>("modulus");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no rating yet") << 0.0 << 50.0 << "0 F/D/W/T";
+    // No rating reads as the rating page shows it: never computed (0), or below a half, which rounds to 0.
+    QTest::newRow("no rating yet") << 0.0 << 50.0 << "XXX F/D/W/T";
+    QTest::newRow("rounds to 0") << 0.4 << 50.0 << "XXX F/D/W/T";
+    QTest::newRow("rounds to 1") << 0.6 << 50.0 << "1 F/D/W/T";
     QTest::newRow("no rating possible (no damaging traffic)") << -1.0 << 120.0 << "XXX F/B/W/T";
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 150.0 << "XXX F/A/W/T";
     QTest::newRow("rounded") << 57.6 << 80.0 << "58 F/C/W/T";
@@ -467,6 +474,59 @@ void TestAirfieldNoteSections::tensileLawAsComputed()
     const QString rating =
         notepdf::text(p->generateCalculationNotePCR("loi t acr", "", true, false, true, false)).simplified();
     QVERIFY2(rating.contains("ε_6 : ") && !rating.contains("Ks :") && !rating.contains("Kc :"), qPrintable(rating));
+}
+
+void TestAirfieldNoteSections::pcrNeverComputed_data()
+{
+    QTest::addColumn<bool>("reread");
+    QTest::newRow("new project") << false;
+    // A project saved before any rating and read again: its file gives the rating 0.
+    QTest::newRow("read from its file") << true;
+}
+
+// The ACR/PCR note of a project whose PCR was never computed prints no rating, as the rating page shows it.
+void TestAirfieldNoteSections::pcrNeverComputed()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QFETCH(bool, reread);
+    auto p = project();
+    p->initAvionAdmList();
+    if (reread)
+        p->setValuePCR(0.0);
+    const QString all = notepdf::text(p->generateCalculationNotePCR("sans pcr", "", false, true, false, true));
+    QVERIFY2(all.contains(QRegularExpression("PCR : XXX F/[A-D]/W/T")), qPrintable(all));
+    QVERIFY2(!all.contains(QRegularExpression("PCR : \\d")), qPrintable(all));
+}
+
+void TestAirfieldNoteSections::riskInPercent_data()
+{
+    QTest::addColumn<double>("risk");
+    QTest::addColumn<QString>("printed");
+    // The structure page shows the risk in percent with two decimals.
+    QTest::newRow("5 %") << 0.05 << "Risque : 5.00 %";
+    QTest::newRow("7.5 %") << 0.075 << "Risque : 7.50 %";
+    QTest::newRow("7.25 %") << 0.0725 << "Risque : 7.25 %";
+    QTest::newRow("12.34 %") << 0.1234 << "Risque : 12.34 %";
+}
+
+// Both airfield notes print the design risk of a tensile strain law as the structure page takes it, in percent.
+void TestAirfieldNoteSections::riskInPercent()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QFETCH(double, risk);
+    QFETCH(QString, printed);
+    auto p = project();
+    AVStdRoad *base = p->getStructure(0)->getLayer(1)->getAVStdRoad();
+    QCOMPARE(base->getCritere(), 1);
+    base->setDblR(risk);
+    const QString design =
+        notepdf::text(p->generateCalculationNote("risque", "", true, false, true, false, false, false)).simplified();
+    const QString rating =
+        notepdf::text(p->generateCalculationNotePCR("risque acr", "", true, false, true, false)).simplified();
+    for (const QString &text : {design, rating})
+        QVERIFY2(text.contains(printed), qPrintable(text));
 }
 
 QTEST_MAIN(TestAirfieldNoteSections)

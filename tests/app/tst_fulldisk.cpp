@@ -115,6 +115,12 @@ const QMap<QString, Writer> &writers()
         {"road traffic export",
          {named("trafic.txt"),
           [](Session &s, const QString &p) { return s.getStdRoadProject()->saveTraficRoutierInFile(address(p), 2); }}},
+        {"history separator",
+         {named("UserLog.out"),
+          [](Session &s, const QString &p) {
+              s.setHistoricalFile(p);
+              return s.separateurDansLHistorique();
+          }}},
         {"road admissible values into the history",
          {roadLog,
           [](Session &s, const QString &) { return s.getStdRoadProject()->saveAVInFile(0, "Essai B", QUrl(), 2); }}},

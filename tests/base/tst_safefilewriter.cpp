@@ -6,7 +6,28 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
+
+// The suite is linked with --wrap=fsync: every fsync the writer calls comes here, and fails on demand as a disk that
+// loses the data at the last moment does (EIO), while the program itself is unchanged.
+namespace {
+int failingSyncs = 0; // how many of the next calls fail
+int syncCalls = 0;
+} // namespace
+
+extern "C" int __real_fsync(int fd);
+extern "C" int __wrap_fsync(int fd)
+{
+    ++syncCalls;
+    if (failingSyncs > 0) {
+        --failingSyncs;
+        errno = EIO;
+        return -1;
+    }
+    return __real_fsync(fd);
+}
 
 class tst_SafeFileWriter : public QObject
 {
@@ -20,6 +41,8 @@ private slots:
     void refusedTargets_data();
     void refusedTargets();
     void folderNotWritable();
+    void failedSyncKeepsPreviousFile_data();
+    void failedSyncKeepsPreviousFile();
     void lastFailureFollowsWrites();
     void writerThatGivesUp();
 };
@@ -38,6 +61,15 @@ void put(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The file a save replaces or appends to, in dir, holding before (no file when before is empty).
+QString target(const QTemporaryDir &dir, const QByteArray &before)
+{
+    const QString path = dir.filePath(QStringLiteral("target.zmsp"));
+    if (!before.isEmpty())
+        put(path, before);
+    return path;
 }
 
 // A content larger than any limit the tests set, with a recognisable end.
@@ -109,9 +141,7 @@ void tst_SafeFileWriter::fullDiskKeepsPreviousFile()
     QFETCH(QByteArray, before);
     QFETCH(qint64, limit);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("target.zmsp"));
-    if (!before.isEmpty())
-        put(path, before);
+    const QString path = target(dir, before);
 
     SafeFileWriter writer(path, append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
     writer.device()->write(bigContent());
@@ -134,6 +164,54 @@ void tst_SafeFileWriter::fullDiskKeepsPreviousFile()
     }
     // Nothing of the attempt is left in the folder.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), before.isEmpty() ? 0 : 1);
+}
+
+// Every byte written, then the disk fails to keep them (fsync gives EIO): the save fails with the system's reason, and
+// the file that was there is unchanged byte for byte, whether the content went through a temporary file or was
+// appended.
+void tst_SafeFileWriter::failedSyncKeepsPreviousFile_data()
+{
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<QByteArray>("before");
+
+    QTest::newRow("replace") << false << QByteArray("previous project\n");
+    QTest::newRow("replace, no previous file") << false << QByteArray();
+    QTest::newRow("append") << true << QByteArray("line 1\nline 2\n");
+    QTest::newRow("append, no previous file") << true << QByteArray();
+}
+
+void tst_SafeFileWriter::failedSyncKeepsPreviousFile()
+{
+    QFETCH(bool, append);
+    QFETCH(QByteArray, before);
+    QTemporaryDir dir;
+    const QString path = target(dir, before);
+    const SafeFileWriter::Mode mode = append ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace;
+
+    SafeFileWriter writer(path, mode);
+    writer.device()->write(bigContent());
+    const int calls = syncCalls;
+    failingSyncs = 1;
+    const bool written = writer.commit();
+    const bool synced = failingSyncs == 0;
+    failingSyncs = 0;
+    QVERIFY2(synced, "the writer syncs the file through the seam");
+    QVERIFY(syncCalls > calls);
+    QVERIFY(!written);
+    QCOMPARE(writer.failure(), SafeFileWriter::Failure::WriteError);
+    const QString why = QString::fromLocal8Bit(std::strerror(EIO));
+    QVERIFY2(writer.reason().contains(why), qPrintable(writer.reason()));
+    QVERIFY2(writer.message().contains(path), qPrintable(writer.message()));
+    QCOMPARE(SafeFileWriter::lastFailureMessage(), writer.message());
+    if (before.isEmpty())
+        QVERIFY(!QFileInfo::exists(path));
+    else
+        QCOMPARE(readAll(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), before.isEmpty() ? 0 : 1);
+
+    // With the disk sound again the same content goes through.
+    QVERIFY(SafeFileWriter::write(path, bigContent(), mode));
+    QCOMPARE(readAll(path), append ? before + bigContent() : bigContent());
 }
 
 // Targets no write can reach: the failure names why, and what is at the address is not touched.

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 void flushDeletions()
 {
@@ -127,7 +129,7 @@ void TestExpVehicleEditor::frenchTwin()
     QCOMPARE_NEAR(editor.pressureFromLoad(0, 0.125, 0.0, 32.5), 0.6621, 1e-12, "32.5 kN over pi 0.125^2");
     QCOMPARE_NEAR(editor.pressureFromLoad(0, 0.0, 0.0, 32.5), 0.0, 0.0, "no area, no pressure");
 
-    QCOMPARE(editor.addTwinGroup(&v, 0, 1.0, 2.0, 0.125, 0.5, 0.662, 0.375, 0, 0.0, 0, 0.0), 2);
+    QCOMPARE(editor.addTwinGroup(&v, 0, 1.0, 2.0, 0.125, 0.5, 0.662, false, 0.0, 0.375, 0, 0.0, 0, 0.0), 2);
     QCOMPARE(v.getNbCharges(), 2);
     const auto c = centres(v, 0);
     QCOMPARE_NEAR(c.at(0).second, 2.0 - 0.1875, 1e-12, "half the wheel spacing");
@@ -139,13 +141,26 @@ void TestExpVehicleEditor::frenchTwin()
         QCOMPARE_NEAR(w->getRy(), 0.125, 0.0, "a circle keeps Ry = Rx");
         QCOMPARE_NEAR(w->getF() / 1000.0, 0.662 * M_PI * 0.125 * 0.125 * 1000.0, 1e-9, "pi r^2 p in kN");
     }
+
+    // A load per wheel typed: each wheel carries it, whatever the rounded pressure shown beside it (0.5704 MPa for
+    // 28 kN would carry 27.9995 kN).
+    const double shown = editor.pressureFromLoad(0, 0.125, 0.0, 28.0);
+    QCOMPARE_NEAR(shown, 0.5704, 1e-12, "28 kN over pi 0.125^2, 4 decimals");
+    QCOMPARE(editor.addTwinGroup(&v, 0, 0.0, 0.0, 0.125, 0.125, shown, true, 28.0, 0.375, 1, 1.5, 0, 0.0), 4);
+    for (int i = 2; i < 6; ++i) {
+        QCOMPARE_NEAR(v.getCharge(i)->getF(), 28000.0, 1e-9, "the typed load, in N");
+        QCOMPARE_NEAR(v.getCharge(i)->getP(), 0.028 / (M_PI * 0.125 * 0.125), 1e-12, "its pressure follows, in MPa");
+    }
+    // A load that is not a number adds nothing.
+    QCOMPARE(editor.addTwinGroup(&v, 0, 0.0, 0.0, 0.125, 0.125, shown, true, std::nan(""), 0.375, 0, 0.0, 0, 0.0), -1);
+    QCOMPARE(v.getNbCharges(), 6);
 }
 
 void TestExpVehicleEditor::twinWithRepetitions()
 {
     Vehicule v;
     ExpVehicleEditor editor;
-    QCOMPARE(editor.addTwinGroup(&v, 2, 0.0, 0.0, 0.1, 0.2, 0.7, 0.4, 1, 1.5, 1, 2.0), 8);
+    QCOMPARE(editor.addTwinGroup(&v, 2, 0.0, 0.0, 0.1, 0.2, 0.7, false, 0.0, 0.4, 1, 1.5, 1, 2.0), 8);
     const auto c = centres(v, 0);
     const QList<QPair<double, double>> expected = {{0.0, -0.2}, {0.0, 0.2}, {0.0, 1.8}, {0.0, 2.2},
                                                    {1.5, -0.2}, {1.5, 0.2}, {1.5, 1.8}, {1.5, 2.2}};
@@ -153,7 +168,7 @@ void TestExpVehicleEditor::twinWithRepetitions()
         QCOMPARE_NEAR(c.at(k).first, expected.at(k).first, 1e-12, "group grid");
         QCOMPARE_NEAR(c.at(k).second, expected.at(k).second, 1e-12, "group grid");
     }
-    QCOMPARE(editor.addTwinGroup(&v, 5, 0.0, 0.0, 0.1, 0.2, 0.7, 0.4, 0, 0.0, 0, 0.0), -1);
+    QCOMPARE(editor.addTwinGroup(&v, 5, 0.0, 0.0, 0.1, 0.2, 0.7, false, 0.0, 0.4, 0, 0.0, 0, 0.0), -1);
     QCOMPARE(v.getNbCharges(), 8);
 }
 

@@ -328,8 +328,11 @@ void TestRoadNote::riskReadsAsTyped_data()
     QTest::addColumn<int>("criterion");
     QTest::addColumn<double>("risk");
     QTest::addColumn<QString>("printed");
-    // The page takes the risk in tenths of a percent: each prints as typed, never rounded to another risk.
+    // The page takes the risk in tenths of a percent: each prints as typed, never rounded to another risk. A risk
+    // read from a project file may carry a hundredth, which the calculation used: it is printed too.
     QTest::newRow("εT, 7.5 %") << 1 << 0.075 << QStringLiteral("Risque: 7.5 %");
+    QTest::newRow("εT, 7.25 %") << 1 << 0.0725 << QStringLiteral("Risque: 7.25 %");
+    QTest::newRow("σT, 2.05 %") << 2 << 0.0205 << QStringLiteral("Risque: 2.05 %");
     QTest::newRow("σT, 2.5 %") << 2 << 0.025 << QStringLiteral("Risque: 2.5 %");
     QTest::newRow("σT, 12 %") << 2 << 0.12 << QStringLiteral("Risque: 12.0 %");
     QTest::newRow("εT, 50 %") << 1 << 0.5 << QStringLiteral("Risque: 50.0 %");

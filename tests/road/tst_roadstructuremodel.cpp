@@ -70,13 +70,18 @@ void TestRoadStructureModel::valuesTheFilesCannotHoldRefused_data()
     QTest::addColumn<bool>("thickness");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("taken");
-    // The structure files hold thicknesses below 9 999 m and moduli below 999 999 MPa.
+    // The structure files hold thicknesses below 9 999 m and moduli below 999 999 MPa, in whole MPa: one below 1 MPa
+    // would be written 0.
     QTest::newRow("thickness 99 999 m") << true << "99999" << false;
     QTest::newRow("thickness 9 999 m") << true << "9999" << false;
     QTest::newRow("thickness 9 998,5 m") << true << "9998,5" << true;
     QTest::newRow("modulus 1e9 MPa") << false << "1e9" << false;
     QTest::newRow("modulus 999 999 MPa") << false << "999999" << false;
     QTest::newRow("modulus 999 998 MPa") << false << "999998" << true;
+    QTest::newRow("modulus 0,23 MPa") << false << "0,23" << false;
+    QTest::newRow("modulus 0.999 MPa") << false << "0.999" << false;
+    QTest::newRow("modulus 1 MPa") << false << "1" << true;
+    QTest::newRow("modulus 1,5 MPa") << false << "1,5" << true;
 }
 
 void TestRoadStructureModel::valuesTheFilesCannotHoldRefused()
@@ -94,7 +99,7 @@ void TestRoadStructureModel::valuesTheFilesCannotHoldRefused()
     const double now = thickness ? layer->getEpaisseur() : layer->getModule();
     QCOMPARE_NEAR(now, taken ? typed.replace(',', '.').toDouble() : before, 0.0, "stored as typed, or kept");
     if (!taken)
-        QVERIFY2(said.contains(thickness ? "9 999" : "999 999"), qPrintable(said));
+        QVERIFY2(said.contains(thickness ? "9 999" : "au moins 1 et inférieur à 999 999"), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestRoadStructureModel)

@@ -60,6 +60,9 @@ private slots:
     void pageReport();
     void readBackKeepsWhatTheFileDoesNotCarry_data();
     void readBackKeepsWhatTheFileDoesNotCarry();
+    void zeroModulusRefused_data();
+    void zeroModulusRefused();
+    void modulusBelowOneMpaNotReadAsZero();
 
 private:
     QUrl write(const QString &name, const QString &content);
@@ -511,6 +514,69 @@ void tst_StructureFile::readBackKeepsWhatTheFileDoesNotCarry()
     QCOMPARE(s->getTopAssise(), sameLayers ? 1 : -1);
     QCOMPARE(s->getBottomAssise(), sameLayers ? 2 : -1);
     QCOMPARE_NEAR(s->getHAssise(), height, 1e-12, "the sum of the base-course layers' thicknesses");
+}
+
+// No layer has a zero modulus: a row or a modulus variant that reads 0 is refused, with the layer (rows) or the
+// variant and layer (variant lines), and the structure shown stays.
+void tst_StructureFile::zeroModulusRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("p");
+
+    const QString variants = QStringLiteral("Nombre de variantes :\t2\n") + CODE_LINE + "2\n";
+    QTest::newRow("long, first layer") << "z.dat" << longFile("0.100\tbb\t0\t0.350\t\tautre\t0\t0\t15.0\t10.0\t1\n")
+                                       << 17 << 1 << "0";
+    QTest::newRow("long, written 0.000") << "z.dat"
+                                         << longFile("0.100\tbb\t0.000\t0.350\t\tautre\t0\t0\t15.0\t10.0\t1\n") << 17
+                                         << 1 << "0.000";
+    QTest::newRow("long, platform")
+        << "z.dat"
+        << QStringLiteral("Vorel 2\nStructure\n\n01/01/2020 à 10:00:00\nTitre\nNombre de couches :\t2\n") + COLUMNS +
+               FREE_ROW + "infini\tpf\t0\t0.350\t\tautre\t0\t0\t15.0\t10.0\t0\n" + "Nombre de variantes :\t0\n" +
+               CODE_LINE + "0\n1\n"
+        << 17 << 2 << "0";
+    QTest::newRow("long, modulus variant")
+        << "z.dat" << longFile(FREE_ROW, variants + "5400\t\n0\t\n1\n") << 27 << 1 << "1";
+    QTest::newRow("short, first layer") << "z.txt" << shortFile("0.100\t0.0\t0.350\t1\tautre\t\n") << 7 << 1 << "0.0";
+    QTest::newRow("short, platform") << "z.txt"
+                                     << shortFile(SHORT_ROW, "0   0\n1\n", "infini\t0.0\t0.350\txxx\tautre\t\n") << 7
+                                     << 2 << "0.0";
+    QTest::newRow("short, modulus variant")
+        << "z.txt" << shortFile(SHORT_ROW, "2   2\n  0.0000\n  50.0000\n1\n") << 13 << 1 << "0";
+}
+
+void tst_StructureFile::zeroModulusRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, content);
+    QFETCH(int, code);
+    QFETCH(int, n);
+    QFETCH(QString, p);
+    StdRoadProject *project = this->project();
+    const Structure *before = project->getStruct(0);
+    const QVariantMap report = project->loadStructureFileReport(write(name, content));
+    QVERIFY(!report.value("loaded").toBool());
+    QCOMPARE(report.value("severity").toInt(), 2);
+    const QString expected = StructureFileMessage::text(code, n, p);
+    QVERIFY2(report.value("text").toString().contains(expected),
+             qPrintable(report.value("text").toString() + " lacks " + expected));
+    QCOMPARE(project->getStruct(0), before);
+    QCOMPARE_NEAR(before->getLayer(0)->getModule(), 5400.4, 0.0, "the structure shown keeps its moduli");
+}
+
+// A modulus below 1 MPa written in whole MPa reads 0: the file is refused rather than read as a success.
+void tst_StructureFile::modulusBelowOneMpaNotReadAsZero()
+{
+    StdRoadProject *p = project();
+    p->getStruct(0)->getLayer(1)->setModule(0.23);
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("faible.txt")), 0, 0, 2));
+    const QStringList messages = this->project()->loadStructureFromFile(QUrl::fromLocalFile(path("faible.txt")));
+    QVERIFY2(messages.contains(StructureFileMessage::text(17, 2, QStringLiteral("0"))),
+             qPrintable(messages.join(" | ")));
+    QVERIFY(!messages.contains(QStringLiteral("chargement OK Vorel2")));
 }
 
 QTEST_GUILESS_MAIN(tst_StructureFile)

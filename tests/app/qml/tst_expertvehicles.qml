@@ -377,13 +377,42 @@ TestCase {
             compare(c.getType(), 1);
             compare(c.getRx(), 0.15);
             compare(c.getRy(), 0.1);
-            // The pressure is carried with its three decimals: 30 kN within 0.05.
-            verify(Math.abs(c.getF() / 1000 - 30) < 0.05, "load " + i + ": " + c.getF());
+            // The load typed is the load carried.
+            fuzzyCompare(c.getF(), 30000, 1e-06, "load " + i);
             at.push(Math.round(c.getX() * 10000) / 10000 + ";" + Math.round(c.getY() * 10000) / 10000);
         }
         at.sort();
         // Two rows of twins, x 1.5 and 3.5; each twin 0.4 m apart about y -0.5 and y 2.5.
         compare(at.join(" "), "1.5;-0.3 1.5;-0.7 1.5;2.3 1.5;2.7 3.5;-0.3 3.5;-0.7 3.5;2.3 3.5;2.7");
+    }
+
+    // A load per wheel typed in the twin panel is the load of every wheel added, and the pressure beside it is shown
+    // with four decimals: 28 kN over a disc of 0.125 m is 0.570411 MPa, shown 0.5704, and 30 kN is 0.611155 MPa.
+    function test_twinLoadTypedIsTheLoadOfEveryWheel_data() {
+        return [{
+            "tag": "28 kN",
+            "load": "28",
+            "pressure": "0.5704"
+        }, {
+            "tag": "30 kN",
+            "load": "30",
+            "pressure": "0.6112"
+        }];
+    }
+
+    function test_twinLoadTypedIsTheLoadOfEveryWheel(data) {
+        var page = openVehicles();
+        input.click(findChild(page, "addTwin"));
+        for (var typed of [["twinLoad", data.load], ["twinRx", "0.125"], ["twinD", "0.375"], ["twinNx", "1"], ["twinSx", "1.5"]]) input.typeInto(findChild(page, typed[0]), typed[1])
+        compare(findChild(page, "twinPressure").text, data.pressure);
+        input.click(findChild(page, "twinValidate"));
+        compare(page.nbCharges, 5);
+        var v = project().getVehicule(0);
+        for (var i = 1; i < 5; ++i) {
+            compare(rowCell(page, i, "force").text, data.load, "the row of wheel " + i);
+            fuzzyCompare(v.getCharge(i).getF(), 1000 * Number(data.load), 1e-06, "the load of wheel " + i + " in N");
+            fuzzyCompare(v.getCharge(i).getP() * Math.PI * 0.125 * 0.125 * 1000, Number(data.load), 1e-09, "its pressure over its disc, in kN");
+        }
     }
 
     // Values typed in the open twin-wheel and repetition panels, not yet validated, are still there after a visit to

@@ -402,7 +402,9 @@ TestCase {
     }
 
     // The structure page's cells as typed: a value the calculation can use is taken (point or comma), anything else is
-    // refused in the open while the cell shows the value in use again, also after a visit to the results.
+    // refused in the open while the cell shows the value in use again, also after a visit to the results. The modulus
+    // is typed into a free layer added on top; the structure files write it in whole MPa, so that below 1 MPa it would
+    // be saved as 0.
     function test_structureCellsTyped_data() {
         return [{
             "tag": "thickness",
@@ -418,6 +420,14 @@ TestCase {
             "getter": "getTemperature",
             "before": "15",
             "cases": [["20", 20, "20"], ["70", -1], ["x", -1], ["", -1]]
+        }, {
+            "tag": "modulus",
+            "add": "addTop",
+            "cell": "modulus0",
+            "layer": 0,
+            "getter": "getModule",
+            "before": "500",
+            "cases": [["0.23", -1], ["0,5", -1], ["0", -1], ["-3", -1], ["1", 1, "1"], ["2500", 2500, "2500"], ["999999", -1], ["999998", 999998, "999998"], ["abc", -1], ["", -1]]
         }];
     }
 
@@ -430,6 +440,10 @@ TestCase {
         // Passing through a cell without changing it is not an edit.
         input.typeInto(field("thickness0"), "0.080");
         verify(!model.edited);
+        if (data.add) {
+            input.click(field(data.add));
+            layer = h.find("mySession").getStdRoadProject().getStruct(0).getLayer(data.layer);
+        }
         var shown = data.before;
         var used = layer[data.getter]();
         for (var c = 0; c < data.cases.length; ++c) {

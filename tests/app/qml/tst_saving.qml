@@ -201,6 +201,120 @@ TestCase {
         input.answer(box, Dialog.Ok);
     }
 
+    // The road structure page on a full disk: "Sauvegarder" says in red that the structure could not be saved and why;
+    // once a later save succeeds (the structure saved, the project saved, or the structure put in the history) the
+    // message goes.
+    function test_roadStructureSaveFailureGoesOnceSaved_data() {
+        return [{
+            "tag": "structure saved"
+        }, {
+            "tag": "project saved"
+        }, {
+            "tag": "structure put in the history"
+        }];
+    }
+
+    function test_roadStructureSaveFailureGoesOnceSaved(data) {
+        newRoadProject();
+        var win = h.page();
+        verify(testHelper.removeFile(testHelper.workDir() + "/avec-structure.zmsp"));
+        win.saveAsChosen(h.fileUrl("avec-structure.zmsp"));
+        var page = field("structurePageRoot");
+        var saveStructure = function saveStructure(name) {
+            verify(testHelper.removeFile(testHelper.workDir() + "/" + name));
+            input.click(field("btnSave"));
+            input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
+            var chooser = findChild(page, "structureFileChooser");
+            verify(chooser !== null, "the save asks for its file");
+            return chooser;
+        };
+        var chooser = saveStructure("structure-pleine.txt");
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        h.answerFileDialog(chooser, h.fileUrl("structure-pleine.txt"));
+        testHelper.liftFileSizeLimit();
+        var message = field("structureMessage");
+        verify(message.text.indexOf("La structure n'a pas pu être enregistrée dans ce fichier.") === 0, message.text);
+        verify(message.text.indexOf("le disque est plein") >= 0, message.text);
+        if (data.tag === "structure saved") {
+            h.answerFileDialog(saveStructure("structure.txt"), h.fileUrl("structure.txt"));
+            verify(testHelper.readText(testHelper.workDir() + "/structure.txt").indexOf("Vorel 2") === 0);
+        } else if (data.tag === "project saved") {
+            h.drawerEntry("save");
+            verify(!win.isMessageBox, field("messageText").text);
+        } else {
+            input.click(field("btnHistory"));
+        }
+        compare(message.text, "");
+    }
+
+    // "Inclure dans l'historique" on each page of the road window: when the record cannot be added to the project's
+    // log, or the separator line after it to the session's log, the page says so and why, and the log keeps its
+    // content; with room again the same button adds the record and says nothing.
+    function test_roadHistoryOnAFullDisk_data() {
+        var rows = [];
+        var pages = [["structure", 0, "btnHistory"], ["load", 1, "btnLoadHistory"], ["traffic", 2, "btnTrafficHistory"], ["admissible values", 3, "avHistory"], ["results", 4, "btnResultsHistory"]];
+        for (var p of pages) rows.push({
+            "tag": p[0],
+            "step": p[1],
+            "button": p[2],
+            "fails": "record"
+        })
+        rows.push({
+            "tag": "traffic, separator",
+            "step": 2,
+            "button": "btnTrafficHistory",
+            "fails": "separator"
+        });
+        return rows;
+    }
+
+    function test_roadHistoryOnAFullDisk(data) {
+        newRoadProject();
+        var win = h.page();
+        verify(testHelper.removeFile(testHelper.workDir() + "/histo.zmsp"));
+        win.saveAsChosen(h.fileUrl("histo.zmsp"));
+        // The session's log (of the separator lines) beside the project's, in the tests' working folder.
+        session().setHistoricalFile(testHelper.workDir() + "/UserLog.out");
+        if (data.step === 4)
+            showRoadResults();
+        else
+            input.click(field("stepButton" + data.step));
+        var said = function said() {
+            return data.step === 0 ? field("structureMessage").text : win.isMessageBox ? field("messageText").text : "";
+        };
+        // A first record with room, so that the logs have a content to keep.
+        input.click(field(data.button));
+        compare(said(), "");
+        var log = testHelper.workDir() + (data.fails === "record" ? "/historique.log" : "/UserLog.out");
+        // The session's log is made larger than the limit below, the project's stays under it with its next record.
+        var limit = 64;
+        if (data.fails === "separator") {
+            verify(testHelper.writeText(log, testHelper.readText(log) + "x".repeat(200000) + "\n"));
+            limit = 100000;
+        }
+        var before = testHelper.readText(log);
+        verify(before.length > limit || data.fails === "record" && before.length > 64, before.length);
+        verify(testHelper.limitFileSize(limit), "the file-size limit can be set");
+        input.click(field(data.button));
+        testHelper.liftFileSizeLimit();
+        tryVerify(function() {
+            return said() !== "";
+        }, 20000, "the failure is said");
+        var text = said();
+        verify(text.indexOf("historique") >= 0, text);
+        verify(text.indexOf(log) >= 0, text);
+        verify(text.indexOf("le disque est plein") >= 0, text);
+        compare(testHelper.readText(log), before);
+        if (data.step !== 0) {
+            input.click(field("messageYes"));
+            tryCompare(win, "isMessageBox", false);
+        }
+        // With room again.
+        input.click(field(data.button));
+        compare(said(), "");
+        verify(testHelper.readText(log).length > before.length);
+    }
+
     // On an account without a documents folder, each module's new project writes its note and saves on the first
     // try in the folder its new-project page showed.
     function test_freshAccount_data() {

@@ -105,6 +105,16 @@ Item {
         isMessageBox = true;
     }
 
+    // A page's record added to the history log, then the separator line after it: a failure of either is said with
+    // its reason.
+    function addToHistory(written) {
+        if (written && mySession.separateurDansLHistorique())
+            return true;
+
+        showMessage(24, mySession.lastWriteFailure());
+        return false;
+    }
+
     // The path an address names, as the messages show it.
     function pathOf(address) {
         return decodeURIComponent(address.toString().replace(/^file:\/\//, ""));

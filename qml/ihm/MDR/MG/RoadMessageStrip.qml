@@ -55,6 +55,8 @@ Rectangle {
             return qsTr("Attention") + "\n" + qsTr("Le fichier projet n'a pas pu être lu.") + withDetail();
         case 22:
             return qsTr("Attention") + "\n" + qsTr("La note de calcul n'a pas pu être écrite.") + withDetail();
+        case 24:
+            return qsTr("Attention") + "\n" + qsTr("L'ajout à l'historique a échoué.") + withDetail();
         case 23:
             return qsTr("Note de calcul") + "\n" + qsTr("Aucun visualiseur de PDF n'a pu être ouvert : la note est écrite dans « %1 ».").arg(detail);
         }

@@ -292,10 +292,9 @@ Item {
                             root.saveProcedure(false);
                             break;
                         case "btnHistoryG":
-                            if (root.frostProject.saveStructureInHistoricalFile(0, titreStructureG, "", 2))
-                                mySession.separateurDansLHistorique();
-                            else
+                            if (!root.frostProject.saveStructureInHistoricalFile(0, titreStructureG, "", 2) || !mySession.separateurDansLHistorique())
                                 root.reportSaveFailure(qsTr("La structure n'a pas pu être ajoutée à l'historique."));
+
                             break;
                         default:
                             root.openFrostMaterials();

@@ -122,11 +122,7 @@ Item {
                 objectName: "btnResultsHistory"
                 text: qsTr("Inclure dans\nl'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
-                onClicked: {
-                    if (project.saveFastResultsInFile(0, "0", "", 2))
-                        mySession.separateurDansLHistorique();
-
-                }
+                onClicked: addToHistory(project.saveFastResultsInFile(0, "0", "", 2))
             }
 
             SideButton {

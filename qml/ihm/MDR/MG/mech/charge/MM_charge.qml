@@ -78,9 +78,7 @@ Item {
     }
 
     function includeInHistory() {
-        if (project.saveJumelageInFile("", 2))
-            mySession.separateurDansLHistorique();
-
+        addToHistory(project.saveJumelageInFile("", 2));
     }
 
     function chooser(title, existing, filters) {

@@ -9,6 +9,8 @@ Item {
     id: root
 
     property string message: ""
+    // The message says that a save of the structure to a file failed.
+    property bool saveFailed: false
     property int errorRow: -1
     property string errorField: ""
     // The columns share the room the page has, in proportion to what they show (a number, a library name, a material
@@ -97,6 +99,7 @@ Item {
     }
 
     function report(row, field, refusal) {
+        saveFailed = false;
         message = refusal;
         errorRow = refusal === "" ? -1 : row;
         errorField = refusal === "" ? "" : field;
@@ -219,6 +222,7 @@ Item {
     function writeStructureFile(address, format) {
         var ok = project.saveStructureInFile(0, structModelM.title, address, 0, 0, format);
         report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être enregistrée dans ce fichier.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString);
+        saveFailed = !ok;
         return ok;
     }
 
@@ -231,11 +235,8 @@ Item {
     }
 
     function includeInHistory() {
-        var ok = project.saveStructureInFile(0, structModelM.title, "", 0, 0, 2);
-        if (ok)
-            mySession.separateurDansLHistorique();
-
-        report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être ajoutée à l'historique.") + traducteur.emptyString);
+        var ok = project.saveStructureInFile(0, structModelM.title, "", 0, 0, 2) && mySession.separateurDansLHistorique();
+        report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être ajoutée à l'historique.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString);
     }
 
     function chooser(title, existing) {
@@ -288,6 +289,17 @@ Item {
         }
 
         target: structModelM
+    }
+
+    // A failed save of the structure stands until the structure is saved: here, or with the project.
+    Connections {
+        function onStdRoadSaved() {
+            if (root.saveFailed)
+                root.report(-1, "", "");
+
+        }
+
+        target: mySession
     }
 
     Timer {

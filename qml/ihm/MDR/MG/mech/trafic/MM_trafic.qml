@@ -48,11 +48,7 @@ Item {
                 objectName: "btnTrafficHistory"
                 text: qsTr("Inclure dans l'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
-                onClicked: {
-                    if (project.saveTraficRoutierInFile("", 2))
-                        mySession.separateurDansLHistorique();
-
-                }
+                onClicked: addToHistory(project.saveTraficRoutierInFile("", 2))
             }
 
         }

@@ -244,8 +244,7 @@ Item {
                     font.pixelSize: styleGraphique.textSize
                     onClicked: {
                         avForm.store();
-                        project.saveAVInFile(0, annotation.text, "", 2);
-                        mySession.separateurDansLHistorique();
+                        addToHistory(project.saveAVInFile(0, annotation.text, "", 2));
                     }
                 }
 

@@ -12,6 +12,8 @@ TextField {
     property real lower: -Number("99999999")
     property real upper: Number("99999999")
     property int decimals: 4
+    // Decimals of the value shown; a value computed from other fields may be shown finer than it can be typed.
+    property int shownDecimals: decimals
     property var filter
     property bool marked: false
     property bool keepsTyped: false
@@ -19,7 +21,7 @@ TextField {
     signal committed(real number)
 
     function show() {
-        text = Number(Number(value).toFixed(decimals)).toString();
+        text = Number(Number(value).toFixed(shownDecimals)).toString();
     }
 
     // Shows v as the field's value (a panel's default, or a value computed from the other fields).

@@ -56,7 +56,8 @@ GridLayout {
 
     function validate() {
         var rx = filter.toNumber(twRx.text);
-        var added = editor.addTwinGroup(veh, twShape.currentIndex, filter.toNumber(twX.text), filter.toNumber(twY.text), rx, twShape.currentIndex === 0 ? rx : filter.toNumber(twRy.text), filter.toNumber(twPressure.text), filter.toNumber(twD.text), filter.toCount(twNx.text), filter.toNumber(twSx.text), filter.toCount(twNy.text), filter.toNumber(twSy.text));
+        // A load typed is carried as typed; the pressure shown beside it is rounded.
+        var added = editor.addTwinGroup(veh, twShape.currentIndex, filter.toNumber(twX.text), filter.toNumber(twY.text), rx, twShape.currentIndex === 0 ? rx : filter.toNumber(twRy.text), filter.toNumber(twPressure.text), twLoadCheck.checked, filter.toNumber(twLoad.text), filter.toNumber(twD.text), filter.toCount(twNx.text), filter.toNumber(twSx.text), filter.toCount(twNy.text), filter.toNumber(twSy.text));
         twinError.visible = added < 0;
         if (added >= 0)
             accepted();
@@ -122,6 +123,8 @@ GridLayout {
         width: root.cellW
         filter: root.filter
         decimals: 3
+        // Typed with three decimals; following the load per wheel, with four.
+        shownDecimals: twLoadCheck.checked ? 4 : 3
         lower: -Number("999999999")
         upper: Number("999999999")
         enabled: twPressureCheck.checked && !twStandard.checked
