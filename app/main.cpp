@@ -4,14 +4,16 @@
 #include "startup.h"
 #include "translator.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 
 int main(int argc, char *argv[])
 {
     Startup::prepareProcess();
-    QGuiApplication app(argc, argv);
+    // A widgets application, so that the interface's file dialogs are the desktop's own or the widget dialog, with a
+    // file-name field, the filters and the usual places, rather than a plain drawn list with only a path field.
+    QApplication app(argc, argv);
     Translator translator;
     QQmlApplicationEngine engine;
 

@@ -5,17 +5,21 @@
 #include "startup.h"
 #include "translator.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTest>
 #include <QUrl>
 #include <QtQuickTest>
 
@@ -34,6 +38,7 @@ public:
         return !QFile::exists(path) || QFile::remove(path);
     }
     Q_INVOKABLE QString workDir() const { return QDir::currentPath(); }
+    Q_INVOKABLE QString homeFolder() const { return QDir::homePath(); }
     Q_INVOKABLE bool writeText(const QString &path, const QString &text) const
     {
         QFile f(path);
@@ -107,10 +112,63 @@ public:
         return QDir(folder).entryList(QDir::Files | QDir::Hidden);
     }
 
+    // The file dialog on screen as a user sees it: its title, whether it saves or opens, the folder it shows, its
+    // filters and the one in force, its places, and whether the keyboard is in its file-name field. Empty when no
+    // file dialog is shown.
+    Q_INVOKABLE QVariantMap shownFileDialog() const
+    {
+        const QFileDialog *dialog = visibleFileDialog();
+        if (!dialog)
+            return QVariantMap();
+        QStringList places;
+        for (const QUrl &place : dialog->sidebarUrls())
+            places << place.toLocalFile();
+        return QVariantMap{{QStringLiteral("title"), dialog->windowTitle()},
+                           {QStringLiteral("saves"), dialog->acceptMode() == QFileDialog::AcceptSave},
+                           {QStringLiteral("existingOnly"), dialog->fileMode() == QFileDialog::ExistingFile},
+                           {QStringLiteral("applicationModal"), dialog->windowModality() == Qt::ApplicationModal},
+                           {QStringLiteral("folder"), dialog->directory().absolutePath()},
+                           {QStringLiteral("nameFilters"), dialog->nameFilters()},
+                           {QStringLiteral("selectedNameFilter"), dialog->selectedNameFilter()},
+                           {QStringLiteral("places"), places},
+                           {QStringLiteral("nameField"), qobject_cast<QLineEdit *>(dialog->focusWidget()) != nullptr}};
+    }
+
+    // Answers the shown file dialog as a user does: the name (plain ASCII) typed into its window, where the keyboard
+    // is, then Enter. False when no file dialog is shown.
+    Q_INVOKABLE bool typeIntoFileDialog(const QString &name) const { return keysIntoFileDialog(name, Qt::Key_Return); }
+    // Closes the shown file dialog with Escape, as a user gives up. False when no file dialog is shown.
+    Q_INVOKABLE bool cancelFileDialog() const { return keysIntoFileDialog(QString(), Qt::Key_Escape); }
+
 public slots:
     void openDocument(const QUrl &url) { m_opened << url.toLocalFile(); }
 
 private:
+    static bool keysIntoFileDialog(const QString &typed, Qt::Key last)
+    {
+        QFileDialog *dialog = visibleFileDialog();
+        QPointer<QWindow> window = dialog ? dialog->windowHandle() : nullptr;
+        if (!window)
+            return false;
+        for (const QChar c : typed)
+            QTest::keyClick(window, c.toLatin1());
+        // The last key closes the dialog, which the page then removes while the key is down: it is let go only over a
+        // window that is still there.
+        QTest::keyPress(window, last);
+        if (window)
+            QTest::keyRelease(window, last);
+        return true;
+    }
+
+    static QFileDialog *visibleFileDialog()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
     QStringList m_opened;
     std::unique_ptr<FileSizeLimit> m_limit;
 };
@@ -143,6 +201,8 @@ private:
 int main(int argc, char **argv)
 {
     Startup::prepareProcess();
+    // The program's kind of application, so that the pages open the same file dialogs as for a user.
+    QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "pages", nullptr, &setup);

@@ -7,9 +7,28 @@ import QtQuick.Dialogs 1.3
 FileDialog {
     id: root
 
+    // The folder the page gave, kept until the dialog shows: the widget dialog is made when it first shows and takes
+    // only a folder given from then on. The home folder when the page gives none.
+    property url startFolder: shortcuts.home
+
     signal chosen(url address)
 
     modality: Qt.ApplicationModal
+    Component.onCompleted: {
+        if (folder.toString() !== "")
+            startFolder = folder;
+
+    }
+    onFolderChanged: {
+        if (!visible)
+            startFolder = folder;
+
+    }
+    onVisibleChanged: {
+        if (visible)
+            folder = startFolder;
+
+    }
     onAccepted: {
         root.chosen(root.fileUrl);
         root.destroy();

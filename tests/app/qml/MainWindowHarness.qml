@@ -185,8 +185,9 @@ QtObject {
         answerFileDialog(chooser, url);
     }
 
-    // Answers an open file dialog with the address a user would choose. The dialog is the platform's, which cannot be
-    // driven offscreen: it is answered as it answers, then goes, and the keyboard comes back to the main window.
+    // Answers an open file dialog with the address a user would choose, as the dialog answers, to arrange a state
+    // (the dialog itself is driven by keys in tst_filedialogs): then it goes, and the keyboard comes back to the main
+    // window.
     function answerFileDialog(chooser, url) {
         test.verify(chooser !== null && chooser !== undefined, "no file dialog to answer");
         chooser.chosen(url);

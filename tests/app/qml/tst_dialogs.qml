@@ -12,27 +12,66 @@ TestCase {
         h.close();
     }
 
-    function test_fileChooserTakesItsSettings() {
+    function test_fileChooserTakesItsSettings_data() {
+        return [{
+            "tag": "folder given at creation",
+            "atCreation": "file:///tmp",
+            "folder": "/tmp"
+        }, {
+            "tag": "folder given before opening",
+            "beforeOpening": "file:///tmp",
+            "folder": "/tmp"
+        }, {
+            "tag": "no folder: the home folder",
+            "folder": testHelper.homeFolder()
+        }, {
+            "tag": "a folder that does not exist",
+            "beforeOpening": "file:///tmp/vorel-absent/plus-loin"
+        }];
+    }
+
+    // The dialog shows the page's title, filters and mode and opens on the folder given, or on a folder that exists;
+    // Escape closes it without a choice, and it removes itself.
+    function test_fileChooserTakesItsSettings(data) {
         h.open(true);
         var component = Qt.createComponent("qrc:/ihm/common/FileChooser.qml");
         compare(component.status, Component.Ready, component.errorString());
-        var dialog = component.createObject(h.page(), {
+        var settings = {
+            "objectName": "chooserUnderTest",
             "title": "Sélection du fichier projet",
-            "nameFilters": ["Fichiers (*.zmsp)"],
-            "folder": "file:///tmp",
+            "nameFilters": ["Fichiers (*.zmsp)", "Tous les fichiers (*)"],
             "selectExisting": true
-        });
+        };
+        if (data.atCreation)
+            settings.folder = data.atCreation;
+
+        var dialog = component.createObject(h.page(), settings);
         verify(dialog !== null);
-        compare(dialog.title, "Sélection du fichier projet");
-        compare(dialog.nameFilters, ["Fichiers (*.zmsp)"]);
         compare(dialog.modality, Qt.ApplicationModal);
+        if (data.beforeOpening)
+            dialog.folder = data.beforeOpening;
+
         var spy = createTemporaryObject(signalSpy, tc, {
             "target": dialog,
             "signalName": "chosen"
         });
-        // Cancelled as the platform's dialog cancels, which cannot be driven offscreen.
-        dialog.rejected();
-        wait(0);
+        dialog.open();
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title === "Sélection du fichier projet";
+        }, 20000, "the file dialog is shown");
+        var shown = testHelper.shownFileDialog();
+        compare(shown.nameFilters, ["Fichiers (*.zmsp)", "Tous les fichiers (*)"]);
+        verify(shown.existingOnly);
+        verify(shown.applicationModal);
+        if (data.folder)
+            compare(shown.folder, data.folder);
+        else
+            verify(testHelper.exists(shown.folder), "the folder shown: " + shown.folder);
+        verify(testHelper.cancelFileDialog());
+        tryVerify(function() {
+            return findChild(h.page(), "chooserUnderTest") === null;
+        }, 20000, "the dialog removes itself");
+        compare(testHelper.shownFileDialog().title, undefined);
         compare(spy.count, 0);
     }
 
