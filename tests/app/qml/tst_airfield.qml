@@ -189,6 +189,81 @@ TestCase {
         return h.find("mySession").getAvionDB();
     }
 
+    // A row removed or inserted with its "-" or "+" button: every row's lists still show the aircraft the row holds,
+    // on the design traffic, the rating traffic and the admissible traffic. The A321 and the MD-11 stand at the same
+    // place in their makes' model lists: a row taking one for the other keeps its model index and changes its make,
+    // whose models must not send the list back to its first model.
+    function test_trafficRowsShowTheirAircraft_data() {
+        var tables = [["design", "btnStandard", "daWin", 1, false], ["rating", "btnACRPCR", "dapWin", 1, false], ["admissibility", "btnACRPCR", "dapWin", 3, true]];
+        var a340 = ["Airbus", "A340", "600"], a321 = ["Airbus", "A321", "100 std"], md11 = ["Mc Donnel Douglas", "MD-11", ""];
+        var rows = [];
+        for (var t = 0; t < tables.length; ++t) {
+            rows.push({
+                "tag": tables[t][0] + ", the middle row removed",
+                "tile": tables[t][1],
+                "page": tables[t][2],
+                "step": tables[t][3],
+                "adm": tables[t][4],
+                "fleet": [a340, a321, md11],
+                "button": "remove1",
+                "after": [a340, md11]
+            });
+        }
+        rows.push({
+            "tag": "design, a row inserted",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "step": 1,
+            "adm": false,
+            "fleet": [md11, a321],
+            "button": "addAfter0",
+            "after": [md11, md11, a321]
+        });
+        return rows;
+    }
+
+    function test_trafficRowsShowTheirAircraft(data) {
+        h.openAirfieldWindow(data.tile, data.page);
+        if (data.adm)
+            calcWin().admEnabled = true;
+
+        var page = h.showAirfieldStep(data.step, data.adm ? "admTrafficPage" : "maTrafic");
+        var count = function count() {
+            return data.adm ? project().getNbAvionsAdm() : project().getNbAvions();
+        };
+        var aircraft = function aircraft(i) {
+            return data.adm ? project().getAvionAdm(i) : project().getAvion(i);
+        };
+        for (var r = 0; r < data.fleet.length; ++r) {
+            if (r > 0)
+                input.click(findChild(page, "addAfter" + (r - 1)));
+
+            input.pickText(findChild(page, "marque" + r), data.fleet[r][0]);
+            input.pickText(findChild(page, "modele" + r), data.fleet[r][1]);
+            // A model of one type takes it with the model.
+            if (findChild(page, "type" + r).count > 1)
+                input.pickText(findChild(page, "type" + r), data.fleet[r][2]);
+
+        }
+        compare(count(), data.fleet.length);
+        var mass = aircraft(data.fleet.length - 1).getMasse();
+        input.click(findChild(page, data.button));
+        compare(count(), data.after.length);
+        // The last aircraft moved to another row, unchanged.
+        compare(aircraft(data.after.length - 1).getMasse(), mass);
+        var db = mySessionAvionDB();
+        for (var i = 0; i < data.after.length; ++i) {
+            var a = aircraft(i);
+            var held = [db.getStrMarque(a.getMarque()), db.getStrModele(a.getMarque(), a.getModele())];
+            compare(held, data.after[i].slice(0, 2), "row " + i + " holds its aircraft");
+            var lists = ["marque", "modele", "type"].map(function(name) {
+                return findChild(page, name + i);
+            });
+            compare([lists[0].currentText, lists[1].currentText, lists[2].currentText], data.after[i], "row " + i + " shows the aircraft it holds");
+            compare([lists[0].currentIndex, lists[1].currentIndex, lists[2].currentIndex], [a.getMarque(), a.getModele(), a.getType()], "row " + i);
+        }
+    }
+
     function test_emptyTraffic() {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
         input.click(h.findInPage("remove0"));
