@@ -10200,6 +10200,11 @@ library</translation>
             <source>Inclure dans l'historique</source>
             <translation>Include in the history</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" />
+            <source>Les données ont changé depuis la dernière optimisation : relancez-la pour en avoir le résultat.</source>
+            <translation>The data have changed since the last optimisation: run it again for its result.</translation>
+        </message>
     </context>
     <context>
         <name>MA_resultats</name>
