@@ -282,6 +282,27 @@ Item {
         showMessage(4);
     }
 
+    // A write that failed, said with the writer's reason when it gave one.
+    function writeFailure(what) {
+        var reason = mySession.lastWriteFailure();
+        return what + (reason ? "\n" + reason : "");
+    }
+
+    // What an export shows once done: the file it went to, or its failure and why.
+    function exportOutcome(written) {
+        return written ? qsTr("Exporté : ") + project.getExportFile() : writeFailure(qsTr("L'exportation a échoué."));
+    }
+
+    // After a record was appended to the history: the separator below it, or the failure and why in the message box.
+    function afterHistory(written, what) {
+        if (written) {
+            mySession.separateurDansLHistorique();
+            return ;
+        }
+        messageDetail = writeFailure(what);
+        showMessage(5);
+    }
+
     // Before a calculation: a layer whose criterion lacks its admissible values stops it, named in the message.
     function admissibleReady() {
         var missing = project.missingAdmissibleValues();

@@ -62,6 +62,7 @@ TestCase {
     }
 
     function cleanup() {
+        testHelper.liftFileSizeLimit();
         h.close();
     }
 
@@ -309,6 +310,108 @@ TestCase {
         verify(/(Optimisation réussie\. Valeur trouvée|Valeur m..imale atteinte) : [0-9.]+ m$/.test(win.outputText), win.outputText);
         verify(h.findInPage("optResults").text.indexOf("Dommage maximal avec balayage :") > 0);
         compare(project().getCalculGrille(), null);
+    }
+
+    // The history buttons and the exports of the design window on a full disk: the page says the write failed and why,
+    // naming the file, which keeps what an earlier write of the same action put in it.
+    function test_writeFailuresSaid_data() {
+        return [{
+            "tag": "structure history",
+            "step": 0,
+            "page": "maStruct",
+            "button": "historyStructure",
+            "file": "historique.log",
+            "failure": "La structure n'a pas pu être ajoutée à l'historique."
+        }, {
+            "tag": "traffic history",
+            "step": 1,
+            "page": "maTrafic",
+            "button": "historyTraffic",
+            "file": "historique.log",
+            "failure": "Le trafic n'a pas pu être ajouté à l'historique."
+        }, {
+            "tag": "damage export",
+            "step": 3,
+            "page": "maDommages",
+            "button": "exportDamage",
+            "status": "damageExportStatus",
+            "file": "results.txt",
+            "failure": "L'exportation a échoué."
+        }, {
+            "tag": "point export",
+            "step": 4,
+            "page": "maResultats",
+            "draw": "pointAdd",
+            "button": "pointExport",
+            "status": "pointExportStatus",
+            "file": "results.txt",
+            "failure": "L'exportation a échoué."
+        }, {
+            "tag": "line export",
+            "step": 4,
+            "page": "maResultats",
+            "tab": 1,
+            "draw": "lineDraw",
+            "button": "lineExport",
+            "status": "lineExportStatus",
+            "file": "results.txt",
+            "failure": "L'exportation a échoué."
+        }, {
+            "tag": "plane export",
+            "step": 4,
+            "page": "maResultats",
+            "tab": 2,
+            "draw": "planDraw",
+            "button": "planExport",
+            "status": "planExportStatus",
+            "file": "results.txt",
+            "failure": "L'exportation a échoué."
+        }];
+    }
+
+    function test_writeFailuresSaid(data) {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        h.saveAirfieldProject();
+        var page = h.showAirfieldStep(data.step, data.page);
+        tryCompare(win, "progShown", false, 60000);
+        if (data.tab !== undefined)
+            input.click(findChild(page, "resultTabs").itemAt(data.tab));
+
+        if (data.draw) {
+            input.click(findChild(page, data.draw));
+            tryVerify(function() {
+                return findChild(page, data.button).enabled && !win.progShown;
+            }, 60000, "something to export");
+        }
+        var path = h.newProjectFolder + "/" + data.file;
+        var button = findChild(page, data.button);
+        var status = data.status ? findChild(page, data.status) : null;
+        // With room on the disk the action writes, and says so where it has something to say.
+        input.click(button);
+        verify(!win.isMessageBox, h.findInPage("messageText").text);
+        if (status)
+            compare(status.text, "Exporté : " + project().getExportFile());
+
+        var before = testHelper.readText(path);
+        verify(before.length > 64, path + " written");
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        input.click(button);
+        testHelper.liftFileSizeLimit();
+        var text;
+        if (status) {
+            text = status.text;
+        } else {
+            verify(win.isMessageBox, "the failure is said");
+            text = h.findInPage("messageText").text;
+        }
+        verify(text.indexOf(data.failure + "\n") === 0, text);
+        verify(text.indexOf(path) > 0, text);
+        verify(text.indexOf("le disque est plein") > 0, text);
+        compare(testHelper.readText(path), before);
+        if (!status)
+            input.click(h.findInPage("messageOk"));
+
+        tryCompare(win, "isMessageBox", false);
     }
 
     function test_detailedResults() {

@@ -41,6 +41,7 @@ TestCase {
     }
 
     function cleanup() {
+        testHelper.liftFileSizeLimit();
         h.close();
     }
 
@@ -162,6 +163,32 @@ TestCase {
         compare(planes.model, ["2- eb-gb4 inférieur", "5- pf2 supérieur"]);
         compare(layers.currentText, "gnt cg1");
         compare(planes.currentText, "5- pf2 supérieur");
+    }
+
+    // "Inclure dans l'historique" on a full disk: the page says the console was not recorded and why, naming the
+    // history, which keeps what the same button put in it before.
+    function test_historyOnAFullDisk() {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        h.saveAirfieldProject();
+        optimise("eb-gb3", "2- eb-gb3 inférieur", "10", "40", "1.000");
+        var page = h.findInPage("maOptimisation");
+        var button = findChild(page, "optHistory");
+        var path = h.newProjectFolder + "/historique.log";
+        input.click(button);
+        verify(!win.isMessageBox, h.findInPage("messageText").text);
+        var before = testHelper.readText(path);
+        verify(before.indexOf(win.outputText) > 0, "the console recorded");
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        input.click(button);
+        testHelper.liftFileSizeLimit();
+        verify(win.isMessageBox, "the failure is said");
+        var text = h.findInPage("messageText").text;
+        verify(text.indexOf("L'optimisation n'a pas pu être ajoutée à l'historique.\n") === 0, text);
+        verify(text.indexOf(path) > 0, text);
+        verify(text.indexOf("le disque est plein") > 0, text);
+        compare(testHelper.readText(path), before);
+        input.click(h.findInPage("messageOk"));
+        tryCompare(win, "isMessageBox", false);
     }
 
     // After an optimisation, an edit of an input of the calculation takes the result and its console from the page,

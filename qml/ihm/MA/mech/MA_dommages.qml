@@ -259,7 +259,7 @@ Item {
                             var grid = root.project.getCalculGrille();
                             // The export names the plane by its layer and its side (0 upper, 1 lower).
                             var code = grid ? grid.getCalculatedPlans()[root.plane1] : 0;
-                            exportStatus.text = root.project.exportDamageDatas(root.balayage, code % 2, Math.floor(code / 2)) ? qsTr("Exporté : ") + root.project.getExportFile() : qsTr("L'exportation a échoué.");
+                            exportStatus.text = mdr_win.exportOutcome(root.project.exportDamageDatas(root.balayage, code % 2, Math.floor(code / 2)));
                         }
                     }
 

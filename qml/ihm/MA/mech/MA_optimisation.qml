@@ -258,10 +258,7 @@ Item {
                 enabled: mdr_win.outputText !== ""
                 text: qsTr("Inclure dans l'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
-                onClicked: {
-                    root.project.saveOptimisationInFile(mdr_win.outputText, "");
-                    mySession.separateurDansLHistorique();
-                }
+                onClicked: mdr_win.afterHistory(root.project.saveOptimisationInFile(mdr_win.outputText, ""), qsTr("L'optimisation n'a pas pu être ajoutée à l'historique."))
             }
 
         }

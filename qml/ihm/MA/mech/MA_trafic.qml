@@ -203,10 +203,7 @@ Item {
                 height: styleGraphique.intObjHtr
                 text: qsTr("Historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
-                onClicked: {
-                    root.project.saveTraficInFile("", 2);
-                    mySession.separateurDansLHistorique();
-                }
+                onClicked: mdr_win.afterHistory(root.project.saveTraficInFile("", 2), qsTr("Le trafic n'a pas pu être ajouté à l'historique."))
             }
 
             Button {
