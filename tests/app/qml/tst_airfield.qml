@@ -273,12 +273,41 @@ TestCase {
         verify(!h.findInPage("stepButton3").enabled);
         verify(!h.findInPage("stepButton4").enabled);
         verify(!h.findInPage("optStart").enabled);
-        // Even when asked directly, the relay does not start.
+        // Even when asked directly, the relays do not start. A relay answers its requests in the order they were
+        // sent: the answer to a request sent after the refused starts comes after any step they would have started.
+        var relays = [findChild(calcWin(), "damageRelay"), findChild(calcWin(), "optimisationRelay")];
+        var answers = [[], []];
+        var listeners = relays.map(function(relay, i) {
+            var listen = function listen(m) {
+                answers[i].push(m.action);
+            };
+            relay.message.connect(listen);
+            return listen;
+        });
+        var shown = 0;
+        var count = function count() {
+            ++shown;
+        };
+        win.progShownChanged.connect(count);
+        win.blockAllInputsChanged.connect(count);
         verify(!calcWin().startDamage());
         verify(!calcWin().startOptimisation());
-        wait(300);
+        // A request the relays end at once: its answer is "stopProgress".
+        for (var r = 0; r < relays.length; ++r) relays[r].sendMessage({
+            "action": "probe"
+        })
+        tryVerify(function() {
+            return answers[0].length > 0 && answers[1].length > 0;
+        }, 20000, "the relays answered the probe");
+        compare(answers, [["stopProgress"], ["stopProgress"]], "no step of a calculation came before the probe's answer");
+        compare(shown, 0, "the progress display and the input block never changed");
         compare(win.progShown, false);
         compare(win.blockAllInputs, false);
+        relays.forEach(function(relay, i) {
+            relay.message.disconnect(listeners[i]);
+        });
+        win.progShownChanged.disconnect(count);
+        win.blockAllInputsChanged.disconnect(count);
         input.click(h.findInPage("addFront"));
         verify(h.findInPage("stepButton3").enabled);
         // A new project (Ctrl+N), once the loss of changes is confirmed, starts again from the airfield start page.
