@@ -282,25 +282,30 @@ Item {
         showMessage(4);
     }
 
-    // A write that failed, said with the writer's reason when it gave one.
-    function writeFailure(what) {
+    // A write the user asked for that failed, said in the message box with the writer's reason when it gave one:
+    // wherever the page's button stands, the box is in sight.
+    function sayWriteFailure(what) {
         var reason = mySession.lastWriteFailure();
-        return what + (reason ? "\n" + reason : "");
-    }
-
-    // What an export shows once done: the file it went to, or its failure and why.
-    function exportOutcome(written) {
-        return written ? qsTr("Exporté : ") + project.getExportFile() : writeFailure(qsTr("L'exportation a échoué."));
-    }
-
-    // After a record was appended to the history: the separator below it, or the failure and why in the message box.
-    function afterHistory(written, what) {
-        if (written) {
-            mySession.separateurDansLHistorique();
-            return ;
-        }
-        messageDetail = writeFailure(what);
+        messageDetail = what + (reason ? "\n" + reason : "");
         showMessage(5);
+    }
+
+    // After an export: the file it went to, for the page to show beside its button; empty when it failed, which the
+    // message box says.
+    function afterExport(written) {
+        if (written)
+            return qsTr("Exporté : ") + project.getExportFile();
+
+        sayWriteFailure(qsTr("L'exportation a échoué."));
+        return "";
+    }
+
+    // After a record was appended to the history: the separator below it, or the failure and why.
+    function afterHistory(written, what) {
+        if (written)
+            mySession.separateurDansLHistorique();
+        else
+            sayWriteFailure(what);
     }
 
     // Before a calculation: a layer whose criterion lacks its admissible values stops it, named in the message.

@@ -341,8 +341,8 @@ TestCase {
         compare(project().getCalculGrille(), null);
     }
 
-    // The history buttons and the exports of the design window on a full disk: the page says the write failed and why,
-    // naming the file, which keeps what an earlier write of the same action put in it.
+    // The history buttons and the exports of the design window on a full disk: the window says the write failed and
+    // why, naming the file, which keeps what an earlier write of the same action put in it.
     function test_writeFailuresSaid_data() {
         return [{
             "tag": "structure history",
@@ -426,20 +426,18 @@ TestCase {
         verify(testHelper.limitFileSize(64), "the file-size limit can be set");
         input.click(button);
         testHelper.liftFileSizeLimit();
-        var text;
-        if (status) {
-            text = status.text;
-        } else {
-            verify(win.isMessageBox, "the failure is said");
-            text = h.findInPage("messageText").text;
-        }
+        // In the message box, in sight wherever the button stands.
+        verify(win.isMessageBox, "the failure is said");
+        var text = h.findInPage("messageText").text;
         verify(text.indexOf(data.failure + "\n") === 0, text);
         verify(text.indexOf(path) > 0, text);
         verify(text.indexOf("le disque est plein") > 0, text);
         compare(testHelper.readText(path), before);
-        if (!status)
-            input.click(h.findInPage("messageOk"));
+        // No export is said to have gone to the file.
+        if (status)
+            compare(status.text, "");
 
+        input.click(h.findInPage("messageOk"));
         tryCompare(win, "isMessageBox", false);
     }
 

@@ -76,7 +76,7 @@ Item {
             q.push(r.q - 3);
             names.push(quantities[r.q]);
         }
-        pointExportStatus.text = mdr_win.exportOutcome(project.exportDetailResultPoint(a, x, y, layers, z, q, names));
+        pointExportStatus.text = mdr_win.afterExport(project.exportDetailResultPoint(a, x, y, layers, z, q, names));
     }
 
     function addPoint() {
@@ -513,7 +513,7 @@ Item {
                         text: qsTr("Exporter") + traducteur.emptyString
                         enabled: root.lineCurves.length > 0
                         font.pixelSize: styleGraphique.intBodyTxtSize
-                        onClicked: lineExportStatus.text = mdr_win.exportOutcome(root.project.exportDetailResultLine(lineAbs.currentText, lineOrd.currentText))
+                        onClicked: lineExportStatus.text = mdr_win.afterExport(root.project.exportDetailResultLine(lineAbs.currentText, lineOrd.currentText))
                     }
 
                     Label {
@@ -662,7 +662,7 @@ Item {
                         text: qsTr("Exporter") + traducteur.emptyString
                         enabled: planCanvas.elements > 0
                         font.pixelSize: styleGraphique.intBodyTxtSize
-                        onClicked: planExportStatus.text = mdr_win.exportOutcome(root.project.exportDetailResultPlan())
+                        onClicked: planExportStatus.text = mdr_win.afterExport(root.project.exportDetailResultPlan())
                     }
 
                     Label {
