@@ -213,8 +213,10 @@ TestCase {
             "tag": "period typed",
             "edits": ["period"]
         }, {
-            "tag": "surface material and an aircraft removed",
-            "edits": ["material", "remove"]
+            "tag": "surface material and an aircraft removed, the platform aimed at",
+            "edits": ["material", "remove"],
+            "plane": "5- pf2 supérieur",
+            "target": "0.800"
         }, {
             "tag": "movements typed as they were",
             "edits": ["sameMovements"],
@@ -228,7 +230,7 @@ TestCase {
         input.typeInto(findChild(traffic, "nbMvtU0"), "40");
         input.click(findChild(traffic, "addAfter0"));
         compare(project().getNbAvions(), 2);
-        var results = optimise("eb-gb3", "2- eb-gb3 inférieur", "10", "40", "1.000");
+        var results = optimise("eb-gb3", data.plane || "2- eb-gb3 inférieur", "10", "40", data.target || "1.000");
         var console = win.outputText;
         verify(console !== "");
         var page = h.findInPage("maOptimisation");
