@@ -240,7 +240,7 @@ QString AeroScreens::aircraftName(AvionDB *db, Avion2 *avion)
            typeLabel(db, i, j, avion->getType());
 }
 
-QString AeroScreens::pcrInputs(ProjetAero *project, bool admissible)
+QString AeroScreens::calculationInputs(ProjetAero *project, bool admissible)
 {
     if (!project)
         return QString();

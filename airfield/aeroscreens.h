@@ -62,9 +62,10 @@ public:
     // A traffic aircraft by make, model and type as the lists show them.
     Q_INVOKABLE static QString aircraftName(AvionDB *db, Avion2 *avion);
 
-    // Every input of the pavement rating, in one text: the grid settings, the structures with their admissible
-    // values, the calculation period and the traffic with each aircraft's mass, movements and wheels; with
-    // admissible set, the admissible traffic too (the remaining life with it reads it, the rating does not). Two
-    // equal texts mean a result computed from one holds for the other.
-    Q_INVOKABLE static QString pcrInputs(ProjetAero *project, bool admissible);
+    // Every input of a grid calculation (the pavement rating, the thickness optimisation), in one text: the grid
+    // settings, the structures with their materials and admissible values, the calculation period and the traffic
+    // with each aircraft's mass, movements and wheels; with admissible set, the admissible traffic too (the remaining
+    // life with it reads it, the rating does not). Two equal texts mean a result computed from one holds for the
+    // other.
+    Q_INVOKABLE static QString calculationInputs(ProjetAero *project, bool admissible);
 };

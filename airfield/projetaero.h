@@ -351,7 +351,9 @@ public:
     Q_INVOKABLE bool saveStructureInFile(int i, const QString &structureTitle, const QUrl &fichierSauveStructure,
                                          int variantNb, int variantCode, int intFormat);
 
-    // Exports appended to the export file; true when a block was written.
+    // Exports appended to the export file; true when a block was written. On false,
+    // SafeFileWriter::lastFailureMessage says why the file could not be written, and is empty when there was nothing
+    // to export.
     Q_INVOKABLE bool exportDetailResultPoint(const QList<int> &avion, const QList<double> &x, const QList<double> &y,
                                              const QList<int> &couche, const QList<double> &z,
                                              const QList<int> &resultat, const QList<QString> &strResult);

@@ -90,6 +90,8 @@ bool ProjetAero::exportDetailResultPoint(const QList<int> &avion, const QList<do
                                          const QList<int> &couche, const QList<double> &z, const QList<int> &resultat,
                                          const QList<QString> &strResult)
 {
+    // A failure said on screen is this export's: an export with nothing to write leaves no reason behind.
+    SafeFileWriter::clearLastFailure();
     // The lists are parallel: only the entries that all of them hold are exported.
     const int n =
         std::min({avion.size(), x.size(), y.size(), couche.size(), z.size(), resultat.size(), strResult.size()});
@@ -118,6 +120,7 @@ bool ProjetAero::exportDetailResultPoint(const QList<int> &avion, const QList<do
 
 bool ProjetAero::exportDetailResultLine(const QString &abscisse, const QString &ordonne)
 {
+    SafeFileWriter::clearLastFailure();
     if (!m_dataLine || m_dataLine->getNbFct() == 0)
         return false;
     const QStringList key = m_dataLine->getNomFct(0).split(QLatin1Char('/'));
@@ -157,6 +160,7 @@ bool ProjetAero::exportDetailResultLine(const QString &abscisse, const QString &
 
 bool ProjetAero::exportDetailResultPlan()
 {
+    SafeFileWriter::clearLastFailure();
     if (!m_dataPlan || m_dataPlan->getPlanElements().isEmpty())
         return false;
     const QStringList key = m_dataPlan->getPlanKey().split(QLatin1Char('/'));
@@ -198,6 +202,7 @@ bool ProjetAero::exportDetailResultPlan()
 
 bool ProjetAero::exportDamageDatas(bool balayage, int plan, int couche)
 {
+    SafeFileWriter::clearLastFailure();
     if (!m_calculGrille)
         return false;
     const int wanted = m_calculGrille->getNbPlansParCouches() * couche + plan;

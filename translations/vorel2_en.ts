@@ -10062,6 +10062,16 @@ library</translation>
             <source>Ok</source>
             <translation>Ok</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" />
+            <source>Exporté : </source>
+            <translation>Exported: </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/DA_win.qml" />
+            <source>L'exportation a échoué.</source>
+            <translation>The export failed.</translation>
+        </message>
     </context>
     <context>
         <name>MA_dommages</name>
@@ -10099,16 +10109,6 @@ library</translation>
             <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="190" />
             <source>Exporter</source>
             <translation>Export</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="196" />
-            <source>Exporté : </source>
-            <translation>Exported: </translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="196" />
-            <source>L'exportation a échoué.</source>
-            <translation>The export failed.</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="209" />
@@ -10204,6 +10204,16 @@ library</translation>
             <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="202" />
             <source>Inclure dans l'historique</source>
             <translation>Include in the history</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" />
+            <source>L'optimisation n'a pas pu être ajoutée à l'historique.</source>
+            <translation>The optimisation could not be added to the history.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" />
+            <source>Les données ont changé depuis la dernière optimisation : relancez-la pour en avoir le résultat.</source>
+            <translation>The data have changed since the last optimisation: run it again for its result.</translation>
         </message>
     </context>
     <context>
@@ -10557,6 +10567,11 @@ library</translation>
             <source>Bibliothèque matériaux</source>
             <translation>Material library</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" />
+            <source>La structure n'a pas pu être ajoutée à l'historique.</source>
+            <translation>The structure could not be added to the history.</translation>
+        </message>
     </context>
     <context>
         <name>MA_trafic</name>
@@ -10676,6 +10691,11 @@ library</translation>
  Roue </source>
             <translation>
  Wheel </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_trafic.qml" />
+            <source>Le trafic n'a pas pu être ajouté à l'historique.</source>
+            <translation>The traffic could not be added to the history.</translation>
         </message>
     </context>
     <context>

@@ -298,7 +298,7 @@ private slots:
 
     // Any input of the rating changes its text; what the rating does not read (the admissible traffic) does not,
     // unless it is asked for.
-    void pcrInputs_data()
+    void calculationInputs_data()
     {
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<bool>("changesRating");
@@ -334,7 +334,7 @@ private slots:
         }) << false << true;
     }
 
-    void pcrInputs()
+    void calculationInputs()
     {
         QFETCH(Edit, edit);
         QFETCH(bool, changesRating);
@@ -345,12 +345,12 @@ private slots:
         project.initAvionList();
         project.initAvionAdmList();
         QVERIFY(project.getNbAvionsAdm() > 0);
-        const QString rating = AeroScreens::pcrInputs(&project, false);
-        const QString admissibility = AeroScreens::pcrInputs(&project, true);
+        const QString rating = AeroScreens::calculationInputs(&project, false);
+        const QString admissibility = AeroScreens::calculationInputs(&project, true);
         QVERIFY(!rating.isEmpty() && admissibility != rating);
         edit(project);
-        QCOMPARE(AeroScreens::pcrInputs(&project, false) != rating, changesRating);
-        QCOMPARE(AeroScreens::pcrInputs(&project, true) != admissibility, changesAdmissibility);
+        QCOMPARE(AeroScreens::calculationInputs(&project, false) != rating, changesRating);
+        QCOMPARE(AeroScreens::calculationInputs(&project, true) != admissibility, changesAdmissibility);
     }
 };
 

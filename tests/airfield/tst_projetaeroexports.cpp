@@ -9,15 +9,18 @@
 #include "layer.h"
 #include "materialdb.h"
 #include "projetaero.h"
+#include "safefilewriter.h"
 #include "structure.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
 using fixture::catalogue;
+using Export = std::function<bool(ProjetAero &)>;
 
 QStringList linesOf(const QString &path)
 {
@@ -27,6 +30,8 @@ QStringList linesOf(const QString &path)
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
 }
 } // namespace
+
+Q_DECLARE_METATYPE(Export)
 
 class TestProjetAeroExports : public QObject
 {
@@ -42,6 +47,8 @@ private slots:
     void planeExport();
     void damageExportNeedsItsPlane();
     void damageAndPointExports();
+    void exportFailureSaysWhy_data();
+    void exportFailureSaysWhy();
     void optimisationReport();
     void trafficRecord();
     void structureRecord_data();
@@ -273,6 +280,62 @@ void TestProjetAeroExports::damageAndPointExports()
                                       withKernel->formaterNombre(value));
     // Lists of different lengths: only the entries they all hold.
     QVERIFY(!withKernel->exportDetailResultPoint({}, {0.0}, {0.0}, {0}, {0.0}, {0}, {"x"}));
+}
+
+// An export that cannot reach its file says why, naming the file; one that has nothing to write says no reason, even
+// right after another write failed, so that the screen never gives an earlier failure's reason for it.
+void TestProjetAeroExports::exportFailureSaysWhy_data()
+{
+    QTest::addColumn<Export>("fill");
+    QTest::addColumn<Export>("write");
+    QTest::addColumn<bool>("blocked");
+    const Export line = [](ProjetAero &p) {
+        p.get2DDataLine()->ajouterFonction("0/0/1.5/0.24/1", {0.0, 1.0}, {12.25, -3.5});
+        return true;
+    };
+    const Export plane = [](ProjetAero &p) {
+        p.get2DDataPlan()->setPlanCurves({{{0.0, 0.5}, {1.0, 1.0}, {10.0, 20.25}}});
+        p.get2DDataPlan()->setPlanKey(QStringLiteral("0/1/0.75/2/EpsZ"));
+        return true;
+    };
+    const Export nothing = [](ProjetAero &) { return true; };
+    const Export writeLine = [](ProjetAero &p) { return p.exportDetailResultLine("x (m)", "EpsT"); };
+    const Export writePlane = [](ProjetAero &p) { return p.exportDetailResultPlan(); };
+    const Export writePoint = [](ProjetAero &p) {
+        return p.exportDetailResultPoint({0}, {0.0}, {0.0}, {0}, {0.0}, {2}, {"EpsT"});
+    };
+    const Export writeDamage = [](ProjetAero &p) { return p.exportDamageDatas(true, 1, 0); };
+    QTest::newRow("line, its folder a file") << line << writeLine << true;
+    QTest::newRow("plane, its folder a file") << plane << writePlane << true;
+    QTest::newRow("line, none drawn") << nothing << writeLine << false;
+    QTest::newRow("plane, none drawn") << nothing << writePlane << false;
+    QTest::newRow("point, no calculation") << nothing << writePoint << false;
+    QTest::newRow("damage, no calculation") << nothing << writeDamage << false;
+}
+
+void TestProjetAeroExports::exportFailureSaysWhy()
+{
+    QFETCH(Export, fill);
+    QFETCH(Export, write);
+    QFETCH(bool, blocked);
+    auto p = project();
+    QFile::remove(m_dir.filePath("results.txt"));
+    // A name whose folder is a regular file: no one, root included, can write there.
+    const QString file = m_dir.filePath("plain");
+    QVERIFY(SafeFileWriter::write(file, "plain\n"));
+    const QString target = file + QStringLiteral("/results.txt");
+    p->setExportFile(blocked ? target : QStringLiteral("results.txt"));
+    QVERIFY(fill(*p));
+    // An earlier write that failed.
+    QVERIFY(!SafeFileWriter::write(file + QStringLiteral("/other.txt"), "x"));
+    QVERIFY(!SafeFileWriter::lastFailureMessage().isEmpty());
+    QVERIFY(!write(*p));
+    const QString reason = SafeFileWriter::lastFailureMessage();
+    if (blocked)
+        QVERIFY2(reason.contains(QDir::toNativeSeparators(target)), qPrintable(reason));
+    else
+        QVERIFY2(reason.isEmpty(), qPrintable(reason));
+    QVERIFY(!QFile::exists(m_dir.filePath("results.txt")));
 }
 
 void TestProjetAeroExports::optimisationReport()

@@ -282,6 +282,32 @@ Item {
         showMessage(4);
     }
 
+    // A write the user asked for that failed, said in the message box with the writer's reason when it gave one:
+    // wherever the page's button stands, the box is in sight.
+    function sayWriteFailure(what) {
+        var reason = mySession.lastWriteFailure();
+        messageDetail = what + (reason ? "\n" + reason : "");
+        showMessage(5);
+    }
+
+    // After an export: the file it went to, for the page to show beside its button; empty when it failed, which the
+    // message box says.
+    function afterExport(written) {
+        if (written)
+            return qsTr("Exporté : ") + project.getExportFile();
+
+        sayWriteFailure(qsTr("L'exportation a échoué."));
+        return "";
+    }
+
+    // After a record was appended to the history: the separator below it, or the failure and why.
+    function afterHistory(written, what) {
+        if (written)
+            mySession.separateurDansLHistorique();
+        else
+            sayWriteFailure(what);
+    }
+
     // Before a calculation: a layer whose criterion lacks its admissible values stops it, named in the message.
     function admissibleReady() {
         var missing = project.missingAdmissibleValues();

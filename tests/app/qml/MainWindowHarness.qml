@@ -134,6 +134,18 @@ QtObject {
         return page();
     }
 
+    // The airfield window's new project saved with the drawer's "Enregistrer" at the address its new-project page gave
+    // it: the first save makes the project's folder, where its history and its exports go. Returns the file.
+    function saveAirfieldProject() {
+        var file = decodeURIComponent(find("mySession").getAeroProjectUrl().toString().replace(/^file:\/\//, ""));
+        test.verify(testHelper.removeFile(file));
+        drawerEntry("save");
+        test.tryVerify(function() {
+            return testHelper.readText(file).length > 0;
+        }, 20000, "the first save writes " + file);
+        return file;
+    }
+
     // A step of an airfield window chosen with the mouse; returns the named page once its step has slid into place.
     // A step may first finish a calculation (the damage, the PCR), hence the long wait.
     function showAirfieldStep(step, pageName) {

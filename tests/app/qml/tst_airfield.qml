@@ -62,6 +62,7 @@ TestCase {
     }
 
     function cleanup() {
+        testHelper.liftFileSizeLimit();
         h.close();
     }
 
@@ -189,6 +190,81 @@ TestCase {
         return h.find("mySession").getAvionDB();
     }
 
+    // A row removed or inserted with its "-" or "+" button: every row's lists still show the aircraft the row holds,
+    // on the design traffic, the rating traffic and the admissible traffic. The A321 and the MD-11 stand at the same
+    // place in their makes' model lists: a row taking one for the other keeps its model index and changes its make,
+    // whose models must not send the list back to its first model.
+    function test_trafficRowsShowTheirAircraft_data() {
+        var tables = [["design", "btnStandard", "daWin", 1, false], ["rating", "btnACRPCR", "dapWin", 1, false], ["admissibility", "btnACRPCR", "dapWin", 3, true]];
+        var a340 = ["Airbus", "A340", "600"], a321 = ["Airbus", "A321", "100 std"], md11 = ["Mc Donnel Douglas", "MD-11", ""];
+        var rows = [];
+        for (var t = 0; t < tables.length; ++t) {
+            rows.push({
+                "tag": tables[t][0] + ", the middle row removed",
+                "tile": tables[t][1],
+                "page": tables[t][2],
+                "step": tables[t][3],
+                "adm": tables[t][4],
+                "fleet": [a340, a321, md11],
+                "button": "remove1",
+                "after": [a340, md11]
+            });
+        }
+        rows.push({
+            "tag": "design, a row inserted",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "step": 1,
+            "adm": false,
+            "fleet": [md11, a321],
+            "button": "addAfter0",
+            "after": [md11, md11, a321]
+        });
+        return rows;
+    }
+
+    function test_trafficRowsShowTheirAircraft(data) {
+        h.openAirfieldWindow(data.tile, data.page);
+        if (data.adm)
+            calcWin().admEnabled = true;
+
+        var page = h.showAirfieldStep(data.step, data.adm ? "admTrafficPage" : "maTrafic");
+        var count = function count() {
+            return data.adm ? project().getNbAvionsAdm() : project().getNbAvions();
+        };
+        var aircraft = function aircraft(i) {
+            return data.adm ? project().getAvionAdm(i) : project().getAvion(i);
+        };
+        for (var r = 0; r < data.fleet.length; ++r) {
+            if (r > 0)
+                input.click(findChild(page, "addAfter" + (r - 1)));
+
+            input.pickText(findChild(page, "marque" + r), data.fleet[r][0]);
+            input.pickText(findChild(page, "modele" + r), data.fleet[r][1]);
+            // A model of one type takes it with the model.
+            if (findChild(page, "type" + r).count > 1)
+                input.pickText(findChild(page, "type" + r), data.fleet[r][2]);
+
+        }
+        compare(count(), data.fleet.length);
+        var mass = aircraft(data.fleet.length - 1).getMasse();
+        input.click(findChild(page, data.button));
+        compare(count(), data.after.length);
+        // The last aircraft moved to another row, unchanged.
+        compare(aircraft(data.after.length - 1).getMasse(), mass);
+        var db = mySessionAvionDB();
+        for (var i = 0; i < data.after.length; ++i) {
+            var a = aircraft(i);
+            var held = [db.getStrMarque(a.getMarque()), db.getStrModele(a.getMarque(), a.getModele())];
+            compare(held, data.after[i].slice(0, 2), "row " + i + " holds its aircraft");
+            var lists = ["marque", "modele", "type"].map(function(name) {
+                return findChild(page, name + i);
+            });
+            compare([lists[0].currentText, lists[1].currentText, lists[2].currentText], data.after[i], "row " + i + " shows the aircraft it holds");
+            compare([lists[0].currentIndex, lists[1].currentIndex, lists[2].currentIndex], [a.getMarque(), a.getModele(), a.getType()], "row " + i);
+        }
+    }
+
     function test_emptyTraffic() {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
         input.click(h.findInPage("remove0"));
@@ -197,12 +273,41 @@ TestCase {
         verify(!h.findInPage("stepButton3").enabled);
         verify(!h.findInPage("stepButton4").enabled);
         verify(!h.findInPage("optStart").enabled);
-        // Even when asked directly, the relay does not start.
+        // Even when asked directly, the relays do not start. A relay answers its requests in the order they were
+        // sent: the answer to a request sent after the refused starts comes after any step they would have started.
+        var relays = [findChild(calcWin(), "damageRelay"), findChild(calcWin(), "optimisationRelay")];
+        var answers = [[], []];
+        var listeners = relays.map(function(relay, i) {
+            var listen = function listen(m) {
+                answers[i].push(m.action);
+            };
+            relay.message.connect(listen);
+            return listen;
+        });
+        var shown = 0;
+        var count = function count() {
+            ++shown;
+        };
+        win.progShownChanged.connect(count);
+        win.blockAllInputsChanged.connect(count);
         verify(!calcWin().startDamage());
         verify(!calcWin().startOptimisation());
-        wait(300);
+        // A request the relays end at once: its answer is "stopProgress".
+        for (var r = 0; r < relays.length; ++r) relays[r].sendMessage({
+            "action": "probe"
+        })
+        tryVerify(function() {
+            return answers[0].length > 0 && answers[1].length > 0;
+        }, 20000, "the relays answered the probe");
+        compare(answers, [["stopProgress"], ["stopProgress"]], "no step of a calculation came before the probe's answer");
+        compare(shown, 0, "the progress display and the input block never changed");
         compare(win.progShown, false);
         compare(win.blockAllInputs, false);
+        relays.forEach(function(relay, i) {
+            relay.message.disconnect(listeners[i]);
+        });
+        win.progShownChanged.disconnect(count);
+        win.blockAllInputsChanged.disconnect(count);
         input.click(h.findInPage("addFront"));
         verify(h.findInPage("stepButton3").enabled);
         // A new project (Ctrl+N), once the loss of changes is confirmed, starts again from the airfield start page.
@@ -234,6 +339,106 @@ TestCase {
         verify(/(Optimisation réussie\. Valeur trouvée|Valeur m..imale atteinte) : [0-9.]+ m$/.test(win.outputText), win.outputText);
         verify(h.findInPage("optResults").text.indexOf("Dommage maximal avec balayage :") > 0);
         compare(project().getCalculGrille(), null);
+    }
+
+    // The history buttons and the exports of the design window on a full disk: the window says the write failed and
+    // why, naming the file, which keeps what an earlier write of the same action put in it.
+    function test_writeFailuresSaid_data() {
+        return [{
+            "tag": "structure history",
+            "step": 0,
+            "page": "maStruct",
+            "button": "historyStructure",
+            "file": "historique.log",
+            "failure": "La structure n'a pas pu être ajoutée à l'historique."
+        }, {
+            "tag": "traffic history",
+            "step": 1,
+            "page": "maTrafic",
+            "button": "historyTraffic",
+            "file": "historique.log",
+            "failure": "Le trafic n'a pas pu être ajouté à l'historique."
+        }, {
+            "tag": "damage export",
+            "step": 3,
+            "page": "maDommages",
+            "button": "exportDamage",
+            "status": "damageExportStatus",
+            "file": "results.txt",
+            "failure": "L'exportation a échoué."
+        }, {
+            "tag": "point export",
+            "step": 4,
+            "page": "maResultats",
+            "draw": "pointAdd",
+            "button": "pointExport",
+            "status": "pointExportStatus",
+            "file": "results.txt",
+            "failure": "L'exportation a échoué."
+        }, {
+            "tag": "line export",
+            "step": 4,
+            "page": "maResultats",
+            "tab": 1,
+            "draw": "lineDraw",
+            "button": "lineExport",
+            "status": "lineExportStatus",
+            "file": "results.txt",
+            "failure": "L'exportation a échoué."
+        }, {
+            "tag": "plane export",
+            "step": 4,
+            "page": "maResultats",
+            "tab": 2,
+            "draw": "planDraw",
+            "button": "planExport",
+            "status": "planExportStatus",
+            "file": "results.txt",
+            "failure": "L'exportation a échoué."
+        }];
+    }
+
+    function test_writeFailuresSaid(data) {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        h.saveAirfieldProject();
+        var page = h.showAirfieldStep(data.step, data.page);
+        tryCompare(win, "progShown", false, 60000);
+        if (data.tab !== undefined)
+            input.click(findChild(page, "resultTabs").itemAt(data.tab));
+
+        if (data.draw) {
+            input.click(findChild(page, data.draw));
+            tryVerify(function() {
+                return findChild(page, data.button).enabled && !win.progShown;
+            }, 60000, "something to export");
+        }
+        var path = h.newProjectFolder + "/" + data.file;
+        var button = findChild(page, data.button);
+        var status = data.status ? findChild(page, data.status) : null;
+        // With room on the disk the action writes, and says so where it has something to say.
+        input.click(button);
+        verify(!win.isMessageBox, h.findInPage("messageText").text);
+        if (status)
+            compare(status.text, "Exporté : " + project().getExportFile());
+
+        var before = testHelper.readText(path);
+        verify(before.length > 64, path + " written");
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        input.click(button);
+        testHelper.liftFileSizeLimit();
+        // In the message box, in sight wherever the button stands.
+        verify(win.isMessageBox, "the failure is said");
+        var text = h.findInPage("messageText").text;
+        verify(text.indexOf(data.failure + "\n") === 0, text);
+        verify(text.indexOf(path) > 0, text);
+        verify(text.indexOf("le disque est plein") > 0, text);
+        compare(testHelper.readText(path), before);
+        // No export is said to have gone to the file.
+        if (status)
+            compare(status.text, "");
+
+        input.click(h.findInPage("messageOk"));
+        tryCompare(win, "isMessageBox", false);
     }
 
     function test_detailedResults() {

@@ -2,10 +2,10 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
 
-// The airfield thickness optimisation as a user runs it, with the mouse and the keyboard on the real window: a new
-// design project, another asphalt picked for the surface course, the base course optimised on its own plane; then the
-// damage page at the thickness found must show the damage the optimisation reported, and that damage meets the
-// target. The grid is kept coarse so that the calculations stay short.
+// The airfield thickness optimisation as a user runs it, with the mouse and the keyboard on the real window: the plane
+// optimised is the one aimed at, in design mode and outside it, and the damage page at the thickness found shows the
+// damage the optimisation reported; the page's lists follow the structure; a result goes once an input of its
+// calculation changes. The grid is kept coarse so that the calculations stay short.
 TestCase {
     id: tc
 
@@ -17,6 +17,10 @@ TestCase {
         return h.page().calcWin;
     }
 
+    function mdr() {
+        return h.page();
+    }
+
     // The number after "label : " in a text, NaN when absent.
     function numberAfter(text, label) {
         var at = text.indexOf(label + " : ");
@@ -26,30 +30,32 @@ TestCase {
         return parseFloat(text.substring(at + label.length + 3));
     }
 
+    // The damages of the console, "thickness (m) -> damage (RseR (t))" lines: {thickness in cm: damage}.
+    function consoleDamages(text) {
+        var found = {
+        };
+        var re = /([0-9]+\.[0-9]+) -> ([0-9]+\.[0-9]+) \(/g;
+        var m;
+        while ((m = re.exec(text)) !== null)found[Math.round(Number(m[1]) * 100)] = Number(m[2])
+        return found;
+    }
+
     function cleanup() {
+        testHelper.liftFileSizeLimit();
         h.close();
     }
 
-    function test_optimisedPlaneIsTheOneReported() {
-        var win = h.openAirfieldWindow("btnStandard", "daWin");
-        // Enough traffic for the base course to need more than its lower bound: movements typed on the traffic page.
-        var traffic = h.showAirfieldStep(1, "maTrafic");
-        input.typeInto(findChild(traffic, "nbMvtU0"), "40");
-        verify(project().getAvion(0).getTrafic().getNbMvtU() === 40);
-        // Another asphalt for the surface course, picked with the mouse.
-        var structure = h.showAirfieldStep(0, "maStruct");
-        var material = findChild(structure, "material0");
-        input.pickText(material, "eb-bbme1");
-        compare(project().getStructure(0).getLayer(0).getMateriau(), "eb-bbme1");
-        // The optimisation page: the base course, on its lower plane, between 10 and 40 cm, for a damage of 1.
+    // An optimisation run from its page with the mouse and the keyboard: the layer and the plane picked in their
+    // lists, the bounds and the target typed, then the start button. Returns the results text once shown, the
+    // message box the run may raise closed.
+    function optimise(layer, plane, min, max, target) {
+        var win = h.page();
         var page = h.showAirfieldStep(2, "maOptimisation");
-        var layerCombo = findChild(page, "optLayer");
-        input.pickText(layerCombo, "eb-gb3");
-        var planCombo = findChild(page, "optPlan");
-        input.pickText(planCombo, "2- eb-gb3 inférieur");
-        input.typeInto(findChild(page, "optMin"), "10");
-        input.typeInto(findChild(page, "optMax"), "40");
-        input.typeInto(findChild(page, "optTarget"), "1.000");
+        input.pickText(findChild(page, "optLayer"), layer);
+        input.pickText(findChild(page, "optPlan"), plane);
+        input.typeInto(findChild(page, "optMin"), min);
+        input.typeInto(findChild(page, "optMax"), max);
+        input.typeInto(findChild(page, "optTarget"), target);
         input.click(findChild(page, "optStart"));
         var results = findChild(page, "optResults");
         tryVerify(function() {
@@ -59,25 +65,214 @@ TestCase {
         if (win.isMessageBox)
             input.click(h.findInPage("messageOk"));
 
-        var thickness = numberAfter(results.text, "eb-gb3");
-        var reported = numberAfter(results.text, "2- eb-gb3 inférieur");
-        verify(thickness >= 10 && thickness <= 40, results.text);
-        verify(isFinite(reported), results.text);
-        // The structure holds the thickness found.
-        fuzzyCompare(project().getStructure(0).getLayer(1).getEpaisseur() * 100, thickness, 1e-06);
-        // The damage page at that thickness: the base course's lower plane, with wander.
+        return results.text;
+    }
+
+    // The largest damage with wander that the damage page shows for a plane, as its list names it.
+    function damageShown(plane) {
+        var win = h.page();
         var damage = h.showAirfieldStep(3, "maDommages");
         tryCompare(win, "progShown", false, 60000);
-        input.pickText(findChild(damage, "damagePlane"), "2- eb-gb3 plan inférieur");
+        input.pickText(findChild(damage, "damagePlane"), plane);
         var balayage = findChild(damage, "switchBalayage");
         if (!balayage.checked)
             input.click(balayage);
 
         verify(balayage.checked);
-        var shown = numberAfter(findChild(damage, "maxLabel").text, "valeur maximale");
+        return numberAfter(findChild(damage, "maxLabel").text, "valeur maximale");
+    }
+
+    function test_optimisedPlaneIsTheOneReported() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        // Enough traffic for the base course to need more than its lower bound: movements typed on the traffic page.
+        var traffic = h.showAirfieldStep(1, "maTrafic");
+        input.typeInto(findChild(traffic, "nbMvtU0"), "40");
+        verify(project().getAvion(0).getTrafic().getNbMvtU() === 40);
+        // Another asphalt for the surface course, picked with the mouse.
+        var structure = h.showAirfieldStep(0, "maStruct");
+        var material = findChild(structure, "material0");
+        input.pickText(material, "eb-bbme1");
+        compare(project().getStructure(0).getLayer(0).getMateriau(), "eb-bbme1");
+        // The base course, on its lower plane, between 10 and 40 cm, for a damage of 1.
+        var results = optimise("eb-gb3", "2- eb-gb3 inférieur", "10", "40", "1.000");
+        var thickness = numberAfter(results, "eb-gb3");
+        var reported = numberAfter(results, "2- eb-gb3 inférieur");
+        verify(thickness >= 10 && thickness <= 40, results);
+        verify(isFinite(reported), results);
+        // The structure holds the thickness found.
+        fuzzyCompare(project().getStructure(0).getLayer(1).getEpaisseur() * 100, thickness, 1e-06);
+        // The damage page at that thickness: the base course's lower plane, with wander.
+        var shown = damageShown("2- eb-gb3 plan inférieur");
         compare(shown.toFixed(3), reported.toFixed(3), "the damage page shows the damage the optimisation reported");
         // The thickness found meets the target: within the optimisation's 0.1 % above it at most.
         verify(shown <= 1.001, "damage " + shown + " at " + thickness + " cm");
+    }
+
+    // Outside design mode the criteria are the user's, and the plane aimed at is the second one the calculation
+    // computes: the platform's upper plane, below the asphalt base's lower one. The thickness found is the thinnest
+    // whole centimetre at which that plane's damage meets the target: the centimetre below it exceeds the target on
+    // that plane, and the damage page gives, on that plane, the damage the optimisation reported.
+    function test_planeAimedAtOutsideDesignMode() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var traffic = h.showAirfieldStep(1, "maTrafic");
+        input.typeInto(findChild(traffic, "nbMvtU0"), "40");
+        var structure = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(structure, "switchDimensionnement"));
+        verify(!project().getModeDim(), "outside design mode");
+        var page = h.showAirfieldStep(2, "maOptimisation");
+        compare(findChild(page, "optPlan").model, ["2- eb-gb3 inférieur", "5- pf2 supérieur"]);
+        var target = 0.8;
+        var results = optimise("eb-gb3", "5- pf2 supérieur", "5", "40", "0.800");
+        var thickness = numberAfter(results, "eb-gb3");
+        var reported = numberAfter(results, "5- pf2 supérieur");
+        var other = numberAfter(results, "2- eb-gb3 inférieur");
+        verify(thickness > 5 && thickness < 40, "a thickness within the bounds: " + results);
+        // The optimisation's tolerance: 0.1 % above the target at most.
+        verify(reported <= target * 1.001, "the plane aimed at meets the target: " + results);
+        // The other plane does not govern here: it stays below the target, so that the thickness is the platform's.
+        verify(other < reported, results);
+        var tried = consoleDamages(mdr().outputText);
+        verify(tried[thickness - 1] !== undefined, "the centimetre below was tried: " + mdr().outputText);
+        verify(tried[thickness - 1] > target * 1.001, "one centimetre less exceeds the target: " + tried[thickness - 1]);
+        fuzzyCompare(tried[thickness], reported, 0.0005);
+        fuzzyCompare(project().getStructure(0).getLayer(1).getEpaisseur() * 100, thickness, 1e-06);
+        var shown = damageShown("5- pf2 plan supérieur");
+        // Both are shown with three decimals.
+        compare(shown.toFixed(3), reported.toFixed(3), "the damage page shows the damage the optimisation reported");
+    }
+
+    // The page's lists follow the structure as soon as it changes, before any optimisation, and keep the layer and
+    // the plane chosen while the structure still has them.
+    function test_listsFollowTheStructure() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var structure = h.showAirfieldStep(0, "maStruct");
+        input.pickText(findChild(structure, "material1"), "eb-eme2");
+        var page = h.showAirfieldStep(2, "maOptimisation");
+        var layers = findChild(page, "optLayer");
+        var planes = findChild(page, "optPlan");
+        compare(layers.model, ["eb-eme2", "gnt cg1"]);
+        compare(layers.currentText, "eb-eme2");
+        compare(planes.model, ["2- eb-eme2 inférieur", "5- pf2 supérieur"]);
+        compare(planes.currentText, "2- eb-eme2 inférieur");
+        input.pickText(layers, "gnt cg1");
+        input.pickText(planes, "5- pf2 supérieur");
+        structure = h.showAirfieldStep(0, "maStruct");
+        input.pickText(findChild(structure, "material1"), "eb-gb4");
+        h.showAirfieldStep(2, "maOptimisation");
+        compare(layers.model, ["eb-gb4", "gnt cg1"]);
+        compare(planes.model, ["2- eb-gb4 inférieur", "5- pf2 supérieur"]);
+        compare(layers.currentText, "gnt cg1");
+        compare(planes.currentText, "5- pf2 supérieur");
+    }
+
+    // "Inclure dans l'historique" on a full disk: the page says the console was not recorded and why, naming the
+    // history, which keeps what the same button put in it before.
+    function test_historyOnAFullDisk() {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        h.saveAirfieldProject();
+        optimise("eb-gb3", "2- eb-gb3 inférieur", "10", "40", "1.000");
+        var page = h.findInPage("maOptimisation");
+        var button = findChild(page, "optHistory");
+        var path = h.newProjectFolder + "/historique.log";
+        input.click(button);
+        verify(!win.isMessageBox, h.findInPage("messageText").text);
+        var before = testHelper.readText(path);
+        verify(before.indexOf(win.outputText) > 0, "the console recorded");
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        input.click(button);
+        testHelper.liftFileSizeLimit();
+        verify(win.isMessageBox, "the failure is said");
+        var text = h.findInPage("messageText").text;
+        verify(text.indexOf("L'optimisation n'a pas pu être ajoutée à l'historique.\n") === 0, text);
+        verify(text.indexOf(path) > 0, text);
+        verify(text.indexOf("le disque est plein") > 0, text);
+        compare(testHelper.readText(path), before);
+        input.click(h.findInPage("messageOk"));
+        tryCompare(win, "isMessageBox", false);
+    }
+
+    // After an optimisation, an edit of an input of the calculation takes the result and its console from the page,
+    // which says why; an edit that leaves the inputs as they were keeps them. Two aircraft of 40 movements a day.
+    function test_resultGoesWithItsInputs_data() {
+        return [{
+            "tag": "surface material picked",
+            "edits": ["material"]
+        }, {
+            "tag": "surface thickness typed",
+            "edits": ["thickness"]
+        }, {
+            "tag": "aircraft removed",
+            "edits": ["remove"]
+        }, {
+            "tag": "aircraft added",
+            "edits": ["add"]
+        }, {
+            "tag": "movements typed",
+            "edits": ["movements"]
+        }, {
+            "tag": "period typed",
+            "edits": ["period"]
+        }, {
+            "tag": "surface material and an aircraft removed, the platform aimed at",
+            "edits": ["material", "remove"],
+            "plane": "5- pf2 supérieur",
+            "target": "0.800"
+        }, {
+            "tag": "movements typed as they were",
+            "edits": ["sameMovements"],
+            "kept": true
+        }];
+    }
+
+    function test_resultGoesWithItsInputs(data) {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        var traffic = h.showAirfieldStep(1, "maTrafic");
+        input.typeInto(findChild(traffic, "nbMvtU0"), "40");
+        input.click(findChild(traffic, "addAfter0"));
+        compare(project().getNbAvions(), 2);
+        var results = optimise("eb-gb3", data.plane || "2- eb-gb3 inférieur", "10", "40", data.target || "1.000");
+        var console = win.outputText;
+        verify(console !== "");
+        var page = h.findInPage("maOptimisation");
+        verify(findChild(page, "optHistory").enabled);
+        for (var i = 0; i < data.edits.length; ++i) {
+            var edit = data.edits[i];
+            if (edit === "material") {
+                input.pickText(findChild(h.showAirfieldStep(0, "maStruct"), "material0"), "bbtm");
+                compare(project().getStructure(0).getLayer(0).getMateriau(), "bbtm");
+            } else if (edit === "thickness") {
+                input.typeInto(findChild(h.showAirfieldStep(0, "maStruct"), "thickness0"), "70");
+                fuzzyCompare(project().getStructure(0).getLayer(0).getEpaisseur(), 0.07, 1e-09);
+            } else if (edit === "remove") {
+                input.click(findChild(h.showAirfieldStep(1, "maTrafic"), "remove1"));
+                compare(project().getNbAvions(), 1);
+            } else if (edit === "add") {
+                input.click(findChild(h.showAirfieldStep(1, "maTrafic"), "addAfter1"));
+                compare(project().getNbAvions(), 3);
+            } else if (edit === "movements") {
+                input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "nbMvtU0"), "50");
+                compare(project().getAvion(0).getTrafic().getNbMvtU(), 50);
+            } else if (edit === "period") {
+                input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "calcT"), "25");
+                compare(project().getPeriodeCalcul(), 25);
+            } else if (edit === "sameMovements") {
+                input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "nbMvtU0"), "40");
+            }
+        }
+        h.showAirfieldStep(2, "maOptimisation");
+        var shown = findChild(page, "optResults");
+        var dropped = findChild(page, "optDropped");
+        if (data.kept) {
+            compare(shown.text, results);
+            compare(win.outputText, console);
+            verify(!dropped.visible);
+            verify(findChild(page, "optHistory").enabled);
+        } else {
+            compare(shown.text, "", "no result beside other inputs");
+            compare(win.outputText, "", "no console beside other inputs");
+            verify(dropped.visible, "the page says why the result went");
+            verify(!findChild(page, "optHistory").enabled, "no console to record");
+        }
     }
 
     name: "AirfieldOptimisation"

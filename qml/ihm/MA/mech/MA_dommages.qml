@@ -259,7 +259,7 @@ Item {
                             var grid = root.project.getCalculGrille();
                             // The export names the plane by its layer and its side (0 upper, 1 lower).
                             var code = grid ? grid.getCalculatedPlans()[root.plane1] : 0;
-                            exportStatus.text = root.project.exportDamageDatas(root.balayage, code % 2, Math.floor(code / 2)) ? qsTr("Exporté : ") + root.project.getExportFile() : qsTr("L'exportation a échoué.");
+                            exportStatus.text = mdr_win.afterExport(root.project.exportDamageDatas(root.balayage, code % 2, Math.floor(code / 2)));
                         }
                     }
 
@@ -267,6 +267,10 @@ Item {
                         id: exportStatus
 
                         objectName: "damageExportStatus"
+                        // A line of its own, wrapped: the file's path has no spaces to break at.
+                        width: parent.width
+                        visible: text !== ""
+                        wrapMode: Text.Wrap
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 

@@ -15,11 +15,30 @@ Item {
     property var targets: []
     property bool used: false
     property string results: ""
+    // The layer the running or last optimisation changes, by name.
+    property string optimisedLayer: ""
+    // The result shown went because the data it was computed from changed.
+    property bool dropped: false
 
+    // The lists follow the structure; a layer or a target still offered stays chosen.
     function refresh() {
+        var layer = layerCombo.currentIndex >= 0 && layerCombo.currentIndex < layers.length ? layers[layerCombo.currentIndex].index : -1;
+        var target = planCombo.currentIndex >= 0 && planCombo.currentIndex < targets.length ? targets[planCombo.currentIndex].index : -1;
         layers = structModelM.optimisableLayers();
         planes = structModelM.calculatedPlanes();
         targets = structModelM.targetPlanes();
+        layerCombo.currentIndex = Math.max(0, indexOf(layers, layer));
+        planCombo.currentIndex = Math.max(0, indexOf(targets, target));
+    }
+
+    // The entry of a list whose index is `index`, -1 if none.
+    function indexOf(list, index) {
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i].index === index)
+                return i;
+
+        }
+        return -1;
     }
 
     function planeText(p) {
@@ -38,6 +57,8 @@ Item {
             return ;
         }
         message.text = "";
+        dropped = false;
+        optimisedLayer = layers[layerCombo.currentIndex].name;
         project.setCoucheOpt(layers[layerCombo.currentIndex].index);
         project.setPlanCritere(targets[planCombo.currentIndex].index);
         project.setMinEpaisseur(low / 100);
@@ -50,8 +71,7 @@ Item {
     // The damages the optimisation computed at the thickness it found, plane by plane.
     function showResults(epaisseur) {
         var damages = project.getOptimisationDamages();
-        var layer = layers[layerCombo.currentIndex];
-        var text = qsTr("Epaisseur optimisée :") + "<br>" + (layer ? layer.name : "") + " : " + epaisseur + " cm" + "<br>" + qsTr("Dommage maximal avec balayage :") + "<br>";
+        var text = qsTr("Epaisseur optimisée :") + "<br>" + optimisedLayer + " : " + epaisseur + " cm" + "<br>" + qsTr("Dommage maximal avec balayage :") + "<br>";
         var over = false;
         for (var i = 0; i < planes.length && i < damages.length; ++i) {
             var d = damages[i];
@@ -64,6 +84,8 @@ Item {
         }
         text += "<br>" + qsTr("Résultats du dernier calcul :") + "<br>" + mdr_win.outputText;
         results = text;
+        dropped = false;
+        mdr_win.calcWin.holdOptimisation();
         if (over)
             mdr_win.showMessage(2);
 
@@ -90,8 +112,24 @@ Item {
             root.refresh();
         }
 
+        // The result and its console go with the inputs they were computed from.
+        function onOptimisationDropped(outdated) {
+            root.results = "";
+            mdr_win.outputText = "";
+            root.dropped = outdated;
+        }
+
         target: mdr_win.calcWin
         ignoreUnknownSignals: true
+    }
+
+    // A structure edit: the layers and targets offered are those of the structure shown.
+    Connections {
+        function onLayersChanged() {
+            root.refresh();
+        }
+
+        target: structModelM
     }
 
     RowLayout {
@@ -202,6 +240,17 @@ Item {
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
 
+            Label {
+                objectName: "optDropped"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                visible: root.dropped
+                wrapMode: Text.WordWrap
+                text: qsTr("Les données ont changé depuis la dernière optimisation : relancez-la pour en avoir le résultat.") + traducteur.emptyString
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                font.italic: true
+            }
+
             Button {
                 objectName: "optHistory"
                 Layout.columnSpan: 2
@@ -209,10 +258,7 @@ Item {
                 enabled: mdr_win.outputText !== ""
                 text: qsTr("Inclure dans l'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
-                onClicked: {
-                    root.project.saveOptimisationInFile(mdr_win.outputText, "");
-                    mySession.separateurDansLHistorique();
-                }
+                onClicked: mdr_win.afterHistory(root.project.saveOptimisationInFile(mdr_win.outputText, ""), qsTr("L'optimisation n'a pas pu être ajoutée à l'historique."))
             }
 
         }

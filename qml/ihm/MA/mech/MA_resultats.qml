@@ -76,7 +76,7 @@ Item {
             q.push(r.q - 3);
             names.push(quantities[r.q]);
         }
-        project.exportDetailResultPoint(a, x, y, layers, z, q, names);
+        pointExportStatus.text = mdr_win.afterExport(project.exportDetailResultPoint(a, x, y, layers, z, q, names));
     }
 
     function addPoint() {
@@ -289,12 +289,23 @@ Item {
                     }
 
                     Button {
+                        objectName: "pointExport"
                         text: qsTr("Exporter") + traducteur.emptyString
                         enabled: root.pointRows.length > 0
                         font.pixelSize: styleGraphique.intBodyTxtSize
                         onClicked: root.exportPoints()
                     }
 
+                }
+
+                Label {
+                    id: pointExportStatus
+
+                    objectName: "pointExportStatus"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    wrapMode: Text.Wrap
+                    font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
                 ListView {
@@ -498,10 +509,21 @@ Item {
                     }
 
                     Button {
+                        objectName: "lineExport"
                         text: qsTr("Exporter") + traducteur.emptyString
                         enabled: root.lineCurves.length > 0
                         font.pixelSize: styleGraphique.intBodyTxtSize
-                        onClicked: root.project.exportDetailResultLine(lineAbs.currentText, lineOrd.currentText)
+                        onClicked: lineExportStatus.text = mdr_win.afterExport(root.project.exportDetailResultLine(lineAbs.currentText, lineOrd.currentText))
+                    }
+
+                    Label {
+                        id: lineExportStatus
+
+                        objectName: "lineExportStatus"
+                        Layout.fillWidth: true
+                        visible: text !== ""
+                        wrapMode: Text.Wrap
+                        font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
                     Label {
@@ -636,10 +658,21 @@ Item {
                     }
 
                     Button {
+                        objectName: "planExport"
                         text: qsTr("Exporter") + traducteur.emptyString
                         enabled: planCanvas.elements > 0
                         font.pixelSize: styleGraphique.intBodyTxtSize
-                        onClicked: root.project.exportDetailResultPlan()
+                        onClicked: planExportStatus.text = mdr_win.afterExport(root.project.exportDetailResultPlan())
+                    }
+
+                    Label {
+                        id: planExportStatus
+
+                        objectName: "planExportStatus"
+                        Layout.fillWidth: true
+                        visible: text !== ""
+                        wrapMode: Text.Wrap
+                        font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
                     Label {

@@ -234,10 +234,7 @@ Item {
                 height: styleGraphique.intObjHtr
                 text: qsTr("Historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
-                onClicked: {
-                    mdr_win.project.saveStructureInFile(0, "Structure Aero", "", 0, 0, 2);
-                    mySession.separateurDansLHistorique();
-                }
+                onClicked: mdr_win.afterHistory(mdr_win.project.saveStructureInFile(0, "Structure Aero", "", 0, 0, 2), qsTr("La structure n'a pas pu être ajoutée à l'historique."))
             }
 
             Button {

@@ -203,10 +203,7 @@ Item {
                 height: styleGraphique.intObjHtr
                 text: qsTr("Historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
-                onClicked: {
-                    root.project.saveTraficInFile("", 2);
-                    mySession.separateurDansLHistorique();
-                }
+                onClicked: mdr_win.afterHistory(root.project.saveTraficInFile("", 2), qsTr("Le trafic n'a pas pu être ajouté à l'historique."))
             }
 
             Button {
@@ -317,24 +314,25 @@ Item {
                                 onActivated: root.change(parent.i, index, 0, 0)
                             }
 
-                            ComboBox {
+                            // The model and type lists change with the row's make and model.
+                            RowComboBox {
                                 objectName: "modele" + index
                                 width: root.columnWidths[1]
                                 height: styleGraphique.intObjHtr
                                 model: root.names(root.avionDB.getNbModeles(marque), function(k) {
                                     return root.avionDB.getStrModele(marque, k);
                                 })
-                                currentIndex: modele
+                                shown: modele
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                                 onActivated: root.change(parent.i, marque, index, 0)
                             }
 
-                            ComboBox {
+                            RowComboBox {
                                 objectName: "type" + index
                                 width: root.columnWidths[2]
                                 height: styleGraphique.intObjHtr
                                 model: aeroScreens.typeLabels(root.avionDB, marque, modele)
-                                currentIndex: type
+                                shown: type
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                                 onActivated: root.change(parent.i, marque, modele, index)
                             }

@@ -21,18 +21,40 @@ Item {
 
     signal damageShown()
     signal structureChanged()
+    // The optimisation shown no longer holds: its inputs changed (outdated), or another project was read.
+    signal optimisationDropped(bool outdated)
 
     function countAircraft() {
         nbAvions = project.getNbAvions();
     }
 
-    // After a project was read: every page reads it again.
+    // After a project was read: every page reads it again, and nothing of an earlier optimisation is shown beside it.
     function reread() {
         countAircraft();
+        optimisationInputs.release();
+        optimisationDropped(false);
         structureChanged();
     }
 
+    // An input may have changed (a traffic, structure or settings edit): the check waits until the edit has been
+    // applied whole.
+    function inputsEdited() {
+        Qt.callLater(checkInputs);
+    }
+
+    function checkInputs() {
+        if (optimisationInputs.outdated())
+            optimisationDropped(true);
+
+    }
+
+    // The optimisation page shows a result computed from the project's inputs as they are now.
+    function holdOptimisation() {
+        optimisationInputs.hold();
+    }
+
     function showPage(index) {
+        checkInputs();
         if (index === 0 || index === 1) {
             isDomCalculated = false;
             mdr_win.initDrawerList(0);
@@ -204,7 +226,24 @@ Item {
     StepRelay {
         id: optimisationRelay
 
+        objectName: "optimisationRelay"
         onMessage: ma_win.onOptimisationStep(messageObject)
+    }
+
+    // The inputs the optimisation shown was computed from.
+    ResultInputs {
+        id: optimisationInputs
+
+        project: ma_win.project
+    }
+
+    // A structure edit on the structure page.
+    Connections {
+        function onLayersChanged() {
+            ma_win.inputsEdited();
+        }
+
+        target: structModelM
     }
 
     Connections {

@@ -22,10 +22,6 @@ Item {
     property string ddvTime: ""
     property string ddvAdm: ""
     property string ddvAdmTime: ""
-    // The inputs the PCR and the admissibility shown were computed from (empty when none is shown): a result whose
-    // inputs have changed since is dropped, so that no result stays beside data it does not belong to.
-    property string pcrInputs: ""
-    property string admInputs: ""
     // Why the last results were dropped, said on the PCR page until the next PCR.
     property bool pcrDropped: false
     readonly property int swipeTime: 250
@@ -48,8 +44,11 @@ Item {
         ddvAdmTime = "";
         admEnabled = false;
         pcrDropped = false;
-        admInputs = "";
-        pcrInputs = project.getValuePCR() > 0 ? aeroScreens.pcrInputs(project, false) : "";
+        admInputs.release();
+        if (project.getValuePCR() > 0)
+            pcrInputs.hold();
+        else
+            pcrInputs.release();
         structureChanged();
     }
 
@@ -60,13 +59,12 @@ Item {
     }
 
     function checkInputs() {
-        if (admInputs !== "" && aeroScreens.pcrInputs(project, true) !== admInputs) {
+        if (admInputs.outdated()) {
             ddvAdm = "";
             ddvAdmTime = "";
             project.setDdvrAdm(0);
-            admInputs = "";
         }
-        if (pcrInputs === "" || aeroScreens.pcrInputs(project, false) === pcrInputs)
+        if (!pcrInputs.outdated())
             return ;
 
         mdr_win.pcrValue = 0;
@@ -76,7 +74,6 @@ Item {
         ddv = "";
         ddvTime = "";
         admEnabled = false;
-        pcrInputs = "";
         pcrDropped = true;
     }
 
@@ -201,7 +198,7 @@ Item {
             mdr_win.blockAllInputs = false;
             ddvAdmTime = Math.round((calculationEnd - calculationStart) / 1000);
             project.removeTraficAdmOfTrafic();
-            admInputs = aeroScreens.pcrInputs(project, true);
+            admInputs.hold();
             currentPage = 3;
             send(admRelay, "swiped", 2 * swipeTime);
             break;
@@ -213,6 +210,20 @@ Item {
     }
 
     objectName: "pcrWin"
+
+    // The inputs the PCR and the admissibility shown were computed from.
+    ResultInputs {
+        id: pcrInputs
+
+        project: ma_win.project
+    }
+
+    ResultInputs {
+        id: admInputs
+
+        project: ma_win.project
+        admissible: true
+    }
 
     StepRelay {
         id: pcrRelay
@@ -238,7 +249,7 @@ Item {
             ma_win.ddvTime = ddvrTime;
             mdr_win.pcrValue = pcr;
             ma_win.pcrTime = pcrTotalTime;
-            ma_win.pcrInputs = aeroScreens.pcrInputs(ma_win.project, false);
+            pcrInputs.hold();
             ma_win.pcrDropped = false;
             mdr_win.progShown = false;
             mdr_win.blockAllInputs = false;
