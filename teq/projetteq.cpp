@@ -456,13 +456,26 @@ void ProjetTEq::initDamageResults()
     m_dMax.clear();
     m_teq.clear();
     m_jMax.clear();
+    m_drawnCurves.clear();
 }
 
 void ProjetTEq::update2DDataDamage()
 {
     delete m_damageCurves;
     m_damageCurves = new CanvasData(this);
-    for (int i = 0; i < m_curveTemperatures.size(); ++i)
-        m_damageCurves->ajouterFonction(QStringLiteral("Critère ") + QString::number(i), m_curveTemperatures.at(i),
-                                        m_curveDamages.at(i));
+    for (int i = 0; i < m_curveTemperatures.size(); ++i) {
+        // The graph draws the whole degrees and the points computed inside a degree, so that the line meets the
+        // cumulated damage where the equivalent temperatures are marked.
+        QList<double> x;
+        QList<double> y;
+        for (const QPointF &p : m_drawnCurves.value(i)) {
+            x.append(p.x());
+            y.append(p.y());
+        }
+        if (x.isEmpty()) {
+            x = m_curveTemperatures.at(i);
+            y = m_curveDamages.at(i);
+        }
+        m_damageCurves->ajouterFonction(QStringLiteral("Critère ") + QString::number(i), x, y);
+    }
 }

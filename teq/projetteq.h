@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -139,6 +140,8 @@ public:
     const QList<QList<double>> &curveTemperatures() const { return m_curveTemperatures; }
     const QList<QList<double>> &curveDamages() const { return m_curveDamages; }
     QList<double> equivalentTemperatures(int i) const { return m_teq.value(i); }
+    // The damage curve of calculation point i as the graph draws it (°C, damage).
+    QList<QPointF> drawnCurve(int i) const { return m_drawnCurves.value(i); }
     int maxEvaluationPoint(int i) const { return m_jMax.value(i, -1); }
     int plans() const { return m_plans.size(); }
     // Radial distances the kernel was run for (a run takes the twin's three together).
@@ -187,6 +190,7 @@ private:
     QVector<QVector<double>> m_pointResponses;
     QVector<QVector<double>> m_cumulDamage;
     QList<QList<double>> m_teq;
+    QList<QList<QPointF>> m_drawnCurves;
     QList<int> m_jMax;
     // The point lists of the current calculation.
     QList<int> m_points;
