@@ -223,13 +223,13 @@ void ProjetTEq::newStructure(int vide)
     makeStructure(vide, vide != 0);
 }
 
-void ProjetTEq::exportTEqResultsInTxt(const QUrl &url)
+bool ProjetTEq::exportTEqResultsInTxt(const QUrl &url)
 {
     const QString path = TeqFiles::localPath(url);
     ConsoleTrace::line(url.path());
     ConsoleTrace::line(path);
     // The export replaces the chosen file only once the whole of it reached the disk.
-    SafeFileWriter::write(path, m_qsResu.toUtf8());
+    return SafeFileWriter::write(path, m_qsResu.toUtf8());
 }
 
 bool ProjetTEq::saveTraficTInFile(const QUrl &fichierEnregTraficT)

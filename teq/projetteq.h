@@ -91,7 +91,9 @@ public:
     Q_INVOKABLE QString getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const;
     Q_INVOKABLE QStringList loadStructureFromFile(const QUrl &fichierLireStructure);
     Q_INVOKABLE void calculateDam();
-    Q_INVOKABLE void exportTEqResultsInTxt(const QUrl &url);
+    // Writes the result text to the file; false when it could not (the reason for the screens in
+    // Session::lastWriteFailure), the file then left as it was.
+    Q_INVOKABLE bool exportTEqResultsInTxt(const QUrl &url);
     Q_INVOKABLE bool saveTraficTInFile(const QUrl &fichierEnregTraficT);
     Q_INVOKABLE QStringList loadTraficTFromFile(const QUrl &fichiermportTraficT);
     // Fills the admissible-value inputs of every layer (ε6, -1/b, A, b, ...) from its library material.

@@ -3,15 +3,18 @@
 #include "closeenough.h"
 #include "epsidata.h"
 #include "equivalenttemperature.h"
+#include "filesizelimit.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "projetteq.h"
+#include "safefilewriter.h"
 #include "structure.h"
 #include "thetadata.h"
 #include "trafficdata.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +31,8 @@ private slots:
     void uniformProfileFindsItsTemperature_data();
     void uniformProfileFindsItsTemperature();
     void resultTextAndExport();
+    void exportThatFails_data();
+    void exportThatFails();
     void flatRunOnTheLevel();
     void refusals_data();
     void refusals();
@@ -169,10 +174,56 @@ void TstTEqDamage::resultTextAndExport()
 
     QTemporaryDir dir;
     const QUrl out = QUrl::fromLocalFile(dir.filePath(QStringLiteral("resu.csv")));
-    p.exportTEqResultsInTxt(out);
+    QVERIFY(p.exportTEqResultsInTxt(out));
     QFile f(out.toLocalFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(f.readAll()), p.getQSResu());
+    const QByteArray written = f.readAll();
+    f.close();
+    QCOMPARE(QString::fromUtf8(written), p.getQSResu());
+    QCOMPARE(SafeFileWriter::lastFailureMessage(), QString());
+}
+
+void TstTEqDamage::exportThatFails_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("full disk") << "full"
+                               << "le disque est plein";
+    // A folder in the path that is a file: the export cannot be put there at all.
+    QTest::newRow("folder that is a file") << "file"
+                                           << "resu.csv";
+}
+
+void TstTEqDamage::exportThatFails()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, m_kernel.get());
+    QCOMPARE(p.getThetaData()->loadThetaDataFSF(data("uniform-single.txt")), 1);
+    p.calculateDam();
+    QVERIFY(p.getQSResu().size() > 64);
+    QTemporaryDir dir;
+    const QString previous = dir.filePath(QStringLiteral("resu.csv"));
+    const QByteArray before("Resultats d'avant\n");
+    QFile f(previous);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(before);
+    f.close();
+    bool exported = true;
+    if (fault == QLatin1String("full")) {
+        FileSizeLimit full(64);
+        if (!full.active())
+            QSKIP("the file-size limit cannot be set here");
+        exported = p.exportTEqResultsInTxt(QUrl::fromLocalFile(previous));
+    } else {
+        exported = p.exportTEqResultsInTxt(QUrl::fromLocalFile(previous + QStringLiteral("/resu.csv")));
+    }
+    QVERIFY2(!exported, "a failed export was reported as done");
+    QVERIFY2(SafeFileWriter::lastFailureMessage().contains(why), qPrintable(SafeFileWriter::lastFailureMessage()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("resu.csv")});
 }
 
 void TstTEqDamage::refusals_data()

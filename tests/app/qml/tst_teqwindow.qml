@@ -67,6 +67,7 @@ TestCase {
     }
 
     function cleanup() {
+        testHelper.liftFileSizeLimit();
         var loader = h.win && h.page() ? findChild(h.page(), "bibStruct") : null;
         if (loader)
             loader.active = false;
@@ -578,6 +579,77 @@ TestCase {
             verify(inked >= 3, l.text + " drawn");
         }
         compare(h.findInPage("teqSummary").text, "Température équivalente : " + data.teq.join(" °C ; ") + " °C");
+    }
+
+    // An export that fails says so and why; the file already there is kept byte for byte. With room, the same export
+    // goes through.
+    function test_exportThatFailsSaysWhy() {
+        openTEqWindow();
+        calculateOn(sampleWeek);
+        var path = testHelper.workDir() + "/resultats.csv";
+        verify(testHelper.writeText(path, "Resultats d'avant\n"));
+        var before = testHelper.readText(path);
+        var page = h.findInPage("teqCalculPage");
+        input.click(h.findInPage("exportButton"));
+        var chooser = findChild(page, "exportChooser");
+        verify(chooser !== null, "the export asks for its file");
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        // The answer of the file dialog.
+        chooser.chosen(h.fileUrl("resultats.csv"));
+        testHelper.liftFileSizeLimit();
+        chooser.destroy();
+        var box = h.findInPage("exportFailure");
+        tryCompare(box, "opened", true);
+        verify(box.text.indexOf("Les résultats n'ont pas pu être exportés dans ce fichier.") === 0, box.text);
+        verify(box.text.indexOf(path) >= 0, box.text);
+        verify(box.text.indexOf("le disque est plein") >= 0, box.text);
+        compare(testHelper.readText(path), before);
+        input.answer(box, Dialog.Ok);
+        input.click(h.findInPage("exportButton"));
+        h.answerFileDialog(findChild(page, "exportChooser"), h.fileUrl("resultats.csv"));
+        compare(testHelper.readText(path), project().getQSResu());
+        verify(!box.visible);
+    }
+
+    function test_trafficSaveThatFailsSaysWhy_data() {
+        return [{
+            "tag": "full disk",
+            "name": "trafic.trt",
+            "full": true,
+            "why": "le disque est plein"
+        }, {
+            "tag": "a folder that is a file",
+            "name": "trafic.trt/horaire.trt",
+            "full": false,
+            "why": "trafic.trt"
+        }];
+    }
+
+    // "Enregistrer" on the hourly traffic page: a save that fails says so and why, and the file already there is
+    // kept byte for byte.
+    function test_trafficSaveThatFailsSaysWhy(data) {
+        openTEqWindow();
+        step(2);
+        var path = testHelper.workDir() + "/trafic.trt";
+        verify(testHelper.writeText(path, "Trafic d'avant\n"));
+        var before = testHelper.readText(path);
+        var page = h.findInPage("teqTrafficPage");
+        input.click(h.findInPage("saveButton"));
+        var chooser = findChild(page, "trafficSaveChooser");
+        verify(chooser !== null, "the save asks for its file");
+        if (data.full)
+            verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+
+        // The answer of the file dialog.
+        chooser.chosen(h.fileUrl(data.name));
+        testHelper.liftFileSizeLimit();
+        chooser.destroy();
+        var box = h.findInPage("trafficSaveFailure");
+        tryCompare(box, "opened", true);
+        verify(box.text.indexOf("Le trafic n'a pas pu être enregistré dans ce fichier.") === 0, box.text);
+        verify(box.text.indexOf(data.why) >= 0, box.text);
+        compare(testHelper.readText(path), before);
+        input.answer(box, Dialog.Ok);
     }
 
     // A result stays only beside the inputs it was computed from: another profile file, a criterion or the twin

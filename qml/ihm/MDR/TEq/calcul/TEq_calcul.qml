@@ -1,3 +1,4 @@
+import ".."
 import "../../../common"
 import DamageView 1.0
 import QtQuick 2.15
@@ -122,13 +123,18 @@ Item {
                         return ;
 
                     var d = chooser.createObject(root, {
+                        "objectName": "exportChooser",
                         "title": qsTr("Export des resultats") + traducteur.emptyString,
                         "selectExisting": false,
                         "nameFilters": [qsTr("Fichiers (*.csv)")]
                     });
                     d.folder = d.shortcuts.home;
                     d.chosen.connect(function(address) {
-                        project.exportTEqResultsInTxt(address);
+                        // An export that failed says why; the file already there is kept as it was.
+                        if (!project.exportTEqResultsInTxt(address)) {
+                            exportFailure.text = qsTr("Les résultats n'ont pas pu être exportés dans ce fichier.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString;
+                            exportFailure.open();
+                        }
                     });
                     d.open();
                 }
@@ -360,6 +366,12 @@ Item {
             Layout.fillHeight: true
         }
 
+    }
+
+    TEqMessage {
+        id: exportFailure
+
+        objectName: "exportFailure"
     }
 
     DamageView {
