@@ -91,3 +91,59 @@ QString DamageView::tickText(double value, double step)
     }
     return QString::number(value, 'f', decimals);
 }
+
+QList<QRectF> DamageView::placeLabels(const QRectF &plot, double lineY, const QList<double> &markerX,
+                                      const QList<double> &widths, double rowHeight)
+{
+    QList<QRectF> boxes;
+    const int n = std::min(markerX.size(), widths.size());
+    if (n == 0 || !(rowHeight > 0) || !plot.isValid())
+        return boxes;
+    // Clear of the line and of the marker by a quarter of a row.
+    const double gap = rowHeight / 4;
+    const double anchor = std::isfinite(lineY) ? std::clamp(lineY, plot.top(), plot.bottom()) : plot.top();
+    const double stack = n * rowHeight + gap;
+    const double above = anchor - plot.top();
+    const double below = plot.bottom() - anchor;
+    const bool up = stack <= above || (stack > below && above > below);
+    // More rows than the plot holds: they close up, overlapping, rather than leave it.
+    const double pitch = n > 1 && n * rowHeight > plot.height() ? (plot.height() - rowHeight) / (n - 1) : rowHeight;
+    const double firstTop = up ? anchor - gap - rowHeight : anchor + gap;
+    const double lastTop = firstTop + (up ? -1 : 1) * (n - 1) * pitch;
+    // The whole stack moved inside the plot, the side kept.
+    double shift = 0;
+    const double highest = std::min(firstTop, lastTop);
+    const double lowest = std::max(firstTop, lastTop) + rowHeight;
+    if (highest < plot.top())
+        shift = plot.top() - highest;
+    else if (lowest > plot.bottom())
+        shift = plot.bottom() - lowest;
+    for (int k = 0; k < n; ++k) {
+        const double w = std::min(std::max(widths.at(k), 0.0), plot.width());
+        const double x = markerX.at(k);
+        // Right of a marker in the left half, left of one in the right half: the text runs into the plot.
+        double left = x <= plot.center().x() ? x + gap : x - gap - w;
+        if (!std::isfinite(left))
+            left = plot.left();
+        left = std::clamp(left, plot.left(), plot.right() - w);
+        const double top = std::clamp(firstTop + (up ? -1 : 1) * k * pitch + shift, plot.top(),
+                                      std::max(plot.top(), plot.bottom() - rowHeight));
+        boxes.append(QRectF(left, top, w, std::min(rowHeight, plot.height())));
+    }
+    return boxes;
+}
+
+QVariantList DamageView::labelBoxes(double left, double top, double width, double height, double lineY,
+                                    const QVariantList &markerX, const QVariantList &widths, double rowHeight)
+{
+    QList<double> xs;
+    QList<double> ws;
+    for (const QVariant &v : markerX)
+        xs.append(v.toDouble());
+    for (const QVariant &v : widths)
+        ws.append(v.toDouble());
+    QVariantList shown;
+    for (const QRectF &box : placeLabels(QRectF(left, top, width, height), lineY, xs, ws, rowHeight))
+        shown.append(box);
+    return shown;
+}

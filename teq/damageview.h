@@ -4,8 +4,11 @@
 
 #include "plotwindow.h"
 
+#include <QList>
 #include <QObject>
+#include <QRectF>
 #include <QString>
+#include <QVariantList>
 
 class DamageView : public QObject
 {
@@ -45,6 +48,17 @@ public:
     Q_INVOKABLE static double firstTick(double start, double step);
     // A tick value with the decimals the step needs, in exponent notation when that would be long.
     Q_INVOKABLE static QString tickText(double value, double step);
+
+    // The boxes of the labels of the equivalent temperatures, in pixels, all inside `plot` wherever the line of the
+    // cumulated damage lies (lineY, which may be outside the plot): one row each, label k on row k counted from
+    // the line, on the side of the line with room for every row (the wider side when neither has it), each label
+    // beside its marker (markerX) and moved inside the plot. `widths` are the texts' widths.
+    static QList<QRectF> placeLabels(const QRectF &plot, double lineY, const QList<double> &markerX,
+                                     const QList<double> &widths, double rowHeight);
+    // The same for the page: numbers in, QML rects out.
+    Q_INVOKABLE static QVariantList labelBoxes(double left, double top, double width, double height, double lineY,
+                                               const QVariantList &markerX, const QVariantList &widths,
+                                               double rowHeight);
 
 signals:
     void viewChanged();

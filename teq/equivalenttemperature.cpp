@@ -107,14 +107,48 @@ private:
     int m_evaluations = 0;
 };
 
+// The samples, the points computed inside a degree and the crossings on the level, by increasing temperature; a
+// temperature already there keeps its first point (a sample before a point computed at a whole degree).
+QList<QPointF> curveThrough(const QList<double> &temperatures, const QList<double> &damages,
+                            const QList<QPointF> &computed, const QList<double> &found, double level)
+{
+    QList<QPointF> points;
+    const int n = std::min(temperatures.size(), damages.size());
+    for (int k = 0; k < n; ++k)
+        points.append(QPointF(temperatures.at(k), damages.at(k)));
+    points += computed;
+    for (double t : found)
+        points.append(QPointF(t, level));
+    std::stable_sort(points.begin(), points.end(), [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+    QList<QPointF> curve;
+    for (const QPointF &p : points) {
+        if (curve.isEmpty() || p.x() > curve.last().x())
+            curve.append(p);
+    }
+    return curve;
+}
+
 } // namespace
 
 QList<double> EquivalentTemperature::crossings(const QList<double> &temperatures, const QList<double> &damages,
-                                               double level, const DamageAt &damageAt)
+                                               double level, const DamageAt &damageAt, QList<QPointF> *curve)
 {
     QList<double> found;
-    if (!(level > 0.0) || !std::isfinite(level))
+    QList<QPointF> computed;
+    // Every damage computed inside a degree is a point of the curve, kept for the drawing.
+    const DamageAt recorded = !damageAt || !curve ? damageAt : DamageAt([&](double t) {
+        const double d = damageAt(t);
+        if (std::isfinite(d))
+            computed.append(QPointF(t, d));
+        return d;
+    });
+    const auto done = [&]() {
+        if (curve)
+            *curve = curveThrough(temperatures, damages, computed, found, level);
         return found;
+    };
+    if (!(level > 0.0) || !std::isfinite(level))
+        return done();
     const int n = std::min(temperatures.size(), damages.size());
     QList<Side> sides;
     for (int k = 0; k < n; ++k)
@@ -129,10 +163,12 @@ QList<double> EquivalentTemperature::crossings(const QList<double> &temperatures
 
     for (int k = 0; k < n; ++k) {
         if (sides.at(k) == ON) {
+            // Every whole degree on the level is an equivalent temperature, each one of a flat run too: the curve is
+            // known there, and nowhere between.
             int end = k;
+            found.append(temperatures.at(k));
             while (end + 1 < n && sides.at(end + 1) == ON)
-                ++end;
-            found.append((temperatures.at(k) + temperatures.at(end)) / 2.0);
+                found.append(temperatures.at(++end));
             k = end;
         }
         if (k + 1 >= n)
@@ -147,7 +183,7 @@ QList<double> EquivalentTemperature::crossings(const QList<double> &temperatures
             found.append(interpolate(ta, damages.at(k), tb, damages.at(k + 1), level));
             continue;
         }
-        if (!damageAt)
+        if (!recorded)
             continue;
         // Both samples on one side (or on the level): the curve passes the level between them only at a peak (or a
         // trough) inside this degree, where the samples around turn back: the curve comes in rising and goes on
@@ -156,9 +192,9 @@ QList<double> EquivalentTemperature::crossings(const QList<double> &temperatures
         const bool turnsBefore = k == 0 || slope(k - 1, direction) > 0.0;
         const bool turnsAfter = k + 2 >= n || slope(k + 1, direction) < 0.0;
         if (turnsBefore && turnsAfter)
-            InsideOneDegree(damageAt, level, direction).search(ta, sa, tb, sb, found);
+            InsideOneDegree(recorded, level, direction).search(ta, sa, tb, sb, found);
     }
-    return found;
+    return done();
 }
 
 QString EquivalentTemperature::text(double theta)

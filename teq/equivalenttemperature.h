@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
@@ -29,12 +30,15 @@ public:
     // The damage at any uniform temperature (°C), for the crossings inside one degree.
     using DamageAt = std::function<double(double)>;
 
-    // One temperature per crossing of `damages` (sampled at the increasing whole degrees `temperatures`) with
-    // `level`, in increasing order. A run of whole degrees on the level (a flat curve) is one crossing, at its middle.
-    // Without `damageAt` a peak inside one degree cannot be seen. No level (zero, negative or not a number) has no
-    // equivalent temperature.
+    // The temperatures where `damages` (sampled at the increasing whole degrees `temperatures`) meets `level`, in
+    // increasing order: every whole degree on the level, a flat run of them included, and one temperature per
+    // crossing between two degrees. Without `damageAt` a peak inside one degree cannot be seen. No level (zero,
+    // negative or not a number) has no equivalent temperature.
+    // When `curve` is given it receives the curve to draw, (temperature, damage) in increasing temperature: the
+    // samples, every point where the damage was computed inside a degree, and each crossing on the level, so that
+    // the line drawn through them meets the level where the temperatures returned say.
     static QList<double> crossings(const QList<double> &temperatures, const QList<double> &damages, double level,
-                                   const DamageAt &damageAt = DamageAt());
+                                   const DamageAt &damageAt = DamageAt(), QList<QPointF> *curve = nullptr);
 
     // A temperature as the results, the graph and the export show it: six significant digits.
     static QString text(double theta);

@@ -223,13 +223,13 @@ void ProjetTEq::newStructure(int vide)
     makeStructure(vide, vide != 0);
 }
 
-void ProjetTEq::exportTEqResultsInTxt(const QUrl &url)
+bool ProjetTEq::exportTEqResultsInTxt(const QUrl &url)
 {
     const QString path = TeqFiles::localPath(url);
     ConsoleTrace::line(url.path());
     ConsoleTrace::line(path);
     // The export replaces the chosen file only once the whole of it reached the disk.
-    SafeFileWriter::write(path, m_qsResu.toUtf8());
+    return SafeFileWriter::write(path, m_qsResu.toUtf8());
 }
 
 bool ProjetTEq::saveTraficTInFile(const QUrl &fichierEnregTraficT)
@@ -456,13 +456,26 @@ void ProjetTEq::initDamageResults()
     m_dMax.clear();
     m_teq.clear();
     m_jMax.clear();
+    m_drawnCurves.clear();
 }
 
 void ProjetTEq::update2DDataDamage()
 {
     delete m_damageCurves;
     m_damageCurves = new CanvasData(this);
-    for (int i = 0; i < m_curveTemperatures.size(); ++i)
-        m_damageCurves->ajouterFonction(QStringLiteral("Critère ") + QString::number(i), m_curveTemperatures.at(i),
-                                        m_curveDamages.at(i));
+    for (int i = 0; i < m_curveTemperatures.size(); ++i) {
+        // The graph draws the whole degrees and the points computed inside a degree, so that the line meets the
+        // cumulated damage where the equivalent temperatures are marked.
+        QList<double> x;
+        QList<double> y;
+        for (const QPointF &p : m_drawnCurves.value(i)) {
+            x.append(p.x());
+            y.append(p.y());
+        }
+        if (x.isEmpty()) {
+            x = m_curveTemperatures.at(i);
+            y = m_curveDamages.at(i);
+        }
+        m_damageCurves->ajouterFonction(QStringLiteral("Critère ") + QString::number(i), x, y);
+    }
 }

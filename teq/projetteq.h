@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -90,7 +91,9 @@ public:
     Q_INVOKABLE QString getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const;
     Q_INVOKABLE QStringList loadStructureFromFile(const QUrl &fichierLireStructure);
     Q_INVOKABLE void calculateDam();
-    Q_INVOKABLE void exportTEqResultsInTxt(const QUrl &url);
+    // Writes the result text to the file; false when it could not (the reason for the screens in
+    // Session::lastWriteFailure), the file then left as it was.
+    Q_INVOKABLE bool exportTEqResultsInTxt(const QUrl &url);
     Q_INVOKABLE bool saveTraficTInFile(const QUrl &fichierEnregTraficT);
     Q_INVOKABLE QStringList loadTraficTFromFile(const QUrl &fichiermportTraficT);
     // Fills the admissible-value inputs of every layer (ε6, -1/b, A, b, ...) from its library material.
@@ -139,6 +142,8 @@ public:
     const QList<QList<double>> &curveTemperatures() const { return m_curveTemperatures; }
     const QList<QList<double>> &curveDamages() const { return m_curveDamages; }
     QList<double> equivalentTemperatures(int i) const { return m_teq.value(i); }
+    // The damage curve of calculation point i as the graph draws it (°C, damage).
+    QList<QPointF> drawnCurve(int i) const { return m_drawnCurves.value(i); }
     int maxEvaluationPoint(int i) const { return m_jMax.value(i, -1); }
     int plans() const { return m_plans.size(); }
     // Radial distances the kernel was run for (a run takes the twin's three together).
@@ -187,6 +192,7 @@ private:
     QVector<QVector<double>> m_pointResponses;
     QVector<QVector<double>> m_cumulDamage;
     QList<QList<double>> m_teq;
+    QList<QList<QPointF>> m_drawnCurves;
     QList<int> m_jMax;
     // The point lists of the current calculation.
     QList<int> m_points;

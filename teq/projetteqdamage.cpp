@@ -126,11 +126,7 @@ QString ProjetTEq::epsi6Refusal(int subLayer, int layerNumber) const
 void ProjetTEq::clearResults()
 {
     m_cumulDamage.clear();
-    m_curveTemperatures.clear();
-    m_curveDamages.clear();
-    m_dMax.clear();
-    m_teq.clear();
-    m_jMax.clear();
+    initDamageResults();
     update2DDataDamage();
 }
 
@@ -324,10 +320,12 @@ void ProjetTEq::pointBlock(int i, int totalTraffic)
     }
     // One temperature per crossing of the curve with the cumulated damage; the damage is computed again inside a
     // degree only where the curve may pass the level and come back there.
-    const QList<double> teq =
-        EquivalentTemperature::crossings(m_curveTemperatures.at(i), m_curveDamages.at(i), dmax,
-                                         [&](double theta) { return uniformDamage(i, jmax, totalTraffic, theta); });
+    QList<QPointF> drawn;
+    const QList<double> teq = EquivalentTemperature::crossings(
+        m_curveTemperatures.at(i), m_curveDamages.at(i), dmax,
+        [&](double theta) { return uniformDamage(i, jmax, totalTraffic, theta); }, &drawn);
     m_teq.append(teq);
+    m_drawnCurves.append(drawn);
     QString line = QStringLiteral("teq ; ");
     QString trace = QStringLiteral("teq = \t");
     for (double t : teq) {

@@ -3749,6 +3749,14 @@ NF P98-086 2019, Section 2.4</translation>
         </message>
     </context>
     <context>
+        <name>TEqMessage</name>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/TEqMessage.qml" />
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
+    </context>
+    <context>
         <name>TEqSchema</name>
         <message>
             <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="37" />
@@ -8705,6 +8713,11 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <translation>Export of the results</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" />
+            <source>Les résultats n'ont pas pu être exportés dans ce fichier.</source>
+            <translation>The results could not be exported to this file.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="76" />
             <source>Fichiers (*.csv)</source>
             <translation>Files (*.csv)</translation>
@@ -8979,11 +8992,6 @@ library</translation>
             <translation>The mechanical parameters of the materials come from the 1998 catalogue</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="548" />
-            <source>Attention</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
             <source>La structure n&apos;a pas pu être enregistrée dans ce fichier.</source>
             <translation>The structure could not be saved to this file.</translation>
         </message>
@@ -9200,6 +9208,11 @@ library</translation>
         <message>
             <source>%1 PL</source>
             <translation>%1 HV</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" />
+            <source>Le trafic n'a pas pu être enregistré dans ce fichier.</source>
+            <translation>The traffic could not be saved to this file.</translation>
         </message>
     </context>
     <context>

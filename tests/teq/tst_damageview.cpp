@@ -16,6 +16,8 @@ private slots:
     void fitWidensFlatRanges_data();
     void fitWidensFlatRanges();
     void zoomAndPan();
+    void placeLabels_data();
+    void placeLabels();
 };
 
 void TstDamageView::niceStep_data()
@@ -112,6 +114,97 @@ void TstDamageView::zoomAndPan()
     QVERIFY(!v.zoom(qQNaN(), 0, 0, true, true));
     QCOMPARE_NEAR(v.dy(), 1e-4, 1e-18, "unchanged");
     QCOMPARE(changed.count(), 2);
+}
+
+void TstDamageView::placeLabels_data()
+{
+    // The plot of the page, in pixels: 100..700 across, 50..450 down; rows of 16 px, kept 4 px (a quarter of a row)
+    // clear of the line and of the marker.
+    QTest::addColumn<QRectF>("plot");
+    QTest::addColumn<double>("lineY");
+    QTest::addColumn<QList<double>>("markers");
+    QTest::addColumn<QList<double>>("widths");
+    QTest::addColumn<QList<QRectF>>("expected");
+    const QRectF plot(100, 50, 600, 400);
+    // A peak inside one degree: the fitted view puts the cumulated damage at the top, where the labels drawn above
+    // it were out of sight. Below it, one row each; right of the middle the text ends before its marker.
+    QTest::newRow("line at the top") << plot << 50.0 << QList<double>{420, 425} << QList<double>{120, 130}
+                                     << QList<QRectF>{{420 - 4 - 120, 54, 120, 16}, {425 - 4 - 130, 70, 130, 16}};
+    QTest::newRow("line in the middle, above it")
+        << plot << 250.0 << QList<double>{150} << QList<double>{100} << QList<QRectF>{{154, 250 - 4 - 16, 100, 16}};
+    // Zoomed or panned away from the line: the labels stay at the edge it lies beyond.
+    QTest::newRow("line above the plot") << plot << -300.0 << QList<double>{150} << QList<double>{100}
+                                         << QList<QRectF>{{154, 54, 100, 16}};
+    QTest::newRow("line below the plot") << plot << 900.0 << QList<double>{150} << QList<double>{100}
+                                         << QList<QRectF>{{154, 450 - 4 - 16, 100, 16}};
+    QTest::newRow("line not a number") << plot << qQNaN() << QList<double>{150} << QList<double>{100}
+                                       << QList<QRectF>{{154, 54, 100, 16}};
+    // A text longer than the room beside its marker, or a marker out of sight, ends at the plot's edge.
+    QTest::newRow("too wide for its side")
+        << plot << 250.0 << QList<double>{390} << QList<double>{350} << QList<QRectF>{{700 - 350, 230, 350, 16}};
+    QTest::newRow("marker out of sight") << plot << 250.0 << QList<double>{900} << QList<double>{100}
+                                         << QList<QRectF>{{700 - 100, 230, 100, 16}};
+    // A flat run from 40 to 50 °C on the line at the top: eleven rows under it.
+    QList<double> run;
+    QList<double> runWidths;
+    QList<QRectF> runBoxes;
+    for (int k = 0; k <= 10; ++k) {
+        run << 560 + 12 * k;
+        runWidths << 110;
+        runBoxes << QRectF(560 + 12 * k - 4 - 110, 54 + 16 * k, 110, 16);
+    }
+    QTest::newRow("a flat run at the top") << plot << 50.0 << run << runWidths << runBoxes;
+    // Four rows (68 px with the gap) and 50 px either side of the line: the stack goes down and is moved up until it
+    // ends at the foot, over the line.
+    const QRectF low(100, 50, 600, 100);
+    QTest::newRow("room on neither side")
+        << low << 100.0 << QList<double>{150, 150, 150, 150} << QList<double>{100, 100, 100, 100}
+        << QList<QRectF>{
+               {154, 150 - 64, 100, 16}, {154, 150 - 48, 100, 16}, {154, 150 - 32, 100, 16}, {154, 150 - 16, 100, 16}};
+    // Four rows in 40 px: they close up to (40 - 16) / 3 = 8 px apart rather than leave the plot.
+    const QRectF flat(100, 50, 600, 40);
+    QTest::newRow("more rows than the plot holds")
+        << flat << 50.0 << QList<double>{150, 150, 150, 150} << QList<double>{100, 100, 100, 100}
+        << QList<QRectF>{{154, 50, 100, 16}, {154, 58, 100, 16}, {154, 66, 100, 16}, {154, 74, 100, 16}};
+}
+
+void TstDamageView::placeLabels()
+{
+    QFETCH(QRectF, plot);
+    QFETCH(double, lineY);
+    QFETCH(QList<double>, markers);
+    QFETCH(QList<double>, widths);
+    QFETCH(QList<QRectF>, expected);
+    const double row = 16;
+    const QList<QRectF> boxes = DamageView::placeLabels(plot, lineY, markers, widths, row);
+    QCOMPARE(boxes.size(), expected.size());
+    const bool fits = markers.size() * row + row / 4 <= plot.height() / 2;
+    for (int k = 0; k < boxes.size(); ++k) {
+        const QRectF &b = boxes.at(k);
+        QCOMPARE_NEAR(b.x(), expected.at(k).x(), 1e-9, "placed by hand");
+        QCOMPARE_NEAR(b.y(), expected.at(k).y(), 1e-9, "placed by hand");
+        QCOMPARE_NEAR(b.width(), expected.at(k).width(), 1e-9, "the text's width");
+        QCOMPARE_NEAR(b.height(), expected.at(k).height(), 1e-9, "one row");
+        QVERIFY2(plot.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(b), "inside the plot");
+        // With room on one side the labels keep off each other and off the line.
+        if (fits) {
+            QVERIFY(!(b.top() < lineY && b.bottom() > lineY));
+            for (int j = 0; j < k; ++j)
+                QVERIFY2(!b.intersects(boxes.at(j)), qPrintable(QStringLiteral("labels %1 and %2").arg(j).arg(k)));
+        }
+    }
+    // Through the page's call too.
+    QVariantList xs;
+    QVariantList ws;
+    for (int k = 0; k < markers.size(); ++k) {
+        xs << markers.at(k);
+        ws << widths.at(k);
+    }
+    const QVariantList shown =
+        DamageView::labelBoxes(plot.x(), plot.y(), plot.width(), plot.height(), lineY, xs, ws, row);
+    QCOMPARE(shown.size(), boxes.size());
+    for (int k = 0; k < shown.size(); ++k)
+        QCOMPARE(shown.at(k).toRectF(), boxes.at(k));
 }
 
 QTEST_GUILESS_MAIN(TstDamageView)

@@ -1,8 +1,10 @@
 #include "closeenough.h"
 #include "equivalenttemperature.h"
 
+#include <QPointF>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -16,6 +18,8 @@ class TstEquivalentTemperature : public QObject
 private slots:
     void crossings_data();
     void crossings();
+    void drawnCurve_data();
+    void drawnCurve();
     void text_data();
     void text();
 };
@@ -104,11 +108,17 @@ void TstEquivalentTemperature::crossings_data()
     const double past = at15 * (1 + 2 * EquivalentTemperature::RELATIVE_TOLERANCE);
     QTest::newRow("past the tolerance") << rising << past << QList<double>{byHand(rising, past, 15)} << interpolated
                                         << false;
-    // Flat from 10 to 14 °C on the level: one contact, at its middle.
+    // Flat from 10 to 14 °C on the level: each whole degree of the run, where the curve was computed; none between.
     const Curve plateau = [](double t) {
         return t < 10.0 ? 2e-6 * std::exp(0.1 * (t - 10.0)) : (t <= 14.0 ? 2e-6 : 2e-6 * std::exp(0.1 * (t - 14.0)));
     };
-    QTest::newRow("a flat run on the level") << plateau << 2e-6 << QList<double>{12.0} << 0.0 << false;
+    QTest::newRow("a flat run on the level")
+        << plateau << 2e-6 << QList<double>{10.0, 11.0, 12.0, 13.0, 14.0} << 0.0 << false;
+    // Flat to the end of the range, as a modulus table that stops at 40 °C leaves it.
+    const Curve toTheEnd = [](double t) { return 3e-4 * std::exp(0.05 * (std::min(t, 40.0) - 40.0)); };
+    QTest::newRow("flat from 40 °C to the end")
+        << toTheEnd << 3e-4 << QList<double>{40.0, 41.0, 42.0, 43.0, 44.0, 45.0, 46.0, 47.0, 48.0, 49.0, 50.0} << 0.0
+        << false;
 
     // A maximum at 12.5 °C, both whole degrees around it below the level: the curve passes the level and comes back
     // inside the degree, at 12.5 ∓ w.
@@ -154,6 +164,92 @@ void TstEquivalentTemperature::crossings()
         QVERIFY(fromSamples.size() < found.size());
     } else {
         QCOMPARE(fromSamples, found);
+    }
+}
+
+namespace {
+
+// The drawn line's damage at t: the straight line between the points around it.
+double along(const QList<QPointF> &line, double t)
+{
+    for (int k = 1; k < line.size(); ++k) {
+        const QPointF &a = line.at(k - 1);
+        const QPointF &b = line.at(k);
+        if (t >= a.x() && t <= b.x())
+            return a.y() + (t - a.x()) * (b.y() - a.y()) / (b.x() - a.x());
+    }
+    return qQNaN();
+}
+
+} // namespace
+
+void TstEquivalentTemperature::drawnCurve_data()
+{
+    QTest::addColumn<Curve>("curve");
+    QTest::addColumn<double>("level");
+    // Where the curve meets the level, computed by hand.
+    QTest::addColumn<QList<double>>("meets");
+    // Points beside the 71 whole degrees: how many at least (a peak is computed inside its degree).
+    QTest::addColumn<int>("inside");
+
+    // A maximum at 12.5 °C, both whole degrees around it below the level: the line through the whole degrees alone
+    // never reaches the level; the drawn one meets it at 12.5 ∓ w and passes above it between.
+    const Curve peak = [](double t) { return 1e-5 * std::exp(-0.05 * (t - 12.5) * (t - 12.5)); };
+    const double w = std::sqrt(-std::log(0.995) / 0.05);
+    QTest::newRow("peak inside a degree") << peak << 0.995e-5 << QList<double>{12.5 - w, 12.5 + w} << 3;
+    const Curve trough = [peak](double t) { return 2e-5 - peak(t); };
+    QTest::newRow("trough inside a degree") << trough << 2e-5 - 0.995e-5 << QList<double>{12.5 - w, 12.5 + w} << 3;
+    // Between two whole degrees the crossing lies on the straight line between them: one point on it, at 25 + f.
+    const Curve rising = [](double t) { return 1e-4 * std::pow(10.0, t / 17.0); };
+    const double level = 1e-3 * M_PI;
+    QTest::newRow("rising, between degrees")
+        << rising << level << QList<double>{25.0 + (level - rising(25)) / (rising(26) - rising(25))} << 1;
+    // Whole degrees on the level are points of the curve already.
+    const Curve plateau = [](double t) {
+        return t < 10.0 ? 2e-6 * std::exp(0.1 * (t - 10.0)) : (t <= 14.0 ? 2e-6 : 2e-6 * std::exp(0.1 * (t - 14.0)));
+    };
+    QTest::newRow("a flat run on the level") << plateau << 2e-6 << QList<double>{10, 11, 12, 13, 14} << 0;
+}
+
+void TstEquivalentTemperature::drawnCurve()
+{
+    QFETCH(Curve, curve);
+    QFETCH(double, level);
+    QFETCH(QList<double>, meets);
+    QFETCH(int, inside);
+    QList<QPointF> line;
+    const QList<double> found = EquivalentTemperature::crossings(
+        degrees(), sampled(curve), level, [&](double t) { return curve(t); }, &line);
+    QCOMPARE(found.size(), meets.size());
+    // Every whole degree as sampled, and the points between them, in increasing temperature.
+    QVERIFY2(line.size() >= 71 + inside, qPrintable(QString::number(line.size())));
+    for (int k = 1; k < line.size(); ++k)
+        QVERIFY(line.at(k).x() > line.at(k - 1).x());
+    for (int theta = -20; theta <= 50; ++theta) {
+        const bool kept = std::any_of(line.cbegin(), line.cend(),
+                                      [&](const QPointF &p) { return p.x() == theta && p.y() == curve(theta); });
+        QVERIFY2(kept, qPrintable(QStringLiteral("the sample at %1 degC").arg(theta)));
+    }
+    // Each point between whole degrees is on the curve: computed there, or a crossing on the level.
+    for (const QPointF &p : line) {
+        if (p.x() == std::floor(p.x()))
+            continue;
+        if (p.y() == level)
+            QVERIFY2(found.contains(p.x()), qPrintable(QString::number(p.x(), 'g', 17)));
+        else
+            QCOMPARE_NEAR(p.y(), curve(p.x()), 1e-12 * level, "the damage computed at that temperature");
+    }
+    // The line meets the level at the temperatures marked, which are where the curve does.
+    for (int i = 0; i < meets.size(); ++i) {
+        QCOMPARE_NEAR(found.at(i), meets.at(i), 10 * EquivalentTemperature::PEAK_PRECISION, "a crossing of the curve");
+        QCOMPARE_NEAR(along(line, found.at(i)), level, EquivalentTemperature::RELATIVE_TOLERANCE * level,
+                      "the drawn line on the level at the marker");
+    }
+    // Between the two crossings inside a degree the line goes past the level, as the curve does.
+    if (meets.size() == 2 && inside > 0) {
+        const double middle = along(line, (found.at(0) + found.at(1)) / 2);
+        const double peakSide = curve(12.5) > level ? 1.0 : -1.0;
+        QVERIFY2(peakSide * (middle - level) > 0.0, qPrintable(QString::number(middle, 'g', 17)));
     }
 }
 

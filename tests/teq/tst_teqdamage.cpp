@@ -3,18 +3,22 @@
 #include "closeenough.h"
 #include "epsidata.h"
 #include "equivalenttemperature.h"
+#include "filesizelimit.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "projetteq.h"
+#include "safefilewriter.h"
 #include "structure.h"
 #include "thetadata.h"
 #include "trafficdata.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -27,6 +31,9 @@ private slots:
     void uniformProfileFindsItsTemperature_data();
     void uniformProfileFindsItsTemperature();
     void resultTextAndExport();
+    void exportThatFails_data();
+    void exportThatFails();
+    void flatRunOnTheLevel();
     void refusals_data();
     void refusals();
     void zeroTrafficReportsMidTwin();
@@ -167,10 +174,56 @@ void TstTEqDamage::resultTextAndExport()
 
     QTemporaryDir dir;
     const QUrl out = QUrl::fromLocalFile(dir.filePath(QStringLiteral("resu.csv")));
-    p.exportTEqResultsInTxt(out);
+    QVERIFY(p.exportTEqResultsInTxt(out));
     QFile f(out.toLocalFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(f.readAll()), p.getQSResu());
+    const QByteArray written = f.readAll();
+    f.close();
+    QCOMPARE(QString::fromUtf8(written), p.getQSResu());
+    QCOMPARE(SafeFileWriter::lastFailureMessage(), QString());
+}
+
+void TstTEqDamage::exportThatFails_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("full disk") << "full"
+                               << "le disque est plein";
+    // A folder in the path that is a file: the export cannot be put there at all.
+    QTest::newRow("folder that is a file") << "file"
+                                           << "resu.csv";
+}
+
+void TstTEqDamage::exportThatFails()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, m_kernel.get());
+    QCOMPARE(p.getThetaData()->loadThetaDataFSF(data("uniform-single.txt")), 1);
+    p.calculateDam();
+    QVERIFY(p.getQSResu().size() > 64);
+    QTemporaryDir dir;
+    const QString previous = dir.filePath(QStringLiteral("resu.csv"));
+    const QByteArray before("Resultats d'avant\n");
+    QFile f(previous);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(before);
+    f.close();
+    bool exported = true;
+    if (fault == QLatin1String("full")) {
+        FileSizeLimit full(64);
+        if (!full.active())
+            QSKIP("the file-size limit cannot be set here");
+        exported = p.exportTEqResultsInTxt(QUrl::fromLocalFile(previous));
+    } else {
+        exported = p.exportTEqResultsInTxt(QUrl::fromLocalFile(previous + QStringLiteral("/resu.csv")));
+    }
+    QVERIFY2(!exported, "a failed export was reported as done");
+    QVERIFY2(SafeFileWriter::lastFailureMessage().contains(why), qPrintable(SafeFileWriter::lastFailureMessage()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("resu.csv")});
 }
 
 void TstTEqDamage::refusals_data()
@@ -360,6 +413,62 @@ void TstTEqDamage::insideTheDegreeOfThePeak()
     const double atOther = damageAt(other, 0, p.maxEvaluationPoint(0), p.totalTraffic());
     QCOMPARE_NEAR(atOther / dmax, 1.0, 1e-6, "the same damage, to the tolerance of a crossing");
     QVERIFY(p.getQSResu().contains(QStringLiteral("\nteq ; ") + p.getTEqTemperatureTexts(0).join(" ; ") + " ; \n"));
+
+    // The graph's curve: the whole degrees and the points computed inside the degree of the peak, in order, so that
+    // it meets the cumulated damage at both markers and passes above it between them (the whole degrees alone stay
+    // below it).
+    const CanvasData *graph = p.get2DDataDamage();
+    const QList<QPointF> drawn = p.drawnCurve(0);
+    QCOMPARE(graph->getNbP(0), drawn.size());
+    QVERIFY2(drawn.size() > 71 + 2, qPrintable(QString::number(drawn.size())));
+    double highest = 0.0;
+    for (int k = 0; k < drawn.size(); ++k) {
+        QCOMPARE(graph->getX(0, k), drawn.at(k).x());
+        QCOMPARE(graph->getY(0, k), drawn.at(k).y());
+        if (k > 0)
+            QVERIFY(drawn.at(k).x() > drawn.at(k - 1).x());
+        if (drawn.at(k).x() > teq.at(0) && drawn.at(k).x() < teq.at(1))
+            highest = std::max(highest, drawn.at(k).y());
+    }
+    for (double t : teq) {
+        const auto at = std::find_if(drawn.cbegin(), drawn.cend(), [t](const QPointF &q) { return q.x() == t; });
+        QVERIFY2(at != drawn.cend(), qPrintable(QString::number(t, 'g', 17)));
+        QCOMPARE_NEAR(at->y() / dmax, 1.0, EquivalentTemperature::RELATIVE_TOLERANCE,
+                      "the curve on the line at the marker");
+    }
+    QVERIFY2(highest > dmax, qPrintable(QStringLiteral("%1 against %2").arg(highest).arg(dmax)));
+    // Each point between the whole degrees is the damage of the whole traffic at its temperature.
+    const QPointF top = *std::max_element(drawn.cbegin(), drawn.cend(),
+                                          [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+    QCOMPARE_NEAR(damageAt(top.x(), 0, p.maxEvaluationPoint(0), p.totalTraffic()) / top.y(), 1.0, 1e-9,
+                  "the same kernel runs, summed in another order");
+}
+
+// Every hour at 40 °C, where the material's modulus table ends: the damage is the same from 40 to 50 °C, on the
+// level at each whole degree. Each is an equivalent temperature; nothing is reported between them, where the curve
+// was never computed.
+void TstTEqDamage::flatRunOnTheLevel()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, m_kernel.get());
+    QCOMPARE(p.getThetaData()->loadThetaDataFF(dayOfProfiles(QStringLiteral("hot.txt"), [](int) { return 40.0; })), 1);
+    p.calculateDam();
+    QCOMPARE(p.getCalcError(), QString());
+    QStringList run;
+    for (int theta = 40; theta <= 50; ++theta)
+        run << QString::number(theta);
+    for (int i = 0; i < 2; ++i) {
+        const QList<double> curve = p.curveDamages().at(i);
+        for (int theta = 41; theta <= 50; ++theta)
+            QCOMPARE(curve.at(theta + 20), curve.at(60));
+        QCOMPARE_NEAR(curve.at(60) / p.getTEqDomm(i), 1.0, 1e-9, "the profiles' runs at 40 degC");
+        // The platform strain grows up to 40 °C, the tensile strain falls from its peak near 21.6 °C to below its
+        // value at -20 °C: neither meets the level elsewhere.
+        const QStringList shown = p.getTEqTemperatureTexts(i);
+        QCOMPARE(shown, run);
+        QVERIFY(p.getQSResu().contains(QStringLiteral("\nteq ; ") + shown.join(QStringLiteral(" ; ")) +
+                                       QStringLiteral(" ; \n")));
+    }
 }
 
 void TstTEqDamage::twoLevelProfiles_data()

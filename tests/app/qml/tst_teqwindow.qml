@@ -48,7 +48,26 @@ TestCase {
         return at.x >= -0.5 && at.x + item.width <= view.width + 0.5 && at.y >= -0.5 && at.y + item.height <= view.height + 0.5;
     }
 
+    // A day of profiles written in the tests' folder: every hour of Wednesday 16 July 2003 at `celsius` at every
+    // depth.
+    function dayOfProfiles(name, celsius) {
+        var text = "Date\tz=0.00\tz=0.10\tz=0.30\tz=1.00\n";
+        for (var hour = 0; hour < 24; ++hour) text += "16/07/2003 " + hour + ":00\t" + celsius + "\t" + celsius + "\t" + celsius + "\t" + celsius + "\n"
+        verify(testHelper.writeText(testHelper.workDir() + "/" + name, text));
+        return h.fileUrl(name);
+    }
+
+    // The profiles imported, then "Calculer" on the calculation page.
+    function calculateOn(url) {
+        step(3);
+        importProfiles("import1", url);
+        step(5);
+        input.click(h.findInPage("calculateButton"));
+        verify(h.findInPage("exportButton").enabled, h.findInPage("resultText").text);
+    }
+
     function cleanup() {
+        testHelper.liftFileSizeLimit();
         var loader = h.win && h.page() ? findChild(h.page(), "bibStruct") : null;
         if (loader)
             loader.active = false;
@@ -477,6 +496,160 @@ TestCase {
         input.pick(curves, 1);
         verify(dv.yo + dv.dy >= project().getTEqDomm(1));
         compare(project().getTEqTemperatures(1).length, 1);
+    }
+
+    // "Graphe" before any result shows nothing, and the row of buttons stays where it was, at the top of the page.
+    function test_graphViewWithoutResultKeepsTheRow() {
+        openTEqWindow();
+        step(5);
+        var page = h.findInPage("teqCalculPage");
+        var button = h.findInPage("calculateButton");
+        waitForRendering(page);
+        var top = button.mapToItem(page, 0, 0).y;
+        verify(top < button.height, "the row at the top in the text view: " + top);
+        input.pick(h.findInPage("viewCombo"), 1);
+        verify(!h.findInPage("damagePlot").visible);
+        waitForRendering(page);
+        compare(button.mapToItem(page, 0, 0).y, top);
+        // A calculation refused for want of profiles leaves nothing to draw either.
+        input.click(button);
+        waitForRendering(page);
+        compare(button.mapToItem(page, 0, 0).y, top);
+    }
+
+    function test_labelsOfTheEquivalentTemperatures_data() {
+        var run = [];
+        for (var t = 40; t <= 50; ++t) run.push(String(t))
+        return [{
+            "tag": "a peak inside one degree",
+            "celsius": 21.58,
+            "curve": 0,
+            "teq": ["21.58", "21.5909"]
+        }, {
+            "tag": "a flat run from 40 to 50 °C",
+            "celsius": 40,
+            "curve": 1,
+            "teq": run
+        }];
+    }
+
+    // Every equivalent temperature of the text is labelled on the graph, whole and readable inside the plot, whether
+    // the cumulated damage is at the top of the view (a peak inside one degree, a flat run) or not; each label clear
+    // of the others.
+    function test_labelsOfTheEquivalentTemperatures(data) {
+        openTEqWindow();
+        calculateOn(dayOfProfiles("uniform.txt", data.celsius));
+        var text = h.findInPage("resultText").text;
+        verify(text.indexOf("\nteq ; " + data.teq.join(" ; ") + " ; \n") > 0, text.substring(text.lastIndexOf("teq")));
+        input.pick(h.findInPage("viewCombo"), 1);
+        if (data.curve > 0)
+            input.pick(h.findInPage("curveCombo"), data.curve);
+
+        var plot = h.findInPage("damagePlot");
+        var shown = data.teq.map(function(t) {
+            return "θeq = " + t + " °C";
+        });
+        tryVerify(function() {
+            return plot.labels && plot.labels.length === shown.length;
+        }, 20000, "one label per equivalent temperature");
+        compare(plot.labels.map(function(l) {
+            return l.text;
+        }), shown);
+        // The view fitted to the curve: the cumulated damage near the top of the plot, where the labels went out of
+        // sight.
+        var view = h.findInPage("damageView");
+        verify(view.yo + view.dy - project().getTEqDomm(data.curve) <= view.dy * 0.05, "the line near the top");
+        for (var i = 0; i < plot.labels.length; ++i) {
+            var l = plot.labels[i];
+            verify(l.x >= plot.marginL - 0.5 && l.x + l.width <= plot.marginL + plot.plotW + 0.5, l.text + " across the plot");
+            verify(l.y >= plot.marginT - 0.5 && l.y + l.height <= plot.marginT + plot.plotH + 0.5, l.text + " down the plot");
+            for (var j = 0; j < i; ++j) {
+                var o = plot.labels[j];
+                verify(l.y >= o.y + o.height - 0.5 || o.y >= l.y + l.height - 0.5 || l.x >= o.x + o.width - 0.5 || o.x >= l.x + l.width - 0.5, l.text + " clear of " + o.text);
+            }
+            // Drawn where it is said to be: along the middle of its box, the text's pixels differ from its ground.
+            var mid = l.y + l.height / 2;
+            var ground = testHelper.shownColour(plot, l.x + 2, mid);
+            var inked = 0;
+            for (var x = l.x + 3; x < l.x + l.width - 2 && inked < 3; ++x) {
+                if (!Qt.colorEqual(testHelper.shownColour(plot, x, mid), ground))
+                    ++inked;
+
+            }
+            verify(inked >= 3, l.text + " drawn");
+        }
+        compare(h.findInPage("teqSummary").text, "Température équivalente : " + data.teq.join(" °C ; ") + " °C");
+    }
+
+    // An export that fails says so and why; the file already there is kept byte for byte. With room, the same export
+    // goes through.
+    function test_exportThatFailsSaysWhy() {
+        openTEqWindow();
+        calculateOn(sampleWeek);
+        var path = testHelper.workDir() + "/resultats.csv";
+        verify(testHelper.writeText(path, "Resultats d'avant\n"));
+        var before = testHelper.readText(path);
+        var page = h.findInPage("teqCalculPage");
+        input.click(h.findInPage("exportButton"));
+        var chooser = findChild(page, "exportChooser");
+        verify(chooser !== null, "the export asks for its file");
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        // The answer of the file dialog.
+        chooser.chosen(h.fileUrl("resultats.csv"));
+        testHelper.liftFileSizeLimit();
+        chooser.destroy();
+        var box = h.findInPage("exportFailure");
+        tryCompare(box, "opened", true);
+        verify(box.text.indexOf("Les résultats n'ont pas pu être exportés dans ce fichier.") === 0, box.text);
+        verify(box.text.indexOf(path) >= 0, box.text);
+        verify(box.text.indexOf("le disque est plein") >= 0, box.text);
+        compare(testHelper.readText(path), before);
+        input.answer(box, Dialog.Ok);
+        input.click(h.findInPage("exportButton"));
+        h.answerFileDialog(findChild(page, "exportChooser"), h.fileUrl("resultats.csv"));
+        compare(testHelper.readText(path), project().getQSResu());
+        verify(!box.visible);
+    }
+
+    function test_trafficSaveThatFailsSaysWhy_data() {
+        return [{
+            "tag": "full disk",
+            "name": "trafic.trt",
+            "full": true,
+            "why": "le disque est plein"
+        }, {
+            "tag": "a folder that is a file",
+            "name": "trafic.trt/horaire.trt",
+            "full": false,
+            "why": "trafic.trt"
+        }];
+    }
+
+    // "Enregistrer" on the hourly traffic page: a save that fails says so and why, and the file already there is
+    // kept byte for byte.
+    function test_trafficSaveThatFailsSaysWhy(data) {
+        openTEqWindow();
+        step(2);
+        var path = testHelper.workDir() + "/trafic.trt";
+        verify(testHelper.writeText(path, "Trafic d'avant\n"));
+        var before = testHelper.readText(path);
+        var page = h.findInPage("teqTrafficPage");
+        input.click(h.findInPage("saveButton"));
+        var chooser = findChild(page, "trafficSaveChooser");
+        verify(chooser !== null, "the save asks for its file");
+        if (data.full)
+            verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+
+        // The answer of the file dialog.
+        chooser.chosen(h.fileUrl(data.name));
+        testHelper.liftFileSizeLimit();
+        chooser.destroy();
+        var box = h.findInPage("trafficSaveFailure");
+        tryCompare(box, "opened", true);
+        verify(box.text.indexOf("Le trafic n'a pas pu être enregistré dans ce fichier.") === 0, box.text);
+        verify(box.text.indexOf(data.why) >= 0, box.text);
+        compare(testHelper.readText(path), before);
+        input.answer(box, Dialog.Ok);
     }
 
     // A result stays only beside the inputs it was computed from: another profile file, a criterion or the twin

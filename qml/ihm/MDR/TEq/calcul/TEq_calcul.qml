@@ -1,3 +1,4 @@
+import ".."
 import "../../../common"
 import DamageView 1.0
 import QtQuick 2.15
@@ -58,7 +59,8 @@ Item {
         return true;
     }
 
-    // The view fitted to the chosen curve and the line of its greatest cumulated damage.
+    // The view fitted to the chosen curve and the line of its greatest cumulated damage, with a twentieth of room
+    // above them: the line and the top of the curve are drawn clear of the plot's frame.
     function fitCurve() {
         if (!curves || curves.getNbFct() === 0)
             return ;
@@ -66,7 +68,7 @@ Item {
         var n = curves.getNbP(curve);
         var y1 = project.getTEqDomm(curve);
         for (var i = 0; i < n; ++i) y1 = Math.max(y1, curves.getY(curve, i))
-        view2d.fit(curves.getX(curve, 0), curves.getX(curve, n - 1), 0, y1);
+        view2d.fit(curves.getX(curve, 0), curves.getX(curve, n - 1), 0, 1.05 * y1);
     }
 
     objectName: "teqCalculPage"
@@ -121,13 +123,18 @@ Item {
                         return ;
 
                     var d = chooser.createObject(root, {
+                        "objectName": "exportChooser",
                         "title": qsTr("Export des resultats") + traducteur.emptyString,
                         "selectExisting": false,
                         "nameFilters": [qsTr("Fichiers (*.csv)")]
                     });
                     d.folder = d.shortcuts.home;
                     d.chosen.connect(function(address) {
-                        project.exportTEqResultsInTxt(address);
+                        // An export that failed says why; the file already there is kept as it was.
+                        if (!project.exportTEqResultsInTxt(address)) {
+                            exportFailure.text = qsTr("Les résultats n'ont pas pu être exportés dans ce fichier.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString;
+                            exportFailure.open();
+                        }
                     });
                     d.open();
                 }
@@ -158,6 +165,9 @@ Item {
         Label {
             objectName: "teqSummary"
             visible: view.currentIndex === 1 && root.curves !== null
+            // A flat run on the level gives many temperatures: they wrap rather than run off the page.
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
             text: {
                 if (!root.curves)
                     return "";
@@ -202,6 +212,8 @@ Item {
             readonly property real marginB: 3 * fs
             readonly property real plotW: Math.max(width - marginL - marginR, 1)
             readonly property real plotH: Math.max(height - marginT - marginB, 1)
+            // The labels of the last painting, {text, x, y, width, height} in the canvas.
+            property var labels: []
 
             function px(v) {
                 return marginL + (v - view2d.xo) * plotW / view2d.dx;
@@ -218,6 +230,7 @@ Item {
             onPaint: {
                 var ctx = getContext("2d");
                 ctx.reset();
+                labels = [];
                 if (!root.curves || root.curves.getNbFct() === 0)
                     return ;
 
@@ -259,23 +272,52 @@ Item {
                 ctx.moveTo(marginL, dy);
                 ctx.lineTo(marginL + plotW, dy);
                 ctx.stroke();
-                // Each equivalent temperature: where the curve meets the cumulated damage, marked and labelled.
+                // Each equivalent temperature: where the curve meets the cumulated damage, marked.
                 var teq = project.getTEqTemperatures(c);
                 var teqTexts = project.getTEqTemperatureTexts(c);
                 ctx.setLineDash([4, 3]);
                 ctx.lineWidth = 1;
-                ctx.font = Math.round(fs * 0.8) + "px sans-serif";
-                ctx.fillStyle = "#ff7f0e";
+                var xs = [];
                 for (var e = 0; e < teq.length; ++e) {
                     var tx = px(teq[e]);
+                    xs.push(tx);
                     ctx.beginPath();
                     ctx.moveTo(tx, marginT + plotH);
                     ctx.lineTo(tx, dy);
                     ctx.stroke();
-                    ctx.textAlign = tx > marginL + plotW / 2 ? "right" : "left";
-                    ctx.fillText(" θeq = " + teqTexts[e] + " °C ", tx, dy - (0.4 + 1.1 * e) * fs);
                 }
                 ctx.restore();
+                // And labelled, on boxes placed inside the plot whether the line is at its top, its foot or out of
+                // sight.
+                ctx.font = Math.round(fs * 0.8) + "px sans-serif";
+                ctx.textAlign = "left";
+                ctx.textBaseline = "middle";
+                ctx.setLineDash([]);
+                var texts = [], widths = [];
+                for (var k = 0; k < teq.length; ++k) {
+                    texts.push("θeq = " + teqTexts[k] + " °C");
+                    widths.push(ctx.measureText(texts[k]).width + 0.6 * fs);
+                }
+                var boxes = view2d.labelBoxes(marginL, marginT, plotW, plotH, dy, xs, widths, 1.3 * fs);
+                var placed = [];
+                for (var b = 0; b < boxes.length; ++b) {
+                    var box = boxes[b];
+                    // The curve still shows through the box's ground.
+                    ctx.fillStyle = Qt.rgba(myColor.colBackground.r, myColor.colBackground.g, myColor.colBackground.b, 0.8);
+                    ctx.fillRect(box.x, box.y, box.width, box.height);
+                    ctx.strokeStyle = "#ff7f0e";
+                    ctx.strokeRect(box.x + 0.5, box.y + 0.5, box.width - 1, box.height - 1);
+                    ctx.fillStyle = myColor.colForeground;
+                    ctx.fillText(texts[b], box.x + 0.3 * fs, box.y + box.height / 2);
+                    placed.push({
+                        "text": texts[b],
+                        "x": box.x,
+                        "y": box.y,
+                        "width": box.width,
+                        "height": box.height
+                    });
+                }
+                labels = placed;
             }
 
             // Dragging pans, the wheel zooms about the pointer; over an axis's labels only that axis.
@@ -318,6 +360,18 @@ Item {
 
         }
 
+        // The graph view before a result has nothing to show: the buttons stay at the top.
+        Item {
+            visible: !textView.visible && !plot.visible
+            Layout.fillHeight: true
+        }
+
+    }
+
+    TEqMessage {
+        id: exportFailure
+
+        objectName: "exportFailure"
     }
 
     DamageView {

@@ -698,26 +698,10 @@ Item {
     }
 
     // What a structure file's reading had to say, or why a save failed.
-    Dialog {
+    TEqMessage {
         id: loadMessages
 
-        property alias text: loadText.text
-
         objectName: "loadMessages"
-        title: qsTr("Attention") + traducteur.emptyString
-        modal: true
-        standardButtons: Dialog.Ok
-        anchors.centerIn: Overlay.overlay
-        width: Math.min(root.width - 4 * styleGraphique.k, 160 * styleGraphique.k)
-
-        Label {
-            id: loadText
-
-            width: loadMessages.availableWidth
-            wrapMode: Text.WordWrap
-            font.pixelSize: styleGraphique.textSize
-        }
-
     }
 
 }

@@ -1,3 +1,4 @@
+import ".."
 import "../../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -146,27 +147,13 @@ Item {
 
     }
 
-    Dialog {
+    TEqMessage {
         id: refusal
 
-        property alias text: refusalText.text
-
         objectName: "refusalDialog"
+        textObjectName: "refusalText"
         title: qsTr("Fichier de températures refusé") + traducteur.emptyString
         width: Math.min(root.width * 0.9, 120 * styleGraphique.k)
-        modal: true
-        standardButtons: Dialog.Ok
-        anchors.centerIn: Overlay.overlay
-
-        Label {
-            id: refusalText
-
-            objectName: "refusalText"
-            width: refusal.availableWidth
-            wrapMode: Text.WordWrap
-            font.pixelSize: styleGraphique.textSize
-        }
-
     }
 
     Component {

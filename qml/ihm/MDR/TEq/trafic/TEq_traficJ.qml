@@ -1,3 +1,4 @@
+import ".."
 import "../../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -86,13 +87,18 @@ Item {
                 text: qsTr("Enregistrer") + traducteur.emptyString
                 onClicked: {
                     var d = chooser.createObject(root, {
+                        "objectName": "trafficSaveChooser",
                         "title": qsTr("Sélection du répertoire et du nom du fichier de trafic(t) à sauvegarder") + traducteur.emptyString,
                         "selectExisting": false,
                         "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Trafic t (*.trt)"), qsTr("Fichiers data (*.dat)")]
                     });
                     d.folder = d.shortcuts.home;
                     d.chosen.connect(function(address) {
-                        root.traffic.saveTrafficDataInFile(address);
+                        // A save that failed says why; the file already there is kept as it was.
+                        if (!root.traffic.saveTrafficDataInFile(address)) {
+                            saveFailure.text = qsTr("Le trafic n'a pas pu être enregistré dans ce fichier.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString;
+                            saveFailure.open();
+                        }
                     });
                     d.open();
                 }
@@ -509,6 +515,12 @@ Item {
             font.pixelSize: styleGraphique.intBodyTxtSize * 0.8
         }
 
+    }
+
+    TEqMessage {
+        id: saveFailure
+
+        objectName: "trafficSaveFailure"
     }
 
     Component {
