@@ -8,7 +8,8 @@
 
 namespace {
 
-// Stored as written here and translated at each reading, so that the lists follow the interface's language.
+// Translated once, when the catalogue is filled: the session fills it before any language is chosen, so the lists
+// keep these texts whatever language the interface takes later.
 const char *const FICHE_NAMES_VRS[] = {
     QT_TRANSLATE_NOOP("StructureDB", "fiche 1 gb2/gb2"),
     QT_TRANSLATE_NOOP("StructureDB", "fiche 2 gb3/gb3"),
@@ -94,17 +95,17 @@ void StructureDB::initStructDB()
 
     nomStructs << QList<QString>() << QList<QString>();
     for (const char *name : FICHE_NAMES_VRS)
-        nomStructs[0] << QString::fromUtf8(name);
+        nomStructs[0] << tr(name);
     for (int i = 0; i < SHARED_FICHE_NAMES; ++i)
-        nomStructs[1] << QString::fromUtf8(FICHE_NAMES_VRS[i]);
+        nomStructs[1] << tr(FICHE_NAMES_VRS[i]);
     for (const char *name : FICHE_NAMES_VRNS_TAIL)
-        nomStructs[1] << QString::fromUtf8(name);
+        nomStructs[1] << tr(name);
 
     nomClassesTraf << QList<QString>() << QList<QString>();
     for (const char *name : TRAFFIC_CLASS_NAMES_VRS)
-        nomClassesTraf[0] << QString::fromUtf8(name);
+        nomClassesTraf[0] << tr(name);
     for (const char *name : TRAFFIC_CLASS_NAMES_VRNS)
-        nomClassesTraf[1] << QString::fromUtf8(name);
+        nomClassesTraf[1] << tr(name);
 
     for (int network = 0; network < nomStructs.size(); ++network) {
         structs << QList<QList<QList<Structure *>>>();
@@ -204,7 +205,7 @@ QString StructureDB::nameAt(const QList<QList<QString>> &names, int network, int
 {
     if (network < 0 || network >= names.size() || index < 0 || index >= names.at(network).size())
         return tr("Erreur");
-    return tr(names.at(network).at(index).toUtf8().constData());
+    return names.at(network).at(index);
 }
 
 bool StructureDB::isCell(int network, int fiche, int trafficClass) const

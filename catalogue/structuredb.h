@@ -32,7 +32,7 @@ public:
 
     // Indices from 0. Out of range: a new empty structure owned by the store, never null.
     Q_INVOKABLE Structure *getStruct(int network, int fiche, int trafficClass, int platformClass);
-    // In the interface's language at the call. Out of range: tr("Erreur").
+    // The names as stored at the fill. Out of range: tr("Erreur"), in the interface's language at the call.
     Q_INVOKABLE QString getNomStruct(int network, int fiche) const;
     // Out of range network: 0.
     Q_INVOKABLE int getNbFicheStructs(int network) const;
@@ -44,7 +44,7 @@ private:
     bool isCell(int network, int fiche, int trafficClass) const;
 
     QList<QList<QList<QList<Structure *>>>> structs; // [network][design sheet][traffic class][platform class]
-    QList<QList<QString>> nomStructs;                // [network][design sheet], untranslated
-    QList<QList<QString>> nomClassesTraf;            // [network][traffic class], untranslated
+    QList<QList<QString>> nomStructs;                // [network][design sheet], translated at the fill
+    QList<QList<QString>> nomClassesTraf;            // [network][traffic class], translated at the fill
     MaterialDB *materialDB = nullptr;
 };

@@ -14,8 +14,9 @@ enum class Outcome { NotNeeded, Verified, NotVerified, Impossible, QpfNotComputa
 // frost quantity says nothing of the structure.
 Outcome outcome(int configPlatForm, double qpf, double ir, double ia);
 
-// What the verification page shows: "stationLine" (the Part's one line), its pieces "station", "irText" and "sign"
-// ("<", "=", ">" or empty), "verdict", "verified" (bool: the good colour), "showIa" (bool).
+// What the verification page shows: "stationLine" (station, Ir and sign padded into one line of text), its pieces
+// "station", "irText" and "sign" ("<", "=", ">" or empty), "verdict", "verified" (bool: the good colour), "showIa"
+// (bool).
 QVariantMap texts(int configPlatForm, double qpf, int irType, double ir, const QString &station, double ia);
 
 } // namespace FrostVerdict

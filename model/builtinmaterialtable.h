@@ -34,7 +34,9 @@ public:
         int Tp20;
         int Tp30;
         int Tp40;
-        const char *description; // UTF-8
+        // UTF-8, French as the editions name the material; stored so, and translated (context "BuiltInMaterialTable")
+        // only where a screen shows it.
+        const char *description;
         int indCatMxGel;
     };
 

@@ -17,7 +17,9 @@ namespace {
 const char *const BUILT_IN_NAMES[] = {"Catalogue 1998", "NFP98-086 2011", "NFP98-086 2019"};
 constexpr int BUILT_IN_COUNT = 3;
 const char *const AERO_NAME = "Aero";
-const char *const AERO_BBA3_DESCRIPTION = "Enrobé bitumineux aéronautique bba semi-grenu de classe 3";
+// Translated where it is shown, with the built-in descriptions.
+const char *const AERO_BBA3_DESCRIPTION =
+    QT_TRANSLATE_NOOP("BuiltInMaterialTable", "Enrobé bitumineux aéronautique bba semi-grenu de classe 3");
 
 std::string toStd(const QString &s)
 {

@@ -3327,6 +3327,493 @@ NF P98-086 2019, Section 2.4</translation>
         </message>
     </context>
     <context>
+        <name>BuiltInMaterialTable</name>
+        <message>
+            <source>Béton bitumineux</source>
+            <translation>Asphalt concrete</translation>
+        </message>
+        <message>
+            <source>Béton bitumineux drainant</source>
+            <translation>Porous asphalt concrete</translation>
+        </message>
+        <message>
+            <source>Béton bitumineux à module élevé</source>
+            <translation>High-modulus asphalt concrete</translation>
+        </message>
+        <message>
+            <source>Grave-bitume de classe 1</source>
+            <translation>Bitumen-bound gravel, class 1</translation>
+        </message>
+        <message>
+            <source>Grave-bitume de classe 2</source>
+            <translation>Bitumen-bound gravel, class 2</translation>
+        </message>
+        <message>
+            <source>Grave-bitume de classe 3</source>
+            <translation>Bitumen-bound gravel, class 3</translation>
+        </message>
+        <message>
+            <source>Grave-bitume de classe 4</source>
+            <translation>Bitumen-bound gravel, class 4</translation>
+        </message>
+        <message>
+            <source>Enrobé à module élevé de classe 1</source>
+            <translation>High-modulus asphalt, class 1</translation>
+        </message>
+        <message>
+            <source>Enrobé à module élevé de classe 2</source>
+            <translation>High-modulus asphalt, class 2</translation>
+        </message>
+        <message>
+            <source>Grave-ciment de classe T3</source>
+            <translation>Cement-bound granular material, class T3</translation>
+        </message>
+        <message>
+            <source>Grave-ciment de classe T4</source>
+            <translation>Cement-bound granular material, class T4</translation>
+        </message>
+        <message>
+            <source>Grave-cendres volantes silico-alumineuses-chaux</source>
+            <translation>Granular material bound with siliceous fly ash and lime</translation>
+        </message>
+        <message>
+            <source>Grave-laitier granulé</source>
+            <translation>Granular material bound with granulated slag</translation>
+        </message>
+        <message>
+            <source>Grave-laitier prébroyé</source>
+            <translation>Granular material bound with pre-ground slag</translation>
+        </message>
+        <message>
+            <source>Grave-laitier prébroyé et chaux</source>
+            <translation>Granular material bound with pre-ground slag and lime</translation>
+        </message>
+        <message>
+            <source>Grave liant routier</source>
+            <translation>Granular material bound with road binder</translation>
+        </message>
+        <message>
+            <source>Sable traité au ciment de classe 3</source>
+            <translation>Cement-treated sand, class 3</translation>
+        </message>
+        <message>
+            <source>Sable traité au ciment de classe 2</source>
+            <translation>Cement-treated sand, class 2</translation>
+        </message>
+        <message>
+            <source>Sable traité au ciment de classe 1</source>
+            <translation>Cement-treated sand, class 1</translation>
+        </message>
+        <message>
+            <source>Sable traité au laitier de classe 3</source>
+            <translation>Slag-treated sand, class 3</translation>
+        </message>
+        <message>
+            <source>Sable traité au laitier de classe 2</source>
+            <translation>Slag-treated sand, class 2</translation>
+        </message>
+        <message>
+            <source>Sable traité au laitier de classe 1</source>
+            <translation>Slag-treated sand, class 1</translation>
+        </message>
+        <message>
+            <source>Béton compacté</source>
+            <translation>Roller-compacted concrete</translation>
+        </message>
+        <message>
+            <source>Béton de ciment de classe 6</source>
+            <translation>Cement concrete, class 6</translation>
+        </message>
+        <message>
+            <source>Béton de ciment de classe 5</source>
+            <translation>Cement concrete, class 5</translation>
+        </message>
+        <message>
+            <source>Béton de ciment de classe 4</source>
+            <translation>Cement concrete, class 4</translation>
+        </message>
+        <message>
+            <source>Béton de ciment de classe 3</source>
+            <translation>Cement concrete, class 3</translation>
+        </message>
+        <message>
+            <source>Béton de ciment de classe 2</source>
+            <translation>Cement concrete, class 2</translation>
+        </message>
+        <message>
+            <source>Grave non traitée de catégorie 1</source>
+            <translation>Unbound granular material, category 1</translation>
+        </message>
+        <message>
+            <source>Grave non traitée de catégorie 2</source>
+            <translation>Unbound granular material, category 2</translation>
+        </message>
+        <message>
+            <source>Grave non traitée de catégorie 3</source>
+            <translation>Unbound granular material, category 3</translation>
+        </message>
+        <message>
+            <source>Grave non traitée gnt-be</source>
+            <translation>Unbound granular material gnt-be</translation>
+        </message>
+        <message>
+            <source>Grave non traitée de structure inverse</source>
+            <translation>Unbound granular material for inverted structures</translation>
+        </message>
+        <message>
+            <source>Plateforme de classe de portance pf1</source>
+            <translation>Platform of bearing capacity class pf1</translation>
+        </message>
+        <message>
+            <source>Plateforme de classe de portance pf2</source>
+            <translation>Platform of bearing capacity class pf2</translation>
+        </message>
+        <message>
+            <source>Plateforme de classe de portance pf2qs</source>
+            <translation>Platform of bearing capacity class pf2qs</translation>
+        </message>
+        <message>
+            <source>Plateforme de classe de portance pf3</source>
+            <translation>Platform of bearing capacity class pf3</translation>
+        </message>
+        <message>
+            <source>Plateforme de classe de portance pf4</source>
+            <translation>Platform of bearing capacity class pf4</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux aéronautique bba de classe 1</source>
+            <translation>Airfield asphalt concrete bba, class 1</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux aéronautique bba de classe 2</source>
+            <translation>Airfield asphalt concrete bba, class 2</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux aéronautique bba semi-grenu classe 3</source>
+            <translation>Airfield semi-coarse asphalt concrete bba class 3</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux bb semi-grenu classe1</source>
+            <translation>Semi-coarse asphalt concrete bb class 1</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux bb semi-grenu classe2</source>
+            <translation>Semi-coarse asphalt concrete bb class 2</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux bb semi-grenu classe3</source>
+            <translation>Semi-coarse asphalt concrete bb class 3</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux bb à module élevé classe1</source>
+            <translation>High-modulus asphalt concrete bb class 1</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux bb à module élevé classe2</source>
+            <translation>High-modulus asphalt concrete bb class 2</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux bb à module élevé classe3</source>
+            <translation>High-modulus asphalt concrete bb class 3</translation>
+        </message>
+        <message>
+            <source>Béton bitumineux mince</source>
+            <translation>Thin asphalt concrete</translation>
+        </message>
+        <message>
+            <source>Béton bitumineux très mince</source>
+            <translation>Very thin asphalt concrete</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux acr</source>
+            <translation>Asphalt mix acr</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux grave-bitume classe2</source>
+            <translation>Bitumen-bound gravel mix class 2</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux grave-bitume classe3</source>
+            <translation>Bitumen-bound gravel mix class 3</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux grave-bitume classe4</source>
+            <translation>Bitumen-bound gravel mix class 4</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux à module élevé classe1</source>
+            <translation>High-modulus asphalt mix class 1</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux à module élevé classe2</source>
+            <translation>High-modulus asphalt mix class 2</translation>
+        </message>
+        <message>
+            <source>Grave ciment classe T3</source>
+            <translation>Cement-bound granular material class T3</translation>
+        </message>
+        <message>
+            <source>Grave ciment classe T4</source>
+            <translation>Cement-bound granular material class T4</translation>
+        </message>
+        <message>
+            <source>Grave liant hydraulique routier classe T3</source>
+            <translation>Granular material bound with hydraulic road binder class T3</translation>
+        </message>
+        <message>
+            <source>Grave cendres hydrauliques classe T3</source>
+            <translation>Granular material bound with hydraulic fly ash class T3</translation>
+        </message>
+        <message>
+            <source>Grave laitier granulé classe T2</source>
+            <translation>Granular material bound with granulated slag class T2</translation>
+        </message>
+        <message>
+            <source>Grave laitier prébroyé classe T2</source>
+            <translation>Granular material bound with pre-ground slag class T2</translation>
+        </message>
+        <message>
+            <source>Grave laitier prébroyé classe T3</source>
+            <translation>Granular material bound with pre-ground slag class T3</translation>
+        </message>
+        <message>
+            <source>Grave cendres volantes classe T3</source>
+            <translation>Granular material bound with fly ash class T3</translation>
+        </message>
+        <message>
+            <source>Béton compacté routier classe T5</source>
+            <translation>Roller-compacted concrete class T5</translation>
+        </message>
+        <message>
+            <source>Sable laitier classe T1</source>
+            <translation>Slag-bound sand class T1</translation>
+        </message>
+        <message>
+            <source>Sable laitier classe T2</source>
+            <translation>Slag-bound sand class T2</translation>
+        </message>
+        <message>
+            <source>Sable laitier classe T3</source>
+            <translation>Slag-bound sand class T3</translation>
+        </message>
+        <message>
+            <source>Sable pouzzolane chaux classe T1</source>
+            <translation>Sand bound with pozzolana and lime class T1</translation>
+        </message>
+        <message>
+            <source>Sable pouzzolane chaux classe T2</source>
+            <translation>Sand bound with pozzolana and lime class T2</translation>
+        </message>
+        <message>
+            <source>Sable pouzzolane chaux classe T3</source>
+            <translation>Sand bound with pozzolana and lime class T3</translation>
+        </message>
+        <message>
+            <source>Sable ciment classe T1</source>
+            <translation>Cement-bound sand class T1</translation>
+        </message>
+        <message>
+            <source>Sable ciment classe T2</source>
+            <translation>Cement-bound sand class T2</translation>
+        </message>
+        <message>
+            <source>Sable ciment classe T3</source>
+            <translation>Cement-bound sand class T3</translation>
+        </message>
+        <message>
+            <source>Sable cendres volantes classe T1</source>
+            <translation>Sand bound with fly ash class T1</translation>
+        </message>
+        <message>
+            <source>Sable cendres volantes classe T2</source>
+            <translation>Sand bound with fly ash class T2</translation>
+        </message>
+        <message>
+            <source>Sable cendres volantes classe T3</source>
+            <translation>Sand bound with fly ash class T3</translation>
+        </message>
+        <message>
+            <source>Sable liant hydraulique routier classe T1</source>
+            <translation>Sand bound with hydraulic road binder class T1</translation>
+        </message>
+        <message>
+            <source>Sable liant hydraulique routier classe T2</source>
+            <translation>Sand bound with hydraulic road binder class T2</translation>
+        </message>
+        <message>
+            <source>Sable liant hydraulique routier classe T3</source>
+            <translation>Sand bound with hydraulic road binder class T3</translation>
+        </message>
+        <message>
+            <source>Béton de ciment catégorie 6</source>
+            <translation>Cement concrete category 6</translation>
+        </message>
+        <message>
+            <source>Béton de ciment catégorie 5</source>
+            <translation>Cement concrete category 5</translation>
+        </message>
+        <message>
+            <source>Béton de ciment catégorie 4</source>
+            <translation>Cement concrete category 4</translation>
+        </message>
+        <message>
+            <source>Béton de ciment catégorie 3</source>
+            <translation>Cement concrete category 3</translation>
+        </message>
+        <message>
+            <source>Béton de ciment catégorie 2</source>
+            <translation>Cement concrete category 2</translation>
+        </message>
+        <message>
+            <source>Gnt de structure inverse</source>
+            <translation>UGM for inverted structures</translation>
+        </message>
+        <message>
+            <source>Plateforme classe de portance Pf1</source>
+            <translation>Platform bearing capacity class Pf1</translation>
+        </message>
+        <message>
+            <source>Plateforme classe de portance Pf2</source>
+            <translation>Platform bearing capacity class Pf2</translation>
+        </message>
+        <message>
+            <source>Plateforme classe de portance Pf2qs</source>
+            <translation>Platform bearing capacity class Pf2qs</translation>
+        </message>
+        <message>
+            <source>Plateforme classe de portance Pf3</source>
+            <translation>Platform bearing capacity class Pf3</translation>
+        </message>
+        <message>
+            <source>Plateforme classe de portance Pf4</source>
+            <translation>Platform bearing capacity class Pf4</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux sma</source>
+            <translation>Stone mastic asphalt sma</translation>
+        </message>
+        <message>
+            <source>Grave liant hydraulique routier classe T4</source>
+            <translation>Granular material bound with hydraulic road binder class T4</translation>
+        </message>
+        <message>
+            <source>Grave laitier cendres volantes classe T3</source>
+            <translation>Granular material bound with slag and fly ash class T3</translation>
+        </message>
+        <message>
+            <source>Grave cendres volantes classe T4</source>
+            <translation>Granular material bound with fly ash class T4</translation>
+        </message>
+        <message>
+            <source>Grave pouzzolane chaux classe T2</source>
+            <translation>Granular material bound with pozzolana and lime class T2</translation>
+        </message>
+        <message>
+            <source>Béton compacté routier classe T4</source>
+            <translation>Roller-compacted concrete class T4</translation>
+        </message>
+        <message>
+            <source>Sable cendres volantes hydrauliques classe T1</source>
+            <translation>Sand bound with hydraulic fly ash class T1</translation>
+        </message>
+        <message>
+            <source>Sable laitier cendres volantes classe T2</source>
+            <translation>Sand bound with slag and fly ash class T2</translation>
+        </message>
+        <message>
+            <source>Sol fin T1 traité en place</source>
+            <translation>Fine soil T1 treated in place</translation>
+        </message>
+        <message>
+            <source>Sol fin T1 traité en centrale</source>
+            <translation>Fine soil T1 treated in a mixing plant</translation>
+        </message>
+        <message>
+            <source>Sol fin T2 traité en place</source>
+            <translation>Fine soil T2 treated in place</translation>
+        </message>
+        <message>
+            <source>Sol fin T2 traité en centrale</source>
+            <translation>Fine soil T2 treated in a mixing plant</translation>
+        </message>
+        <message>
+            <source>Sol fin T3 traité en place</source>
+            <translation>Fine soil T3 treated in place</translation>
+        </message>
+        <message>
+            <source>Sol fin T3 traité en centrale</source>
+            <translation>Fine soil T3 treated in a mixing plant</translation>
+        </message>
+        <message>
+            <source>Sol sableux T1 traité en place</source>
+            <translation>Sandy soil T1 treated in place</translation>
+        </message>
+        <message>
+            <source>Sol sableux T1 traité en centrale</source>
+            <translation>Sandy soil T1 treated in a mixing plant</translation>
+        </message>
+        <message>
+            <source>Sol sableux T2 traité en place</source>
+            <translation>Sandy soil T2 treated in place</translation>
+        </message>
+        <message>
+            <source>Sol sableux T2 traité en centrale</source>
+            <translation>Sandy soil T2 treated in a mixing plant</translation>
+        </message>
+        <message>
+            <source>Sol sableux T3 traité en place</source>
+            <translation>Sandy soil T3 treated in place</translation>
+        </message>
+        <message>
+            <source>Sol sableux T3 traité en centrale</source>
+            <translation>Sandy soil T3 treated in a mixing plant</translation>
+        </message>
+        <message>
+            <source>Sol sableux T4 traité en place</source>
+            <translation>Sandy soil T4 treated in place</translation>
+        </message>
+        <message>
+            <source>Sol sableux T4 traité en centrale</source>
+            <translation>Sandy soil T4 treated in a mixing plant</translation>
+        </message>
+        <message>
+            <source>Sol graveleux T1 traité en place</source>
+            <translation>Gravelly soil T1 treated in place</translation>
+        </message>
+        <message>
+            <source>Sol graveleux T1 traité en centrale</source>
+            <translation>Gravelly soil T1 treated in a mixing plant</translation>
+        </message>
+        <message>
+            <source>Sol graveleux T2 traité en place</source>
+            <translation>Gravelly soil T2 treated in place</translation>
+        </message>
+        <message>
+            <source>Sol graveleux T2 traité en centrale</source>
+            <translation>Gravelly soil T2 treated in a mixing plant</translation>
+        </message>
+        <message>
+            <source>Sol graveleux T3 traité en place</source>
+            <translation>Gravelly soil T3 treated in place</translation>
+        </message>
+        <message>
+            <source>Sol graveleux T3 traité en centrale</source>
+            <translation>Gravelly soil T3 treated in a mixing plant</translation>
+        </message>
+        <message>
+            <source>Sol graveleux T4 traité en place</source>
+            <translation>Gravelly soil T4 treated in place</translation>
+        </message>
+        <message>
+            <source>Sol graveleux T4 traité en centrale</source>
+            <translation>Gravelly soil T4 treated in a mixing plant</translation>
+        </message>
+        <message>
+            <source>Enrobé bitumineux aéronautique bba semi-grenu de classe 3</source>
+            <translation>Airfield semi-coarse asphalt concrete bba, class 3</translation>
+        </message>
+    </context>
+    <context>
         <name>MaterialLibraryBrowser</name>
         <message>
             <location filename="../road/materiallibrarybrowser.cpp" line="45" />

@@ -40,7 +40,7 @@ private slots:
     void copyIntoProject();
     void copyLeavesCatalogueAlone();
     void interfaceTable();
-    void namesFollowLanguage();
+    void namesFixedAtFill();
     void unknownMaterialSkipsLayer();
     void entryOutsideCellsDropped();
     void withoutLibraryNoLayers();
@@ -620,30 +620,34 @@ void tst_StructureDB::interfaceTable()
     QCOMPARE(name, QStringLiteral("fiche 26 gb3/gnt"));
 }
 
-// The sheet and traffic-class names are read in the language of the moment, whatever it was at the fill: a catalogue
-// filled before the English interface was chosen lists "sheet 1 ...". The surface heading is written into the
-// structures at the fill and keeps that language.
-void tst_StructureDB::namesFollowLanguage()
+// The sheet and traffic-class names are translated once, when the catalogue is filled: a catalogue filled in French
+// keeps its French names when the English interface is chosen afterwards, and one filled under English keeps the
+// English names when the language goes. Only the out-of-range answer is translated at the call. The surface heading
+// is written into the structures at the fill as well.
+void tst_StructureDB::namesFixedAtFill()
 {
     FakeEnglish english;
     QVERIFY(QCoreApplication::installTranslator(&english));
-    QCOMPARE(m_store.getNomStruct(0, 0), QStringLiteral("EN fiche 1 gb2/gb2"));
-    QCOMPARE(m_store.getNomStruct(1, 27), QStringLiteral("EN experimental bac/gb3"));
-    QCOMPARE(m_store.getNomClassTraf(1, 7), QStringLiteral("EN tc8-20: 43.5 < NPL"));
+    QCOMPARE(m_store.getNomStruct(0, 0), QStringLiteral("fiche 1 gb2/gb2"));
+    QCOMPARE(m_store.getNomStruct(1, 27), QStringLiteral("experimental bac/gb3"));
+    QCOMPARE(m_store.getNomClassTraf(1, 7), QStringLiteral("tc8-20: 43.5 < NPL"));
     QCOMPARE(m_store.getNomStruct(0, 26), QStringLiteral("EN Erreur"));
     QCOMPARE(m_store.getNomClassTraf(0, 8), QStringLiteral("EN Erreur"));
 
-    // A store filled under that language reads its names in French again once the language is gone.
     MaterialDB library;
     StructureDB store;
     store.setMaterialDB(&library);
     store.initStructDB();
+    QCOMPARE(store.getNomStruct(0, 0), QStringLiteral("EN fiche 1 gb2/gb2"));
     QCoreApplication::removeTranslator(&english);
-    QCOMPARE(store.getNomStruct(1, 27), QStringLiteral("experimental bac/gb3"));
-    QCOMPARE(store.getNomClassTraf(0, 0), QStringLiteral("tc1-30: NPL < 0.5"));
-    QCOMPARE(m_store.getNomStruct(0, 0), QStringLiteral("fiche 1 gb2/gb2"));
+    QCOMPARE(store.getNomStruct(0, 0), QStringLiteral("EN fiche 1 gb2/gb2"));
+    QCOMPARE(store.getNomStruct(1, 25), QStringLiteral("EN fiche 26 gb3/gnt"));
+    QCOMPARE(store.getNomStruct(1, 27), QStringLiteral("EN experimental bac/gb3"));
+    QCOMPARE(store.getNomClassTraf(0, 0), QStringLiteral("EN tc1-30: NPL < 0.5"));
+    QCOMPARE(store.getNomClassTraf(1, 7), QStringLiteral("EN tc8-20: 43.5 < NPL"));
     QVERIFY(store.getStruct(0, 0, 3, 0)->getSurfaceLayerText().startsWith(QStringLiteral("EN couche de surface\n- ")));
     QCOMPARE(store.getNomStruct(0, 26), QStringLiteral("Erreur"));
+    QCOMPARE(m_store.getNomStruct(0, 0), QStringLiteral("fiche 1 gb2/gb2"));
 }
 
 void tst_StructureDB::unknownMaterialSkipsLayer()

@@ -1,11 +1,16 @@
 // The built-in libraries as filed: list lengths, names at the indices that structures and catalogues rely on, the
-// values each type carries, frost categories and descriptions.
+// values each type carries, frost categories and descriptions. The whole table is checked against a transcription of
+// the published editions (data/builtinmaterials-ref.txt), row by row and field by field.
 #include "builtinmaterialtable.h"
+#include "englishcatalogue.h"
 #include "frostmat.h"
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
 
+#include <QFile>
+#include <QHash>
+#include <QTextStream>
 #include <QtTest>
 
 namespace {
@@ -15,6 +20,107 @@ constexpr int AERO = 0;
 double undefined()
 {
     return UndefinedValue;
+}
+
+const QStringList EDITIONS = {"1998", "2011", "2019"};
+const QStringList LIBRARIES = {"Catalogue 1998", "NFP98-086 2011", "NFP98-086 2019"};
+
+// The published editions, as transcribed in the reference file.
+struct Published
+{
+    struct List
+    {
+        QString edition, type, voie;
+        int length = 0;
+        QStringList names;
+    };
+    QList<List> lists;
+    // [edition + " " + name] -> field -> value as written ("–", "n/a", a number or, for "frost", a category name).
+    QHash<QString, QHash<QString, QString>> values;
+    // [edition + " " + name] -> how many table rows name the material.
+    QHash<QString, int> mentions;
+    QList<QStringList> descriptions; // edition, name, text
+    QStringList errors;
+};
+
+QStringList cellsOf(const QString &line)
+{
+    QStringList cells = line.split(QLatin1Char('|'));
+    for (QString &c : cells)
+        c = c.trimmed();
+    return cells;
+}
+
+Published readPublished()
+{
+    Published p;
+    QFile file(QStringLiteral(TEST_DATA_DIR "/builtinmaterials-ref.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        p.errors << QStringLiteral("cannot open %1").arg(file.fileName());
+        return p;
+    }
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    QHash<QString, QHash<QString, QString>> fixed; // type -> field -> value
+    QString tableType;
+    QStringList columns;
+    auto add = [&p](const QString &key, const QString &field, const QString &value) {
+        QHash<QString, QString> &fields = p.values[key];
+        if (fields.contains(field))
+            p.errors << QStringLiteral("%1: %2 given twice").arg(key, field);
+        fields.insert(field, value);
+    };
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const int colon = line.indexOf(QStringLiteral(": "));
+        const QStringList head = line.left(colon).split(QLatin1Char(' '));
+        const QString rest = line.mid(colon + 2);
+        if (head.first() == QLatin1String("list") && head.size() == 5) {
+            p.lists.append({head[1], head[2], head[3], head[4].toInt(), rest.split(QStringLiteral(", "))});
+        } else if (head.first() == QLatin1String("fixed") && head.size() == 2) {
+            for (const QString &pair : cellsOf(rest)) {
+                const int space = pair.indexOf(QLatin1Char(' '));
+                fixed[head[1]].insert(pair.left(space), pair.mid(space + 1));
+            }
+        } else if (head.first() == QLatin1String("table") && head.size() == 2) {
+            tableType = head[1];
+            columns = cellsOf(rest);
+        } else if (head.first() == QLatin1String("description") && head.size() == 3) {
+            p.descriptions.append({head[1], head[2], rest});
+        } else if (line.startsWith(QLatin1Char('|'))) {
+            const QStringList cells = cellsOf(line).mid(1, columns.size());
+            if (cells.size() != columns.size() || !line.endsWith(QLatin1Char('|'))) {
+                p.errors << QStringLiteral("row of %1 columns under %2: %3").arg(cells.size()).arg(tableType, line);
+                continue;
+            }
+            for (const QString &material : cells.last().split(QStringLiteral(", "))) {
+                const QString key = material.trimmed();
+                ++p.mentions[key];
+                add(key, QStringLiteral("type"), tableType);
+                for (int c = 0; c + 1 < columns.size(); ++c)
+                    add(key, columns[c], cells[c]);
+                for (auto f = fixed.value(tableType).cbegin(); f != fixed.value(tableType).cend(); ++f)
+                    add(key, f.key(), f.value());
+            }
+        } else {
+            p.errors << QStringLiteral("unread line: %1").arg(line);
+        }
+    }
+    return p;
+}
+
+// A value as the table stores it.
+double storedValue(const QString &written)
+{
+    if (written == QStringLiteral("–"))
+        return UndefinedValue;
+    if (written == QLatin1String("n/a"))
+        return NotApplicableValue;
+    bool ok = false;
+    const double v = written.toDouble(&ok);
+    return ok ? v : qQNaN();
 }
 } // namespace
 
@@ -34,8 +140,11 @@ private slots:
     void frostCategories_data();
     void frostCategories();
     void everyRowIsConsistent();
+    void listsAsPublished();
+    void everyRowAsPublished();
     void descriptions_data();
     void descriptions();
+    void descriptionsInEnglish();
 
 private:
     MaterialDB m_db;
@@ -268,35 +377,177 @@ void TestBuiltInMaterialTable::everyRowIsConsistent()
     }
 }
 
+// Each (library, type, voie) list holds the published names in the published order, and nothing else is filed.
+void TestBuiltInMaterialTable::listsAsPublished()
+{
+    const Published published = readPublished();
+    QVERIFY2(published.errors.isEmpty(), qPrintable(published.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(published.lists.size(), 14);
+    QSet<QString> listed;
+    int total = 0;
+    for (const Published::List &list : published.lists) {
+        const QString where = QStringLiteral("%1 %2 %3").arg(list.edition, list.type, list.voie);
+        QCOMPARE(list.names.size(), list.length);
+        const int bib = EDITIONS.indexOf(list.edition);
+        int type = -1;
+        for (int t = 0; t < m_db.get_nbTypes(); ++t) {
+            if (m_db.get_typeName(t) == list.type)
+                type = t;
+        }
+        const int voie = list.voie == QLatin1String("aero") ? AERO : ROUTE;
+        QVERIFY2(bib >= 0 && type >= 0, qPrintable(where));
+        listed.insert(QStringLiteral("%1 %2 %3").arg(type).arg(bib).arg(voie));
+        QStringList filed;
+        for (int i = 0; i < m_db.get_nbMat(type, bib, voie); ++i)
+            filed << m_db.getMat(type, bib, voie, i)->getNom();
+        QVERIFY2(filed == list.names, qPrintable(QStringLiteral("%1\n filed:     %2\n published: %3")
+                                                     .arg(where, filed.join(", "), list.names.join(", "))));
+        total += list.length;
+    }
+    QCOMPARE(total, 178);
+    for (int type = 0; type < m_db.get_nbTypes(); ++type) {
+        for (int bib = 0; bib < 3; ++bib) {
+            for (int voie = 0; voie < m_db.get_nbVoies(); ++voie) {
+                if (!listed.contains(QStringLiteral("%1 %2 %3").arg(type).arg(bib).arg(voie)))
+                    QCOMPARE(m_db.get_nbMat(type, bib, voie), 0);
+            }
+        }
+    }
+}
+
+// Every row of the table carries exactly the published values: each of its eighteen numbers, its type, voie, status
+// and frost category. The numbers are the same decimal constants on both sides, so they must agree exactly.
+void TestBuiltInMaterialTable::everyRowAsPublished()
+{
+    const Published published = readPublished();
+    QVERIFY2(published.errors.isEmpty(), qPrintable(published.errors.join(QLatin1Char('\n'))));
+    QHash<QString, QString> voieOf;
+    for (const Published::List &list : published.lists) {
+        for (const QString &name : list.names)
+            voieOf.insert(list.edition + QLatin1Char(' ') + name, list.voie);
+    }
+    QStringList faults;
+    for (auto m = published.mentions.cbegin(); m != published.mentions.cend(); ++m) {
+        if (m.value() != 1)
+            faults << QStringLiteral("%1 is named by %2 rows of the published tables").arg(m.key()).arg(m.value());
+    }
+    QSet<QString> seen;
+    for (std::size_t i = 0; i < BuiltInMaterialTable::count(); ++i) {
+        const BuiltInMaterialTable::Row &row = BuiltInMaterialTable::rows()[i];
+        const int bib = LIBRARIES.indexOf(QString::fromUtf8(row.bib));
+        const QString key =
+            (bib >= 0 ? EDITIONS[bib] : QString::fromUtf8(row.bib)) + QLatin1Char(' ') + QString::fromUtf8(row.nom);
+        if (seen.contains(key))
+            faults << QStringLiteral("%1 is filed twice").arg(key);
+        seen.insert(key);
+        if (!published.values.contains(key)) {
+            faults << QStringLiteral("%1 is not in the published tables").arg(key);
+            continue;
+        }
+        const QHash<QString, QString> &want = published.values[key];
+        const QList<QPair<QString, double>> fields = {{"E", double(row.E)},
+                                                      {"nu", row.nu},
+                                                      {"sigma6", row.sigma6},
+                                                      {"epsi6", row.epsi6},
+                                                      {"-1/b", row.invb},
+                                                      {"b", row.b},
+                                                      {"faibleT", double(row.faibleT)},
+                                                      {"fortT", double(row.fortT)},
+                                                      {"SN", row.SN},
+                                                      {"Sh", row.Sh},
+                                                      {"kc", row.kc},
+                                                      {"kd", row.kd},
+                                                      {"Tm10", double(row.Tm10)},
+                                                      {"Tp0", double(row.Tp0)},
+                                                      {"Tp10", double(row.Tp10)},
+                                                      {"Tp20", double(row.Tp20)},
+                                                      {"Tp30", double(row.Tp30)},
+                                                      {"Tp40", double(row.Tp40)}};
+        for (const auto &field : fields) {
+            if (!want.contains(field.first))
+                faults << QStringLiteral("%1: %2 is not published").arg(key, field.first);
+            else if (storedValue(want[field.first]) != field.second)
+                faults << QStringLiteral("%1: %2 is %3, published %4")
+                              .arg(key, field.first, QString::number(field.second, 'g', 12), want[field.first]);
+        }
+        const QList<QPair<QString, QString>> words = {{"type", QString::fromUtf8(row.type)},
+                                                      {"voie", QString::fromUtf8(row.voie)},
+                                                      {"frost", bib >= 0 && m_db.getFrostMat(bib, row.indCatMxGel)
+                                                                    ? m_db.getFrostMat(bib, row.indCatMxGel)->getName()
+                                                                    : QStringLiteral("(none)")}};
+        for (const auto &word : words) {
+            const QString expected = word.first == QLatin1String("voie") ? voieOf.value(key) : want.value(word.first);
+            if (word.second != expected)
+                faults << QStringLiteral("%1: %2 is %3, published %4").arg(key, word.first, word.second, expected);
+        }
+        if (QString::fromUtf8(BuiltInMaterialTable::statut()) != QLatin1String("system"))
+            faults << QStringLiteral("status %1").arg(BuiltInMaterialTable::statut());
+    }
+    for (auto v = published.values.cbegin(); v != published.values.cend(); ++v) {
+        if (!seen.contains(v.key()))
+            faults << QStringLiteral("%1 is published but not filed").arg(v.key());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(int(seen.size()), 178);
+}
+
 void TestBuiltInMaterialTable::descriptions_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("type");
     QTest::addColumn<int>("bib");
     QTest::addColumn<QString>("description");
-    QTest::newRow("eb-bbsg1") << "eb-bbsg1" << 0 << 2 << QStringLiteral("Enrobé bitumineux bb semi-grenu classe1");
-    QTest::newRow("bbtm") << "bbtm" << 0 << 1 << QStringLiteral("Béton bitumineux très mince");
-    QTest::newRow("gc-t3") << "gc-t3" << 1 << 2 << QStringLiteral("Grave ciment classe T3");
-    QTest::newRow("bc5 2011") << "bc5" << 2 << 1 << QStringLiteral("Béton de ciment catégorie 5");
-    QTest::newRow("bc5 1998") << "bc5" << 2 << 0 << QStringLiteral("Béton de ciment de classe 5");
-    QTest::newRow("pf2 2019") << "pf2" << 3 << 2 << QStringLiteral("Plateforme classe de portance Pf2");
-    QTest::newRow("pf2 1998") << "pf2" << 3 << 0 << QStringLiteral("Plateforme de classe de portance pf2");
-    QTest::newRow("gnt-inv 2011") << "gnt-inv" << 3 << 1 << QStringLiteral("Gnt de structure inverse");
-    QTest::newRow("sfp-t1") << "sfp-t1" << 4 << 2 << QStringLiteral("Sol fin T1 traité en place");
-    QTest::newRow("eb-bba1") << "eb-bba1" << 0 << 1 << QStringLiteral("Enrobé bitumineux aéronautique bba de classe 1");
-    QTest::newRow("eb-bba3") << "eb-bba3" << 0 << 1
-                             << QStringLiteral("Enrobé bitumineux aéronautique bba semi-grenu classe 3");
+    const Published published = readPublished();
+    QVERIFY2(published.errors.isEmpty(), qPrintable(published.errors.join(QLatin1Char('\n'))));
+    QVERIFY(published.descriptions.size() >= 35);
+    for (const QStringList &d : published.descriptions)
+        QTest::addRow("%s %s", qPrintable(d[0]), qPrintable(d[1])) << d[1] << EDITIONS.indexOf(d[0]) << d[2];
 }
 
 void TestBuiltInMaterialTable::descriptions()
 {
     QFETCH(QString, name);
-    QFETCH(int, type);
     QFETCH(int, bib);
     QFETCH(QString, description);
-    const Material *m = m_db.getMat(type, bib, name);
+    const Material *m = nullptr;
+    for (int type = 0; type < m_db.get_nbTypes() && !m; ++type)
+        m = m_db.getMat(type, bib, name);
     QVERIFY(m);
     QCOMPARE(m->getQDescription(), description);
+}
+
+// The library window shows a built-in description in the interface's language: every one has its English text in
+// the catalogue the program embeds, the airfield library's own included.
+void TestBuiltInMaterialTable::descriptionsInEnglish()
+{
+    MaterialDB db;
+    db.addAeroBib();
+    QStringList french;
+    for (int type = 0; type < db.get_nbTypes(); ++type) {
+        for (int bib = 0; bib < db.get_nbBib(); ++bib) {
+            for (int voie = 0; voie < db.get_nbVoies(); ++voie) {
+                for (int i = 0; i < db.get_nbMat(type, bib, voie); ++i)
+                    french << db.getMat(type, bib, voie, i)->getQDescription();
+            }
+        }
+    }
+    QCOMPARE(french.size(), 181);
+    // One text per line: no description holds a line break.
+    const QStringList english =
+        inEnglish([&french] {
+            QStringList out;
+            for (const QString &text : french)
+                out << QCoreApplication::translate("BuiltInMaterialTable", text.toUtf8().constData());
+            return out.join(QLatin1Char('\n'));
+        }).split(QLatin1Char('\n'));
+    QCOMPARE(english.size(), french.size());
+    QStringList untranslated;
+    for (int i = 0; i < french.size(); ++i) {
+        if (english[i] == french[i] || english[i].isEmpty())
+            untranslated << french[i];
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    QCOMPARE(english[french.indexOf(QStringLiteral("Grave-ciment de classe T3"))],
+             QStringLiteral("Cement-bound granular material, class T3"));
 }
 
 QTEST_GUILESS_MAIN(TestBuiltInMaterialTable)

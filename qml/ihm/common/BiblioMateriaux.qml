@@ -230,7 +230,8 @@ ApplicationWindow {
                             ToolTip.visible: index === 1 && cellArea.containsMouse && rowData.description !== ""
                             ToolTip.delay: 500
                             ToolTip.timeout: 2000
-                            ToolTip.text: rowData.description
+                            // The built-in descriptions are kept in French and shown in the interface's language.
+                            ToolTip.text: qsTranslate("BuiltInMaterialTable", rowData.description) + traducteur.emptyString
 
                             Label {
                                 objectName: "cellText_" + rowIndex + "_" + index

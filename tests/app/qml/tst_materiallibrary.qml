@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The materials library window opened from the structure page, and the design guides opened from the drawer and the
@@ -136,6 +137,49 @@ TestCase {
         input.click(familyButton(win, 0));
         verify(win.selected);
         compare(browser.selectedIndex, 0);
+    }
+
+    // The pointer resting on a material's name shows its description, in the interface's language: the 1998
+    // hydraulically bound materials as the edition names them.
+    function test_descriptionOnHover_data() {
+        return [{
+            "tag": "gc3",
+            "language": "fr",
+            "row": 0,
+            "name": "gc3",
+            "text": "Grave-ciment de classe T3"
+        }, {
+            "tag": "sc2",
+            "language": "fr",
+            "row": 8,
+            "name": "sc2",
+            "text": "Sable traité au ciment de classe 2"
+        }, {
+            "tag": "gcv in English",
+            "language": "en",
+            "row": 2,
+            "name": "gcv",
+            "text": "Granular material bound with siliceous fly ash and lime"
+        }];
+    }
+
+    function test_descriptionOnHover(data) {
+        h.openRoadWindow();
+        traducteur.selectLanguage(data.language);
+        var win = openLibrary();
+        input.pick(findChild(win, "librarySelector"), 0);
+        input.click(familyButton(win, 1));
+        compare(shown(win, data.row, 1), data.name);
+        var area = cell(win, "cell_" + data.row + "_1");
+        input.usable(area, "name cell");
+        mouseMove(area, area.width / 2, area.height / 2);
+        var tip = area.parent.ToolTip.toolTip;
+        tryVerify(function() {
+            return tip.visible && tip.opened;
+        }, 20000, "the description shows");
+        compare(tip.contentItem.text, data.text);
+        mouseMove(win.contentItem, 1, 1);
+        traducteur.selectLanguage("fr");
     }
 
     // Loading a user library through the window's dialog: a file that cannot be read is said in the window and changes
