@@ -119,7 +119,12 @@ T.ComboBox {
         y: control.height - control.bottomInset
         width: Math.min(Math.max(control.width, entriesWidth), control.Window.width > 0 ? control.Window.width - leftMargin - rightMargin : Infinity)
         height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, control.Window.height - topMargin - bottomMargin)
-        padding: 1
+        padding: 0
+        // The sheet's outline just outside the list, where the entries cannot cover it.
+        topInset: -1
+        bottomInset: -1
+        leftInset: -1
+        rightInset: -1
         topMargin: 12
         bottomMargin: 12
         // With margins the list is moved back inside the window when it is wider than the room right of the box.

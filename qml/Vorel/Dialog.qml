@@ -10,6 +10,11 @@ T.Dialog {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0) + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
     padding: 24
     topPadding: 20
+    // The sheet's outline just outside the popup, where the header and footer a page gives it cannot cover it.
+    topInset: -1
+    bottomInset: -1
+    leftInset: -1
+    rightInset: -1
 
     enter: Fade {
         shown: true

@@ -8,6 +8,11 @@ T.Popup {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
     padding: 12
+    // The sheet's outline just outside the popup, where the header and footer a page gives it cannot cover it.
+    topInset: -1
+    bottomInset: -1
+    leftInset: -1
+    rightInset: -1
 
     enter: Fade {
         shown: true
