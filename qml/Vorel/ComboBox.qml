@@ -1,40 +1,62 @@
+import "Palette.js" as Palette
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
-import QtQuick.Controls.Material.impl 2.15
-import QtQuick.Controls.impl 2.15
 import QtQuick.Templates 2.15 as T
 import QtQuick.Window 2.15
 
-// The Material combo box, with its background and its list drawn by every scene graph, and a list as wide as its
-// longest entry: a closed box sized for its page would otherwise cut the longer entries ("Cendres Vo…") with no way
-// of reading them. The list stays inside the window; an entry longer than the window is shortened there.
+// A drop-down list: an outlined box on its surface with a small triangle, or an underlined field when it can be
+// typed into. Its list opens under the box, as wide as its longest entry: a closed box sized for its page would
+// otherwise cut the longer entries ("Cendres Vo…") with no way of reading them. The list stays inside the window; an
+// entry longer than the window is shortened there.
 T.ComboBox {
     id: control
+
+    // Each side of a list entry's text: the padding of the entries drawn by the list.
+    readonly property real entryPadding: 16
+    readonly property color textColour: enabled ? Material.foreground : Palette.alpha(Material.foreground, Palette.DISABLED_TEXT)
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding, implicitIndicatorHeight + topPadding + bottomPadding)
     topInset: 6
     bottomInset: 6
-    leftPadding: padding + (!control.mirrored || !indicator || !indicator.visible ? 0 : indicator.width + spacing)
-    rightPadding: padding + (control.mirrored || !indicator || !indicator.visible ? 0 : indicator.width + spacing)
-    Material.elevation: flat ? (control.pressed || control.hovered ? 2 : 0) : (control.pressed ? 8 : 2)
-    Material.background: flat ? "transparent" : undefined
-    Material.foreground: flat ? undefined : Material.primaryTextColor
+    leftPadding: padding + (mirrored && indicator && indicator.visible ? indicator.width + spacing : 0)
+    rightPadding: padding + (!mirrored && indicator && indicator.visible ? indicator.width + spacing : 0)
 
     delegate: MenuItem {
         width: ListView.view.width
-        text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole]) : modelData
-        Material.foreground: control.currentIndex === index ? ListView.view.contentItem.Material.accent : ListView.view.contentItem.Material.foreground
+        padding: control.entryPadding
+        text: control.textAt(index)
         highlighted: control.highlightedIndex === index
         hoverEnabled: control.hoverEnabled
+        // The chosen entry in the accent.
+        Material.foreground: control.currentIndex === index ? control.Material.accent : control.Material.foreground
     }
 
-    indicator: ColorImage {
+    // A small triangle pointing down, centred in room as wide as the box is high.
+    indicator: Canvas {
+        readonly property color colour: control.textColour
+
         x: control.mirrored ? control.padding : control.width - width - control.padding
         y: control.topPadding + (control.availableHeight - height) / 2
-        color: control.enabled ? control.Material.foreground : control.Material.hintTextColor
-        source: "qrc:/qt-project.org/imports/QtQuick/Controls.2/Material/images/drop-indicator.png"
+        implicitWidth: 40
+        implicitHeight: 24
+        onColourChanged: requestPaint()
+        onPaint: {
+            var ctx = getContext("2d");
+            ctx.reset();
+            var w = 10;
+            var h = 5;
+            var left = (width - w) / 2;
+            var top = (height - h) / 2;
+            ctx.fillStyle = colour;
+            ctx.beginPath();
+            ctx.moveTo(left, top);
+            ctx.lineTo(left + w, top);
+            ctx.lineTo(left + w / 2, top + h);
+            ctx.closePath();
+            ctx.fill();
+        }
     }
 
     contentItem: T.TextField {
@@ -49,43 +71,27 @@ T.ComboBox {
         validator: control.validator
         selectByMouse: control.selectTextByMouse
         font: control.font
-        color: control.enabled ? control.Material.foreground : control.Material.hintTextColor
-        selectionColor: control.Material.accentColor
-        selectedTextColor: control.Material.primaryHighlightedTextColor
+        color: control.textColour
+        selectionColor: control.Material.accent
+        selectedTextColor: Palette.readable(control.Material.foreground, control.Material.accent)
         verticalAlignment: Text.AlignVCenter
-
-        cursorDelegate: CursorDelegate {
-        }
-
     }
 
-    background: Surface {
+    background: Rectangle {
         implicitWidth: 120
-        implicitHeight: control.Material.buttonHeight
-        radius: control.flat ? 0 : 2
-        color: !control.editable ? control.Material.dialogColor : "transparent"
-        raised: control.enabled && !control.editable && control.Material.background.a > 0
-        elevation: control.Material.elevation
-        outlined: raised
+        implicitHeight: 32
+        radius: control.editable ? 0 : 2
+        color: control.editable ? "transparent" : Palette.mix(control.Material.background, control.Material.foreground, Palette.pressTint(control))
+        border.width: control.editable ? 0 : control.visualFocus ? 2 : 1
+        border.color: control.visualFocus ? control.Material.accent : Palette.mix(control.Material.background, control.Material.foreground, Palette.OUTLINE)
 
+        // The underline of a box that can be typed into.
         Rectangle {
             visible: control.editable
-            y: parent.y + control.baselineOffset
+            y: parent.height - height
             width: parent.width
             height: control.activeFocus ? 2 : 1
-            color: control.editable && control.activeFocus ? control.Material.accentColor : control.Material.hintTextColor
-        }
-
-        Ripple {
-            clip: control.flat
-            clipRadius: control.flat ? 0 : 2
-            x: control.editable && control.indicator ? control.indicator.x : 0
-            width: control.editable && control.indicator ? control.indicator.width : parent.width
-            height: parent.height
-            pressed: control.pressed
-            anchor: control.editable && control.indicator ? control.indicator : control
-            active: control.pressed || control.visualFocus || control.hovered
-            color: control.Material.rippleColor
+            color: control.activeFocus ? control.Material.accent : Palette.alpha(control.Material.foreground, Palette.OUTLINE)
         }
 
     }
@@ -105,22 +111,25 @@ T.ComboBox {
                 var text = control.textAt(i);
                 widest = Math.max(widest, listMetrics.advanceWidth(text), boxMetrics.advanceWidth(text));
             }
-            // A list item's padding on each side (16) and a pixel for the rounding of the drawn text's width.
-            return Math.ceil(widest) + 2 * 16 + 1 + leftPadding + rightPadding;
+            // A list item's padding on each side and a pixel for the rounding of the drawn text's width.
+            return Math.ceil(widest) + 2 * control.entryPadding + 1 + leftPadding + rightPadding;
         }
 
-        y: control.editable ? control.height - 5 : 0
+        // Under the box; moved up inside the window when there is no room below.
+        y: control.height - control.bottomInset
         width: Math.min(Math.max(control.width, entriesWidth), control.Window.width > 0 ? control.Window.width - leftMargin - rightMargin : Infinity)
-        height: Math.min(contentItem.implicitHeight, control.Window.height - topMargin - bottomMargin)
-        transformOrigin: Item.Top
+        height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, control.Window.height - topMargin - bottomMargin)
+        padding: 0
+        // The sheet's outline just outside the list, where the entries cannot cover it.
+        topInset: -1
+        bottomInset: -1
+        leftInset: -1
+        rightInset: -1
         topMargin: 12
         bottomMargin: 12
         // With margins the list is moved back inside the window when it is wider than the room right of the box.
         leftMargin: 6
         rightMargin: 6
-        Material.theme: control.Material.theme
-        Material.accent: control.Material.accent
-        Material.primary: control.Material.primary
         onAboutToShow: entriesWidth = widestEntry()
 
         FontMetrics {
@@ -137,34 +146,20 @@ T.ComboBox {
 
         enter: Transition {
             NumberAnimation {
-                property: "scale"
-                from: 0.9
-                easing.type: Easing.OutQuint
-                duration: 220
-            }
-
-            NumberAnimation {
                 property: "opacity"
                 from: 0
-                easing.type: Easing.OutCubic
-                duration: 150
+                to: 1
+                duration: 120
             }
 
         }
 
         exit: Transition {
             NumberAnimation {
-                property: "scale"
-                to: 0.9
-                easing.type: Easing.OutQuint
-                duration: 220
-            }
-
-            NumberAnimation {
                 property: "opacity"
+                from: 1
                 to: 0
-                easing.type: Easing.OutCubic
-                duration: 150
+                duration: 120
             }
 
         }
@@ -176,17 +171,15 @@ T.ComboBox {
             currentIndex: control.highlightedIndex
             highlightMoveDuration: 0
 
-            T.ScrollIndicator.vertical: ScrollIndicator {
+            ScrollIndicator.vertical: ScrollIndicator {
             }
 
         }
 
-        background: Surface {
-            radius: 2
-            color: parent.Material.dialogColor
-            raised: control.enabled
-            elevation: 8
-            outlined: true
+        background: Rectangle {
+            color: list.Material.background
+            border.width: 1
+            border.color: Palette.mix(list.Material.background, list.Material.foreground, Palette.OUTLINE)
         }
 
     }

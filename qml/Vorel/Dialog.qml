@@ -1,10 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls.Material 2.15
-import QtQuick.Controls.impl 2.15
 import QtQuick.Templates 2.15 as T
 
-// The Material dialog, its background drawn by every scene graph.
+// A dialog: a framed sheet with its title in bold at the top and its buttons at the foot.
 T.Dialog {
     id: control
 
@@ -12,97 +10,41 @@ T.Dialog {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0) + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
     padding: 24
     topPadding: 20
-    Material.elevation: 24
+    // The sheet's outline just outside the popup, where the header and footer a page gives it cannot cover it.
+    topInset: -1
+    bottomInset: -1
+    leftInset: -1
+    rightInset: -1
 
-    enter: Transition {
-        NumberAnimation {
-            property: "scale"
-            from: 0.9
-            to: 1
-            easing.type: Easing.OutQuint
-            duration: 220
-        }
-
-        NumberAnimation {
-            property: "opacity"
-            from: 0
-            to: 1
-            easing.type: Easing.OutCubic
-            duration: 150
-        }
-
+    enter: Fade {
+        shown: true
     }
 
-    exit: Transition {
-        NumberAnimation {
-            property: "scale"
-            from: 1
-            to: 0.9
-            easing.type: Easing.OutQuint
-            duration: 220
-        }
-
-        NumberAnimation {
-            property: "opacity"
-            from: 1
-            to: 0
-            easing.type: Easing.OutCubic
-            duration: 150
-        }
-
+    exit: Fade {
+        shown: false
     }
 
-    background: Surface {
-        radius: 2
-        color: control.Material.dialogColor
-        elevation: control.Material.elevation
-        outlined: true
+    background: Sheet {
     }
 
     header: Label {
+        visible: control.title !== ""
         text: control.title
-        visible: control.title
         elide: Label.ElideRight
         padding: 24
         bottomPadding: 0
         font.bold: true
         font.pixelSize: 16
-
-        background: PaddedRectangle {
-            radius: 2
-            color: control.Material.dialogColor
-            bottomPadding: -2
-            clip: true
-        }
-
     }
 
     footer: DialogButtonBox {
         visible: count > 0
     }
 
-    T.Overlay.modal: Rectangle {
-        color: control.Material.backgroundDimColor
-
-        Behavior on opacity {
-            NumberAnimation {
-                duration: 150
-            }
-
-        }
-
+    T.Overlay.modal: Dim {
     }
 
-    T.Overlay.modeless: Rectangle {
-        color: control.Material.backgroundDimColor
-
-        Behavior on opacity {
-            NumberAnimation {
-                duration: 150
-            }
-
-        }
-
+    T.Overlay.modeless: Dim {
     }
 
 }

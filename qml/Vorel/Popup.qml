@@ -1,83 +1,34 @@
 import QtQuick 2.15
-import QtQuick.Controls.Material 2.15
 import QtQuick.Templates 2.15 as T
 
-// The Material popup, its background drawn by every scene graph.
+// A popup over the page: a framed sheet that fades in and out.
 T.Popup {
     id: control
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
     padding: 12
-    Material.elevation: 24
+    // The sheet's outline just outside the popup, where the header and footer a page gives it cannot cover it.
+    topInset: -1
+    bottomInset: -1
+    leftInset: -1
+    rightInset: -1
 
-    enter: Transition {
-        NumberAnimation {
-            property: "scale"
-            from: 0.9
-            to: 1
-            easing.type: Easing.OutQuint
-            duration: 220
-        }
-
-        NumberAnimation {
-            property: "opacity"
-            from: 0
-            to: 1
-            easing.type: Easing.OutCubic
-            duration: 150
-        }
-
+    enter: Fade {
+        shown: true
     }
 
-    exit: Transition {
-        NumberAnimation {
-            property: "scale"
-            from: 1
-            to: 0.9
-            easing.type: Easing.OutQuint
-            duration: 220
-        }
-
-        NumberAnimation {
-            property: "opacity"
-            from: 1
-            to: 0
-            easing.type: Easing.OutCubic
-            duration: 150
-        }
-
+    exit: Fade {
+        shown: false
     }
 
-    background: Surface {
-        radius: 2
-        color: control.Material.dialogColor
-        elevation: control.Material.elevation
-        outlined: true
+    background: Sheet {
     }
 
-    T.Overlay.modal: Rectangle {
-        color: control.Material.backgroundDimColor
-
-        Behavior on opacity {
-            NumberAnimation {
-                duration: 150
-            }
-
-        }
-
+    T.Overlay.modal: Dim {
     }
 
-    T.Overlay.modeless: Rectangle {
-        color: control.Material.backgroundDimColor
-
-        Behavior on opacity {
-            NumberAnimation {
-                duration: 150
-            }
-
-        }
-
+    T.Overlay.modeless: Dim {
     }
 
 }

@@ -3,10 +3,11 @@ import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 
-// What the renderer actually draws for the raised controls (buttons, lists, dialogs, tool bars, drawers, switches),
-// read back from the window's frame: the suites run with the software scene graph, which draws no shadow effect,
-// and a control whose background hides behind such an effect leaves its text floating over the page. And the open
-// list of a combo box, as wide as its longest entry and inside the window.
+// What the renderer actually draws for the raised controls (buttons, lists, dialogs, tool bars, drawers, switches,
+// check boxes), read back from the window's frame: the suites run with the software scene graph, where a background
+// drawn through an effect, a mark shrunk to nothing or a press feedback that fades out can be left undrawn or drawn
+// for ever. Texts on buttons read on their fill by the contrast of the pixels shown. And the open list of a combo
+// box, as wide as its longest entry and inside the window.
 TestCase {
     id: tc
 
@@ -48,6 +49,74 @@ TestCase {
     function expectShown(item, x, y, expected, what) {
         var c = shown(item, x, y);
         verify(near(c, expected, 0.03), what + ": " + describe(expected) + " expected at " + Math.round(x) + ", " + Math.round(y) + ", " + describe(c) + " shown");
+    }
+
+    // Contrast of two colours as a person sees them: relative luminances of the sRGB channels, 1 to 21.
+    function luminance(c) {
+        var channel = function channel(v) {
+            return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    }
+
+    function contrast(a, b) {
+        var la = luminance(a);
+        var lb = luminance(b);
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+    }
+
+    // Waits until what `read` returns has stopped changing (a strip opening, a panel laying itself out): the same value
+    // at three checks in a row.
+    function steady(read, what) {
+        var values = [];
+        tryVerify(function() {
+            values.push(String(read()));
+            var n = values.length;
+            return n >= 3 && values[n - 1] === values[n - 2] && values[n - 2] === values[n - 3];
+        }, 20000, what + " settles");
+    }
+
+    // Waits until the road window's message strip has finished opening.
+    function stripOpen() {
+        var strip = h.findInPage("messageStrip");
+        tryVerify(function() {
+            return strip.height > 0;
+        }, 20000, "the message strip opens");
+        steady(function() {
+            return strip.height;
+        }, "the message strip");
+    }
+
+    // The contrast of a button's text on its fill as shown: the fill read in the padding left of the text, the text
+    // as the pixel of its line that differs most from the fill (the core of a stroke, not its blended edge).
+    function shownTextContrast(button) {
+        var fill = shown(button, button.leftPadding / 2, button.height / 2);
+        var text = fill;
+        var content = button.contentItem;
+        var rows = [content.y + content.height / 2, content.y + content.height / 2 - 2];
+        for (var r = 0; r < rows.length; ++r) {
+            for (var x = content.x; x < content.x + content.width; ++x) {
+                var c = testHelper.shownColour(button, x, rows[r]);
+                if (contrast(c, fill) > contrast(text, fill))
+                    text = c;
+
+            }
+        }
+        return {
+            "ratio": contrast(text, fill),
+            "text": text,
+            "fill": fill
+        };
+    }
+
+    // The tool bar that holds an item.
+    function barOf(item) {
+        for (var p = item.parent; p; p = p.parent) {
+            if (p.position !== undefined && p.background && p.contentItem)
+                return p;
+
+        }
+        verify(false, "no bar above " + item.objectName);
     }
 
     function openWindow(width, height) {
@@ -191,19 +260,241 @@ TestCase {
         input.click(findChild(dialog, "questionNo"));
     }
 
-    function test_roadWindowSurfaces() {
+    // The mechanics/frost switch's handle, over its track.
+    function test_switchHandleShown() {
         openRoadWindow();
-        // The mechanics/frost switch's handle, over its track.
         var toggle = h.findInPage("mechFrostSwitch");
         input.usable(toggle, "switch");
         var handle = toggle.indicator.children[1];
         expectShown(handle, handle.width / 2, handle.height / 2, handle.color, "switch handle");
-        // The project drawer, opened from the menu button.
+    }
+
+    // Each module's drawer, opened from its menu button, hides the page beneath: its own colour below its entries and
+    // beside them, not the page.
+    function test_drawersShowTheirBackground_data() {
+        return [{
+            "tag": "road design",
+            "open": function() {
+                h.openRoadWindow();
+            },
+            "drawer": "drawer"
+        }, {
+            "tag": "back-calculation",
+            "open": function() {
+                h.openStarter("tileBackCalculation", "rcWin");
+            },
+            "drawer": "drawer"
+        }, {
+            "tag": "equivalent temperature",
+            "open": function() {
+                h.openTool("tileRoad", "roadStarter", "btnTEq", "teqWin");
+            },
+            "drawer": "drawer"
+        }, {
+            "tag": "expertise",
+            "open": function() {
+                h.openTool("tileRoad", "roadStarter", "btnExpert", "expertWindow");
+            },
+            "drawer": "projectDrawer"
+        }, {
+            "tag": "airfield",
+            "open": function() {
+                h.openAirfieldWindow("btnStandard", "daWin");
+            },
+            "drawer": "drawer"
+        }];
+    }
+
+    function test_drawersShowTheirBackground(data) {
+        openWindow(984, 590);
+        data.open();
         input.click(h.findInPage("menuButton"));
-        var drawer = h.findInPage("drawer");
+        var drawer = h.findInPage(data.drawer);
         tryCompare(drawer, "position", 1);
         coverPage();
-        expectShown(drawer.background, drawer.background.width - 4, drawer.background.height - 4, drawer.background.color, "drawer");
+        var back = drawer.background;
+        // Below the entries, at the foot, and beside the first entries' short texts.
+        var points = [[back.width / 2, back.height - 4], [back.width - 6, back.height / 2], [back.width - 6, back.height * 0.1]];
+        for (var i = 0; i < points.length; ++i) expectShown(back, points[i][0], points[i][1], back.color, data.tag + " drawer")
+    }
+
+    // A click on the menu button, the drawer closed again and the page changed twice: the bar around the button and
+    // beside it shows the bar's own colour, with nothing left of the press (a grey disc, a lighter band).
+    function test_noPressLeftOverInTheBar_data() {
+        return [{
+            "tag": "back-calculation",
+            "open": function() {
+                h.openStarter("tileBackCalculation", "rcWin");
+            },
+            "steps": [1, 3]
+        }, {
+            "tag": "road design",
+            "open": function() {
+                h.openRoadWindow();
+            },
+            "steps": [1, 0]
+        }];
+    }
+
+    function test_noPressLeftOverInTheBar(data) {
+        openWindow(984, 590);
+        data.open();
+        // The pointer goes to each control before its click, as a user's does: a press feedback follows the pointer.
+        var menu = h.findInPage("menuButton");
+        input.usable(menu, "menu button");
+        mouseMove(menu, menu.width / 2, menu.height / 2);
+        input.click(menu);
+        var drawer = h.findInPage("drawer");
+        tryCompare(drawer, "position", 1);
+        // Closed as a user does, with a click on the page beside it.
+        mouseMove(h.win.contentItem, h.win.width - 10, h.win.height / 2);
+        mouseClick(h.win.contentItem, h.win.width - 10, h.win.height / 2);
+        tryVerify(function() {
+            return !drawer.visible;
+        }, 20000, "the drawer closes");
+        for (var i = 0; i < data.steps.length; ++i) {
+            var step = h.findInPage("stepButton" + data.steps[i]);
+            input.usable(step, "step button");
+            mouseMove(step, step.width / 2, step.height / 2);
+            input.click(step);
+        }
+        var bar = barOf(menu);
+        var colour = bar.background.color;
+        // Along the bar's top and foot, from its left end to well past the menu button, where a press was seen to stay.
+        var end = menu.mapToItem(bar, menu.width, 0).x + 4 * menu.width;
+        for (var x = 2; x < end; x += 6) {
+            expectShown(bar, x, 2, colour, data.tag + ", top of the bar");
+            expectShown(bar, x, bar.height - 2, colour, data.tag + ", foot of the bar");
+        }
+    }
+
+    // An unchecked box is empty: checked and unchecked again with the mouse, it shows the surface inside its frame,
+    // no dot or trace of the mark ("axes de rlt" of the airfield traffic, a box of the road note panel).
+    function test_uncheckedBoxEmpty_data() {
+        return [{
+            "tag": "airfield, axes de rlt",
+            "open": function() {
+                h.openAirfieldWindow("btnStandard", "daWin");
+                h.showAirfieldStep(1, "maTrafic");
+            },
+            "box": "gearAxes"
+        }, {
+            "tag": "road note panel",
+            "open": function() {
+                h.openRoadWindow();
+                // The note is offered once the results are shown.
+                input.click(h.findInPage("stepButton4"));
+                tryCompare(h.findInPage("resultsPage"), "status", Loader.Ready, 60000);
+                tryVerify(function() {
+                    return !h.findInPage("busy").running;
+                }, 60000, "the calculation ends");
+                h.drawerEntry("report");
+            },
+            "box": "noteBox2"
+        }];
+    }
+
+    function test_uncheckedBoxEmpty(data) {
+        openWindow(984, 590);
+        data.open();
+        var box = h.findInPage(data.box);
+        input.usable(box, data.box);
+        // The pointer comes to the box, clicks, and leaves it for the window's corner, as a user's does.
+        mouseMove(box, box.indicator.x + box.indicator.width / 2, box.height / 2);
+        var wasChecked = box.checked;
+        input.click(box);
+        tryCompare(box, "checked", !wasChecked);
+        input.click(box);
+        tryCompare(box, "checked", wasChecked);
+        if (wasChecked) {
+            input.click(box);
+            tryCompare(box, "checked", false);
+        }
+        mouseMove(h.win.contentItem, h.win.width - 2, h.win.height - 2);
+        var mark = box.indicator;
+        // The surface at the box's left edge, clear of anything drawn around its mark.
+        var surface = shown(box, 1, mark.y + mark.height / 2);
+        // The inside of the frame, clear of its 2-pixel edge: the middle, where the dot was seen, and around it; and
+        // just outside the frame, where the pointer's feedback was seen to stay.
+        var points = [[0.5, 0.5], [0.35, 0.35], [0.65, 0.65], [0.35, 0.65], [0.65, 0.35], [-0.2, 0.5], [1.2, 0.5]];
+        for (var i = 0; i < points.length; ++i) {
+            var x = mark.x + points[i][0] * mark.width;
+            var y = mark.y + points[i][1] * mark.height;
+            var c = testHelper.shownColour(box, x, y);
+            verify(near(c, surface, 0.03), data.tag + ": " + describe(c) + " at " + Math.round(x) + ", " + Math.round(y) + " of the unchecked box, on a surface of " + describe(surface));
+        }
+    }
+
+    // The road window's message strip at the smallest window: the buttons of the question that guards unsaved work
+    // (Oui, Non) and the Ok of a notice, their text read on their fill on screen with a contrast of at least 4.5:1.
+    function test_messageStripButtonsReadable_data() {
+        return [{
+            "tag": "unsaved work, Oui / Non",
+            "question": true,
+            "buttons": ["messageYes", "messageNo"]
+        }, {
+            "tag": "catalogue notice, Ok",
+            "question": false,
+            "buttons": ["messageYes"]
+        }];
+    }
+
+    function test_messageStripButtonsReadable(data) {
+        openWindow(905, 512);
+        h.openRoadWindow();
+        if (data.question) {
+            input.typeInto(h.findInPage("thickness1"), "0.17");
+            input.click(h.findInPage("homeButton"));
+        } else {
+            input.click(h.findInPage("btnCatalogue"));
+        }
+        stripOpen();
+        for (var i = 0; i < data.buttons.length; ++i) {
+            var button = h.findInPage(data.buttons[i]);
+            input.usable(button, data.buttons[i]);
+            // Read again on later frames while the strip may still be settling (a frame drawn before its last move
+            // shows the button elsewhere), for as long as tryVerify would wait.
+            var read = shownTextContrast(button);
+            for (var until = Date.now() + 20000; read.ratio < 4.5 && Date.now() < until; read = shownTextContrast(button)) nextFrame(h.win)
+            verify(read.ratio >= 4.5, data.buttons[i] + " \"" + button.text + "\": text " + describe(read.text) + " on " + describe(read.fill) + ", contrast " + read.ratio.toFixed(2) + ":1");
+        }
+    }
+
+    // At the smallest window the frost structure diagram keeps its bands while the message strip is shown: the
+    // strip covers the page's foot, it does not squeeze the diagram into one band of overlapping names.
+    function test_frostDiagramKeptUnderTheStrip() {
+        openWindow(905, 512);
+        h.openRoadWindow();
+        input.typeInto(h.findInPage("thickness1"), "0.17");
+        input.click(h.findInPage("mechFrostSwitch"));
+        tryCompare(h.findInPage("frostLoader"), "status", Loader.Ready);
+        var bands = [];
+        var heights = [];
+        for (var i = 0; ; ++i) {
+            var band = findChild(h.page(), "frostBand" + i);
+            if (!band)
+                break;
+
+            bands.push(band);
+        }
+        verify(bands.length >= 2, "the diagram has its bands");
+        var bandHeights = function bandHeights() {
+            return bands.map(function(b) {
+                return b.height;
+            });
+        };
+        steady(bandHeights, "the diagram");
+        heights = bandHeights();
+        input.click(h.findInPage("homeButton"));
+        var no = h.findInPage("messageNo");
+        tryVerify(function() {
+            return no.visible;
+        }, 20000, "the question is asked");
+        stripOpen();
+        for (var j = 0; j < bands.length; ++j) {
+            verify(Math.abs(bands[j].height - heights[j]) < 0.5, "band " + j + ": " + bands[j].height + " high beside the strip, " + heights[j] + " before");
+        }
+        input.click(no);
     }
 
     // The variation types of the expertise variants page, the longest cut in the list before: whole in the open list,

@@ -624,7 +624,9 @@ Item {
         visible: !root.settingsShown && !root.noteShown && !root.frostShown && !root.frostNoteShown
         enabled: !root.isMessageBox
         anchors.top: toolBar.bottom
-        anchors.bottom: messageStrip.top
+        // The message strip is drawn over the page's foot rather than squeezing the page, whose drawings would
+        // lose their height while it is shown; nothing under it reacts until it closes.
+        anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         source: "mech/MM_win.qml"
@@ -639,7 +641,7 @@ Item {
         visible: root.frostShown && !root.settingsShown && !root.noteShown && !root.frostNoteShown
         enabled: !root.isMessageBox
         anchors.top: toolBar.bottom
-        anchors.bottom: messageStrip.top
+        anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         source: "gel/MG_win.qml"

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 
 // The message strip at the foot of the road design window, shared by all its pages: the message of a code, with
 // "Oui"/"Non" for the question of code 0 and "Ok" for the others. It opens while shown.
@@ -69,6 +70,10 @@ Rectangle {
     clip: true
     color: "white"
     border.color: "black"
+    // A light strip in every theme: its buttons and text are drawn for it, not for the dark page above.
+    Material.theme: Material.Light
+    Material.background: color
+    Material.foreground: "black"
 
     Label {
         id: messageLabel

@@ -1,0 +1,33 @@
+import "Palette.js" as Palette
+import QtQuick 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Templates 2.15 as T
+
+// An entry of a list that drops from a box: like a list entry, a little lower.
+T.MenuItem {
+    id: control
+
+    readonly property color textColour: enabled ? Material.foreground : Palette.alpha(Material.foreground, Palette.DISABLED_TEXT)
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
+    padding: 16
+    verticalPadding: 8
+    spacing: 16
+    icon.width: 24
+    icon.height: 24
+    icon.color: textColour
+
+    contentItem: ButtonFace {
+        button: control
+        color: control.textColour
+        alignment: Qt.AlignLeft
+    }
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 34
+        color: Palette.alpha(control.Material.foreground, Palette.entryTint(control))
+    }
+
+}
