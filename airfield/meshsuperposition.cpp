@@ -13,8 +13,6 @@ typedef double Quad __attribute__((vector_size(32)));
 typedef double UnalignedQuad __attribute__((vector_size(32), aligned(8)));
 
 constexpr int LANES = 4;
-// Planes of a structure: two per layer of at most 18, the last layer's top only.
-constexpr int MAX_PLANES = 35;
 // The nearest whole number of a double below 2^51, by the addition that rounds away the fraction.
 constexpr double ROUNDER = 0x1.8p52;
 

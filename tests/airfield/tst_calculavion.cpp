@@ -1,13 +1,16 @@
 // One aircraft's response through the real kernel: the radial tables against single-point runs, the interpolation
-// and the last tabulated distance, a wheel on its axis, the sharing of tables between wheels.
+// and the last tabulated distance, a wheel on its axis, the sharing of tables between wheels, and a count made again
+// on the arrays of an earlier one.
 #include "airfieldfixture.h"
 #include "airfieldkernel.h"
 #include "calculavion.h"
+#include "charge.h"
 #include "closeenough.h"
 #include "grille.h"
 
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -29,6 +32,8 @@ private slots:
     void wheelOnItsAxis();
     void equalRadiiShareOneTable();
     void tooManyLayersComputesNothing();
+    void recountLeavesNothingOfTheLastCount_data();
+    void recountLeavesNothingOfTheLastCount();
 };
 
 void TestCalculAvion::radialSteps_data()
@@ -195,6 +200,63 @@ void TestCalculAvion::tooManyLayersComputesNothing()
     response.calculateDommages(0.0, true);
     QCOMPARE(AirfieldKernel::runCount() - before, 0LL); // 19 layers: refused before the kernel
     QCOMPARE(response.getDommMax(true, 0), 0.0);
+}
+
+// A response keeps its arrays from one count to the next without clearing them. Each case first counts a heavier
+// aircraft on a larger mesh, changes one thing and counts again: every criterion value must then be that of a fresh
+// response to the new inputs, or zero where the new count computes none.
+void TestCalculAvion::recountLeavesNothingOfTheLastCount_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("lighter aircraft") << "lighter";
+    QTest::newRow("smaller mesh") << "mesh";
+    QTest::newRow("asphalt without modulus") << "modulus";
+    QTest::newRow("thicker asphalt, stopped") << "stop";
+}
+
+void TestCalculAvion::recountLeavesNothingOfTheLastCount()
+{
+    QFETCH(QString, change);
+    QObject owner;
+    Structure *s = fixture::threeLayers(&owner);
+    Avion2 *a = fixture::aircraft(&owner, {{0, -0.5, 0.2, 1.4}, {0, 0.5, 0.2, 1.4}, {1.2, 0.0, 0.25, 1.2}}, 1, 0.75);
+    Grille mesh;
+    mesh.maillerRegulier(-1, -1, 2, 1, 12, 8);
+    std::atomic<bool> stop{false};
+    CalculAvion response(&owner, nullptr, s, a, &mesh, fixture::kernel(), {1, 4}, {0, 1}, 0, 0, 0.01, 2.0, 1);
+    response.setStopFlags(&stop, nullptr);
+    response.initResultats();
+    response.calculateReponses();
+    QVERIFY(response.getValeurCritere(4, 4, 0) > 0.0); // under the wheels: the first count left values to be kept
+
+    if (change == "lighter") {
+        for (int w = 0; w < a->getNbCharges(); ++w)
+            a->getCharge(w)->setP(0.3);
+    } else if (change == "mesh") {
+        mesh.maillerRegulier(-0.5, 0, 1, 1, 5, 3);
+    } else if (change == "modulus") {
+        s->getLayer(0)->setModule(0.0);
+        response.updateModules();
+    } else {
+        // A structure changed: the kernel runs again, and is stopped before its first radius.
+        s->getLayer(0)->setEpaisseur(0.12);
+        stop = true;
+    }
+    response.initResultats();
+    response.calculateReponses();
+
+    CalculAvion fresh(&owner, nullptr, s, a, &mesh, fixture::kernel(), {1, 4}, {0, 1}, 0, 0, 0.01, 2.0, 1);
+    fresh.initResultats();
+    fresh.calculateReponses();
+    for (int p = 0; p < 2; ++p) {
+        for (int ix = 0; ix < mesh.getNbX(); ++ix) {
+            for (int iy = 0; iy < mesh.getNbY(0); ++iy) {
+                const bool none = change == "stop" || (change == "modulus" && p == 0);
+                QCOMPARE_NEAR(response.getValeurCritere(ix, iy, p), none ? 0.0 : fresh.getValeurCritere(ix, iy, p), 0.0,
+                              "the same count on the same inputs, bit for bit; none where nothing is computed");
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCalculAvion)
