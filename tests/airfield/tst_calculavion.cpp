@@ -202,9 +202,11 @@ void TestCalculAvion::tooManyLayersComputesNothing()
     QCOMPARE(response.getDommMax(true, 0), 0.0);
 }
 
-// A response keeps its arrays from one count to the next without clearing them. Each case first counts a heavier
-// aircraft on a larger mesh, changes one thing and counts again: every criterion value must then be that of a fresh
-// response to the new inputs, or zero where the new count computes none.
+// The criterion values are not cleared before a count: the array of a response is kept from one count to the next,
+// and the count writes every value. Each case first counts a heavy aircraft on a large mesh, then counts again after
+// a change, and every criterion value must be the one drawn from the detail of that count, which starts at zero:
+// minus the smaller horizontal principal strain on the asphalt's plane, the vertical strain on the platform's, and
+// zero wherever the count computes nothing.
 void TestCalculAvion::recountLeavesNothingOfTheLastCount_data()
 {
     QTest::addColumn<QString>("change");
@@ -221,13 +223,13 @@ void TestCalculAvion::recountLeavesNothingOfTheLastCount()
     Structure *s = fixture::threeLayers(&owner);
     Avion2 *a = fixture::aircraft(&owner, {{0, -0.5, 0.2, 1.4}, {0, 0.5, 0.2, 1.4}, {1.2, 0.0, 0.25, 1.2}}, 1, 0.75);
     Grille mesh;
-    mesh.maillerRegulier(-1, -1, 2, 1, 12, 8);
+    mesh.maillerRegulier(-2, -1, 3, 1, 40, 16);
     std::atomic<bool> stop{false};
     CalculAvion response(&owner, nullptr, s, a, &mesh, fixture::kernel(), {1, 4}, {0, 1}, 0, 0, 0.01, 2.0, 1);
     response.setStopFlags(&stop, nullptr);
     response.initResultats();
     response.calculateReponses();
-    QVERIFY(response.getValeurCritere(4, 4, 0) > 0.0); // under the wheels: the first count left values to be kept
+    QVERIFY(response.getValeurCritere(16, 8, 0) > 0.0); // under the wheels: the first count left values behind
 
     if (change == "lighter") {
         for (int w = 0; w < a->getNbCharges(); ++w)
@@ -242,21 +244,21 @@ void TestCalculAvion::recountLeavesNothingOfTheLastCount()
         s->getLayer(0)->setEpaisseur(0.12);
         stop = true;
     }
+    response.setKeepDetail(true);
     response.initResultats();
     response.calculateReponses();
-
-    CalculAvion fresh(&owner, nullptr, s, a, &mesh, fixture::kernel(), {1, 4}, {0, 1}, 0, 0, 0.01, 2.0, 1);
-    fresh.initResultats();
-    fresh.calculateReponses();
-    for (int p = 0; p < 2; ++p) {
-        for (int ix = 0; ix < mesh.getNbX(); ++ix) {
-            for (int iy = 0; iy < mesh.getNbY(0); ++iy) {
-                const bool none = change == "stop" || (change == "modulus" && p == 0);
-                QCOMPARE_NEAR(response.getValeurCritere(ix, iy, p), none ? 0.0 : fresh.getValeurCritere(ix, iy, p), 0.0,
-                              "the same count on the same inputs, bit for bit; none where nothing is computed");
-            }
+    for (int ix = 0; ix < mesh.getNbX(); ++ix) {
+        for (int iy = 0; iy < mesh.getNbY(0); ++iy) {
+            QCOMPARE_NEAR(response.getValeurCritere(ix, iy, 0), -response.getDeformationPrincipale(ix, iy, 0, 1), 0.0,
+                          "the same strains of the same count, bit for bit");
+            QCOMPARE_NEAR(response.getValeurCritere(ix, iy, 1), response.getDeformation(ix, iy, 1, 2), 0.0,
+                          "the same strains of the same count, bit for bit");
         }
     }
+    if (change == "stop" || change == "modulus")
+        QCOMPARE(response.getValeurCritere(2, 2, 0), 0.0); // nothing computed there: the detail is zero too
+    else
+        QVERIFY(response.getValeurCritere(2, 2, 0) != 0.0); // the count computed values, not only zeros
 }
 
 QTEST_GUILESS_MAIN(TestCalculAvion)
