@@ -17,7 +17,8 @@ struct Wheel
 
 // The stress sextuples (PointFormulas order, MPa) of every plane at the points (xs[i], y), i < count:
 // out[(i * planes + p) * 6 + c], every one written. steps: rows of each table, spaced 1 / inverseStep (m); wheels
-// farther than maxDistance (m) add nothing; beyond the last row a wheel adds that row. At most MAX_PLANES planes.
+// farther than maxDistance (m) add nothing; beyond the last row a wheel adds that row. At most MAX_PLANES planes: with
+// more, MAX_PLANES are computed and laid out as if they were all, and the rest of out is left as it was.
 void row(const Wheel *wheels, int wheelCount, const double *xs, int count, double y, int planes, int steps,
          double inverseStep, double maxDistance, double *out);
 
