@@ -50,9 +50,9 @@ MESH_LANES void row(const Wheel *wheels, int wheelCount, const double *xs, int c
             const Quad dx = x - wheel.x;
             const double dy = y - wheel.y;
             Quad squared = dx * dx + dy * dy;
-            Quad d;
-            for (int l = 0; l < LANES; ++l)
-                d[l] = std::sqrt(squared[l]);
+            // The four roots built in registers, one vector root where errno is off: a lane-by-lane store and a
+            // whole-vector load of the result would stall on every wheel.
+            const Quad d = {std::sqrt(squared[0]), std::sqrt(squared[1]), std::sqrt(squared[2]), std::sqrt(squared[3])};
             const auto within = !(d > maxDistance);
             if (!(within[0] || within[1] || within[2] || within[3]))
                 continue;
