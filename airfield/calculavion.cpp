@@ -186,7 +186,9 @@ void CalculAvion::initResultats()
     if (!m_keepDetail && m_critere.size() == cells && !m_critereKey.empty() && m_critereKey == responseKey())
         return;
     m_critereKey.clear();
-    m_critere.assign(cells, 0.0);
+    // The array stays allocated from one count to the next and is not cleared: the superposition writes every value,
+    // and a count that stops before it clears the array.
+    m_critere.resize(cells);
     if (m_keepDetail) {
         m_contraintes.assign(cells * 6, 0.0);
         m_deformations.assign(cells * 6, 0.0);
@@ -274,8 +276,10 @@ void CalculAvion::calculateReponses()
     std::vector<double> run;
     bool complete = true;
     for (int ir = 0; ir < m_rayons.size(); ++ir) {
-        if (stopped())
+        if (stopped()) {
+            std::fill(m_critere.begin(), m_critere.end(), 0.0);
             return;
+        }
         if (!AirfieldKernel::radialTable(m_kernel, m_structure, m_modules, m_rayons.at(ir), distances, wanted, run,
                                          m_tableCache)) {
             complete = false;
@@ -284,8 +288,10 @@ void CalculAvion::calculateReponses()
         std::copy(run.begin(), run.end(),
                   m_tableNoyau.begin() + static_cast<std::ptrdiff_t>(ir) * m_nbPasRadiaux * planes * 4);
     }
-    if (stopped())
+    if (stopped()) {
+        std::fill(m_critere.begin(), m_critere.end(), 0.0);
         return;
+    }
     ajouterRoues();
     if (complete) {
         m_tableKey = std::move(key);
@@ -325,48 +331,84 @@ void CalculAvion::ajouterRoues()
     }
     const double inverseStep = 1.0 / m_pasRadial;
     // The law of each plane's layer, for the strains.
-    QVector<double> moduli(planes);
-    QVector<double> poisson(planes);
-    QVector<bool> tensile(planes);
+    std::vector<PlaneLaw> laws(static_cast<size_t>(planes));
     for (int p = 0; p < planes; ++p) {
         const int layer = layerOfPlane(p);
-        moduli[p] = layer < m_modules.size() ? m_modules.at(layer) : 0.0;
-        poisson[p] = layerPoisson(layer);
-        tensile[p] = m_criterePlan.value(p, -1) == 0;
+        laws[p] = {layer < m_modules.size() ? m_modules.at(layer) : 0.0, layerPoisson(layer),
+                   m_criterePlan.value(p, -1) == 0};
     }
     const QList<double> ys = m_grille->getListY();
     std::vector<double> xs(static_cast<size_t>(m_nX));
     for (int ix = 0; ix < m_nX; ++ix)
         xs[ix] = m_grille->getX(ix);
-    // Row by row, side by side on the job pool: each row's points take every wheel, and only the criterion values
-    // (and the detail when asked for) are kept over the mesh, each row writing its own.
-    ParallelJobs::run(m_nY, [&](int iy) {
-        std::vector<double> stresses(static_cast<size_t>(m_nX) * planes * 6);
-        MeshSuperposition::row(wheels.constData(), wheels.size(), xs.data(), m_nX, ys.at(iy), planes, m_nbPasRadiaux,
-                               inverseStep, m_usedWheelMaxDistance, stresses.data());
-        for (int ix = 0; ix < m_nX; ++ix) {
-            for (int p = 0; p < planes; ++p) {
-                const double *sp = stresses.data() + (static_cast<size_t>(ix) * planes + p) * 6;
-                if (!(moduli[p] > 0.0))
-                    continue; // no modulus, no strain: the point stays at zero
-                double strain[6];
-                PointFormulas::strains(sp, moduli[p], poisson[p], strain);
-                double larger = 0.0;
-                double smaller = 0.0;
-                PointFormulas::horizontalPrincipal(strain[0], strain[1], strain[3], larger, smaller);
-                m_critere[critereOffset(ix, iy, p)] = tensile[p] ? -smaller : strain[PointFormulas::ZZ];
-                if (m_keepDetail) {
-                    const size_t o = offset(ix, iy, p);
-                    std::copy(sp, sp + 6, m_contraintes.begin() + o * 6);
-                    std::copy(strain, strain + 6, m_deformations.begin() + o * 6);
-                    PointFormulas::horizontalPrincipal(sp[0], sp[1], sp[3], m_contraintesP[o * 2],
-                                                       m_contraintesP[o * 2 + 1]);
-                    m_deformationsP[o * 2] = larger;
-                    m_deformationsP[o * 2 + 1] = smaller;
-                }
-            }
+    // Rows in a few blocks per thread, side by side on the job pool: each row's points take every wheel, and only the
+    // criterion values (and the detail when asked for) are kept over the mesh, each row writing its own. A block's
+    // rows share one stress buffer, which the superposition overwrites whole for each row; only planes beyond those
+    // it takes would leave values in it unwritten, and they are zero then.
+    const int blocks = std::min(m_nY, 4 * ParallelJobs::threadCount());
+    const size_t rowValues = static_cast<size_t>(m_nX) * planes * 6;
+    ParallelJobs::run(blocks, [&](int b) {
+        const std::unique_ptr<double[]> stresses(planes <= MeshSuperposition::MAX_PLANES ? new double[rowValues]
+                                                                                         : new double[rowValues]());
+        const int end = static_cast<int>(static_cast<long long>(b + 1) * m_nY / blocks);
+        for (int iy = static_cast<int>(static_cast<long long>(b) * m_nY / blocks); iy < end; ++iy) {
+            MeshSuperposition::row(wheels.constData(), wheels.size(), xs.data(), m_nX, ys.at(iy), planes,
+                                   m_nbPasRadiaux, inverseStep, m_usedWheelMaxDistance, stresses.get());
+            for (int p = 0; p < planes; ++p)
+                rowCriterion(stresses.get(), m_nX, planes, p, laws[p], m_critere.data() + critereOffset(0, iy, p));
+            if (m_keepDetail)
+                rowDetail(stresses.get(), iy, laws);
         }
     });
+}
+
+void CalculAvion::rowCriterion(const double *stresses, int count, int planes, int p, const PlaneLaw &law, double *out)
+{
+    const size_t stride = static_cast<size_t>(planes) * 6;
+    const double *sp = stresses + static_cast<size_t>(p) * 6;
+    if (!(law.modulus > 0.0)) {
+        std::fill(out, out + count, 0.0); // no modulus, no strain: the point stays at zero
+        return;
+    }
+    // Each loop uses only the strains its criterion reads; every value is computed as the full strain state would.
+    if (law.tensile) {
+        for (int ix = 0; ix < count; ++ix, sp += stride) {
+            double strain[6];
+            PointFormulas::strains(sp, law.modulus, law.poisson, strain);
+            double larger = 0.0;
+            double smaller = 0.0;
+            PointFormulas::horizontalPrincipal(strain[PointFormulas::XX], strain[PointFormulas::YY],
+                                               strain[PointFormulas::XY], larger, smaller);
+            out[ix] = -smaller;
+        }
+    } else {
+        for (int ix = 0; ix < count; ++ix, sp += stride) {
+            double strain[6];
+            PointFormulas::strains(sp, law.modulus, law.poisson, strain);
+            out[ix] = strain[PointFormulas::ZZ];
+        }
+    }
+}
+
+void CalculAvion::rowDetail(const double *stresses, int iy, const std::vector<PlaneLaw> &laws)
+{
+    const int planes = static_cast<int>(laws.size());
+    for (int ix = 0; ix < m_nX; ++ix) {
+        for (int p = 0; p < planes; ++p) {
+            const PlaneLaw &law = laws[p];
+            if (!(law.modulus > 0.0))
+                continue; // no modulus, no strain: the point stays at zero
+            const double *sp = stresses + (static_cast<size_t>(ix) * planes + p) * 6;
+            double strain[6];
+            PointFormulas::strains(sp, law.modulus, law.poisson, strain);
+            const size_t o = offset(ix, iy, p);
+            std::copy(sp, sp + 6, m_contraintes.begin() + o * 6);
+            std::copy(strain, strain + 6, m_deformations.begin() + o * 6);
+            PointFormulas::horizontalPrincipal(sp[0], sp[1], sp[3], m_contraintesP[o * 2], m_contraintesP[o * 2 + 1]);
+            PointFormulas::horizontalPrincipal(strain[0], strain[1], strain[3], m_deformationsP[o * 2],
+                                               m_deformationsP[o * 2 + 1]);
+        }
+    }
 }
 
 QList<double> CalculAvion::calculateReponseRoue(double rayon, double pression, double r, double z, int noCouche) const

@@ -118,6 +118,9 @@ public:
     // the rise of e^c over the rising stretches divided by c, "Pics" the peaks' e^c minus the troughs' e^c.
     static double sumClassique(const QVector<double> &values, double c);
     static double sumPics(const QVector<double> &values, double c);
+    // The same over count values in a row.
+    static double sumClassique(const double *values, int count, double c);
+    static double sumPics(const double *values, int count, double c);
     // Damages with wander at the lateral positions ys from those without (dSB), for a normal spread of standard
     // deviation sigma; with symmetric, the profile is first mirrored about ys[0].
     static QList<double> wanderSpread(const QList<double> &ys, const QList<double> &dSB, double sigma, bool symmetric);
@@ -195,6 +198,20 @@ private:
     double value(const std::vector<double> &array, int width, int ix, int iy, int p, int c) const;
     // Superposes every wheel at every mesh point and derives the strains and the criterion values.
     void ajouterRoues();
+    // The law of a calculated plane for the strains of its points.
+    struct PlaneLaw
+    {
+        double modulus; // MPa
+        double poisson;
+        bool tensile; // criterion: the tensile strain, otherwise the vertical one
+    };
+    // The criterion values of one plane along a mesh row, from the row's stresses (PointFormulas order, MPa; those of
+    // point ix and plane p at (ix * planes + p) * 6): every point written, zero where the law has no modulus.
+    static void rowCriterion(const double *stresses, int count, int planes, int p, const PlaneLaw &law, double *out);
+    // The detail kept of one mesh row (m_keepDetail), from the same stresses.
+    void rowDetail(const double *stresses, int iy, const std::vector<PlaneLaw> &laws);
+    // Adds to the damages without wander of plane p the counts of every longitudinal line, each times scale.
+    void countLines(int p, double scale, double c, double (*sum)(const double *, int, double));
     double layerPoisson(int layer) const;
     std::vector<double> tableKey() const;
     // The table key with the wheels' places and pressures and the mesh size: what the criterion values depend on.

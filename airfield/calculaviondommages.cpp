@@ -124,10 +124,15 @@ double CalculAvion::getCoefLoi(int p, double rser)
 
 double CalculAvion::sumClassique(const QVector<double> &values, double c)
 {
+    return sumClassique(values.constData(), values.size(), c);
+}
+
+double CalculAvion::sumClassique(const double *values, int count, double c)
+{
     double sum = 0.0;
-    for (int j = 0; j + 2 < values.size(); ++j) {
-        const double f = values.at(j + 1);
-        const double rise = (values.at(j + 2) - values.at(j)) / 2.0;
+    for (int j = 0; j + 2 < count; ++j) {
+        const double f = values[j + 1];
+        const double rise = (values[j + 2] - values[j]) / 2.0;
         if (f > 0.0 && rise > 0.0)
             sum += rise * std::pow(f, c - 1.0);
     }
@@ -136,14 +141,19 @@ double CalculAvion::sumClassique(const QVector<double> &values, double c)
 
 double CalculAvion::sumPics(const QVector<double> &values, double c)
 {
+    return sumPics(values.constData(), values.size(), c);
+}
+
+double CalculAvion::sumPics(const double *values, int count, double c)
+{
     enum class State { Flat, Rising, Falling };
-    if (values.isEmpty())
+    if (count <= 0)
         return 0.0;
-    double extremum = values.first();
+    double extremum = values[0];
     State state = State::Flat;
     double sum = 0.0;
-    for (int k = 1; k < values.size(); ++k) {
-        const double v = values.at(k);
+    for (int k = 1; k < count; ++k) {
+        const double v = values[k];
         if (v == extremum)
             continue;
         if (state == State::Rising && v < extremum) {
@@ -162,6 +172,28 @@ double CalculAvion::sumPics(const QVector<double> &values, double c)
     return sum;
 }
 
+void CalculAvion::countLines(int p, double scale, double c, double (*sum)(const double *, int, double))
+{
+    const int nX = m_grille->getNbX();
+    const int nY = std::min(m_grille->getNbY(0), m_dommSB.at(p).size());
+    // The criterion values of a line are read where they lie when the mesh is the one they were computed on, and
+    // copied (zero where none was computed) otherwise.
+    const bool inPlace = nX == m_nX && nY <= m_nY && p < m_calculatedPlans.size() &&
+                         m_critere.size() == static_cast<size_t>(m_nX) * m_nY * m_calculatedPlans.size();
+    QVector<double> line(inPlace ? 0 : nX);
+    for (int iy = 0; iy < nY; ++iy) {
+        const double *values = nullptr;
+        if (inPlace) {
+            values = m_critere.data() + critereOffset(0, iy, p);
+        } else {
+            for (int ix = 0; ix < nX; ++ix)
+                line[ix] = getValeurCritere(ix, iy, p);
+            values = line.constData();
+        }
+        m_dommSB[p][iy] += sum(values, nX, c) * scale;
+    }
+}
+
 void CalculAvion::calculateDommagePlanClassique(int p, double rser)
 {
     updateLoiFatigue(p, rser);
@@ -169,15 +201,7 @@ void CalculAvion::calculateDommagePlanClassique(int p, double rser)
     const double c = m_exposantLoi.value(p);
     if (!usableLaw(a, c) || p >= m_dommSB.size())
         return;
-    const int nX = m_grille->getNbX();
-    const int nY = std::min(m_grille->getNbY(0), m_dommSB.at(p).size());
-    const double scale = c / std::pow(a, c) * m_nbMvt;
-    QVector<double> line(nX);
-    for (int iy = 0; iy < nY; ++iy) {
-        for (int ix = 0; ix < nX; ++ix)
-            line[ix] = getValeurCritere(ix, iy, p);
-        m_dommSB[p][iy] += sumClassique(line, c) * scale;
-    }
+    countLines(p, c / std::pow(a, c) * m_nbMvt, c, &CalculAvion::sumClassique);
 }
 
 void CalculAvion::calculateDommagePlanPics(int p, double rser)
@@ -187,15 +211,7 @@ void CalculAvion::calculateDommagePlanPics(int p, double rser)
     const double c = m_exposantLoi.value(p);
     if (!usableLaw(a, c) || p >= m_dommSB.size())
         return;
-    const int nX = m_grille->getNbX();
-    const int nY = std::min(m_grille->getNbY(0), m_dommSB.at(p).size());
-    const double scale = m_nbMvt / std::pow(a, c);
-    QVector<double> line(nX);
-    for (int iy = 0; iy < nY; ++iy) {
-        for (int ix = 0; ix < nX; ++ix)
-            line[ix] = getValeurCritere(ix, iy, p);
-        m_dommSB[p][iy] += sumPics(line, c) * scale;
-    }
+    countLines(p, m_nbMvt / std::pow(a, c), c, &CalculAvion::sumPics);
 }
 
 CalculAvion::Wander CalculAvion::wander(const QList<double> &ys, double sigma, bool symmetric)

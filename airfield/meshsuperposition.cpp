@@ -13,8 +13,6 @@ typedef double Quad __attribute__((vector_size(32)));
 typedef double UnalignedQuad __attribute__((vector_size(32), aligned(8)));
 
 constexpr int LANES = 4;
-// Planes of a structure: two per layer of at most 18, the last layer's top only.
-constexpr int MAX_PLANES = 35;
 // The nearest whole number of a double below 2^51, by the addition that rounds away the fraction.
 constexpr double ROUNDER = 0x1.8p52;
 
@@ -52,9 +50,9 @@ MESH_LANES void row(const Wheel *wheels, int wheelCount, const double *xs, int c
             const Quad dx = x - wheel.x;
             const double dy = y - wheel.y;
             Quad squared = dx * dx + dy * dy;
-            Quad d;
-            for (int l = 0; l < LANES; ++l)
-                d[l] = std::sqrt(squared[l]);
+            // The four roots built in registers, one vector root where errno is off: a lane-by-lane store and a
+            // whole-vector load of the result would stall on every wheel.
+            const Quad d = {std::sqrt(squared[0]), std::sqrt(squared[1]), std::sqrt(squared[2]), std::sqrt(squared[3])};
             const auto within = !(d > maxDistance);
             if (!(within[0] || within[1] || within[2] || within[3]))
                 continue;

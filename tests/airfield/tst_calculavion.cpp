@@ -1,13 +1,16 @@
 // One aircraft's response through the real kernel: the radial tables against single-point runs, the interpolation
-// and the last tabulated distance, a wheel on its axis, the sharing of tables between wheels.
+// and the last tabulated distance, a wheel on its axis, the sharing of tables between wheels, and a count made again
+// on the arrays of an earlier one.
 #include "airfieldfixture.h"
 #include "airfieldkernel.h"
 #include "calculavion.h"
+#include "charge.h"
 #include "closeenough.h"
 #include "grille.h"
 
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -29,6 +32,8 @@ private slots:
     void wheelOnItsAxis();
     void equalRadiiShareOneTable();
     void tooManyLayersComputesNothing();
+    void recountLeavesNothingOfTheLastCount_data();
+    void recountLeavesNothingOfTheLastCount();
 };
 
 void TestCalculAvion::radialSteps_data()
@@ -195,6 +200,65 @@ void TestCalculAvion::tooManyLayersComputesNothing()
     response.calculateDommages(0.0, true);
     QCOMPARE(AirfieldKernel::runCount() - before, 0LL); // 19 layers: refused before the kernel
     QCOMPARE(response.getDommMax(true, 0), 0.0);
+}
+
+// The criterion values are not cleared before a count: the array of a response is kept from one count to the next,
+// and the count writes every value. Each case first counts a heavy aircraft on a large mesh, then counts again after
+// a change, and every criterion value must be the one drawn from the detail of that count, which starts at zero:
+// minus the smaller horizontal principal strain on the asphalt's plane, the vertical strain on the platform's, and
+// zero wherever the count computes nothing.
+void TestCalculAvion::recountLeavesNothingOfTheLastCount_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("lighter aircraft") << "lighter";
+    QTest::newRow("smaller mesh") << "mesh";
+    QTest::newRow("asphalt without modulus") << "modulus";
+    QTest::newRow("thicker asphalt, stopped") << "stop";
+}
+
+void TestCalculAvion::recountLeavesNothingOfTheLastCount()
+{
+    QFETCH(QString, change);
+    QObject owner;
+    Structure *s = fixture::threeLayers(&owner);
+    Avion2 *a = fixture::aircraft(&owner, {{0, -0.5, 0.2, 1.4}, {0, 0.5, 0.2, 1.4}, {1.2, 0.0, 0.25, 1.2}}, 1, 0.75);
+    Grille mesh;
+    mesh.maillerRegulier(-2, -1, 3, 1, 40, 16);
+    std::atomic<bool> stop{false};
+    CalculAvion response(&owner, nullptr, s, a, &mesh, fixture::kernel(), {1, 4}, {0, 1}, 0, 0, 0.01, 2.0, 1);
+    response.setStopFlags(&stop, nullptr);
+    response.initResultats();
+    response.calculateReponses();
+    QVERIFY(response.getValeurCritere(16, 8, 0) > 0.0); // under the wheels: the first count left values behind
+
+    if (change == "lighter") {
+        for (int w = 0; w < a->getNbCharges(); ++w)
+            a->getCharge(w)->setP(0.3);
+    } else if (change == "mesh") {
+        mesh.maillerRegulier(-0.5, 0, 1, 1, 5, 3);
+    } else if (change == "modulus") {
+        s->getLayer(0)->setModule(0.0);
+        response.updateModules();
+    } else {
+        // A structure changed: the kernel runs again, and is stopped before its first radius.
+        s->getLayer(0)->setEpaisseur(0.12);
+        stop = true;
+    }
+    response.setKeepDetail(true);
+    response.initResultats();
+    response.calculateReponses();
+    for (int ix = 0; ix < mesh.getNbX(); ++ix) {
+        for (int iy = 0; iy < mesh.getNbY(0); ++iy) {
+            QCOMPARE_NEAR(response.getValeurCritere(ix, iy, 0), -response.getDeformationPrincipale(ix, iy, 0, 1), 0.0,
+                          "the same strains of the same count, bit for bit");
+            QCOMPARE_NEAR(response.getValeurCritere(ix, iy, 1), response.getDeformation(ix, iy, 1, 2), 0.0,
+                          "the same strains of the same count, bit for bit");
+        }
+    }
+    if (change == "stop" || change == "modulus")
+        QCOMPARE(response.getValeurCritere(2, 2, 0), 0.0); // nothing computed there: the detail is zero too
+    else
+        QVERIFY(response.getValeurCritere(2, 2, 0) != 0.0); // the count computed values, not only zeros
 }
 
 QTEST_GUILESS_MAIN(TestCalculAvion)
