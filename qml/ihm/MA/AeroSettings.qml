@@ -76,16 +76,24 @@ Rectangle {
 
     }
 
+    // The form scrolls, its bar in sight, in a window too low for it; the buttons stay below it, always in view.
     Flickable {
-        anchors.fill: parent
+        id: formView
+
+        objectName: "settingsForm"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: buttons.top
         anchors.margins: 4 * styleGraphique.k
-        contentHeight: form.implicitHeight + buttons.height + 8 * styleGraphique.k
+        contentHeight: form.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         GridLayout {
             id: form
 
-            width: parent.width
+            width: formView.width - (formView.ScrollBar.vertical.visible ? formView.ScrollBar.vertical.width : 0)
             columns: 2
             columnSpacing: 3 * styleGraphique.k
             rowSpacing: styleGraphique.k
@@ -310,30 +318,36 @@ Rectangle {
 
         }
 
-        Row {
-            id: buttons
+        ScrollBar.vertical: ScrollBar {
+            objectName: "settingsBar"
+            policy: formView.height > 0 && formView.contentHeight > formView.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
 
-            anchors.top: form.bottom
-            anchors.topMargin: 4 * styleGraphique.k
-            spacing: 4 * styleGraphique.k
+    }
 
-            Button {
-                objectName: "settingsOk"
-                text: qsTr("Valider") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: {
-                    root.write();
-                    root.closed();
-                }
+    Row {
+        id: buttons
+
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 4 * styleGraphique.k
+        spacing: 4 * styleGraphique.k
+
+        Button {
+            objectName: "settingsOk"
+            text: qsTr("Valider") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: {
+                root.write();
+                root.closed();
             }
+        }
 
-            Button {
-                objectName: "settingsCancel"
-                text: qsTr("Annuler") + traducteur.emptyString
-                font.pixelSize: styleGraphique.textSize
-                onClicked: root.closed()
-            }
-
+        Button {
+            objectName: "settingsCancel"
+            text: qsTr("Annuler") + traducteur.emptyString
+            font.pixelSize: styleGraphique.textSize
+            onClicked: root.closed()
         }
 
     }

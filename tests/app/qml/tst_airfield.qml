@@ -625,6 +625,70 @@ TestCase {
         compare(p.getBalayageMethod(), 1);
     }
 
+    // Whether the whole item is drawn: inside the window and inside every clipping item above it.
+    function wholeInSight(item) {
+        var at = item.mapToItem(null, 0, 0);
+        if (!item.visible || at.x < -0.5 || at.y < -0.5 || at.x + item.width > h.win.width + 0.5 || at.y + item.height > h.win.height + 0.5)
+            return false;
+
+        for (var p = item.parent; p; p = p.parent) {
+            if (!p.clip)
+                continue;
+
+            var r = item.mapToItem(p, 0, 0);
+            if (r.x < -0.5 || r.y < -0.5 || r.x + item.width > p.width + 0.5 || r.y + item.height > p.height + 0.5)
+                return false;
+
+        }
+        return true;
+    }
+
+    // The settings page of both airfield windows, opened as it is: its buttons are in sight without any scrolling;
+    // a form taller than the window scrolls with its bar in sight.
+    function test_settingsButtonsInView_data() {
+        return [{
+            "tag": "ACR/PCR 1280x800",
+            "choice": "btnACRPCR",
+            "window": "dapWin",
+            "w": 1280,
+            "h": 800
+        }, {
+            "tag": "ACR/PCR 905x512",
+            "choice": "btnACRPCR",
+            "window": "dapWin",
+            "w": 905,
+            "h": 512
+        }, {
+            "tag": "design 984x590",
+            "choice": "btnStandard",
+            "window": "daWin",
+            "w": 984,
+            "h": 590
+        }];
+    }
+
+    function test_settingsButtonsInView(data) {
+        h.openAirfieldWindow(data.choice, data.window);
+        h.resize(data.w, data.h);
+        h.drawerEntry("settings");
+        var ok = h.findInPage("settingsOk");
+        tryVerify(function() {
+            return ok.visible && input.placed(ok);
+        }, 10000, "the page laid out");
+        verify(wholeInSight(ok), "Valider in sight");
+        verify(wholeInSight(h.findInPage("settingsCancel")), "Annuler in sight");
+        var form = h.findInPage("settingsForm");
+        compare(form.contentY, 0);
+        if (form.contentHeight > form.height + 1)
+            verify(h.findInPage("settingsBar").visible, "the form's scroll bar in sight");
+
+        // The last field can be reached, and Valider is taken where it is drawn.
+        input.typeInto(h.findInPage("settingExportFile"), "walk.txt");
+        mouseClick(h.findInPage("settingsOk"));
+        tryCompare(h.findInPage("settingsPage"), "visible", false);
+        compare(project().getExportFile(), "walk.txt");
+    }
+
     // Save, change, re-open: the window shows the project as it was saved.
     function test_saveAndReopen_data() {
         return [{
