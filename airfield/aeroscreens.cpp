@@ -12,6 +12,7 @@
 #include "trafic.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QVariantMap>
 
 #include <cmath>
@@ -90,6 +91,18 @@ QString AeroScreens::fieldText(double value, int decimals)
     if (!std::isfinite(value) || value == 0.0 || std::fabs(value) >= UNDEFINED)
         return QString();
     return QLocale().toString(value, 'f', decimals);
+}
+
+QString AeroScreens::valueText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString();
+    const QLocale locale;
+    QString text = locale.toString(value, 'f', std::max(decimals, 0));
+    // A small negative value keeps its sign through the rounding: "-0.000" would read as a result of its own.
+    if (text.startsWith(locale.negativeSign()) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        text.remove(0, 1);
+    return text;
 }
 
 QVariantList AeroScreens::trafficRows(ProjetAero *project, bool adm)

@@ -35,6 +35,9 @@ public:
     Q_INVOKABLE static int damageCurveIndex(int nbAvions, int plane, int entry, bool balayage);
     // A number with d decimals in the program's number format; blank for an undefined or zero value.
     Q_INVOKABLE static QString fieldText(double value, int decimals);
+    // A computed value with d decimals in the program's number format, as a page shows it: blank when it is not a
+    // number; a value that rounds to zero reads 0, never -0.
+    Q_INVOKABLE static QString valueText(double value, int decimals);
 
     // Curve i of a graph for drawing: {name, x, y} (lists of equal length; empty for a curve that does not exist).
     Q_INVOKABLE static QVariantMap curve(CanvasData *data, int index);

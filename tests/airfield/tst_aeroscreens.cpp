@@ -165,6 +165,37 @@ private slots:
         QCOMPARE(AeroScreens::damageCurveIndex(n, plane, entry, balayage), expected);
     }
 
+    void valueText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("negative rounding noise") << -1.2e-15 << 3 << "0.000";
+        QTest::newRow("negative zero") << -0.0 << 3 << "0.000";
+        QTest::newRow("just below half the last decimal") << -0.00049 << 3 << "0.000";
+        QTest::newRow("a thousandth below zero") << -0.0011 << 3 << "-0.001";
+        QTest::newRow("negative stress") << -0.6804 << 3 << "-0.680";
+        QTest::newRow("positive") << 12.34567 << 2 << "12.35";
+        QTest::newRow("negative, no decimals") << -0.3 << 0 << "0";
+        QTest::newRow("not a number") << qQNaN() << 3 << "";
+        QTest::newRow("infinite") << -qInf() << 3 << "";
+    }
+
+    void valueText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, expected);
+        // The program's number format, and a comma-decimal one: the sign goes the same way in both.
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(AeroScreens::valueText(value, decimals), expected);
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const QString comma = AeroScreens::valueText(value, decimals);
+        QLocale::setDefault(before);
+        QCOMPARE(comma, QString(expected).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+
     void axisRange()
     {
         const QVariantList flat = AeroScreens::axisRange(2.0, 2.0);

@@ -488,6 +488,27 @@ TestCase {
         }
     }
 
+    // Every quantity at the point under the gear's centre, where the shears and the offsets are zero up to rounding
+    // noise of either sign: no value reads "-0.000".
+    function test_pointValuesWithoutNegativeZero() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(4, "maResultats");
+        var quantity = h.findInPage("pointQuantity");
+        for (var q = 0; q < quantity.count; ++q) {
+            input.pick(quantity, q);
+            input.click(h.findInPage("pointAdd"));
+        }
+        compare(page.pointRows.length, quantity.count);
+        for (var i = 0; i < page.pointRows.length; ++i) {
+            var text = page.quantities[page.pointRows[i].q] + " = " + page.pointRows[i].value;
+            verify(/^-?[0-9]+\.[0-9]{3}$/.test(page.pointRows[i].value), text);
+            verify(!/^-0\.000$/.test(page.pointRows[i].value), text);
+        }
+        // The rows read as the list shows them.
+        var shown = findChild(h.findInPage("pointList"), "pointValue0");
+        verify(shown.text.endsWith(" = " + page.pointRows[0].value), shown.text);
+    }
+
     // The colour of a value on the plane's scale, as [r, g, b] in 0..255.
     function scaleColour(t) {
         var c = Qt.hsla(0.66 * (1 - t), 0.9, 0.5, 1);

@@ -237,7 +237,7 @@ Item {
 
                 Label {
                     objectName: "maxLabel"
-                    text: qsTr("valeur maximale : ") + Number(root.maxShown).toFixed(3) + traducteur.emptyString
+                    text: qsTr("valeur maximale : ") + aeroScreens.valueText(root.maxShown, 3) + traducteur.emptyString
                     color: root.maxShown > 1 ? "red" : myColor.colForeground
                     font.pixelSize: styleGraphique.textSize
                 }

@@ -53,11 +53,11 @@ Item {
 
         var z = depth(layer, planOrZ);
         if (q < 3)
-            return Number([x, y, z][q]).toFixed(3);
+            return aeroScreens.valueText([x, y, z][q], 3);
 
         var r = grid.calculatePoint2(a, x, y, z, layer);
         var v = r[q - 3];
-        return isFinite(v) ? Number(v).toFixed(3) : "";
+        return aeroScreens.valueText(v, 3);
     }
 
     // The rows that hold a computed value go out in one block, one list per column.
