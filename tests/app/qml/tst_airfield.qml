@@ -62,6 +62,8 @@ TestCase {
     }
 
     function cleanup() {
+        // A test that stopped half-way in English leaves the next one in French.
+        traducteur.selectLanguage("fr");
         testHelper.liftFileSizeLimit();
         h.close();
     }
@@ -507,6 +509,42 @@ TestCase {
         // The rows read as the list shows them.
         var shown = findChild(h.findInPage("pointList"), "pointValue0");
         verify(shown.text.endsWith(" = " + page.pointRows[0].value), shown.text);
+    }
+
+    // English chosen while the design window shows its optimisation page, then its damage page: the target planes,
+    // the calculated planes, the curve list and the graph's title read in English on the page shown.
+    function test_planeNamesFollowTheLanguage() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var optimisation = h.showAirfieldStep(2, "maOptimisation");
+        var target = findChild(optimisation, "optPlan");
+        // The plane chosen stays chosen.
+        verify(target.count > 1);
+        input.pick(target, 1);
+        verify(/ (inférieur|supérieur)$/.test(target.displayText), target.displayText);
+        traducteur.selectLanguage("en");
+        tryVerify(function() {
+            return / (bottom|top)$/.test(target.displayText);
+        }, 20000, "the target plane in English: " + target.displayText);
+        tryCompare(target, "currentIndex", 1);
+        for (var i = 0; i < target.count; ++i) verify(!/rieur/.test(target.textAt(i)), target.textAt(i))
+        traducteur.selectLanguage("fr");
+        var damage = h.showAirfieldStep(3, "maDommages");
+        var plane = findChild(damage, "damagePlane");
+        verify(plane.count > 1);
+        input.pick(plane, 1);
+        var title = findChild(damage, "damageTitle").text;
+        verify(/ plan (inférieur|supérieur)$/.test(plane.displayText), plane.displayText);
+        traducteur.selectLanguage("en");
+        tryVerify(function() {
+            return / (bottom|top) plane$/.test(plane.displayText);
+        }, 20000, "the calculated plane in English: " + plane.displayText);
+        tryCompare(plane, "currentIndex", 1);
+        compare(damage.plane1, 1);
+        var second = findChild(damage, "damagePlane2");
+        for (var j = 0; j < second.count; ++j) verify(!/rieur/.test(second.textAt(j)), second.textAt(j))
+        compare(findChild(damage, "curve0").text, "Cumulated damage");
+        compare(findChild(damage, "damageTitle").text, title.replace("Couche ", "Layer ").replace(", critère ", ", criterion "));
+        traducteur.selectLanguage("fr");
     }
 
     // The colour of a value on the plane's scale, as [r, g, b] in 0..255.

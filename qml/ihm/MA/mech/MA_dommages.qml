@@ -9,8 +9,14 @@ Item {
     id: root
 
     readonly property var project: mdr_win.project
-    property var planes: []
-    property var entries: []
+    // The calculated planes as {layer, material, lower}, and the aircraft of the traffic by name; the lists and the
+    // graph's title below are read from them in the language shown.
+    property var calculated: []
+    property var aircraftNames: []
+    readonly property var planes: calculated.map(function(p) {
+        return (p.layer + 1) + "- " + p.material + " " + (p.lower ? qsTr("plan inférieur") : qsTr("plan supérieur")) + traducteur.emptyString;
+    })
+    readonly property var entries: [qsTr("Dommages Cumulés") + traducteur.emptyString].concat(aircraftNames)
     property var shown: [true]
     property bool balayage: false
     property int plane1: 0
@@ -18,7 +24,10 @@ Item {
     property var drawn: []
     property real maxShown: 0
     property string rserText: ""
-    property string graphTitle: ""
+    // The layer (from 1) and the criterion of the first plane shown; no title before a calculation.
+    property int titleLayer: 0
+    property string titleCriterion: ""
+    readonly property string graphTitle: titleLayer > 0 ? qsTr("Couche ") + titleLayer + qsTr(", critère ") + titleCriterion + traducteur.emptyString : ""
     readonly property var palette: ["#d32f2f", "#1976d2", "#388e3c", "#f57c00", "#7b1fa2", "#0097a7", "#5d4037", "#c2185b"]
 
     function colour(e) {
@@ -33,18 +42,23 @@ Item {
 
         var s = project.getStructure(0);
         var list = [];
-        var calculated = grid.getCalculatedPlans();
-        for (var i = 0; i < calculated.length; ++i) {
-            var layer = Math.floor(calculated[i] / 2);
+        var codes = grid.getCalculatedPlans();
+        for (var i = 0; i < codes.length; ++i) {
+            var layer = Math.floor(codes[i] / 2);
             var l = s.getLayer(layer);
-            list.push((layer + 1) + "- " + (l ? l.getMateriau() : "") + " " + (calculated[i] % 2 === 1 ? qsTr("plan inférieur") : qsTr("plan supérieur")));
+            list.push({
+                "layer": layer,
+                "material": l ? l.getMateriau() : "",
+                "lower": codes[i] % 2 === 1
+            });
         }
-        planes = list;
-        var e = [qsTr("Dommages Cumulés")];
+        calculated = list;
+        var names = [];
         for (var a = 0; a < project.getNbAvions(); ++a) {
-            e.push(aeroScreens.aircraftName(mySession.getAvionDB(), project.getAvion(a)));
+            names.push(aeroScreens.aircraftName(mySession.getAvionDB(), project.getAvion(a)));
         }
-        entries = e;
+        aircraftNames = names;
+        var e = entries;
         if (shown.length !== e.length) {
             var sh = [true];
             for (var k = 1; k < e.length; ++k) sh.push(false)
@@ -81,7 +95,8 @@ Item {
         var grid = project.getCalculGrille();
         if (grid) {
             var code = grid.getCalculatedPlans()[plane1];
-            graphTitle = qsTr("Couche ") + (Math.floor(code / 2) + 1) + qsTr(", critère ") + (["EpsilonT", "EpsilonZ", "SigmaT"][grid.getCriterePlan(plane1)] || "");
+            titleLayer = Math.floor(code / 2) + 1;
+            titleCriterion = ["EpsilonT", "EpsilonZ", "SigmaT"][grid.getCriterePlan(plane1)] || "";
         }
     }
 
@@ -126,6 +141,10 @@ Item {
                     Layout.preferredHeight: styleGraphique.intObjHtr
                     model: root.planes
                     font.pixelSize: styleGraphique.intBodyTxtSize
+                    // A list read again in another language starts from its first entry: the plane drawn is shown.
+                    onModelChanged: Qt.callLater(function() {
+                        planeCombo.currentIndex = root.plane1;
+                    })
                     onActivated: {
                         root.plane1 = index;
                         root.redraw();
@@ -140,6 +159,9 @@ Item {
                     Layout.preferredHeight: styleGraphique.intObjHtr
                     model: [""].concat(root.planes)
                     font.pixelSize: styleGraphique.intBodyTxtSize
+                    onModelChanged: Qt.callLater(function() {
+                        plane2Combo.currentIndex = root.plane2 + 1;
+                    })
                     onActivated: {
                         root.plane2 = index - 1;
                         root.redraw();

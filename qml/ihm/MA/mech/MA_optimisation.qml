@@ -29,6 +29,7 @@ Item {
         targets = structModelM.targetPlanes();
         layerCombo.currentIndex = Math.max(0, indexOf(layers, layer));
         planCombo.currentIndex = Math.max(0, indexOf(targets, target));
+        planCombo.chosen = planCombo.currentIndex;
     }
 
     // The entry of a list whose index is `index`, -1 if none.
@@ -41,8 +42,9 @@ Item {
         return -1;
     }
 
+    // Read in the language shown: the target list is bound to it.
     function planeText(p) {
-        return p.name + " " + (p.plan === 1 ? qsTr("inférieur") : qsTr("supérieur"));
+        return p.name + " " + (p.plan === 1 ? qsTr("inférieur") : qsTr("supérieur")) + traducteur.emptyString;
     }
 
     function number(field) {
@@ -168,12 +170,19 @@ Item {
             ComboBox {
                 id: planCombo
 
+                // The target chosen: a list read again in another language starts from its first entry.
+                property int chosen: 0
+
                 objectName: "optPlan"
                 Layout.fillWidth: true
                 model: root.targets.map(function(t) {
                     return root.planeText(t);
                 })
                 font.pixelSize: styleGraphique.textSize
+                onActivated: chosen = index
+                onModelChanged: Qt.callLater(function() {
+                    planCombo.currentIndex = Math.min(planCombo.chosen, planCombo.count - 1);
+                })
             }
 
             Label {
