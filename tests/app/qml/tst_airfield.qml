@@ -547,6 +547,49 @@ TestCase {
         traducteur.selectLanguage("fr");
     }
 
+    // The damage page's drawing of the grid and the wheels, the nose gear not calculated: the main gear's wheels
+    // fill the drawing, each a disc a few pixels wide, not dots beside a speck far ahead for the nose.
+    function test_damageGridDrawingLegible_data() {
+        return [{
+            "tag": "1280x800",
+            "w": 1280,
+            "h": 800
+        }, {
+            "tag": "905x512",
+            "w": 905,
+            "h": 512
+        }];
+    }
+
+    function test_damageGridDrawingLegible(data) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        h.resize(data.w, data.h);
+        compare(project().getIsNoseCalculated(), false);
+        runDamage();
+        var drawing = h.findInPage("gridDrawing");
+        var avion = project().getAvion(0);
+        var mainWheels = avion.getNbCharges() - avion.getNbRouesNez();
+        verify(mainWheels > 0 && avion.getNbRouesNez() > 0);
+        // The one aircraft's wheels are drawn in the colour of its curve.
+        var hex = h.findInPage("maDommages").colour(1);
+        var colour = [1, 3, 5].map(function(k) {
+            return parseInt(hex.substr(k, 2), 16);
+        });
+        var painted = 0;
+        tryVerify(function() {
+            var image = drawing.getContext("2d").getImageData(0, 0, drawing.width, drawing.height);
+            painted = 0;
+            for (var i = 0; i < image.data.length; i += 4) {
+                if (Math.abs(image.data[i] - colour[0]) < 8 && Math.abs(image.data[i + 1] - colour[1]) < 8 && Math.abs(image.data[i + 2] - colour[2]) < 8 && image.data[i + 3] > 200)
+                    painted++;
+
+            }
+            // A disc of radius 3 covers about 28 pixels.
+            return painted >= 20 * mainWheels;
+        }, 20000, "every wheel a disc");
+        compare(drawing.wheelsDrawn, mainWheels);
+    }
+
     // The colour of a value on the plane's scale, as [r, g, b] in 0..255.
     function scaleColour(t) {
         var c = Qt.hsla(0.66 * (1 - t), 0.9, 0.5, 1);

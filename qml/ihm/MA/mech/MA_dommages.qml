@@ -206,9 +206,15 @@ Item {
 
                 }
 
-                // The calculation grid's range and the wheels of the traffic, seen from above.
+                // The calculation grid's range and the wheels the calculation used, seen from above: the nose
+                // gear only when it is calculated (far ahead of the main gear, it would shrink every wheel to a dot).
+                // A wheel is drawn at least a few pixels wide, so that it reads as a wheel.
                 Canvas {
                     id: gridDrawing
+
+                    // What the last paint drew, for the tests.
+                    property int wheelsDrawn: 0
+                    readonly property real leastRadius: 3
 
                     objectName: "gridDrawing"
                     Layout.fillWidth: true
@@ -216,6 +222,7 @@ Item {
                     onPaint: {
                         var ctx = getContext("2d");
                         ctx.reset();
+                        wheelsDrawn = 0;
                         var grid = root.project.getCalculGrille();
                         if (!grid)
                             return ;
@@ -224,7 +231,8 @@ Item {
                         var wheels = [];
                         for (var a = 0; a < root.project.getNbAvions(); ++a) {
                             var av = root.project.getAvion(a);
-                            for (var w = 0; w < av.getNbCharges(); ++w) {
+                            var first = root.project.getIsNoseCalculated() ? 0 : Math.min(av.getNbRouesNez(), av.getNbCharges());
+                            for (var w = first; w < av.getNbCharges(); ++w) {
                                 var c = av.getCharge(w);
                                 wheels.push([c.getX(), c.getY(), c.getRx(), a]);
                                 x0 = Math.min(x0, c.getX() - c.getRx());
@@ -233,21 +241,27 @@ Item {
                                 y1 = Math.max(y1, c.getY() + c.getRx());
                             }
                         }
-                        var scale = Math.min((width - 4) / Math.max(y1 - y0, 0.01), (height - 4) / Math.max(x1 - x0, 0.01));
+                        var margin = 1 + leastRadius;
+                        var scale = Math.min((width - 2 * margin) / Math.max(y1 - y0, 0.01), (height - 2 * margin) / Math.max(x1 - x0, 0.01));
+                        // Centred in the canvas.
+                        var ox = (width - (y1 - y0) * scale) / 2;
+                        var oy = (height - (x1 - x0) * scale) / 2;
                         var px = function px(y) {
-                            return 2 + (y - y0) * scale;
+                            return ox + (y - y0) * scale;
                         };
                         var py = function py(x) {
-                            return 2 + (x - x0) * scale;
+                            return oy + (x - x0) * scale;
                         };
                         ctx.strokeStyle = myColor.colForeground;
+                        ctx.lineWidth = 1;
                         ctx.strokeRect(px(grid.getYMin()), py(grid.getXMin()), (grid.getYMax() - grid.getYMin()) * scale, (grid.getXMax() - grid.getXMin()) * scale);
                         for (var i = 0; i < wheels.length; ++i) {
                             ctx.fillStyle = root.colour(wheels[i][3] + 1);
                             ctx.beginPath();
-                            ctx.arc(px(wheels[i][1]), py(wheels[i][0]), Math.max(wheels[i][2] * scale, 1), 0, 2 * Math.PI);
+                            ctx.arc(px(wheels[i][1]), py(wheels[i][0]), Math.max(wheels[i][2] * scale, leastRadius), 0, 2 * Math.PI);
                             ctx.fill();
                         }
+                        wheelsDrawn = wheels.length;
                     }
                 }
 
