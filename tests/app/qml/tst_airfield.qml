@@ -61,6 +61,19 @@ TestCase {
         for (var i = 0; i < count; ++i) input.click(h.findInPage("addAfter0"))
     }
 
+    // Contrast of two colours as a person sees them, 1 to 21, from the relative luminances of their sRGB channels.
+    function contrast(a, b) {
+        var lum = function lum(c) {
+            return [c.r, c.g, c.b].map(function(v) {
+                return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            }).reduce(function(sum, v, i) {
+                return sum + [0.2126, 0.7152, 0.0722][i] * v;
+            }, 0);
+        };
+        var la = lum(a), lb = lum(b);
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+    }
+
     function cleanup() {
         // A test that stopped half-way in English leaves the next one in French.
         traducteur.selectLanguage("fr");
@@ -122,6 +135,11 @@ TestCase {
         var shown = Number(data.damages[0][1]);
         fuzzyCompare(page.maxShown, shown, 1e-06 * shown);
         compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3));
+        // A largest damage above 1 reads in red, still at a contrast of 4.5:1 on the page.
+        if (shown > 1) {
+            var ratio = contrast(h.findInPage("maxLabel").color, h.find("myColor").colBackground);
+            verify(ratio >= 4.5, "contrast " + ratio.toFixed(2));
+        }
         compare(h.findInPage("damageTitle").text, "Couche 2, critère EpsilonT");
         // The report is offered after a damage computation only.
         compare(win.drawerVariant, 1);

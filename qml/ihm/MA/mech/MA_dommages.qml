@@ -274,7 +274,7 @@ Item {
                 Label {
                     objectName: "maxLabel"
                     text: qsTr("valeur maximale : ") + aeroScreens.valueText(root.maxShown, 3) + traducteur.emptyString
-                    color: root.maxShown > 1 ? "red" : myColor.colForeground
+                    color: root.maxShown > 1 ? mdr_win.alarmColour : myColor.colForeground
                     font.pixelSize: styleGraphique.textSize
                 }
 

@@ -80,7 +80,7 @@ Item {
             var line = planeText(planes[i]) + " : " + aeroScreens.valueText(d, 3);
             if (d > 1.001) {
                 over = true;
-                line = "<font color=\"red\">" + line + "</font>";
+                line = "<font color=\"" + mdr_win.alarmColour + "\">" + line + "</font>";
             }
             text += line + "<br>";
         }
@@ -245,7 +245,7 @@ Item {
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                color: "red"
+                color: mdr_win.alarmColour
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
 

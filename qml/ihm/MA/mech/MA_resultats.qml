@@ -532,7 +532,7 @@ Item {
                         objectName: "lineMessage"
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
-                        color: "red"
+                        color: mdr_win.alarmColour
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
@@ -680,7 +680,7 @@ Item {
 
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
-                        color: "red"
+                        color: mdr_win.alarmColour
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
