@@ -608,6 +608,52 @@ TestCase {
         compare(drawing.wheelsDrawn, mainWheels);
     }
 
+    // The traffic table's headers in both languages and both windows: each wraps between its words inside its own
+    // column, a gap before the next one; the unit list reads its longest entry whole.
+    function test_trafficHeadersReadWhole_data() {
+        return [{
+            "tag": "design fr",
+            "choice": "btnStandard",
+            "window": "daWin",
+            "lang": "fr"
+        }, {
+            "tag": "design en",
+            "choice": "btnStandard",
+            "window": "daWin",
+            "lang": "en"
+        }, {
+            "tag": "ACR/PCR fr",
+            "choice": "btnACRPCR",
+            "window": "dapWin",
+            "lang": "fr"
+        }, {
+            "tag": "ACR/PCR en",
+            "choice": "btnACRPCR",
+            "window": "dapWin",
+            "lang": "en"
+        }];
+    }
+
+    function test_trafficHeadersReadWhole(data) {
+        h.openAirfieldWindow(data.choice, data.window);
+        h.resize(905, 512);
+        traducteur.selectLanguage(data.lang);
+        var page = h.showAirfieldStep(1, "maTrafic");
+        var count = data.window === "dapWin" ? 14 : 13;
+        for (var i = 0; i < count; ++i) {
+            var header = findChild(page, "trafficHeader" + i);
+            verify(header.text !== "", "header " + i);
+            if (data.lang === "en")
+                verify(!/[éè]|Valeur|Nombre|Unités/.test(header.text), header.text);
+
+            // A few pixels between a header and the next one's first letter.
+            verify(header.contentWidth + 4 <= header.width + 0.5, "\"" + header.text + "\" apart from the next header: " + header.contentWidth + " in " + header.width);
+        }
+        var unit = findChild(page, "mvtUnit0");
+        input.pick(unit, unit.count - 1);
+        verify(unit.contentItem.implicitWidth <= unit.contentItem.width + 0.5, "\"" + unit.currentText + "\" whole: " + unit.contentItem.implicitWidth + " in " + unit.contentItem.width);
+    }
+
     // The colour of a value on the plane's scale, as [r, g, b] in 0..255.
     function scaleColour(t) {
         var c = Qt.hsla(0.66 * (1 - t), 0.9, 0.5, 1);

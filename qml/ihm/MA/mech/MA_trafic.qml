@@ -21,12 +21,21 @@ Item {
     // that a closed list reads its aircraft whole ("Mc Donnel Douglas", "200B Combi").
     readonly property var catalogueTextWidths: measureCatalogue(listFont.font.pixelSize)
     readonly property real listChrome: listProbe.leftPadding + listProbe.rightPadding + listProbe.contentItem.leftPadding + listProbe.contentItem.rightPadding + 2
+    readonly property var unitNames: [qsTr("Mvts/jour"), qsTr("Mvts/semaine"), qsTr("Mvts/mois"), qsTr("Mvts/année"), qsTr("Mvts cumulés")].map(function(u) {
+        return u + traducteur.emptyString;
+    })
+    readonly property var masseNames: [qsTr("Autre") + traducteur.emptyString, "Mrw", "Mtow", "Mlw"]
+    readonly property var headers: [qsTr("Constructeur"), qsTr("Modèle"), qsTr("Type"), qsTr("Masse"), qsTr("Valeur (kg)"), qsTr("Nombre"), qsTr("Unités"), qsTr("Ta (%)"), qsTr("Trafic cumulé"), qsTr("Balayage (m)"), qsTr("Vitesse (km/h)"), qsTr("Teta eq."), qsTr("Groupe : "), pcrMode ? "ACR" : ""].map(function(h) {
+        return h + traducteur.emptyString;
+    })
+    // Every column is as wide as its header's longest word and a gap, so that a header wraps between words and never
+    // runs into the next one, and as its closed lists' longest entry.
+    readonly property real headerGap: 6
     readonly property var columnWidths: widths.map(function(w, i) {
-        return Math.max(w * colW, i < 3 ? catalogueTextWidths[i] + listChrome : 0);
+        var lists = i < 3 ? catalogueTextWidths[i] : i === 3 ? widest(masseNames) : i === 6 ? widest(unitNames) : -listChrome;
+        return Math.max(w * colW, lists + listChrome, headerWordWidth(headers[i]) + headerGap);
     })
     readonly property real buttonsWidth: 1.9 * colW + 4
-    readonly property var unitNames: [qsTr("Mvts/jour"), qsTr("Mvts/semaine"), qsTr("Mvts/mois"), qsTr("Mvts/année"), qsTr("Mvts cumulés")]
-    readonly property var masseNames: [qsTr("Autre"), "Mrw", "Mtow", "Mlw"]
 
     // After an edit of the traffic: the rows, the aircraft count that enables the calculations, and the results
     // that may no longer belong to the traffic.
@@ -63,6 +72,20 @@ Item {
                 for (var k = 0; k < types.length; ++k) w[2] = Math.max(w[2], listFont.advanceWidth(types[k]))
             }
         }
+        return w;
+    }
+
+    function widest(texts) {
+        var w = 0;
+        for (var i = 0; i < texts.length; ++i) w = Math.max(w, listFont.advanceWidth(texts[i]))
+        return w;
+    }
+
+    // The widest word of a header, a colon kept with the word before it as a line never starts with it.
+    function headerWordWidth(text) {
+        var words = text.trim().replace(/ :/g, "\u00a0:").split(/ +/);
+        var w = 0;
+        for (var i = 0; i < words.length; ++i) w = Math.max(w, headerFont.advanceWidth(words[i]))
         return w;
     }
 
@@ -140,6 +163,13 @@ Item {
         id: listFont
 
         font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+    FontMetrics {
+        id: headerFont
+
+        font.pixelSize: styleGraphique.intBodyTxtSize
+        font.bold: true
     }
 
     // Never seen nor used: the lists' paddings and indicator, for their widths (an item hidden would not count its
@@ -253,12 +283,15 @@ Item {
                         }
 
                         Repeater {
-                            model: [qsTr("Constructeur"), qsTr("Modèle"), qsTr("Type"), qsTr("Masse"), qsTr("Valeur (kg)"), qsTr("Nombre"), qsTr("Unités"), qsTr("Ta (%)"), qsTr("Trafic cumulé"), qsTr("Balayage (m)"), qsTr("Vitesse (km/h)"), qsTr("Teta eq."), qsTr("Groupe : "), root.pcrMode ? "ACR" : ""]
+                            model: root.headers
 
                             Label {
+                                objectName: "trafficHeader" + index
                                 width: root.columnWidths[index]
+                                rightPadding: root.headerGap
                                 wrapMode: Text.WordWrap
-                                text: modelData + traducteur.emptyString
+                                // A colon stays on the line of its word.
+                                text: modelData.replace(/ :/g, "\u00a0:")
                                 font.bold: true
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                             }
