@@ -651,7 +651,35 @@ TestCase {
         }
         var unit = findChild(page, "mvtUnit0");
         input.pick(unit, unit.count - 1);
-        verify(unit.contentItem.implicitWidth <= unit.contentItem.width + 0.5, "\"" + unit.currentText + "\" whole: " + unit.contentItem.implicitWidth + " in " + unit.contentItem.width);
+        var field = unit.contentItem;
+        verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding + 0.5, "\"" + unit.currentText + "\" whole: " + field.contentWidth + " in " + field.width);
+    }
+
+    // The detailed results in the smallest window: the point's aircraft list reads its name whole; on the line and
+    // plane tabs the side controls scroll with their bar beside them, not over the lists' right edge.
+    function test_detailedResultsSmallWindow() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        h.resize(905, 512);
+        var page = h.showAirfieldStep(4, "maResultats");
+        var aircraft = h.findInPage("pointAvion");
+        var field = aircraft.contentItem;
+        verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding + 0.5, "\"" + aircraft.displayText + "\" whole: " + field.contentWidth + " in " + field.width);
+        var tabs = h.findInPage("resultTabs");
+        var sides = [[1, "lineSide", ["lineDir", "lineAbs", "lineOrd"]], [2, "planSide", ["planAvion", "planCode", "planQuantity", "planType"]]];
+        for (var t = 0; t < sides.length; ++t) {
+            input.click(tabs.itemAt(sides[t][0]));
+            var side = h.findInPage(sides[t][1]);
+            var bar = side.verticalBar;
+            tryVerify(function() {
+                return input.placed(side) && side.width > 0;
+            }, 10000, sides[t][1] + " laid out");
+            verify(bar.visible, sides[t][1] + " scrolls in the smallest window");
+            for (var c = 0; c < sides[t][2].length; ++c) {
+                var list = h.findInPage(sides[t][2][c]);
+                var right = list.mapToItem(side, 0, 0).x + list.width;
+                verify(right <= bar.x + 0.5, sides[t][2][c] + " ends at " + right + ", the bar starts at " + bar.x);
+            }
+        }
     }
 
     // The colour of a value on the plane's scale, as [r, g, b] in 0..255.

@@ -125,12 +125,13 @@ Item {
             Layout.preferredWidth: Math.min(70 * styleGraphique.k, 0.35 * root.width)
             Layout.maximumWidth: Math.min(70 * styleGraphique.k, 0.35 * root.width)
             Layout.fillHeight: true
-            contentWidth: availableWidth
+            // The bar beside the lists, not over their right edge.
+            contentWidth: availableWidth - (ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0)
             clip: true
             ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
             ColumnLayout {
-                width: side.availableWidth
+                width: side.contentWidth
                 spacing: styleGraphique.k
 
                 ComboBox {

@@ -14,6 +14,9 @@ Item {
     readonly property var values: quantities.slice(3)
     readonly property bool design: mdr_win.modeDimensionnement && structModelM.modeDim
     property var aircraftNames: []
+    readonly property real widestAircraft: aircraftNames.reduce(function(w, name) {
+        return Math.max(w, aircraftFont.advanceWidth(name));
+    }, 0)
     property var layerNames: []
     property var pointRows: []
     property var lineCurves: []
@@ -169,6 +172,12 @@ Item {
     objectName: "maResultats"
     Component.onCompleted: refresh()
 
+    FontMetrics {
+        id: aircraftFont
+
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
     StepRelay {
         id: planRelay
 
@@ -218,7 +227,8 @@ Item {
                         id: pAvion
 
                         objectName: "pointAvion"
-                        width: 40 * styleGraphique.k
+                        // The aircraft's name read whole.
+                        width: Math.max(40 * styleGraphique.k, root.widestAircraft + leftPadding + rightPadding + contentItem.leftPadding + contentItem.rightPadding + 2)
                         model: root.aircraftNames
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
@@ -335,9 +345,14 @@ Item {
                     Layout.fillHeight: true
 
                     ScrollView {
+                        // The bar, for the tests: an attached one cannot be reached from outside this document.
+                        readonly property var verticalBar: ScrollBar.vertical
+
+                        objectName: "lineSide"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        contentWidth: availableWidth
+                        // The bar beside the controls, not over their right edge.
+                        contentWidth: availableWidth - (ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0)
                         clip: true
                         ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
@@ -560,9 +575,14 @@ Item {
                     Layout.fillHeight: true
 
                     ScrollView {
+                        // The bar, for the tests: an attached one cannot be reached from outside this document.
+                        readonly property var verticalBar: ScrollBar.vertical
+
+                        objectName: "planSide"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        contentWidth: availableWidth
+                        // The bar beside the controls, not over their right edge.
+                        contentWidth: availableWidth - (ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0)
                         clip: true
                         ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
