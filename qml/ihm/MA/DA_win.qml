@@ -633,7 +633,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     text: mdr_win.messageTitle(mdr_win.messageCase) + traducteur.emptyString
-                    color: myColor.colAttB
+                    color: mdr_win.alarmColour
                     font.bold: true
                     font.pixelSize: styleGraphique.title3Size
                 }

@@ -452,6 +452,9 @@ TestCase {
         verify(text.indexOf(data.failure + "\n") === 0, text);
         verify(text.indexOf(path) > 0, text);
         verify(text.indexOf("le disque est plein") > 0, text);
+        // Its title reads at 4.5:1 on the box.
+        var ratio = contrast(h.findInPage("messageTitle").color, h.find("myColor").colBackground);
+        verify(ratio >= 4.5, "contrast of the title " + ratio.toFixed(2));
         compare(testHelper.readText(path), before);
         // No export is said to have gone to the file.
         if (status)

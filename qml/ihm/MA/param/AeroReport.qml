@@ -39,16 +39,20 @@ Rectangle {
         anchors.fill: parent
     }
 
+    // In a low window the form scrolls with its bar in sight, beside the fields.
     Flickable {
+        id: formView
+
         anchors.fill: parent
         anchors.margins: 4 * styleGraphique.k
         contentHeight: form.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         ColumnLayout {
             id: form
 
-            width: parent.width
+            width: formView.width - (formView.ScrollBar.vertical.visible ? formView.ScrollBar.vertical.width : 0)
             spacing: styleGraphique.k
 
             Label {
@@ -215,6 +219,10 @@ Rectangle {
                 font.pixelSize: styleGraphique.textSize
             }
 
+        }
+
+        ScrollBar.vertical: ScrollBar {
+            policy: formView.height > 0 && formView.contentHeight > formView.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }
