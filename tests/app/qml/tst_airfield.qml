@@ -685,6 +685,39 @@ TestCase {
         }
     }
 
+    // Steps chosen in turn in both windows: once a page has slid into place the pages beside it are not drawn (the
+    // software renderer showed the traffic table's units through the view's clip on the PCR page).
+    function test_pagesBesideTheShownOneNotDrawn_data() {
+        return [{
+            "tag": "design",
+            "choice": "btnStandard",
+            "window": "daWin",
+            "steps": [[1, "maTrafic", "trafficPage"], [2, "maOptimisation", "optimisationPage"], [0, "maStruct", "structurePage"]],
+            "pages": ["structurePage", "trafficPage", "optimisationPage", "damagePage"]
+        }, {
+            "tag": "ACR/PCR",
+            "choice": "btnACRPCR",
+            "window": "dapWin",
+            "steps": [[1, "maTrafic", "trafficPage"], [2, "pcrPcr", "pcrPage"], [0, "maStruct", "structurePage"]],
+            "pages": ["structurePage", "trafficPage", "pcrPage", "admPage"]
+        }];
+    }
+
+    function test_pagesBesideTheShownOneNotDrawn(data) {
+        h.openAirfieldWindow(data.choice, data.window);
+        for (var s = 0; s < data.steps.length; ++s) {
+            var shown = h.showAirfieldStep(data.steps[s][0], data.steps[s][1]);
+            verify(shown.visible, data.steps[s][1] + " shown");
+            for (var p = 0; p < data.pages.length; ++p) {
+                if (data.pages[p] !== data.steps[s][2])
+                    tryVerify(function() {
+                    return !h.findInPage(data.pages[p]).visible;
+                }, 10000, data.pages[p] + " not drawn beside " + data.steps[s][2]);
+
+            }
+        }
+    }
+
     // The colour of a value on the plane's scale, as [r, g, b] in 0..255.
     function scaleColour(t) {
         var c = Qt.hsla(0.66 * (1 - t), 0.9, 0.5, 1);

@@ -24,6 +24,12 @@ Item {
     // The optimisation shown no longer holds: its inputs changed (outdated), or another project was read.
     signal optimisationDropped(bool outdated)
 
+    // Whether a page at x in the sliding view is in sight: a page at rest beside the one shown is not drawn at all,
+    // since the software renderer let some of its text through the view's clip.
+    function inSight(x) {
+        return Math.abs(x - pages.contentItem.contentX) < pages.width;
+    }
+
     function countAircraft() {
         nbAvions = project.getNbAvions();
     }
@@ -296,26 +302,31 @@ Item {
 
         Loader {
             objectName: "structurePage"
+            visible: ma_win.inSight(x)
             source: "MA_struct.qml"
         }
 
         Loader {
             objectName: "trafficPage"
+            visible: ma_win.inSight(x)
             source: "MA_trafic.qml"
         }
 
         Loader {
             objectName: "optimisationPage"
+            visible: ma_win.inSight(x)
             source: "MA_optimisation.qml"
         }
 
         Loader {
             objectName: "damagePage"
+            visible: ma_win.inSight(x)
             source: "MA_dommages.qml"
         }
 
         Loader {
             objectName: "resultsPage"
+            visible: ma_win.inSight(x)
             active: ma_win.currentPage === 4
             source: "MA_resultats.qml"
         }

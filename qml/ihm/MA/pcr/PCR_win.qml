@@ -29,6 +29,12 @@ Item {
 
     signal structureChanged()
 
+    // Whether a page at x in the sliding view is in sight: a page at rest beside the one shown is not drawn at all,
+    // since the software renderer let some of its text through the view's clip.
+    function inSight(x) {
+        return Math.abs(x - pages.contentItem.contentX) < pages.width;
+    }
+
     function countAircraft() {
         nbAvions = project.getNbAvions();
     }
@@ -298,21 +304,25 @@ Item {
 
         Loader {
             objectName: "structurePage"
+            visible: ma_win.inSight(x)
             source: "PCR_struct.qml"
         }
 
         Loader {
             objectName: "trafficPage"
+            visible: ma_win.inSight(x)
             source: "PCR_trafic.qml"
         }
 
         Loader {
             objectName: "pcrPage"
+            visible: ma_win.inSight(x)
             source: "PCR_pcr.qml"
         }
 
         Loader {
             objectName: "admPage"
+            visible: ma_win.inSight(x)
             source: "PCR_admissibilite.qml"
         }
 
