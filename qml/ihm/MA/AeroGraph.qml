@@ -51,11 +51,16 @@ Canvas {
         ctx.strokeRect(margin, margin, w, h);
         ctx.fillStyle = myColor.colForeground;
         ctx.font = Math.round(styleGraphique.intBodyTxtSize) + "px sans-serif";
-        ctx.fillText(Number(b.x[0]).toPrecision(3), margin, height - margin / 3);
-        ctx.fillText(Number(b.x[1]).toPrecision(3), margin + w - 4 * styleGraphique.k, height - margin / 3);
+        // A bound that is rounding noise beside the axis' span reads 0, not "-1.23e-17".
+        var tick = function tick(v, span) {
+            return Number(Math.abs(v) < 1e-09 * Math.abs(span) ? 0 : v).toPrecision(3);
+        };
+        var spanX = b.x[1] - b.x[0], spanY = b.y[1] - b.y[0];
+        ctx.fillText(tick(b.x[0], spanX), margin, height - margin / 3);
+        ctx.fillText(tick(b.x[1], spanX), margin + w - 4 * styleGraphique.k, height - margin / 3);
         ctx.fillText(xLabel, margin + w / 2, height - margin / 3);
-        ctx.fillText(Number(invertY ? b.y[0] : b.y[1]).toPrecision(3), 1, margin + 3 * styleGraphique.k);
-        ctx.fillText(Number(invertY ? b.y[1] : b.y[0]).toPrecision(3), 1, margin + h);
+        ctx.fillText(tick(invertY ? b.y[0] : b.y[1], spanY), 1, margin + 3 * styleGraphique.k);
+        ctx.fillText(tick(invertY ? b.y[1] : b.y[0], spanY), 1, margin + h);
         ctx.fillText(yLabel, 1, margin - 2 * styleGraphique.k);
         for (var i = 0; i < curves.length; ++i) {
             var c = curves[i];

@@ -233,6 +233,14 @@ Item {
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
+                    // The names of the coordinate fields stay in sight once a value is typed.
+                    Label {
+                        height: pX.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: "x (mm)"
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
                     TextField {
                         id: pX
 
@@ -240,6 +248,13 @@ Item {
                         width: 18 * styleGraphique.k
                         placeholderText: "x (mm)"
                         text: "0"
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    Label {
+                        height: pX.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: "y (mm)"
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
@@ -268,6 +283,14 @@ Item {
                         visible: root.design
                         width: 32 * styleGraphique.k
                         model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    Label {
+                        visible: !root.design
+                        height: pX.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: "z (mm)"
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
@@ -626,6 +649,13 @@ Item {
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                             }
 
+                            // The names of the coordinate fields stay in sight once a value is typed.
+                            Label {
+                                visible: planZ.visible
+                                text: "z (mm)"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
                             TextField {
                                 id: planZ
 
@@ -633,6 +663,12 @@ Item {
                                 Layout.fillWidth: true
                                 placeholderText: "z (mm)"
                                 text: "0"
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                visible: planCoord.visible
+                                text: planCoord.placeholderText
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                             }
 
