@@ -96,7 +96,8 @@ Rectangle {
             width: formView.width - (formView.ScrollBar.vertical.visible ? formView.ScrollBar.vertical.width : 0)
             columns: 2
             columnSpacing: 3 * styleGraphique.k
-            rowSpacing: styleGraphique.k
+            // Close rows: the whole form fits a 1280x800 window.
+            rowSpacing: 0
 
             Label {
                 text: qsTr("Méthode de calcul : ") + traducteur.emptyString

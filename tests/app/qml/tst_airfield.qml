@@ -718,6 +718,24 @@ TestCase {
         }
     }
 
+    // A traffic of fifteen aircraft in the smallest window: the PCR page lists them all and scrolls, its bar in
+    // sight, down to its Exporter button.
+    function test_pcrPageScrollsALongTraffic() {
+        h.openAirfieldWindow("btnACRPCR", "dapWin");
+        h.resize(905, 512);
+        h.showAirfieldStep(1, "maTrafic");
+        addAircraft(14);
+        compare(project().getNbAvions(), 15);
+        var page = h.showAirfieldStep(2, "pcrPcr");
+        var view = findChild(page, "pcrView");
+        verify(view.contentHeight > view.height, "fifteen aircraft need more than the window");
+        verify(findChild(page, "pcrBar").visible, "the page's scroll bar in sight");
+        verify(findChild(page, "pcrCell" + (15 * 3 - 1)) !== null, "the last aircraft listed");
+        var exportButton = findChild(page, "pcrExport");
+        input.click(exportButton);
+        tryCompare(h.findInPage("reportLoader"), "active", true);
+    }
+
     // The colour of a value on the plane's scale, as [r, g, b] in 0..255.
     function scaleColour(t) {
         var c = Qt.hsla(0.66 * (1 - t), 0.9, 0.5, 1);

@@ -49,110 +49,125 @@ Item {
         ignoreUnknownSignals: true
     }
 
-    ColumnLayout {
+    // A long traffic makes the page taller than the window: it scrolls, its bar in sight.
+    Flickable {
+        id: view
+
+        objectName: "pcrView"
         anchors.fill: parent
         anchors.margins: 4 * styleGraphique.k
-        spacing: 2 * styleGraphique.k
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        Label {
-            text: qsTr("PCR") + traducteur.emptyString
-            font.pixelSize: styleGraphique.title2Size
-            font.bold: true
-        }
+        ColumnLayout {
+            id: column
 
-        Button {
-            objectName: "pcrCalculer"
-            enabled: mdr_win.calcWin && mdr_win.calcWin.nbAvions > 0
-            text: qsTr("Calculer") + traducteur.emptyString
-            font.pixelSize: styleGraphique.textSize
-            onClicked: mdr_win.calcWin.startPcr()
-        }
-
-        Label {
-            objectName: "pcrValue"
-            text: qsTr("PCR = ") + mdr_win.pcrID + traducteur.emptyString
-            font.pixelSize: styleGraphique.title3Size
-        }
-
-        Label {
-            objectName: "pcrTime"
-            text: qsTr("Temps de calcul = ") + mdr_win.calcWin.pcrTime + " s" + traducteur.emptyString
-            visible: String(mdr_win.calcWin.pcrTime) !== ""
-            font.pixelSize: styleGraphique.textSize
-        }
-
-        Label {
-            objectName: "pcrLife"
-            text: qsTr("Durée de vie résiduelle") + " " + mdr_win.calcWin.ddv + traducteur.emptyString
-            font.pixelSize: styleGraphique.textSize
-        }
-
-        Label {
-            objectName: "pcrDropped"
-            Layout.fillWidth: true
-            visible: mdr_win.calcWin.pcrDropped
-            text: qsTr("Les données ont changé depuis le dernier calcul : le PCR est à calculer de nouveau.") + traducteur.emptyString
-            wrapMode: Text.WordWrap
-            font.pixelSize: styleGraphique.textSize
-            font.italic: true
-        }
-
-        Label {
-            objectName: "pcrRatingNote"
-            Layout.fillWidth: true
-            visible: text !== ""
-            text: root.project.pcrRatingNote
-            wrapMode: Text.WordWrap
-            font.pixelSize: styleGraphique.textSize
-            font.italic: true
-        }
-
-        GridLayout {
-            columns: 3
-            columnSpacing: 4 * styleGraphique.k
+            width: view.width - (view.ScrollBar.vertical.visible ? view.ScrollBar.vertical.width : 0)
+            spacing: 2 * styleGraphique.k
 
             Label {
-                text: qsTr("Aéronef") + traducteur.emptyString
+                text: qsTr("PCR") + traducteur.emptyString
+                font.pixelSize: styleGraphique.title2Size
                 font.bold: true
+            }
+
+            Button {
+                objectName: "pcrCalculer"
+                enabled: mdr_win.calcWin && mdr_win.calcWin.nbAvions > 0
+                text: qsTr("Calculer") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: mdr_win.calcWin.startPcr()
+            }
+
+            Label {
+                objectName: "pcrValue"
+                text: qsTr("PCR = ") + mdr_win.pcrID + traducteur.emptyString
+                font.pixelSize: styleGraphique.title3Size
+            }
+
+            Label {
+                objectName: "pcrTime"
+                text: qsTr("Temps de calcul = ") + mdr_win.calcWin.pcrTime + " s" + traducteur.emptyString
+                visible: String(mdr_win.calcWin.pcrTime) !== ""
                 font.pixelSize: styleGraphique.textSize
             }
 
             Label {
-                text: qsTr("Masse") + " [kg]" + traducteur.emptyString
-                font.bold: true
+                objectName: "pcrLife"
+                text: qsTr("Durée de vie résiduelle") + " " + mdr_win.calcWin.ddv + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
             }
 
             Label {
-                text: "ACR"
-                font.bold: true
+                objectName: "pcrDropped"
+                Layout.fillWidth: true
+                visible: mdr_win.calcWin.pcrDropped
+                text: qsTr("Les données ont changé depuis le dernier calcul : le PCR est à calculer de nouveau.") + traducteur.emptyString
+                wrapMode: Text.WordWrap
                 font.pixelSize: styleGraphique.textSize
+                font.italic: true
             }
 
-            Repeater {
-                model: root.rows.length * 3
+            Label {
+                objectName: "pcrRatingNote"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: root.project.pcrRatingNote
+                wrapMode: Text.WordWrap
+                font.pixelSize: styleGraphique.textSize
+                font.italic: true
+            }
+
+            GridLayout {
+                columns: 3
+                columnSpacing: 4 * styleGraphique.k
 
                 Label {
-                    readonly property var row: root.rows[Math.floor(index / 3)]
-
-                    objectName: "pcrCell" + index
-                    text: index % 3 === 0 ? row.name : index % 3 === 1 ? Number(row.masse).toFixed(0) : Number(row.acr).toFixed(1)
+                    text: qsTr("Aéronef") + traducteur.emptyString
+                    font.bold: true
                     font.pixelSize: styleGraphique.textSize
+                }
+
+                Label {
+                    text: qsTr("Masse") + " [kg]" + traducteur.emptyString
+                    font.bold: true
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                Label {
+                    text: "ACR"
+                    font.bold: true
+                    font.pixelSize: styleGraphique.textSize
+                }
+
+                Repeater {
+                    model: root.rows.length * 3
+
+                    Label {
+                        readonly property var row: root.rows[Math.floor(index / 3)]
+
+                        objectName: "pcrCell" + index
+                        text: index % 3 === 0 ? row.name : index % 3 === 1 ? Number(row.masse).toFixed(0) : Number(row.acr).toFixed(1)
+                        font.pixelSize: styleGraphique.textSize
+                    }
+
                 }
 
             }
 
+            Button {
+                objectName: "pcrExport"
+                text: qsTr("Exporter") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+                onClicked: reportLoader.active = true
+            }
+
         }
 
-        Button {
-            objectName: "pcrExport"
-            text: qsTr("Exporter") + traducteur.emptyString
-            font.pixelSize: styleGraphique.textSize
-            onClicked: reportLoader.active = true
-        }
-
-        Item {
-            Layout.fillHeight: true
+        ScrollBar.vertical: ScrollBar {
+            objectName: "pcrBar"
+            policy: view.height > 0 && view.contentHeight > view.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }
