@@ -1015,8 +1015,11 @@ TestCase {
         fuzzyCompare(project().getValuePCR(), known, known * 1e-06);
         compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
         verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
-        // The admissibility: traffic plus admissible traffic, then the traffic as it was.
-        input.click(h.findInPage("stepButton3"));
+        // The admissibility: traffic plus admissible traffic, then the traffic as it was. The admissible aircraft
+        // shows its ACR from the start, not a 0 never computed.
+        var admissible = h.showAirfieldStep(3, "admTrafficPage");
+        verify(project().getAvionAdm(0).getAcr() > 0, "the admissible aircraft's ACR");
+        compare(findChild(admissible, "acr0").text, Number(project().getAvionAdm(0).getAcr()).toFixed(1));
         input.click(h.findInPage("admStart"));
         tryVerify(function() {
             return calcWin().ddvAdm !== "" && !win.progShown;

@@ -52,6 +52,8 @@ Item {
     // The rows are updated in place: a list whose own choice changed the traffic is still closing its popup, and a
     // row destroyed under it would take the control down with it. Only added or removed aircraft add or remove rows.
     function readRows() {
+        // In the ACR/PCR module every row shows its ACR for the subgrade as it is now, an aircraft never edited too.
+        for (var a = 0; pcrMode && a < (adm ? project.getNbAvionsAdm() : project.getNbAvions()); ++a) avion(a).calculateAcr(mdr_win.indexCategorieSol)
         var list = aeroScreens.trafficRows(project, adm);
         ModelSync.mirror(rowModel, list);
         rows = list;
