@@ -120,7 +120,7 @@ ApplicationWindow {
         myColor.colTabB = "#D5D6D6";
         myColor.colTabF = "black";
         myColor.colTabNF = "#999999";
-        myColor.colListB = "grey";
+        myColor.colListB = "#666666";
         myColor.colTabR = "red";
         myColor.colTabV = "green";
         myColor.colLTBT2F = "white";
@@ -244,7 +244,7 @@ ApplicationWindow {
         property color colTabB: "#D5D6D6"
         property color colTabF: "black"
         property color colTabNF: "#999999"
-        property color colListB: "grey"
+        property color colListB: "#666666"
         property color colTabR: "red"
         property color colTabV: "green"
         property color colLTBT2F: "white"

@@ -309,6 +309,46 @@ TestCase {
         traducteur.selectLanguage("fr");
     }
 
+    // The rows of both lists, the current one on the accent and the others on the list's grey, read by the contrast
+    // of the pixels shown: at least 4.5:1 for the text on what lies under it.
+    function test_rowsReadOnTheirBackground() {
+        function luminance(c) {
+            var channel = function channel(v) {
+                return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+        }
+
+        function contrast(a, b) {
+            var la = luminance(a);
+            var lb = luminance(b);
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+        }
+
+        h.openRoadWindow();
+        var win = openCatalogue();
+        choose(win, 0, 1, 2, 0);
+        waitForRendering(win.contentItem);
+        for (var list of ["lstvStructure", "lstvTrafic"]) {
+            for (var i = 0; i < 3; ++i) {
+                var row = part(win, list + "_" + i);
+                var fill = testHelper.shownColour(row, 1, row.height / 2);
+                verify(fill.valid, "the frame can be read");
+                var text = fill;
+                for (var y = row.height / 2 - 2; y <= row.height / 2 + 2; y += 2) {
+                    for (var x = row.leftPadding; x < row.leftPadding + row.contentWidth; ++x) {
+                        var c = testHelper.shownColour(row, x, y);
+                        if (contrast(c, fill) > contrast(text, fill))
+                            text = c;
+
+                    }
+                }
+                var current = part(win, list).currentIndex === i;
+                verify(contrast(text, fill) >= 4.5, list + (current ? " current" : "") + " row \"" + row.text + "\": text " + text + " on " + fill + ", contrast " + contrast(text, fill).toFixed(2) + ":1");
+            }
+        }
+    }
+
     // Every sheet name reads whole in its list, in French and English, at the window's smallest size: a long name
     // takes a second line.
     function test_namesReadWhole() {
