@@ -376,15 +376,15 @@ TestCase {
             fuzzyCompare(q.getHn(), hnRows[r][1], 1e-12, "Hn after \"" + hnRows[r][0] + "\"");
             compare(field("hnFieldProblem").visible, hnRows[r][1] === -1, "the Hn message after \"" + hnRows[r][0] + "\"");
         }
-        // Treated material: "Cendres Volantes" gives An = 17, read-only, and its code.
+        // Treated material: "Cendres volantes" gives An = 17, read-only, and its code.
         input.click(field("SGnTreated"));
-        input.pickText(field("SGnClass"), "Cendres Volantes");
+        input.pickText(field("SGnClass"), "Cendres volantes");
         compare(q.getMatSGn(), "1\t5\t-1");
         compare(q.getAn(), 17);
         // Every class whole, in the box and in the list it opens.
         var classes = field("SGnClass");
         var box = classes.contentItem;
-        verify(box.contentWidth <= box.width - box.leftPadding - box.rightPadding + 0.5, "Cendres Volantes whole in the box");
+        verify(box.contentWidth <= box.width - box.leftPadding - box.rightPadding + 0.5, "Cendres volantes whole in the box");
         mouseClick(classes);
         tryCompare(classes.popup, "opened", true);
         for (var c = 0; c < classes.count; ++c) {
@@ -448,6 +448,55 @@ TestCase {
         fuzzyCompare(q.getE(), field("resultCalcEModel").get(rows - 1).e, 1e-12);
         input.pick(field("critCombo"), 1);
         compare(q.getIndiceCriterePourCalculerE(), 1);
+    }
+
+    // The platform materials' classes read in English in an English interface, in the box and in the list it opens,
+    // whole; a change of language keeps the class the project holds.
+    function test_qpfClassesInEnglish() {
+        openFrostSide();
+        h.resize(905, 512);
+        input.click(field("qpfBtn"));
+        var q = frost().getQpf();
+        input.pick(field("configCombo"), 1);
+        input.click(field("SGnTreated"));
+        input.pick(field("SGnClass"), 5);
+        compare(q.getMatSGn(), "1\t5\t-1");
+        traducteur.selectLanguage("en");
+        var failure = null;
+        try {
+            var classes = field("SGnClass");
+            compare(classes.currentIndex, 5);
+            compare(classes.displayText, "Fly ash");
+            var box = classes.contentItem;
+            verify(box.contentWidth <= box.width - box.leftPadding - box.rightPadding + 0.5, "Fly ash whole in the box");
+            mouseClick(classes);
+            tryCompare(classes.popup, "opened", true);
+            var shown = [];
+            for (var c = 0; c < classes.count; ++c) {
+                var entry = null;
+                tryVerify(function() {
+                    classes.popup.contentItem.positionViewAtIndex(c, ListView.Contain);
+                    entry = classes.popup.contentItem.itemAtIndex(c);
+                    return entry !== null;
+                });
+                verify(entry.contentItem.implicitWidth <= entry.availableWidth + 0.5, entry.text + " whole in the list");
+                shown.push(entry.text);
+            }
+            compare(shown, ["C1", "D1", "D2", "D3", "R1", "Fly ash", "Other"]);
+            // "Other" picked with the mouse in English is the same class as "Autre": A can be typed.
+            mouseClick(classes.popup.contentItem.itemAtIndex(6));
+            tryCompare(classes.popup, "visible", false);
+            compare(q.getMatSGn(), "1\t6\t-1");
+            verify(!field("SGnA").readOnly);
+            compare(field("SGpClass").displayText, "C1");
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+        compare(field("SGnClass").displayText, "Autre");
     }
 
     function test_verificationVerdictsProbesAndGraphs() {

@@ -374,7 +374,7 @@ Item {
                 }
 
                 Repeater {
-                    model: [QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Type de\nmatériau"), QT_TR_NOOP("Epaisseur"), "ρ", "W", "λng", "λg"]
+                    model: [QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Type de\nmatériau"), QT_TR_NOOP("Epaisseur"), "ρ", "W", QT_TR_NOOP("λng"), QT_TR_NOOP("λg")]
 
                     Label {
                         width: index === 0 ? root.libraryWidth : index === 1 ? root.categoryWidth : root.cell
