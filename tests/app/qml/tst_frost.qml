@@ -458,6 +458,22 @@ TestCase {
         input.click(field("qpfBtn"));
         var q = frost().getQpf();
         input.pick(field("configCombo"), 1);
+        // Both lists of a class with sub-classes inside the column, clear of its scroll bar, as wide as their names.
+        var area = field("qgArea");
+        var bar = field("qgBar");
+        var room = bar.visible ? bar.x : area.width;
+        for (var name of ["SGnClass", "SGnSubClass"]) {
+            var list = field(name);
+            verify(list.visible, name + " shown");
+            var right = list.mapToItem(area, 0, 0).x + list.width;
+            verify(right <= room + 0.5, name + " ends at " + right + ", the column's room at " + room);
+            var text = list.contentItem;
+            verify(text.contentWidth <= text.width - text.leftPadding - text.rightPadding + 0.5, name + " reads \"" + list.displayText + "\" whole");
+        }
+        // The long French text of the treated box on as many lines as it needs, inside the column too.
+        var treated = field("SGnTreated");
+        verify(treated.mapToItem(area, 0, 0).x + treated.width <= room + 0.5, "the treated box inside the column");
+        verify(!treated.contentItem.truncated && treated.contentItem.contentWidth <= treated.contentItem.width + 0.5, "\"" + treated.text + "\" whole");
         input.click(field("SGnTreated"));
         input.pick(field("SGnClass"), 5);
         compare(q.getMatSGn(), "1\t5\t-1");

@@ -145,9 +145,12 @@ ColumnLayout {
     }
 
     RowLayout {
+        Layout.fillWidth: true
+
         CheckBox {
             id: treatedBox
 
+            Layout.fillWidth: true
             objectName: root.name + "Treated"
             text: qsTr("MTLH (éventuellement associé à de la chaux)") + traducteur.emptyString
             font.pixelSize: styleGraphique.intBodyTxtSize
@@ -159,7 +162,11 @@ ColumnLayout {
 
     }
 
+    // The class and its sub-class side by side within the column: the sub-class gives up room down to its longest
+    // name, so that neither list runs out of the column at the smallest window.
     RowLayout {
+        Layout.fillWidth: true
+
         // As wide as its longest class of either list ("Cendres volantes"), the list it opens too, so that no class
         // is cut and the box keeps its width when "MTLH" is ticked.
         TextMetrics {
@@ -207,10 +214,20 @@ ColumnLayout {
 
         }
 
+        TextMetrics {
+            id: longestSubClass
+
+            font: subCombo.font
+            text: "B6"
+        }
+
         ComboBox {
             id: subCombo
 
             objectName: root.name + "SubClass"
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: longestSubClass.advanceWidth + leftPadding + rightPadding + contentItem.leftPadding + contentItem.rightPadding + 2
             visible: root.hasSubClasses
             model: root.hasSubClasses ? root.current.type2 : []
             textRole: "secondType"
