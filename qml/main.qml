@@ -121,8 +121,8 @@ ApplicationWindow {
         myColor.colTabF = "black";
         myColor.colTabNF = "#999999";
         myColor.colListB = "#666666";
-        myColor.colTabR = "red";
-        myColor.colTabV = "green";
+        myColor.colTabR = "#ff6b6b";
+        myColor.colTabV = "#5cbf60";
         myColor.colLTBT2F = "white";
         myColor.colAttB = "#C51162";
         myColor.colAttF = "white";
@@ -245,8 +245,8 @@ ApplicationWindow {
         property color colTabF: "black"
         property color colTabNF: "#999999"
         property color colListB: "#666666"
-        property color colTabR: "red"
-        property color colTabV: "green"
+        property color colTabR: "#ff6b6b"
+        property color colTabV: "#5cbf60"
         property color colLTBT2F: "white"
         property color colAttB: "#C51162"
         property color colAttF: "white"
