@@ -499,12 +499,16 @@ ApplicationWindow {
 
         }
 
+        // Shown only while the window is too small for its columns. Not before the window has a size: a bar turned
+        // on for a moment stays drawn over the lists for seconds after.
         ScrollBar.horizontal: ScrollBar {
-            policy: view.contentWidth > view.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            objectName: "catalogueHorizontalBar"
+            policy: view.width > 0 && view.contentWidth > view.width + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         ScrollBar.vertical: ScrollBar {
-            policy: view.contentHeight > view.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            objectName: "catalogueVerticalBar"
+            policy: view.height > 0 && view.contentHeight > view.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }

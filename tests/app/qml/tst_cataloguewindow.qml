@@ -349,6 +349,19 @@ TestCase {
         }
     }
 
+    // The window's scroll bars are drawn only while it is too small for its columns: not over the lists of a window
+    // that holds them all, from the moment it opens; at the smallest window the bar across it is there.
+    function test_barsOnlyWhenNeeded() {
+        h.openRoadWindow();
+        var win = openCatalogue();
+        var bars = [part(win, "catalogueHorizontalBar"), part(win, "catalogueVerticalBar")];
+        for (var i = 0; i < 2; ++i) compare(bars[i].contentItem.opacity, 0, (i ? "vertical" : "horizontal") + " bar drawn over a window that holds everything")
+        win.width = win.minimumWidth;
+        tryVerify(function() {
+            return bars[0].contentItem.opacity > 0;
+        }, 20000, "the bar across a window narrower than its columns");
+    }
+
     // Every sheet name reads whole in its list, in French and English, at the window's smallest size: a long name
     // takes a second line.
     function test_namesReadWhole() {
