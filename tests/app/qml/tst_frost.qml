@@ -450,6 +450,40 @@ TestCase {
         compare(q.getIndiceCriterePourCalculerE(), 1);
     }
 
+    // The structure table's headers read whole at the smallest window in either language: the λ columns' unit on
+    // a third line makes the header row taller, and the English names are the frost materials window's.
+    function test_structureHeadersReadWhole() {
+        openFrostSide();
+        h.resize(905, 512);
+        var failure = null;
+        try {
+            for (var language of ["fr", "en"]) {
+                traducteur.selectLanguage(language);
+                waitForRendering(h.win.contentItem);
+                // Each header whole in its height; across, clear of its neighbours' texts (a word longer than a
+                // narrow column may spread into the room its centred neighbours leave).
+                var last = -Infinity;
+                for (var i = 0; i < 7; ++i) {
+                    var header = field("frostHeader" + i);
+                    verify(header.contentHeight <= header.height + 0.5, language + ": \"" + header.text + "\" " + header.contentHeight + " high in " + header.height);
+                    var left = header.mapToItem(null, (header.width - header.contentWidth) / 2, 0).x;
+                    verify(left >= last - 0.5, language + ": \"" + header.text + "\" runs into the header before it");
+                    last = left + header.contentWidth;
+                }
+                if (language === "en") {
+                    verify(field("frostHeader5").text.indexOf("λnf") === 0, field("frostHeader5").text);
+                    verify(field("frostHeader6").text.indexOf("λf") === 0, field("frostHeader6").text);
+                }
+            }
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     // The platform materials' classes read in English in an English interface, in the box and in the list it opens,
     // whole; a change of language keeps the class the project holds.
     function test_qpfClassesInEnglish() {
