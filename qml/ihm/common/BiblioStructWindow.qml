@@ -1,3 +1,4 @@
+import "../../Vorel/Palette.js" as Palette
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -17,6 +18,8 @@ ApplicationWindow {
     property url picturesFolder
     property int htrStruct: 44
     property bool refilling: false
+    // The colour of the columns' headings: the house blue where it reads on the window, a lighter blue otherwise.
+    readonly property color headingColour: Palette.contrast(myColor.colQuenbor3, myColor.colBackground) >= Palette.READABLE ? myColor.colQuenbor3 : Qt.lighter(myColor.colQuenbor3, 1.5)
 
     // The module's structure that receives a copy; given by the module's document.
     function receivingStructure() {
@@ -231,7 +234,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: qsTr("Type de voie") + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
@@ -296,7 +299,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: qsTr("Classe de portance") + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
@@ -320,7 +323,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: (root.teq ? qsTr("Choix de la phase") : qsTr("Phase")) + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 opacity: enabled ? 1 : 0.4
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
@@ -346,7 +349,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: qsTr("Classe trafic (NPL en millions)") + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
@@ -390,7 +393,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: qsTr("Type de structure") + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
@@ -432,7 +435,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: qsTr("Schéma de la structure") + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 

@@ -327,7 +327,7 @@ TestCase {
 
         h.openRoadWindow();
         var win = openCatalogue();
-        choose(win, 0, 1, 2, 0);
+        choose(win, 0, 1, 3, 0);
         waitForRendering(win.contentItem);
         for (var list of ["lstvStructure", "lstvTrafic"]) {
             for (var i = 0; i < 3; ++i) {
@@ -347,6 +347,20 @@ TestCase {
                 verify(contrast(text, fill) >= 4.5, list + (current ? " current" : "") + " row \"" + row.text + "\": text " + text + " on " + fill + ", contrast " + contrast(text, fill).toFixed(2) + ":1");
             }
         }
+        // The columns' headings and the schema's interface captions read on the window too.
+        var background = h.find("myColor").colBackground;
+        verify(contrast(win.headingColour, background) >= 4.5, "headings " + win.headingColour + " on " + background);
+        var schema = part(win, "schema2dBiblioStruct");
+        var captions = 0;
+        for (var k = 0; k < schema.contentItem.children.length; ++k) {
+            var caption = findChild(schema.contentItem.children[k], "interfaceCaption");
+            if (!caption || caption.text === "")
+                continue;
+
+            ++captions;
+            verify(contrast(caption.color, caption.parent.color) >= 4.5, "interface caption \"" + caption.text + "\" " + caption.color + " on " + caption.parent.color);
+        }
+        verify(captions > 0, "the schema shows its interfaces");
     }
 
     // The window's scroll bars are drawn only while it is too small for its columns: not over the lists of a window
