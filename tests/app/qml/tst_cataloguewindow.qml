@@ -385,6 +385,9 @@ TestCase {
         win.height = win.minimumHeight;
         for (var language of ["fr", "en"]) {
             traducteur.selectLanguage(language);
+            // The schema's text before a structure is chosen ("No structure available") inside its box.
+            var none = part(win, "lblStructure2D");
+            verify(!none.truncated && none.contentWidth <= none.width + 0.5 && none.contentHeight <= none.height + 0.5, language + ": \"" + none.text + "\" " + none.contentWidth + " x " + none.contentHeight + " in " + none.width + " x " + none.height);
             for (var network = 0; network < 2; ++network) {
                 if (part(win, "switchTypeVoie").checked !== (network === 1))
                     input.click(part(win, "switchTypeVoie"));
