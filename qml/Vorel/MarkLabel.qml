@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 
 // The text of a check box, a radio button or a switch, with room left for its mark on the side the mark is drawn.
-// Given less room than its one line needs, it goes on to further lines; cut only where the control's height stops it.
 Text {
     property T.AbstractButton button
     property real room: button && button.indicator ? button.indicator.width + button.spacing : 0
@@ -11,7 +10,6 @@ Text {
     rightPadding: button && button.mirrored ? room : 0
     text: button ? button.text : ""
     font: button ? button.font : Qt.application.font
-    wrapMode: Text.WordWrap
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
 }

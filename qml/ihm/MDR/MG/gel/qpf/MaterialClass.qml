@@ -1,3 +1,4 @@
+import "../../../../../Vorel" as Style
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -158,6 +159,14 @@ ColumnLayout {
                 classCombo.currentIndex = 0;
                 root.changed();
             }
+
+            // The long text goes on to a second line in a narrow column rather than being cut.
+            contentItem: Style.MarkLabel {
+                button: treatedBox
+                color: treatedBox.textColour
+                wrapMode: Text.WordWrap
+            }
+
         }
 
     }
