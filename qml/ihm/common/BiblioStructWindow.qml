@@ -163,6 +163,15 @@ ApplicationWindow {
         afficherPhase(lstvStructure.currentIndex, switchTypeVoie.currentIndex, lstvTrafic.currentIndex, comboPortance.currentIndex);
     }
 
+    // The schema's texts are written when it is drawn: a change of language draws it again in the new language.
+    Connections {
+        function onLanguageChanged() {
+            root.redraw();
+        }
+
+        target: traducteur
+    }
+
     StructureSchema {
         id: schemaRows
     }

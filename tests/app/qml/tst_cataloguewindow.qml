@@ -376,6 +376,20 @@ TestCase {
         }, 20000, "the bar across a window narrower than its columns");
     }
 
+    // The language changed while the window is open: the schema's texts follow, the one shown before a structure is
+    // chosen and a structure's surface courses.
+    function test_languageChangedWhileOpen() {
+        h.openRoadWindow();
+        var win = openCatalogue();
+        compare(part(win, "lblStructure2D").text, "Aucune structure disponible");
+        traducteur.selectLanguage("en");
+        compare(part(win, "lblStructure2D").text, "No structure available");
+        choose(win, 0, 1, 3, 0);
+        compare(part(win, "lblStructure2D").text, "surface course\n- 2.5bbtm/4bbm\n- 4bbdr/4bbm");
+        traducteur.selectLanguage("fr");
+        verify(part(win, "lblStructure2D").text.indexOf("surface course") < 0, part(win, "lblStructure2D").text);
+    }
+
     // Every sheet name reads whole in its list, in French and English, at the window's smallest size: a long name
     // takes a second line.
     function test_namesReadWhole() {
