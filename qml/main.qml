@@ -120,9 +120,9 @@ ApplicationWindow {
         myColor.colTabB = "#D5D6D6";
         myColor.colTabF = "black";
         myColor.colTabNF = "#999999";
-        myColor.colListB = "grey";
-        myColor.colTabR = "red";
-        myColor.colTabV = "green";
+        myColor.colListB = "#666666";
+        myColor.colTabR = "#ff6b6b";
+        myColor.colTabV = "#5cbf60";
         myColor.colLTBT2F = "white";
         myColor.colAttB = "#C51162";
         myColor.colAttF = "white";
@@ -244,9 +244,9 @@ ApplicationWindow {
         property color colTabB: "#D5D6D6"
         property color colTabF: "black"
         property color colTabNF: "#999999"
-        property color colListB: "grey"
-        property color colTabR: "red"
-        property color colTabV: "green"
+        property color colListB: "#666666"
+        property color colTabR: "#ff6b6b"
+        property color colTabV: "#5cbf60"
         property color colLTBT2F: "white"
         property color colAttB: "#C51162"
         property color colAttF: "white"

@@ -8621,6 +8621,16 @@ type</translation>
             <translation>Thickness</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" />
+            <source>λng</source>
+            <translation>λnf</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" />
+            <source>λg</source>
+            <translation>λf</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="444" />
             <source>Sommet de la plateforme Zpf</source>
             <translation>Top of the platform Zpf</translation>
@@ -8696,6 +8706,16 @@ type</translation>
         <message>
             <source>(°C.j)&lt;sup&gt;1/2&lt;/sup&gt;.m&lt;sup&gt;-1&lt;/sup&gt; </source>
             <translation>(°C.d)&lt;sup&gt;1/2&lt;/sup&gt;.m&lt;sup&gt;-1&lt;/sup&gt; </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MaterialClass.qml" />
+            <source>Cendres volantes</source>
+            <translation>Fly ash</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MaterialClass.qml" />
+            <source>Autre</source>
+            <translation>Other</translation>
         </message>
     </context>
     <context>

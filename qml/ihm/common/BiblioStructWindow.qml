@@ -1,3 +1,4 @@
+import "../../Vorel/Palette.js" as Palette
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -17,6 +18,8 @@ ApplicationWindow {
     property url picturesFolder
     property int htrStruct: 44
     property bool refilling: false
+    // The colour of the columns' headings: the house blue where it reads on the window, a lighter blue otherwise.
+    readonly property color headingColour: Palette.contrast(myColor.colQuenbor3, myColor.colBackground) >= Palette.READABLE ? myColor.colQuenbor3 : Qt.lighter(myColor.colQuenbor3, 1.5)
 
     // The module's structure that receives a copy; given by the module's document.
     function receivingStructure() {
@@ -160,6 +163,15 @@ ApplicationWindow {
         afficherPhase(lstvStructure.currentIndex, switchTypeVoie.currentIndex, lstvTrafic.currentIndex, comboPortance.currentIndex);
     }
 
+    // The schema's texts are written when it is drawn: a change of language draws it again in the new language.
+    Connections {
+        function onLanguageChanged() {
+            root.redraw();
+        }
+
+        target: traducteur
+    }
+
     StructureSchema {
         id: schemaRows
     }
@@ -231,7 +243,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: qsTr("Type de voie") + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
@@ -296,7 +308,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: qsTr("Classe de portance") + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
@@ -320,7 +332,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: (root.teq ? qsTr("Choix de la phase") : qsTr("Phase")) + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 opacity: enabled ? 1 : 0.4
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
@@ -346,7 +358,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: qsTr("Classe trafic (NPL en millions)") + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
@@ -390,7 +402,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: qsTr("Type de structure") + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
@@ -432,7 +444,7 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: qsTr("Schéma de la structure") + traducteur.emptyString
-                color: myColor.colQuenbor3
+                color: root.headingColour
                 font.pixelSize: styleGraphique.intSubTtleTxtSize
             }
 
@@ -499,12 +511,16 @@ ApplicationWindow {
 
         }
 
+        // Shown only while the window is too small for its columns. Not before the window has a size: a bar turned
+        // on for a moment stays drawn over the lists for seconds after.
         ScrollBar.horizontal: ScrollBar {
-            policy: view.contentWidth > view.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            objectName: "catalogueHorizontalBar"
+            policy: view.width > 0 && view.contentWidth > view.width + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         ScrollBar.vertical: ScrollBar {
-            policy: view.contentHeight > view.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            objectName: "catalogueVerticalBar"
+            policy: view.height > 0 && view.contentHeight > view.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }

@@ -1,3 +1,4 @@
+import "../../Vorel/Palette.js" as Palette
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -8,6 +9,8 @@ ListView {
 
     // The model's role that each row shows.
     property string role
+    // What lies under the rows that are not current; the current one lies on the highlight.
+    property color rowBackground: myColor.colListB
 
     clip: true
     focus: true
@@ -18,6 +21,7 @@ ListView {
     highlightResizeDuration: 0
 
     highlight: Rectangle {
+        objectName: root.objectName + "Highlight"
         color: myColor.colSLB
     }
 
@@ -32,7 +36,8 @@ ListView {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
         text: model[root.role]
-        color: myColor.colTextF
+        // Black or white on the accent of the current row, whichever reads.
+        color: Palette.readable(myColor.colTextF, ListView.isCurrentItem ? myColor.colSLB : root.rowBackground)
         font.pixelSize: styleGraphique.intBodyTxtSize
 
         MouseArea {

@@ -1,3 +1,4 @@
+import "../../Vorel/Palette.js" as Palette
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -31,7 +32,8 @@ Rectangle {
         verticalAlignment: Text.AlignBottom
         elide: Text.ElideLeft
         text: root.interfTxt
-        color: root.barColour
+        // The bar's colour, lightened where it would not read on the row.
+        color: Palette.contrast(root.barColour, root.color) >= Palette.READABLE ? root.barColour : Qt.lighter(root.barColour, 1.5)
         font.pixelSize: styleGraphique.intBodyTxtSize
     }
 

@@ -309,6 +309,87 @@ TestCase {
         traducteur.selectLanguage("fr");
     }
 
+    // The rows of both lists, the current one on the accent and the others on the list's grey, read by the contrast
+    // of the pixels shown: at least 4.5:1 for the text on what lies under it.
+    function test_rowsReadOnTheirBackground() {
+        function luminance(c) {
+            var channel = function channel(v) {
+                return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+        }
+
+        function contrast(a, b) {
+            var la = luminance(a);
+            var lb = luminance(b);
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+        }
+
+        h.openRoadWindow();
+        var win = openCatalogue();
+        choose(win, 0, 1, 3, 0);
+        waitForRendering(win.contentItem);
+        for (var list of ["lstvStructure", "lstvTrafic"]) {
+            for (var i = 0; i < 3; ++i) {
+                var row = part(win, list + "_" + i);
+                var fill = testHelper.shownColour(row, 1, row.height / 2);
+                verify(fill.valid, "the frame can be read");
+                var text = fill;
+                for (var y = row.height / 2 - 2; y <= row.height / 2 + 2; y += 2) {
+                    for (var x = row.leftPadding; x < row.leftPadding + row.contentWidth; ++x) {
+                        var c = testHelper.shownColour(row, x, y);
+                        if (contrast(c, fill) > contrast(text, fill))
+                            text = c;
+
+                    }
+                }
+                var current = part(win, list).currentIndex === i;
+                verify(contrast(text, fill) >= 4.5, list + (current ? " current" : "") + " row \"" + row.text + "\": text " + text + " on " + fill + ", contrast " + contrast(text, fill).toFixed(2) + ":1");
+            }
+        }
+        // The columns' headings and the schema's interface captions read on the window too.
+        var background = h.find("myColor").colBackground;
+        verify(contrast(win.headingColour, background) >= 4.5, "headings " + win.headingColour + " on " + background);
+        var schema = part(win, "schema2dBiblioStruct");
+        var captions = 0;
+        for (var k = 0; k < schema.contentItem.children.length; ++k) {
+            var caption = findChild(schema.contentItem.children[k], "interfaceCaption");
+            if (!caption || caption.text === "")
+                continue;
+
+            ++captions;
+            verify(contrast(caption.color, caption.parent.color) >= 4.5, "interface caption \"" + caption.text + "\" " + caption.color + " on " + caption.parent.color);
+        }
+        verify(captions > 0, "the schema shows its interfaces");
+    }
+
+    // The window's scroll bars are drawn only while it is too small for its columns: not over the lists of a window
+    // that holds them all, from the moment it opens; at the smallest window the bar across it is there.
+    function test_barsOnlyWhenNeeded() {
+        h.openRoadWindow();
+        var win = openCatalogue();
+        var bars = [part(win, "catalogueHorizontalBar"), part(win, "catalogueVerticalBar")];
+        for (var i = 0; i < 2; ++i) compare(bars[i].contentItem.opacity, 0, (i ? "vertical" : "horizontal") + " bar drawn over a window that holds everything")
+        win.width = win.minimumWidth;
+        tryVerify(function() {
+            return bars[0].contentItem.opacity > 0;
+        }, 20000, "the bar across a window narrower than its columns");
+    }
+
+    // The language changed while the window is open: the schema's texts follow, the one shown before a structure is
+    // chosen and a structure's surface courses.
+    function test_languageChangedWhileOpen() {
+        h.openRoadWindow();
+        var win = openCatalogue();
+        compare(part(win, "lblStructure2D").text, "Aucune structure disponible");
+        traducteur.selectLanguage("en");
+        compare(part(win, "lblStructure2D").text, "No structure available");
+        choose(win, 0, 1, 3, 0);
+        compare(part(win, "lblStructure2D").text, "surface course\n- 2.5bbtm/4bbm\n- 4bbdr/4bbm");
+        traducteur.selectLanguage("fr");
+        verify(part(win, "lblStructure2D").text.indexOf("surface course") < 0, part(win, "lblStructure2D").text);
+    }
+
     // Every sheet name reads whole in its list, in French and English, at the window's smallest size: a long name
     // takes a second line.
     function test_namesReadWhole() {
@@ -318,6 +399,9 @@ TestCase {
         win.height = win.minimumHeight;
         for (var language of ["fr", "en"]) {
             traducteur.selectLanguage(language);
+            // The schema's text before a structure is chosen ("No structure available") inside its box.
+            var none = part(win, "lblStructure2D");
+            verify(!none.truncated && none.contentWidth <= none.width + 0.5 && none.contentHeight <= none.height + 0.5, language + ": \"" + none.text + "\" " + none.contentWidth + " x " + none.contentHeight + " in " + none.width + " x " + none.height);
             for (var network = 0; network < 2; ++network) {
                 if (part(win, "switchTypeVoie").checked !== (network === 1))
                     input.click(part(win, "switchTypeVoie"));

@@ -376,15 +376,15 @@ TestCase {
             fuzzyCompare(q.getHn(), hnRows[r][1], 1e-12, "Hn after \"" + hnRows[r][0] + "\"");
             compare(field("hnFieldProblem").visible, hnRows[r][1] === -1, "the Hn message after \"" + hnRows[r][0] + "\"");
         }
-        // Treated material: "Cendres Volantes" gives An = 17, read-only, and its code.
+        // Treated material: "Cendres volantes" gives An = 17, read-only, and its code.
         input.click(field("SGnTreated"));
-        input.pickText(field("SGnClass"), "Cendres Volantes");
+        input.pickText(field("SGnClass"), "Cendres volantes");
         compare(q.getMatSGn(), "1\t5\t-1");
         compare(q.getAn(), 17);
         // Every class whole, in the box and in the list it opens.
         var classes = field("SGnClass");
         var box = classes.contentItem;
-        verify(box.contentWidth <= box.width - box.leftPadding - box.rightPadding + 0.5, "Cendres Volantes whole in the box");
+        verify(box.contentWidth <= box.width - box.leftPadding - box.rightPadding + 0.5, "Cendres volantes whole in the box");
         mouseClick(classes);
         tryCompare(classes.popup, "opened", true);
         for (var c = 0; c < classes.count; ++c) {
@@ -448,6 +448,105 @@ TestCase {
         fuzzyCompare(q.getE(), field("resultCalcEModel").get(rows - 1).e, 1e-12);
         input.pick(field("critCombo"), 1);
         compare(q.getIndiceCriterePourCalculerE(), 1);
+    }
+
+    // The structure table's headers read whole at the smallest window in either language: the λ columns' unit on
+    // a third line makes the header row taller, and the English names are the frost materials window's.
+    function test_structureHeadersReadWhole() {
+        openFrostSide();
+        h.resize(905, 512);
+        var failure = null;
+        try {
+            for (var language of ["fr", "en"]) {
+                traducteur.selectLanguage(language);
+                waitForRendering(h.win.contentItem);
+                // Each header whole in its height; across, clear of its neighbours' texts (a word longer than a
+                // narrow column may spread into the room its centred neighbours leave).
+                var last = -Infinity;
+                for (var i = 0; i < 7; ++i) {
+                    var header = field("frostHeader" + i);
+                    verify(header.contentHeight <= header.height + 0.5, language + ": \"" + header.text + "\" " + header.contentHeight + " high in " + header.height);
+                    var left = header.mapToItem(null, (header.width - header.contentWidth) / 2, 0).x;
+                    verify(left >= last - 0.5, language + ": \"" + header.text + "\" runs into the header before it");
+                    last = left + header.contentWidth;
+                }
+                if (language === "en") {
+                    verify(field("frostHeader5").text.indexOf("λnf") === 0, field("frostHeader5").text);
+                    verify(field("frostHeader6").text.indexOf("λf") === 0, field("frostHeader6").text);
+                }
+            }
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
+    // The platform materials' classes read in English in an English interface, in the box and in the list it opens,
+    // whole; a change of language keeps the class the project holds.
+    function test_qpfClassesInEnglish() {
+        openFrostSide();
+        h.resize(905, 512);
+        input.click(field("qpfBtn"));
+        var q = frost().getQpf();
+        input.pick(field("configCombo"), 1);
+        // Both lists of a class with sub-classes inside the column, clear of its scroll bar, as wide as their names.
+        var area = field("qgArea");
+        var bar = field("qgBar");
+        var room = bar.visible ? bar.x : area.width;
+        for (var name of ["SGnClass", "SGnSubClass"]) {
+            var list = field(name);
+            verify(list.visible, name + " shown");
+            var right = list.mapToItem(area, 0, 0).x + list.width;
+            verify(right <= room + 0.5, name + " ends at " + right + ", the column's room at " + room);
+            var text = list.contentItem;
+            verify(text.contentWidth <= text.width - text.leftPadding - text.rightPadding + 0.5, name + " reads \"" + list.displayText + "\" whole");
+        }
+        // The long French text of the treated box on as many lines as it needs, inside the column too.
+        var treated = field("SGnTreated");
+        verify(treated.mapToItem(area, 0, 0).x + treated.width <= room + 0.5, "the treated box inside the column");
+        verify(!treated.contentItem.truncated && treated.contentItem.contentWidth <= treated.contentItem.width + 0.5, "\"" + treated.text + "\" whole");
+        input.click(field("SGnTreated"));
+        input.pick(field("SGnClass"), 5);
+        compare(q.getMatSGn(), "1\t5\t-1");
+        traducteur.selectLanguage("en");
+        var failure = null;
+        try {
+            var classes = field("SGnClass");
+            compare(classes.currentIndex, 5);
+            compare(classes.displayText, "Fly ash");
+            var box = classes.contentItem;
+            verify(box.contentWidth <= box.width - box.leftPadding - box.rightPadding + 0.5, "Fly ash whole in the box");
+            mouseClick(classes);
+            tryCompare(classes.popup, "opened", true);
+            var shown = [];
+            for (var c = 0; c < classes.count; ++c) {
+                var entry = null;
+                tryVerify(function() {
+                    classes.popup.contentItem.positionViewAtIndex(c, ListView.Contain);
+                    entry = classes.popup.contentItem.itemAtIndex(c);
+                    return entry !== null;
+                });
+                verify(entry.contentItem.implicitWidth <= entry.availableWidth + 0.5, entry.text + " whole in the list");
+                shown.push(entry.text);
+            }
+            compare(shown, ["C1", "D1", "D2", "D3", "R1", "Fly ash", "Other"]);
+            // "Other" picked with the mouse in English is the same class as "Autre": A can be typed.
+            mouseClick(classes.popup.contentItem.itemAtIndex(6));
+            tryCompare(classes.popup, "visible", false);
+            compare(q.getMatSGn(), "1\t6\t-1");
+            verify(!field("SGnA").readOnly);
+            compare(field("SGpClass").displayText, "C1");
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+        compare(field("SGnClass").displayText, "Autre");
     }
 
     function test_verificationVerdictsProbesAndGraphs() {

@@ -1070,6 +1070,63 @@ TestCase {
 
     }
 
+    // The steps of the bottom bar, road and frost, read whole at the smallest window in either language: both lines
+    // of each tab (its name and its number) inside the tab, and the tab inside the window.
+    function test_stepTabsReadWhole_data() {
+        return [{
+            "tag": "905x512",
+            "language": "fr",
+            "zoom": 1
+        }, {
+            "tag": "905x512 English",
+            "language": "en",
+            "zoom": 1
+        }, {
+            "tag": "905x512 smallest zoom",
+            "language": "fr",
+            "zoom": 0.5
+        }];
+    }
+
+    function test_stepTabsReadWhole(data) {
+        function readsWhole(tab) {
+            var label = null;
+            var row = tab.contentItem.children[0];
+            for (var c = 0; c < row.children.length; ++c) {
+                if (row.children[c].text !== undefined)
+                    label = row.children[c];
+
+            }
+            verify(label !== null, tab.objectName + " has a text");
+            var shown = label.mapToItem(tab, 0, 0);
+            verify(label.lineCount === 2 && !label.truncated, tab.objectName + " reads \"" + label.text + "\" on two lines");
+            verify(shown.y >= -0.5 && shown.y + label.contentHeight <= tab.height + 0.5, tab.objectName + ": \"" + label.text + "\" " + label.contentHeight + " high from " + shown.y + " in a tab of " + tab.height);
+            verify(label.contentWidth <= tab.width + 0.5, tab.objectName + ": \"" + label.text + "\" " + label.contentWidth + " wide in a tab of " + tab.width);
+            var inWindow = tab.mapToItem(h.win.contentItem, 0, 0);
+            verify(inWindow.y + tab.height <= h.win.contentItem.height + 0.5, tab.objectName + " inside the window");
+        }
+
+        h.openRoadWindow();
+        // Arranged: the zoom of the configuration page.
+        h.find("config").zoomRatio = data.zoom;
+        h.resize(905, 512);
+        traducteur.selectLanguage(data.language);
+        var failure = null;
+        try {
+            for (var i = 0; i < 5; ++i) readsWhole(h.findInPage("stepButton" + i))
+            input.click(h.findInPage("mechFrostSwitch"));
+            tryCompare(h.findInPage("frostLoader"), "status", Loader.Ready);
+            for (var name of ["structBtn", "irBtn", "qpfBtn", "calcBtn"]) readsWhole(h.findInPage(name))
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        h.find("config").zoomRatio = 1;
+        if (failure)
+            throw failure;
+
+    }
+
     name: "RoadDesign"
     when: windowShown
 

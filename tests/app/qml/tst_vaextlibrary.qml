@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "qrc:/Vorel/Palette.js" as Palette
 
 // The library material of the stand-alone calculator: choosing a library lists its materials of the type, fills the
 // fields the material gives and locks them; "autre" gives every field back to the user.
@@ -77,7 +78,10 @@ TestCase {
         // Out of the modulus table: the field is emptied, never a marker, and the temperature is marked.
         var theta = type("field_thetaEq", "75");
         compare(etf.text, "");
-        compare(String(theta.color), "#ff0000");
+        var colours = h.find("myColor");
+        compare(String(theta.color), String(colours.colTabR));
+        // The mark reads on the page: at least 4.5:1 on its background.
+        verify(Palette.contrast(theta.color, colours.colBackground) >= 4.5, "the marked temperature " + theta.color + " on " + colours.colBackground + ": " + Palette.contrast(theta.color, colours.colBackground).toFixed(2) + ":1");
         type("field_thetaEq", "30");
         compare(Number(etf.text), m.getE(30, 25));
         // 0.12 m of structure: S_h = 0.01 + 0.3 x 0.02, capped at 0.015 m on a finely graded platform.

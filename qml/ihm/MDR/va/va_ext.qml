@@ -354,7 +354,7 @@ Item {
                             Layout.preferredWidth: root.fieldWidth
                             readOnly: !traffic.ticked[index]
                             text: traffic.texts[index]
-                            color: traffic.refused[index] ? "red" : myColor.colForeground
+                            color: traffic.refused[index] ? myColor.colTabR : myColor.colForeground
                             font.pixelSize: styleGraphique.textSize
                             onTextEdited: traffic.setText(index, text)
                         }
@@ -368,7 +368,7 @@ Item {
             Label {
                 objectName: "trafficError"
                 visible: traffic.errorShown
-                color: "red"
+                color: myColor.colTabR
                 text: qsTr("Erreur lors du calcul, \nveuillez vérifier les champs") + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
             }
@@ -826,7 +826,7 @@ Item {
             Layout.preferredWidth: root.fieldWidth
             text: values.texts[parent.key] || ""
             readOnly: materialChoice.lockedKeys.indexOf(parent.key) >= 0
-            color: materialChoice.refusedKeys.indexOf(parent.key) >= 0 ? "red" : myColor.colForeground
+            color: materialChoice.refusedKeys.indexOf(parent.key) >= 0 ? myColor.colTabR : myColor.colForeground
             font.pixelSize: styleGraphique.textSize
             onTextEdited: {
                 if (parent.commit)

@@ -203,6 +203,7 @@ Item {
             Flickable {
                 id: qgArea
 
+                objectName: "qgArea"
                 anchors.fill: parent
                 contentHeight: qgColumn.height
                 clip: true
@@ -210,7 +211,8 @@ Item {
                 ColumnLayout {
                     id: qgColumn
 
-                    width: parent.width
+                    // Clear of the scroll bar, which is drawn over the column.
+                    width: qgArea.width - (qgBar.visible ? qgBar.width : 0)
 
                     Label {
                         text: qsTr("Configuration de la plateforme : ") + traducteur.emptyString
@@ -309,6 +311,7 @@ Item {
                     MaterialClass {
                         id: sgn
 
+                        Layout.fillWidth: true
                         name: "SGn"
                         visible: root.code % 2 === 0 && root.code !== 2
                         onCodeChanged: {
@@ -356,6 +359,7 @@ Item {
                     MaterialClass {
                         id: sgp
 
+                        Layout.fillWidth: true
                         name: "SGp"
                         visible: root.code % 15 === 0
                         onCodeChanged: {
@@ -390,6 +394,9 @@ Item {
                 }
 
                 ScrollBar.vertical: ScrollBar {
+                    id: qgBar
+
+                    objectName: "qgBar"
                     policy: qgArea.height > 0 && qgArea.contentHeight > qgArea.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 }
 

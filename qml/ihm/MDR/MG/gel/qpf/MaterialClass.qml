@@ -1,9 +1,13 @@
+import "../../../../../Vorel" as Style
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 
 // The classification of one platform material (SGn or SGp): treated or not, its class and sub-class, and its
 // coefficient A, read-only unless the class is "Autre". The code "treated<TAB>class<TAB>sub-class" and A go to Qpf.
+// The lists keep their French names and are translated where they are shown: a list given anew would take the box
+// back to its first class at a change of language, away from the class the project holds.
 ColumnLayout {
     id: root
 
@@ -41,7 +45,7 @@ ColumnLayout {
             "valA": 14
         }]
     }, {
-        "type1": "Autre",
+        "type1": QT_TR_NOOP("Autre"),
         "type2": []
     }]
     readonly property var treated: [{
@@ -72,13 +76,13 @@ ColumnLayout {
             "valA": 14
         }]
     }, {
-        "type1": "Cendres Volantes",
+        "type1": QT_TR_NOOP("Cendres volantes"),
         "type2": [{
             "secondType": "",
             "valA": 17
         }]
     }, {
-        "type1": "Autre",
+        "type1": QT_TR_NOOP("Autre"),
         "type2": []
     }]
     readonly property var classes: treatedBox.checked ? treated : untreated
@@ -98,6 +102,11 @@ ColumnLayout {
             "valA": i < 4 ? aA : aB
         })
         return list;
+    }
+
+    // A class's name as shown, in the interface's language.
+    function className(entry) {
+        return qsTr(entry.type1) + traducteur.emptyString;
     }
 
     function code() {
@@ -137,9 +146,12 @@ ColumnLayout {
     }
 
     RowLayout {
+        Layout.fillWidth: true
+
         CheckBox {
             id: treatedBox
 
+            Layout.fillWidth: true
             objectName: root.name + "Treated"
             text: qsTr("MTLH (éventuellement associé à de la chaux)") + traducteur.emptyString
             font.pixelSize: styleGraphique.intBodyTxtSize
@@ -147,12 +159,24 @@ ColumnLayout {
                 classCombo.currentIndex = 0;
                 root.changed();
             }
+
+            // The long text goes on to a second line in a narrow column rather than being cut.
+            contentItem: Style.MarkLabel {
+                button: treatedBox
+                color: treatedBox.textColour
+                wrapMode: Text.WordWrap
+            }
+
         }
 
     }
 
+    // The class and its sub-class side by side within the column: the sub-class gives up room down to its longest
+    // name, so that neither list runs out of the column at the smallest window.
     RowLayout {
-        // As wide as its longest class of either list ("Cendres Volantes"), the list it opens too, so that no class
+        Layout.fillWidth: true
+
+        // As wide as its longest class of either list ("Cendres volantes"), the list it opens too, so that no class
         // is cut and the box keeps its width when "MTLH" is ticked.
         TextMetrics {
             id: longestClass
@@ -162,8 +186,9 @@ ColumnLayout {
                 var longest = "";
                 var all = root.untreated.concat(root.treated);
                 for (var i = 0; i < all.length; ++i) {
-                    if (all[i].type1.length > longest.length)
-                        longest = all[i].type1;
+                    var name = root.className(all[i]);
+                    if (name.length > longest.length)
+                        longest = name;
 
                 }
                 return longest;
@@ -178,17 +203,40 @@ ColumnLayout {
             Layout.preferredWidth: longestClass.advanceWidth + leftPadding + rightPadding + 2 * Math.max(contentItem.leftPadding, 16)
             model: root.classes
             textRole: "type1"
+            displayText: root.current !== null ? root.className(root.current) : ""
             font.pixelSize: styleGraphique.intBodyTxtSize
             onActivated: {
                 subCombo.currentIndex = root.hasSubClasses ? 0 : -1;
                 root.changed();
             }
+
+            delegate: MenuItem {
+                objectName: classCombo.objectName + "Entry" + index
+                width: ListView.view.width
+                padding: classCombo.entryPadding
+                text: root.className(modelData)
+                highlighted: classCombo.highlightedIndex === index
+                hoverEnabled: classCombo.hoverEnabled
+                // The chosen class in the accent, as the other lists mark theirs.
+                Material.foreground: classCombo.currentIndex === index ? classCombo.Material.accent : classCombo.Material.foreground
+            }
+
+        }
+
+        TextMetrics {
+            id: longestSubClass
+
+            font: subCombo.font
+            text: "B6"
         }
 
         ComboBox {
             id: subCombo
 
             objectName: root.name + "SubClass"
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: longestSubClass.advanceWidth + leftPadding + rightPadding + contentItem.leftPadding + contentItem.rightPadding + 2
             visible: root.hasSubClasses
             model: root.hasSubClasses ? root.current.type2 : []
             textRole: "secondType"

@@ -374,11 +374,14 @@ Item {
                 }
 
                 Repeater {
-                    model: [QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Type de\nmatériau"), QT_TR_NOOP("Epaisseur"), "ρ", "W", "λng", "λg"]
+                    model: [QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Type de\nmatériau"), QT_TR_NOOP("Epaisseur"), "ρ", "W", QT_TR_NOOP("λng"), QT_TR_NOOP("λg")]
 
+                    // A header taller than a row (a unit on a third line in a narrow column) makes its row taller
+                    // rather than being cut.
                     Label {
+                        objectName: "frostHeader" + index
                         width: index === 0 ? root.libraryWidth : index === 1 ? root.categoryWidth : root.cell
-                        height: root.rowH
+                        height: Math.max(root.rowH, implicitHeight)
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: qsTr(modelData) + ["", "", "\n(m)", "\n(kg/m3)", "\n(%)", "\n(W/m.°C)", "\n(W/m.°C)"][index] + traducteur.emptyString
