@@ -36,6 +36,9 @@ ApplicationWindow {
             "colLB": "#7E7E7E",
             "colAccButB": "black",
             "colTextB": "#5D5D5D",
+            "alarm": "#ffb3b3",
+            "good": "#9be39f",
+            "attention": "#ffadd2",
             "chargeImg": "w"
         }, {
             "theme": Material.Dark,
@@ -48,6 +51,9 @@ ApplicationWindow {
             "colLB": "#7E7E7E",
             "colAccButB": "#141414",
             "colTextB": "#64656c",
+            "alarm": "#ff6b6b",
+            "good": "#5cbf60",
+            "attention": "#ff80ab",
             "chargeImg": "w"
         }, {
             "theme": Material.Light,
@@ -60,6 +66,9 @@ ApplicationWindow {
             "colLB": "#d8e9ef",
             "colAccButB": "#e85a71",
             "colTextB": "#d8e9ef",
+            "alarm": "#b71c1c",
+            "good": "#1b5e20",
+            "attention": "#ad1457",
             "chargeImg": ""
         }, {
             "theme": Material.Light,
@@ -72,6 +81,9 @@ ApplicationWindow {
             "colLB": "white",
             "colAccButB": "#b2ffd6",
             "colTextB": "white",
+            "alarm": "#b71c1c",
+            "good": "#1b5e20",
+            "attention": "#ad1457",
             "chargeImg": ""
         }];
         var t = themes[i];
@@ -121,10 +133,10 @@ ApplicationWindow {
         myColor.colTabF = "black";
         myColor.colTabNF = "#999999";
         myColor.colListB = "#666666";
-        myColor.colTabR = "#ff6b6b";
-        myColor.colTabV = "#5cbf60";
+        myColor.colTabR = t.alarm;
+        myColor.colTabV = t.good;
         myColor.colLTBT2F = "white";
-        myColor.colAttB = "#C51162";
+        myColor.colAttB = t.attention;
         myColor.colAttF = "white";
         myColor.colConfigB = "grey";
         myColor.colConfigF = "white";
@@ -248,7 +260,7 @@ ApplicationWindow {
         property color colTabR: "#ff6b6b"
         property color colTabV: "#5cbf60"
         property color colLTBT2F: "white"
-        property color colAttB: "#C51162"
+        property color colAttB: "#ff80ab"
         property color colAttF: "white"
         property color colConfigB: "grey"
         property color colConfigF: "white"

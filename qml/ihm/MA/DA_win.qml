@@ -52,9 +52,9 @@ Item {
     readonly property Item calcWin: calcLoader.item
     // The ACR/PCR window asks before leaving in a warning dialog of its own.
     readonly property var leaveDialog: leaveQuestion
-    // The colour of a value above its limit and of a warning on the pages: red, light enough on a dark background
-    // and dark enough on a light one to keep a contrast of 4.5:1.
-    readonly property color alarmColour: myColor.colBackground.hslLightness < 0.5 ? "#ff7b7b" : "#c62828"
+    // The colour of a value above its limit and of a warning on the pages: the theme's alarm red, which keeps a
+    // contrast of 4.5:1 on the theme's background.
+    readonly property color alarmColour: myColor.colTabR
 
     function initDrawerList(variant) {
         drawerVariant = variant;

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
+import "qrc:/Vorel/Palette.js" as Palette
 
 TestCase {
     id: tc
@@ -58,6 +59,9 @@ TestCase {
             "colAccButB": "black",
             "colTitre1F": "white",
             "colTextB": "#5D5D5D",
+            "alarm": "#ffb3b3",
+            "good": "#9be39f",
+            "attention": "#ffadd2",
             "charge": "w"
         }, {
             "tag": "Ocean",
@@ -73,6 +77,9 @@ TestCase {
             "colAccButB": "#141414",
             "colTitre1F": "white",
             "colTextB": "#64656c",
+            "alarm": "#ff6b6b",
+            "good": "#5cbf60",
+            "attention": "#ff80ab",
             "charge": "w"
         }, {
             "tag": "Sky",
@@ -88,6 +95,9 @@ TestCase {
             "colAccButB": "#e85a71",
             "colTitre1F": "black",
             "colTextB": "#d8e9ef",
+            "alarm": "#b71c1c",
+            "good": "#1b5e20",
+            "attention": "#ad1457",
             "charge": ""
         }, {
             "tag": "Leaf",
@@ -103,6 +113,9 @@ TestCase {
             "colAccButB": "#b2ffd6",
             "colTitre1F": "black",
             "colTextB": "white",
+            "alarm": "#b71c1c",
+            "good": "#1b5e20",
+            "attention": "#ad1457",
             "charge": ""
         }];
     }
@@ -143,11 +156,18 @@ TestCase {
         same("colTextB", data.colTextB);
         same("colTB1Fd", data.fg);
         compare(h.find("myChargeImg").chargeImg, data.charge);
+        // Warnings, refusals and verdicts are text on the page: each reads at 4.5:1 or more on the theme's ground.
+        same("colTabR", data.alarm);
+        same("colTabV", data.good);
+        same("colAttB", data.attention);
+        ["colTabR", "colTabV", "colAttB"].forEach(function(r) {
+            var ratio = Palette.contrast(c[r], c.colBackground);
+            verify(ratio >= 4.5, r + " " + c[r] + " on " + c.colBackground + ": " + ratio.toFixed(2) + ":1");
+        });
         // Roles every theme sets alike.
         same("colTitre2B", "grey");
         same("colTitre3F", "#007ec2");
         same("colI1F", "#52b84d");
-        same("colAttB", "#C51162");
         same("tB0", "#03A9F4");
         same("tB5", "#E1F5FE");
         compare(c.menuImage, "../images/wmenu.png");
