@@ -441,6 +441,11 @@ Item {
                                 objectName: "maxYoung" + youngRow.layerIndex
                                 visible: root.optimisationPanel && maxLimitBox.checked
                                 width: styleGraphique.intTableCelLrg
+                                // Rows as tight as the text and its underline allow, so that five layers with their
+                                // maxima fit beside the basin in the smallest window.
+                                height: implicitContentHeight + topPadding + bottomPadding
+                                topPadding: 4
+                                bottomPadding: 12
                                 from: Math.max(0, model.young)
                                 to: 999999
                                 stepSize: 500
@@ -452,6 +457,9 @@ Item {
                                 objectName: "layerRadio" + youngRow.layerIndex
                                 visible: root.optimisationPanel && !root.multiLayers
                                 ButtonGroup.group: layerGroup
+                                height: implicitIndicatorHeight + topPadding + bottomPadding
+                                padding: 4
+                                verticalPadding: 4
                                 checked: model.toOpt === 1
                                 onClicked: root.setToOpt(youngRow.layerIndex, true)
                             }
@@ -459,6 +467,9 @@ Item {
                             CheckBox {
                                 objectName: "layerCheck" + youngRow.layerIndex
                                 visible: root.optimisationPanel && root.multiLayers
+                                height: implicitIndicatorHeight + topPadding + bottomPadding
+                                padding: 4
+                                verticalPadding: 4
                                 checked: model.toOpt === 1
                                 onClicked: root.setToOpt(youngRow.layerIndex, checked)
                             }
@@ -477,9 +488,12 @@ Item {
 
                 }
 
-                // A table longer than the page shows its scroll bar at all times.
+                // A table longer than the page shows its scroll bar at all times, a table that fits shows none: shown
+                // or hidden at once, never faded out, so that a length measured before the page was laid out leaves no
+                // bar drawn over a table that fits.
                 ScrollBar.vertical: ScrollBar {
-                    policy: tableFlick.contentHeight > tableFlick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    policy: ScrollBar.AlwaysOn
+                    visible: size < 1
                 }
 
             }
@@ -630,6 +644,7 @@ Item {
         Flickable {
             id: panelFlick
 
+            objectName: "panelFlick"
             visible: root.panelOpen
             anchors.fill: parent
             anchors.margins: 1.5 * styleGraphique.k
@@ -742,8 +757,10 @@ Item {
 
             }
 
+            // As the table's.
             ScrollBar.vertical: ScrollBar {
-                policy: panelFlick.contentHeight > panelFlick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                policy: ScrollBar.AlwaysOn
+                visible: size < 1
             }
 
         }
