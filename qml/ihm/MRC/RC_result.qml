@@ -18,6 +18,9 @@ Item {
     property string optimisationMessage: ""
     readonly property bool optimisationPanel: panelContent.currentIndex === 1
     readonly property bool multiLayers: typeCombo.currentIndex === 1
+    // The columns of the moduli, as wide as their titles in either language.
+    readonly property real youngWidth: Math.max(0.8 * styleGraphique.intTableCelLrg, youngHeader.implicitWidth + styleGraphique.k)
+    readonly property real maxYoungWidth: Math.max(styleGraphique.intTableCelLrg, maxYoungHeader.implicitWidth + styleGraphique.k)
 
     // Called by the window each time it shows this page.
     function entered() {
@@ -399,15 +402,21 @@ Item {
                         spacing: styleGraphique.k
 
                         Label {
-                            width: 0.8 * styleGraphique.intTableCelLrg
+                            id: youngHeader
+
+                            objectName: "youngHeader"
+                            width: root.youngWidth
                             text: qsTr("Module") + " (MPa)" + traducteur.emptyString
                             font.bold: true
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
                         Label {
+                            id: maxYoungHeader
+
+                            objectName: "maxYoungHeader"
                             visible: root.optimisationPanel && maxLimitBox.checked
-                            width: styleGraphique.intTableCelLrg
+                            width: root.maxYoungWidth
                             text: qsTr("Module max.") + " (MPa)" + traducteur.emptyString
                             font.bold: true
                             font.pixelSize: styleGraphique.intBodyTxtSize
@@ -432,7 +441,7 @@ Item {
                             Label {
                                 objectName: "gridYoung" + youngRow.layerIndex
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: 0.8 * styleGraphique.intTableCelLrg
+                                width: root.youngWidth
                                 text: model.young
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                             }
@@ -440,7 +449,7 @@ Item {
                             RC_spin {
                                 objectName: "maxYoung" + youngRow.layerIndex
                                 visible: root.optimisationPanel && maxLimitBox.checked
-                                width: styleGraphique.intTableCelLrg
+                                width: root.maxYoungWidth
                                 // Rows as tight as the text and its underline allow, so that five layers with their
                                 // maxima fit beside the basin in the smallest window.
                                 height: implicitContentHeight + topPadding + bottomPadding

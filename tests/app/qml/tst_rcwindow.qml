@@ -733,6 +733,22 @@ TestCase {
         input.pick(h.findInPage("typeCombo"), 1);
         verify(h.findInPage("layerCheck4").visible);
         check("several layers to optimise, with maxima");
+        // The titles of the moduli read whole above their columns, in English too.
+        traducteur.selectLanguage("en");
+        var failure = null;
+        try {
+            for (var name of ["youngHeader", "maxYoungHeader"]) {
+                var title = h.findInPage(name);
+                verify(title.implicitWidth <= title.width + 0.5, title.text + " (" + title.implicitWidth + ") in " + title.width);
+            }
+            check("in English");
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
     }
 
     function test_singleBasinTable() {
