@@ -176,8 +176,8 @@ TestCase {
         }];
     }
 
-    // The criterion and plan lists show their choice whole ("Bottom", "Top+Bottom", "Sup.+Inf."), in French and in
-    // English, wherever the window has the room or the table scrolls all the same. At the default window every
+    // The criterion and plan lists show their choice whole ("Bottom", "Top+Bottom", "Sup.+Inf."), and the numbers
+    // theirs, in French and in English, wherever the window has the room or the table scrolls all the same. At the default window every
     // column stays in sight beside the schema: a choice the cell cannot hold whole there is said whole by its tip.
     function test_structureListsReadWhole(data) {
         openTEqWindow(data.w, data.h);
@@ -219,6 +219,13 @@ TestCase {
                     }, 20000, what + ": the tip shows");
                     compare(cell.ToolTip.text, cell.displayText, what + ": said whole by the tip");
                     mouseMove(h.findInPage("layerCount"), 1, 1);
+                }
+                // The numbers read whole in their fields, a gap between them.
+                for (var row = 0; row < 4; ++row) {
+                    for (var name of ["thickness", "modulus", "nu", "a", "ub"]) {
+                        var field = h.findInPage(name + row);
+                        verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding + 0.5, data.tag + " " + language + ": " + name + row + " \"" + field.text + "\" whole, " + field.contentWidth + " in " + field.width);
+                    }
                 }
                 if (data.w === 984) {
                     for (var t = 0; t < 12; ++t) verify(inSight(view, h.findInPage("header" + t)), language + ": column " + t + " in sight")

@@ -317,7 +317,8 @@ Item {
                         least += leastWidths[i];
                         wanted += fullWidths[i] - leastWidths[i];
                     }
-                    var spare = tableView.width - least;
+                    // A pixel kept aside, so that rounding never makes the table a hair wider than its view.
+                    var spare = tableView.width - least - 1;
                     return wanted <= 0 || spare >= wanted || spare < 0 ? 1 : spare / wanted;
                 }
 
