@@ -579,11 +579,14 @@ Item {
 
         }
 
-        // A table longer than the page shows its scroll bar at all times.
+        // A table longer than the page shows its scroll bar at all times, a table that fits shows none: shown or
+        // hidden at once, never faded out, so that a length measured before the page was laid out leaves no bar
+        // drawn over a table that fits.
         ScrollBar.vertical: ScrollBar {
             id: measureBar
 
-            policy: left.contentHeight > left.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            policy: ScrollBar.AlwaysOn
+            visible: size < 1
         }
 
     }

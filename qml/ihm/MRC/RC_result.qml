@@ -18,6 +18,9 @@ Item {
     property string optimisationMessage: ""
     readonly property bool optimisationPanel: panelContent.currentIndex === 1
     readonly property bool multiLayers: typeCombo.currentIndex === 1
+    // The columns of the moduli, as wide as their titles in either language.
+    readonly property real youngWidth: Math.max(0.8 * styleGraphique.intTableCelLrg, youngHeader.implicitWidth + styleGraphique.k)
+    readonly property real maxYoungWidth: Math.max(styleGraphique.intTableCelLrg, maxYoungHeader.implicitWidth + styleGraphique.k)
 
     // Called by the window each time it shows this page.
     function entered() {
@@ -399,15 +402,21 @@ Item {
                         spacing: styleGraphique.k
 
                         Label {
-                            width: 0.8 * styleGraphique.intTableCelLrg
+                            id: youngHeader
+
+                            objectName: "youngHeader"
+                            width: root.youngWidth
                             text: qsTr("Module") + " (MPa)" + traducteur.emptyString
                             font.bold: true
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
                         Label {
+                            id: maxYoungHeader
+
+                            objectName: "maxYoungHeader"
                             visible: root.optimisationPanel && maxLimitBox.checked
-                            width: styleGraphique.intTableCelLrg
+                            width: root.maxYoungWidth
                             text: qsTr("Module max.") + " (MPa)" + traducteur.emptyString
                             font.bold: true
                             font.pixelSize: styleGraphique.intBodyTxtSize
@@ -432,7 +441,7 @@ Item {
                             Label {
                                 objectName: "gridYoung" + youngRow.layerIndex
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: 0.8 * styleGraphique.intTableCelLrg
+                                width: root.youngWidth
                                 text: model.young
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                             }
@@ -440,7 +449,12 @@ Item {
                             RC_spin {
                                 objectName: "maxYoung" + youngRow.layerIndex
                                 visible: root.optimisationPanel && maxLimitBox.checked
-                                width: styleGraphique.intTableCelLrg
+                                width: root.maxYoungWidth
+                                // Rows as tight as the text and its underline allow, so that five layers with their
+                                // maxima fit beside the basin in the smallest window.
+                                height: implicitContentHeight + topPadding + bottomPadding
+                                topPadding: 4
+                                bottomPadding: 12
                                 from: Math.max(0, model.young)
                                 to: 999999
                                 stepSize: 500
@@ -452,6 +466,9 @@ Item {
                                 objectName: "layerRadio" + youngRow.layerIndex
                                 visible: root.optimisationPanel && !root.multiLayers
                                 ButtonGroup.group: layerGroup
+                                height: implicitIndicatorHeight + topPadding + bottomPadding
+                                padding: 4
+                                verticalPadding: 4
                                 checked: model.toOpt === 1
                                 onClicked: root.setToOpt(youngRow.layerIndex, true)
                             }
@@ -459,6 +476,9 @@ Item {
                             CheckBox {
                                 objectName: "layerCheck" + youngRow.layerIndex
                                 visible: root.optimisationPanel && root.multiLayers
+                                height: implicitIndicatorHeight + topPadding + bottomPadding
+                                padding: 4
+                                verticalPadding: 4
                                 checked: model.toOpt === 1
                                 onClicked: root.setToOpt(youngRow.layerIndex, checked)
                             }
@@ -477,9 +497,12 @@ Item {
 
                 }
 
-                // A table longer than the page shows its scroll bar at all times.
+                // A table longer than the page shows its scroll bar at all times, a table that fits shows none: shown
+                // or hidden at once, never faded out, so that a length measured before the page was laid out leaves no
+                // bar drawn over a table that fits.
                 ScrollBar.vertical: ScrollBar {
-                    policy: tableFlick.contentHeight > tableFlick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    policy: ScrollBar.AlwaysOn
+                    visible: size < 1
                 }
 
             }
@@ -630,6 +653,7 @@ Item {
         Flickable {
             id: panelFlick
 
+            objectName: "panelFlick"
             visible: root.panelOpen
             anchors.fill: parent
             anchors.margins: 1.5 * styleGraphique.k
@@ -742,8 +766,10 @@ Item {
 
             }
 
+            // As the table's.
             ScrollBar.vertical: ScrollBar {
-                policy: panelFlick.contentHeight > panelFlick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                policy: ScrollBar.AlwaysOn
+                visible: size < 1
             }
 
         }

@@ -60,6 +60,24 @@ TestCase {
         verify(!findChild(page, "loadsDrawing").drawn, "a load of zeros has nothing to draw");
     }
 
+    // The handle beside the drawing shows its sign and folds the drawing away, which gives the table its room: at the
+    // smallest window the row buttons come into sight; the handle unfolds it again.
+    function test_sideHandle() {
+        var page = openVehicles();
+        h.resize(905, 512);
+        var handle = findChild(page, "sideToggle");
+        var side = findChild(page, "sidePanel");
+        for (var shown of [true, false, true]) {
+            compare(side.visible, shown);
+            compare(handle.text, shown ? "›" : "‹");
+            verify(handle.contentItem.implicitWidth > 0 && handle.contentItem.implicitWidth <= handle.contentItem.width + 0.5, "the sign \"" + handle.text + "\" whole in its handle, " + handle.contentItem.width + " wide");
+            if (!shown)
+                verify(inSight(page, rowCell(page, 0, "duplicateRow")), "the row buttons in sight");
+
+            input.click(handle);
+        }
+    }
+
     function inputFilterCases() {
         return [{
             "tag": "decimal",

@@ -677,6 +677,80 @@ TestCase {
         compare(h.findInPage("gridYoung0").text, "4000");
     }
 
+    // In the smallest window the results column shows all it holds beside the basin (five layers, their maxima and
+    // the layer choice of the optimisation, the rank and "Supprimer"), and a scroll bar is drawn over a column or
+    // panel only while it is longer than its view: no full-length bar over one that fits, from the moment the page
+    // is shown.
+    function test_resultColumnInTheSmallestWindow() {
+        function check(what) {
+            verify(waitForItemPolished(column, 20000), what + ": the column laid out");
+            for (var f of [table, panel]) {
+                var bar = f.ScrollBar.vertical;
+                var longer = f.contentHeight > f.height + 0.5;
+                compare(bar.visible && bar.contentItem.opacity > 0, longer, what + ": " + f.objectName + " " + f.contentHeight + " in " + f.height + ", bar drawn");
+            }
+            verify(table.contentHeight <= table.height + 0.5, what + ": the column (" + table.contentHeight + ") fits its view (" + table.height + ")");
+            var bottom = table.mapToItem(win, 0, table.height).y;
+            verify(bottom <= h.findInPage("stepButton3").mapToItem(win, 0, 0).y + 0.5, what + ": the view ends above the bottom bar");
+            for (var i = 0; i < column.children.length; ++i) {
+                var c = column.children[i];
+                if (!c.visible || c.height === 0)
+                    continue;
+
+                var y = c.mapToItem(table, 0, 0).y;
+                verify(y >= -0.5 && y + c.height <= table.height + 0.5, what + ": " + c + " (" + y + ", " + c.height + ") shown whole");
+            }
+        }
+
+        var win = openWindow();
+        h.resize(905, 512);
+        // The five layers of a new project, two of them on a grid of two moduli: four combinations.
+        var s = project().getStructureRC();
+        compare(s.getNbOfLayers(), 5);
+        for (var l = 0; l < 2; ++l) {
+            s.setStDyoung(l, 500);
+            s.setStIncNb(l, 1);
+        }
+        win.updateMStruct();
+        chooseFile(fixture("kernel3.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        var table = h.findInPage("resultTable");
+        var panel = h.findInPage("panelFlick");
+        var column = table.contentItem.children[0];
+        check("page entered");
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 4);
+        input.click(h.findInPage("rateButton"));
+        verify(h.findInPage("rankLabel").visible);
+        verify(h.findInPage("deleteButton").visible);
+        check("calculated and ranked");
+        input.pick(h.findInPage("panelContent"), 1);
+        input.click(h.findInPage("maxLimitBox"));
+        verify(h.findInPage("maxYoung4").visible);
+        verify(h.findInPage("layerRadio4").visible);
+        check("one layer to optimise, with maxima");
+        input.pick(h.findInPage("typeCombo"), 1);
+        verify(h.findInPage("layerCheck4").visible);
+        check("several layers to optimise, with maxima");
+        // The titles of the moduli read whole above their columns, in English too.
+        traducteur.selectLanguage("en");
+        var failure = null;
+        try {
+            for (var name of ["youngHeader", "maxYoungHeader"]) {
+                var title = h.findInPage(name);
+                verify(title.implicitWidth <= title.width + 0.5, title.text + " (" + title.implicitWidth + ") in " + title.width);
+            }
+            check("in English");
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     function test_singleBasinTable() {
         openWindow();
         showPage(2);

@@ -160,6 +160,87 @@ TestCase {
         compare(project().getNbPlansToCalculate(), 1);
     }
 
+    function test_structureListsReadWhole_data() {
+        return [{
+            "tag": "1280x800",
+            "w": 1280,
+            "h": 800
+        }, {
+            "tag": "984x590",
+            "w": 984,
+            "h": 590
+        }, {
+            "tag": "905x512",
+            "w": 905,
+            "h": 512
+        }];
+    }
+
+    // The criterion and plan lists show their choice whole ("Bottom", "Top+Bottom", "Sup.+Inf."), and the numbers
+    // theirs, in French and in English, wherever the window has the room or the table scrolls all the same. At the default window every
+    // column stays in sight beside the schema: a choice the cell cannot hold whole there is said whole by its tip.
+    function test_structureListsReadWhole(data) {
+        openTEqWindow(data.w, data.h);
+        var view = h.findInPage("structureTable");
+        var table = view.contentItem.children[0];
+        // The language goes back to French whatever the outcome.
+        var failure = null;
+        try {
+            for (var language of ["en", "fr"]) {
+                traducteur.selectLanguage(language);
+                var cells = [];
+                for (var i = 0; i < 3; ++i) cells.push({
+                    "name": "plan0",
+                    "choice": i
+                })
+                for (var r = 0; r < 4; ++r) cells.push({
+                    "name": "criterion" + r,
+                    "choice": -1
+                })
+                for (var c of cells) {
+                    var cell = h.findInPage(c.name);
+                    view.contentX = 0;
+                    if (c.choice >= 0) {
+                        input.pick(cell, c.choice);
+                        compare(cell.currentIndex, c.choice);
+                    }
+                    verify(waitForItemPolished(table, 20000));
+                    var what = data.tag + " " + language + ": \"" + cell.displayText + "\"";
+                    if (data.w !== 984) {
+                        verify(!cell.contentItem.truncated, what + " whole in its cell");
+                        continue;
+                    }
+                    if (!cell.contentItem.truncated)
+                        continue;
+
+                    mouseMove(cell, cell.width / 2, cell.height / 2);
+                    tryVerify(function() {
+                        return cell.ToolTip.visible;
+                    }, 20000, what + ": the tip shows");
+                    compare(cell.ToolTip.text, cell.displayText, what + ": said whole by the tip");
+                    mouseMove(h.findInPage("layerCount"), 1, 1);
+                }
+                // The numbers read whole in their fields, a gap between them.
+                for (var row = 0; row < 4; ++row) {
+                    for (var name of ["thickness", "modulus", "nu", "a", "ub"]) {
+                        var field = h.findInPage(name + row);
+                        verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding + 0.5, data.tag + " " + language + ": " + name + row + " \"" + field.text + "\" whole, " + field.contentWidth + " in " + field.width);
+                    }
+                }
+                if (data.w === 984) {
+                    for (var t = 0; t < 12; ++t) verify(inSight(view, h.findInPage("header" + t)), language + ": column " + t + " in sight")
+                    verify(!h.findInPage("tableHorizontalBar").visible, language + ": nothing to scroll");
+                }
+            }
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     function structureNumberCases() {
         // Thickness of the first layer, 0.200 m to start with: each typed text ends as the value typed, or is
         // refused in the open with the value in use shown and kept.

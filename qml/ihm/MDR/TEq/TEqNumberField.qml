@@ -64,6 +64,9 @@ TextField {
 
     text: shown(value)
     selectByMouse: true
+    // Fields side by side in a table keep a gap between their numbers and between their underlines.
+    leftPadding: 2
+    rightInset: 2
     inputMethodHints: Qt.ImhFormattedNumbersOnly
     onEditingFinished: judge()
     ToolTip.visible: refused && refusal !== ""

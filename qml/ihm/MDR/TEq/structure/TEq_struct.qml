@@ -296,14 +296,51 @@ Item {
                 // schema at the default window.
                 readonly property var widths: [3.5, 4.5, 5.5, 4.5, 5.5, 5, 8.5, 13, 4.5, 4.5, 7.5, 6.5]
                 readonly property var headers: ["", qsTr("Epaisseur") + " (m)" + traducteur.emptyString, qsTr("Module") + " (MPa)" + traducteur.emptyString, qsTr("Nu") + " (-)" + traducteur.emptyString, qsTr("e6/s6/A") + " (-)" + traducteur.emptyString, qsTr("-1/b") + " (-)" + traducteur.emptyString, qsTr("Bibliothèque") + traducteur.emptyString, qsTr("Matériau") + traducteur.emptyString, qsTr("Température") + traducteur.emptyString, qsTr("Fréquence") + traducteur.emptyString, qsTr("Critère") + traducteur.emptyString, qsTr("Plan") + traducteur.emptyString]
+                // The choices of the criterion and plan lists.
+                readonly property var criterionTexts: root.critModel(0).map(function(c) {
+                    return c.text;
+                })
+                readonly property var planTexts: [qsTr("Sup.") + traducteur.emptyString, qsTr("Inf.") + traducteur.emptyString, qsTr("Sup.+Inf.") + traducteur.emptyString]
+                readonly property var leastWidths: headers.map(function(h, i) {
+                    return table.leastWidth(i);
+                })
+                readonly property var fullWidths: headers.map(function(h, i) {
+                    return Math.max(table.leastWidths[i], table.choicesWidth(i === 10 ? table.criterionTexts : i === 11 ? table.planTexts : []));
+                })
+                // The room the lists may take beyond their least widths: what they need to show their longest choice
+                // whole when the view has it, or when the table scrolls all the same; otherwise what the view has
+                // left, shared in proportion, the rest of a choice ended by "…" and said whole by the list's tip.
+                readonly property real listShare: {
+                    var least = 0;
+                    var wanted = 0;
+                    for (var i = 0; i < headers.length; ++i) {
+                        least += leastWidths[i];
+                        wanted += fullWidths[i] - leastWidths[i];
+                    }
+                    // A pixel kept aside, so that rounding never makes the table a hair wider than its view.
+                    var spare = tableView.width - least - 1;
+                    return wanted <= 0 || spare >= wanted || spare < 0 ? 1 : spare / wanted;
+                }
 
                 // A column is at least as wide as the longest word of its title: the titles wrap between words, in
                 // the type of the lists below them, and are never set smaller or cut.
-                function w(i) {
+                function leastWidth(i) {
                     var words = headers[i].split(" ");
                     var longest = 0;
                     for (var k = 0; k < words.length; ++k) longest = Math.max(longest, headerType.advanceWidth(words[k]))
                     return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize);
+                }
+
+                // The width of a list cell showing the longest of its choices whole: the choice, the margins of the
+                // cell and of its text, and the arrow.
+                function choicesWidth(choices) {
+                    var widest = 0;
+                    for (var c = 0; c < choices.length; ++c) widest = Math.max(widest, headerType.advanceWidth(choices[c]))
+                    return choices.length > 0 ? Math.ceil(widest) + 1.4 * styleGraphique.intBodyTxtSize + 8 : 0;
+                }
+
+                function w(i) {
+                    return leastWidths[i] + listShare * (fullWidths[i] - leastWidths[i]);
                 }
 
                 FontMetrics {
@@ -470,9 +507,14 @@ Item {
                                 project.setLayerMaterial(row.rowIndex, index, first.type, first.index);
                                 root.edited();
                             }
+                            // The tip shows on hover, on every platform.
+                            hoverEnabled: true
+                            ToolTip.visible: hovered && contentItem.truncated
+                            ToolTip.text: displayText
+                            ToolTip.delay: 500
 
                             // The name close to the cell's edge and, when longer than the cell, ended by "…": the open
-                            // list shows it whole.
+                            // list and the tip show it whole.
                             contentItem: Label {
                                 leftPadding: 4
                                 text: libraryCell.displayText
@@ -502,9 +544,14 @@ Item {
                                 project.setLayerMaterial(row.rowIndex, (row.lay ? row.lay.getBibNum() : 0) - 1, m.type, m.index);
                                 root.edited();
                             }
+                            // The tip shows on hover, on every platform.
+                            hoverEnabled: true
+                            ToolTip.visible: hovered && contentItem.truncated
+                            ToolTip.text: displayText
+                            ToolTip.delay: 500
 
                             // The name close to the cell's edge and, when longer than the cell, ended by "…": the open
-                            // list shows it whole.
+                            // list and the tip show it whole.
                             contentItem: Label {
                                 leftPadding: 4
                                 text: materialCell.displayText
@@ -578,9 +625,14 @@ Item {
                                 return 0;
                             }
                             onActivated: root.setCriterion(row.lay, row.crits[index].crit)
+                            // The tip shows on hover, on every platform.
+                            hoverEnabled: true
+                            ToolTip.visible: hovered && contentItem.truncated
+                            ToolTip.text: displayText
+                            ToolTip.delay: 500
 
                             // The name close to the cell's edge and, when longer than the cell, ended by "…": the open
-                            // list shows it whole.
+                            // list and the tip show it whole.
                             contentItem: Label {
                                 leftPadding: 4
                                 text: criterionCell.displayText
@@ -599,7 +651,7 @@ Item {
                             height: row.height
                             visible: row.crit > 0
                             enabled: !row.last
-                            model: [qsTr("Sup.") + traducteur.emptyString, qsTr("Inf.") + traducteur.emptyString, qsTr("Sup.+Inf.") + traducteur.emptyString]
+                            model: table.planTexts
                             currentIndex: (row.lay ? row.lay.getCalcPlan() : 0)
                             leftPadding: 2
                             // A narrow arrow, so that the cell keeps its width for the name.
@@ -610,9 +662,14 @@ Item {
                                 row.lay.setCalcPlan(index);
                                 root.edited();
                             }
+                            // The tip shows on hover, on every platform.
+                            hoverEnabled: true
+                            ToolTip.visible: hovered && contentItem.truncated
+                            ToolTip.text: displayText
+                            ToolTip.delay: 500
 
                             // The name close to the cell's edge and, when longer than the cell, ended by "…": the open
-                            // list shows it whole.
+                            // list and the tip show it whole.
                             contentItem: Label {
                                 leftPadding: 4
                                 text: planCell.displayText

@@ -457,6 +457,8 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: 4 * styleGraphique.k
+        // The whole of the narrow handle for its sign.
+        horizontalPadding: 0
         flat: true
         text: root.sideShown ? "›" : "‹"
         onClicked: root.sideShown = !root.sideShown
