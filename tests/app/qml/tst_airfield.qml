@@ -1,3 +1,4 @@
+import "Contrast.js" as Contrast
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
@@ -59,19 +60,6 @@ TestCase {
 
     function addAircraft(count) {
         for (var i = 0; i < count; ++i) input.click(h.findInPage("addAfter0"))
-    }
-
-    // Contrast of two colours as a person sees them, 1 to 21, from the relative luminances of their sRGB channels.
-    function contrast(a, b) {
-        var lum = function lum(c) {
-            return [c.r, c.g, c.b].map(function(v) {
-                return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
-            }).reduce(function(sum, v, i) {
-                return sum + [0.2126, 0.7152, 0.0722][i] * v;
-            }, 0);
-        };
-        var la = lum(a), lb = lum(b);
-        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
     }
 
     function cleanup() {
@@ -137,7 +125,7 @@ TestCase {
         compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3));
         // A largest damage above 1 reads in red, still at a contrast of 4.5:1 on the page.
         if (shown > 1) {
-            var ratio = contrast(h.findInPage("maxLabel").color, h.find("myColor").colBackground);
+            var ratio = Contrast.ratio(h.findInPage("maxLabel").color, h.find("myColor").colBackground);
             verify(ratio >= 4.5, "contrast " + ratio.toFixed(2));
         }
         compare(h.findInPage("damageTitle").text, "Couche 2, critère EpsilonT");
@@ -453,7 +441,7 @@ TestCase {
         verify(text.indexOf(path) > 0, text);
         verify(text.indexOf("le disque est plein") > 0, text);
         // Its title reads at 4.5:1 on the box.
-        var ratio = contrast(h.findInPage("messageTitle").color, h.find("myColor").colBackground);
+        var ratio = Contrast.ratio(h.findInPage("messageTitle").color, h.find("myColor").colBackground);
         verify(ratio >= 4.5, "contrast of the title " + ratio.toFixed(2));
         compare(testHelper.readText(path), before);
         // No export is said to have gone to the file.

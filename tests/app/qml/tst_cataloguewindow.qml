@@ -1,3 +1,4 @@
+import "Contrast.js" as Contrast
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
@@ -312,19 +313,6 @@ TestCase {
     // The rows of both lists, the current one on the accent and the others on the list's grey, read by the contrast
     // of the pixels shown: at least 4.5:1 for the text on what lies under it.
     function test_rowsReadOnTheirBackground() {
-        function luminance(c) {
-            var channel = function channel(v) {
-                return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-        }
-
-        function contrast(a, b) {
-            var la = luminance(a);
-            var lb = luminance(b);
-            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
-        }
-
         h.openRoadWindow();
         var win = openCatalogue();
         choose(win, 0, 1, 3, 0);
@@ -338,18 +326,18 @@ TestCase {
                 for (var y = row.height / 2 - 2; y <= row.height / 2 + 2; y += 2) {
                     for (var x = row.leftPadding; x < row.leftPadding + row.contentWidth; ++x) {
                         var c = testHelper.shownColour(row, x, y);
-                        if (contrast(c, fill) > contrast(text, fill))
+                        if (Contrast.ratio(c, fill) > Contrast.ratio(text, fill))
                             text = c;
 
                     }
                 }
                 var current = part(win, list).currentIndex === i;
-                verify(contrast(text, fill) >= 4.5, list + (current ? " current" : "") + " row \"" + row.text + "\": text " + text + " on " + fill + ", contrast " + contrast(text, fill).toFixed(2) + ":1");
+                verify(Contrast.ratio(text, fill) >= 4.5, list + (current ? " current" : "") + " row \"" + row.text + "\": text " + text + " on " + fill + ", contrast " + Contrast.ratio(text, fill).toFixed(2) + ":1");
             }
         }
         // The columns' headings and the schema's interface captions read on the window too.
         var background = h.find("myColor").colBackground;
-        verify(contrast(win.headingColour, background) >= 4.5, "headings " + win.headingColour + " on " + background);
+        verify(Contrast.ratio(win.headingColour, background) >= 4.5, "headings " + win.headingColour + " on " + background);
         var schema = part(win, "schema2dBiblioStruct");
         var captions = 0;
         for (var k = 0; k < schema.contentItem.children.length; ++k) {
@@ -358,7 +346,7 @@ TestCase {
                 continue;
 
             ++captions;
-            verify(contrast(caption.color, caption.parent.color) >= 4.5, "interface caption \"" + caption.text + "\" " + caption.color + " on " + caption.parent.color);
+            verify(Contrast.ratio(caption.color, caption.parent.color) >= 4.5, "interface caption \"" + caption.text + "\" " + caption.color + " on " + caption.parent.color);
         }
         verify(captions > 0, "the schema shows its interfaces");
     }

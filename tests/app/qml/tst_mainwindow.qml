@@ -1,9 +1,9 @@
+import "Contrast.js" as Contrast
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
-import "qrc:/Vorel/Palette.js" as Palette
 
 TestCase {
     id: tc
@@ -161,7 +161,7 @@ TestCase {
         same("colTabV", data.good);
         same("colAttB", data.attention);
         ["colTabR", "colTabV", "colAttB"].forEach(function(r) {
-            var ratio = Palette.contrast(c[r], c.colBackground);
+            var ratio = Contrast.ratio(c[r], c.colBackground);
             verify(ratio >= 4.5, r + " " + c[r] + " on " + c.colBackground + ": " + ratio.toFixed(2) + ":1");
         });
         // Roles every theme sets alike.

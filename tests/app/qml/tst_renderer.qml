@@ -1,3 +1,4 @@
+import "Contrast.js" as Contrast
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
@@ -51,20 +52,6 @@ TestCase {
         verify(near(c, expected, 0.03), what + ": " + describe(expected) + " expected at " + Math.round(x) + ", " + Math.round(y) + ", " + describe(c) + " shown");
     }
 
-    // Contrast of two colours as a person sees them: relative luminances of the sRGB channels, 1 to 21.
-    function luminance(c) {
-        var channel = function channel(v) {
-            return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-    }
-
-    function contrast(a, b) {
-        var la = luminance(a);
-        var lb = luminance(b);
-        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
-    }
-
     // Waits until what `read` returns has stopped changing (a strip opening, a panel laying itself out): the same value
     // at three checks in a row.
     function steady(read, what) {
@@ -97,13 +84,13 @@ TestCase {
         for (var r = 0; r < rows.length; ++r) {
             for (var x = content.x; x < content.x + content.width; ++x) {
                 var c = testHelper.shownColour(button, x, rows[r]);
-                if (contrast(c, fill) > contrast(text, fill))
+                if (Contrast.ratio(c, fill) > Contrast.ratio(text, fill))
                     text = c;
 
             }
         }
         return {
-            "ratio": contrast(text, fill),
+            "ratio": Contrast.ratio(text, fill),
             "text": text,
             "fill": fill
         };

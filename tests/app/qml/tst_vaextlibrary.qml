@@ -1,6 +1,6 @@
+import "Contrast.js" as Contrast
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/Vorel/Palette.js" as Palette
 
 // The library material of the stand-alone calculator: choosing a library lists its materials of the type, fills the
 // fields the material gives and locks them; "autre" gives every field back to the user.
@@ -81,7 +81,7 @@ TestCase {
         var colours = h.find("myColor");
         compare(String(theta.color), String(colours.colTabR));
         // The mark reads on the page: at least 4.5:1 on its background.
-        verify(Palette.contrast(theta.color, colours.colBackground) >= 4.5, "the marked temperature " + theta.color + " on " + colours.colBackground + ": " + Palette.contrast(theta.color, colours.colBackground).toFixed(2) + ":1");
+        verify(Contrast.ratio(theta.color, colours.colBackground) >= 4.5, "the marked temperature " + theta.color + " on " + colours.colBackground + ": " + Contrast.ratio(theta.color, colours.colBackground).toFixed(2) + ":1");
         type("field_thetaEq", "30");
         compare(Number(etf.text), m.getE(30, 25));
         // 0.12 m of structure: S_h = 0.01 + 0.3 x 0.02, capped at 0.015 m on a finely graded platform.
