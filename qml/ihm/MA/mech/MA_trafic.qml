@@ -114,11 +114,6 @@ Item {
         afterMass(i);
     }
 
-    function recomputeAcr() {
-        for (var i = 0; i < (adm ? project.getNbAvionsAdm() : project.getNbAvions()); ++i) avion(i).calculateAcr(mdr_win.indexCategorieSol)
-        reread();
-    }
-
     // A traffic parameter of row i, then the cumulated movements over the period again.
     function setTraffic(i, f) {
         var t = avion(i).getTrafic();
