@@ -371,7 +371,7 @@ bool ProjetAero::saveTraficInFile(const QUrl &fichierSauveStructure, int intForm
     QTextStream &out = target.out();
     if (intFormat == 2) {
         out << tr("Vorel 2 Aéronautique") << '\n' << tr("Trafic") << '\n' << '\n';
-        out << date << " à " << time << '\n';
+        out << date << QStringLiteral(" à ") << time << '\n';
         out << tr("Nombre d'avions :\t") << m_avions.size() << '\n';
         out << "avion\tindex marque\tindex modele\tindex type\ttype masse\tmasse\tNbMvtU\tNbMvtT\tMvtUnit\tTaux "
                "Acc\tBalayage\tVitesse\tTetaEq\n";
@@ -412,8 +412,8 @@ bool ProjetAero::saveStructureInFile(int i, const QString &structureTitle, const
         out << tr("Vorel 2 Aéronautique") << '\n' << tr("Structure") << '\n' << '\n';
         out << date << tr(" à ") << time << '\n' << structureTitle << '\n';
         out << tr("Nombre de couches :\t") << n << '\n';
-        out << "épaisseur\tmatériau\tmodule\tnu\ttype mat\tbibliothèque mat\tcode biblio\tindex bdd "
-               "mat\ttempérature\tfréquence\tinterface inférieure\n";
+        out << QStringLiteral("épaisseur\tmatériau\tmodule\tnu\ttype mat\tbibliothèque mat\tcode biblio\tindex bdd "
+                              "mat\ttempérature\tfréquence\tinterface inférieure\n");
         for (int l = 0; l < n; ++l) {
             const Layer *y = s->getLayer(l);
             if (l < n - 1)
@@ -427,7 +427,7 @@ bool ProjetAero::saveStructureInFile(int i, const QString &structureTitle, const
         out << tr("Nombre de variantes :\t") << variantNb << '\n';
         out << tr("Code de variante (0: pas de variante, 1: épaisseur, 2: module E) :\t") << variantCode << '\n';
     } else {
-        out << date << " à " << time << '\n' << structureTitle << '\n' << n << '\n';
+        out << date << QStringLiteral(" à ") << time << '\n' << structureTitle << '\n' << n << '\n';
         for (int l = 0; l < n; ++l) {
             const Layer *y = s->getLayer(l);
             if (l < n - 1)

@@ -22,6 +22,8 @@ public:
 
     // False, traced, when there is nowhere to write (no path, or no log for an append).
     bool open();
+    // The stream encodes to UTF-8 what it is given as QString; a `const char *` it reads as Latin-1, so a text
+    // with an accent goes in as QStringLiteral or tr(), never as a bare literal.
     QTextStream &out() { return m_out; }
     // Flushes and puts the text in place; false, traced, when anything failed (the file on disk is then as it was).
     bool finish();

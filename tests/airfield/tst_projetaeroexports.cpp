@@ -22,6 +22,13 @@ namespace {
 using fixture::catalogue;
 using Export = std::function<bool(ProjetAero &)>;
 
+// The moment of a record: the date, " à ", the time.
+const QRegularExpression &stampLine()
+{
+    static const QRegularExpression stamp(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} à \\d\\d:\\d\\d:\\d\\d$"));
+    return stamp;
+}
+
 QStringList linesOf(const QString &path)
 {
     QFile f(path);
@@ -374,6 +381,7 @@ void TestProjetAeroExports::trafficRecord()
     QStringList lines = linesOf(path);
     QCOMPARE(lines.at(0), QStringLiteral("Vorel 2 Aéronautique"));
     QCOMPARE(lines.at(1), QStringLiteral("Trafic"));
+    QVERIFY2(stampLine().match(lines.at(3)).hasMatch(), qPrintable(lines.at(3)));
     QCOMPARE(lines.at(4), QStringLiteral("Nombre d'avions :\t2"));
     QVERIFY(lines.at(5).startsWith(QStringLiteral("avion\tindex marque\t")));
     QCOMPARE(lines.at(6).split(QLatin1Char('\t')).size(), 13);
@@ -444,8 +452,11 @@ void TestProjetAeroExports::structureRecord()
     const QStringList lines = linesOf(path);
     QVERIFY(lines.size() >= tail.size());
     QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
+    QVERIFY2(stampLine().match(lines.at(format == 2 ? 3 : 0)).hasMatch(), qPrintable(lines.join('\n')));
     if (format == 2) {
         QCOMPARE(lines.at(5), QStringLiteral("Nombre de couches :\t5"));
+        QCOMPARE(lines.at(6), QStringLiteral("épaisseur\tmatériau\tmodule\tnu\ttype mat\tbibliothèque mat\tcode "
+                                             "biblio\tindex bdd mat\ttempérature\tfréquence\tinterface inférieure"));
         QVERIFY(lines.at(7).startsWith(QStringLiteral("0.060\tMB GNT\t800\t0.350\tbitum\t")));
         QCOMPARE(lines.at(7).split(QLatin1Char('\t')).size(), 9);
         QVERIFY(lines.at(11).startsWith(QStringLiteral("infini\tpf2\t50\t0.350\t")));
