@@ -303,12 +303,12 @@ Item {
         return "";
     }
 
-    // After a record was appended to the history: the separator below it, or the failure and why.
+    // After a record was appended to the history: the separator below it; a failure of either is said with its
+    // reason, which names the file.
     function afterHistory(written, what) {
-        if (written)
-            mySession.separateurDansLHistorique();
-        else
+        if (!written || !mySession.separateurDansLHistorique())
             sayWriteFailure(what);
+
     }
 
     // Before a calculation: a layer whose criterion lacks its admissible values stops it, named in the message.

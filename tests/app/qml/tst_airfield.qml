@@ -452,6 +452,63 @@ TestCase {
         tryCompare(win, "isMessageBox", false);
     }
 
+    // "Inclure dans l'historique" on the design window's structure and traffic pages: the record reads in the log
+    // with its accents as written, and when the separator line after it cannot be added to the session's log, the
+    // window says so and why, naming that log, which keeps its content.
+    function test_historySeparatorFailureSaid_data() {
+        return [{
+            "tag": "structure",
+            "step": 0,
+            "page": "maStruct",
+            "button": "historyStructure",
+            "record": "\népaisseur\tmatériau\tmodule\tnu\ttype mat\tbibliothèque mat\tcode biblio\tindex bdd mat\ttempérature\tfréquence\tinterface inférieure\n",
+            "failure": "La structure n'a pas pu être ajoutée à l'historique."
+        }, {
+            "tag": "traffic",
+            "step": 1,
+            "page": "maTrafic",
+            "button": "historyTraffic",
+            "record": "Vorel 2 Aéronautique\nTrafic\n",
+            "failure": "Le trafic n'a pas pu être ajouté à l'historique."
+        }];
+    }
+
+    function test_historySeparatorFailureSaid(data) {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        h.saveAirfieldProject();
+        var page = h.showAirfieldStep(data.step, data.page);
+        var record = h.newProjectFolder + "/historique.log";
+        var separators = testHelper.workDir() + "/UserLog.out";
+        h.find("mySession").setHistoricalFile(separators);
+        var button = findChild(page, data.button);
+        // With room: the record with its date line at the log's end, then the separator below it. The folder's log
+        // may hold the records of earlier projects.
+        var earlier = testHelper.readText(record);
+        input.click(button);
+        verify(!win.isMessageBox, h.findInPage("messageText").text);
+        var log = testHelper.readText(record);
+        var added = log.substring(earlier.length);
+        verify(added.indexOf(data.record) >= 0, added);
+        verify(/\n[0-9]{2}\/[0-9]{2}\/[0-9]{4} à [0-9]{2}:[0-9]{2}:[0-9]{2}\n/.test(added), added);
+        verify(testHelper.readText(separators).endsWith("=".repeat(80) + "\n"));
+        // The session's log made larger than the limit below; the project's log stays under it with its next record.
+        verify(testHelper.writeText(separators, testHelper.readText(separators) + "x".repeat(200000) + "\n"));
+        var before = testHelper.readText(separators);
+        verify(testHelper.limitFileSize(100000), "the file-size limit can be set");
+        input.click(button);
+        testHelper.liftFileSizeLimit();
+        verify(win.isMessageBox, "the failure is said");
+        var text = h.findInPage("messageText").text;
+        verify(text.indexOf(data.failure + "\n") === 0, text);
+        verify(text.indexOf(separators) > 0, text);
+        verify(text.indexOf("le disque est plein") > 0, text);
+        compare(testHelper.readText(separators), before);
+        // The record itself went to the project's log.
+        verify(testHelper.readText(record).length > log.length);
+        input.click(h.findInPage("messageOk"));
+        tryCompare(win, "isMessageBox", false);
+    }
+
     function test_detailedResults() {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
         h.showAirfieldStep(4, "maResultats");
