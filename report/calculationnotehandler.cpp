@@ -46,8 +46,8 @@ QPen solidPen(const QColor &colour, int width)
 CalculationNoteHandler::CalculationNoteHandler(const QString &outputPath, const QString &label, int kind,
                                                QObject *parent)
     : QObject(parent), m_outputUrl(QUrl::fromLocalFile(outputPath)), m_outputPath(outputPath),
-      m_printer(new QPrinter(QPrinter::HighResolution)), m_painter(new QPainter), m_noteKind(kind),
-      m_versionLabel(label)
+      m_drawingPath(outputPath), m_printer(new QPrinter(QPrinter::HighResolution)), m_painter(new QPainter),
+      m_noteKind(kind), m_versionLabel(label)
 {
     initNotePictures();
     m_printer->setOutputFormat(QPrinter::PdfFormat);
@@ -85,6 +85,12 @@ void CalculationNoteHandler::setLandscape()
     m_printer->setPageOrientation(QPageLayout::Landscape);
 }
 
+void CalculationNoteHandler::setDrawingPath(const QString &path)
+{
+    m_drawingPath = path;
+    m_printer->setOutputFileName(path);
+}
+
 bool CalculationNoteHandler::beginPainting()
 {
     if (m_painter->begin(m_printer.get()))
@@ -113,10 +119,10 @@ bool CalculationNoteHandler::endPainting()
         return ended;
     // The PDF is written when painting ends, and the printer does not report a failed write: a full disc or a
     // vanished folder shows as a missing file or one without the end-of-file mark a whole PDF closes with.
-    const QFileInfo written(m_outputPath);
+    const QFileInfo written(m_drawingPath);
     if (!ended || !written.isFile() || written.size() == 0)
         return false;
-    QFile pdf(m_outputPath);
+    QFile pdf(m_drawingPath);
     if (!pdf.open(QIODevice::ReadOnly) || !pdf.seek(std::max<qint64>(0, pdf.size() - 64)))
         return false;
     return pdf.read(64).contains("%%EOF");

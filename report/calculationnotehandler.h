@@ -61,6 +61,10 @@ public:
     QString getOutputPath() const { return m_outputPath; }
     QUrl getOutputUrl() const { return m_outputUrl; }
 
+    // Draws the PDF into another file than the note's own (a draft, put in the note's place once whole); the note's
+    // path stays the one traced and opened. Called before beginPainting.
+    void setDrawingPath(const QString &path);
+
     void setPortrait();
     void setLandscape();
     // False when the PDF file cannot be opened for writing: nothing is drawn then, and the caller must not report
@@ -146,6 +150,7 @@ private:
 
     QUrl m_outputUrl;
     QString m_outputPath;
+    QString m_drawingPath;
     int m_pageIndex = 0;
     int m_totalPages = 1;
     int m_cursorX = 0;

@@ -4,7 +4,9 @@
 #include "calculationnotehandler.h"
 #include "calculationnoterun.h"
 #include "closeenough.h"
+#include "filesizelimit.h"
 #include "notepdf.h"
+#include "safefilewriter.h"
 
 #include <QtTest>
 
@@ -43,6 +45,7 @@ private slots:
     void pagesAndFooters();
     void onlyTheNoteIsLeft();
     void unwritableNoteIsAFailure();
+    void failedNoteKeepsTheOneThere();
     void headingNumbers();
     void conclusionFlowsOverSheets();
     void orientation();
@@ -158,6 +161,49 @@ void TestCalculationNoteHandler::unwritableNoteIsAFailure()
     QVERIFY(!CalculationNoteRun::generate(pdf, "2.0", 0, &parent, coverAndConclusion({}, "texte")));
     QVERIFY(!QFileInfo::exists(pdf));
     QVERIFY(viewer.opened.isEmpty());
+}
+
+// A note that cannot be written where a note already is: the failure is said, naming the note and that the one there
+// is unchanged, and that one stays byte for byte, with nothing left beside it. With room again the new note replaces
+// it.
+void TestCalculationNoteHandler::failedNoteKeepsTheOneThere()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ViewerStub viewer;
+    QObject parent;
+    const QString pdf = folder.filePath("note.pdf");
+    const auto content = [&pdf] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QVERIFY(CalculationNoteRun::generate(pdf, "2.0", 0, &parent, coverAndConclusion({}, "Première version.")));
+    const QByteArray before = content();
+    // Larger than the room left below: the new note cannot be whole.
+    QVERIFY(before.size() > 4096);
+    viewer.opened.clear();
+    SafeFileWriter::clearLastFailure();
+
+    bool written = true;
+    {
+        FileSizeLimit full(4096);
+        if (!full.active())
+            QSKIP("the file-size limit cannot be set here");
+        written = CalculationNoteRun::generate(pdf, "2.0", 0, &parent, coverAndConclusion({}, "Seconde version."));
+    }
+    QVERIFY2(!written, "a note cut short was reported as written");
+    QCOMPARE(content(), before);
+    const QString why = SafeFileWriter::lastFailureMessage();
+    QVERIFY2(why.contains(pdf) && why.contains(QStringLiteral("Le fichier déjà présent n'a pas été modifié.")),
+             qPrintable(why));
+    QVERIFY(viewer.opened.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"note.pdf"});
+
+    QVERIFY(CalculationNoteRun::generate(pdf, "2.0", 0, &parent, coverAndConclusion({}, "Seconde version.")));
+    QVERIFY(content() != before);
+    QVERIFY(content().trimmed().endsWith("%%EOF"));
+    QCOMPARE(viewer.opened.size(), 1);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"note.pdf"});
 }
 
 void TestCalculationNoteHandler::headingNumbers()
