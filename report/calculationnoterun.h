@@ -1,6 +1,6 @@
 // Drives the two passes of a calculation note: a counting pass drawn into a throw-away file, whose last page index
-// gives the page total, then the drawing pass into a draft beside the note, which takes the note's place once whole
-// and is then opened in the system viewer.
+// gives the page total, then the drawing pass, whose pages are written to the note's path in one safe write once
+// whole; the note is then opened in the system viewer.
 #pragma once
 
 #include <QString>
