@@ -1064,6 +1064,18 @@ TestCase {
             "field": "thickness1",
             "typed": "200",
             "dropped": true
+        }, {
+            "tag": "mesh typed on the settings page",
+            "settings": "mesh",
+            "dropped": true
+        }, {
+            "tag": "threshold picked on the settings page",
+            "settings": "threshold",
+            "dropped": true
+        }, {
+            "tag": "settings validated as they were",
+            "settings": "none",
+            "dropped": false
         }];
     }
 
@@ -1073,22 +1085,54 @@ TestCase {
         computePcr();
         compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
         verify(h.findInPage("stepButton3").enabled);
-        var page = h.showAirfieldStep(data.step, data.page);
-        input.typeInto(findChild(page, data.field), data.typed);
-        h.showAirfieldStep(2, "pcrPcr");
-        if (data.dropped) {
-            compare(h.findInPage("pcrValue").text, "PCR = XXX F/D/W/T");
-            compare(h.findInPage("pcrLife").text, "Durée de vie résiduelle ");
-            verify(h.findInPage("pcrDropped").visible, "the page says why the rating went");
-            compare(project().getValuePCR(), 0);
-            verify(!h.findInPage("stepButton3").enabled, "no admissibility without a rating");
+        var check = function check(when) {
+            if (data.dropped) {
+                tryCompare(h.findInPage("pcrValue"), "text", "PCR = XXX F/D/W/T", 20000, when);
+                compare(h.findInPage("pcrLife").text, "Durée de vie résiduelle ", when);
+                verify(h.findInPage("pcrDropped").visible, "the page says why the rating went " + when);
+                compare(project().getValuePCR(), 0, when);
+                verify(!h.findInPage("stepButton3").enabled, "no admissibility without a rating " + when);
+            } else {
+                compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T", when);
+                verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+                verify(!h.findInPage("pcrDropped").visible, when);
+                fuzzyCompare(project().getValuePCR(), 567.736, 0.001);
+                verify(h.findInPage("stepButton3").enabled, when);
+            }
+        };
+        if (data.settings) {
+            // The settings page covers the PCR page, which is in sight again once it is validated: no step button
+            // is pressed to show it.
+            editSettings(data.settings);
+            verify(h.findInPage("pcrPcr").visible);
+            check("on the page shown again");
         } else {
-            compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
-            verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
-            verify(!h.findInPage("pcrDropped").visible);
-            fuzzyCompare(project().getValuePCR(), 567.736, 0.001);
-            verify(h.findInPage("stepButton3").enabled);
+            var page = h.showAirfieldStep(data.step, data.page);
+            input.typeInto(findChild(page, data.field), data.typed);
         }
+        h.showAirfieldStep(2, "pcrPcr");
+        check("once the page is chosen");
+    }
+
+    // The settings page opened from the drawer, a setting of the grid calculation changed on it ("mesh",
+    // "threshold") or none, then "Valider": the page it covered is shown again.
+    function editSettings(edit) {
+        var p = project();
+        var mesh = p.getXMeshSize();
+        var threshold = p.getPicThreshold();
+        h.drawerEntry("settings");
+        verify(h.findInPage("settingsPage").visible);
+        if (edit === "mesh") {
+            mesh = 0.25;
+            input.typeInto(h.findInPage("settingMeshX"), "0,25");
+        } else if (edit === "threshold") {
+            threshold = 0.03;
+            input.pickText(h.findInPage("settingSeuil"), "3%");
+        }
+        input.click(h.findInPage("settingsOk"));
+        verify(!h.findInPage("settingsPage").visible);
+        fuzzyCompare(p.getXMeshSize(), mesh, 1e-12);
+        fuzzyCompare(p.getPicThreshold(), threshold, 1e-12);
     }
 
     // A light traffic: the critical aircraft's allowable mass is beyond its maximum mass and its rating table, and the

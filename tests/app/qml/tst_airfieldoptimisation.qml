@@ -221,7 +221,38 @@ TestCase {
             "tag": "movements typed as they were",
             "edits": ["sameMovements"],
             "kept": true
+        }, {
+            "tag": "mesh typed on the settings page",
+            "edits": ["mesh"]
+        }, {
+            "tag": "threshold picked on the settings page",
+            "edits": ["threshold"]
+        }, {
+            "tag": "settings validated as they were",
+            "edits": ["sameSettings"],
+            "kept": true
         }];
+    }
+
+    // The settings page opened from the drawer, a setting of the grid calculation changed on it (or none), then
+    // "Valider": the page it covered is shown again.
+    function editSettings(edit) {
+        var p = project();
+        var mesh = p.getXMeshSize();
+        var threshold = p.getPicThreshold();
+        h.drawerEntry("settings");
+        verify(h.findInPage("settingsPage").visible);
+        if (edit === "mesh") {
+            mesh = 0.25;
+            input.typeInto(h.findInPage("settingMeshX"), "0,25");
+        } else if (edit === "threshold") {
+            threshold = 0.03;
+            input.pickText(h.findInPage("settingSeuil"), "3%");
+        }
+        input.click(h.findInPage("settingsOk"));
+        verify(!h.findInPage("settingsPage").visible);
+        fuzzyCompare(p.getXMeshSize(), mesh, 1e-12);
+        fuzzyCompare(p.getPicThreshold(), threshold, 1e-12);
     }
 
     function test_resultGoesWithItsInputs(data) {
@@ -257,22 +288,33 @@ TestCase {
                 compare(project().getPeriodeCalcul(), 25);
             } else if (edit === "sameMovements") {
                 input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "nbMvtU0"), "40");
+            } else {
+                editSettings(edit);
             }
         }
-        h.showAirfieldStep(2, "maOptimisation");
         var shown = findChild(page, "optResults");
         var dropped = findChild(page, "optDropped");
-        if (data.kept) {
-            compare(shown.text, results);
-            compare(win.outputText, console);
-            verify(!dropped.visible);
-            verify(findChild(page, "optHistory").enabled);
-        } else {
-            compare(shown.text, "", "no result beside other inputs");
-            compare(win.outputText, "", "no console beside other inputs");
-            verify(dropped.visible, "the page says why the result went");
-            verify(!findChild(page, "optHistory").enabled, "no console to record");
+        var check = function check(when) {
+            if (data.kept) {
+                compare(shown.text, results, when);
+                compare(win.outputText, console, when);
+                verify(!dropped.visible, when);
+                verify(findChild(page, "optHistory").enabled, when);
+            } else {
+                tryCompare(shown, "text", "", 20000, "no result beside other inputs " + when);
+                compare(win.outputText, "", "no console beside other inputs " + when);
+                verify(dropped.visible, "the page says why the result went " + when);
+                verify(!findChild(page, "optHistory").enabled, "no console to record " + when);
+            }
+        };
+        // The settings page covered the optimisation page, which is in sight again once it is validated: no step
+        // button was pressed to show it.
+        if (calcWin().currentPage === 2) {
+            verify(page.visible);
+            check("on the page shown again");
         }
+        h.showAirfieldStep(2, "maOptimisation");
+        check("once the page is chosen");
     }
 
     name: "AirfieldOptimisation"
