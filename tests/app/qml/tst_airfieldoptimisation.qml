@@ -141,6 +141,38 @@ TestCase {
         compare(shown.toFixed(3), reported.toFixed(3), "the damage page shows the damage the optimisation reported");
     }
 
+    // A cement-bound layer is computed on its tensile-stress plane, which is no target: the platform aimed at behind
+    // it is the third plane of the grid's list but the second of the page's, and the project is given the grid's
+    // index. A tensile-stress plane stops every calculation, so the optimisation is refused with the reason; the
+    // plane the project was given is read in the grid that the detailed results make from the same structure.
+    function test_targetBehindAPlaneThatIsNoTarget() {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        var structure = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(structure, "switchDimensionnement"));
+        verify(!project().getModeDim(), "outside design mode");
+        input.pickText(findChild(structure, "material2"), "gc3");
+        compare(project().getStructure(0).getLayer(2).getAVStdRoad().getCritere(), 2, "a tensile-stress criterion");
+        var page = h.showAirfieldStep(2, "maOptimisation");
+        compare(findChild(page, "optPlan").model, ["2- eb-gb3 inférieur", "5- pf2 supérieur"]);
+        input.pickText(findChild(page, "optLayer"), "eb-gb3");
+        input.pickText(findChild(page, "optPlan"), "5- pf2 supérieur");
+        input.click(findChild(page, "optStart"));
+        verify(win.isMessageBox, "the tensile-stress plane stops the optimisation");
+        var text = h.findInPage("messageText").text;
+        verify(text.indexOf("Couche 3 (gc3)") === 0 && text.indexOf("σT") > 0, text);
+        input.click(h.findInPage("messageOk"));
+        tryCompare(win, "isMessageBox", false);
+        verify(!win.progShown, "no calculation started");
+        compare(findChild(page, "optResults").text, "");
+        // The detailed results chosen from the structure page make a grid for the structure as it is.
+        h.showAirfieldStep(0, "maStruct");
+        h.showAirfieldStep(4, "maResultats");
+        var planes = project().getCalculGrille().getCalculatedPlans();
+        compare(planes.length, 3, "the base's, the cement-bound layer's and the platform's planes");
+        // The platform, layer 4 of 0..4, on its upper plane.
+        compare(planes[project().getPlanCritere()], 2 * 4, "the plane aimed at is the platform's upper plane");
+    }
+
     // The page's lists follow the structure as soon as it changes, before any optimisation, and keep the layer and
     // the plane chosen while the structure still has them.
     function test_listsFollowTheStructure() {
