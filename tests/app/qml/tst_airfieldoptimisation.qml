@@ -49,10 +49,17 @@ TestCase {
     // lists, the bounds and the target typed, then the start button. Returns the results text once shown, the
     // message box the run may raise closed.
     function optimise(layer, plane, min, max, target) {
-        var win = h.page();
         var page = h.showAirfieldStep(2, "maOptimisation");
         input.pickText(findChild(page, "optLayer"), layer);
         input.pickText(findChild(page, "optPlan"), plane);
+        return runOptimisation(min, max, target);
+    }
+
+    // The bounds and the target typed on the optimisation page shown, then the start button, for the layer and the
+    // plane its lists show. Returns the results text once shown, the message box the run may raise closed.
+    function runOptimisation(min, max, target) {
+        var win = h.page();
+        var page = h.findInPage("maOptimisation");
         input.typeInto(findChild(page, "optMin"), min);
         input.typeInto(findChild(page, "optMax"), max);
         input.typeInto(findChild(page, "optTarget"), target);
@@ -171,6 +178,71 @@ TestCase {
         compare(planes.length, 3, "the base's, the cement-bound layer's and the platform's planes");
         // The platform, layer 4 of 0..4, on its upper plane.
         compare(planes[project().getPlanCritere()], 2 * 4, "the plane aimed at is the platform's upper plane");
+    }
+
+    // The plane aimed at, chosen in design mode, is still the one aimed at in the structure made anew outside it,
+    // and after an edit that adds a plane above it, though its place in the lists and in the grid's planes moved: the
+    // platform, with an asphalt surface checked in tension above it, or behind a cement-bound layer whose
+    // tensile-stress criterion refuses the optimisation until it is set to none. The thickness found is the thinnest
+    // whole centimetre at which the platform meets the target, and the damage page gives, on the platform, the
+    // damage the optimisation reported.
+    function test_planeChosenStaysAimedAt_data() {
+        return [{
+            "tag": "a tensile-strain plane added above",
+            "row": 0,
+            "material": "eb-bbme1",
+            "planes": ["1- eb-bbme1 supérieur", "2- eb-gb3 inférieur", "5- pf2 supérieur"]
+        }, {
+            "tag": "a tensile-stress plane added above, then set to none",
+            "row": 2,
+            "material": "gc3",
+            "refused": "Couche 3 (gc3)",
+            "planes": ["2- eb-gb3 inférieur", "5- pf2 supérieur"]
+        }];
+    }
+
+    function test_planeChosenStaysAimedAt(data) {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "nbMvtU0"), "40");
+        var page = h.showAirfieldStep(2, "maOptimisation");
+        var planes = findChild(page, "optPlan");
+        input.pickText(findChild(page, "optLayer"), "eb-gb3");
+        input.pickText(planes, "5- pf2 supérieur");
+        // Out of design mode the structure is made anew, with the same planes.
+        var structure = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(structure, "switchDimensionnement"));
+        verify(!project().getModeDim(), "outside design mode");
+        h.showAirfieldStep(2, "maOptimisation");
+        compare(planes.currentText, "5- pf2 supérieur", "the plane chosen, among " + planes.model);
+        structure = h.showAirfieldStep(0, "maStruct");
+        input.pickText(findChild(structure, "material" + data.row), data.material);
+        h.showAirfieldStep(2, "maOptimisation");
+        compare(planes.currentText, "5- pf2 supérieur", "the plane chosen, among " + planes.model);
+        if (data.refused) {
+            input.click(findChild(page, "optStart"));
+            verify(win.isMessageBox, "the tensile-stress plane stops the optimisation");
+            var text = h.findInPage("messageText").text;
+            verify(text.indexOf(data.refused) === 0, text);
+            input.click(h.findInPage("messageOk"));
+            tryCompare(win, "isMessageBox", false);
+            // As the message says: no criterion on that layer.
+            input.pickText(findChild(h.showAirfieldStep(0, "maStruct"), "critere" + data.row), "Aucun");
+            compare(project().getStructure(0).getLayer(data.row).getAVStdRoad().getCritere(), 0);
+            h.showAirfieldStep(2, "maOptimisation");
+            compare(planes.currentText, "5- pf2 supérieur", "the plane chosen, among " + planes.model);
+        }
+        compare(planes.model, data.planes);
+        var target = 0.8;
+        var results = runOptimisation("5", "40", "0.800");
+        var thickness = numberAfter(results, "eb-gb3");
+        var reported = numberAfter(results, "5- pf2 supérieur");
+        verify(thickness > 5 && thickness < 40, "a thickness within the bounds: " + results);
+        verify(reported <= target * 1.001, "the plane aimed at meets the target: " + results);
+        var tried = consoleDamages(mdr().outputText);
+        verify(tried[thickness - 1] > target * 1.001, "one centimetre less exceeds the target on the platform: " + mdr().outputText);
+        fuzzyCompare(project().getStructure(0).getLayer(1).getEpaisseur() * 100, thickness, 1e-06);
+        var shown = damageShown("5- pf2 plan supérieur");
+        compare(shown.toFixed(3), reported.toFixed(3), "the damage page shows the damage the optimisation reported");
     }
 
     // The page's lists follow the structure as soon as it changes, before any optimisation, and keep the layer and
