@@ -106,7 +106,9 @@ public:
 
     // Optimisation targets.
     Q_INVOKABLE void setCoucheOpt(int value) { m_coucheOpt = value; }
+    // The plane aimed at: an index in the grid's list of calculated planes, which holds planes that are no target.
     Q_INVOKABLE void setPlanCritere(int value) { m_planCritere = value; }
+    Q_INVOKABLE int getPlanCritere() const { return m_planCritere; }
     Q_INVOKABLE void setMinEpaisseur(double value) { m_minEpaisseur = value; }
     Q_INVOKABLE void setMaxEpaisseur(double value) { m_maxEpaisseur = value; }
     Q_INVOKABLE void setValeurCible(double value) { m_valeurCible = value; }

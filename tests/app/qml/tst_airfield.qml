@@ -21,6 +21,25 @@ TestCase {
         "three": [["0.4976060467018612", "1.0227007917151094"], ["0.41979796670952851", "0.83379553050236233"]],
         "fleet": [["0.87237606423419523", "1.1563956722386841"], ["0.69408923822020552", "1.6057669652266193"]]
     })
+    // Three aircraft at a mass of their rating tables, where their ACR is the table's own for each subgrade class
+    // (Boeing B737-800 at 64.978 t, Airbus A320-200 std at 63.185 t, Airbus A321-100 std at 68.388 t). Written as
+    // text: the formatter would cut a number to six digits.
+    readonly property var acrFleet: [{
+        "names": ["Boeing", "B737", "800"],
+        "mass": "64978",
+        "D": "399.8648",
+        "C": "357.8046"
+    }, {
+        "names": ["Airbus", "A320", "200 std"],
+        "mass": "63185",
+        "D": "371.3688",
+        "C": "335.3773"
+    }, {
+        "names": ["Airbus", "A321", "100 std"],
+        "mass": "68388",
+        "D": "409.5422",
+        "C": "368.1366"
+    }]
 
     function project() {
         return h.find("mySession").getProjetAero();
@@ -1102,6 +1121,18 @@ TestCase {
             "field": "thickness1",
             "typed": "200",
             "dropped": true
+        }, {
+            "tag": "mesh typed on the settings page",
+            "settings": "mesh",
+            "dropped": true
+        }, {
+            "tag": "threshold picked on the settings page",
+            "settings": "threshold",
+            "dropped": true
+        }, {
+            "tag": "settings validated as they were",
+            "settings": "none",
+            "dropped": false
         }];
     }
 
@@ -1111,22 +1142,54 @@ TestCase {
         computePcr();
         compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
         verify(h.findInPage("stepButton3").enabled);
-        var page = h.showAirfieldStep(data.step, data.page);
-        input.typeInto(findChild(page, data.field), data.typed);
-        h.showAirfieldStep(2, "pcrPcr");
-        if (data.dropped) {
-            compare(h.findInPage("pcrValue").text, "PCR = XXX F/D/W/T");
-            compare(h.findInPage("pcrLife").text, "Durée de vie résiduelle ");
-            verify(h.findInPage("pcrDropped").visible, "the page says why the rating went");
-            compare(project().getValuePCR(), 0);
-            verify(!h.findInPage("stepButton3").enabled, "no admissibility without a rating");
+        var check = function check(when) {
+            if (data.dropped) {
+                tryCompare(h.findInPage("pcrValue"), "text", "PCR = XXX F/D/W/T", 20000, when);
+                compare(h.findInPage("pcrLife").text, "Durée de vie résiduelle ", when);
+                verify(h.findInPage("pcrDropped").visible, "the page says why the rating went " + when);
+                compare(project().getValuePCR(), 0, when);
+                verify(!h.findInPage("stepButton3").enabled, "no admissibility without a rating " + when);
+            } else {
+                compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T", when);
+                verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+                verify(!h.findInPage("pcrDropped").visible, when);
+                fuzzyCompare(project().getValuePCR(), 567.736, 0.001);
+                verify(h.findInPage("stepButton3").enabled, when);
+            }
+        };
+        if (data.settings) {
+            // The settings page covers the PCR page, which is in sight again once it is validated: no step button
+            // is pressed to show it.
+            editSettings(data.settings);
+            verify(h.findInPage("pcrPcr").visible);
+            check("on the page shown again");
         } else {
-            compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
-            verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
-            verify(!h.findInPage("pcrDropped").visible);
-            fuzzyCompare(project().getValuePCR(), 567.736, 0.001);
-            verify(h.findInPage("stepButton3").enabled);
+            var page = h.showAirfieldStep(data.step, data.page);
+            input.typeInto(findChild(page, data.field), data.typed);
         }
+        h.showAirfieldStep(2, "pcrPcr");
+        check("once the page is chosen");
+    }
+
+    // The settings page opened from the drawer, a setting of the grid calculation changed on it ("mesh",
+    // "threshold") or none, then "Valider": the page it covered is shown again.
+    function editSettings(edit) {
+        var p = project();
+        var mesh = p.getXMeshSize();
+        var threshold = p.getPicThreshold();
+        h.drawerEntry("settings");
+        verify(h.findInPage("settingsPage").visible);
+        if (edit === "mesh") {
+            mesh = 0.25;
+            input.typeInto(h.findInPage("settingMeshX"), "0,25");
+        } else if (edit === "threshold") {
+            threshold = 0.03;
+            input.pickText(h.findInPage("settingSeuil"), "3%");
+        }
+        input.click(h.findInPage("settingsOk"));
+        verify(!h.findInPage("settingsPage").visible);
+        fuzzyCompare(p.getXMeshSize(), mesh, 1e-12);
+        fuzzyCompare(p.getPicThreshold(), threshold, 1e-12);
     }
 
     // A light traffic: the critical aircraft's allowable mass is beyond its maximum mass and its rating table, and the
@@ -1150,6 +1213,71 @@ TestCase {
         verify(/^Masse admissible de l'avion critique \(0- .+\) : [0-9.]+ t, au-delà de sa masse maximale \([0-9.]+ t\)\.$/.test(lines[0]), lines[0]);
         compare(lines[1], "ACR à cette masse calculé hors de la table de l'avion.");
         compare(note.text, project().pcrRatingNote);
+    }
+
+    // The rows of an ACR/PCR traffic table made as a user makes them: a row added below the last for each aircraft,
+    // its make, model and type picked, and its mass typed as a mass of its own.
+    function arrangeAcrRows(page, adm) {
+        for (var r = 0; r < acrFleet.length; ++r) {
+            if (r > 0)
+                input.click(findChild(page, "addAfter" + (r - 1)));
+
+            pickAircraft(page, r, acrFleet[r].names);
+            input.pick(findChild(page, "typeMasse" + r), 0);
+            input.typeInto(findChild(page, "masse" + r), acrFleet[r].mass);
+        }
+        compare(adm ? project().getNbAvionsAdm() : project().getNbAvions(), acrFleet.length);
+    }
+
+    // Every row of a traffic table shows its aircraft's ACR on subgrade class `category`, and the aircraft holds it.
+    function compareAcrRows(page, adm, category, when) {
+        compare(h.page().categorieSol, category, when);
+        for (var r = 0; r < acrFleet.length; ++r) {
+            var known = Number(acrFleet[r][category]);
+            var a = adm ? project().getAvionAdm(r) : project().getAvion(r);
+            fuzzyCompare(a.getAcr(), known, 0.0001, "row " + r + " " + when);
+            compare(findChild(page, "acr" + r).text, known.toFixed(1), "row " + r + " " + when);
+        }
+    }
+
+    // The ACR of every row of both ACR/PCR traffic tables, the traffic's and the admissible traffic's, with several
+    // aircraft: as the rows are made, after a change of subgrade class on the structure page, and in the project
+    // saved and opened again.
+    function test_acrOfEveryRow() {
+        var win = h.openAirfieldWindow("btnACRPCR", "dapWin");
+        var session = h.find("mySession");
+        var traffic = h.showAirfieldStep(1, "maTrafic");
+        arrangeAcrRows(traffic, false);
+        compareAcrRows(traffic, false, "D", "as the rows were made");
+        // The admissible traffic is edited once a PCR was computed.
+        computePcr();
+        var admissible = h.showAirfieldStep(3, "admTrafficPage");
+        arrangeAcrRows(admissible, true);
+        compareAcrRows(admissible, true, "D", "as the admissible rows were made");
+        // A subgrade of 80 MPa: class C.
+        input.typeInto(findChild(h.showAirfieldStep(0, "maStruct"), "module4"), "80");
+        traffic = h.showAirfieldStep(1, "maTrafic");
+        compareAcrRows(traffic, false, "C", "after the subgrade changed");
+        computePcr();
+        admissible = h.showAirfieldStep(3, "admTrafficPage");
+        compareAcrRows(admissible, true, "C", "after the subgrade changed");
+        // Saved, then opened again: the address is what the file dialogs would give.
+        var path = testHelper.workDir() + "/airfield-acr.pasp";
+        var address = testHelper.workFile("airfield-acr.pasp");
+        verify(testHelper.removeFile(path));
+        session.setAeroProjectUrl(address);
+        h.shortcut("Ctrl+S");
+        compare(win.isMessageBox, false, "saved");
+        verify(testHelper.readText(path).length > 0, "Ctrl+S writes " + path);
+        win.loadFrom(address);
+        compare(session.getCodeErreurChargement(), 0);
+        compare(win.isMessageBox, false);
+        traffic = h.showAirfieldStep(1, "maTrafic");
+        compareAcrRows(traffic, false, "C", "in the project opened again");
+        computePcr();
+        admissible = h.showAirfieldStep(3, "admTrafficPage");
+        compareAcrRows(admissible, true, "C", "in the project opened again");
+        verify(testHelper.removeFile(path));
     }
 
     // Leaving for the home page asks first; the ACR/PCR window asks in a warning dialog of its own and leaves the

@@ -49,10 +49,17 @@ TestCase {
     // lists, the bounds and the target typed, then the start button. Returns the results text once shown, the
     // message box the run may raise closed.
     function optimise(layer, plane, min, max, target) {
-        var win = h.page();
         var page = h.showAirfieldStep(2, "maOptimisation");
         input.pickText(findChild(page, "optLayer"), layer);
         input.pickText(findChild(page, "optPlan"), plane);
+        return runOptimisation(min, max, target);
+    }
+
+    // The bounds and the target typed on the optimisation page shown, then the start button, for the layer and the
+    // plane its lists show. Returns the results text once shown, the message box the run may raise closed.
+    function runOptimisation(min, max, target) {
+        var win = h.page();
+        var page = h.findInPage("maOptimisation");
         input.typeInto(findChild(page, "optMin"), min);
         input.typeInto(findChild(page, "optMax"), max);
         input.typeInto(findChild(page, "optTarget"), target);
@@ -141,6 +148,103 @@ TestCase {
         compare(shown.toFixed(3), reported.toFixed(3), "the damage page shows the damage the optimisation reported");
     }
 
+    // A cement-bound layer is computed on its tensile-stress plane, which is no target: the platform aimed at behind
+    // it is the third plane of the grid's list but the second of the page's, and the project is given the grid's
+    // index. A tensile-stress plane stops every calculation, so the optimisation is refused with the reason; the
+    // plane the project was given is read in the grid that the detailed results make from the same structure.
+    function test_targetBehindAPlaneThatIsNoTarget() {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        var structure = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(structure, "switchDimensionnement"));
+        verify(!project().getModeDim(), "outside design mode");
+        input.pickText(findChild(structure, "material2"), "gc3");
+        compare(project().getStructure(0).getLayer(2).getAVStdRoad().getCritere(), 2, "a tensile-stress criterion");
+        var page = h.showAirfieldStep(2, "maOptimisation");
+        compare(findChild(page, "optPlan").model, ["2- eb-gb3 inférieur", "5- pf2 supérieur"]);
+        input.pickText(findChild(page, "optLayer"), "eb-gb3");
+        input.pickText(findChild(page, "optPlan"), "5- pf2 supérieur");
+        input.click(findChild(page, "optStart"));
+        verify(win.isMessageBox, "the tensile-stress plane stops the optimisation");
+        var text = h.findInPage("messageText").text;
+        verify(text.indexOf("Couche 3 (gc3)") === 0 && text.indexOf("σT") > 0, text);
+        input.click(h.findInPage("messageOk"));
+        tryCompare(win, "isMessageBox", false);
+        verify(!win.progShown, "no calculation started");
+        compare(findChild(page, "optResults").text, "");
+        // The detailed results chosen from the structure page make a grid for the structure as it is.
+        h.showAirfieldStep(0, "maStruct");
+        h.showAirfieldStep(4, "maResultats");
+        var planes = project().getCalculGrille().getCalculatedPlans();
+        compare(planes.length, 3, "the base's, the cement-bound layer's and the platform's planes");
+        // The platform, layer 4 of 0..4, on its upper plane.
+        compare(planes[project().getPlanCritere()], 2 * 4, "the plane aimed at is the platform's upper plane");
+    }
+
+    // The plane aimed at, chosen in design mode, is still the one aimed at in the structure made anew outside it,
+    // and after an edit that adds a plane above it, though its place in the lists and in the grid's planes moved: the
+    // platform, with an asphalt surface checked in tension above it, or behind a cement-bound layer whose
+    // tensile-stress criterion refuses the optimisation until it is set to none. The thickness found is the thinnest
+    // whole centimetre at which the platform meets the target, and the damage page gives, on the platform, the
+    // damage the optimisation reported.
+    function test_planeChosenStaysAimedAt_data() {
+        return [{
+            "tag": "a tensile-strain plane added above",
+            "row": 0,
+            "material": "eb-bbme1",
+            "planes": ["1- eb-bbme1 supérieur", "2- eb-gb3 inférieur", "5- pf2 supérieur"]
+        }, {
+            "tag": "a tensile-stress plane added above, then set to none",
+            "row": 2,
+            "material": "gc3",
+            "refused": "Couche 3 (gc3)",
+            "planes": ["2- eb-gb3 inférieur", "5- pf2 supérieur"]
+        }];
+    }
+
+    function test_planeChosenStaysAimedAt(data) {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "nbMvtU0"), "40");
+        var page = h.showAirfieldStep(2, "maOptimisation");
+        var planes = findChild(page, "optPlan");
+        input.pickText(findChild(page, "optLayer"), "eb-gb3");
+        input.pickText(planes, "5- pf2 supérieur");
+        // Out of design mode the structure is made anew, with the same planes.
+        var structure = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(structure, "switchDimensionnement"));
+        verify(!project().getModeDim(), "outside design mode");
+        h.showAirfieldStep(2, "maOptimisation");
+        compare(planes.currentText, "5- pf2 supérieur", "the plane chosen, among " + planes.model);
+        structure = h.showAirfieldStep(0, "maStruct");
+        input.pickText(findChild(structure, "material" + data.row), data.material);
+        h.showAirfieldStep(2, "maOptimisation");
+        compare(planes.currentText, "5- pf2 supérieur", "the plane chosen, among " + planes.model);
+        if (data.refused) {
+            input.click(findChild(page, "optStart"));
+            verify(win.isMessageBox, "the tensile-stress plane stops the optimisation");
+            var text = h.findInPage("messageText").text;
+            verify(text.indexOf(data.refused) === 0, text);
+            input.click(h.findInPage("messageOk"));
+            tryCompare(win, "isMessageBox", false);
+            // As the message says: no criterion on that layer.
+            input.pickText(findChild(h.showAirfieldStep(0, "maStruct"), "critere" + data.row), "Aucun");
+            compare(project().getStructure(0).getLayer(data.row).getAVStdRoad().getCritere(), 0);
+            h.showAirfieldStep(2, "maOptimisation");
+            compare(planes.currentText, "5- pf2 supérieur", "the plane chosen, among " + planes.model);
+        }
+        compare(planes.model, data.planes);
+        var target = 0.8;
+        var results = runOptimisation("5", "40", "0.800");
+        var thickness = numberAfter(results, "eb-gb3");
+        var reported = numberAfter(results, "5- pf2 supérieur");
+        verify(thickness > 5 && thickness < 40, "a thickness within the bounds: " + results);
+        verify(reported <= target * 1.001, "the plane aimed at meets the target: " + results);
+        var tried = consoleDamages(mdr().outputText);
+        verify(tried[thickness - 1] > target * 1.001, "one centimetre less exceeds the target on the platform: " + mdr().outputText);
+        fuzzyCompare(project().getStructure(0).getLayer(1).getEpaisseur() * 100, thickness, 1e-06);
+        var shown = damageShown("5- pf2 plan supérieur");
+        compare(shown.toFixed(3), reported.toFixed(3), "the damage page shows the damage the optimisation reported");
+    }
+
     // The page's lists follow the structure as soon as it changes, before any optimisation, and keep the layer and
     // the plane chosen while the structure still has them.
     function test_listsFollowTheStructure() {
@@ -221,7 +325,38 @@ TestCase {
             "tag": "movements typed as they were",
             "edits": ["sameMovements"],
             "kept": true
+        }, {
+            "tag": "mesh typed on the settings page",
+            "edits": ["mesh"]
+        }, {
+            "tag": "threshold picked on the settings page",
+            "edits": ["threshold"]
+        }, {
+            "tag": "settings validated as they were",
+            "edits": ["sameSettings"],
+            "kept": true
         }];
+    }
+
+    // The settings page opened from the drawer, a setting of the grid calculation changed on it (or none), then
+    // "Valider": the page it covered is shown again.
+    function editSettings(edit) {
+        var p = project();
+        var mesh = p.getXMeshSize();
+        var threshold = p.getPicThreshold();
+        h.drawerEntry("settings");
+        verify(h.findInPage("settingsPage").visible);
+        if (edit === "mesh") {
+            mesh = 0.25;
+            input.typeInto(h.findInPage("settingMeshX"), "0,25");
+        } else if (edit === "threshold") {
+            threshold = 0.03;
+            input.pickText(h.findInPage("settingSeuil"), "3%");
+        }
+        input.click(h.findInPage("settingsOk"));
+        verify(!h.findInPage("settingsPage").visible);
+        fuzzyCompare(p.getXMeshSize(), mesh, 1e-12);
+        fuzzyCompare(p.getPicThreshold(), threshold, 1e-12);
     }
 
     function test_resultGoesWithItsInputs(data) {
@@ -257,22 +392,33 @@ TestCase {
                 compare(project().getPeriodeCalcul(), 25);
             } else if (edit === "sameMovements") {
                 input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "nbMvtU0"), "40");
+            } else {
+                editSettings(edit);
             }
         }
-        h.showAirfieldStep(2, "maOptimisation");
         var shown = findChild(page, "optResults");
         var dropped = findChild(page, "optDropped");
-        if (data.kept) {
-            compare(shown.text, results);
-            compare(win.outputText, console);
-            verify(!dropped.visible);
-            verify(findChild(page, "optHistory").enabled);
-        } else {
-            compare(shown.text, "", "no result beside other inputs");
-            compare(win.outputText, "", "no console beside other inputs");
-            verify(dropped.visible, "the page says why the result went");
-            verify(!findChild(page, "optHistory").enabled, "no console to record");
+        var check = function check(when) {
+            if (data.kept) {
+                compare(shown.text, results, when);
+                compare(win.outputText, console, when);
+                verify(!dropped.visible, when);
+                verify(findChild(page, "optHistory").enabled, when);
+            } else {
+                tryCompare(shown, "text", "", 20000, "no result beside other inputs " + when);
+                compare(win.outputText, "", "no console beside other inputs " + when);
+                verify(dropped.visible, "the page says why the result went " + when);
+                verify(!findChild(page, "optHistory").enabled, "no console to record " + when);
+            }
+        };
+        // The settings page covered the optimisation page, which is in sight again once it is validated: no step
+        // button was pressed to show it.
+        if (calcWin().currentPage === 2) {
+            verify(page.visible);
+            check("on the page shown again");
         }
+        h.showAirfieldStep(2, "maOptimisation");
+        check("once the page is chosen");
     }
 
     name: "AirfieldOptimisation"

@@ -23,12 +23,12 @@ Item {
     // The lists follow the structure; a layer or a target still offered stays chosen.
     function refresh() {
         var layer = layerCombo.currentIndex >= 0 && layerCombo.currentIndex < layers.length ? layers[layerCombo.currentIndex].index : -1;
-        var target = planCombo.currentIndex >= 0 && planCombo.currentIndex < targets.length ? targets[planCombo.currentIndex].index : -1;
+        var target = planCombo.currentIndex >= 0 && planCombo.currentIndex < targets.length ? targets[planCombo.currentIndex] : null;
         layers = structModelM.optimisableLayers();
         planes = structModelM.calculatedPlanes();
-        targets = structModelM.targetPlanes();
+        targets = withLayers(structModelM.targetPlanes());
         layerCombo.currentIndex = Math.max(0, indexOf(layers, layer));
-        planCombo.currentIndex = Math.max(0, indexOf(targets, target));
+        planCombo.currentIndex = Math.max(0, targetIndex(target));
         planCombo.chosen = planCombo.currentIndex;
     }
 
@@ -37,6 +37,30 @@ Item {
         for (var i = 0; i < list.length; ++i) {
             if (list[i].index === index)
                 return i;
+
+        }
+        return -1;
+    }
+
+    // Each target with the layer it lies in. A target is known by its layer, not by its place: a plane added or
+    // removed above it moves it in the list and in the grid's planes.
+    function withLayers(list) {
+        var s = project.getStructure(0);
+        for (var i = 0; i < list.length; ++i) list[i].object = s ? s.getLayer(list[i].layer) : null
+        return list;
+    }
+
+    // Where a target chosen before is among the targets now: the plane of its layer, else, in a structure made anew,
+    // the plane of the same name; -1 if none.
+    function targetIndex(target) {
+        for (var i = 0; target && i < targets.length; ++i) {
+            if (targets[i].object === target.object)
+                return i;
+
+        }
+        for (var k = 0; target && k < targets.length; ++k) {
+            if (targets[k].name === target.name && targets[k].plan === target.plan)
+                return k;
 
         }
         return -1;

@@ -156,6 +156,17 @@ Item {
         ignoreUnknownSignals: true
     }
 
+    // A subgrade of another class on the structure page: every row's ACR is that of the new class.
+    Connections {
+        function onIndexCategorieSolChanged() {
+            if (root.pcrMode)
+                root.readRows();
+
+        }
+
+        target: mdr_win
+    }
+
     FontMetrics {
         id: listFont
 
