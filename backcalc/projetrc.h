@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <utility>
+
 class FwdDataRC;
 class Jumelage;
 class MechKernelLibrary;
@@ -23,7 +25,8 @@ public:
     // The elastic kernel's layer table has this many rows.
     static constexpr int MAX_LAYERS = RCBasinModel::MAX_LAYERS;
     // The moduli an optimiser may give a layer (MPa), whatever the start: from a soil as soft as mud to well beyond
-    // the stiffest concrete. "Modules maximaux" narrows the top to the layer's maximum modulus.
+    // the stiffest concrete. Under "Modules maximaux" the top is the layer's maximum modulus instead, the one the
+    // results page shows, and every layer of a result lies within it.
     static constexpr int MIN_YOUNG = 1;
     static constexpr int MAX_YOUNG = 100000;
     // A free modulus within this share of a bound is reported as on it: the fit stops a hair short of a bound it
@@ -31,7 +34,7 @@ public:
     static constexpr double NEAR_BOUND_SHARE = 0.01;
     // Moduli above MAX_YOUNG / IMPLAUSIBLE_FACTOR (about 66 700 MPa, beyond the stiffest pavement concrete) are
     // reported as near the top bound even where the gap has a minimum there: a fit of one layer while the others are
-    // far from their moduli ends there.
+    // far from their moduli ends there. Not under "Modules maximaux", whose only top is the maximum shown.
     static constexpr double IMPLAUSIBLE_FACTOR = 1.5;
 
     explicit ProjetRC(QObject *parent = nullptr, MechKernelLibrary *kernelLibrary = nullptr);
@@ -147,9 +150,14 @@ private:
     void clearGrid();
     RCBasinModel basinModel() const;
     QList<int> startModuli(int index) const;
+    // The whole moduli a fit may give layer k when it starts from `young` (MPa).
+    std::pair<int, int> youngBounds(int k, int young) const;
+    // The moduli brought within their bounds: under "Modules maximaux" every layer at most its maximum, at least
+    // MIN_YOUNG; otherwise unchanged. Empty when a maximum lies below MIN_YOUNG, which no modulus can meet.
+    QList<int> withinBounds(const QList<int> &moduli) const;
     QList<int> orderBySensitivity(const QList<int> &moduli);
-    // Fits the layers of `order` from `start`; the layers of `checked` (the free ones and any held one whose modulus
-    // the result reports) that end on or near a bound are noted.
+    // Fits the layers of `order` from `start`, which lies within its bounds; the layers of `checked` (the free ones and
+    // any held one whose modulus the result reports) that end on or near a bound are noted.
     FitOutcome fitModuli(const QList<int> &start, const QList<int> &order, const QList<int> &checked);
     // One fit of the `freed` layers in the order of their sensitivity, noting the `marked` layers on a bound.
     FitOutcome chain(const QList<int> &start, const QList<int> &freed, const QList<int> &marked);

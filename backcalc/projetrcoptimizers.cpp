@@ -41,6 +41,28 @@ QList<int> ProjetRC::startModuli(int index) const
     return start;
 }
 
+std::pair<int, int> ProjetRC::youngBounds(int k, int young) const
+{
+    if (m_maxLimit)
+        return {MIN_YOUNG, m_structureRC->getStMaxYoung(k)};
+    // A start beyond the plausible moduli (the rigid bedrock's) keeps its own value as its bound.
+    return {std::min(MIN_YOUNG, young), std::max(MAX_YOUNG, young)};
+}
+
+QList<int> ProjetRC::withinBounds(const QList<int> &moduli) const
+{
+    if (!m_maxLimit)
+        return moduli;
+    QList<int> bounded;
+    for (int k = 0; k < moduli.size(); ++k) {
+        const int maxYoung = m_structureRC->getStMaxYoung(k);
+        if (maxYoung < MIN_YOUNG)
+            return {};
+        bounded.append(std::clamp(moduli.at(k), MIN_YOUNG, maxYoung));
+    }
+    return bounded;
+}
+
 ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<int> &order, const QList<int> &checked)
 {
     FitOutcome outcome;
@@ -48,13 +70,9 @@ ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<in
     std::vector<double> lower(n);
     std::vector<double> upper(n);
     for (int k = 0; k < n; ++k) {
-        // A start beyond the plausible moduli (the rigid bedrock's) keeps its own value as its bound.
-        lower[k] = std::min(MIN_YOUNG, start.at(k));
-        upper[k] = std::max(MAX_YOUNG, start.at(k));
-        const int maxYoung = m_structureRC->getStMaxYoung(k);
-        if (m_maxLimit && maxYoung >= MIN_YOUNG)
-            upper[k] = std::min(upper[k], double(maxYoung));
-        lower[k] = std::min(lower[k], upper[k]);
+        const std::pair<int, int> bounds = youngBounds(k, start.at(k));
+        lower[k] = bounds.first;
+        upper[k] = bounds.second;
     }
     const RCBasinModel model = basinModel();
     const QList<double> measured = measuredBasin();
@@ -70,15 +88,10 @@ ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<in
 
     // Moduli are whole MPa: the fit's moduli rounded within their bounds, and the start as the fit began from it.
     QList<int> rounded;
-    QList<int> first;
-    for (int k = 0; k < n; ++k) {
-        const bool free = order.contains(k);
-        const int lo = int(std::ceil(lower[k]));
-        const int hi = int(std::floor(upper[k]));
-        rounded.append(free ? std::clamp(int(std::lround(result.moduli[k])), lo, hi) : start.at(k));
-        first.append(free ? std::clamp(start.at(k), lo, hi) : start.at(k));
-    }
-    // The fit began from the start brought within the bounds, whole MPa: its gap is the start's.
+    for (int k = 0; k < n; ++k)
+        rounded.append(order.contains(k) ? std::clamp(int(std::lround(result.moduli[k])), int(lower[k]), int(upper[k]))
+                                         : start.at(k));
+    // The fit began from the start, whole MPa within the bounds: its gap is the start's.
     const double startSq = result.startSqGap;
     const QList<double> endBasin = model.basin(std::vector<double>(rounded.begin(), rounded.end()));
     ++m_lastKernelCalls;
@@ -86,19 +99,21 @@ ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<in
                                                             : std::numeric_limits<double>::infinity();
     // Never a larger gap than where the fit began.
     outcome.improved = endSq < startSq;
-    outcome.moduli = outcome.improved ? rounded : first;
+    outcome.moduli = outcome.improved ? rounded : start;
     outcome.sqGap = outcome.improved ? endSq : startSq;
     if (outcome.improved)
         outcome.basin = endBasin;
+    // The bounds named are the ones the results page shows: under "Modules maximaux", the layer's maximum and the
+    // floor of MIN_YOUNG alone.
     for (int k = 0; k < n; ++k) {
         if (!checked.contains(k))
             continue;
         const int young = outcome.moduli.at(k);
-        const int lo = int(std::ceil(lower[k]));
-        const int hi = int(std::floor(upper[k]));
+        const int lo = int(lower[k]);
+        const int hi = int(upper[k]);
         if (young <= lo * (1.0 + NEAR_BOUND_SHARE))
             outcome.atBounds.append({k, young, lo});
-        else if (young >= hi * (1.0 - NEAR_BOUND_SHARE) || young >= MAX_YOUNG / IMPLAUSIBLE_FACTOR)
+        else if (young >= hi * (1.0 - NEAR_BOUND_SHARE) || (!m_maxLimit && young >= MAX_YOUNG / IMPLAUSIBLE_FACTOR))
             outcome.atBounds.append({k, young, hi});
     }
     return outcome;
@@ -196,6 +211,10 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
     if (start.isEmpty())
         return -1;
     const int n = start.size();
+    // The fit starts within the bounds; a layer the bounds moved is named with the one it lies on.
+    const QList<int> from = withinBounds(start);
+    if (from.isEmpty())
+        return -1;
 
     QList<int> layers;
     switch (strategy) {
@@ -216,13 +235,17 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
                 layers.append(k);
         break;
     case Strategy::OrdreOpt:
-        layers = orderBySensitivity(start);
+        layers = orderBySensitivity(from);
         break;
     }
     if (layers.isEmpty())
         return -1;
 
-    const FitOutcome outcome = fitModuli(start, layers, layers);
+    QList<int> checked = layers;
+    for (int k = 0; k < n; ++k)
+        if (from.at(k) != start.at(k) && !checked.contains(k))
+            checked.append(k);
+    const FitOutcome outcome = fitModuli(from, layers, checked);
     if (!outcome.valid)
         return -1;
     if (strategy == Strategy::InGrid)
@@ -313,18 +336,27 @@ ProjetRC::FitOutcome ProjetRC::chain(const QList<int> &start, const QList<int> &
 int ProjetRC::calculateAlternativeResults(int index)
 {
     m_lastKernelCalls = 0;
-    // The combination's own moduli are the starts; the combination itself is left as it is.
+    // The starts are the combination's moduli within their bounds; the combination itself is left as it is.
     const QList<int> own = startModuli(index);
     if (own.isEmpty())
         return -1;
     const int n = own.size();
+    const QList<int> bounded = withinBounds(own);
+    if (bounded.isEmpty())
+        return -1;
     QList<int> marked;
     for (int i = 0; i < n; ++i)
         if (m_structureRC->getStToOpt(i) == 1)
             marked.append(i);
+    // A layer the bounds moved from the combination's modulus is named with the bound it lies on.
+    QList<int> checked = marked;
+    for (int k = 0; k < n; ++k)
+        if (bounded.at(k) != own.at(k) && !checked.contains(k))
+            checked.append(k);
 
     // The result shown is the one the ranking puts first (the smallest sum of absolute gaps, the later of equal ones)
-    // among those no worse than the combination in squared gap, which a fit from its own moduli always gives.
+    // among those no worse than the combination in squared gap, which a fit from its own moduli always gives when they
+    // lie within their bounds.
     const Gaps ownGaps = gapsOf(own);
     const double ownSq = ownGaps.sq;
     int bestRow = -1;
@@ -359,18 +391,20 @@ int ProjetRC::calculateAlternativeResults(int index)
             int young;
         } starts[] = {{"Structure Min", m_structureRC->getStMinYoung(i)},
                       {"Structure Max", m_structureRC->getStMaxYoung(i)},
-                      {"Structure esp", own.at(i)}};
+                      {"Structure esp", m_structureRC->getStYoung(i)}};
         for (const auto &from : starts) {
-            QList<int> start = own;
+            // Layer i held at that modulus, brought within its bounds like every other layer of the start.
+            QList<int> start = bounded;
             start[i] = std::max(MIN_YOUNG, from.young);
+            start = withinBounds(start);
             traceModuli(from.label, start);
-            // Layer i held at that modulus while the others are fitted, then freed with them. A held result may be the
-            // one shown with layer i held on its bound: every marked layer is checked against the bounds.
-            const FitOutcome held = chain(start, others, marked);
+            // Layer i held while the others are fitted, then freed with them. A held result may be the one shown with
+            // layer i held on its bound: every marked layer is checked against the bounds.
+            const FitOutcome held = chain(start, others, checked);
             store(held);
             if (held.valid)
                 traceModuli("1st opt", held.moduli);
-            const FitOutcome freed = chain(held.valid ? held.moduli : start, marked, marked);
+            const FitOutcome freed = chain(held.valid ? held.moduli : start, marked, checked);
             store(freed);
             if (freed.valid)
                 traceModuli("2nd opt", freed.moduli);

@@ -33,6 +33,7 @@ int main(int argc, char **argv)
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     const QList<fwdfixture::Drop> drops{{1, 50.2}, {2, 49.8}, {3, 50.0}, {4, 65.3}, {5, 64.9}, {6, 65.1}};
     const QList<fwdfixture::Drop> lightDrops{{1, 1.0}, {2, 1.0}, {3, 1.0}, {4, 1.0}, {5, 1.0}, {6, 1.0}};
+    const QList<fwdfixture::Drop> heavyDrops{{1, 50.0}, {2, 50.0}, {3, 50.0}, {4, 50.0}, {5, 50.0}, {6, 50.0}};
     const bool ok =
         write(folder.filePath(QStringLiteral("kernel3.fwd")),
               fwdfixture::makeExport(project, {{0.10, 5000, 0.35}, {0.30, 300, 0.35}, {1.0, 80, 0.35}}, drops)) &&
@@ -42,6 +43,10 @@ int main(int argc, char **argv)
         // A two-layer ground under six light drops of 1 kN, recorded with a noise of ±2 µm: a three-layer model of it
         // fits the noise, and presses a modulus on its bound.
         write(folder.filePath(QStringLiteral("kernel2noisy.fwd")),
-              fwdfixture::makeExport(project, {{0.15, 200, 0.35}, {1.0, 150, 0.35}}, lightDrops, {0.0}, 2.0, 29));
+              fwdfixture::makeExport(project, {{0.15, 200, 0.35}, {1.0, 150, 0.35}}, lightDrops, {0.0}, 2.0, 29)) &&
+        // The same ground under six drops of 50 kN with the same noise: the deflections stand well above it, and a
+        // three-layer model meets them within a few µm.
+        write(folder.filePath(QStringLiteral("kernel2heavy.fwd")),
+              fwdfixture::makeExport(project, {{0.15, 200, 0.35}, {1.0, 150, 0.35}}, heavyDrops, {0.0}, 2.0, 29));
     return ok ? 0 : 1;
 }

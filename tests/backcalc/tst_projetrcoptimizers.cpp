@@ -10,9 +10,12 @@
 #include "rcbasinmodel.h"
 #include "structurerc.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -77,6 +80,8 @@ private slots:
     void messageSaysWhatTheGapDid();
     void singleLayerNearTheTopIsFlagged();
     void multiLayersFlagsAMaximumReached();
+    void tickedMaximaHold_data();
+    void tickedMaximaHold();
     void numbersNameOneCombination();
     void recovery_data();
     void recovery();
@@ -306,6 +311,21 @@ QString shownGaps(const ProjetRC &project, int index)
 } // namespace
 Q_DECLARE_METATYPE(Optimiser)
 
+namespace {
+// A layer of the capped cases: its grid, its bounds and whether it is ticked.
+struct CappedLayer
+{
+    double thickness; // m
+    int young;        // MPa, E0
+    int dyoung;       // MPa
+    int incNb;
+    int maxYoung; // MPa
+    int minYoung; // MPa
+    bool ticked;
+};
+} // namespace
+Q_DECLARE_METATYPE(CappedLayer)
+
 void tst_ProjetRCOptimizers::messageSaysWhatTheGapDid_data()
 {
     QTest::addColumn<Optimiser>("optimiser");
@@ -423,6 +443,162 @@ void tst_ProjetRCOptimizers::multiLayersFlagsAMaximumReached()
     }
     // The case this run is kept for: the base on its maximum.
     QCOMPARE(project.getGridYoung(r, 1), 250);
+}
+
+void tst_ProjetRCOptimizers::tickedMaximaHold_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<CappedLayer>>("layers");
+    QTest::addColumn<int>("start"); // grid row; -1: the last row
+    QTest::addColumn<Optimiser>("optimiser");
+    // The two-layer ground (0.15 m at 200 MPa on 150 MPa) in three layers. The maxima of 400 / 40 / 30000 MPa are
+    // those the rows keep when the model is made from the built-in structure by removing its first two layers: below
+    // the moduli typed since, 4000 / 250 / 100 MPa.
+    const QList<CappedLayer> stale{
+        {0.10, 4000, 1000, 2, 400, 1000, true}, {0.30, 250, 50, 2, 40, 10, true}, {1.0, 100, 20, 2, 30000, 7500, true}};
+    const QList<CappedLayer> typed{
+        {0.10, 4000, 1000, 2, 4000, 400, true}, {0.30, 250, 50, 2, 250, 25, true}, {1.0, 100, 20, 2, 30000, 10, true}};
+    QList<CappedLayer> single = typed;
+    for (CappedLayer &l : single)
+        l.dyoung = l.incNb = 0;
+    // Three layers of 5000 / 300 / 80 MPa under maxima below each of them; the grid goes beyond the maxima. The
+    // platform alone is ticked in the last table: the layers above it are held, beyond their maxima.
+    const QList<CappedLayer> three{
+        {0.10, 3000, 2000, 2, 3000, 1500, true}, {0.30, 200, 100, 2, 200, 100, true}, {1.0, 60, 20, 2, 60, 30, true}};
+    QList<CappedLayer> platformOnly = three;
+    platformOnly[0].ticked = platformOnly[1].ticked = false;
+    // Four layers of 6000 / 1500 / 200 / 50 MPa, the surface untouched, maxima below the truth of the others.
+    const QList<CappedLayer> four{{0.08, 3000, 1500, 2, 30000, 1500, false},
+                                  {0.20, 800, 400, 2, 1200, 400, true},
+                                  {0.30, 100, 50, 2, 150, 50, true},
+                                  {1.0, 20, 15, 2, 40, 10, true}};
+    // The surface alone from a combination whose base is far too stiff: along the surface the gap is least at about
+    // 71 000 MPa, within a maximum typed above the moduli a fit is otherwise kept to.
+    const QList<CappedLayer> stiffSurface{{0.08, 3000, 0, 0, 200000, 1500, true},
+                                          {0.20, 2400, 0, 0, 24000, 1200, false},
+                                          {0.30, 200, 0, 0, 2000, 100, false},
+                                          {1.0, 35, 0, 0, 350, 17, false}};
+    const struct
+    {
+        const char *name;
+        const char *file;
+        QList<CappedLayer> layers;
+        int start;
+    } cases[] = {
+        {"two-layer ground, maxima below E0, combination 0", "kernel2noisy.fwd", stale, 0},
+        {"two-layer ground, maxima below E0, last combination", "kernel2noisy.fwd", stale, -1},
+        {"two-layer ground, maxima typed, combination 0", "kernel2noisy.fwd", typed, 0},
+        {"two-layer ground, maxima typed, last combination", "kernel2noisy.fwd", typed, -1},
+        {"two-layer ground, maxima typed, one combination", "kernel2noisy.fwd", single, 0},
+        {"three layers, combination 0", "kernel3.fwd", three, 0},
+        {"three layers, last combination", "kernel3.fwd", three, -1},
+        {"three layers, platform alone", "kernel3.fwd", platformOnly, -1},
+        {"four layers, last combination", "kernel4.fwd", four, -1},
+        {"four layers, surface alone, maximum above 100000 MPa", "kernel4.fwd", stiffSurface, 0},
+    };
+    const QList<std::pair<const char *, Optimiser>> optimisers{{"Par couche", Optimiser::InGrid},
+                                                               {"bottom to top", Optimiser::BottomToTop},
+                                                               {"by sensitivity", Optimiser::OrdreOpt},
+                                                               {"Multi-couches", Optimiser::Alternative}};
+    for (const auto &c : cases)
+        for (const auto &o : optimisers)
+            QTest::addRow("%s, %s", c.name, o.first) << QString::fromLatin1(c.file) << c.layers << c.start << o.second;
+}
+
+// Under "Modules maximaux" every modulus an optimiser stores lies between 1 MPa and the layer's maximum, whatever the
+// combination it starts from; "Multi-couches" holds each ticked layer at the model's own modulus (brought within its
+// bounds) in one of its fits; the message names a layer only on or near a bound the page shows (its maximum or the
+// floor of 1 MPa), names each layer it freed that ends there, and its gaps are those of the moduli stored.
+void tst_ProjetRCOptimizers::tickedMaximaHold()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<CappedLayer>, layers);
+    QFETCH(int, start);
+    QFETCH(Optimiser, optimiser);
+    ProjetRC project(nullptr, m_kernel.get());
+    QVERIFY(readFixture(project, file));
+    StructureRC *s = project.getStructureRC();
+    const int n = layers.size();
+    for (int k = 0; k < n; ++k) {
+        const CappedLayer &l = layers.at(k);
+        s->insertLayer(k, l.thickness, l.young, 0.35, 0, l.dyoung, l.incNb);
+        s->setStMaxYoung(k, l.maxYoung);
+        s->setStMinYoung(k, l.minYoung);
+        s->setStToOpt(k, l.ticked ? 1 : 0);
+    }
+    project.setMaxLimit(true);
+    project.calculateGrid(false);
+    const int from = start < 0 ? project.getGridLength() - 1 : start;
+    const int before = project.getGridLength();
+    const int r = runOptimiser(project, optimiser, from);
+    QVERIFY(r >= before && r < project.getGridLength());
+    const QString message = project.getOptimizationMessage();
+
+    // Every row the run stored.
+    for (int row = before; row < project.getGridLength(); ++row)
+        for (int k = 0; k < n; ++k) {
+            const int young = project.getGridYoung(row, k);
+            QVERIFY2(young >= 1 && young <= layers.at(k).maxYoung,
+                     qPrintable(QStringLiteral("row %1, layer %2: %3 MPa, maximum %4 MPa\n%5")
+                                    .arg(row)
+                                    .arg(k + 1)
+                                    .arg(young)
+                                    .arg(layers.at(k).maxYoung)
+                                    .arg(message)));
+        }
+
+    // The layer held at the model's modulus: some stored fit holds it there while the other ticked layers move.
+    QList<int> ticked;
+    for (int k = 0; k < n; ++k)
+        if (layers.at(k).ticked)
+            ticked.append(k);
+    if (optimiser == Optimiser::Alternative && ticked.size() > 1) {
+        for (int i : qAsConst(ticked)) {
+            const int held = std::clamp(layers.at(i).young, 1, layers.at(i).maxYoung);
+            bool found = false;
+            for (int row = before; row < project.getGridLength() && !found; ++row)
+                found = project.getGridYoung(row, i) == held;
+            QVERIFY2(found, qPrintable(QStringLiteral("no fit holds layer %1 at %2 MPa").arg(i + 1).arg(held)));
+        }
+    }
+
+    // The bounds named: a layer's maximum or the floor, reached or within the share reported as near.
+    const QRegularExpression note(QStringLiteral("Couche (\\d+) : module (?:arrêté à la borne de (\\d+) MPa|de (\\d+) "
+                                                 "MPa, proche de la borne de (\\d+) MPa)\\."));
+    QSet<int> named;
+    for (auto it = note.globalMatch(message); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int k = m.captured(1).toInt() - 1;
+        QVERIFY2(k >= 0 && k < n, qPrintable(message));
+        named.insert(k);
+        const int young = project.getGridYoung(r, k);
+        const bool onIt = !m.captured(2).isEmpty();
+        const int bound = (onIt ? m.captured(2) : m.captured(4)).toInt();
+        QVERIFY2(bound == 1 || bound == layers.at(k).maxYoung, qPrintable(message));
+        QVERIFY2(onIt ? young == bound : young == m.captured(3).toInt(), qPrintable(message));
+        QVERIFY2(std::abs(young - bound) <= ProjetRC::NEAR_BOUND_SHARE * bound, qPrintable(message));
+    }
+    // "Par couche" frees the deepest ticked layer only; the others free every ticked layer.
+    const QList<int> freed = optimiser == Optimiser::InGrid ? QList<int>{ticked.last()} : ticked;
+    for (int k : freed) {
+        const int young = project.getGridYoung(r, k);
+        const bool nearBound = young <= 1 || young >= layers.at(k).maxYoung * (1.0 - ProjetRC::NEAR_BOUND_SHARE);
+        QVERIFY2(named.contains(k) == nearBound,
+                 qPrintable(QStringLiteral("layer %1 at %2 MPa\n%3").arg(k + 1).arg(young).arg(message)));
+    }
+
+    // The gaps stored and said are those of the moduli stored.
+    std::vector<double> moduli;
+    for (int k = 0; k < n; ++k)
+        moduli.push_back(project.getGridYoung(r, k));
+    const RCBasinModel model(*s, project.getFwdDataRC()->getXList(), project.getJumelage()->getRayon(),
+                             project.getJumelage()->getPression(), m_kernel.get());
+    const QList<double> basin = model.basin(moduli);
+    const double abs = ProjetRC::basinAbsDistance(project.measuredBasin(), basin);
+    QCOMPARE_NEAR(project.getGridDeflexDistance(r), abs, 1e-9 * abs, "the same kernel on the same moduli");
+    QVERIFY2(message.contains(QStringLiteral(" à %1 µm (somme simple)").arg(std::llround(abs))) ||
+                 message.contains(QStringLiteral("(%1 µm, somme simple)").arg(std::llround(abs))),
+             qPrintable(message));
 }
 
 void tst_ProjetRCOptimizers::numbersNameOneCombination()

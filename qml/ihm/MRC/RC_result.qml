@@ -455,11 +455,18 @@ Item {
                                 height: implicitContentHeight + topPadding + bottomPadding
                                 topPadding: 4
                                 bottomPadding: 12
-                                from: Math.max(0, model.young)
-                                to: 999999
+                                // The maximum the optimisers use is the one shown, also where it lies below the
+                                // modulus shown or above what may be typed; a maximum typed goes from the modulus up.
+                                from: Math.min(Math.max(0, model.young), model.maxYoung)
+                                to: Math.max(999999, model.maxYoung)
+                                typedFrom: Math.max(0, model.young)
+                                typedTo: 999999
                                 stepSize: 500
                                 value: model.maxYoung
-                                onEdited: root.structure.setStMaxYoung(youngRow.layerIndex, shown)
+                                onEdited: {
+                                    root.structure.setStMaxYoung(youngRow.layerIndex, shown);
+                                    gridYoungModel.setProperty(index, "maxYoung", shown);
+                                }
                             }
 
                             RadioButton {

@@ -12,6 +12,10 @@ SpinBox {
     // Held units per shown unit.
     property real factor: Math.pow(10, decimals)
     property bool refused: false
+    // The range a typed value must lie in, in held units: from..to, unless a page narrows it to show a value held
+    // outside what may be typed.
+    property int typedFrom: Math.min(from, to)
+    property int typedTo: Math.max(from, to)
     property string refusal: ""
 
     // The user's own change, in shown units.
@@ -47,8 +51,8 @@ SpinBox {
     }
     valueFromText: function(text) {
         var shown = readShown(text);
-        var lower = Math.min(from, to);
-        var upper = Math.max(from, to);
+        var lower = typedFrom;
+        var upper = typedTo;
         if (!isFinite(shown)) {
             refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(shownText(value)) + traducteur.emptyString);
             return value;

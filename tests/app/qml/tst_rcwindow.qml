@@ -1075,6 +1075,138 @@ TestCase {
         verify(message.indexOf("Couche 2 : module arrêté à la borne de 250 MPa.") >= 0, message);
     }
 
+    // The built-in structure down to three rows with the minus buttons, then 0.100 / 0.300 / ∞ m at E0 4000 / 250 / 100
+    // MPa typed, with the grid steps and increments given. The rows keep the maxima of the built-in layers they were:
+    // 400 / 40 / 30000 MPa.
+    function typedThreeLayers(dyoung, incNb) {
+        var s = project().getStructureRC();
+        showPage(0);
+        input.click(h.findInPage("remove0"));
+        input.click(h.findInPage("remove0"));
+        compare(s.getNbOfLayers(), 3);
+        input.typeInto(h.findInPage("thickness0"), "0.1");
+        input.typeInto(h.findInPage("thickness1"), "0.3");
+        var young = [4000, 250, 100];
+        for (var k = 0; k < 3; ++k) {
+            input.typeInto(h.findInPage("young" + k), String(young[k]));
+            input.typeInto(h.findInPage("dyoung" + k), String(dyoung[k]));
+            input.typeInto(h.findInPage("incNb" + k), String(incNb[k]));
+            compare(s.getStYoung(k), young[k]);
+            compare(s.getStDyoung(k), dyoung[k]);
+            compare(s.getStIncNb(k), incNb[k]);
+        }
+        fuzzyCompare(s.getStThickness(0), 0.1, 1e-09);
+        fuzzyCompare(s.getStThickness(1), 0.3, 1e-09);
+        return s;
+    }
+
+    function test_tickedMaximaBoundTheResult_data() {
+        return [{
+            "tag": "2 increments, grid calculated, combination 0",
+            "dyoung": [1000, 50, 20],
+            "incNb": [2, 2, 2],
+            "calculate": true,
+            "combination": "0"
+        }, {
+            "tag": "2 increments, the model's combination alone",
+            "dyoung": [1000, 50, 20],
+            "incNb": [2, 2, 2],
+            "calculate": false,
+            "combination": "0"
+        }, {
+            "tag": "ΔE 0, no increment",
+            "dyoung": [0, 0, 0],
+            "incNb": [0, 0, 0],
+            "calculate": true,
+            "combination": "0"
+        }, {
+            "tag": "2 increments, last combination, beyond the maxima",
+            "dyoung": [1000, 50, 20],
+            "incNb": [2, 2, 2],
+            "calculate": true,
+            "combination": "26"
+        }];
+    }
+
+    // A two-layer ground (0.15 m at 200 MPa on 150 MPa, drops of 50 kN recorded with ±2 µm of noise) in a three-layer
+    // model whose rows kept other maxima than the moduli typed: with "Modules maximaux" ticked the cells show the
+    // maxima in use, the maxima typed are the ones used, and "Multi-couches" with every layer ticked shows a result
+    // within them, from whatever combination and grid, that meets the basin within its noise. The message names a
+    // layer only with a bound shown on the page.
+    function test_tickedMaximaBoundTheResult(data) {
+        var win = openWindow();
+        var p = project();
+        var s = typedThreeLayers(data.dyoung, data.incNb);
+        chooseFile(fixture("kernel2heavy.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        if (data.calculate) {
+            input.click(h.findInPage("calculateButton"));
+            compare(win.gridLength, (data.incNb[0] + 1) * (data.incNb[1] + 1) * (data.incNb[2] + 1));
+        }
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), 1);
+        for (var k = 0; k < 3; ++k) {
+            if (!h.findInPage("layerCheck" + k).checked)
+                input.click(h.findInPage("layerCheck" + k));
+
+            compare(s.getStToOpt(k), 1);
+        }
+        input.click(h.findInPage("maxLimitBox"));
+        verify(p.getMaxLimit());
+        // The maxima in use are shown, below the moduli as they are.
+        var kept = [400, 40, 30000];
+        for (var m = 0; m < 3; ++m) {
+            compare(s.getStMaxYoung(m), kept[m]);
+            compare(h.findInPage("maxYoung" + m).contentItem.text, String(kept[m]), "maximum of layer " + (m + 1));
+        }
+        var maxima = [4000, 250, 30000];
+        for (var t = 0; t < 3; ++t) {
+            input.typeInto(h.findInPage("maxYoung" + t), String(maxima[t]));
+            compare(s.getStMaxYoung(t), maxima[t], "typed maximum of layer " + (t + 1));
+            compare(h.findInPage("maxYoung" + t).contentItem.text, String(maxima[t]));
+        }
+        input.typeInto(h.findInPage("combinationSpin"), data.combination);
+        compare(h.findInPage("combinationSpin").contentItem.text, data.combination);
+        // Beyond the maxima, the combination's moduli leave the maxima shown as they are.
+        for (var c = 0; c < 3; ++c) compare(h.findInPage("maxYoung" + c).contentItem.text, String(maxima[c]))
+        var stored = win.gridLength;
+        optimise();
+        var message = h.findInPage("optimisationMessage").text;
+        // No fit the run stored lies beyond the maxima either.
+        for (var row = stored; row < win.gridLength; ++row) {
+            for (var j = 0; j < 3; ++j) {
+                var e = p.getGridYoung(row, j);
+                verify(e >= 1 && e <= maxima[j], "row " + row + ", layer " + (j + 1) + " at " + e + " MPa");
+            }
+        }
+        var shown = [];
+        for (var l = 0; l < 3; ++l) {
+            var young = Number(h.findInPage("gridYoung" + l).text);
+            shown.push(young);
+            compare(p.getGridYoung(win.gridPosition, l), young);
+            verify(young >= 1 && young <= Number(h.findInPage("maxYoung" + l).contentItem.text), "layer " + (l + 1) + " at " + young + " MPa\n" + message);
+        }
+        // Every bound named is one the page shows for that layer, or the floor of 1 MPa, and the layer is on it or
+        // within 1 % of it.
+        var note = /Couche (\d+) : module (?:arrêté à la borne de (\d+) MPa|de (\d+) MPa, proche de la borne de (\d+) MPa)\./g;
+        var match;
+        while ((match = note.exec(message)) !== null) {
+            var layer = Number(match[1]) - 1;
+            var bound = Number(match[2] !== undefined ? match[2] : match[4]);
+            verify(bound === 1 || String(bound) === h.findInPage("maxYoung" + layer).contentItem.text, message);
+            verify(Math.abs(shown[layer] - bound) <= 0.01 * bound, message);
+        }
+        // The basin is met within its noise of ±2 µm: the mean gap shown, and the gap the message gives is the one
+        // shown.
+        input.pick(h.findInPage("gapCombo"), 0);
+        var gap = h.findInPage("gapValue").text;
+        verify(message.indexOf(" à " + gap + " (somme simple)") >= 0, gap + "\n" + message);
+        input.pick(h.findInPage("gapCombo"), 1);
+        var mean = Number(h.findInPage("gapValue").text.split(" ")[0]);
+        verify(mean <= 2, "mean gap " + mean + " µm for " + shown.join(" / ") + " MPa\n" + message);
+    }
+
     function test_oversizedGridIsRefused() {
         var win = openWindow();
         var s = project().getStructureRC();
