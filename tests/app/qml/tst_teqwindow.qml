@@ -662,6 +662,29 @@ TestCase {
         compare(h.findInPage("teqSummary").text, "Température équivalente : " + data.teq.join(" °C ; ") + " °C");
     }
 
+    // The result text is longer and wider than the page: once the window grows, the lines run on into the room gained
+    // on the right and more of them show in the room gained below, as a user sees them, without a scroll.
+    function test_resultTextFillsAGrownWindow() {
+        openTEqWindow(905, 512);
+        calculateOn(sampleWeek);
+        var text = h.findInPage("resultText");
+        var view = h.findInPage("resultView");
+        var before = Qt.size(view.width, view.height);
+        h.resize(1280, 800);
+        verify(view.width > before.width + 100 && view.height > before.height + 100, "the view grew to " + view.width + " x " + view.height);
+        verify(text.contentWidth > view.width && text.contentHeight > view.height, "more text than the grown view holds");
+        // Clear of the scroll bars, drawn over the text's edges.
+        var barW = view.ScrollBar.vertical.width, barH = view.ScrollBar.horizontal.height;
+        var right = Qt.rect(before.width + 2, 0, view.width - before.width - 2 - barW, view.height - barH);
+        var below = Qt.rect(0, before.height + 2, view.width - barW, view.height - before.height - 2 - barH);
+        tryVerify(function() {
+            return testHelper.countShown(view, right, text.color, 0.25) > 100;
+        }, 20000, "the lines drawn on into the room gained on the right");
+        tryVerify(function() {
+            return testHelper.countShown(view, below, text.color, 0.25) > 100;
+        }, 20000, "more lines drawn in the room gained below");
+    }
+
     // An export that fails says so and why; the file already there is kept byte for byte. With room, the same export
     // goes through.
     function test_exportThatFailsSaysWhy() {

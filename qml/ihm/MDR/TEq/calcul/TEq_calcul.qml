@@ -183,6 +183,7 @@ Item {
         ScrollView {
             id: textView
 
+            objectName: "resultView"
             visible: view.currentIndex === 0
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -191,8 +192,14 @@ Item {
             ScrollBar.horizontal.visible: ScrollBar.horizontal.size < 1
             ScrollBar.vertical.policy: ScrollBar.AlwaysOn
             ScrollBar.vertical.visible: ScrollBar.vertical.size < 1
+            // The text is drawn only as far as the view showed it, and drawn again on a scroll but not when the view
+            // grows: a new size asks for it, or the lines would stay cut at the former edges.
+            onWidthChanged: resultText.update()
+            onHeightChanged: resultText.update()
 
             TextArea {
+                id: resultText
+
                 objectName: "resultText"
                 readOnly: true
                 text: textResu.substring(0, 1e+07)
