@@ -9,11 +9,42 @@
 
 namespace {
 
-// Room for the graduation labels: two lines below (alternating x labels), a column on the left.
-constexpr double MARGIN_LEFT = 56.0;
-constexpr double MARGIN_RIGHT = 12.0;
-constexpr double MARGIN_TOP = 10.0;
-constexpr double MARGIN_BOTTOM = 34.0;
+// Length of a graduation mark, and the room between a mark and its label (pixels).
+constexpr double TICK = 4.0;
+constexpr double LABEL_GAP = 2.0;
+// Label every graduation, or every 2nd, 5th or 10th: each choice keeps both ends of the axis labelled.
+constexpr int STRIDES[] = {1, 2, 5, ExpLoadsFrame::GRADUATIONS};
+
+// Where a y label's box lies around its graduation: its baseline half an ascent below the mark, so that the digits
+// stand centred on it.
+double aboveMark(const QFontMetricsF &m)
+{
+    return m.ascent() / 2 + 1;
+}
+
+double belowMark(const QFontMetricsF &m)
+{
+    return m.ascent() / 2 - 1 + m.descent();
+}
+
+// The top of the row of x labels below the frame: under the marks, and under the lowest y label, whose box reaches
+// below the frame's corner.
+double xRowOffset(const QFontMetricsF &m)
+{
+    return std::max(TICK + LABEL_GAP, belowMark(m) + 1);
+}
+
+// Labels in order along their axis, each at least `gap` from the next.
+bool apart(const QVector<QRectF> &boxes, double gap, Qt::Orientation axis)
+{
+    for (int i = 1; i < boxes.size(); ++i) {
+        const QRectF &a = boxes.at(i - 1);
+        const QRectF room = axis == Qt::Horizontal ? a.adjusted(-gap, 0, gap, 0) : a.adjusted(0, -gap, 0, gap);
+        if (room.intersects(boxes.at(i)))
+            return false;
+    }
+    return true;
+}
 
 void drawFootprint(QPainter *p, const ExpLoadsFrame &frame, const ExpFootprint &f)
 {
@@ -74,7 +105,8 @@ void ExpLoadsDrawing::setPreview(const QVariantList &preview)
 
 void ExpLoadsDrawing::refresh()
 {
-    const bool drawn = frame(size()).isValid();
+    // The painter draws with the application's font.
+    const bool drawn = frame(size(), QFont()).isValid();
     if (drawn != m_drawn) {
         m_drawn = drawn;
         emit drawnChanged();
@@ -94,23 +126,85 @@ QVector<ExpFootprint> ExpLoadsDrawing::previewFootprints() const
     return list;
 }
 
-QRectF ExpLoadsDrawing::plotArea(const QSizeF &size)
-{
-    return QRectF(MARGIN_LEFT, MARGIN_TOP, size.width() - MARGIN_LEFT - MARGIN_RIGHT,
-                  size.height() - MARGIN_TOP - MARGIN_BOTTOM);
-}
-
-ExpLoadsFrame ExpLoadsDrawing::frame(const QSizeF &size) const
+ExpLoadsFrame ExpLoadsDrawing::frame(const QSizeF &size, const QFont &font) const
 {
     if (!m_vehicule)
         return ExpLoadsFrame(QRectF(), QRectF());
     const QVector<ExpFootprint> all = ExpLoadsFrame::footprints(m_vehicule) + previewFootprints();
-    return ExpLoadsFrame(ExpLoadsFrame::bounds(all), plotArea(size));
+    const QRectF extents = ExpLoadsFrame::bounds(all);
+    // The graduations and their texts follow from the extents alone: a frame on any plot gives them, and their sizes
+    // give the room the labels need around the plot.
+    const ExpLoadsFrame texts(extents, QRectF(0, 0, 1, 1));
+    if (!texts.isValid())
+        return texts;
+    const QFontMetricsF m(font);
+    double widestY = 0;
+    for (const double v : texts.ticksY())
+        widestY = std::max(widestY, m.horizontalAdvance(texts.labelY(v)));
+    const QVector<double> tx = texts.ticksX();
+    const double firstX = m.horizontalAdvance(texts.labelX(tx.first()));
+    const double lastX = m.horizontalAdvance(texts.labelX(tx.last()));
+    // An x label is centred on its mark: the first and the last reach half their width beyond the frame.
+    const double left = std::max(widestY + TICK + LABEL_GAP, firstX / 2) + 1;
+    const double right = std::max(lastX / 2 + 1, TICK);
+    const double top = aboveMark(m) + 1;
+    const double bottom = xRowOffset(m) + m.height() + 1;
+    return ExpLoadsFrame(extents, QRectF(left, top, size.width() - left - right, size.height() - top - bottom));
+}
+
+QVector<ExpAxisLabel> ExpLoadsDrawing::axisLabels(const QSizeF &size, const QFont &font) const
+{
+    QVector<ExpAxisLabel> labels;
+    const ExpLoadsFrame f = frame(size, font);
+    if (!f.isValid())
+        return labels;
+    const QRectF r = f.rounded();
+    const QFontMetricsF m(font);
+    // Two labels side by side are a space apart at least, or they read as one number.
+    const double gap = m.horizontalAdvance(QLatin1Char(' '));
+    const double rowTop = f.toPixel(r.left(), r.top()).y() + xRowOffset(m);
+    const QVector<double> tx = f.ticksX();
+    const QVector<double> ty = f.ticksY();
+    QVector<QRectF> xBoxes;
+    QVector<QRectF> yBoxes;
+    for (const double v : tx) {
+        const double w = m.horizontalAdvance(f.labelX(v));
+        xBoxes.append(QRectF(f.toPixel(v, r.top()).x() - w / 2, rowTop, w, m.height()));
+    }
+    for (const double v : ty) {
+        const double w = m.horizontalAdvance(f.labelY(v));
+        const QPointF p = f.toPixel(r.left(), v);
+        yBoxes.append(QRectF(p.x() - TICK - LABEL_GAP - w, p.y() - aboveMark(m), w, aboveMark(m) + belowMark(m)));
+    }
+    // The fewest labels dropped that leaves the others apart; when even the two ends would touch, the first alone.
+    const auto every = [&](const QVector<QRectF> &boxes, Qt::Orientation axis) {
+        for (const int stride : STRIDES) {
+            QVector<QRectF> kept;
+            for (int i = 0; i < boxes.size(); i += stride)
+                kept.append(boxes.at(i));
+            if (apart(kept, axis == Qt::Horizontal ? gap : 1.0, axis))
+                return stride;
+        }
+        return int(boxes.size());
+    };
+    const QRectF item(QPointF(0, 0), size);
+    const int strideX = every(xBoxes, Qt::Horizontal);
+    for (int i = 0; i < tx.size(); i += strideX) {
+        // A label the item cannot hold whole is left out rather than cut.
+        if (item.contains(xBoxes.at(i)))
+            labels.append({Qt::Horizontal, f.labelX(tx.at(i)), xBoxes.at(i)});
+    }
+    const int strideY = every(yBoxes, Qt::Vertical);
+    for (int i = 0; i < ty.size(); i += strideY) {
+        if (item.contains(yBoxes.at(i)))
+            labels.append({Qt::Vertical, f.labelY(ty.at(i)), yBoxes.at(i)});
+    }
+    return labels;
 }
 
 void ExpLoadsDrawing::paint(QPainter *painter)
 {
-    const ExpLoadsFrame f = frame(size());
+    const ExpLoadsFrame f = frame(size(), painter->font());
     if (!f.isValid())
         return;
     painter->setClipRect(QRectF(QPointF(0, 0), size()));
@@ -121,33 +215,17 @@ void ExpLoadsDrawing::paint(QPainter *painter)
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRectF(topLeft, bottomRight));
 
-    const QFontMetricsF metrics(painter->font());
-    const QVector<double> tx = f.ticksX();
-    double lastRight = -1e9;
-    for (int i = 0; i < tx.size(); ++i) {
-        const QPointF p = f.toPixel(tx.at(i), r.top());
-        painter->drawLine(p, p + QPointF(0, 4));
-        const QString text = f.labelX(tx.at(i));
-        const double w = metrics.horizontalAdvance(text);
-        // Labels that would overlap their neighbour go on a second line.
-        const bool second = p.x() - w / 2 < lastRight + 2 && (i % 2 == 1);
-        if (!second)
-            lastRight = p.x() + w / 2;
-        painter->drawText(QPointF(p.x() - w / 2, p.y() + 4 + metrics.ascent() + (second ? metrics.height() : 0)), text);
+    for (const double v : f.ticksX()) {
+        const QPointF p = f.toPixel(v, r.top());
+        painter->drawLine(p, p + QPointF(0, TICK));
     }
-    const QVector<double> ty = f.ticksY();
-    // Labels closer than a line of text would overwrite each other: label every `every`-th graduation only.
-    const double spacing = ty.size() > 1 ? f.toPixel(r.left(), ty.at(0)).y() - f.toPixel(r.left(), ty.at(1)).y() : 1.0;
-    const int every = spacing > 0.0 ? int(std::ceil(metrics.height() / spacing)) : 1;
-    for (int i = 0; i < ty.size(); ++i) {
-        const double v = ty.at(i);
+    for (const double v : f.ticksY()) {
         const QPointF p = f.toPixel(r.left(), v);
-        painter->drawLine(p, p - QPointF(4, 0));
-        if (every > 1 && i % every != 0)
-            continue;
-        const QString text = f.labelY(v);
-        painter->drawText(QPointF(p.x() - 6 - metrics.horizontalAdvance(text), p.y() + metrics.ascent() / 2 - 1), text);
+        painter->drawLine(p, p - QPointF(TICK, 0));
     }
+    const QFontMetricsF metrics(painter->font());
+    for (const ExpAxisLabel &label : axisLabels(size(), painter->font()))
+        painter->drawText(QPointF(label.box.left(), label.box.top() + metrics.ascent()), label.text);
 
     const QVector<ExpFootprint> loads = ExpLoadsFrame::footprints(m_vehicule);
     for (int i = 0; i < loads.size(); ++i) {

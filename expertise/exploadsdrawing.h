@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QVariantList>
@@ -9,6 +10,15 @@
 #include "exploadsframe.h"
 
 class Vehicule;
+
+// A graduation label as painted: its axis, its text and the box it takes, the text's baseline at the font's ascent
+// below the box's top.
+struct ExpAxisLabel
+{
+    Qt::Orientation axis;
+    QString text;
+    QRectF box;
+};
 
 class ExpLoadsDrawing : public QQuickPaintedItem
 {
@@ -34,9 +44,12 @@ public:
 
     // Re-reads the vehicle after a change of its loads.
     Q_INVOKABLE void refresh();
-    // The frame the drawing uses at the item's size; tests read it to check the footprints stay inside.
-    ExpLoadsFrame frame(const QSizeF &size) const;
+    // The frame the drawing uses at the item's size, with room around it for the labels in that font.
+    ExpLoadsFrame frame(const QSizeF &size, const QFont &font) const;
     QVector<ExpFootprint> previewFootprints() const;
+    // The graduation labels painted at the item's size with that font; tests read them to check they stay apart and
+    // inside the item.
+    QVector<ExpAxisLabel> axisLabels(const QSizeF &size, const QFont &font) const;
 
     void paint(QPainter *painter) override;
 
@@ -48,8 +61,6 @@ signals:
     void drawnChanged();
 
 private:
-    static QRectF plotArea(const QSizeF &size);
-
     QPointer<Vehicule> m_vehicule;
     int m_selected = -1;
     QVariantList m_preview;

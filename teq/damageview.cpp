@@ -1,5 +1,7 @@
 #include "damageview.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -92,24 +94,72 @@ QString DamageView::tickText(double value, double step)
     return QString::number(value, 'f', decimals);
 }
 
-QList<QRectF> DamageView::placeLabels(const QRectF &plot, double lineY, const QList<double> &markerX,
-                                      const QList<double> &widths, double rowHeight)
+QVariantList DamageView::temperatureRuns(const QVariantList &temperatures)
+{
+    QVariantList runs;
+    int first = 0;
+    for (int k = 0; k < temperatures.size(); ++k) {
+        const double t = temperatures.at(k).toDouble();
+        const bool whole = std::isfinite(t) && t == std::round(t);
+        const bool next = k + 1 < temperatures.size() && whole && temperatures.at(k + 1).toDouble() == t + 1;
+        if (next)
+            continue;
+        runs.append(QVariant(QVariantList{first, k}));
+        first = k + 1;
+    }
+    return runs;
+}
+
+namespace {
+
+// Room kept between a label's box and the curve: half the drawn curve's width of 2 px, and a pixel.
+constexpr double CURVE_CLEARANCE = 2.0;
+
+// Whether the polyline passes through the box.
+bool crosses(const QRectF &box, const QPolygonF &curve)
+{
+    for (int i = 0; i < curve.size(); ++i) {
+        const QPointF &b = curve.at(i);
+        if (box.contains(b))
+            return true;
+        if (i == 0)
+            continue;
+        const QLineF segment(curve.at(i - 1), b);
+        for (const QLineF &edge :
+             {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+              QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())}) {
+            if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool clearOf(const QList<QRectF> &boxes, const QPolygonF &curve)
+{
+    for (const QRectF &box : boxes) {
+        const double c = CURVE_CLEARANCE;
+        if (crosses(box.adjusted(-c, -c, c, c), curve))
+            return false;
+    }
+    return true;
+}
+
+// The labels as one stack of rows on one side of the line (`up` above it), `offset` rows further from the line than
+// the nearest, beside their markers on the usual side or, `flipped`, the other. Empty when an offset stack would
+// leave the plot: it would come back over a place already tried.
+QList<QRectF> stack(const QRectF &plot, double anchor, bool up, int offset, bool flipped,
+                    const QList<DamageView::Label> &labels, double rowHeight)
 {
     QList<QRectF> boxes;
-    const int n = std::min(markerX.size(), widths.size());
-    if (n == 0 || !(rowHeight > 0) || !plot.isValid())
-        return boxes;
+    const int n = labels.size();
     // Clear of the line and of the marker by a quarter of a row.
     const double gap = rowHeight / 4;
-    const double anchor = std::isfinite(lineY) ? std::clamp(lineY, plot.top(), plot.bottom()) : plot.top();
-    const double stack = n * rowHeight + gap;
-    const double above = anchor - plot.top();
-    const double below = plot.bottom() - anchor;
-    const bool up = stack <= above || (stack > below && above > below);
     // More rows than the plot holds: they close up, overlapping, rather than leave it.
     const double pitch = n > 1 && n * rowHeight > plot.height() ? (plot.height() - rowHeight) / (n - 1) : rowHeight;
-    const double firstTop = up ? anchor - gap - rowHeight : anchor + gap;
-    const double lastTop = firstTop + (up ? -1 : 1) * (n - 1) * pitch;
+    const double away = up ? -1 : 1;
+    const double firstTop = (up ? anchor - gap - rowHeight : anchor + gap) + away * offset * pitch;
+    const double lastTop = firstTop + away * (n - 1) * pitch;
     // The whole stack moved inside the plot, the side kept.
     double shift = 0;
     const double highest = std::min(firstTop, lastTop);
@@ -118,32 +168,71 @@ QList<QRectF> DamageView::placeLabels(const QRectF &plot, double lineY, const QL
         shift = plot.top() - highest;
     else if (lowest > plot.bottom())
         shift = plot.bottom() - lowest;
+    if (offset > 0 && shift != 0)
+        return boxes;
     for (int k = 0; k < n; ++k) {
-        const double w = std::min(std::max(widths.at(k), 0.0), plot.width());
-        const double x = markerX.at(k);
-        // Right of a marker in the left half, left of one in the right half: the text runs into the plot.
-        double left = x <= plot.center().x() ? x + gap : x - gap - w;
+        const DamageView::Label &l = labels.at(k);
+        const double w = std::min(std::max(l.width, 0.0), plot.width());
+        // Right of markers in the left half, left of those in the right half: the text runs into the plot.
+        const bool right = ((l.from + l.to) / 2 <= plot.center().x()) != flipped;
+        double left = right ? l.to + gap : l.from - gap - w;
         if (!std::isfinite(left))
             left = plot.left();
         left = std::clamp(left, plot.left(), plot.right() - w);
-        const double top = std::clamp(firstTop + (up ? -1 : 1) * k * pitch + shift, plot.top(),
+        const double top = std::clamp(firstTop + away * k * pitch + shift, plot.top(),
                                       std::max(plot.top(), plot.bottom() - rowHeight));
         boxes.append(QRectF(left, top, w, std::min(rowHeight, plot.height())));
     }
     return boxes;
 }
 
-QVariantList DamageView::labelBoxes(double left, double top, double width, double height, double lineY,
-                                    const QVariantList &markerX, const QVariantList &widths, double rowHeight)
+} // namespace
+
+QList<QRectF> DamageView::placeLabels(const QRectF &plot, double lineY, const QList<Label> &labels, double rowHeight,
+                                      const QPolygonF &curve)
 {
-    QList<double> xs;
-    QList<double> ws;
-    for (const QVariant &v : markerX)
-        xs.append(v.toDouble());
-    for (const QVariant &v : widths)
-        ws.append(v.toDouble());
+    const int n = labels.size();
+    if (n == 0 || !(rowHeight > 0) || !plot.isValid())
+        return QList<QRectF>();
+    const double gap = rowHeight / 4;
+    const double anchor = std::isfinite(lineY) ? std::clamp(lineY, plot.top(), plot.bottom()) : plot.top();
+    const double rows = n * rowHeight + gap;
+    const double above = anchor - plot.top();
+    const double below = plot.bottom() - anchor;
+    const bool up = rows <= above || (rows > below && above > below);
+    const QList<QRectF> first = stack(plot, anchor, up, 0, false, labels, rowHeight);
+    if (curve.isEmpty() || clearOf(first, curve))
+        return first;
+    // Nearest the line first, the usual side of the markers before the other; the line's other side last.
+    const int most = int(std::ceil(plot.height() / rowHeight));
+    for (const bool side : {up, !up}) {
+        for (int offset = 0; offset <= most; ++offset) {
+            for (const bool flipped : {false, true}) {
+                const QList<QRectF> boxes = stack(plot, anchor, side, offset, flipped, labels, rowHeight);
+                if (!boxes.isEmpty() && clearOf(boxes, curve))
+                    return boxes;
+            }
+        }
+    }
+    return first;
+}
+
+QVariantList DamageView::labelBoxes(double left, double top, double width, double height, double lineY,
+                                    const QVariantList &markerFrom, const QVariantList &markerTo,
+                                    const QVariantList &widths, double rowHeight, const QVariantList &curve)
+{
+    QList<Label> labels;
+    const int n = std::min({markerFrom.size(), markerTo.size(), widths.size()});
+    for (int k = 0; k < n; ++k)
+        labels.append({markerFrom.at(k).toDouble(), markerTo.at(k).toDouble(), widths.at(k).toDouble()});
+    QPolygonF line;
+    for (const QVariant &v : curve) {
+        const QPointF p = v.toPointF();
+        if (std::isfinite(p.x()) && std::isfinite(p.y()))
+            line.append(p);
+    }
     QVariantList shown;
-    for (const QRectF &box : placeLabels(QRectF(left, top, width, height), lineY, xs, ws, rowHeight))
+    for (const QRectF &box : placeLabels(QRectF(left, top, width, height), lineY, labels, rowHeight, line))
         shown.append(box);
     return shown;
 }

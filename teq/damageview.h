@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QVariantList>
@@ -49,16 +50,30 @@ public:
     // A tick value with the decimals the step needs, in exponent notation when that would be long.
     Q_INVOKABLE static QString tickText(double value, double step);
 
+    // The equivalent temperatures labelled together: runs of whole degrees one apart (a flat run on the level gives
+    // every degree of it) as [first, last] indices of `temperatures`, each other temperature alone as [k, k].
+    Q_INVOKABLE static QVariantList temperatureRuns(const QVariantList &temperatures);
+
+    // One label of the graph: its markers lie from `from` to `to` across the plot (one marker: from == to), its
+    // text is `width` wide (pixels).
+    struct Label
+    {
+        double from;
+        double to;
+        double width;
+    };
     // The boxes of the labels of the equivalent temperatures, in pixels, all inside `plot` wherever the line of the
     // cumulated damage lies (lineY, which may be outside the plot): one row each, label k on row k counted from
     // the line, on the side of the line with room for every row (the wider side when neither has it), each label
-    // beside its marker (markerX) and moved inside the plot. `widths` are the texts' widths.
-    static QList<QRectF> placeLabels(const QRectF &plot, double lineY, const QList<double> &markerX,
-                                     const QList<double> &widths, double rowHeight);
-    // The same for the page: numbers in, QML rects out.
+    // beside its markers and moved inside the plot. When that stack would lie over the drawn `curve` (a polyline in
+    // pixels), it is moved away from the line row by row, beside the markers' other side, or to the line's other
+    // side, the first place clear of the curve; with none, it stays where it was.
+    static QList<QRectF> placeLabels(const QRectF &plot, double lineY, const QList<Label> &labels, double rowHeight,
+                                     const QPolygonF &curve = QPolygonF());
+    // The same for the page: numbers in, QML rects out; `curve` holds points.
     Q_INVOKABLE static QVariantList labelBoxes(double left, double top, double width, double height, double lineY,
-                                               const QVariantList &markerX, const QVariantList &widths,
-                                               double rowHeight);
+                                               const QVariantList &markerFrom, const QVariantList &markerTo,
+                                               const QVariantList &widths, double rowHeight, const QVariantList &curve);
 
 signals:
     void viewChanged();

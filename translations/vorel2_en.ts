@@ -9254,6 +9254,11 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <source>Pas de température équivalente entre -20 et 50 °C</source>
             <translation>No equivalent temperature between -20 and 50 °C</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" />
+            <source>θeq = %1 à %2 °C</source>
+            <translation>θeq = %1 to %2 °C</translation>
+        </message>
     </context>
     <context>
         <name>TEq_epsi6</name>

@@ -73,6 +73,33 @@ public:
         return frame.valid(at) ? frame.pixelColor(at) : QColor();
     }
 
+    // How many pixels of `area` (in the item's coordinates) the window's last drawn frame shows within `tolerance`
+    // (a fraction of each channel's range) of `colour`: a painting read in bulk, where reading it point by point
+    // would grab the window once a point. -1 when the window cannot be read.
+    Q_INVOKABLE int countShown(QQuickItem *item, const QRectF &area, const QColor &colour, qreal tolerance) const
+    {
+        QQuickWindow *window = item ? item->window() : nullptr;
+        if (!window || !window->screen())
+            return -1;
+        const QImage frame = window->screen()->grabWindow(window->winId()).toImage();
+        if (frame.isNull())
+            return -1;
+        const qreal ratio = frame.devicePixelRatio();
+        const QRect pixels = QRectF(item->mapToScene(area.topLeft()) * ratio, area.size() * ratio).toAlignedRect();
+        const int limit = qRound(tolerance * 255);
+        int n = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (!frame.valid(x, y))
+                    continue;
+                const QColor c = frame.pixelColor(x, y);
+                n += qAbs(c.red() - colour.red()) <= limit && qAbs(c.green() - colour.green()) <= limit &&
+                     qAbs(c.blue() - colour.blue()) <= limit;
+            }
+        }
+        return n;
+    }
+
     // A file of that name in the tests' working folder, for the documents a test saves.
     Q_INVOKABLE QUrl workFile(const QString &name) const
     {

@@ -1,8 +1,11 @@
 #include "closeenough.h"
 #include "damageview.h"
 
+#include <QPolygonF>
 #include <QSignalSpy>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(DamageView::Label)
 
 class TstDamageView : public QObject
 {
@@ -18,7 +21,23 @@ private slots:
     void zoomAndPan();
     void placeLabels_data();
     void placeLabels();
+    void labelsClearOfTheCurve_data();
+    void labelsClearOfTheCurve();
+    void temperatureRuns_data();
+    void temperatureRuns();
 };
+
+namespace {
+
+QList<DamageView::Label> atMarkers(const QList<double> &markers, const QList<double> &widths)
+{
+    QList<DamageView::Label> labels;
+    for (int k = 0; k < markers.size(); ++k)
+        labels.append({markers.at(k), markers.at(k), widths.at(k)});
+    return labels;
+}
+
+} // namespace
 
 void TstDamageView::niceStep_data()
 {
@@ -176,7 +195,7 @@ void TstDamageView::placeLabels()
     QFETCH(QList<double>, widths);
     QFETCH(QList<QRectF>, expected);
     const double row = 16;
-    const QList<QRectF> boxes = DamageView::placeLabels(plot, lineY, markers, widths, row);
+    const QList<QRectF> boxes = DamageView::placeLabels(plot, lineY, atMarkers(markers, widths), row);
     QCOMPARE(boxes.size(), expected.size());
     const bool fits = markers.size() * row + row / 4 <= plot.height() / 2;
     for (int k = 0; k < boxes.size(); ++k) {
@@ -201,10 +220,104 @@ void TstDamageView::placeLabels()
         ws << widths.at(k);
     }
     const QVariantList shown =
-        DamageView::labelBoxes(plot.x(), plot.y(), plot.width(), plot.height(), lineY, xs, ws, row);
+        DamageView::labelBoxes(plot.x(), plot.y(), plot.width(), plot.height(), lineY, xs, xs, ws, row, {});
     QCOMPARE(shown.size(), boxes.size());
     for (int k = 0; k < shown.size(); ++k)
         QCOMPARE(shown.at(k).toRectF(), boxes.at(k));
+}
+
+void TstDamageView::labelsClearOfTheCurve_data()
+{
+    // The plot of the page as above, 100..700 across and 50..450 down, rows of 16 px; the line of the cumulated
+    // damage at the top, y = 50. Temperatures -20..50 °C over the width: 600 / 70 px a degree.
+    QTest::addColumn<QList<DamageView::Label>>("labels");
+    QTest::addColumn<QPolygonF>("curve");
+    QTest::addColumn<QList<QRectF>>("expected");
+    const auto x = [](double celsius) { return 100 + (celsius + 20) * 600.0 / 70; };
+    // Rising to the line at 40 °C and on it up to 50 °C, as the damage of a modulus that stops falling above 40 °C.
+    QPolygonF level;
+    for (int t = -20; t <= 40; ++t)
+        level << QPointF(x(t), 450 - 400 * std::pow((t + 20) / 60.0, 4));
+    level << QPointF(x(50), 50);
+    // The run's one label, 80 px: beside its markers on the usual side (left of them, right of the middle) it lay
+    // over the rising curve; right of them, moved inside the plot, it lies under the level part, clear of the curve.
+    QTest::newRow("a flat run at the top")
+        << QList<DamageView::Label>{{x(40), x(50), 80}} << level << QList<QRectF>{{700 - 80, 54, 80, 16}};
+    // Labels the curve keeps clear of where they first go stay there.
+    QTest::newRow("clear already") << QList<DamageView::Label>{{x(-10), x(-10), 100}} << level
+                                   << QList<QRectF>{{x(-10) + 4, 54, 100, 16}};
+    // A curve to and fro across the first four rows (54..118 with the clearance), from edge to edge: the stack goes
+    // down, row by row, until clear of it.
+    const QPolygonF across(QVector<QPointF>{{100, 60}, {700, 60}, {700, 80}, {100, 80}, {100, 100}, {700, 100}});
+    QTest::newRow("moved down until clear") << QList<DamageView::Label>{{x(25), x(25), 100}} << across
+                                            << QList<QRectF>{{x(25) - 4 - 100, 54 + 16 * 4, 100, 16}};
+    // Nowhere clear: the labels stay where they were first placed, readable on their ground.
+    QPolygonF everywhere;
+    for (int y = 50; y <= 450; y += 8)
+        everywhere << QPointF(100, y) << QPointF(700, y);
+    QTest::newRow("no place clear") << QList<DamageView::Label>{{x(25), x(25), 100}} << everywhere
+                                    << QList<QRectF>{{x(25) - 4 - 100, 54, 100, 16}};
+}
+
+// Labels keep off the drawn curve: each box, with the curve's half width and a pixel, misses every segment, unless
+// no place is clear of it.
+void TstDamageView::labelsClearOfTheCurve()
+{
+    QFETCH(QList<DamageView::Label>, labels);
+    QFETCH(QPolygonF, curve);
+    QFETCH(QList<QRectF>, expected);
+    const QRectF plot(100, 50, 600, 400);
+    const QList<QRectF> boxes = DamageView::placeLabels(plot, 50, labels, 16, curve);
+    QCOMPARE(boxes.size(), expected.size());
+    for (int k = 0; k < boxes.size(); ++k) {
+        QCOMPARE_NEAR(boxes.at(k).x(), expected.at(k).x(), 1e-9, "placed by hand");
+        QCOMPARE_NEAR(boxes.at(k).y(), expected.at(k).y(), 1e-9, "placed by hand");
+        QVERIFY2(plot.contains(boxes.at(k)), "inside the plot");
+    }
+    // Through the page's call too.
+    QVariantList from;
+    QVariantList to;
+    QVariantList widths;
+    QVariantList points;
+    for (const DamageView::Label &l : labels) {
+        from << l.from;
+        to << l.to;
+        widths << l.width;
+    }
+    for (const QPointF &p : curve)
+        points << p;
+    const QVariantList shown =
+        DamageView::labelBoxes(plot.x(), plot.y(), plot.width(), plot.height(), 50, from, to, widths, 16, points);
+    QCOMPARE(shown.size(), boxes.size());
+    for (int k = 0; k < shown.size(); ++k)
+        QCOMPARE(shown.at(k).toRectF(), boxes.at(k));
+}
+
+void TstDamageView::temperatureRuns_data()
+{
+    QTest::addColumn<QVariantList>("temperatures");
+    QTest::addColumn<QVariantList>("runs");
+    const auto run = [](int first, int last) { return QVariant(QVariantList{first, last}); };
+    QVariantList level;
+    for (int t = 40; t <= 50; ++t)
+        level << t;
+    QTest::newRow("a flat run of eleven degrees") << level << QVariantList{run(0, 10)};
+    QTest::newRow("two crossings") << QVariantList{9.27968, 29.4741} << QVariantList{run(0, 0), run(1, 1)};
+    QTest::newRow("a peak inside one degree") << QVariantList{21.58, 21.5909} << QVariantList{run(0, 0), run(1, 1)};
+    QTest::newRow("a run below zero") << QVariantList{-2, -1, 0, 1} << QVariantList{run(0, 3)};
+    QTest::newRow("whole degrees apart") << QVariantList{10, 12} << QVariantList{run(0, 0), run(1, 1)};
+    QTest::newRow("a crossing after a run")
+        << QVariantList{10, 11, 11.5, 30} << QVariantList{run(0, 1), run(2, 2), run(3, 3)};
+    QTest::newRow("a crossing before a run") << QVariantList{9.5, 10, 11} << QVariantList{run(0, 0), run(1, 2)};
+    QTest::newRow("none") << QVariantList{} << QVariantList{};
+}
+
+// Whole degrees one apart are one label; any other temperature is its own.
+void TstDamageView::temperatureRuns()
+{
+    QFETCH(QVariantList, temperatures);
+    QFETCH(QVariantList, runs);
+    QCOMPARE(DamageView::temperatureRuns(temperatures), runs);
 }
 
 QTEST_GUILESS_MAIN(TstDamageView)

@@ -62,6 +62,14 @@ Canvas {
         ctx.fillText(tick(invertY ? b.y[0] : b.y[1], spanY), 1, margin + 3 * styleGraphique.k);
         ctx.fillText(tick(invertY ? b.y[1] : b.y[0], spanY), 1, margin + h);
         ctx.fillText(yLabel, 1, margin - 2 * styleGraphique.k);
+        // The curves stay inside the frame: a point at the end of an axis is drawn on the frame's edge, and the
+        // stroke's half beyond it, or a sharp peak's mitred tip, is cut there. Round joins keep a peak's tip at its
+        // point.
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(margin, margin, w, h);
+        ctx.clip();
+        ctx.lineJoin = "round";
         for (var i = 0; i < curves.length; ++i) {
             var c = curves[i];
             if (c.x.length === 0)
@@ -74,5 +82,6 @@ Canvas {
             for (var j = 1; j < c.x.length; ++j) ctx.lineTo(px(c.x[j]), py(c.y[j]))
             ctx.stroke();
         }
+        ctx.restore();
     }
 }

@@ -675,6 +675,58 @@ TestCase {
         compare(drawing.wheelsDrawn, mainWheels);
     }
 
+    function test_damageCurveInsideItsFrame_data() {
+        return [{
+            "tag": "1280x800",
+            "w": 1280,
+            "h": 800
+        }, {
+            "tag": "905x512",
+            "w": 905,
+            "h": 512
+        }];
+    }
+
+    // The damage graph as shown: the cumulated curve's peak, at the largest damage, meets the right edge of the
+    // frame and stops there; no pixel of the curve lies outside the frame, on any side.
+    function test_damageCurveInsideItsFrame(data) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        h.resize(data.w, data.h);
+        // Ten movements a day: a damage across the pavement, not a flat zero.
+        input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "nbMvtU0"), "10");
+        runDamage();
+        var page = h.findInPage("maDommages");
+        verify(page.maxShown > 0);
+        var graph = h.findInPage("damageGraph");
+        var m = graph.margin;
+        var curve = page.colour(0);
+        // Inside: the curve is drawn, up to the right edge where its peak stands.
+        tryVerify(function() {
+            return testHelper.countShown(graph, Qt.rect(m + 2, m + 2, graph.width - 2 * m - 4, graph.height - 2 * m - 4), curve, 0.1) > 100;
+        }, 20000, "the curve drawn inside its frame");
+        verify(testHelper.countShown(graph, Qt.rect(graph.width - m - 6, m, 4, graph.height - 2 * m), curve, 0.1) > 0, "the peak at the frame's right edge");
+        // Right of the frame, a pixel and a half clear of its line and above the bottom labels, nothing is drawn:
+        // every pixel shows the page as in the canvas's far corner. Anything else there, a blend of the curve's
+        // colour included, is the curve drawn past its frame.
+        var right = Qt.rect(graph.width - m + 1.5, 0, m - 1.5, graph.height - m);
+        var ground = testHelper.shownColour(graph, graph.width - 2, 2);
+        var pixels = testHelper.countShown(graph, right, ground, 1);
+        verify(pixels > 0, "the strip right of the frame read");
+        compare(testHelper.countShown(graph, right, ground, 0.02), pixels, "pixels other than the page right of the frame");
+        // Nor anything in the curve's colour on the other sides.
+        var outside = [{
+            "side": "left",
+            "area": Qt.rect(0, 0, m - 1.5, graph.height)
+        }, {
+            "side": "top",
+            "area": Qt.rect(0, 0, graph.width, m - 1.5)
+        }, {
+            "side": "bottom",
+            "area": Qt.rect(0, graph.height - m + 1.5, graph.width, m - 1.5)
+        }];
+        for (var o of outside) compare(testHelper.countShown(graph, o.area, curve, 0.1), 0, "curve pixels " + o.side + " of the frame")
+    }
+
     // The traffic table's headers in both languages and both windows: each wraps between its words inside its own
     // column, a gap before the next one; the unit list reads its longest entry whole.
     function test_trafficHeadersReadWhole_data() {

@@ -605,18 +605,20 @@ TestCase {
             "tag": "a peak inside one degree",
             "celsius": 21.58,
             "curve": 0,
-            "teq": ["21.58", "21.5909"]
+            "teq": ["21.58", "21.5909"],
+            "labels": ["θeq = 21.58 °C", "θeq = 21.5909 °C"]
         }, {
             "tag": "a flat run from 40 to 50 °C",
             "celsius": 40,
             "curve": 1,
-            "teq": run
+            "teq": run,
+            "labels": ["θeq = 40 à 50 °C"]
         }];
     }
 
-    // Every equivalent temperature of the text is labelled on the graph, whole and readable inside the plot, whether
-    // the cumulated damage is at the top of the view (a peak inside one degree, a flat run) or not; each label clear
-    // of the others.
+    // Every equivalent temperature of the text is labelled on the graph, a flat run by its range, whole and readable
+    // inside the plot, whether the cumulated damage is at the top of the view (a peak inside one degree, a flat run)
+    // or not; each label clear of the others.
     function test_labelsOfTheEquivalentTemperatures(data) {
         openTEqWindow();
         calculateOn(dayOfProfiles("uniform.txt", data.celsius));
@@ -627,12 +629,10 @@ TestCase {
             input.pick(h.findInPage("curveCombo"), data.curve);
 
         var plot = h.findInPage("damagePlot");
-        var shown = data.teq.map(function(t) {
-            return "θeq = " + t + " °C";
-        });
+        var shown = data.labels;
         tryVerify(function() {
             return plot.labels && plot.labels.length === shown.length;
-        }, 20000, "one label per equivalent temperature");
+        }, 20000, "one label per equivalent temperature or run of them");
         compare(plot.labels.map(function(l) {
             return l.text;
         }), shown);
@@ -660,6 +660,107 @@ TestCase {
             verify(inked >= 3, l.text + " drawn");
         }
         compare(h.findInPage("teqSummary").text, "Température équivalente : " + data.teq.join(" °C ; ") + " °C");
+    }
+
+    function test_flatRunLabelBesideItsCurve_data() {
+        return [{
+            "tag": "905x512",
+            "w": 905,
+            "h": 512
+        }, {
+            "tag": "984x590",
+            "w": 984,
+            "h": 590
+        }, {
+            "tag": "1280x800",
+            "w": 1280,
+            "h": 800
+        }];
+    }
+
+    // A uniform 40 °C: the platform's damage rises to the cumulated damage at 40 °C and stays on it up to 50 °C, so
+    // every whole degree from 40 to 50 is an equivalent temperature. The text, the export and the line above the
+    // graph give each of them; the graph gives the run in one label, clear of the curve, which shows on the level.
+    function test_flatRunLabelBesideItsCurve(data) {
+        openTEqWindow(data.w, data.h);
+        calculateOn(dayOfProfiles("uniform.txt", 40));
+        var run = [];
+        for (var t = 40; t <= 50; ++t) run.push(String(t))
+        var teqLine = "\nteq ; " + run.join(" ; ") + " ; \n";
+        var text = h.findInPage("resultText").text;
+        verify(text.indexOf(teqLine) > 0, text.substring(text.lastIndexOf("teq")));
+        input.click(h.findInPage("exportButton"));
+        h.answerFileDialog(findChild(h.findInPage("teqCalculPage"), "exportChooser"), h.fileUrl("run.csv"));
+        verify(testHelper.readText(testHelper.workDir() + "/run.csv").indexOf(teqLine) > 0, "every degree exported");
+        input.pick(h.findInPage("viewCombo"), 1);
+        input.pick(h.findInPage("curveCombo"), 1);
+        compare(h.findInPage("teqSummary").text, "Température équivalente : " + run.join(" °C ; ") + " °C");
+        var plot = h.findInPage("damagePlot");
+        tryVerify(function() {
+            return plot.labels && plot.labels.length === 1;
+        }, 20000, "one label for the run");
+        var label = plot.labels[0];
+        compare(label.text, "θeq = 40 à 50 °C");
+        verify(label.x >= plot.marginL - 0.5 && label.x + label.width <= plot.marginL + plot.plotW + 0.5, "across the plot");
+        verify(label.y >= plot.marginT - 0.5 && label.y + label.height <= plot.marginT + plot.plotH + 0.5, "down the plot");
+        // The curve as drawn, in the plot's pixels: no stretch of it passes under the label's box.
+        var curves = project().get2DDataDamage();
+        var points = [];
+        for (var j = 0; j < curves.getNbP(1); ++j) points.push(Qt.point(plot.px(curves.getX(1, j)), plot.py(curves.getY(1, j))))
+        for (var k = 1; k < points.length; ++k) {
+            var a = points[k - 1], b = points[k];
+            var steps = Math.ceil(Math.max(Math.abs(b.x - a.x), Math.abs(b.y - a.y)) * 2) + 1;
+            for (var i = 0; i <= steps; ++i) {
+                var x = a.x + (b.x - a.x) * i / steps, y = a.y + (b.y - a.y) * i / steps;
+                verify(x < label.x || x > label.x + label.width || y < label.y || y > label.y + label.height, "the curve under the label at " + x.toFixed(1) + ", " + y.toFixed(1));
+            }
+        }
+        // On the level, between 45 and 46 °C, the curve shows in its own colour over the line of the cumulated
+        // damage.
+        var on = -1;
+        for (var p = 0; p < curves.getNbP(1); ++p) {
+            if (curves.getX(1, p) === 45)
+                on = p;
+
+        }
+        verify(on >= 0 && curves.getX(1, on + 1) === 46, "the curve at 45 and 46 °C");
+        var mid = Qt.point((points[on].x + points[on + 1].x) / 2, (points[on].y + points[on + 1].y) / 2);
+        // A line two pixels wide over rows of pixels: the row nearest its middle shows it whole.
+        var curveColour = Qt.rgba(31 / 255, 119 / 255, 180 / 255, 1);
+        var seen = [];
+        var onTop = false;
+        for (var d = -1; d <= 1; d += 0.5) {
+            var colour = testHelper.shownColour(plot, mid.x, mid.y + d);
+            seen.push(String(colour));
+            onTop = onTop || (Math.abs(colour.r - curveColour.r) < 0.1 && Math.abs(colour.g - curveColour.g) < 0.1 && Math.abs(colour.b - curveColour.b) < 0.1);
+        }
+        verify(onTop, "the curve shown on the level: " + seen.join(", "));
+        // The markers of the run stay in the line's colour, apart from the curve's.
+        var marker = testHelper.shownColour(plot, plot.px(43), plot.marginT + plot.plotH - 2);
+        verify(marker.r > marker.b, "a marker in the line's colour: " + marker);
+    }
+
+    // The result text is longer and wider than the page: once the window grows, the lines run on into the room gained
+    // on the right and more of them show in the room gained below, as a user sees them, without a scroll.
+    function test_resultTextFillsAGrownWindow() {
+        openTEqWindow(905, 512);
+        calculateOn(sampleWeek);
+        var text = h.findInPage("resultText");
+        var view = h.findInPage("resultView");
+        var before = Qt.size(view.width, view.height);
+        h.resize(1280, 800);
+        verify(view.width > before.width + 100 && view.height > before.height + 100, "the view grew to " + view.width + " x " + view.height);
+        verify(text.contentWidth > view.width && text.contentHeight > view.height, "more text than the grown view holds");
+        // Clear of the scroll bars, drawn over the text's edges.
+        var barW = view.ScrollBar.vertical.width, barH = view.ScrollBar.horizontal.height;
+        var right = Qt.rect(before.width + 2, 0, view.width - before.width - 2 - barW, view.height - barH);
+        var below = Qt.rect(0, before.height + 2, view.width - barW, view.height - before.height - 2 - barH);
+        tryVerify(function() {
+            return testHelper.countShown(view, right, text.color, 0.25) > 100;
+        }, 20000, "the lines drawn on into the room gained on the right");
+        tryVerify(function() {
+            return testHelper.countShown(view, below, text.color, 0.25) > 100;
+        }, 20000, "more lines drawn in the room gained below");
     }
 
     // An export that fails says so and why; the file already there is kept byte for byte. With room, the same export

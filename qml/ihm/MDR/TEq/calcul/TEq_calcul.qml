@@ -183,6 +183,7 @@ Item {
         ScrollView {
             id: textView
 
+            objectName: "resultView"
             visible: view.currentIndex === 0
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -191,8 +192,14 @@ Item {
             ScrollBar.horizontal.visible: ScrollBar.horizontal.size < 1
             ScrollBar.vertical.policy: ScrollBar.AlwaysOn
             ScrollBar.vertical.visible: ScrollBar.vertical.size < 1
+            // The text is drawn only as far as the view showed it, and drawn again on a scroll but not when the view
+            // grows: a new size asks for it, or the lines would stay cut at the former edges.
+            onWidthChanged: resultText.update()
+            onHeightChanged: resultText.update()
 
             TextArea {
+                id: resultText
+
                 objectName: "resultText"
                 readOnly: true
                 text: textResu.substring(0, 1e+07)
@@ -256,31 +263,33 @@ Item {
                 ctx.beginPath();
                 ctx.rect(marginL, marginT, plotW, plotH);
                 ctx.clip();
-                ctx.lineWidth = 2;
-                ctx.strokeStyle = "#1f77b4";
-                ctx.beginPath();
-                for (var j = 0; j < n; ++j) {
-                    if (j === 0)
-                        ctx.moveTo(px(root.curves.getX(c, j)), py(root.curves.getY(c, j)));
-                    else
-                        ctx.lineTo(px(root.curves.getX(c, j)), py(root.curves.getY(c, j)));
-                }
-                ctx.stroke();
+                // The line of the cumulated damage under the curve: where the curve runs on the level, it shows.
                 var dy = py(project.getTEqDomm(c));
                 ctx.strokeStyle = "#ff7f0e";
                 ctx.beginPath();
                 ctx.moveTo(marginL, dy);
                 ctx.lineTo(marginL + plotW, dy);
                 ctx.stroke();
+                ctx.lineWidth = 2;
+                ctx.strokeStyle = "#1f77b4";
+                ctx.beginPath();
+                var drawn = [];
+                for (var j = 0; j < n; ++j) {
+                    drawn.push(Qt.point(px(root.curves.getX(c, j)), py(root.curves.getY(c, j))));
+                    if (j === 0)
+                        ctx.moveTo(drawn[j].x, drawn[j].y);
+                    else
+                        ctx.lineTo(drawn[j].x, drawn[j].y);
+                }
+                ctx.stroke();
                 // Each equivalent temperature: where the curve meets the cumulated damage, marked.
                 var teq = project.getTEqTemperatures(c);
                 var teqTexts = project.getTEqTemperatureTexts(c);
+                ctx.strokeStyle = "#ff7f0e";
                 ctx.setLineDash([4, 3]);
                 ctx.lineWidth = 1;
-                var xs = [];
                 for (var e = 0; e < teq.length; ++e) {
                     var tx = px(teq[e]);
-                    xs.push(tx);
                     ctx.beginPath();
                     ctx.moveTo(tx, marginT + plotH);
                     ctx.lineTo(tx, dy);
@@ -288,17 +297,22 @@ Item {
                 }
                 ctx.restore();
                 // And labelled, on boxes placed inside the plot whether the line is at its top, its foot or out of
-                // sight.
+                // sight, and clear of the curve where there is room. A flat run on the level, every whole degree of
+                // it an equivalent temperature, is one label giving its range.
                 ctx.font = Math.round(fs * 0.8) + "px sans-serif";
                 ctx.textAlign = "left";
                 ctx.textBaseline = "middle";
                 ctx.setLineDash([]);
-                var texts = [], widths = [];
-                for (var k = 0; k < teq.length; ++k) {
-                    texts.push("θeq = " + teqTexts[k] + " °C");
+                var runs = view2d.temperatureRuns(teq);
+                var texts = [], from = [], to = [], widths = [];
+                for (var k = 0; k < runs.length; ++k) {
+                    var first = runs[k][0], last = runs[k][1];
+                    texts.push(first === last ? "θeq = " + teqTexts[first] + " °C" : qsTr("θeq = %1 à %2 °C").arg(teqTexts[first]).arg(teqTexts[last]));
+                    from.push(px(teq[first]));
+                    to.push(px(teq[last]));
                     widths.push(ctx.measureText(texts[k]).width + 0.6 * fs);
                 }
-                var boxes = view2d.labelBoxes(marginL, marginT, plotW, plotH, dy, xs, widths, 1.3 * fs);
+                var boxes = view2d.labelBoxes(marginL, marginT, plotW, plotH, dy, from, to, widths, 1.3 * fs, drawn);
                 var placed = [];
                 for (var b = 0; b < boxes.length; ++b) {
                     var box = boxes[b];
