@@ -576,8 +576,14 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
+                // The text is drawn only as far as the view showed it: a new size asks for it to be drawn again, or
+                // the lines would stay cut at the former edges until a scroll.
+                onWidthChanged: progTermText.update()
+                onHeightChanged: progTermText.update()
 
                 TextArea {
+                    id: progTermText
+
                     objectName: "progTerm"
                     readOnly: true
                     textFormat: TextEdit.RichText
