@@ -4333,6 +4333,31 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Aucune ligne de données n&apos;a la forme attendue par « Importer 1 » : la date (jour/mois/année) et l&apos;heure, puis %1 températures, séparées par des tabulations.</source>
             <translation>No data line has the form &quot;Import 1&quot; expects: the date (day/month/year) and the time, then %1 temperatures, separated by tabs.</translation>
         </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>1 ligne de données ignorée, ses valeurs n&apos;étant pas toutes des nombres : ligne %1.</source>
+            <translation>1 data line skipped, as not all its values are numbers: line %1.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>%1 lignes de données ignorées, leurs valeurs n&apos;étant pas toutes des nombres : lignes %2.</source>
+            <translation>%1 data lines skipped, as not all their values are numbers: lines %2.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 (en-tête) : la profondeur « %2 » n&apos;est pas un nombre écrit avec un point décimal.</source>
+            <translation>Line %1 (header): the depth &quot;%2&quot; is not a number written with a decimal point.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Lignes écartées parce que leurs valeurs ne sont pas toutes des nombres (heure entière, températures avec un point décimal) : %1.</source>
+            <translation>Lines set aside as not all their values are numbers (a whole hour, temperatures with a decimal point): %1.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 (en-tête) : une profondeur est vide (champs de la forme z=0.05).</source>
+            <translation>Line %1 (header): a depth is empty (fields such as z=0.05).</translation>
+        </message>
     </context>
     <context>
         <name>va_ext</name>

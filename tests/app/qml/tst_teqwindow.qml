@@ -808,6 +808,39 @@ TestCase {
         compare(project().getThetaData().getFileURL(), sampleWeek);
     }
 
+    // The sample week with a unit line under its header and an hour whose temperature is "abc": the two lines are
+    // passed over and named, the week loads with its 168 hours, and the equivalent temperatures are the week's own.
+    function test_profilesWithNonNumbersAreSkippedAndNamed() {
+        openTEqWindow();
+        var lines = testHelper.readText(String(sampleWeek).replace(/^file:\/\//, "")).split("\n");
+        compare(lines[2].indexOf("Date"), 0);
+        // Line 4 the units, lines 5 to 28 the first day, line 29 the unreadable hour.
+        lines.splice(3, 0, "jj/mm/aaaa hh:mm\t°C\t°C\t°C\t°C\t°C\t°C\t°C");
+        lines.splice(28, 0, "15/07/2003 00:30\tabc\t20.9\t23.8\t25.8\t27.4\t28.6\t28.0");
+        verify(testHelper.writeText(testHelper.workDir() + "/week-damaged.txt", lines.join("\n")));
+        calculateOn(sampleWeek);
+        var week = project().getTEqTemperatureTexts(0);
+        compare(week.length, 2);
+        step(3);
+        importProfiles("import1", h.fileUrl("week-damaged.txt"));
+        compare(h.findInPage("thetaField1").text, "Chargé");
+        compare(h.findInPage("thetaField2").text, "168");
+        var note = h.findInPage("thetaSkipNote");
+        verify(note.visible);
+        compare(note.text, "2 lignes de données ignorées, leurs valeurs n'étant pas toutes des nombres : lignes 4, 29.");
+        compare(project().getThetaData().getSkippedLines(), [4, 29]);
+        step(5);
+        input.click(h.findInPage("calculateButton"));
+        verify(h.findInPage("exportButton").enabled, h.findInPage("resultText").text);
+        compare(project().getTEqTemperatureTexts(0), week);
+        // The week itself again: no note.
+        step(3);
+        importProfiles("import1", sampleWeek);
+        compare(h.findInPage("thetaField2").text, "168");
+        verify(!note.visible);
+        compare(note.text, "");
+    }
+
     function test_polynomialLawAtZeroIsRefused() {
         openTEqWindow();
         step(3);
