@@ -11604,6 +11604,31 @@ Traffic: </translation>
             <source>Les forces du fichier forment %1 niveaux de charge ; au plus %2 sont admis.</source>
             <translation>The file's forces form %1 load levels; at most %2 are allowed.</translation>
         </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>1 ligne de chute ignorée, faute de tous ses champs ou d&apos;une force positive : ligne %1.</source>
+            <translation>1 drop line skipped, as it lacks fields or a positive force: line %1.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>%1 lignes de chute ignorées, faute de tous leurs champs ou d&apos;une force positive : lignes %2.</source>
+            <translation>%1 drop lines skipped, as they lack fields or a positive force: lines %2.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : le champ est vide alors qu&apos;un nombre est attendu. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1, column %2: the field is empty where a number is expected. The file is not read.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre entier. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1, column %2: &quot;%3&quot; is not a whole number. The file is not read.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre écrit avec une virgule décimale. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1, column %2: &quot;%3&quot; is not a number written with a decimal comma. The file is not read.</translation>
+        </message>
     </context>
     <context>
         <name>AeroNumberCell</name>
