@@ -3989,6 +3989,21 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Le fichier n'a pas pu être lu.</source>
             <translation>The file could not be read.</translation>
         </message>
+        <message>
+            <location filename="../road/materiallibrarybrowser.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : la case est vide alors que ce matériau en demande la valeur.</source>
+            <translation>Line %1, column %2: the cell is empty where this material needs a value.</translation>
+        </message>
+        <message>
+            <location filename="../road/materiallibrarybrowser.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre entier.</source>
+            <translation>Line %1, column %2: &quot;%3&quot; is not a whole number.</translation>
+        </message>
+        <message>
+            <location filename="../road/materiallibrarybrowser.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre écrit avec un point décimal.</source>
+            <translation>Line %1, column %2: &quot;%3&quot; is not a number written with a decimal point.</translation>
+        </message>
     </context>
     <context>
         <name>RoadAdmissibleForm</name>
