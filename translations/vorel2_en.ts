@@ -9761,6 +9761,16 @@ library</translation>
             <source>Le trafic n'a pas pu être enregistré dans ce fichier.</source>
             <translation>The traffic could not be saved to this file.</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="1" />
+            <source>Le trafic n&apos;a pas été importé.</source>
+            <translation>The traffic was not imported.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="1" />
+            <source>Fichier de trafic refusé</source>
+            <translation>Traffic file refused</translation>
+        </message>
     </context>
     <context>
         <name>TEq_win</name>
@@ -9990,6 +10000,51 @@ library</translation>
             <location filename="../teq/trafficdata.cpp" line="352" />
             <source>Trafic</source>
             <translation>Trafic</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le fichier n&apos;a pas pu être ouvert.</source>
+            <translation>The file could not be opened.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : « %2 » attendu ; ce n&apos;est pas un fichier de trafic par plages.</source>
+            <translation>Line %1: &quot;%2&quot; expected; this is not a traffic file by time slots.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : « %2 » n&apos;est pas un nombre entier.</source>
+            <translation>Line %1: &quot;%2&quot; is not a whole number.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : « %2 » n&apos;est pas un nombre écrit avec un point décimal.</source>
+            <translation>Line %1: &quot;%2&quot; is not a number written with a decimal point.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : %2 est hors des valeurs admises.</source>
+            <translation>Line %1: %2 is outside the allowed values.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le fichier s&apos;arrête à la ligne %1, avant la ligne des plages : il est incomplet.</source>
+            <translation>The file ends at line %1, before the line of the slots: it is incomplete.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : %2 champs séparés par des tabulations au lieu de %3.</source>
+            <translation>Line %1: %2 tab-separated fields instead of %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le fichier s&apos;arrête avant d&apos;avoir donné les lignes H1, H2, Taux et Trafic de toutes les plages : il est incomplet.</source>
+            <translation>The file ends before giving the H1, H2, Taux and Trafic lines of every slot: it is incomplete.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : une valeur est vide alors qu&apos;un nombre est attendu.</source>
+            <translation>Line %1: a value is empty where a number is expected.</translation>
         </message>
     </context>
     <context>

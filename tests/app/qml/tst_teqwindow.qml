@@ -433,6 +433,55 @@ TestCase {
         compare(zones.currentText, "24");
     }
 
+    // "Importer" on the hourly traffic page with a slot file whose share is "abc", then "5,0": refused with the line,
+    // the 24 slots of the project kept; the file as saved is taken.
+    function test_trafficFileWithNonNumbersIsRefused() {
+        openTEqWindow();
+        step(2);
+        var traffic = project().getTrafficData();
+        var path = testHelper.workDir() + "/plages.trt";
+        // Arranged: a file of 8 slots written by the program itself, the project back on its 24.
+        traffic.example2();
+        verify(traffic.saveTrafficDataInFile(testHelper.workFile("plages.trt")));
+        input.click(h.findInPage("example3"));
+        compare(h.findInPage("slotRows").count, 24);
+        var share0 = traffic.getPropTrafficI(0);
+        var lines = testHelper.readText(path).split("\n");
+        compare(lines[19].split("\t")[0], "Taux (%)");
+        var page = h.findInPage("teqTrafficPage");
+        var importFile = function importFile(name) {
+            input.click(h.findInPage("importButton"));
+            var chooser = null;
+            tryVerify(function() {
+                chooser = findChild(page, "trafficImportChooser");
+                return chooser !== null;
+            }, 20000, "the import asks for its file");
+            h.answerFileDialog(chooser, h.fileUrl(name));
+        };
+        var bad = [["abc", "Ligne 20 : « abc » n'est pas un nombre écrit avec un point décimal."], ["5,0", "Ligne 20 : « 5,0 » n'est pas un nombre écrit avec un point décimal."], ["", "Ligne 20 : une valeur est vide alors qu'un nombre est attendu."]];
+        for (var i = 0; i < bad.length; ++i) {
+            var fields = lines[19].split("\t");
+            fields[2] = bad[i][0];
+            var copy = lines.slice();
+            copy[19] = fields.join("\t");
+            verify(testHelper.writeText(testHelper.workDir() + "/plages-bad.trt", copy.join("\n")));
+            importFile("plages-bad.trt");
+            var box = h.findInPage("trafficImportFailure");
+            tryCompare(box, "opened", true);
+            compare(h.findInPage("trafficImportFailureText").text, "Le trafic n'a pas été importé.\n" + bad[i][1]);
+            input.answer(box, Dialog.Ok);
+            tryCompare(box, "visible", false);
+            compare(h.findInPage("slotRows").count, 24);
+            compare(traffic.getZonesNb(), 24);
+            compare(traffic.getPropTrafficI(0), share0);
+        }
+        importFile("plages.trt");
+        compare(h.findInPage("slotRows").count, 8);
+        compare(traffic.getZonesNb(), 8);
+        fuzzyCompare(traffic.getPropTrafficI(1), 0.08, 1e-12);
+        verify(!h.findInPage("trafficImportFailure").opened);
+    }
+
     function test_trafficLayout_data() {
         return [{
             "tag": "default window",
