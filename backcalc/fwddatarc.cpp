@@ -275,9 +275,9 @@ QString FwdDataRC::getSkipNote() const
     if (m_skippedLines.isEmpty())
         return QString();
     if (m_skippedLines.size() == 1)
-        return tr("1 ligne de chute ignorée, faute de tous ses champs ou d'une force positive : ligne %1.")
+        return tr("1 ligne de chute ignorée, faute de tous ses champs ou d'une force positive : ligne %1")
             .arg(m_skippedLines.first());
-    return tr("%1 lignes de chute ignorées, faute de tous leurs champs ou d'une force positive : lignes %2.")
+    return tr("%1 lignes de chute ignorées, faute de tous leurs champs ou d'une force positive : lignes %2")
         .arg(m_skippedLines.size())
         .arg(LineList::text(m_skippedLines));
 }

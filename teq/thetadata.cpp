@@ -88,9 +88,9 @@ QString ThetaData::getSkipNote() const
     if (m_skippedLines.isEmpty())
         return QString();
     if (m_skippedLines.size() == 1)
-        return tr("1 ligne de données ignorée, ses valeurs n'étant pas toutes des nombres : ligne %1.")
+        return tr("1 ligne de données ignorée, ses valeurs n'étant pas toutes des nombres : ligne %1")
             .arg(m_skippedLines.first());
-    return tr("%1 lignes de données ignorées, leurs valeurs n'étant pas toutes des nombres : lignes %2.")
+    return tr("%1 lignes de données ignorées, leurs valeurs n'étant pas toutes des nombres : lignes %2")
         .arg(m_skippedLines.size())
         .arg(LineList::text(m_skippedLines));
 }

@@ -4350,13 +4350,13 @@ NF P98-086 2019, Section 2.4</translation>
         </message>
         <message>
             <location filename="../teq/thetadata.cpp" line="1" />
-            <source>1 ligne de données ignorée, ses valeurs n&apos;étant pas toutes des nombres : ligne %1.</source>
-            <translation>1 data line skipped, as not all its values are numbers: line %1.</translation>
+            <source>1 ligne de données ignorée, ses valeurs n&apos;étant pas toutes des nombres : ligne %1</source>
+            <translation>1 data line skipped, as not all its values are numbers: line %1</translation>
         </message>
         <message>
             <location filename="../teq/thetadata.cpp" line="1" />
-            <source>%1 lignes de données ignorées, leurs valeurs n&apos;étant pas toutes des nombres : lignes %2.</source>
-            <translation>%1 data lines skipped, as not all their values are numbers: lines %2.</translation>
+            <source>%1 lignes de données ignorées, leurs valeurs n&apos;étant pas toutes des nombres : lignes %2</source>
+            <translation>%1 data lines skipped, as not all their values are numbers: lines %2</translation>
         </message>
         <message>
             <location filename="../teq/thetadata.cpp" line="1" />
@@ -11676,13 +11676,13 @@ Traffic: </translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />
-            <source>1 ligne de chute ignorée, faute de tous ses champs ou d&apos;une force positive : ligne %1.</source>
-            <translation>1 drop line skipped, as it lacks fields or a positive force: line %1.</translation>
+            <source>1 ligne de chute ignorée, faute de tous ses champs ou d&apos;une force positive : ligne %1</source>
+            <translation>1 drop line skipped, as it lacks fields or a positive force: line %1</translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />
-            <source>%1 lignes de chute ignorées, faute de tous leurs champs ou d&apos;une force positive : lignes %2.</source>
-            <translation>%1 drop lines skipped, as they lack fields or a positive force: lines %2.</translation>
+            <source>%1 lignes de chute ignorées, faute de tous leurs champs ou d&apos;une force positive : lignes %2</source>
+            <translation>%1 drop lines skipped, as they lack fields or a positive force: lines %2</translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />

@@ -131,7 +131,7 @@ void tst_FwdDataRC::readMulti()
     QCOMPARE(data.getNbBassin(), 5);
     QCOMPARE(data.getSkippedLines(), (QVariantList{31, 32}));
     QCOMPARE(data.getSkipNote(), QStringLiteral("2 lignes de chute ignorées, faute de tous leurs champs ou d'une force "
-                                                "positive : lignes 31, 32."));
+                                                "positive : lignes 31, 32"));
     QCOMPARE(data.getNbDrops(), 5);
     for (int b = 0; b < 5; ++b) {
         QCOMPARE_NEAR(data.getForceBassin(b), MULTI_F[b], 1e-9, "force read from field 11 of nine sensors");
@@ -361,7 +361,7 @@ void tst_FwdDataRC::messagesInEnglish()
 {
     FwdDataRC data;
     QCOMPARE(inEnglish([&] { return data.readFileFwd(fixture("multi.fwd")) == 0 ? data.getSkipNote() : QString(); }),
-             QStringLiteral("2 drop lines skipped, as they lack fields or a positive force: lines 31, 32."));
+             QStringLiteral("2 drop lines skipped, as they lack fields or a positive force: lines 31, 32"));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QFile file(folder.filePath(QStringLiteral("abc.fwd")));
@@ -374,7 +374,7 @@ void tst_FwdDataRC::messagesInEnglish()
              QStringLiteral("Line 14, column 3: \"abc\" is not a number written with a decimal comma. The file is not "
                             "read."));
     QCOMPARE(inEnglish([&] { return data.getSkipNote(); }),
-             QStringLiteral("2 drop lines skipped, as they lack fields or a positive force: lines 31, 32."));
+             QStringLiteral("2 drop lines skipped, as they lack fields or a positive force: lines 31, 32"));
 }
 
 void tst_FwdDataRC::basinsKnowTheirStationAndDrop()

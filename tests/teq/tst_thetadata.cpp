@@ -225,7 +225,7 @@ void TstThetaData::nonNumbersAreSkippedAndNamed()
     }
     QCOMPARE(t.getSkippedLines(), QVariantList{3});
     QCOMPARE(t.getSkipNote(),
-             QStringLiteral("1 ligne de données ignorée, ses valeurs n'étant pas toutes des nombres : ligne 3."));
+             QStringLiteral("1 ligne de données ignorée, ses valeurs n'étant pas toutes des nombres : ligne 3"));
 
     // A file whose every data line holds a non-number has no profile: refused, with those lines named, and the
     // profiles above stay with their note.
@@ -250,10 +250,10 @@ void TstThetaData::skipNoteInEnglish()
     QCOMPARE(t.getSkippedLines().size(), 12);
     // Twelve lines: the first ten are listed, the count says the rest.
     QCOMPARE(t.getSkipNote(), QStringLiteral("12 lignes de données ignorées, leurs valeurs n'étant pas toutes des "
-                                             "nombres : lignes 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, …."));
+                                             "nombres : lignes 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, …"));
     QCOMPARE(inEnglish([&] { return t.getSkipNote(); }),
              QStringLiteral("12 data lines skipped, as not all their values are numbers: lines 2, 4, 6, 8, 10, 12, "
-                            "14, 16, 18, 20, …."));
+                            "14, 16, 18, 20, …"));
     // A refusal is said in the language of the moment it happens.
     const QUrl comma = file(QStringLiteral("depth.txt"), "Date\tz=0,05\n15/07/2003 1:00\t2\n");
     QCOMPARE(inEnglish([&] { return t.loadThetaDataFF(comma) == 0 ? t.getLoadError() : QString(); }),

@@ -848,7 +848,7 @@ TestCase {
         compare(h.findInPage("basinCount").text, "5");
         var note = h.findInPage("skipNote");
         verify(note.visible);
-        compare(note.text, "2 lignes de chute ignorées, faute de tous leurs champs ou d'une force positive : lignes 31, 32.");
+        compare(note.text, "2 lignes de chute ignorées, faute de tous leurs champs ou d'une force positive : lignes 31, 32");
         compare(fwd.getSkippedLines(), [31, 32]);
         var mean = fwd.getDeflexion(0);
         // Drop 1 of the kernel-made export with its second deflection "abc", then with "473.5": both refused.

@@ -876,7 +876,7 @@ TestCase {
         compare(h.findInPage("thetaField2").text, "168");
         var note = h.findInPage("thetaSkipNote");
         verify(note.visible);
-        compare(note.text, "2 lignes de données ignorées, leurs valeurs n'étant pas toutes des nombres : lignes 4, 29.");
+        compare(note.text, "2 lignes de données ignorées, leurs valeurs n'étant pas toutes des nombres : lignes 4, 29");
         compare(project().getThetaData().getSkippedLines(), [4, 29]);
         step(5);
         input.click(h.findInPage("calculateButton"));
