@@ -1,7 +1,9 @@
 #include "fwddatarc.h"
 
 #include "consoletrace.h"
+#include "linelist.h"
 #include "regularfile.h"
+#include "textnumber.h"
 
 #include <QFile>
 #include <QLocale>
@@ -35,6 +37,7 @@ public:
         ++m_reads;
         if (m_file.atEnd())
             return false;
+        ++m_number;
         QByteArray bytes = m_file.readLine();
         m_ended = bytes.endsWith('\n');
         while (bytes.endsWith('\n') || bytes.endsWith('\r'))
@@ -44,10 +47,13 @@ public:
     }
     // The last line read was the file's last and had no line end: the file was cut there.
     bool cut() const { return !m_ended && m_file.atEnd(); }
+    // The number of the last line read, from 1 as an editor shows it.
+    int number() const { return m_number; }
 
 private:
     QFile &m_file;
     int &m_reads;
+    int m_number = 0;
     bool m_ended = true;
 };
 } // namespace
@@ -64,6 +70,7 @@ struct FwdDataRC::FileData
     double plateRadius = 0.0;
     bool hasRadius = false;
     int dropCount = 0;
+    QList<int> skipped;
 };
 
 FwdDataRC::FwdDataRC(QObject *parent) : QObject(parent)
@@ -192,6 +199,7 @@ void FwdDataRC::clearMeasures()
     m_forceLevels.clear();
     m_basinLevel.clear();
     m_chainages.clear();
+    m_skippedLines.clear();
     m_perUnitForce = false;
 }
 
@@ -247,15 +255,50 @@ int FwdDataRC::getDropOfBassin(int bassin) const
 
 double FwdDataRC::parseGermanNumber(const QString &field, bool *ok)
 {
-    QString text = field.trimmed();
-    text.remove(QLatin1Char('.'));
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool parsed = false;
-    const double value = QLocale::c().toDouble(text, &parsed);
-    const bool good = parsed && std::isfinite(value);
+    double value = 0.0;
+    const bool good = TextNumber::toRealDecimalComma(field, value);
     if (ok)
         *ok = good;
     return good ? value : 0.0;
+}
+
+QVariantList FwdDataRC::getSkippedLines() const
+{
+    QVariantList lines;
+    for (int line : m_skippedLines)
+        lines << line;
+    return lines;
+}
+
+QString FwdDataRC::getSkipNote() const
+{
+    if (m_skippedLines.isEmpty())
+        return QString();
+    if (m_skippedLines.size() == 1)
+        return tr("1 ligne de chute ignorée, faute de tous ses champs ou d'une force positive : ligne %1")
+            .arg(m_skippedLines.first());
+    return tr("%1 lignes de chute ignorées, faute de tous leurs champs ou d'une force positive : lignes %2")
+        .arg(m_skippedLines.size())
+        .arg(LineList::text(m_skippedLines));
+}
+
+QString FwdDataRC::notANumber(int line, int field, const QString &text, bool integer)
+{
+    const QString shown = text.trimmed();
+    if (shown.isEmpty())
+        return tr("Ligne %1, colonne %2 : le champ est vide alors qu'un nombre est attendu. Le fichier n'est pas lu.")
+            .arg(line)
+            .arg(field + 1);
+    if (integer)
+        return tr("Ligne %1, colonne %2 : « %3 » n'est pas un nombre entier. Le fichier n'est pas lu.")
+            .arg(line)
+            .arg(field + 1)
+            .arg(shown);
+    return tr("Ligne %1, colonne %2 : « %3 » n'est pas un nombre écrit avec une virgule décimale. Le fichier n'est "
+              "pas lu.")
+        .arg(line)
+        .arg(field + 1)
+        .arg(shown);
 }
 
 int FwdDataRC::refuse(int code, const QString &message)
@@ -281,11 +324,25 @@ int FwdDataRC::readFileFwd(const QUrl &url)
     LineReader reader(file, m_linesRead);
     int sensorCount = 0;
     QString line;
+    // Field `field` of `fields` as a number of the export; a field that is not one (text, empty, a decimal point)
+    // refuses the file with its line: an offset, a deflection or a force made up as 0 would enter the fit.
+    QString why;
+    auto real = [&](const QStringList &fields, int field, double &value) {
+        const QString text = field < fields.size() ? fields.at(field) : QString();
+        bool ok = false;
+        value = parseGermanNumber(text, &ok);
+        if (!ok)
+            why = notANumber(reader.number(), field, text, false);
+        return ok;
+    };
     while (reader.next(line)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         const QString &key = fields.at(0);
-        if (key == RADIUS_KEY && fields.size() > 1) {
-            data.plateRadius = parseGermanNumber(fields.at(1)) / 1000.0;
+        if (key == RADIUS_KEY) {
+            double mm = 0.0;
+            if (!real(fields, 1, mm))
+                return refuse(2, why);
+            data.plateRadius = mm / 1000.0;
             data.hasRadius = true;
         } else if (key == OFFSETS_KEY) {
             if (fields.size() - 1 > MAX_SENSORS)
@@ -293,13 +350,20 @@ int FwdDataRC::readFileFwd(const QUrl &url)
                                      .arg(fields.size() - 1)
                                      .arg(MAX_SENSORS));
             data.x.clear();
-            for (int k = 1; k < fields.size(); ++k)
-                data.x.append(parseGermanNumber(fields.at(k)) / 100.0);
+            for (int k = 1; k < fields.size(); ++k) {
+                double cm = 0.0;
+                if (!real(fields, k, cm))
+                    return refuse(2, why);
+                data.x.append(cm / 100.0);
+            }
             sensorCount = data.x.size();
         } else if (key == STATION_KEY) {
             if (data.chainages.size() >= MAX_STATIONS)
                 return refuse(3, tr("Le fichier compte plus de %1 stations.").arg(MAX_STATIONS));
-            data.chainages.append(fields.size() > 1 ? parseGermanNumber(fields.at(1)) : 0.0);
+            double chainage = 0.0;
+            if (!real(fields, 1, chainage))
+                return refuse(2, why);
+            data.chainages.append(chainage);
             const int station = data.chainages.size() - 1;
             QString skipped;
             int lines = 0;
@@ -308,13 +372,13 @@ int FwdDataRC::readFileFwd(const QUrl &url)
             if (lines < 7)
                 return refuse(
                     2, tr("Le fichier s'arrête dans l'en-tête de la station %1 : il est incomplet.").arg(station + 1));
+            // The count tells how many of the next lines are drops: unread, the drops would be taken for other lines.
             const QStringList countFields = skipped.split(QLatin1Char('\t'));
-            bool countRead = false;
-            const int dropLines =
-                countFields.size() > 1
-                    ? countFields.at(1).mid(DROP_COUNT_PREFIX).remove(QLatin1Char(' ')).toInt(&countRead)
-                    : 0;
-            if (countRead && (dropLines < 0 || dropLines > MAX_DROPS))
+            const QString countText = countFields.size() > 1 ? countFields.at(1) : QString();
+            int dropLines = 0;
+            if (!TextNumber::toInteger(QString(countText).mid(DROP_COUNT_PREFIX).remove(QLatin1Char(' ')), dropLines))
+                return refuse(2, notANumber(reader.number(), 1, countText, true));
+            if (dropLines < 0 || dropLines > MAX_DROPS)
                 return refuse(3, tr("La station %1 déclare %2 chutes ; une station en compte au plus %3.")
                                      .arg(station + 1)
                                      .arg(dropLines)
@@ -322,7 +386,7 @@ int FwdDataRC::readFileFwd(const QUrl &url)
             if (!reader.next(skipped) || !reader.next(skipped))
                 return refuse(
                     2, tr("Le fichier s'arrête dans l'en-tête de la station %1 : il est incomplet.").arg(station + 1));
-            for (int d = 0; d < (countRead ? dropLines : 0); ++d) {
+            for (int d = 0; d < dropLines; ++d) {
                 if (!reader.next(line))
                     return refuse(2, tr("La station %1 annonce %2 chutes mais le fichier s'arrête après %3 : il "
                                         "est incomplet.")
@@ -336,30 +400,40 @@ int FwdDataRC::readFileFwd(const QUrl &url)
                                          .arg(station + 1));
                 if (sensorCount == 0 || drop.size() < sensorCount + 3) {
                     ConsoleTrace::Line() << "READ FILE FWD: drop line with too few fields skipped:" << line;
+                    data.skipped.append(reader.number());
                     continue;
                 }
-                bool forceRead = false;
-                const double force = parseGermanNumber(drop.at(sensorCount + 2), &forceRead);
-                if (!forceRead || force <= 0.0) {
-                    // Every deflection is divided by its force: a drop without a usable one cannot be used.
-                    ConsoleTrace::Line() << "READ FILE FWD: drop without a usable force skipped:" << line;
-                    continue;
-                }
+                // A drop is a basin of the set the levels and the mean are made of: one of its values that is not
+                // a number refuses the file, with its line, rather than leaving the set short of a drop.
                 bool numberRead = false;
-                const qlonglong number = drop.at(0).trimmed().toLongLong(&numberRead);
-                // An unreadable drop number reads as 0, as every unreadable integer of the format does.
-                const int dropNumber = numberRead && number >= 0 && number <= MAX_DROPS ? int(number) : 0;
-                if (numberRead && (number < 0 || number > MAX_DROPS))
+                const qlonglong number = drop.at(0).trimmed().toLongLong(&numberRead, 10);
+                if (!numberRead)
+                    return refuse(2, notANumber(reader.number(), 0, drop.at(0), true));
+                if (number < 0 || number > MAX_DROPS)
                     return refuse(3, tr("La station %1 porte la chute n° %2 ; les chutes d'une station sont "
                                         "numérotées jusqu'à %3.")
                                          .arg(station + 1)
                                          .arg(drop.at(0).trimmed())
                                          .arg(MAX_DROPS));
+                QList<double> basin;
+                for (int k = 1; k <= sensorCount; ++k) {
+                    double deflection = 0.0;
+                    if (!real(drop, k, deflection))
+                        return refuse(2, why);
+                    basin.append(deflection);
+                }
+                double force = 0.0;
+                if (!real(drop, sensorCount + 2, force))
+                    return refuse(2, why);
+                if (force <= 0.0) {
+                    // Every deflection is divided by its force: a drop without a positive one cannot be used.
+                    ConsoleTrace::Line() << "READ FILE FWD: drop without a positive force skipped:" << line;
+                    data.skipped.append(reader.number());
+                    continue;
+                }
                 if (data.basins.size() >= MAX_BASINS)
                     return refuse(3, tr("Le fichier compte plus de %1 bassins.").arg(MAX_BASINS));
-                QList<double> basin;
-                for (int k = 1; k <= sensorCount; ++k)
-                    basin.append(parseGermanNumber(drop.at(k)));
+                const int dropNumber = int(number);
                 data.dropNumbers.append(dropNumber);
                 data.basinStation.append(station);
                 data.dropCount = std::max(data.dropCount, dropNumber);
@@ -393,6 +467,7 @@ int FwdDataRC::readFileFwd(const QUrl &url)
     m_dropCount = data.dropCount;
     if (data.hasRadius)
         m_plateRadius = data.plateRadius;
+    m_skippedLines = data.skipped;
     m_readMessage.clear();
     ConsoleTrace::Line() << "Bassins:" << m_basins;
     ConsoleTrace::Line() << "Drops:" << m_dropNumbers;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
 #include <QVector>
 
 class FwdDataRC : public QObject
@@ -49,11 +50,16 @@ public:
     Q_INVOKABLE int removeMeasure(int i);
     Q_INVOKABLE void clearMeasures();
     Q_INVOKABLE void example1();
-    // 0 read; 1 not opened; 2 damaged (a station cut short) or no usable drop; 3 a count beyond what a survey
-    // records. On any code but 0 the measurements stay as they were and getReadMessage says why.
+    // 0 read; 1 not opened; 2 damaged (a station cut short, a value that is not a number) or no usable drop; 3 a
+    // count beyond what a survey records. On any code but 0 the measurements stay as they were and getReadMessage says
+    // why.
     Q_INVOKABLE int readFileFwd(const QUrl &url);
     // Why the last file was refused; empty after a file that was read.
     Q_INVOKABLE QString getReadMessage() const { return m_readMessage; }
+    // The drop lines of the file read that were passed over (too few fields, a force that is not positive), numbered
+    // from 1 as an editor shows them; and the sentence that tells the page, empty when there is none.
+    Q_INVOKABLE QVariantList getSkippedLines() const;
+    Q_INVOKABLE QString getSkipNote() const;
     // The lines the last readFileFwd asked the file for, its end included: every line once at most, whatever counts
     // the file declares.
     int getLinesRead() const { return m_linesRead; }
@@ -81,12 +87,15 @@ public:
     // True while the working deflections are per kN of force (a file was read), false while they are plain µm.
     bool isPerUnitForce() const { return m_perUnitForce; }
 
-    // A real number in the export's German format: decimal comma, points as thousands separators; 0 when unreadable.
+    // A real number in the export's German format: decimal comma, points between groups of three digits; 0 when
+    // unreadable.
     static double parseGermanNumber(const QString &field, bool *ok = nullptr);
 
 private:
     struct FileData;
     int refuse(int code, const QString &message);
+    // Why field `field` (from 0) of line `line` refuses the file: empty, or not a number of its kind.
+    static QString notANumber(int line, int field, const QString &text, bool integer);
     static QVector<int> groupForceLevels(const QList<double> &forces, QList<double> *openers);
     void calculateBasinStatistics();
     void recomputeMeanBasin();
@@ -107,5 +116,6 @@ private:
     QList<int> m_dropsToExclude;
     bool m_perUnitForce = false;
     QString m_readMessage;
+    QList<int> m_skippedLines;
     int m_linesRead = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "modelcodes.h"
 #include "regularfile.h"
+#include "textnumber.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,21 +37,38 @@ enum Field {
     F_LDAG = 26,
 };
 
-// Numbers are read in the C conventions; a field that does not read as a number of its form (empty, text, a decimal
-// comma, a decimal where an integer is expected, an infinite value) gives 0.
-int toInt(const QString &field)
+constexpr int F_TP40 = F_TM10 + 5;
+
+// The numeric columns a line of the given type reads, as the type's own values; every other numeric column takes the
+// value the built-in rows of that type hold.
+bool typeReads(const QString &type, int c)
 {
-    bool ok = false;
-    const int v = field.toInt(&ok, 10);
-    return ok ? v : 0;
+    if (c >= F_RO)
+        return true;
+    if (type == QLatin1String("bitum"))
+        return c == F_NU || c == F_EPSI6 || c == F_INVB || c == F_SN || c == F_KC || (c >= F_TM10 && c <= F_TP40);
+    if (type == QLatin1String("trait"))
+        return c == F_E || c == F_NU || c == F_SIGMA6 || c == F_INVB || (c >= F_SN && c <= F_KD);
+    if (type == QLatin1String("beton"))
+        return c == F_E || c == F_NU || c == F_SIGMA6 || c == F_INVB || c == F_SN || c == F_KC;
+    if (type == QLatin1String("gntSo"))
+        return c == F_E || c == F_NU || (c >= F_B && c <= F_FORT_T);
+    return true; // soTrait: every column
 }
 
-double toDouble(const QString &field)
+// A treated soil reads every column, also those its built-in rows leave undefined (the strain law, the vertical-strain
+// exponent, the traffic constants and the temperature table): a blank there means the same, not 0.
+bool blankIsUndefined(const QString &type, int c)
 {
-    bool ok = false;
-    const double v = field.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    return type == QLatin1String("soTrait") &&
+           (c == F_EPSI6 || c == F_B || c == F_FAIBLE_T || c == F_FORT_T || (c >= F_TM10 && c <= F_TP40));
 }
+
+bool isIntegerColumn(int c)
+{
+    return c == F_E || c == F_FAIBLE_T || c == F_FORT_T || (c >= F_TM10 && c <= F_TP40);
+}
+
 // The first FIELD_COUNT + 1 fields of a line (its carriage return dropped); the rest of a longer line is not split.
 QStringList boundedFields(QStringRef line)
 {
@@ -77,6 +95,8 @@ UserMatLibReader::Status UserMatLibReader::read(const QString &path, Columns col
 {
     m_entries.clear();
     m_errorLine = 0;
+    m_errorField = -1;
+    m_errorCell.clear();
     QFile file(path);
     // A FIFO or a device named as the library would block or never end: only regular files are read.
     if (path.isEmpty() || !RegularFile::isReadable(path, std::numeric_limits<qint64>::max()))
@@ -157,6 +177,8 @@ UserMatLibReader::Status UserMatLibReader::readData(const QByteArray &data, Colu
 {
     m_entries.clear();
     m_errorLine = 0;
+    m_errorField = -1;
+    m_errorCell.clear();
     m_errorFields = 0;
     QString text;
     if (!decode(data, text))
@@ -195,42 +217,76 @@ bool UserMatLibReader::takeLine(const QStringRef &line, int n, Columns columns, 
         m_status = Status::ShortLine;
         return false;
     }
-    entries.append(entryFromFields(fields, columns));
+    // So would a value that is not a number: the file is refused with its line and column, whichever material the
+    // line holds, since a library short of one of its materials fails the projects that use it.
+    Entry e;
+    const int bad = entryFromFields(fields, columns, e);
+    if (bad >= 0) {
+        m_errorLine = n + 1;
+        m_errorField = bad;
+        m_errorCell = fields.at(bad).trimmed();
+        m_status = Status::NotANumber;
+        return false;
+    }
+    entries.append(e);
     return true;
 }
 
-UserMatLibReader::Entry UserMatLibReader::entryFromFields(const QStringList &f, Columns columns) const
+int UserMatLibReader::entryFromFields(const QStringList &f, Columns columns, Entry &e) const
 {
-    Entry e;
     e.nom = f.at(F_NOM);
     e.type = f.at(F_TYPE);
     e.bib = f.at(F_BIB);
     e.description = f.at(F_DESCRIPTION);
-    e.ro = toDouble(f.at(F_RO));
-    e.w = toDouble(f.at(F_W));
-    e.ldang = toDouble(f.at(F_LDANG));
-    e.ldag = toDouble(f.at(F_LDAG));
-
     const double undefined = UndefinedValue;
     const double notApplicable = NotApplicableValue;
-    // Start from "everything read", then set what does not apply to the type as the built-in rows of that type hold.
-    e.E = toInt(f.at(F_E));
-    e.nu = toDouble(f.at(F_NU));
-    e.sigma6 = toDouble(f.at(F_SIGMA6));
-    e.epsi6 = toDouble(f.at(F_EPSI6));
-    e.invb = toDouble(f.at(F_INVB));
-    e.b = toDouble(f.at(F_B));
-    e.faibleT = toInt(f.at(F_FAIBLE_T));
-    e.fortT = toInt(f.at(F_FORT_T));
-    e.SN = toDouble(f.at(F_SN));
-    e.Sh = toDouble(f.at(F_SH));
-    e.kc = toDouble(f.at(F_KC));
-    e.kd = toDouble(f.at(F_KD));
+    // A column the line does not read keeps 0 here and is then set as the built-in rows of its type hold it. The
+    // older reader reads every column as written, a blank as undefined.
+    int bad = -1;
+    auto real = [&](int c, double &value) {
+        value = 0.0;
+        const bool reads = columns == Columns::All || typeReads(e.type, c);
+        if (!reads)
+            return;
+        const QString &text = f.at(c);
+        if (text.trimmed().isEmpty() && (columns == Columns::All || blankIsUndefined(e.type, c))) {
+            value = undefined;
+            return;
+        }
+        int whole = 0;
+        const bool ok = isIntegerColumn(c) ? TextNumber::toInteger(text, whole) : TextNumber::toReal(text, value);
+        if (isIntegerColumn(c))
+            value = whole;
+        // The leftmost column that is not a number is the one named, as the eye meets it along the line.
+        if (!ok && (bad < 0 || c < bad))
+            bad = c;
+    };
+    auto integer = [&](int c, int &value) {
+        double v = 0.0;
+        real(c, v);
+        value = int(v);
+    };
+    real(F_RO, e.ro);
+    real(F_W, e.w);
+    real(F_LDANG, e.ldang);
+    real(F_LDAG, e.ldag);
+    integer(F_E, e.E);
+    real(F_NU, e.nu);
+    real(F_SIGMA6, e.sigma6);
+    real(F_EPSI6, e.epsi6);
+    real(F_INVB, e.invb);
+    real(F_B, e.b);
+    integer(F_FAIBLE_T, e.faibleT);
+    integer(F_FORT_T, e.fortT);
+    real(F_SN, e.SN);
+    real(F_SH, e.Sh);
+    real(F_KC, e.kc);
+    real(F_KD, e.kd);
     int *table[] = {&e.Tm10, &e.Tp0, &e.Tp10, &e.Tp20, &e.Tp30, &e.Tp40};
     for (int i = 0; i < 6; ++i)
-        *table[i] = toInt(f.at(F_TM10 + i));
-    if (columns == Columns::All)
-        return e;
+        integer(F_TM10 + i, *table[i]);
+    if (bad >= 0 || columns == Columns::All)
+        return bad;
 
     auto undefineTable = [&]() {
         for (int *t : table)
@@ -254,7 +310,40 @@ UserMatLibReader::Entry UserMatLibReader::entryFromFields(const QStringList &f, 
         e.sigma6 = e.epsi6 = e.invb = e.SN = e.Sh = e.kc = e.kd = undefined;
         undefineTable();
     }
-    return e;
+    return -1;
+}
+
+bool UserMatLibReader::errorFieldIsInteger() const
+{
+    return isIntegerColumn(m_errorField);
+}
+
+QString UserMatLibReader::columnHeading(int field)
+{
+    static const char *const HEADINGS[] = {"E",
+                                           "nu",
+                                           "sigma6",
+                                           "epsi6",
+                                           "-1/b",
+                                           "b",
+                                           "A faible trafic",
+                                           "A fort trafic",
+                                           "SN",
+                                           "Sh",
+                                           "kc",
+                                           "kd",
+                                           "E-10",
+                                           "E0",
+                                           "E10",
+                                           "E20",
+                                           "E30",
+                                           "E40",
+                                           "Description",
+                                           "ro",
+                                           "W",
+                                           "Ldang",
+                                           "Ldag"};
+    return field >= F_E && field < FIELD_COUNT ? QString::fromLatin1(HEADINGS[field - F_E]) : QString();
 }
 
 QString UserMatLibReader::errorText() const
@@ -270,6 +359,11 @@ QString UserMatLibReader::errorText() const
         return QStringLiteral("not a text file");
     case Status::ShortLine:
         return QStringLiteral("line %1: %2 fields instead of %3").arg(m_errorLine).arg(m_errorFields).arg(FIELD_COUNT);
+    case Status::NotANumber:
+        return QStringLiteral("line %1, column %2: \"%3\" is not a number")
+            .arg(m_errorLine)
+            .arg(m_errorField + 1)
+            .arg(m_errorCell);
     }
     return QString();
 }

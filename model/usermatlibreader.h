@@ -16,7 +16,7 @@ public:
     // ByType reads only the columns that apply to the line's type and keeps only lines of a known type; All reads
     // every column of every material line (the older reader).
     enum class Columns { ByType, All };
-    enum class Status { Ok, NotOpened, TooLarge, NotText, ShortLine };
+    enum class Status { Ok, NotOpened, TooLarge, NotText, ShortLine, NotANumber };
 
     // The values of one material line, as they are filed into the library.
     struct Entry
@@ -61,6 +61,12 @@ public:
     const QList<Entry> &entries() const { return m_entries; }
     // 1-based line of the first fault, 0 when none.
     int errorLine() const { return m_errorLine; }
+    // For NotANumber: the column (from 0) of the value that is not a number of its form, the heading the column has
+    // in the files, and the value as written.
+    int errorField() const { return m_errorField; }
+    QString errorCell() const { return m_errorCell; }
+    bool errorFieldIsInteger() const;
+    static QString columnHeading(int field);
     QString errorText() const;
 
     // Text of the file: by its byte-order mark when it has one, else UTF-8 when the bytes are valid UTF-8, else the
@@ -71,7 +77,8 @@ public:
     static constexpr qint64 MAX_LINE_BYTES = 64 * 1024;
 
 private:
-    Entry entryFromFields(const QStringList &fields, Columns columns) const;
+    // Fills entry from a material line; the column (from 0) of its first value that is not a number, else -1.
+    int entryFromFields(const QStringList &fields, Columns columns, Entry &entry) const;
     // One line of the file (number n from 0): appends its material, if it holds one, to entries; false (status
     // ShortLine recorded) for a material line cut short.
     bool takeLine(const QStringRef &line, int n, Columns columns, QList<Entry> &entries);
@@ -82,6 +89,8 @@ private:
     Status m_status = Status::Ok;
     int m_errorLine = 0;
     int m_errorFields = 0;
+    int m_errorField = -1;
+    QString m_errorCell;
 };
 
 #endif

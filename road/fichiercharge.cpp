@@ -2,6 +2,7 @@
 
 #include "jumelage.h"
 #include "regularfile.h"
+#include "textnumber.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,9 +38,7 @@ void loadRow(QTextStream &out, const Jumelage &load, double y)
 // A number of the file: decimal point, finite, in [0, 999999).
 bool inRange(const QString &text, double &value)
 {
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) && value >= 0 && value < 999999;
+    return TextNumber::toReal(text, value) && value >= 0 && value < 999999;
 }
 
 } // namespace
@@ -112,15 +111,12 @@ int FichierCharge::read(const QString &path, Jumelage &load)
     if (flagFields.size() != 3)
         return 3;
     for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        flags[i] = flagFields.at(i).toInt(&ok);
-        if (!ok || (flags[i] != 0 && flags[i] != 1))
+        if (!TextNumber::toInteger(flagFields.at(i), flags[i]) || (flags[i] != 0 && flags[i] != 1))
             return 3;
     }
     const QStringList countFields = lines.at(9).split(QLatin1Char('\t'));
-    bool ok = false;
-    const int n = countFields.size() > 1 ? countFields.at(1).toInt(&ok) : 0;
-    if (!ok || (n != 1 && n != 2))
+    int n = 0;
+    if (countFields.size() < 2 || !TextNumber::toInteger(countFields.at(1), n) || (n != 1 && n != 2))
         return 4;
     load.setOptionJum(n == 2 ? 1 : 2);
     load.setConfRayon(flags[0]);
@@ -132,10 +128,10 @@ int FichierCharge::read(const QString &path, Jumelage &load)
         const QStringList f = QString(lines.at(L)).replace(QLatin1Char(','), QLatin1Char('.')).split(QLatin1Char('\t'));
         if (f.size() != 5)
             return 9;
-        bool yOk = false;
-        const double y = f.at(1).trimmed().toDouble(&yOk);
+        double y = 0.0;
+        const bool yOk = TextNumber::toReal(f.at(1), y);
         spacing += std::fabs(y);
-        if (!yOk || !std::isfinite(y) || !(spacing >= 0 && spacing < 999999))
+        if (!yOk || !(spacing >= 0 && spacing < 999999))
             return 8;
         if (L == 11) {
             double v = 0;

@@ -281,6 +281,22 @@ QString MaterialLibraryBrowser::loadUserLibrary(const QUrl &url, bool keepAero)
         return tr("Le fichier n'est pas un fichier texte.");
     case UserMatLibReader::Status::ShortLine:
         return tr("Ligne %1 : la ligne du matériau est incomplète.").arg(reader.errorLine());
+    case UserMatLibReader::Status::NotANumber: {
+        const QString column = QStringLiteral("%1 (%2)")
+                                   .arg(reader.errorField() + 1)
+                                   .arg(UserMatLibReader::columnHeading(reader.errorField()));
+        if (reader.errorCell().isEmpty())
+            return tr("Ligne %1, colonne %2 : la case est vide alors que ce matériau en demande la valeur.")
+                .arg(reader.errorLine())
+                .arg(column);
+        if (reader.errorFieldIsInteger())
+            return tr("Ligne %1, colonne %2 : « %3 » n'est pas un nombre entier.")
+                .arg(reader.errorLine())
+                .arg(column, reader.errorCell());
+        return tr("Ligne %1, colonne %2 : « %3 » n'est pas un nombre écrit avec un point décimal.")
+            .arg(reader.errorLine())
+            .arg(column, reader.errorCell());
+    }
     default:
         return tr("Le fichier n'a pas pu être lu.");
     }

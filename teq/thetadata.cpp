@@ -4,11 +4,13 @@
 #include "consoletrace.h"
 #include "epsidata.h"
 #include "layer.h"
+#include "linelist.h"
 #include "material.h"
 #include "materialdb.h"
 #include "regularfile.h"
 #include "structure.h"
 #include "teqfiles.h"
+#include "textnumber.h"
 
 #include <QDate>
 #include <QFile>
@@ -23,18 +25,10 @@ namespace {
 constexpr double DEPTH_SLACK = 1e-6; // m: a sub-layer top this close to a profile depth lies on it
 const QString DASHES34 = QString(34, QLatin1Char('-'));
 
-double cNumber(const QString &text)
+// The hour of a time: the integer before its first ":"; false when that is not a number ("07h30", an empty time).
+bool hourOf(const QString &time, int &hour)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
-int hourOf(const QString &time)
-{
-    bool ok = false;
-    const int h = time.section(QLatin1Char(':'), 0, 0).toInt(&ok, 10);
-    return ok ? h : 0;
+    return TextNumber::toInteger(time.section(QLatin1Char(':'), 0, 0), hour);
 }
 
 QString g6(double v)
@@ -78,6 +72,27 @@ void ThetaData::clearThetaData()
     m_times.clear();
     m_hours.clear();
     m_temperatures.clear();
+    m_skippedLines.clear();
+}
+
+QVariantList ThetaData::getSkippedLines() const
+{
+    QVariantList lines;
+    for (int line : m_skippedLines)
+        lines << line;
+    return lines;
+}
+
+QString ThetaData::getSkipNote() const
+{
+    if (m_skippedLines.isEmpty())
+        return QString();
+    if (m_skippedLines.size() == 1)
+        return tr("1 ligne de données ignorée, ses valeurs n'étant pas toutes des nombres : ligne %1")
+            .arg(m_skippedLines.first());
+    return tr("%1 lignes de données ignorées, leurs valeurs n'étant pas toutes des nombres : lignes %2")
+        .arg(m_skippedLines.size())
+        .arg(LineList::text(m_skippedLines));
 }
 
 // Reads a profile file line by line into `out`; empty when the file is a usable profile file, else why not.
@@ -124,7 +139,15 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
         const QString &f = headerFields.at(i);
         if (!f.contains(QLatin1Char('=')))
             continue;
-        const double depth = cNumber(f.section(QLatin1Char('='), 1, 1));
+        // Every temperature column is placed by its depth: a depth that cannot be read leaves the file without one.
+        const QString text = f.section(QLatin1Char('='), 1, 1);
+        double depth = 0.0;
+        if (text.trimmed().isEmpty())
+            return tr("Ligne %1 (en-tête) : une profondeur est vide (champs de la forme z=0.05).").arg(lineNumber);
+        if (!TextNumber::toReal(text, depth))
+            return tr("Ligne %1 (en-tête) : la profondeur « %2 » n'est pas un nombre écrit avec un point décimal.")
+                .arg(lineNumber)
+                .arg(text.trimmed());
         out.depths.append(depth);
         if (longTrace)
             ConsoleTrace::line(g6(depth));
@@ -162,25 +185,42 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
             date = f.at(0).section(QLatin1Char(' '), 0, 0);
             time = f.at(0).section(QLatin1Char(' '), 1, 1);
         }
+        // A profile is one dated hour standing alone: one whose hour or a temperature is not a number is passed
+        // over, and the page says which, rather than entering the damage as 0 °C or as hour 0.
+        int hour = 0;
+        bool numbers = hourOf(time, hour);
         QList<double> t;
         t.reserve(depths);
-        for (int i = 0; i < depths; ++i)
-            t.append(cNumber(f.at(first + i)));
+        for (int i = 0; i < depths && numbers; ++i) {
+            double celsius = 0.0;
+            numbers = TextNumber::toReal(f.at(first + i), celsius);
+            t.append(celsius);
+        }
+        if (!numbers) {
+            out.skipped.append(lineNumber);
+            continue;
+        }
         out.dates.append(date);
         out.times.append(time);
-        out.hours.append(hourOf(time));
+        out.hours.append(hour);
         out.temperatures.append(t);
     }
     if (file.error() != QFile::NoError)
         return tr("La lecture du fichier a échoué : %1").arg(file.errorString());
-    if (out.dates.isEmpty())
-        return layout == Layout::YearFirst
-                   ? tr("Aucune ligne de données n'a la forme attendue par « Importer 2 » : la date (année/mois/jour), "
-                        "l'heure puis %1 températures, séparées par des blancs.")
-                         .arg(depths)
-                   : tr("Aucune ligne de données n'a la forme attendue par « Importer 1 » : la date (jour/mois/année) "
-                        "et l'heure, puis %1 températures, séparées par des tabulations.")
-                         .arg(depths);
+    if (out.dates.isEmpty()) {
+        QString why = layout == Layout::YearFirst
+                          ? tr("Aucune ligne de données n'a la forme attendue par « Importer 2 » : la date "
+                               "(année/mois/jour), l'heure puis %1 températures, séparées par des blancs.")
+                                .arg(depths)
+                          : tr("Aucune ligne de données n'a la forme attendue par « Importer 1 » : la date "
+                               "(jour/mois/année) et l'heure, puis %1 températures, séparées par des tabulations.")
+                                .arg(depths);
+        if (!out.skipped.isEmpty())
+            why += QLatin1Char(' ') + tr("Lignes écartées parce que leurs valeurs ne sont pas toutes des nombres "
+                                         "(heure entière, températures avec un point décimal) : %1.")
+                                          .arg(LineList::text(out.skipped));
+        return why;
+    }
     return QString();
 }
 
@@ -193,6 +233,7 @@ void ThetaData::apply(const QUrl &url, Layout layout, Profiles &in)
     m_times = std::move(in.times);
     m_hours = std::move(in.hours);
     m_temperatures = std::move(in.temperatures);
+    m_skippedLines = std::move(in.skipped);
     m_nbDepths = m_depths.size();
     m_nbProfiles = m_dates.size();
     for (double d : qAsConst(m_depths)) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantList>
 #include <QVector>
 
 class EpsiData;
@@ -52,6 +53,10 @@ public:
     Q_INVOKABLE void clearThetaData();
     // Why the last load was refused (for the page), empty after a load that was applied.
     Q_INVOKABLE QString getLoadError() const { return m_loadError; }
+    // The data lines of the loaded file that were passed over because a temperature or the hour is not a number,
+    // numbered from 1 as an editor shows them; and the sentence that tells the page, empty when there is none.
+    Q_INVOKABLE QVariantList getSkippedLines() const;
+    Q_INVOKABLE QString getSkipNote() const;
 
     QString getProfileDate(int i) const { return i >= 0 && i < m_dates.size() ? m_dates.at(i) : QString(); }
     QString getProfileTime(int i) const { return i >= 0 && i < m_times.size() ? m_times.at(i) : QString(); }
@@ -100,6 +105,7 @@ private:
         QStringList times;
         QList<int> hours;
         QList<QList<double>> temperatures;
+        QList<int> skipped;
     };
 
     int load(const QUrl &url, Layout layout, bool longTrace);
@@ -127,6 +133,7 @@ private:
     QList<QList<double>> m_temperatures;
     int m_dateFormat = 0;
     QString m_loadError;
+    QList<int> m_skippedLines;
 
     QPointer<Structure> m_structure;
     QList<int> m_bitumLayers;

@@ -249,9 +249,11 @@ bool TrafficData::saveTrafficDataInFile(const QUrl &fichierEnregTraficT)
 bool TrafficData::importTrafficDataFromFile(const QUrl &iUrl)
 {
     m_urlTraffic = iUrl;
+    m_importError.clear();
     QFile file(TeqFiles::localPath(iUrl));
     if (!RegularFile::open(file, MAX_FILE_BYTES)) {
         ConsoleTrace::line(QStringLiteral("TrafficData::importTrafficDataFromFile : fichier non lu"));
+        m_importError = tr("Le fichier n'a pas pu être ouvert.");
         return false;
     }
     QString text = QTextCodec::codecForName("UTF-8")->toUnicode(file.readAll());
@@ -266,8 +268,10 @@ bool TrafficData::importTrafficDataFromFile(const QUrl &iUrl)
     scratch.m_satCoeff = m_satCoeff;
     scratch.m_sunCoeff = m_sunCoeff;
     scratch.m_weOption = m_weOption;
-    if (!scratch.readFile(text.split(QLatin1Char('\n')))) {
-        ConsoleTrace::line(QStringLiteral("TrafficData::importTrafficDataFromFile : fichier invalide"));
+    m_importError = scratch.readFile(text.split(QLatin1Char('\n')));
+    if (!m_importError.isEmpty()) {
+        ConsoleTrace::line(QStringLiteral("TrafficData::importTrafficDataFromFile : fichier invalide : ") +
+                           m_importError);
         return false;
     }
     m_zonesNb = scratch.m_zonesNb;
@@ -282,28 +286,51 @@ bool TrafficData::importTrafficDataFromFile(const QUrl &iUrl)
     return true;
 }
 
-bool TrafficData::readFile(const QStringList &lines)
+QString TrafficData::readFile(const QStringList &lines)
 {
     m_h1.clear();
     m_h2.clear();
     m_hTraffic.clear();
     m_propTraffic.clear();
     auto line = [&](int i) { return i < lines.size() ? lines.at(i) : QString(); };
+    // Lines are named from 1, as an editor shows them.
+    auto missing = [&](int i, const QString &text) {
+        return tr("Ligne %1 : « %2 » attendu ; ce n'est pas un fichier de trafic par plages.").arg(i + 1).arg(text);
+    };
+    auto notANumber = [&](int i, const QString &text, bool integer) {
+        if (text.trimmed().isEmpty())
+            return tr("Ligne %1 : une valeur est vide alors qu'un nombre est attendu.").arg(i + 1);
+        return integer ? tr("Ligne %1 : « %2 » n'est pas un nombre entier.").arg(i + 1).arg(text.trimmed())
+                       : tr("Ligne %1 : « %2 » n'est pas un nombre écrit avec un point décimal.")
+                             .arg(i + 1)
+                             .arg(text.trimmed());
+    };
+    auto outOfRange = [&](int i, const QString &text) {
+        return tr("Ligne %1 : %2 est hors des valeurs admises.").arg(i + 1).arg(text.trimmed());
+    };
     if (lines.size() < 17)
-        return false;
-    if (!line(0).contains(QLatin1String("Vorel2")) || !line(1).contains(tr("Trafic routier par plages")))
-        return false;
+        return tr("Le fichier s'arrête à la ligne %1, avant la ligne des plages : il est incomplet.").arg(lines.size());
+    if (!line(0).contains(QLatin1String("Vorel2")))
+        return missing(0, QStringLiteral("Vorel2"));
+    if (!line(1).contains(tr("Trafic routier par plages")))
+        return missing(1, tr("Trafic routier par plages"));
     int n = 0;
-    if (!toInteger(line(5), n) || n < 1 || n > 24 * 60)
-        return false;
+    if (!toInteger(line(5), n))
+        return notANumber(5, line(5), true);
+    if (n < 1 || n > 24 * 60)
+        return outOfRange(5, line(5));
     setZonesNb(n);
     double total = 0.0;
-    if (!toReal(line(7), total) || !(total > 0.0))
-        return false;
+    if (!toReal(line(7), total))
+        return notANumber(7, line(7), false);
+    if (!(total > 0.0))
+        return outOfRange(7, line(7));
     setTotalTraffic(total);
     int option = 0;
-    if (!toInteger(line(9), option) || (option != 0 && option != 1))
-        return false;
+    if (!toInteger(line(9), option))
+        return notANumber(9, line(9), true);
+    if (option != 0 && option != 1)
+        return outOfRange(9, line(9));
     m_weOption = option == 1;
     for (int k = 0; k < 2; ++k) {
         double &coeff = k == 0 ? m_satCoeff : m_sunCoeff;
@@ -311,20 +338,28 @@ bool TrafficData::readFile(const QStringList &lines)
             coeff = 1.0;
             continue;
         }
+        const int at = 11 + 2 * k;
         double percent = 0.0;
-        if (!toReal(line(11 + 2 * k), percent) || !inRange(percent / 100.0, 0.0, 1.0))
-            return false;
+        if (!toReal(line(at), percent))
+            return notANumber(at, line(at), false);
+        if (!inRange(percent / 100.0, 0.0, 1.0))
+            return outOfRange(at, line(at));
         coeff = percent / 100.0;
     }
     if (!line(15).contains(tr("Plages horaires")))
-        return false;
-    if (!line(16).contains(tr("Plage")) || line(16).split(QLatin1Char('\t')).size() != n + 1)
-        return false;
+        return missing(15, tr("Plages horaires"));
+    if (!line(16).contains(tr("Plage")))
+        return missing(16, tr("Plage"));
+    auto fieldCount = [&](int i, int count) {
+        return tr("Ligne %1 : %2 champs séparés par des tabulations au lieu de %3.").arg(i + 1).arg(count).arg(n + 1);
+    };
+    if (line(16).split(QLatin1Char('\t')).size() != n + 1)
+        return fieldCount(16, line(16).split(QLatin1Char('\t')).size());
     QVector<double> h1, h2, share, count;
     for (int i = 17; i < lines.size(); ++i) {
         const QStringList f = lines.at(i).split(QLatin1Char('\t'));
         if (f.size() != n + 1)
-            return false;
+            return fieldCount(i, f.size());
         QVector<double> *target = nullptr;
         double factor = 1.0;
         if (f.at(0).contains(QLatin1String("H1")))
@@ -338,19 +373,21 @@ bool TrafficData::readFile(const QStringList &lines)
             target = &count;
         if (!target)
             continue;
+        // One slot value that is not a number leaves a slot without it: the file is refused with the line.
         for (int j = 1; j <= n; ++j) {
             double v = 0.0;
             if (!toReal(f.at(j), v))
-                return false;
+                return notANumber(i, f.at(j), false);
             target->append(v * factor);
         }
     }
     // A file cut before one of the four rows has no value for its slots: nothing is made up for them.
     if (h1.size() < n || h2.size() < n || share.size() < n || count.size() < n)
-        return false;
+        return tr("Le fichier s'arrête avant d'avoir donné les lignes H1, H2, Taux et Trafic de toutes les plages : il "
+                  "est incomplet.");
     m_h1 = h1.mid(0, n);
     m_h2 = h2.mid(0, n);
     m_propTraffic = share.mid(0, n);
     m_hTraffic = count.mid(0, n);
-    return true;
+    return QString();
 }

@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void example2();
     Q_INVOKABLE void example3();
     Q_INVOKABLE bool importTrafficDataFromFile(const QUrl &iUrl);
+    // Why the last import was refused, with the line of the file; empty after an import that was applied.
+    Q_INVOKABLE QString getImportError() const { return m_importError; }
     Q_INVOKABLE bool saveTrafficDataInFile(const QUrl &fichierEnregTraficT);
 
     // Heavy vehicles during one hour of a dated day; dateFormat 0 reads "dd/MM/yyyy", anything else "yyyy/M/d".
@@ -54,7 +56,8 @@ public:
 private:
     static double at(const QVector<double> &v, int i) { return i >= 0 && i < v.size() ? v.at(i) : -1.0; }
     void writeFile(QTextStream &out) const;
-    bool readFile(const QStringList &lines);
+    // Reads the lines of a slot file into this object; empty when they were read whole, else why not.
+    QString readFile(const QStringList &lines);
 
     int m_zonesNb = 0;
     double m_totalTraffic = 0.0;
@@ -66,4 +69,5 @@ private:
     QVector<double> m_propTraffic;
     QUrl m_urlTraffic;
     bool m_weOption = false;
+    QString m_importError;
 };

@@ -3989,6 +3989,21 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Le fichier n'a pas pu être lu.</source>
             <translation>The file could not be read.</translation>
         </message>
+        <message>
+            <location filename="../road/materiallibrarybrowser.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : la case est vide alors que ce matériau en demande la valeur.</source>
+            <translation>Line %1, column %2: the cell is empty where this material needs a value.</translation>
+        </message>
+        <message>
+            <location filename="../road/materiallibrarybrowser.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre entier.</source>
+            <translation>Line %1, column %2: &quot;%3&quot; is not a whole number.</translation>
+        </message>
+        <message>
+            <location filename="../road/materiallibrarybrowser.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre écrit avec un point décimal.</source>
+            <translation>Line %1, column %2: &quot;%3&quot; is not a number written with a decimal point.</translation>
+        </message>
     </context>
     <context>
         <name>RoadAdmissibleForm</name>
@@ -4332,6 +4347,31 @@ NF P98-086 2019, Section 2.4</translation>
             <location filename="../teq/thetadata.cpp" line="178" />
             <source>Aucune ligne de données n&apos;a la forme attendue par « Importer 1 » : la date (jour/mois/année) et l&apos;heure, puis %1 températures, séparées par des tabulations.</source>
             <translation>No data line has the form &quot;Import 1&quot; expects: the date (day/month/year) and the time, then %1 temperatures, separated by tabs.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>1 ligne de données ignorée, ses valeurs n&apos;étant pas toutes des nombres : ligne %1</source>
+            <translation>1 data line skipped, as not all its values are numbers: line %1</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>%1 lignes de données ignorées, leurs valeurs n&apos;étant pas toutes des nombres : lignes %2</source>
+            <translation>%1 data lines skipped, as not all their values are numbers: lines %2</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 (en-tête) : la profondeur « %2 » n&apos;est pas un nombre écrit avec un point décimal.</source>
+            <translation>Line %1 (header): the depth &quot;%2&quot; is not a number written with a decimal point.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Lignes écartées parce que leurs valeurs ne sont pas toutes des nombres (heure entière, températures avec un point décimal) : %1.</source>
+            <translation>Lines set aside as not all their values are numbers (a whole hour, temperatures with a decimal point): %1.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 (en-tête) : une profondeur est vide (champs de la forme z=0.05).</source>
+            <translation>Line %1 (header): a depth is empty (fields such as z=0.05).</translation>
         </message>
     </context>
     <context>
@@ -9726,6 +9766,16 @@ library</translation>
             <source>Le trafic n'a pas pu être enregistré dans ce fichier.</source>
             <translation>The traffic could not be saved to this file.</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="1" />
+            <source>Le trafic n&apos;a pas été importé.</source>
+            <translation>The traffic was not imported.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="1" />
+            <source>Fichier de trafic refusé</source>
+            <translation>Traffic file refused</translation>
+        </message>
     </context>
     <context>
         <name>TEq_win</name>
@@ -9955,6 +10005,51 @@ library</translation>
             <location filename="../teq/trafficdata.cpp" line="352" />
             <source>Trafic</source>
             <translation>Trafic</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le fichier n&apos;a pas pu être ouvert.</source>
+            <translation>The file could not be opened.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : « %2 » attendu ; ce n&apos;est pas un fichier de trafic par plages.</source>
+            <translation>Line %1: &quot;%2&quot; expected; this is not a traffic file by time slots.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : « %2 » n&apos;est pas un nombre entier.</source>
+            <translation>Line %1: &quot;%2&quot; is not a whole number.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : « %2 » n&apos;est pas un nombre écrit avec un point décimal.</source>
+            <translation>Line %1: &quot;%2&quot; is not a number written with a decimal point.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : %2 est hors des valeurs admises.</source>
+            <translation>Line %1: %2 is outside the allowed values.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le fichier s&apos;arrête à la ligne %1, avant la ligne des plages : il est incomplet.</source>
+            <translation>The file ends at line %1, before the line of the slots: it is incomplete.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : %2 champs séparés par des tabulations au lieu de %3.</source>
+            <translation>Line %1: %2 tab-separated fields instead of %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le fichier s&apos;arrête avant d&apos;avoir donné les lignes H1, H2, Taux et Trafic de toutes les plages : il est incomplet.</source>
+            <translation>The file ends before giving the H1, H2, Taux and Trafic lines of every slot: it is incomplete.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : une valeur est vide alors qu&apos;un nombre est attendu.</source>
+            <translation>Line %1: a value is empty where a number is expected.</translation>
         </message>
     </context>
     <context>
@@ -11583,6 +11678,31 @@ Traffic: </translation>
             <location filename="../backcalc/fwddatarc.cpp" line="375" />
             <source>Les forces du fichier forment %1 niveaux de charge ; au plus %2 sont admis.</source>
             <translation>The file's forces form %1 load levels; at most %2 are allowed.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>1 ligne de chute ignorée, faute de tous ses champs ou d&apos;une force positive : ligne %1</source>
+            <translation>1 drop line skipped, as it lacks fields or a positive force: line %1</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>%1 lignes de chute ignorées, faute de tous leurs champs ou d&apos;une force positive : lignes %2</source>
+            <translation>%1 drop lines skipped, as they lack fields or a positive force: lines %2</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : le champ est vide alors qu&apos;un nombre est attendu. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1, column %2: the field is empty where a number is expected. The file is not read.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre entier. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1, column %2: &quot;%3&quot; is not a whole number. The file is not read.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>Ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre écrit avec une virgule décimale. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1, column %2: &quot;%3&quot; is not a number written with a decimal comma. The file is not read.</translation>
         </message>
     </context>
     <context>

@@ -118,8 +118,10 @@ void tst_DamagedFiles::longCsvLineStaysBounded()
     }
     const long before = peakKilobytes();
     UserMatLibReader reader(QStringList{"bitum", "trait", "beton", "gntSo", "soTrait"});
-    QCOMPARE(reader.read(path, UserMatLibReader::Columns::All), UserMatLibReader::Status::Ok);
-    QCOMPARE(reader.entries().size(), 2);
+    // Its first fields are marks, not numbers: the file is refused at that line, after the line was read through.
+    QCOMPARE(reader.read(path, UserMatLibReader::Columns::All), UserMatLibReader::Status::NotANumber);
+    QCOMPARE(reader.errorLine(), 2);
+    QCOMPARE(reader.errorField(), 4);
     const long grownMb = (peakKilobytes() - before) / 1024;
 #if defined(__SANITIZE_ADDRESS__)
     // The address sanitizer keeps freed blocks in quarantine: resident memory then counts every piece read.

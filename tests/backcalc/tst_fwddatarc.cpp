@@ -1,6 +1,7 @@
 // The deflection measurements: the built-in basin, the reading of ".fwd" exports (German numbers, several stations,
 // the force field after the skipped one, malformed and forceless drops), the force levels and the exclusions.
 #include "closeenough.h"
+#include "englishcatalogue.h"
 #include "fwddatarc.h"
 
 #include <QTemporaryDir>
@@ -53,6 +54,9 @@ private slots:
     void unreadableFilesKeepTheData();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void nonNumbersRefuseTheFile_data();
+    void nonNumbersRefuseTheFile();
+    void messagesInEnglish();
     void basinsKnowTheirStationAndDrop();
     void editWorkingBasin();
 };
@@ -84,6 +88,9 @@ void tst_FwdDataRC::parseGermanNumber_data()
     QTest::newRow("negative") << "-3,5" << -3.5 << true;
     QTest::newRow("text") << "abc" << 0.0 << false;
     QTest::newRow("empty") << "" << 0.0 << false;
+    // A point is only ever between thousands: elsewhere it is not dropped to read 20.5 as 205.
+    QTest::newRow("decimal point") << "20.5" << 0.0 << false;
+    QTest::newRow("two commas") << "1,2,3" << 0.0 << false;
 }
 
 void tst_FwdDataRC::parseGermanNumber()
@@ -120,8 +127,11 @@ void tst_FwdDataRC::readMulti()
     QCOMPARE_NEAR(data.getX(1), 0.2, 1e-12, "20,0 cm");
     QCOMPARE_NEAR(data.getMaxX(), 1.8, 1e-12, "180 cm");
     QCOMPARE(data.getNbChainage(), 2);
-    // The short line, the drop of force 0 and the drop of unreadable force are refused; the others are kept in order.
+    // The short line and the drop of force 0 are passed over and named; the others are kept in order.
     QCOMPARE(data.getNbBassin(), 5);
+    QCOMPARE(data.getSkippedLines(), (QVariantList{31, 32}));
+    QCOMPARE(data.getSkipNote(), QStringLiteral("2 lignes de chute ignorées, faute de tous leurs champs ou d'une force "
+                                                "positive : lignes 31, 32"));
     QCOMPARE(data.getNbDrops(), 5);
     for (int b = 0; b < 5; ++b) {
         QCOMPARE_NEAR(data.getForceBassin(b), MULTI_F[b], 1e-9, "force read from field 11 of nine sensors");
@@ -270,6 +280,101 @@ void tst_FwdDataRC::damagedFilesAreRefused()
     // A good file afterwards reads, and clears the reason.
     QCOMPARE(data.readFileFwd(fixture("multi.fwd")), 0);
     QVERIFY(data.getReadMessage().isEmpty());
+}
+
+void tst_FwdDataRC::nonNumbersRefuseTheFile_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("where");
+    // Lines: 2 the radius, 3 the offsets, 4 the chainage, 11 the drop count, 14 to 16 the drops.
+    QTest::newRow("radius abc") << QByteArray("[mm].\t150") << QByteArray("[mm].\tabc")
+                                << "Ligne 2, colonne 2 : « abc »";
+    QTest::newRow("radius with a decimal point")
+        << QByteArray("[mm].\t150") << QByteArray("[mm].\t150.5") << "Ligne 2, colonne 2 : « 150.5 »";
+    QTest::newRow("radius missing") << QByteArray("[mm].\t150") << QByteArray("[mm].")
+                                    << "Ligne 2, colonne 2 : le champ est vide";
+    QTest::newRow("offset empty") << QByteArray("\t0\t20\t") << QByteArray("\t0\t\t")
+                                  << "Ligne 3, colonne 3 : le champ est vide";
+    QTest::newRow("offset with a decimal point")
+        << QByteArray("\t0\t20\t") << QByteArray("\t0\t20.5\t") << "Ligne 3, colonne 3 : « 20.5 »";
+    QTest::newRow("offsets with a trailing tab")
+        << QByteArray("\t180\n") << QByteArray("\t180\t\n") << "Ligne 3, colonne 11 : le champ est vide";
+    QTest::newRow("chainage abc") << QByteArray("....\t0,000") << QByteArray("....\tabc")
+                                  << "Ligne 4, colonne 2 : « abc »";
+    QTest::newRow("chainage missing") << QByteArray("....\t0,000") << QByteArray("....") << "Ligne 4, colonne 2";
+    QTest::newRow("drop count abc") << QByteArray("drops : 3") << QByteArray("drops : abc")
+                                    << "Ligne 11, colonne 2 : « Nb of drops : abc » n'est pas un nombre entier";
+    QTest::newRow("drop number abc") << QByteArray("\n1\t400") << QByteArray("\nx\t400")
+                                     << "Ligne 14, colonne 1 : « x » n'est pas un nombre entier";
+    QTest::newRow("drop number with decimals")
+        << QByteArray("\n2\t400") << QByteArray("\n2,0\t400") << "Ligne 15, colonne 1 : « 2,0 »";
+    QTest::newRow("deflection abc") << QByteArray("\t400\t300\t250") << QByteArray("\t400\t300\tabc")
+                                    << "Ligne 14, colonne 4 : « abc »";
+    QTest::newRow("deflection empty") << QByteArray("\t400\t300") << QByteArray("\t\t300")
+                                      << "Ligne 14, colonne 2 : le champ est vide";
+    QTest::newRow("deflection with a decimal point")
+        << QByteArray("\t400\t300") << QByteArray("\t400.5\t300") << "Ligne 14, colonne 2 : « 400.5 »";
+    QTest::newRow("force abc") << QByteArray("15,0\t50,0") << QByteArray("15,0\tabc")
+                               << "Ligne 14, colonne 12 : « abc »";
+    QTest::newRow("force with a decimal point")
+        << QByteArray("15,0\t49,8") << QByteArray("15,0\t49.8") << "Ligne 16, colonne 12 : « 49.8 »";
+}
+
+void tst_FwdDataRC::nonNumbersRefuseTheFile()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, where);
+    QByteArray text = HEAD + station(0, "3", {{"1", 50.0}, {"2", 50.5}, {"3", 49.8}});
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The file as it is loads: its numbers are numbers.
+    const auto write = [&folder](const QByteArray &bytes) {
+        QFile file(folder.filePath(QStringLiteral("export.fwd")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QUrl();
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    FwdDataRC data;
+    QCOMPARE(data.readFileFwd(write(text)), 0);
+    QCOMPARE(data.getNbBassin(), 3);
+    QCOMPARE(data.getNbOfMeasures(), 9);
+    QVERIFY(data.getSkippedLines().isEmpty());
+
+    // One field that is not a number: refused with its line and column, and the measurements read before stay.
+    QVERIFY(text.contains(from));
+    text.replace(text.indexOf(from), from.size(), to);
+    QCOMPARE(data.readFileFwd(fixture("multi.fwd")), 0);
+    QCOMPARE(data.readFileFwd(write(text)), 2);
+    QVERIFY2(data.getReadMessage().startsWith(where), qPrintable(data.getReadMessage()));
+    QVERIFY(data.getReadMessage().endsWith(QStringLiteral("Le fichier n'est pas lu.")));
+    QCOMPARE(data.getNbBassin(), 5);
+    QCOMPARE(data.getNbOfMeasures(), 9);
+    QCOMPARE_NEAR(data.getDeflexion(0, 1), 1234.5, 1e-9, "multi.fwd's second drop");
+    QCOMPARE_NEAR(data.getX(1), 0.2, 1e-12, "multi.fwd's 20,0 cm");
+    QCOMPARE_NEAR(data.getLoadPlateRadius(), 0.15, 1e-12, "multi.fwd's radius");
+    QCOMPARE(data.getSkippedLines(), (QVariantList{31, 32}));
+}
+
+void tst_FwdDataRC::messagesInEnglish()
+{
+    FwdDataRC data;
+    QCOMPARE(inEnglish([&] { return data.readFileFwd(fixture("multi.fwd")) == 0 ? data.getSkipNote() : QString(); }),
+             QStringLiteral("2 drop lines skipped, as they lack fields or a positive force: lines 31, 32"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("abc.fwd")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(HEAD + station(0, "1", {{"1", 50.0}}).replace("\t300\t", "\tabc\t"));
+    file.close();
+    QCOMPARE(inEnglish([&] {
+                 return data.readFileFwd(QUrl::fromLocalFile(file.fileName())) == 2 ? data.getReadMessage() : QString();
+             }),
+             QStringLiteral("Line 14, column 3: \"abc\" is not a number written with a decimal comma. The file is not "
+                            "read."));
+    QCOMPARE(inEnglish([&] { return data.getSkipNote(); }),
+             QStringLiteral("2 drop lines skipped, as they lack fields or a positive force: lines 31, 32"));
 }
 
 void tst_FwdDataRC::basinsKnowTheirStationAndDrop()

@@ -16,6 +16,8 @@ private slots:
     void toReal();
     void toInteger_data();
     void toInteger();
+    void toRealDecimalComma_data();
+    void toRealDecimalComma();
 };
 
 void tst_TextNumber::toReal_data()
@@ -97,6 +99,54 @@ void tst_TextNumber::toInteger()
     QCOMPARE(TextNumber::toInteger(text, read), ok);
     if (ok)
         QCOMPARE(read, value);
+}
+
+void tst_TextNumber::toRealDecimalComma_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    const struct
+    {
+        const char *name;
+        const char *text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"decimal comma", "20,5", true, 20.5},
+        {"integer", "150", true, 150.0},
+        {"thousands and decimals", "1.234,5", true, 1234.5},
+        {"two thousands points", "-1.234.567,25", true, -1234567.25},
+        {"blanks around", " 52,4 ", true, 52.4},
+        {"plus sign", "+3,5", true, 3.5},
+        {"decimal point", "20.5", false, 0.0},
+        {"point in a group of four", "1.2345", false, 0.0},
+        {"two commas", "1,2,3", false, 0.0},
+        {"comma before a point", "1,234.5", false, 0.0},
+        {"nothing after the comma", "20,", false, 0.0},
+        {"empty", "", false, 0.0},
+        {"letters", "abc", false, 0.0},
+        {"exponent", "1,5e3", false, 0.0},
+        {"infinity", "inf", false, 0.0},
+    };
+    for (const auto &c : cases) {
+        for (const char *locale : {"C", "de_DE"})
+            QTest::addRow("%s / %s", c.name, locale)
+                << QString::fromLatin1(locale) << QString::fromLatin1(c.text) << c.ok << c.value;
+    }
+}
+
+void tst_TextNumber::toRealDecimalComma()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(locale));
+    double read = -1.0;
+    QCOMPARE(TextNumber::toRealDecimalComma(text, read), ok);
+    QCOMPARE_NEAR(read, value, 0.0, "the decimal text as the nearest double, 0 when refused");
 }
 
 QTEST_GUILESS_MAIN(tst_TextNumber)

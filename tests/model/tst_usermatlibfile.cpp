@@ -4,9 +4,11 @@
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
+#include "usermatlibreader.h"
 
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -60,6 +62,8 @@ private slots:
     void nothingToLoadKeepsTheLibrary();
     void damagedFilesChangeNothing_data();
     void damagedFilesChangeNothing();
+    void notANumberRefusesTheFile_data();
+    void notANumberRefusesTheFile();
     void addressForms();
 };
 
@@ -88,14 +92,14 @@ void TestUserMatLibFile::materialLines()
     QCOMPARE(db.getMat(0, 3, 1, 0)->getEpsi6(), 100.0);
     QCOMPARE(db.getMat(0, 3, 1, 0)->getQDescription(), QStringLiteral("Enrobé du labo"));
     QCOMPARE(db.getMat(0, 3, 1, 0)->getStatut(), QStringLiteral("User"));
-    // A decimal comma, text in a number column and a decimal in an integer column read as 0.
-    const Material *comma = db.getMat(0, 4, 1, 0);
-    QCOMPARE(comma->getNom(), QStringLiteral("ub-comma"));
-    QCOMPARE(comma->getNu(), 0.0);
-    QCOMPARE(comma->getEpsi6(), 100.5);
-    QCOMPARE(comma->getTm10(), 0);
-    QCOMPARE(comma->getTp0(), 0);
-    QCOMPARE(comma->getTp10(), 7000);
+    // Decimals with a point, whole numbers in the temperature table.
+    const Material *dec = db.getMat(0, 4, 1, 0);
+    QCOMPARE(dec->getNom(), QStringLiteral("ub-dec"));
+    QCOMPARE(dec->getNu(), 0.3);
+    QCOMPARE(dec->getEpsi6(), 100.5);
+    QCOMPARE(dec->getTm10(), 15000);
+    QCOMPARE(dec->getTp0(), 12000);
+    QCOMPARE(dec->getTp10(), 7000);
     // Each user material brings its own frost material, indexed in its library's list.
     QCOMPARE(db.getMat(3, 3, 1, 0)->getIndCatMxGel(), 2);
     QCOMPARE(db.getFrostMat(3, 2)->getName(), QStringLiteral("ug-nt"));
@@ -114,7 +118,8 @@ void TestUserMatLibFile::columnsByType_data()
     QTest::newRow("beton") << "ub-be" << QList<double>{35000, 0.25, 2.15, U, 16, U, U, U, 1, NA, 1.5, U, U, U};
     // An unbound line gets Sh undefined, not "not applicable".
     QTest::newRow("gntSo") << "ug-nt" << QList<double>{400, 0.35, U, U, U, -0.222, 16000, 12000, U, U, U, U, U, U};
-    QTest::newRow("soTrait") << "us-t" << QList<double>{0, 0.25, 0, 0, 11, 0, 0, 0, 0.8, 0.04, 1.4, 1, 0, 0};
+    // A treated soil reads every column; those its built-in rows leave undefined may be blank, and are undefined.
+    QTest::newRow("soTrait") << "us-t" << QList<double>{0, 0.25, 0, U, 11, U, U, U, 0.8, 0.04, 1.4, 1, U, U};
 }
 
 void TestUserMatLibFile::columnsByType()
@@ -185,7 +190,8 @@ void TestUserMatLibFile::olderReaderReadsEveryColumn()
     QCOMPARE(bb->getNom(), QStringLiteral("ub-bb"));
     QCOMPARE(bb->getE(10), 5000.0);
     QCOMPARE(bb->getSh(), 0.01);
-    QCOMPARE(bb->getSigma6(), 0.0);
+    // A blank is a value not given, as the built-in rows mark one, not 0.
+    QCOMPARE(bb->getSigma6(), U);
     QVERIFY(!db.hasAeroBib());
 }
 
@@ -276,6 +282,89 @@ void TestUserMatLibFile::damagedFilesChangeNothing()
     QVERIFY(held);
     QCOMPARE(db.getMat(0, 4, 1, 0), held.data());
     QCOMPARE(db.lastUrl(), fixture("basic.csv"));
+}
+
+void TestUserMatLibFile::notANumberRefusesTheFile_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QByteArray>("value");
+    // The column (from 1) named by the refusal of each reader, 0 when the file loads.
+    QTest::addColumn<int>("refusedAt");
+    QTest::addColumn<int>("olderRefusedAt");
+    const QByteArray bitum =
+        "!;t-bb;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Essai;2350;1;2.0;2.1";
+    const QByteArray trait = "!;t-gc;trait;Labo T;23000;0.25;0.75;;15;;;;1;0.03;1.4;1;;;;;;;Essai;2250;3;1.8;1.9";
+    const QByteArray gnt = "!;t-nt;gntSo;Labo T;400;0.35;;;;-0.222;16000;12000;;;;;;;;;;;Essai;2200;4;1.8;2.0";
+    const QByteArray soil = "!;t-st;soTrait;Labo T;0;0.25;0;;11;;;;0.8;0.04;1.4;1;;;;;;;Essai;1900;7;1.6;1.8";
+    QByteArray unknown = bitum;
+    unknown.replace(";bitum;", ";Bitum;");
+    // Each line as written loads: its numbers are numbers, its blanks in columns the type does not read.
+    QTest::newRow("bitum as written") << bitum << 5 << QByteArray("0.35") << 0 << 0;
+    QTest::newRow("gntSo as written") << gnt << 9 << QByteArray("-0.222") << 0 << 0;
+    QTest::newRow("soTrait as written, blanks where its rows are undefined") << soil << 7 << QByteArray() << 0 << 0;
+    QTest::newRow("nu abc") << bitum << 5 << QByteArray("abc") << 6 << 6;
+    QTest::newRow("nu with a unit") << bitum << 5 << QByteArray("0.35 -") << 6 << 6;
+    QTest::newRow("epsi6 with a decimal comma") << bitum << 7 << QByteArray("100,5") << 8 << 8;
+    QTest::newRow("kc infinite") << bitum << 14 << QByteArray("inf") << 15 << 15;
+    QTest::newRow("temperature table with decimals") << bitum << 16 << QByteArray("14000.5") << 17 << 17;
+    QTest::newRow("temperature table blank") << bitum << 17 << QByteArray() << 18 << 0;
+    QTest::newRow("E text where bitum reads none") << bitum << 4 << QByteArray("abc") << 0 << 5;
+    QTest::newRow("trait E blank") << trait << 4 << QByteArray() << 5 << 0;
+    QTest::newRow("trait kd abc") << trait << 15 << QByteArray("abc") << 16 << 16;
+    QTest::newRow("gntSo traffic constant with decimals") << gnt << 10 << QByteArray("16000.5") << 11 << 11;
+    QTest::newRow("gntSo b blank") << gnt << 9 << QByteArray() << 10 << 0;
+    QTest::newRow("soTrait sigma6 blank") << soil << 6 << QByteArray() << 7 << 0;
+    QTest::newRow("soTrait epsi6 abc") << soil << 7 << QByteArray("abc") << 8 << 8;
+    QTest::newRow("density abc") << bitum << 23 << QByteArray("abc") << 24 << 24;
+    QTest::newRow("frozen conductivity blank") << trait << 26 << QByteArray() << 27 << 0;
+    QTest::newRow("unknown type with text") << unknown << 5 << QByteArray("abc") << 0 << 6;
+}
+
+// A value that is not a number of its column's form refuses the whole file with its line and column; the library
+// loaded before stays. Blanks are refused only where the type needs the value.
+void TestUserMatLibFile::notANumberRefusesTheFile()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, field);
+    QFETCH(QByteArray, value);
+    QFETCH(int, refusedAt);
+    QFETCH(int, olderRefusedAt);
+    QList<QByteArray> fields = line.split(';');
+    fields[field] = value;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("library.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Marque;Nom;Type;Bibliothèque;E;nu\n"
+               "!;ub-ok;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Bon;2350;1;2.0;2.1\n" +
+               fields.join(';') + "\n");
+    file.close();
+    const QUrl url = QUrl::fromLocalFile(path);
+
+    MaterialDB db;
+    QCOMPARE(db.loadMatFile2(fixture("basic.csv")), 8);
+    const QStringList before = snapshot(db);
+    const int known = line.contains(";Bitum;") ? 1 : 2;
+    QCOMPARE(db.loadMatFile2(url), refusedAt ? -1 : known);
+    if (refusedAt) {
+        QCOMPARE(snapshot(db), before);
+        QCOMPARE(db.lastUrl(), fixture("basic.csv"));
+    }
+    QCOMPARE(db.loadMatFile(url), olderRefusedAt ? -1 : 2);
+
+    for (const auto &[columns, column] : {std::pair{UserMatLibReader::Columns::ByType, refusedAt},
+                                          std::pair{UserMatLibReader::Columns::All, olderRefusedAt}}) {
+        UserMatLibReader reader(QStringList{"bitum", "trait", "beton", "gntSo", "soTrait"});
+        const auto status = reader.read(path, columns);
+        QCOMPARE(status, column ? UserMatLibReader::Status::NotANumber : UserMatLibReader::Status::Ok);
+        if (column) {
+            QCOMPARE(reader.errorLine(), 3);
+            QCOMPARE(reader.errorField(), column - 1);
+            QCOMPARE(reader.errorCell(), QString::fromUtf8(value).trimmed());
+        }
+    }
 }
 
 void TestUserMatLibFile::addressForms()

@@ -136,6 +136,14 @@ void tst_FichierCharge::readerCodes_data()
     QTest::newRow("bad load") << "a.car" << QString(good).replace("0.6620\t0.0325\n0.0000", "0.6620\t1e9\n0.0000") << 7;
     QTest::newRow("bad spacing") << "a.car" << QString(good).replace("0,1875", "y") << 8;
     QTest::newRow("four fields") << "a.car" << QString(good).replace("0.0000\t-0.1875\t", "-0.1875\t") << 9;
+    // A value that is not a number is never read as 0: each refuses the file with its code.
+    QTest::newRow("flag abc") << "a.car" << QString(good).replace("1\t1\t0\n", "1\tabc\t0\n") << 3;
+    QTest::newRow("load count empty") << "a.car" << QString(good).replace("charges :\t2", "charges :\t") << 4;
+    QTest::newRow("radius empty") << "a.car" << QString(good).replace("0,1875\t0,1250", "0,1875\t") << 5;
+    QTest::newRow("pressure infinite") << "a.car" << QString(good).replace("0,1250\t0.6620", "0,1250\tinf") << 6;
+    QTest::newRow("wheel load with a unit")
+        << "a.car" << QString(good).replace("0.6620\t0.0325\n0.0000", "0.6620\t0.0325 MN\n0.0000") << 7;
+    QTest::newRow("spacing empty") << "a.car" << QString(good).replace("0.0000\t0,1875", "0.0000\t") << 8;
     QTest::newRow("a flag of a derived value") << "a.car" << QString(good).replace("1\t1\t0\n", "1\t0\t0\n") << 10;
 }
 

@@ -1,5 +1,6 @@
 #include "avstdroad.h"
 #include "closeenough.h"
+#include "englishcatalogue.h"
 #include "epsidata.h"
 #include "layer.h"
 #include "material.h"
@@ -22,6 +23,9 @@ private slots:
     void fixtures_data();
     void fixtures();
     void failedLoadAfterSuccess();
+    void nonNumbersAreSkippedAndNamed_data();
+    void nonNumbersAreSkippedAndNamed();
+    void skipNoteInEnglish();
     void aYearOfHourlyProfilesIsRead();
     void refusedFileKeepsProfiles_data();
     void refusedFileKeepsProfiles();
@@ -70,18 +74,12 @@ void TstThetaData::layouts_data()
         << "2003/7/15"
         << "7:30" << 7 << QList<double>{31.2, 27.9};
     QTest::newRow("day-first, comment column skipped")
-        << false << QByteArray("Date\tcomment\tz=0\tz=0.1\n15/07/2003 07h30\t20.5\t18\n") << 1 << 2 << "15/07/2003"
-        << "07h30" << 0 << QList<double>{20.5, 18.0};
-    QTest::newRow("day-first empty field reads 0")
-        << false << QByteArray("Date\tz=0\tz=0.1\n15/07/2003 10:00\t\t18\n") << 1 << 2 << "15/07/2003"
-        << "10:00" << 10 << QList<double>{0.0, 18.0};
+        << false << QByteArray("Date\tcomment\tz=0\tz=0.1\n15/07/2003 07:30\t20.5\t18\n") << 1 << 2 << "15/07/2003"
+        << "07:30" << 7 << QList<double>{20.5, 18.0};
     QTest::newRow("day-first trailing tab skips the line, not the header depth")
         << false << QByteArray("Date\tz=0\tz=0.1\t\n15/07/2003 10:00\t1\t2\t\n15/07/2003 11:00\t3\t4\n") << 1 << 2
         << "15/07/2003"
         << "11:00" << 11 << QList<double>{3.0, 4.0};
-    QTest::newRow("day-first two blanks give an empty time")
-        << false << QByteArray("Date\tz=0\n15/07/2003  10:00\t5\n") << 1 << 1 << "15/07/2003"
-        << "" << 0 << QList<double>{5.0};
     QTest::newRow("preamble with Date becomes the header")
         << false << QByteArray("Date of survey\tz=0.05\nDate\tz=0\tz=1\n15/07/2003 10:00\t5\n") << 1 << 1
         << "15/07/2003"
@@ -152,6 +150,8 @@ void TstThetaData::fixtures()
     QCOMPARE(t.getDateEnd(), end);
     QCOMPARE(t.getProfileHour(profiles - 1), 23);
     QCOMPARE(t.getProfileHour(profiles), -1);
+    QVERIFY(t.getSkippedLines().isEmpty());
+    QCOMPARE(t.getSkipNote(), QString());
 }
 
 void TstThetaData::failedLoadAfterSuccess()
@@ -177,6 +177,87 @@ void TstThetaData::failedLoadAfterSuccess()
     QCOMPARE(t.getLoadError(), QString());
     QCOMPARE(t.getNbProfiles(), 24);
     QCOMPARE(t.getDateFormat(), 1);
+}
+
+void TstThetaData::nonNumbersAreSkippedAndNamed_data()
+{
+    QTest::addColumn<bool>("yearFirst");
+    QTest::addColumn<QByteArray>("line");
+    // Two good hours, the line under test between them (line 3 of the file), then a comment line of another field
+    // count, passed over without a word as before.
+    QTest::newRow("temperature abc") << false << QByteArray("15/07/2003 11:00\tabc\t18");
+    QTest::newRow("unit line") << false << QByteArray("jj/mm/aaaa hh:mm\t°C\t°C");
+    QTest::newRow("empty temperature") << false << QByteArray("15/07/2003 11:00\t\t18");
+    QTest::newRow("decimal comma") << false << QByteArray("15/07/2003 11:00\t20,5\t18");
+    QTest::newRow("number then text") << false << QByteArray("15/07/2003 11:00\t20.5 C\t18");
+    QTest::newRow("not a number") << false << QByteArray("15/07/2003 11:00\tnan\t18");
+    QTest::newRow("infinite") << false << QByteArray("15/07/2003 11:00\t20\tinf");
+    QTest::newRow("hour 07h30") << false << QByteArray("15/07/2003 07h30\t20\t18");
+    QTest::newRow("empty time") << false << QByteArray("15/07/2003  11:00\t20\t18");
+    QTest::newRow("year-first temperature abc") << true << QByteArray("2003/7/15 11:00 abc 18");
+    QTest::newRow("year-first unit line") << true << QByteArray("aaaa/m/j hh:mm °C °C");
+    QTest::newRow("year-first decimal comma") << true << QByteArray("2003/7/15 11:00 20,5 18");
+    QTest::newRow("year-first hour text") << true << QByteArray("2003/7/15 hh:mm 20 18");
+}
+
+void TstThetaData::nonNumbersAreSkippedAndNamed()
+{
+    QFETCH(bool, yearFirst);
+    QFETCH(QByteArray, line);
+    const QByteArray good = yearFirst ? QByteArray("2003/7/15 10:00 30.5 25\n2003/7/15 12:00 31 26.5\n")
+                                      : QByteArray("15/07/2003 10:00\t30.5\t25\n15/07/2003 12:00\t31\t26.5\n");
+    const int cut = good.indexOf('\n') + 1;
+    const QByteArray content = "Date\tz=0\tz=0.1\n" + good.left(cut) + line + "\n" + good.mid(cut) + "a comment\n";
+    ThetaData t;
+    const QUrl url = file(QStringLiteral("skip.txt"), content);
+    QCOMPARE(yearFirst ? t.loadThetaDataFSF(url) : t.loadThetaDataFF(url), 1);
+    // The file loads with its two hours only: no 0 degC profile, no hour 0, and the page is told which line went.
+    QCOMPARE(t.getState(), 1);
+    QCOMPARE(t.getNbProfiles(), 2);
+    QCOMPARE(t.getProfileHour(0), 10);
+    QCOMPARE(t.getProfileHour(1), 12);
+    const QList<double> expected[] = {{30.5, 25.0}, {31.0, 26.5}};
+    for (int p = 0; p < 2; ++p) {
+        const QList<double> read = t.getProfileTemperaturesAtDepths(p);
+        QCOMPARE(read.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE_NEAR(read.at(i), expected[p].at(i), 0.0, "the temperatures as written");
+    }
+    QCOMPARE(t.getSkippedLines(), QVariantList{3});
+    QCOMPARE(t.getSkipNote(),
+             QStringLiteral("1 ligne de données ignorée, ses valeurs n'étant pas toutes des nombres : ligne 3"));
+
+    // A file whose every data line holds a non-number has no profile: refused, with those lines named, and the
+    // profiles above stay with their note.
+    const QByteArray bad = "Date\tz=0\tz=0.1\n" + line + "\n" + line + "\n";
+    QCOMPARE(yearFirst ? t.loadThetaDataFSF(file(QStringLiteral("bad.txt"), bad))
+                       : t.loadThetaDataFF(file(QStringLiteral("bad.txt"), bad)),
+             0);
+    QVERIFY2(t.getLoadError().contains(QStringLiteral(" : 2, 3.")), qPrintable(t.getLoadError()));
+    QCOMPARE(t.getFileURL(), url);
+    QCOMPARE(t.getNbProfiles(), 2);
+    QCOMPARE(t.getSkippedLines(), QVariantList{3});
+}
+
+void TstThetaData::skipNoteInEnglish()
+{
+    QByteArray text("Date\tz=0\n");
+    for (int hour = 0; hour < 24; ++hour)
+        text += "15/07/2003 " + QByteArray::number(hour) + ":00\t" + (hour % 2 ? "20" : "x") + "\n";
+    ThetaData t;
+    QCOMPARE(t.loadThetaDataFF(file(QStringLiteral("half.txt"), text)), 1);
+    QCOMPARE(t.getNbProfiles(), 12);
+    QCOMPARE(t.getSkippedLines().size(), 12);
+    // Twelve lines: the first ten are listed, the count says the rest.
+    QCOMPARE(t.getSkipNote(), QStringLiteral("12 lignes de données ignorées, leurs valeurs n'étant pas toutes des "
+                                             "nombres : lignes 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, …"));
+    QCOMPARE(inEnglish([&] { return t.getSkipNote(); }),
+             QStringLiteral("12 data lines skipped, as not all their values are numbers: lines 2, 4, 6, 8, 10, 12, "
+                            "14, 16, 18, 20, …"));
+    // A refusal is said in the language of the moment it happens.
+    const QUrl comma = file(QStringLiteral("depth.txt"), "Date\tz=0,05\n15/07/2003 1:00\t2\n");
+    QCOMPARE(inEnglish([&] { return t.loadThetaDataFF(comma) == 0 ? t.getLoadError() : QString(); }),
+             QStringLiteral("Line 1 (header): the depth \"0,05\" is not a number written with a decimal point."));
 }
 
 void TstThetaData::aYearOfHourlyProfilesIsRead()
@@ -207,6 +288,12 @@ void TstThetaData::refusedFileKeepsProfiles_data()
     QTest::newRow("empty") << QByteArray() << qint64(0) << false << "« Date »";
     QTest::newRow("NUL bytes") << QByteArray(4, '\0') << qint64(0) << false << "« Date »";
     QTest::newRow("no header line") << QByteArray("15/07/2003 1:00\t1\n") << qint64(0) << false << "« Date »";
+    QTest::newRow("depth abc") << QByteArray("Date\tz=0\tz=abc\n15/07/2003 1:00\t1\t2\n") << qint64(0) << false
+                               << "Ligne 1 (en-tête) : la profondeur « abc »";
+    QTest::newRow("depth with a decimal comma")
+        << QByteArray("Preamble\nDate\tz=0,05\n15/07/2003 1:00\t1\n") << qint64(0) << false << "Ligne 2 (en-tête)";
+    QTest::newRow("empty depth") << QByteArray("Date\tz=\tz=0.1\n2003/7/15 1:00 1 2\n") << qint64(0) << true
+                                 << "Ligne 1 (en-tête) : une profondeur est vide";
     QTest::newRow("header without depth")
         << QByteArray("Date\tz\n15/07/2003 1:00\t1\n") << qint64(0) << false << "aucune profondeur";
     QTest::newRow("header only") << QByteArray("Date\tz=0\tz=0.1\n") << qint64(0) << true << "Importer 2";

@@ -132,6 +132,7 @@ void TstTrafficData::saveThenImportKeepsWhatTheFileHolds()
     QVERIFY(saved.saveTrafficDataInFile(url));
     TrafficData read;
     QVERIFY(read.importTrafficDataFromFile(url));
+    QVERIFY(read.getImportError().isEmpty());
     QCOMPARE(read.getUrlTraffic(), url);
     QCOMPARE(read.getZonesNb(), 24);
     // The file holds the daily traffic to six significant digits, the shares to 0.1 % and the counts whole.
@@ -167,16 +168,39 @@ void TstTrafficData::optionOffImportsUnitCoefficients()
 void TstTrafficData::failedImportLeavesEverything_data()
 {
     QTest::addColumn<QString>("edit");
-    QTest::newRow("wrong first line") << "first";
-    QTest::newRow("blank line after the last row") << "blank";
-    QTest::newRow("file cut before the counts") << "cut";
-    QTest::newRow("coefficient above 100 %") << "rate";
-    QTest::newRow("missing file") << "missing";
+    // The reason the page shows, with the line from 1.
+    QTest::addColumn<QString>("why");
+    QTest::newRow("wrong first line") << "first"
+                                      << "Ligne 1 : « Vorel2 » attendu";
+    QTest::newRow("blank line after the last row") << "blank"
+                                                   << "Ligne 24 : 1 champs séparés par des tabulations au lieu de 9.";
+    QTest::newRow("file cut before the counts") << "cut"
+                                                << "Le fichier s'arrête avant d'avoir donné les lignes H1";
+    QTest::newRow("coefficient above 100 %") << "rate"
+                                             << "Ligne 12 : 120.0 est hors des valeurs admises.";
+    QTest::newRow("missing file") << "missing"
+                                  << "Le fichier n'a pas pu être ouvert.";
+    // A value that is not a number is never read as 0: the file is refused with its line.
+    QTest::newRow("slot count text") << "count text"
+                                     << "Ligne 6 : « huit » n'est pas un nombre entier.";
+    QTest::newRow("daily traffic with a decimal comma")
+        << "traffic comma"
+        << "Ligne 8 : « 600000,5 » n'est pas un nombre écrit avec un point décimal.";
+    QTest::newRow("share abc") << "share abc"
+                               << "Ligne 20 : « abc » n'est pas un nombre écrit avec un point décimal.";
+    QTest::newRow("share with a decimal comma")
+        << "share comma"
+        << "Ligne 20 : « 5,0 » n'est pas un nombre écrit avec un point décimal.";
+    QTest::newRow("slot start empty") << "start empty"
+                                      << "Ligne 18 : une valeur est vide alors qu'un nombre est attendu.";
+    QTest::newRow("count inf") << "count inf"
+                               << "Ligne 21 : « inf » n'est pas un nombre";
 }
 
 void TstTrafficData::failedImportLeavesEverything()
 {
     QFETCH(QString, edit);
+    QFETCH(QString, why);
     QTemporaryDir dir;
     TrafficData source;
     source.example2();
@@ -187,6 +211,12 @@ void TstTrafficData::failedImportLeavesEverything()
     QList<QByteArray> lines = f.readAll().split('\n');
     f.close();
     lines.removeLast(); // the final line break
+    // Field `field` of line `line` (both from 0) replaced.
+    const auto setField = [&lines](int line, int field, const QByteArray &value) {
+        QList<QByteArray> fields = lines.at(line).split('\t');
+        fields[field] = value;
+        lines[line] = fields.join('\t');
+    };
     if (edit == QLatin1String("first"))
         lines[0] = "Vorel";
     else if (edit == QLatin1String("blank"))
@@ -195,6 +225,18 @@ void TstTrafficData::failedImportLeavesEverything()
         lines = lines.mid(0, 19);
     else if (edit == QLatin1String("rate"))
         lines[11] = "120.0";
+    else if (edit == QLatin1String("count text"))
+        lines[5] = "huit";
+    else if (edit == QLatin1String("traffic comma"))
+        lines[7] = "600000,5";
+    else if (edit == QLatin1String("share abc"))
+        setField(19, 3, "abc");
+    else if (edit == QLatin1String("share comma"))
+        setField(19, 1, "5,0");
+    else if (edit == QLatin1String("start empty"))
+        setField(17, 2, "");
+    else if (edit == QLatin1String("count inf"))
+        setField(20, 8, "inf");
     QString target = write(dir, QStringLiteral("bad.trt"), lines.join('\n') + '\n');
     if (edit == QLatin1String("missing"))
         target = dir.filePath(QStringLiteral("none.trt"));
@@ -203,6 +245,7 @@ void TstTrafficData::failedImportLeavesEverything()
     t.example3();
     t.setH1I(3, 2.5);
     QVERIFY(!t.importTrafficDataFromFile(QUrl::fromLocalFile(target)));
+    QVERIFY2(t.getImportError().startsWith(why), qPrintable(t.getImportError()));
     TrafficData reference;
     reference.example3();
     reference.setH1I(3, 2.5);

@@ -271,6 +271,20 @@ Item {
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
+                // The drop lines of the file read that were passed over; hidden while another file's refusal is said,
+                // so that it is not taken for that file's.
+                Label {
+                    objectName: "skipNote"
+                    Layout.columnSpan: 3
+                    Layout.fillWidth: true
+                    visible: text !== "" && root.readMessage === ""
+                    wrapMode: Text.WordWrap
+                    // The revision, so that the note follows each file read.
+                    text: root.basinsRevision >= 0 ? root.fwd.getSkipNote() + traducteur.emptyString : ""
+                    color: myColor.colAttB
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
                 Label {
                     text: qsTr("Nombre de stations : ") + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize

@@ -214,6 +214,28 @@ TestCase {
         compare(project.getStruct(0).getLayer(0).getBibNum(), 0);
     }
 
+    // A library file with a Poisson ratio "abc", then with a table modulus written with decimals: the window names
+    // the line, the column and the value, and the libraries stay as they were.
+    function test_libraryValueNotANumberIsNamed() {
+        h.openRoadWindow();
+        var win = openLibrary();
+        var libraries = findChild(win, "browser").libraries.length;
+        var good = "!;ub-t;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Essai;2350;1;2.0;2.1";
+        var cases = [[good.replace(";0.35;", ";abc;"), "Ligne 2, colonne 6 (nu) : « abc » n'est pas un nombre écrit avec un point décimal."], [good.replace(";14000;", ";14000.5;"), "Ligne 2, colonne 17 (E-10) : « 14000.5 » n'est pas un nombre entier."], [good.replace(";0.25;", ";;"), "Ligne 2, colonne 13 (SN) : la case est vide alors que ce matériau en demande la valeur."]];
+        for (var i = 0; i < cases.length; ++i) {
+            verify(testHelper.writeText(testHelper.workDir() + "/library.csv", "Marque;Nom;Type\n" + cases[i][0] + "\n"));
+            h.loadLibraryFile(win, testHelper.workFile("library.csv"));
+            compare(findChild(win, "loadMessage").text, cases[i][1]);
+            verify(findChild(win, "loadMessage").visible);
+            compare(findChild(win, "browser").libraries.length, libraries);
+        }
+        // The line as written loads: the window closes on the new library.
+        verify(testHelper.writeText(testHelper.workDir() + "/library.csv", "Marque;Nom;Type\n" + good + "\n"));
+        h.loadLibraryFile(win, testHelper.workFile("library.csv"));
+        tryCompare(h.findInPage("matBibWin"), "active", false);
+        compare(h.find("mySession").getMaterialDB().getMatByNom("ub-t").length, 4);
+    }
+
     // The table's scroll bars are drawn over it: on every family page, scrolled to its far end with the mouse wheel,
     // the last column and the last row lie clear of the bars, so that nothing stays under one.
     function test_tableClearOfItsScrollBars() {

@@ -839,6 +839,47 @@ TestCase {
         }
     }
 
+    // Lines of an export that are passed over are named in the panel; a deflection that is not a number refuses the
+    // file with its line and column, and the measurements of the file read before stay, the ones the fit uses.
+    function test_measurementFileWithNonNumbers() {
+        openWindow();
+        var fwd = project().getFwdDataRC();
+        chooseFile(fixture("multi.fwd"));
+        compare(h.findInPage("basinCount").text, "5");
+        var note = h.findInPage("skipNote");
+        verify(note.visible);
+        compare(note.text, "2 lignes de chute ignorées, faute de tous leurs champs ou d'une force positive : lignes 31, 32");
+        compare(fwd.getSkippedLines(), [31, 32]);
+        var mean = fwd.getDeflexion(0);
+        // Drop 1 of the kernel-made export with its second deflection "abc", then with "473.5": both refused.
+        var text = testHelper.readText(String(fixture("kernel3.fwd")).replace(/^file:\/\//, ""));
+        verify(text.indexOf("\n1\t580\t473\t") > 0);
+        var bad = ["abc", "473.5", ""];
+        for (var i = 0; i < bad.length; ++i) {
+            verify(testHelper.writeText(testHelper.workDir() + "/rc-bad.fwd", text.replace("\n1\t580\t473\t", "\n1\t580\t" + bad[i] + "\t")));
+            chooseFile(testHelper.workFile("rc-bad.fwd"));
+            var message = h.findInPage("readMessage");
+            verify(message.visible, bad[i]);
+            var expected = bad[i] === "" ? "Ligne 14, colonne 3 : le champ est vide" : "Ligne 14, colonne 3 : « " + bad[i] + " »";
+            compare(message.text.indexOf(expected), 0, message.text);
+            verify(!note.visible, "the note of the file kept is not shown beside the refusal");
+            verify(!h.findInPage("importButton").enabled);
+            compare(h.findInPage("basinCount").text, "5");
+            compare(fwd.getNbBassin(), 5);
+            compare(fwd.getDeflexion(0), mean);
+        }
+        // The export as written loads whole: no refusal, no note.
+        chooseFile(fixture("kernel3.fwd"));
+        verify(!h.findInPage("readMessage").visible);
+        verify(!note.visible);
+        compare(note.text, "");
+        compare(h.findInPage("basinCount").text, "6");
+        input.click(h.findInPage("importButton"));
+        compare(fwd.getNbBassin(), 6);
+        fuzzyCompare(fwd.getDeflexion(0, 0), 580, 1e-09);
+        fuzzyCompare(fwd.getDeflexion(1, 0), 473, 1e-09);
+    }
+
     function test_homeAsksBeforeLosingWork() {
         // Nothing imported or calculated: "Accueil" leaves at once.
         openWindow();

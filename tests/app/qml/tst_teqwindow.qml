@@ -433,6 +433,55 @@ TestCase {
         compare(zones.currentText, "24");
     }
 
+    // "Importer" on the hourly traffic page with a slot file whose share is "abc", then "5,0": refused with the line,
+    // the 24 slots of the project kept; the file as saved is taken.
+    function test_trafficFileWithNonNumbersIsRefused() {
+        openTEqWindow();
+        step(2);
+        var traffic = project().getTrafficData();
+        var path = testHelper.workDir() + "/plages.trt";
+        // Arranged: a file of 8 slots written by the program itself, the project back on its 24.
+        traffic.example2();
+        verify(traffic.saveTrafficDataInFile(testHelper.workFile("plages.trt")));
+        input.click(h.findInPage("example3"));
+        compare(h.findInPage("slotRows").count, 24);
+        var share0 = traffic.getPropTrafficI(0);
+        var lines = testHelper.readText(path).split("\n");
+        compare(lines[19].split("\t")[0], "Taux (%)");
+        var page = h.findInPage("teqTrafficPage");
+        var importFile = function importFile(name) {
+            input.click(h.findInPage("importButton"));
+            var chooser = null;
+            tryVerify(function() {
+                chooser = findChild(page, "trafficImportChooser");
+                return chooser !== null;
+            }, 20000, "the import asks for its file");
+            h.answerFileDialog(chooser, h.fileUrl(name));
+        };
+        var bad = [["abc", "Ligne 20 : « abc » n'est pas un nombre écrit avec un point décimal."], ["5,0", "Ligne 20 : « 5,0 » n'est pas un nombre écrit avec un point décimal."], ["", "Ligne 20 : une valeur est vide alors qu'un nombre est attendu."]];
+        for (var i = 0; i < bad.length; ++i) {
+            var fields = lines[19].split("\t");
+            fields[2] = bad[i][0];
+            var copy = lines.slice();
+            copy[19] = fields.join("\t");
+            verify(testHelper.writeText(testHelper.workDir() + "/plages-bad.trt", copy.join("\n")));
+            importFile("plages-bad.trt");
+            var box = h.findInPage("trafficImportFailure");
+            tryCompare(box, "opened", true);
+            compare(h.findInPage("trafficImportFailureText").text, "Le trafic n'a pas été importé.\n" + bad[i][1]);
+            input.answer(box, Dialog.Ok);
+            tryCompare(box, "visible", false);
+            compare(h.findInPage("slotRows").count, 24);
+            compare(traffic.getZonesNb(), 24);
+            compare(traffic.getPropTrafficI(0), share0);
+        }
+        importFile("plages.trt");
+        compare(h.findInPage("slotRows").count, 8);
+        compare(traffic.getZonesNb(), 8);
+        fuzzyCompare(traffic.getPropTrafficI(1), 0.08, 1e-12);
+        verify(!h.findInPage("trafficImportFailure").opened);
+    }
+
     function test_trafficLayout_data() {
         return [{
             "tag": "default window",
@@ -907,6 +956,39 @@ TestCase {
         compare(h.findInPage("thetaField1").text, "Chargé");
         compare(h.findInPage("thetaField2").text, "168");
         compare(project().getThetaData().getFileURL(), sampleWeek);
+    }
+
+    // The sample week with a unit line under its header and an hour whose temperature is "abc": the two lines are
+    // passed over and named, the week loads with its 168 hours, and the equivalent temperatures are the week's own.
+    function test_profilesWithNonNumbersAreSkippedAndNamed() {
+        openTEqWindow();
+        var lines = testHelper.readText(String(sampleWeek).replace(/^file:\/\//, "")).split("\n");
+        compare(lines[2].indexOf("Date"), 0);
+        // Line 4 the units, lines 5 to 28 the first day, line 29 the unreadable hour.
+        lines.splice(3, 0, "jj/mm/aaaa hh:mm\t°C\t°C\t°C\t°C\t°C\t°C\t°C");
+        lines.splice(28, 0, "15/07/2003 00:30\tabc\t20.9\t23.8\t25.8\t27.4\t28.6\t28.0");
+        verify(testHelper.writeText(testHelper.workDir() + "/week-damaged.txt", lines.join("\n")));
+        calculateOn(sampleWeek);
+        var week = project().getTEqTemperatureTexts(0);
+        compare(week.length, 2);
+        step(3);
+        importProfiles("import1", h.fileUrl("week-damaged.txt"));
+        compare(h.findInPage("thetaField1").text, "Chargé");
+        compare(h.findInPage("thetaField2").text, "168");
+        var note = h.findInPage("thetaSkipNote");
+        verify(note.visible);
+        compare(note.text, "2 lignes de données ignorées, leurs valeurs n'étant pas toutes des nombres : lignes 4, 29");
+        compare(project().getThetaData().getSkippedLines(), [4, 29]);
+        step(5);
+        input.click(h.findInPage("calculateButton"));
+        verify(h.findInPage("exportButton").enabled, h.findInPage("resultText").text);
+        compare(project().getTEqTemperatureTexts(0), week);
+        // The week itself again: no note.
+        step(3);
+        importProfiles("import1", sampleWeek);
+        compare(h.findInPage("thetaField2").text, "168");
+        verify(!note.visible);
+        compare(note.text, "");
     }
 
     function test_polynomialLawAtZeroIsRefused() {

@@ -145,6 +145,21 @@ Item {
 
         }
 
+        // Lines of the loaded file that were passed over, since a value in them is not a number.
+        Label {
+            objectName: "thetaSkipNote"
+            Layout.row: 8
+            Layout.column: 0
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            visible: text !== ""
+            wrapMode: Text.WordWrap
+            // The revision, so that the note follows each load, also from one loaded file to the next.
+            text: root.revision >= 0 && root.loaded ? root.theta.getSkipNote() + traducteur.emptyString : ""
+            color: myColor.colAttB
+            font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
     }
 
     TEqMessage {

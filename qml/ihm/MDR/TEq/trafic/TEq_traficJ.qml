@@ -67,15 +67,20 @@ Item {
                 text: qsTr("Importer") + traducteur.emptyString
                 onClicked: {
                     var d = chooser.createObject(root, {
+                        "objectName": "trafficImportChooser",
                         "title": qsTr("Sélection des répertoire et nom du fichier de données de trafic(t) à importer") + traducteur.emptyString,
                         "selectExisting": true,
                         "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Trafic t (*.trt)"), qsTr("Fichiers data (*.dat)")]
                     });
                     d.folder = d.shortcuts.home;
                     d.chosen.connect(function(address) {
-                        if (root.traffic.importTrafficDataFromFile(address))
+                        // A refused file leaves the slots as they were: the user is told why, with its line.
+                        if (root.traffic.importTrafficDataFromFile(address)) {
                             root.updateFromTrafficData();
-
+                        } else {
+                            importFailure.text = qsTr("Le trafic n'a pas été importé.") + "\n" + root.traffic.getImportError() + traducteur.emptyString;
+                            importFailure.open();
+                        }
                     });
                     d.open();
                 }
@@ -521,6 +526,14 @@ Item {
         id: saveFailure
 
         objectName: "trafficSaveFailure"
+    }
+
+    TEqMessage {
+        id: importFailure
+
+        objectName: "trafficImportFailure"
+        textObjectName: "trafficImportFailureText"
+        title: qsTr("Fichier de trafic refusé") + traducteur.emptyString
     }
 
     Component {
