@@ -4,6 +4,7 @@
 #include "frostmat.h"
 #include "frostproject.h"
 #include "frostresult.h"
+#include "froststructuretextfile.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
@@ -346,7 +347,7 @@ void FrostStructureModel::setCategory(int row, int category)
 void FrostStructureModel::setThickness(int row, double metres)
 {
     Layer *l = layer(row);
-    if (!l || row == rowCount() - 1 || !(metres >= 0.0 && metres <= 999.999) || metres == l->getEpaisseur())
+    if (!l || row == rowCount() - 1 || !FrostStructureTextFile::thicknessTaken(metres) || metres == l->getEpaisseur())
         return;
     l->setEpaisseur(metres);
     if (indexZpf() < row)

@@ -156,8 +156,9 @@ public:
 
     // Structure text file. saveStructureInFile writes structure i and its variants i+1 .. variantNb-1 (intFormat 2 the
     // long form, any other the short form) to the file, or appends them to the history log with an empty url; true
-    // when written. loadStructureFromFile returns the numbered messages, "fin" last; the project takes the structures
-    // only when no error arose.
+    // when written. A structure holding a thickness or a modulus the file cannot carry is not written to a file (the
+    // writer's last failure says which). loadStructureFromFile returns the numbered messages, "fin" last; the project
+    // takes the structures only when no error arose.
     Q_INVOKABLE bool saveStructureInFile(int i, const QString &structureTitle, const QUrl &fichierSauveStructure,
                                          int variantNb, int variantCode, int intFormat);
     Q_INVOKABLE void writeStructureInHF(int iStruct);

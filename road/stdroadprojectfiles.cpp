@@ -279,6 +279,13 @@ bool StdRoadProject::saveStructureInFile(int i, const QString &structureTitle, c
     // An address that names no local file must not fall back on the log.
     if (!fichierSauveStructure.isEmpty() && path.isEmpty())
         return target.fail();
+    // A file that would read back other values than the structure's, or be refused, is not written; the history log
+    // is a record, never read back, and takes the structure as it is.
+    if (!path.isEmpty()) {
+        const QString refusal = StructureTextFile::refusal(structures, i, variantNb, variantCode);
+        if (!refusal.isEmpty())
+            return target.refuse(refusal);
+    }
     if (!target.open())
         return false;
     if (!StructureTextFile::write(target.out(), structures, i, structureTitle, variantNb, variantCode, intFormat == 2,
