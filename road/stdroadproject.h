@@ -140,6 +140,9 @@ public:
     // cannot be read.
     Q_INVOKABLE QString readUserLibIF(const QUrl &url);
     Q_INVOKABLE int openMechFFWithUserLib(const QUrl &url);
+    // Why the last reading of a project file (either version) was refused for one of its values: the value and where
+    // it is; empty when the last reading took every value.
+    Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
     // The section at the device's position, for the session's project file; false when a write failed.
     bool writeMechSection(QIODevice *device) const;
 
@@ -232,6 +235,7 @@ private:
     QString m_projectDescriptive;
     QUrl m_projectUrl;
     QString m_historyLogPath;
+    QString m_lastReadRefusal;
     QString m_projectDir;
     QString m_saveDate;
     QString m_saveHour;

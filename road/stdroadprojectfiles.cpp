@@ -128,7 +128,7 @@ int StdRoadProject::openMechFF(const QUrl &url, bool userLibLoaded)
     ConsoleTrace::line(QStringLiteral("openMechFF"));
     MechSectionData data;
     const int result = MechSectionReader::parseFile(Platform::localPath(url), MechSectionReader::Dialect::Mech,
-                                                    currentLoadOption(*this), data);
+                                                    currentLoadOption(*this), data, &m_lastReadRefusal);
     if (result == MechSectionReader::CannotOpen) {
         ConsoleTrace::line(QStringLiteral("openMechFF: file not found"));
         return 1;
@@ -164,7 +164,7 @@ int StdRoadProject::openMechFFWithUserLib(const QUrl &url)
     ConsoleTrace::line(QStringLiteral("openMechFFWithUserLib"));
     MechSectionData data;
     const int result = MechSectionReader::parseFile(Platform::localPath(url), MechSectionReader::Dialect::Mech,
-                                                    currentLoadOption(*this), data);
+                                                    currentLoadOption(*this), data, &m_lastReadRefusal);
     if (result == MechSectionReader::CannotOpen) {
         ConsoleTrace::line(QStringLiteral("readUserLibIF: file not found"));
         return 2;
@@ -242,6 +242,7 @@ int StdRoadProject::saveProjectFile()
 int StdRoadProject::openProjectFile()
 {
     ConsoleTrace::line(QStringLiteral("openProjectFile"));
+    m_lastReadRefusal.clear();
     // A file without the head (an empty one among them) is no project: read, it would empty the project.
     const QString path = Platform::localPath(m_projectUrl);
     if (RegularFile::isReadable(path, MechSectionReader::MAX_FILE_BYTES) && !hasVersion1Head(path)) {
@@ -250,7 +251,7 @@ int StdRoadProject::openProjectFile()
     }
     MechSectionData data;
     const int result = MechSectionReader::parseFile(Platform::localPath(m_projectUrl), MechSectionReader::Dialect::V1,
-                                                    currentLoadOption(*this), data);
+                                                    currentLoadOption(*this), data, &m_lastReadRefusal);
     if (result != MechSectionReader::Read) {
         ConsoleTrace::line(result == MechSectionReader::CannotOpen
                                ? QStringLiteral("Erreur ouverture fichier")
