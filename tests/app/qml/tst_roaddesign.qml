@@ -403,8 +403,9 @@ TestCase {
 
     // The structure page's cells as typed: a value the calculation can use is taken (point or comma), anything else is
     // refused in the open while the cell shows the value in use again, also after a visit to the results. The modulus
-    // is typed into a free layer added on top; the structure files write it in whole MPa, so that below 1 MPa it would
-    // be saved as 0.
+    // is typed into a free layer added on top. The files write the thickness to the millimetre (below 1 000 m) and the
+    // modulus in whole MPa, 999 999 being their mark of a value not given: a thickness below 0.001 m or a modulus below
+    // 1 MPa would be saved as 0, a modulus of 999 998.6 as 999 999.
     function test_structureCellsTyped_data() {
         return [{
             "tag": "thickness",
@@ -412,7 +413,7 @@ TestCase {
             "layer": 1,
             "getter": "getEpaisseur",
             "before": "0.130",
-            "cases": [["0,15", 0.15, "0.150"], ["0.2", 0.2, "0.200"], ["1", 1, "1.000"], ["abc", -1], ["-0.05", -1], ["0", -1], ["", -1], ["99999", -1], ["9999", -1], ["9998,5", 9998.5, "9998.500"], ["0.13", 0.13, "0.130"]]
+            "cases": [["0,15", 0.15, "0.150"], ["0.2", 0.2, "0.200"], ["1", 1, "1.000"], ["abc", -1], ["-0.05", -1], ["0", -1], ["", -1], ["99999", -1], ["9999", -1], ["9998,5", -1], ["1000", -1], ["999,999", 999.999, "999.999"], ["0.0004", -1], ["0,001", 0.001, "0.001"], ["0.13", 0.13, "0.130"]]
         }, {
             "tag": "temperature",
             "cell": "temperature0",
@@ -427,7 +428,7 @@ TestCase {
             "layer": 0,
             "getter": "getModule",
             "before": "500",
-            "cases": [["0.23", -1], ["0,5", -1], ["0", -1], ["-3", -1], ["1", 1, "1"], ["2500", 2500, "2500"], ["999999", -1], ["999998", 999998, "999998"], ["abc", -1], ["", -1]]
+            "cases": [["0.23", -1], ["0,5", -1], ["0", -1], ["-3", -1], ["1", 1, "1"], ["2500", 2500, "2500"], ["999999", -1], ["999998.6", -1], ["999998", 999998, "999998"], ["abc", -1], ["", -1]]
         }];
     }
 
