@@ -401,6 +401,33 @@ TestCase {
         verify(!h.page().isMessageBox);
     }
 
+    // A project file holding a value no page takes (a modulus of 0.23 MPa, which a structure file would write "0"):
+    // opened as the "Charger" dialog hands it to the window, it is refused, the message says which value of which
+    // layer, and the project open stays as it was.
+    function test_projectWithAValueNoPageTakesRefused() {
+        var win = h.openRoadWindow();
+        var session = h.find("mySession");
+        var project = session.getStdRoadProject();
+        // Arranged: the second layer's modulus as an older file could give it, saved in a project file.
+        project.getStruct(0).getLayer(1).setModule(0.23);
+        verify(testHelper.removeFile(testHelper.workDir() + "/faible.zmsp"));
+        session.setMdrProjectUrl(testHelper.workFile("faible.zmsp"));
+        compare(session.saveSTDRIF(), 0);
+        project.getStruct(0).getLayer(1).setModule(9000);
+        var structure = project.getStruct(0);
+        win.openChosenProject(testHelper.workFile("faible.zmsp"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running && win.isMessageBox;
+        }, 20000, "the refusal said");
+        var text = h.findInPage("messageText").text;
+        verify(text.indexOf("Le fichier projet n'a pas pu être lu.") > 0, text);
+        verify(text.indexOf("faible.zmsp") > 0, text);
+        verify(text.indexOf("la couche 2 a un module de 0.23 MPa") > 0, text);
+        compare(project.getStruct(0), structure);
+        compare(structure.getLayer(1).getModule(), 9000);
+        compare(field("modulus1").text, "9000");
+    }
+
     // The structure page's cells as typed: a value the calculation can use is taken (point or comma), anything else is
     // refused in the open while the cell shows the value in use again, also after a visit to the results. The modulus
     // is typed into a free layer added on top. The files write the thickness to the millimetre (below 1 000 m) and the
