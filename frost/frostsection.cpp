@@ -98,15 +98,10 @@ QString keyName(const QString &item)
 // and the frost page takes a layer of no thickness.
 QString layerRefusal(const QList<LayerRecord> &layers)
 {
-    const int n = layers.size();
-    for (int i = 0; i < n; ++i) {
-        const LayerRecord &r = layers.at(i);
-        if (i < n - 1 && r.epaisseur != 0.0 && !LayerLimits::thicknessCarried(r.epaisseur))
-            return LayerLimits::thicknessRefusal(i + 1, r.epaisseur);
-        if (r.module != 0.0 && !LayerLimits::modulusCarried(r.module))
-            return LayerLimits::modulusRefusal(i + 1, r.module);
-    }
-    return QString();
+    QString why;
+    for (int i = 0; i < layers.size() && why.isEmpty(); ++i)
+        why = LayerLimits::heldRefusal(i + 1, layers.at(i).epaisseur, layers.at(i).module, i == layers.size() - 1);
+    return why;
 }
 
 QString boolText(bool value)

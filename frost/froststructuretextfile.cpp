@@ -66,7 +66,7 @@ bool thickness(const QString &field, double &value)
 {
     bool ok = false;
     value = field.toDouble(&ok);
-    return ok && FrostStructureTextFile::thicknessTaken(value);
+    return ok && LayerLimits::thicknessHeld(value);
 }
 
 // The titles of the columns of each form, for the message of a value that is not a number.
@@ -199,17 +199,12 @@ QString FrostStructureTextFile::historyText(const Structure &structure, const QS
     return text;
 }
 
-bool FrostStructureTextFile::thicknessTaken(double metres)
-{
-    return metres == 0.0 || LayerLimits::thicknessCarried(metres);
-}
-
 QString FrostStructureTextFile::refusal(const Structure &structure)
 {
     const int n = structure.getLayerNb();
     for (int i = 0; i + 1 < n; ++i) {
         const double e = structure.getLayer(i)->getEpaisseur();
-        if (!thicknessTaken(e))
+        if (!LayerLimits::thicknessHeld(e))
             return LayerLimits::thicknessRefusal(i + 1, e);
     }
     return QString();

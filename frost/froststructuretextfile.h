@@ -53,11 +53,9 @@ public:
     // could not be written.
     static bool writeText(const QString &path, const QString &text, bool append);
 
-    // A thickness a layer above the last may have: none, or one the frost page takes and every structure file
-    // carries (the millimetre, up to 999.999 m).
-    static bool thicknessTaken(double metres);
-    // Why the structure cannot be written to a structure file: a thickness it holds that is not taken (from an older
-    // file); empty when every thickness is taken.
+    // Why the structure cannot be written to a structure file: a thickness above the last layer that is neither none
+    // nor one the frost page takes and every structure file carries (LayerLimits::thicknessHeld), from an older file;
+    // empty when there is none.
     static QString refusal(const Structure &structure);
 
     // Reads the file at path. The messages follow the import's message list; `loaded` tells whether the whole base

@@ -60,3 +60,12 @@ QString LayerLimits::structureRefusal(const Structure *s)
     }
     return QString();
 }
+
+QString LayerLimits::heldRefusal(int number, double metres, double mpa, bool last)
+{
+    if (!last && !thicknessHeld(metres))
+        return thicknessRefusal(number, metres);
+    if (!modulusHeld(mpa))
+        return modulusRefusal(number, mpa);
+    return QString();
+}

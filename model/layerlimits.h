@@ -37,10 +37,17 @@ public:
     // Finite and within the bounds above, both included.
     Q_INVOKABLE static bool thicknessCarried(double metres);
     Q_INVOKABLE static bool modulusCarried(double mpa);
+    // What a project may hold besides: 0, a layer given no thickness or no modulus (the frost side makes such
+    // layers), which every file writes as it is and the calculation refuses in its own words.
+    static bool thicknessHeld(double metres) { return metres == 0.0 || thicknessCarried(metres); }
+    static bool modulusHeld(double mpa) { return mpa == 0.0 || modulusCarried(mpa); }
 
     // Why a value of layer number (from 1) is not one a file carries, and what they carry; empty when it is carried.
     static QString thicknessRefusal(int number, double metres);
     static QString modulusRefusal(int number, double mpa);
     // The same for the first layer of s whose thickness (the platform's is not written) or modulus is not carried.
     static QString structureRefusal(const Structure *s);
+    // Why layer number of a project file, the last one or not (whose thickness is not the structure's), holds a value
+    // no page could have set (thicknessHeld, modulusHeld); empty when it holds none.
+    static QString heldRefusal(int number, double metres, double mpa, bool last);
 };

@@ -450,15 +450,10 @@ bool loadBlockComplete(const QVector<MechKeyValue> &load)
 // that was given none (a frost layer handed over to the road side), which the calculation refuses in its own words.
 QString layerRefusal(const QVector<MechLayerRecord> &layers)
 {
-    const int n = layers.size();
-    for (int i = 0; i < n; ++i) {
-        const MechLayerRecord &r = layers.at(i);
-        if (i < n - 1 && r.epaisseur != 0.0 && !LayerLimits::thicknessCarried(r.epaisseur))
-            return LayerLimits::thicknessRefusal(i + 1, r.epaisseur);
-        if (r.module != 0.0 && !LayerLimits::modulusCarried(r.module))
-            return LayerLimits::modulusRefusal(i + 1, r.module);
-    }
-    return QString();
+    QString why;
+    for (int i = 0; i < layers.size() && why.isEmpty(); ++i)
+        why = LayerLimits::heldRefusal(i + 1, layers.at(i).epaisseur, layers.at(i).module, i == layers.size() - 1);
+    return why;
 }
 
 } // namespace
