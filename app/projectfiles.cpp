@@ -109,9 +109,11 @@ int ProjectFiles::createSTDRF(StdRoadProject *project, const QUrl &url, int coup
 }
 
 int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userLibOption, int &coupling,
-                             ProjectDB *recent, FrostProject *frost)
+                             ProjectDB *recent, FrostProject *frost, QString *refusal)
 {
     ConsoleTrace::line(QStringLiteral("openSTDRFF"));
+    if (refusal)
+        refusal->clear();
     const QString path = Platform::localPath(url);
     if (!project || !RegularFile::isReadable(path, ProjectFileHeader::MAX_FILE_BYTES)) {
         ConsoleTrace::line(QStringLiteral("openSTDRFF: file not found"));
@@ -135,7 +137,7 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
     // The frost section is checked before the mechanical one changes anything, and applied only once both read.
     FrostSectionData frostData;
     if (frost) {
-        const int frostResult = FrostSection::parseFile(path, frostData);
+        const int frostResult = FrostSection::parseFile(path, frostData, refusal);
         if (frostResult != FrostSection::Read) {
             ConsoleTrace::line(QStringLiteral("openFrostFF: damaged frost section"));
             return frostResult == FrostSection::CannotOpen ? 1 : 4;
@@ -147,8 +149,11 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
         result = project->openMechFFWithUserLib(url);
     else
         result = project->openMechFF(url, userLibOption != 0);
-    if (result != 0)
+    if (result != 0) {
+        if (refusal)
+            *refusal = project->lastReadRefusal();
         return result;
+    }
 
     project->setIsNewProject(false);
     if (frost)

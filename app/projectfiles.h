@@ -5,6 +5,7 @@
 // real save or open.
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
 class FrostProject;
@@ -22,9 +23,10 @@ public:
     static int createSTDRF(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent);
     // 0 read; 1 file not found; 2 or 3 from the user-library check (userLibOption 1); 4 a damaged file, or one that
     // does not begin with the road project head (an empty file among them). On success the coupling flag read is
-    // stored into coupling; on failure nothing changes, the frost project included.
+    // stored into coupling; on failure nothing changes, the frost project included. refusal (when given) says which
+    // value made a file damaged, when one did; it is empty otherwise.
     static int openSTDRFF(StdRoadProject *project, const QUrl &url, int userLibOption, int &coupling, ProjectDB *recent,
-                          FrostProject *frost = nullptr);
+                          FrostProject *frost = nullptr, QString *refusal = nullptr);
 
     // The airfield project files, design (".zasp", the head ends with the coupling flag) or rating (".pasp", with the
     // PCR). A save goes through a temporary file: 0 saved, 1 not written (the file on disk is unchanged). An open

@@ -365,7 +365,7 @@ int Session::openSTDRFF(const QUrl &address, int userLibOption)
     // folder and the recent list get the one spelling.
     const QUrl url = Platform::normalAddress(address);
     const int result = ProjectFiles::openSTDRFF(m_stdRoadProject, url, userLibOption, m_couplingMG, m_recent.stdRoad(),
-                                                m_frostProject);
+                                                m_frostProject, &m_lastReadRefusal);
     if (result == 0)
         setMdrProjectUrl(url);
     return result;

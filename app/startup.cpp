@@ -33,6 +33,7 @@
 #include "irmeteo.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "material.h"
 #include "materialdb.h"
 #include "materiallibrarybrowser.h"
@@ -127,6 +128,8 @@ void Startup::registerInterfaceTypes()
     registerType<TrafficData>("TrafficData");
     // The rows of the catalogue window's schema, made by its own instance.
     registerType<StructureSchema>("StructureSchema");
+    // The bounds of a layer's thickness and modulus, for the pages that take them.
+    registerType<LayerLimits>("LayerLimits");
     // The road design pages' own models.
     registerType<RoadStructureModel>("RoadStructureModel");
     registerType<RoadResultsModels>("RoadResultsModels");

@@ -10,34 +10,51 @@
 #include <functional>
 #include <vector>
 
+// What the value of a key is read as: a real, an integer (a flag among them) or a text taken as it stands.
+enum class KeyKind { Real, Integer, Text };
+
+// The text is a value of that kind as QString reads numbers ("nan" and "inf" are reals); any text is a text. A reader
+// refuses a value that is not, rather than read it as 0.
+inline bool readsAs(KeyKind kind, const QString &text)
+{
+    bool ok = true;
+    if (kind == KeyKind::Real)
+        text.toDouble(&ok);
+    else if (kind == KeyKind::Integer)
+        text.toInt(&ok, 10);
+    return ok;
+}
+
 template <class T, class Text> class KeySetter
 {
 public:
     using Table = std::vector<KeySetter>;
+    using Kind = KeyKind;
 
     KeySetter(const char *key, void (T::*set)(double))
-        : m_key(key), m_apply([set](T &t, const QString &v) { (t.*set)(Text::real(v)); })
+        : m_key(key), m_kind(Kind::Real), m_apply([set](T &t, const QString &v) { (t.*set)(Text::real(v)); })
     {}
     KeySetter(const char *key, void (T::*set)(int))
-        : m_key(key), m_apply([set](T &t, const QString &v) { (t.*set)(Text::integer(v)); })
+        : m_key(key), m_kind(Kind::Integer), m_apply([set](T &t, const QString &v) { (t.*set)(Text::integer(v)); })
     {}
     KeySetter(const char *key, void (T::*set)(bool))
-        : m_key(key), m_apply([set](T &t, const QString &v) { (t.*set)(Text::integer(v) == 1); })
+        : m_key(key), m_kind(Kind::Integer), m_apply([set](T &t, const QString &v) { (t.*set)(Text::integer(v) == 1); })
     {}
     KeySetter(const char *key, void (T::*set)(const QString &))
-        : m_key(key), m_apply([set](T &t, const QString &v) { (t.*set)(v); })
+        : m_key(key), m_kind(Kind::Text), m_apply([set](T &t, const QString &v) { (t.*set)(v); })
     {}
     KeySetter(const char *key, double T::*field)
-        : m_key(key), m_apply([field](T &t, const QString &v) { t.*field = Text::real(v); })
+        : m_key(key), m_kind(Kind::Real), m_apply([field](T &t, const QString &v) { t.*field = Text::real(v); })
     {}
     KeySetter(const char *key, int T::*field)
-        : m_key(key), m_apply([field](T &t, const QString &v) { t.*field = Text::integer(v); })
+        : m_key(key), m_kind(Kind::Integer), m_apply([field](T &t, const QString &v) { t.*field = Text::integer(v); })
     {}
     KeySetter(const char *key, QString T::*field)
-        : m_key(key), m_apply([field](T &t, const QString &v) { t.*field = v; })
+        : m_key(key), m_kind(Kind::Text), m_apply([field](T &t, const QString &v) { t.*field = v; })
     {}
 
     QLatin1String key() const { return m_key; }
+    Kind kind() const { return m_kind; }
     void apply(T &target, const QString &value) const { m_apply(target, value); }
 
     // The place of key in table, or -1.
@@ -58,5 +75,6 @@ public:
 
 private:
     QLatin1String m_key;
+    Kind m_kind;
     std::function<void(T &, const QString &)> m_apply;
 };

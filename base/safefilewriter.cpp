@@ -255,6 +255,8 @@ QString SafeFileWriter::reasonText(Failure failure, const QString &path, const Q
         return tr("le disque est plein");
     case Failure::WriteError:
         break;
+    case Failure::Refused:
+        return systemText;
     }
     return systemText.isEmpty() ? tr("erreur d'écriture") : tr("erreur d'écriture (%1)").arg(systemText);
 }

@@ -21,7 +21,9 @@ public:
         FolderNotWritable,
         FileNotWritable,
         DiskFull,
-        WriteError
+        WriteError,
+        // The writer would not write the content (a value the file cannot hold); the text given to fail says why.
+        Refused
     };
 
     explicit SafeFileWriter(const QString &path, Mode mode = Mode::Replace);

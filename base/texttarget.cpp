@@ -47,3 +47,9 @@ bool TextTarget::fail(const QString &why)
                        (why.isEmpty() ? QString() : QStringLiteral(" : ") + why));
     return false;
 }
+
+bool TextTarget::refuse(const QString &why)
+{
+    m_writer.fail(SafeFileWriter::Failure::Refused, why);
+    return fail(why);
+}

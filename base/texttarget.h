@@ -29,6 +29,9 @@ public:
     bool finish();
     // Gives up, why added to the trace when given: nothing reaches the disk. Always false, for the caller to return.
     bool fail(const QString &why = QString());
+    // Gives up before writing, because the content cannot be written as it stands: why is the reason the screens
+    // show (in the user's language). Nothing reaches the disk; always false.
+    bool refuse(const QString &why);
 
 private:
     QString m_operation;

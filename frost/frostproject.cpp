@@ -295,6 +295,13 @@ bool FrostProject::saveStructureInFile(int i, const QString &structureTitle, con
     const Structure *s = m_structure;
     const bool toLog = url.isEmpty();
     const QString path = toLog ? historyLogTarget() : Platform::localPath(url);
+    // A file that would read back another thickness, or be refused, is not written; the log is never read back.
+    const QString refusal = s && !toLog ? FrostStructureTextFile::refusal(*s) : QString();
+    if (!refusal.isEmpty()) {
+        SafeFileWriter(path).fail(SafeFileWriter::Failure::Refused, refusal);
+        ConsoleTrace::line(QStringLiteral("ERREUR : FrostProject::saveStructureInFile : ") + refusal);
+        return false;
+    }
     const bool written =
         s && FrostStructureTextFile::writeText(
                  path, FrostStructureTextFile::structureText(*s, m_materialDB, structureTitle, intFormat), toLog);

@@ -3,6 +3,7 @@
 #include "frostproject.h"
 #include "keysetter.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "qpf.h"
 #include "regularfile.h"
 #include "specialmodel.h"
@@ -10,6 +11,7 @@
 #include "stringitemwriter.h"
 #include "structure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -89,6 +91,17 @@ QString keyName(const QString &item)
     if (item.size() < 2 || !item.endsWith(QLatin1Char('\n')))
         return QString();
     return item.left(item.size() - 1);
+}
+
+// The first layer whose thickness (the last layer's is computed, not typed) or modulus no page could have set: one
+// the files do not carry, or a negative one. 0 is kept: a frost layer has no modulus until the road side gives it one,
+// and the frost page takes a layer of no thickness.
+QString layerRefusal(const QList<LayerRecord> &layers)
+{
+    QString why;
+    for (int i = 0; i < layers.size() && why.isEmpty(); ++i)
+        why = LayerLimits::heldRefusal(i + 1, layers.at(i).epaisseur, layers.at(i).module, i == layers.size() - 1);
+    return why;
 }
 
 QString boolText(bool value)
@@ -279,6 +292,14 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
                     continue;
                 if (!value(text))
                     return Damaged;
+                // A value the writer made from a number and that no longer reads as one is never taken as 0.
+                if (!readsAs(LAYER_KEYS[lk].kind(), text)) {
+                    data.refusal = QCoreApplication::translate(
+                                       "FrostSection", "couche %1, « %2 » : la valeur « %3 » n'est pas un nombre")
+                                       .arg(data.layers.size() + 1)
+                                       .arg(layerKey, text);
+                    return Damaged;
+                }
                 LAYER_KEYS[lk].apply(working, text);
             }
         } else if ((k = indexOf(QPF_KEYS, name)) >= 0) {
@@ -321,7 +342,8 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
         return Damaged;
     if (data.hasIndexZpf && (data.indexZpf < 0 || data.indexZpf >= std::max(1, int(data.layers.size()))))
         return Damaged;
-    return Read;
+    data.refusal = layerRefusal(data.layers);
+    return data.refusal.isEmpty() ? Read : Damaged;
 }
 
 int FrostSection::parse(QIODevice *device, FrostSectionData &data)
@@ -350,12 +372,13 @@ int FrostSection::parse(QIODevice *device, FrostSectionData &data)
     return Read;
 }
 
-int FrostSection::parseFile(const QString &path, FrostSectionData &data)
+int FrostSection::parseFile(const QString &path, FrostSectionData &data, QString *refusal)
 {
     QFile file(path);
-    if (!RegularFile::open(file, MAX_FILE_BYTES))
-        return CannotOpen;
-    return parse(&file, data);
+    const int result = RegularFile::open(file, MAX_FILE_BYTES) ? parse(&file, data) : CannotOpen;
+    if (refusal)
+        *refusal = result == Damaged ? data.refusal : QString();
+    return result;
 }
 
 void FrostSection::apply(FrostProject &project, const FrostSectionData &data)

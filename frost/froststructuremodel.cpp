@@ -5,6 +5,7 @@
 #include "frostproject.h"
 #include "frostresult.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "material.h"
 #include "materialdb.h"
 #include "structure.h"
@@ -346,7 +347,7 @@ void FrostStructureModel::setCategory(int row, int category)
 void FrostStructureModel::setThickness(int row, double metres)
 {
     Layer *l = layer(row);
-    if (!l || row == rowCount() - 1 || !(metres >= 0.0 && metres <= 999.999) || metres == l->getEpaisseur())
+    if (!l || row == rowCount() - 1 || !LayerLimits::thicknessHeld(metres) || metres == l->getEpaisseur())
         return;
     l->setEpaisseur(metres);
     if (indexZpf() < row)

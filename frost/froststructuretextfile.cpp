@@ -5,6 +5,7 @@
 #include "frostmat.h"
 #include "frostsection.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "materialdb.h"
 #include "regularfile.h"
 #include "safefilewriter.h"
@@ -59,12 +60,63 @@ QStringList failed(QStringList messages, int code, int n = 0, const QString &p =
     return messages;
 }
 
-// Thickness field of a row: in [0, 9999) m.
+// Thickness field of a row: none, or one the frost page takes and every structure file carries (the millimetre, up to
+// 999.999 m), so that a file read here is saved and read back as it was shown.
 bool thickness(const QString &field, double &value)
 {
     bool ok = false;
     value = field.toDouble(&ok);
-    return ok && value >= 0.0 && value < 9999.0;
+    return ok && LayerLimits::thicknessHeld(value);
+}
+
+// The titles of the columns of each form, for the message of a value that is not a number.
+const char *const CURRENT_TITLES[] = {"Épaisseur",
+                                      "No bibliothèque",
+                                      "Nom bibliothèque",
+                                      "No mat",
+                                      "Matériau",
+                                      "Type matériau",
+                                      "Ro (kg/m3)",
+                                      "W (%)",
+                                      "Ldang (W/M.°C)",
+                                      "Ldag (W/M.°C)",
+                                      "No catégorie de matériau"};
+const char *const OLDER_TITLES[] = {"Épaisseur", "Ro (kg/m3)", "W (%)", "Ldang (W/M.°C)", "Ldag (W/M.°C)", "Matériau"};
+
+// Layer k's field (column from 1, titled title) that is not a number: never read as 0, the file is refused with the
+// value and its place.
+QString notANumber(int k, const char *title, int column, const QString &value)
+{
+    const QString field = QLatin1Char('\'') + QString::fromUtf8(title) + QStringLiteral("' (col.") +
+                          QString::number(column) + QStringLiteral(" = ") + value + QLatin1Char(')');
+    return QCoreApplication::translate("FrostStructureTextFile",
+                                       "Erreur n°24.12. Couche %1, le champ %2 est incorrect (type numérique non "
+                                       "reconnu)")
+        .arg(k)
+        .arg(field);
+}
+
+// The first of fields (columns from 1) of layer k's row f that is not a number of its kind; 0 when all are.
+int firstNotANumber(const QStringList &f, std::initializer_list<int> reals, std::initializer_list<int> integers)
+{
+    int first = 0;
+    auto note = [&first](int column) {
+        if (first == 0 || column < first)
+            first = column;
+    };
+    for (int c : reals) {
+        bool ok = false;
+        f.at(c - 1).toDouble(&ok);
+        if (!ok)
+            note(c);
+    }
+    for (int c : integers) {
+        bool ok = false;
+        f.at(c - 1).toInt(&ok);
+        if (!ok)
+            note(c);
+    }
+    return first;
 }
 
 bool platformIndexValid(int z, int layers)
@@ -147,6 +199,17 @@ QString FrostStructureTextFile::historyText(const Structure &structure, const QS
     return text;
 }
 
+QString FrostStructureTextFile::refusal(const Structure &structure)
+{
+    const int n = structure.getLayerNb();
+    for (int i = 0; i + 1 < n; ++i) {
+        const double e = structure.getLayer(i)->getEpaisseur();
+        if (!LayerLimits::thicknessHeld(e))
+            return LayerLimits::thicknessRefusal(i + 1, e);
+    }
+    return QString();
+}
+
 bool FrostStructureTextFile::writeText(const QString &path, const QString &text, bool append)
 {
     return SafeFileWriter::write(path, text.toUtf8(),
@@ -212,6 +275,10 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
                 return failed(warnings, 15, f.size(), QString::number(k + 1), line);
             double e = 40.0;
             const bool valid = k == n + 6 || thickness(f.at(0), e);
+            if (const int column = valid ? firstNotANumber(f, {7, 8, 9, 10}, {2, 4, 11}) : 0) {
+                warnings << notANumber(k - 6, CURRENT_TITLES[column - 1], column, f.at(column - 1)) << message(44);
+                return warnings;
+            }
             FrostTextLayer l;
             l.epaisseur = valid ? e : INVALID_THICKNESS;
             l.bibNum = f.at(1).toInt();
@@ -258,6 +325,10 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
             double e = 40.0;
             if (k != n + 2 && !thickness(f.at(0), e))
                 return failed(warnings, 6, k - 2, f.at(0));
+            if (const int column = firstNotANumber(f, {2, 3, 4, 5}, {})) {
+                warnings << notANumber(k - 2, OLDER_TITLES[column - 1], column, f.at(column - 1)) << message(44);
+                return warnings;
+            }
             FrostTextLayer l;
             l.epaisseur = e;
             l.ro = f.at(1).toDouble();

@@ -53,6 +53,11 @@ public:
     // could not be written.
     static bool writeText(const QString &path, const QString &text, bool append);
 
+    // Why the structure cannot be written to a structure file: a thickness above the last layer that is neither none
+    // nor one the frost page takes and every structure file carries (LayerLimits::thicknessHeld), from an older file;
+    // empty when there is none.
+    static QString refusal(const Structure &structure);
+
     // Reads the file at path. The messages follow the import's message list; `loaded` tells whether the whole base
     // structure was read, and only then is `out` complete.
     static QStringList read(const QString &path, const MaterialDB *db, FrostTextStructure &out, bool &loaded);

@@ -1,5 +1,6 @@
 #include "structuretextreader.h"
 
+#include "layerlimits.h"
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
@@ -106,8 +107,10 @@ bool StructureTextReader::readLayerCount(const QString &line, int &n)
 bool StructureTextReader::readLayerColumns(const QStringList &f, int k, bool last, double lastThickness, Row &r)
 {
     bool bad = false;
+    // A thickness or a modulus the file could not have been written with (0.0004 m, 0.23 MPa, 999 998.6 MPa) is
+    // refused: taken, it would be saved as another value, or as one the pages and this reader refuse.
     if (!last) {
-        if (!toReal(f.at(0), r.epaisseur) || r.epaisseur < 0 || r.epaisseur >= 9999) {
+        if (!toReal(f.at(0), r.epaisseur) || !LayerLimits::thicknessCarried(r.epaisseur)) {
             message(16, k, f.at(0));
             bad = true;
         }
@@ -116,8 +119,7 @@ bool StructureTextReader::readLayerColumns(const QStringList &f, int k, bool las
             message(32);
         r.epaisseur = lastThickness;
     }
-    // No layer has a zero modulus: a 0 read is a modulus the file could not carry (below 1 MPa in whole MPa).
-    if (!toReal(f.at(2), r.module) || r.module <= 0 || r.module > 999999) {
+    if (!toReal(f.at(2), r.module) || !LayerLimits::modulusCarried(r.module)) {
         message(17, k, f.at(2));
         bad = true;
     }

@@ -45,4 +45,6 @@ struct MechSectionData
     bool shAutomatic = false;
     // One list of values per admissible-value block, top layer first.
     QVector<QVector<MechKeyValue>> admissible;
+    // Why the reading gave up on a value, for the screens; empty when it did not.
+    QString refusal;
 };

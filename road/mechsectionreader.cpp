@@ -5,6 +5,7 @@
 #include "jumelage.h"
 #include "keysetter.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "materialdb.h"
 #include "regularfile.h"
 #include "stdroadproject.h"
@@ -13,6 +14,7 @@
 #include "traficroutier.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 #include <QStringList>
@@ -59,6 +61,28 @@ struct MechText
 };
 
 template <class T> using Keys = std::vector<KeySetter<T, MechText>>;
+using Kind = KeyKind;
+
+// A value item that the writer made from a number reads as one: a text that is not (an empty one among them) is a
+// damaged file, never a 0. "nan" and "inf", which the writer gives a value that could not be computed, are numbers.
+bool isNumber(Kind kind, const QString &text)
+{
+    return readsAs(kind, text.trimmed());
+}
+
+QString notANumber(const QString &key, const QString &text, int layer = 0)
+{
+    const QString what =
+        layer > 0 ? QCoreApplication::translate("MechSectionReader", "couche %1, « %2 »").arg(layer).arg(key) : key;
+    return QCoreApplication::translate("MechSectionReader", "%1 : la valeur « %2 » n'est pas un nombre")
+        .arg(what, text);
+}
+
+template <class T> Kind kindOf(const Keys<T> &table, const QString &key)
+{
+    const auto *setter = KeySetter<T, MechText>::find(table, key);
+    return setter ? setter->kind() : Kind::Text;
+}
 
 template <class T> bool isKey(const Keys<T> &table, const QString &key)
 {
@@ -179,6 +203,18 @@ private:
                     const std::function<void()> &close);
     bool readLayerKey(const QString &key);
     bool readAssise();
+    // Gives up on a value that the writer cannot have written; the first reason is kept.
+    bool refuse(const QString &why)
+    {
+        if (m_data.refusal.isEmpty())
+            m_data.refusal = why;
+        m_damaged = true;
+        return false;
+    }
+    bool checked(Kind kind, const QString &key, const QString &text, int layer = 0)
+    {
+        return isNumber(kind, text) || refuse(notANumber(key, text, layer));
+    }
 
     QIODevice *m_device;
     StringItemReader m_reader;
@@ -207,6 +243,8 @@ QVector<MechKeyValue> *Parser::listOf(const QString &key)
 bool Parser::readBlocks(const QString &count, QLatin1String end, const std::function<bool(const QString &)> &readKey,
                         const std::function<void()> &close)
 {
+    if (!isNumber(Kind::Integer, count))
+        return refuse(notANumber(QString(end == QLatin1String("EndVA") ? "VABegin" : "NbCoucheStructure"), count));
     const int n = integer(count);
     if (!plausibleCount(n, m_device)) {
         m_damaged = true;
@@ -235,9 +273,10 @@ bool Parser::readLayerKey(const QString &key)
     const auto *setter = KeySetter<MechLayerRecord, MechText>::find(LAYER_KEYS, key);
     const bool assise = m_dialect == MechSectionReader::Dialect::Mech && key == QLatin1String("AssiseLayer");
     QString v;
-    if (setter && value(v))
+    const int layer = m_data.layers.size() + 1;
+    if (setter && value(v) && checked(setter->kind(), key, v, layer))
         setter->apply(m_pending, v);
-    else if (assise && value(v))
+    else if (assise && value(v) && checked(Kind::Integer, key, v, layer))
         m_pending.assise = integer(v);
     return !m_damaged;
 }
@@ -246,6 +285,9 @@ bool Parser::readAssise()
 {
     QString top, bottom, h;
     if (!value(top) || !value(bottom) || !value(h))
+        return false;
+    const QString key = QStringLiteral("AssiseStructure");
+    if (!checked(Kind::Integer, key, top) || !checked(Kind::Integer, key, bottom) || !checked(Kind::Real, key, h))
         return false;
     m_data.hasAssise = true;
     m_data.topAssise = integer(top);
@@ -267,7 +309,7 @@ int Parser::run()
         QString v;
         if (!isKey(ADMISSIBLE_KEYS, key))
             return true;
-        if (!value(v))
+        if (!value(v) || !checked(kindOf(ADMISSIBLE_KEYS, key), key, v, m_data.admissible.size() + 1))
             return false;
         block.append({key, v});
         return true;
@@ -293,6 +335,9 @@ int Parser::run()
         } else if (!value(v)) {
             break;
         } else if (list) {
+            const Kind kind = isKey(LOAD_KEYS, key) ? kindOf(LOAD_KEYS, key) : kindOf(TRAFFIC_KEYS, key);
+            if (!checked(kind, key, v))
+                break;
             if (key == QLatin1String("OptionCharge"))
                 m_loadOption = integer(v);
             list->append({key, v});
@@ -309,6 +354,8 @@ int Parser::run()
             m_data.hasUserLibrary = true;
             m_data.userLibrary = v;
         } else if (key == QLatin1String("ShAutomatique")) {
+            if (!checked(Kind::Integer, key, v))
+                break;
             m_data.hasShAutomatic = true;
             m_data.shAutomatic = integer(v) != 0;
         } else {
@@ -398,9 +445,21 @@ bool loadBlockComplete(const QVector<MechKeyValue> &load)
     return true;
 }
 
+// The first layer whose thickness (the platform's is not the structure's) or modulus no page could have set: one the
+// files do not carry (0.0004 m, 0.23 MPa, 999 998.6 MPa), or a negative one. 0 is kept: it is the value of a layer
+// that was given none (a frost layer handed over to the road side), which the calculation refuses in its own words.
+QString layerRefusal(const QVector<MechLayerRecord> &layers)
+{
+    QString why;
+    for (int i = 0; i < layers.size() && why.isEmpty(); ++i)
+        why = LayerLimits::heldRefusal(i + 1, layers.at(i).epaisseur, layers.at(i).module, i == layers.size() - 1);
+    return why;
+}
+
 } // namespace
 
-int MechSectionReader::parse(QIODevice *device, Dialect dialect, int currentLoadOption, MechSectionData &data)
+int MechSectionReader::parse(QIODevice *device, Dialect dialect, int currentLoadOption, MechSectionData &data,
+                             QString *refusal)
 {
     MechSectionData fresh;
     Parser parser(device, dialect, currentLoadOption, fresh);
@@ -409,13 +468,25 @@ int MechSectionReader::parse(QIODevice *device, Dialect dialect, int currentLoad
         ConsoleTrace::line(QStringLiteral("openMechFF: bloc de charge incomplet, fichier refusé"));
         result = Damaged;
     }
+    if (result == Read) {
+        fresh.refusal = layerRefusal(fresh.layers);
+        if (!fresh.refusal.isEmpty())
+            result = Damaged;
+    }
+    if (!fresh.refusal.isEmpty())
+        ConsoleTrace::line(QStringLiteral("openMechFF: ") + fresh.refusal);
+    if (refusal)
+        *refusal = fresh.refusal;
     if (result == Read)
         data = fresh;
     return result;
 }
 
-int MechSectionReader::parseFile(const QString &path, Dialect dialect, int currentLoadOption, MechSectionData &data)
+int MechSectionReader::parseFile(const QString &path, Dialect dialect, int currentLoadOption, MechSectionData &data,
+                                 QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     QFile file(path);
     if (!RegularFile::open(file, MAX_FILE_BYTES))
         return CannotOpen;
@@ -424,7 +495,7 @@ int MechSectionReader::parseFile(const QString &path, Dialect dialect, int curre
     file.close();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return parse(&buffer, dialect, currentLoadOption, data);
+    return parse(&buffer, dialect, currentLoadOption, data, refusal);
 }
 
 void MechSectionReader::apply(StdRoadProject &project, const MechSectionData &data, Dialect dialect, bool userLibLoaded)

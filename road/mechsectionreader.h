@@ -25,9 +25,13 @@ public:
     static constexpr int MAX_LAYERS = 64;
 
     // Reads the items of device from its position. currentLoadOption is the option of the project's first load: the
-    // load values are taken only while the option in force is not 0.
-    static int parse(QIODevice *device, Dialect dialect, int currentLoadOption, MechSectionData &data);
-    static int parseFile(const QString &path, Dialect dialect, int currentLoadOption, MechSectionData &data);
+    // load values are taken only while the option in force is not 0. A value the writer cannot have written (a text
+    // where a number belongs, a thickness or a modulus no page takes) makes the file Damaged, and refusal (when
+    // given) says which; it is empty for any other outcome.
+    static int parse(QIODevice *device, Dialect dialect, int currentLoadOption, MechSectionData &data,
+                     QString *refusal = nullptr);
+    static int parseFile(const QString &path, Dialect dialect, int currentLoadOption, MechSectionData &data,
+                         QString *refusal = nullptr);
 
     // Applies a complete reading: structure 0 is replaced, the load, traffic, flags and (version 1.0) project texts
     // take the values found. With Dialect::Mech, a layer from a user library is kept only when userLibLoaded and the

@@ -244,7 +244,7 @@ void RoadAdmissibleForm::storeRow(int row)
         av->setDblb(number("b"));
         return;
     }
-    av->setDblR(m_risk / 1000.0);
+    av->setDblR(m_risk);
     av->setDblMUnB(number("munb"));
     av->setDblSh(number("sh"));
     av->setDblSn(number("sn"));
@@ -275,7 +275,7 @@ void RoadAdmissibleForm::load(int row)
 {
     m_filling = true;
     m_text.clear();
-    m_risk = 0;
+    m_risk = 0.0;
     m_kc = 10;
     m_ksIndex = -1;
     m_ksOther.clear();
@@ -298,7 +298,7 @@ void RoadAdmissibleForm::load(int row)
         const double kd = av->getDblKd();
         m_text["invkd"] = std::isfinite(kd) && kd != 0.0 ? shownValue(1.0 / kd) : QString();
         if (std::isfinite(av->getDblR()))
-            m_risk = qBound(0, int(std::lround(av->getDblR() * 1000.0)), 1000);
+            m_risk = qBound(0.0, av->getDblR(), 1.0);
         if (std::isfinite(av->getDblKc()))
             m_kc = qBound(10, int(std::lround(av->getDblKc() * 10.0)), 35);
         if (std::isfinite(av->getDblKs()) && av->getDblKs() != 0.0) {
@@ -512,9 +512,14 @@ QString RoadAdmissibleForm::setField(const QString &key, const QString &text)
     return QString();
 }
 
+int RoadAdmissibleForm::risk() const
+{
+    return int(std::lround(m_risk * 10000.0));
+}
+
 void RoadAdmissibleForm::setRisk(int tenthsOfPercent)
 {
-    const int v = qBound(0, tenthsOfPercent, 1000);
+    const double v = qBound(0, tenthsOfPercent, 1000) / 1000.0;
     if (m_selected < 0 || v == m_risk)
         return;
     m_risk = v;

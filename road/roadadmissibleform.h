@@ -24,6 +24,8 @@ class RoadAdmissibleForm : public QObject
     Q_PROPERTY(int criterion READ criterion NOTIFY formChanged)
     // The fields of the selected row's criterion: {key, label, text, enabled, button, buttonShown, tooltip}.
     Q_PROPERTY(QVariantList fields READ fields NOTIFY formChanged)
+    // The risk in use, in hundredths of a percent: the page types tenths, but a project file (or a guide) may give a
+    // hundredth, which the calculation uses and the page shows.
     Q_PROPERTY(int risk READ risk NOTIFY formChanged)
     Q_PROPERTY(int kc READ kc NOTIFY formChanged)
     Q_PROPERTY(int ksIndex READ ksIndex NOTIFY formChanged)
@@ -45,7 +47,7 @@ public:
     int selectedRow() const { return m_selected; }
     int criterion() const;
     QVariantList fields() const;
-    int risk() const { return m_risk; }
+    int risk() const;
     int kc() const { return m_kc; }
     int ksIndex() const { return m_ksIndex; }
     QString ksOther() const { return m_ksOther; }
@@ -64,6 +66,7 @@ public:
     Q_INVOKABLE QString setField(const QString &key, const QString &text);
     // The same check without storing anything.
     Q_INVOKABLE QString refusalOf(const QString &key, const QString &text) const;
+    // A risk typed or chosen, in tenths of a percent as the page takes it.
     Q_INVOKABLE void setRisk(int tenthsOfPercent);
     Q_INVOKABLE void setKc(int tenths);
     Q_INVOKABLE void setKsIndex(int index);
@@ -105,7 +108,8 @@ private:
     QHash<QString, bool> m_locked;
     QHash<QString, bool> m_helpHidden;
     QString m_etfLabel;
-    int m_risk = 0;
+    // The risk of the record (a fraction), as read or set: kept whole when other fields are stored.
+    double m_risk = 0.0;
     int m_kc = 10;
     int m_ksIndex = -1;
     QString m_ksOther;

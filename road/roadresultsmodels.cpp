@@ -2,7 +2,7 @@
 
 #include "jumelage.h"
 #include "layer.h"
-#include "roadstructuremodel.h"
+#include "layerlimits.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -145,8 +145,8 @@ bool RoadResultsModels::changeThickness(int layer, double thickness)
 {
     Structure *s = m_project ? m_project->getStruct(0) : nullptr;
     Layer *l = s ? s->getLayer(layer) : nullptr;
-    if (!l || layer == s->getLayerNb() - 1 || !std::isfinite(thickness) || thickness <= 0 ||
-        thickness >= RoadStructureModel::MAX_THICKNESS || std::fabs(l->getEpaisseur() - thickness) < 1e-9)
+    if (!l || layer == s->getLayerNb() - 1 || !LayerLimits::thicknessCarried(thickness) ||
+        std::fabs(l->getEpaisseur() - thickness) < 1e-9)
         return false;
     l->setEpaisseur(thickness);
     s->updateHAssise();

@@ -2,6 +2,7 @@
 
 #include "avstdroad.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
@@ -330,15 +331,14 @@ void RoadStructureModel::afterBaseCourseChange()
     afterUserEdit();
 }
 
-// The structure files hold no thickness of 9 999 m or more, nor a modulus of 999 999 MPa or more, and write the
-// modulus in whole MPa, so that one below 1 MPa would be read back as 0: the pages refuse them too, so that every
-// structure they take is saved and read back.
+// The pages take only what the structure and project files carry (the millimetre, the whole MPa, within their
+// bounds), so that every structure they take is saved and read back as it is shown.
 QString RoadStructureModel::thicknessRefusal(const QString &metres)
 {
     bool ok = false;
     const double value = RoadNumbers::parse(metres, &ok);
-    if (!ok || value <= 0 || value >= MAX_THICKNESS)
-        return tr("Épaisseur refusée : un nombre de mètres strictement positif et inférieur à 9 999 est attendu.");
+    if (!ok || !LayerLimits::thicknessCarried(value))
+        return tr("Épaisseur refusée : un nombre de mètres de 0,001 à 999,999 est attendu.");
     return QString();
 }
 
@@ -363,8 +363,8 @@ QString RoadStructureModel::setModulus(int row, const QString &mpa)
         return QString();
     bool ok = false;
     const double value = RoadNumbers::parse(mpa, &ok);
-    if (!ok || value < MIN_MODULUS || value >= MAX_MODULUS)
-        return tr("Module refusé : un nombre de MPa d'au moins 1 et inférieur à 999 999 est attendu.");
+    if (!ok || !LayerLimits::modulusCarried(value))
+        return tr("Module refusé : un nombre de MPa de 1 à 999 998 est attendu.");
     l->setModule(value);
     if (l->getAVStdRoad())
         l->getAVStdRoad()->setDblETF(value);

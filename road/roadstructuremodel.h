@@ -58,9 +58,6 @@ public:
     Q_ENUM(Role)
 
     static constexpr int MAX_LAYERS = 18;
-    static constexpr double MAX_THICKNESS = 9999.0; // m, excluded
-    static constexpr double MAX_MODULUS = 999999.0; // MPa, excluded
-    static constexpr double MIN_MODULUS = 1.0;      // MPa, included
 
     explicit RoadStructureModel(QObject *parent = nullptr);
 

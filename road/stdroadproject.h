@@ -140,6 +140,9 @@ public:
     // cannot be read.
     Q_INVOKABLE QString readUserLibIF(const QUrl &url);
     Q_INVOKABLE int openMechFFWithUserLib(const QUrl &url);
+    // Why the last reading of a project file (either version) was refused for one of its values: the value and where
+    // it is; empty when the last reading took every value.
+    Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
     // The section at the device's position, for the session's project file; false when a write failed.
     bool writeMechSection(QIODevice *device) const;
 
@@ -156,8 +159,9 @@ public:
 
     // Structure text file. saveStructureInFile writes structure i and its variants i+1 .. variantNb-1 (intFormat 2 the
     // long form, any other the short form) to the file, or appends them to the history log with an empty url; true
-    // when written. loadStructureFromFile returns the numbered messages, "fin" last; the project takes the structures
-    // only when no error arose.
+    // when written. A structure holding a thickness or a modulus the file cannot carry is not written to a file (the
+    // writer's last failure says which). loadStructureFromFile returns the numbered messages, "fin" last; the project
+    // takes the structures only when no error arose.
     Q_INVOKABLE bool saveStructureInFile(int i, const QString &structureTitle, const QUrl &fichierSauveStructure,
                                          int variantNb, int variantCode, int intFormat);
     Q_INVOKABLE void writeStructureInHF(int iStruct);
@@ -231,6 +235,7 @@ private:
     QString m_projectDescriptive;
     QUrl m_projectUrl;
     QString m_historyLogPath;
+    QString m_lastReadRefusal;
     QString m_projectDir;
     QString m_saveDate;
     QString m_saveHour;

@@ -128,7 +128,7 @@ int StdRoadProject::openMechFF(const QUrl &url, bool userLibLoaded)
     ConsoleTrace::line(QStringLiteral("openMechFF"));
     MechSectionData data;
     const int result = MechSectionReader::parseFile(Platform::localPath(url), MechSectionReader::Dialect::Mech,
-                                                    currentLoadOption(*this), data);
+                                                    currentLoadOption(*this), data, &m_lastReadRefusal);
     if (result == MechSectionReader::CannotOpen) {
         ConsoleTrace::line(QStringLiteral("openMechFF: file not found"));
         return 1;
@@ -164,7 +164,7 @@ int StdRoadProject::openMechFFWithUserLib(const QUrl &url)
     ConsoleTrace::line(QStringLiteral("openMechFFWithUserLib"));
     MechSectionData data;
     const int result = MechSectionReader::parseFile(Platform::localPath(url), MechSectionReader::Dialect::Mech,
-                                                    currentLoadOption(*this), data);
+                                                    currentLoadOption(*this), data, &m_lastReadRefusal);
     if (result == MechSectionReader::CannotOpen) {
         ConsoleTrace::line(QStringLiteral("readUserLibIF: file not found"));
         return 2;
@@ -242,6 +242,7 @@ int StdRoadProject::saveProjectFile()
 int StdRoadProject::openProjectFile()
 {
     ConsoleTrace::line(QStringLiteral("openProjectFile"));
+    m_lastReadRefusal.clear();
     // A file without the head (an empty one among them) is no project: read, it would empty the project.
     const QString path = Platform::localPath(m_projectUrl);
     if (RegularFile::isReadable(path, MechSectionReader::MAX_FILE_BYTES) && !hasVersion1Head(path)) {
@@ -250,7 +251,7 @@ int StdRoadProject::openProjectFile()
     }
     MechSectionData data;
     const int result = MechSectionReader::parseFile(Platform::localPath(m_projectUrl), MechSectionReader::Dialect::V1,
-                                                    currentLoadOption(*this), data);
+                                                    currentLoadOption(*this), data, &m_lastReadRefusal);
     if (result != MechSectionReader::Read) {
         ConsoleTrace::line(result == MechSectionReader::CannotOpen
                                ? QStringLiteral("Erreur ouverture fichier")
@@ -279,6 +280,13 @@ bool StdRoadProject::saveStructureInFile(int i, const QString &structureTitle, c
     // An address that names no local file must not fall back on the log.
     if (!fichierSauveStructure.isEmpty() && path.isEmpty())
         return target.fail();
+    // A file that would read back other values than the structure's, or be refused, is not written; the history log
+    // is a record, never read back, and takes the structure as it is.
+    if (!path.isEmpty()) {
+        const QString refusal = StructureTextFile::refusal(structures, i, variantNb, variantCode);
+        if (!refusal.isEmpty())
+            return target.refuse(refusal);
+    }
     if (!target.open())
         return false;
     if (!StructureTextFile::write(target.out(), structures, i, structureTitle, variantNb, variantCode, intFormat == 2,

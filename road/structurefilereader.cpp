@@ -2,6 +2,7 @@
 
 #include "avstdroad.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "material.h"
 #include "materialdb.h"
 #include "structure.h"
@@ -191,8 +192,9 @@ bool StructureFileReader::readLong(const QStringList &raw)
 }
 
 // One line of variant values, of layer j: value f (from 1) belongs to structure f. With code 1 the values are
-// thicknesses of at most 9999 m (the long form also writes 999999 for a thickness not given), with code 2 moduli
-// above 0 and below 999999 MPa; with code 0 they are not read. The values before a refused one stay set.
+// thicknesses (the long form also writes 999999 for the platform's, which is not given), with code 2 moduli, each
+// within what the files carry, as a layer row's; with code 0 they are not read. The values before a refused one stay
+// set.
 bool StructureFileReader::readVariantValues(const QStringList &values, Form form, int j, int v, int c)
 {
     if (c == 0)
@@ -202,8 +204,8 @@ bool StructureFileReader::readVariantValues(const QStringList &values, Form form
     for (int f = 1; f < v; ++f) {
         double x = 0;
         const bool number = toReal(values.at(first + f - 1), x);
-        const bool ok = c == 1 ? number && x >= 0 && (x <= 9999 || (form == Form::Long && x == 999999))
-                               : number && x > 0 && x < 999999;
+        const bool ok = number && (c == 1 ? LayerLimits::thicknessCarried(x) || (form == Form::Long && x == 999999)
+                                          : LayerLimits::modulusCarried(x));
         if (!ok) {
             message(form == Form::Short ? 13 : 27, f, QString::number(j));
             return false;
@@ -244,7 +246,7 @@ bool StructureFileReader::readShort(const QStringList &lines)
         Row r;
         bool bad = false;
         if (!last) {
-            if (!toReal(f.at(0), r.epaisseur) || r.epaisseur < 0 || r.epaisseur >= 9999) {
+            if (!toReal(f.at(0), r.epaisseur) || !LayerLimits::thicknessCarried(r.epaisseur)) {
                 message(6, k, f.at(0));
                 bad = true;
             }
@@ -260,8 +262,8 @@ bool StructureFileReader::readShort(const QStringList &lines)
             r.epaisseur = SHORT_FORM_LAST_THICKNESS;
             r.interface = -1;
         }
-        // No layer has a zero modulus.
-        if (!toReal(f.at(1), r.module) || r.module <= 0 || r.module > 999999) {
+        // Within what the long form carries too, so that a structure read here can be saved in either form.
+        if (!toReal(f.at(1), r.module) || !LayerLimits::modulusCarried(r.module)) {
             message(7, k, f.at(1));
             bad = true;
         }

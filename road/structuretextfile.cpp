@@ -1,8 +1,10 @@
 #include "structuretextfile.h"
 
 #include "layer.h"
+#include "layerlimits.h"
 #include "structure.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace {
@@ -93,6 +95,28 @@ bool StructureTextFile::write(QTextStream &out, const QList<Structure *> &struct
     }
     out << "1\n";
     return true;
+}
+
+QString StructureTextFile::refusal(const QList<Structure *> &structures, int i, int variantNb, int variantCode)
+{
+    const Structure *base = structures.value(i);
+    const QString own = LayerLimits::structureRefusal(base);
+    if (!own.isEmpty() || !base || (variantCode != 1 && variantCode != 2))
+        return own;
+    // A variant line holds one value per layer: the thickness (the platform's is the mark 999999) or the modulus.
+    const int n = base->getLayerNb();
+    for (int s = i + 1; s < variantNb; ++s) {
+        const Structure *variant = structures.value(s);
+        for (int j = 0; variant && j < n && j < variant->getLayerNb(); ++j) {
+            const Layer *l = variant->getLayer(j);
+            const QString why = variantCode == 1
+                                    ? (j == n - 1 ? QString() : LayerLimits::thicknessRefusal(j + 1, l->getEpaisseur()))
+                                    : LayerLimits::modulusRefusal(j + 1, l->getModule());
+            if (!why.isEmpty())
+                return QCoreApplication::translate("StructureTextFile", "variante %1 : %2").arg(s).arg(why);
+        }
+    }
+    return QString();
 }
 
 void StructureTextFile::writeHistoryBlock(QTextStream &out, const Structure &structure)

@@ -16,6 +16,10 @@ public:
     static bool write(QTextStream &out, const QList<Structure *> &structures, int i, const QString &title,
                       int variantNb, int variantCode, bool longForm, const QString &date, const QString &time);
 
+    // Why the file would not hold what write is asked to write: a value of structure i, or of a variant value (a
+    // thickness with code 1, a modulus with code 2), that the files do not carry. Empty when every value is carried.
+    static QString refusal(const QList<Structure *> &structures, int i, int variantNb, int variantCode);
+
     // The block appended to the history log.
     static void writeHistoryBlock(QTextStream &out, const Structure &structure);
 };

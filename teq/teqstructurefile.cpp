@@ -3,6 +3,7 @@
 #include "avstdroad.h"
 #include "consoletrace.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "projetteq.h"
 #include "safefilewriter.h"
 #include "structure.h"
@@ -212,6 +213,12 @@ bool ProjetTEq::saveStructureInFile(const QString &structureTitle, const QUrl &f
     TextTarget target(QStringLiteral("ProjetTEq::saveStructureInFile"),
                       toHistory ? QStringLiteral("historique.out") : TeqFiles::localPath(fichierSauveStructure),
                       toHistory ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    // A file that would read back other values than the structure's, or be refused, is not written.
+    if (!toHistory) {
+        const QString refusal = LayerLimits::structureRefusal(m_structure);
+        if (!refusal.isEmpty())
+            return target.refuse(refusal);
+    }
     if (!target.open())
         return false;
     const bool wide = format != 0;

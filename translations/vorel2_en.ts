@@ -1529,12 +1529,12 @@ library</translation>
             <translation>other</translation>
         </message>
         <message>
-            <source>Épaisseur refusée : un nombre de mètres strictement positif et inférieur à 9 999 est attendu.</source>
-            <translation>Thickness refused: a strictly positive number of metres below 9 999 is expected.</translation>
+            <source>Épaisseur refusée : un nombre de mètres de 0,001 à 999,999 est attendu.</source>
+            <translation>Thickness refused: a number of metres from 0.001 to 999.999 is expected.</translation>
         </message>
         <message>
-            <source>Module refusé : un nombre de MPa d&apos;au moins 1 et inférieur à 999 999 est attendu.</source>
-            <translation>Modulus refused: a number of MPa of at least 1 and below 999 999 is expected.</translation>
+            <source>Module refusé : un nombre de MPa de 1 à 999 998 est attendu.</source>
+            <translation>Modulus refused: a number of MPa from 1 to 999 998 is expected.</translation>
         </message>
     </context>
     <context>
@@ -7682,6 +7682,10 @@ In this case the verification cannot be concluded under the assumptions made.</t
             <source>Un nombre est attendu : la valeur %1 est conservée.</source>
             <translation>A number is expected: the value %1 is kept.</translation>
         </message>
+        <message>
+            <source>%1 est entre %2 et %3, que les fichiers ne gardent pas : la valeur %4 est conservée.</source>
+            <translation>%1 lies between %2 and %3, which the files do not keep: the value %4 is kept.</translation>
+        </message>
     </context>
     <context>
         <name>FrostProject</name>
@@ -11899,6 +11903,49 @@ Traffic: </translation>
         <message>
             <source>Erreur n°44. Le fichier s&apos;arrête à la ligne {N}, avant la fin des {P} couches annoncées : la structure affichée est conservée.</source>
             <translation>Error no. 44. The file ends at line {N}, before the end of the {P} layers announced: the structure shown is kept.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayerLimits</name>
+        <message>
+            <source>la couche %1 a une épaisseur de %2 m, hors des épaisseurs de 0,001 à 999,999 m que les pages et les fichiers admettent</source>
+            <translation>layer %1 has a thickness of %2 m, outside the thicknesses from 0.001 to 999.999 m that the pages and the files accept</translation>
+        </message>
+        <message>
+            <source>la couche %1 a un module de %2 MPa, hors des modules de 1 à 999 998 MPa que les pages et les fichiers admettent</source>
+            <translation>layer %1 has a modulus of %2 MPa, outside the moduli from 1 to 999 998 MPa that the pages and the files accept</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructureTextFile</name>
+        <message>
+            <source>variante %1 : %2</source>
+            <translation>variant %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>MechSectionReader</name>
+        <message>
+            <source>couche %1, « %2 »</source>
+            <translation>layer %1, “%2”</translation>
+        </message>
+        <message>
+            <source>%1 : la valeur « %2 » n&apos;est pas un nombre</source>
+            <translation>%1: the value “%2” is not a number</translation>
+        </message>
+    </context>
+    <context>
+        <name>FrostSection</name>
+        <message>
+            <source>couche %1, « %2 » : la valeur « %3 » n&apos;est pas un nombre</source>
+            <translation>layer %1, “%2”: the value “%3” is not a number</translation>
+        </message>
+    </context>
+    <context>
+        <name>FrostStructureTextFile</name>
+        <message>
+            <source>Erreur n°24.12. Couche %1, le champ %2 est incorrect (type numérique non reconnu)</source>
+            <translation>Error no. 24.12. Layer %1, the field %2 is wrong (not a recognised number)</translation>
         </message>
     </context>
 </TS>

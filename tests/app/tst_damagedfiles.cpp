@@ -309,12 +309,21 @@ void tst_DamagedFiles::damagedRoadProjectFile()
                      qPrintable(variant.first));
             QVERIFY2(frost->getStructure() == frostBefore && frostBefore->getLayerNb() == 4 && frost->getKi() == 2.5,
                      qPrintable(variant.first));
-        } else if (variant.first.startsWith(QLatin1String("cut"))) {
-            // Only a file cut between its whole head and its mechanical section reads, as a head-only file does, or
-            // one cut right before its frost section, as a file written without one. A file cut inside its head, at
-            // its first byte included, has no head: it is no project.
-            const int size = variant.second.size();
-            QVERIFY2((size >= mechAt && size <= mechAt + 4) || size == frostAt, qPrintable(variant.first));
+        } else {
+            if (variant.first.startsWith(QLatin1String("cut"))) {
+                // Only a file cut between its whole head and its mechanical section reads, as a head-only file does,
+                // or one cut right before its frost section, as a file written without one. A file cut inside its
+                // head, at its first byte included, has no head: it is no project.
+                const int size = variant.second.size();
+                QVERIFY2((size >= mechAt && size <= mechAt + 4) || size == frostAt, qPrintable(variant.first));
+            }
+            // Whatever a damaged file gave, once read it is a project the program saves and reads back.
+            const QString resaved = m_dir.filePath("resaved.zmsp");
+            session.setMdrProjectUrl(QUrl::fromLocalFile(resaved));
+            QVERIFY2(session.saveSTDRIF() == 0, qPrintable(variant.first));
+            const int layers = p->getStruct(0)->getLayerNb();
+            QVERIFY2(session.openSTDRFF(QUrl::fromLocalFile(resaved), 2) == 0, qPrintable(variant.first));
+            QVERIFY2(p->getStruct(0)->getLayerNb() == layers, qPrintable(variant.first));
         }
     }
     QVERIFY(refused > 500);
@@ -482,6 +491,15 @@ void tst_DamagedFiles::damagedFrostStructureFile()
             QVERIFY2(s->getLayerNb() >= 1 && s->getLayerNb() <= 18, qPrintable(variant.first));
             QVERIFY2(s->getIndexLayerZpf() >= 0 && s->getIndexLayerZpf() <= std::max(0, s->getLayerNb() - 2),
                      qPrintable(variant.first));
+            // Once read, the structure is one the program saves and reads back.
+            const QUrl resaved = QUrl::fromLocalFile(m_dir.filePath("resaved.dag"));
+            QVERIFY2(frost.saveStructureInFile(0, QStringLiteral("t"), resaved, 0, 0, 2), qPrintable(variant.first));
+            FrostProject again;
+            again.setMaterialDB(&db);
+            QVERIFY2(
+                again.loadStructureFromFile(resaved).contains(frost.getLoadErrorMessage(1, 0, QString(), QString())),
+                qPrintable(variant.first));
+            QVERIFY2(again.getStructure()->getLayerNb() == s->getLayerNb(), qPrintable(variant.first));
             continue;
         }
         ++refused;

@@ -1,10 +1,14 @@
 // Files the program writes, taken back by its own readers: a road project keeps its load in every state the load page
 // allows, a project file whose load block lacks an item is refused rather than opened with a value the user never
 // chose, and a structure text file cut short is refused with the reader's message while the structure shown stays;
-// a structure read from a file shows the title written in it.
+// a structure read from a file shows the title written in it; a thickness or a modulus at the edge of what the files
+// carry is either refused on reading, with its place, or saved and read back as it was shown.
 #include "closeenough.h"
+#include "frostproject.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "projetteq.h"
+#include "safefilewriter.h"
 #include "session.h"
 #include "stdroadproject.h"
 #include "stringitems.h"
@@ -15,6 +19,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 class tst_SavedFilesReadBack : public QObject
 {
@@ -31,6 +37,8 @@ private slots:
     void structureFileCutShortRefused();
     void structureFileTitleShown_data();
     void structureFileTitleShown();
+    void edgeValuesRoundTrip_data();
+    void edgeValuesRoundTrip();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -285,6 +293,268 @@ void tst_SavedFilesReadBack::structureFileTitleShown()
     newRoadProject(other);
     QCOMPARE(other.openSTDRFF(QUrl::fromLocalFile(path("a.zmsp")), 0), 0);
     QCOMPARE(other.getStdRoadProject()->getStruct(0)->getTitleText(), shown);
+}
+
+namespace {
+
+// What the pages show of a structure's layers: the thickness to the millimetre (the platform's is not shown) and the
+// modulus to the whole MPa, as the road and equivalent-temperature structure pages print them.
+QStringList shown(const Structure *s, bool moduli = true)
+{
+    QStringList out;
+    const int n = s ? s->getLayerNb() : 0;
+    for (int i = 0; i < n; ++i) {
+        const Layer *l = s->getLayer(i);
+        out << (i < n - 1 ? QString::number(l->getEpaisseur(), 'f', 3) : QStringLiteral("infini"));
+        if (moduli)
+            out << QString::number(l->getModule(), 'f', 0);
+    }
+    return out;
+}
+
+// A structure of free layers: 0.100 m at 5 000 MPa, 0.200 m at 3 000 MPa, the platform at 100 MPa.
+void freeLayers(Structure *s)
+{
+    while (s->getLayerNb() > 0)
+        s->deleteLayer(0);
+    s->addLayer(0.1, 5000, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("bb"), QString(), 15, 10, 1, 0);
+    s->addLayer(0.2, 3000, 0.25, 0, QStringLiteral("autre"), 0, QStringLiteral("gc"), QString(), 15, 10, 1, 0);
+    s->addLayer(0.1, 100, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("pf"), QString(), 15, 10, 0, 0);
+}
+
+QStringList linesOf(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+}
+
+// Field `field` of line `line` of a text file (split at tabs, or at two spaces in the short form's variant lines)
+// becomes value.
+void setField(const QString &file, int line, int field, const QString &value, const QString &separator)
+{
+    QStringList lines = linesOf(file);
+    QVERIFY(line < lines.size());
+    QStringList fields = lines.at(line).split(separator);
+    QVERIFY(field < fields.size());
+    fields[field] = value;
+    lines[line] = fields.join(separator);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join(QLatin1Char('\n')).toUtf8());
+}
+
+// The value item after the n-th item key of a project file becomes value.
+void setItem(const QString &file, const QString &key, int occurrence, const QString &value)
+{
+    QStringList items = stringitems::ofFile(file);
+    int at = -1;
+    for (int i = 0, seen = 0; i < items.size() && at < 0; ++i) {
+        if (items.at(i) == key && seen++ == occurrence)
+            at = i + 1;
+    }
+    QVERIFY2(at > 0, qPrintable(key));
+    items[at] = value;
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    StringItemWriter w(&out);
+    for (const QString &item : items)
+        w << item;
+    QVERIFY(w.ok());
+}
+
+} // namespace
+
+// Each writer's file holding a thickness or a modulus at the edge of what the files carry, in the second layer (or the
+// first variant value): read, saved by the same writer and read again. A value the pages would not take, or the file
+// could not carry, is refused on reading with the layer it is in (and the value, where the message gives it); any
+// other is saved and read back with the values the pages showed.
+void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("refusal"); // what the refusal says; empty when the file is read
+
+    const QStringList structureWriters = {"long form", "short form", "equivalent temperature", "road project"};
+    struct Edge
+    {
+        const char *quantity;
+        const char *value;
+        bool refused;
+    };
+    const Edge edges[] = {
+        {"modulus", "0.23", true},     {"modulus", "0.3", true},       {"modulus", "0.5", true},
+        {"modulus", "0.999", true},    {"modulus", "999998.6", true},  {"modulus", "999999", true},
+        {"modulus", "1", false},       {"modulus", "1.5", false},      {"modulus", "999998", false},
+        {"modulus", "5400.4", false},  {"thickness", "0.0004", true},  {"thickness", "1000", true},
+        {"thickness", "0.001", false}, {"thickness", "0.0015", false}, {"thickness", "999.999", false},
+    };
+    for (const QString &writer : structureWriters) {
+        for (const Edge &e : edges) {
+            QStringList refusal;
+            if (e.refused)
+                refusal << (writer == QLatin1String("road project") ? QStringLiteral("la couche 2 a ")
+                                                                    : QStringLiteral("de la couche 2 est invalide"))
+                        << QString::fromLatin1(e.value);
+            QTest::newRow(qPrintable(writer + QStringLiteral(", ") + e.quantity + QLatin1Char(' ') + e.value))
+                << writer << e.quantity << e.value << refusal;
+        }
+    }
+    // A layer given no modulus or no thickness (the frost side hands such layers over) is kept by the project file,
+    // which the calculation then refuses in its own words.
+    QTest::newRow("road project, modulus 0") << "road project"
+                                             << "modulus"
+                                             << "0" << QStringList();
+    QTest::newRow("road project, thickness 0") << "road project"
+                                               << "thickness"
+                                               << "0" << QStringList();
+    for (const QString &writer : {QStringLiteral("long form"), QStringLiteral("short form")}) {
+        for (const Edge &e : {Edge{"modulus variant", "0.3", true}, Edge{"modulus variant", "999998.6", true},
+                              Edge{"modulus variant", "1", false}, Edge{"modulus variant", "999998", false},
+                              Edge{"thickness variant", "0.0004", true}, Edge{"thickness variant", "0.001", false}}) {
+            QStringList refusal;
+            if (e.refused)
+                refusal << QStringLiteral("variante n°1 de la couche n°0");
+            QTest::newRow(qPrintable(writer + QStringLiteral(", ") + e.quantity + QLatin1Char(' ') + e.value))
+                << writer << e.quantity << e.value << refusal;
+        }
+    }
+    // The frost structure: its file and its part of the project file keep a layer of no thickness too.
+    for (const QString &writer : {QStringLiteral("frost file"), QStringLiteral("frost part of the project")}) {
+        for (const Edge &e :
+             {Edge{"thickness", "0.0004", true}, Edge{"thickness", "1000", true}, Edge{"thickness", "0", false},
+              Edge{"thickness", "0.001", false}, Edge{"thickness", "999.999", false}}) {
+            QStringList refusal;
+            if (e.refused)
+                refusal << (writer == QLatin1String("frost file") ? QStringLiteral("de la couche 2 est invalide")
+                                                                  : QStringLiteral("la couche 2 a "))
+                        << QString::fromLatin1(e.value);
+            QTest::newRow(qPrintable(writer + QStringLiteral(", ") + e.quantity + QLatin1Char(' ') + e.value))
+                << writer << e.quantity << e.value << refusal;
+        }
+    }
+}
+
+void tst_SavedFilesReadBack::edgeValuesRoundTrip()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, quantity);
+    QFETCH(QString, value);
+    QFETCH(QStringList, refusal);
+    const bool thickness = quantity.startsWith(QLatin1String("thickness"));
+    const bool variant = quantity.endsWith(QLatin1String("variant"));
+    // Each reader takes the names its writer's dialogs give.
+    const QString suffix = writer == QLatin1String("short form")   ? QStringLiteral(".dat")
+                           : writer == QLatin1String("frost file") ? QStringLiteral(".dag")
+                                                                   : QStringLiteral(".sru");
+    const QString first = path("a" + suffix);
+    const QString second = path("b" + suffix);
+    MaterialDB *db = m_session->getMaterialDB();
+    StdRoadProject *road = m_session->getStdRoadProject();
+
+    // Reads file: true when read, with what the pages show of it; else what the refusal said.
+    QStringList said;
+    std::function<bool(const QString &, QStringList &)> open;
+    std::function<bool(const QString &)> save;
+    if (writer == QLatin1String("long form") || writer == QLatin1String("short form")) {
+        const int format = writer == QLatin1String("long form") ? 2 : 1;
+        freeLayers(road->getStruct(0));
+        if (variant) {
+            road->addNewStructure();
+            freeLayers(road->getStruct(1));
+        }
+        const int code = !variant ? 0 : thickness ? 1 : 2;
+        QVERIFY(road->saveStructureInFile(0, QStringLiteral("Essai"), QUrl::fromLocalFile(first), variant ? 2 : 0, code,
+                                          format));
+        if (!variant)
+            setField(first, format == 2 ? 8 : 4, thickness ? 0 : (format == 2 ? 2 : 1), value, QStringLiteral("\t"));
+        else if (format == 2)
+            setField(first, 12, 0, value, QStringLiteral("\t"));
+        else
+            setField(first, 7, 1, value, QStringLiteral("  "));
+        open = [&, road](const QString &file, QStringList &seen) {
+            const QVariantMap report = road->loadStructureFileReport(QUrl::fromLocalFile(file));
+            said << report.value("text").toString();
+            seen.clear();
+            for (int s = 0; s < road->getStructNb(); ++s)
+                seen << shown(road->getStruct(s));
+            return report.value("loaded").toBool();
+        };
+        save = [road, format](const QString &file) {
+            return road->saveStructureInFile(0, QStringLiteral("Essai"), QUrl::fromLocalFile(file),
+                                             road->getVariantNb(), road->getVariantCode(), format);
+        };
+    } else if (writer == QLatin1String("equivalent temperature")) {
+        auto *teq = new ProjetTEq(m_session, db, nullptr);
+        freeLayers(teq->getStructure());
+        QVERIFY(teq->saveStructureInFile(QStringLiteral("Essai"), QUrl::fromLocalFile(first), 1));
+        setField(first, 8, thickness ? 0 : 2, value, QStringLiteral("\t"));
+        open = [&, teq](const QString &file, QStringList &seen) {
+            const QStringList messages = teq->loadStructureFromFile(QUrl::fromLocalFile(file));
+            said << messages;
+            seen = shown(teq->getStructure());
+            return messages.first() == QLatin1String("chargement OK Vorel2");
+        };
+        save = [teq](const QString &file) {
+            return teq->saveStructureInFile(QStringLiteral("Essai"), QUrl::fromLocalFile(file), 1);
+        };
+    } else if (writer == QLatin1String("frost file")) {
+        auto *frost = new FrostProject(m_session);
+        frost->setMaterialDB(db);
+        frost->initDefaultStruct();
+        QVERIFY(frost->saveStructureInFile(0, QStringLiteral("Essai"), QUrl::fromLocalFile(first), 0, 0, 2));
+        setField(first, 8, 0, value, QStringLiteral("\t"));
+        open = [&, frost](const QString &file, QStringList &seen) {
+            const QStringList messages = frost->loadStructureFromFile(QUrl::fromLocalFile(file));
+            said << messages;
+            seen = shown(frost->getStructure(), false);
+            return messages.first().startsWith(QLatin1String("chargement OK Vorel"));
+        };
+        save = [frost](const QString &file) {
+            return frost->saveStructureInFile(0, QStringLiteral("Essai"), QUrl::fromLocalFile(file), 0, 0, 2);
+        };
+    } else {
+        // The project file, with its frost part when the frost side is open.
+        const bool frostPart = writer.startsWith(QLatin1String("frost"));
+        if (frostPart) {
+            m_session->createFrostProject();
+            m_session->getFrostProject()->initDefaultStruct();
+        }
+        freeLayers(road->getStruct(0));
+        m_session->setMdrProjectUrl(QUrl::fromLocalFile(path("a.zmsp")));
+        QVERIFY(m_session->saveSTDRIF() == 0);
+        // The frost part's layers follow the three of the road's structure.
+        setItem(path("a.zmsp"), thickness ? "EpaisseurStructure\n" : "ModuleStructure\n", frostPart ? 4 : 1, value);
+        open = [&, frostPart](const QString &file, QStringList &seen) {
+            const bool read = m_session->openSTDRFF(QUrl::fromLocalFile(file), 0) == 0;
+            said << m_session->lastReadRefusal();
+            seen = frostPart ? shown(m_session->getFrostProject()->getStructure(), false)
+                             : shown(m_session->getStdRoadProject()->getStruct(0));
+            return read;
+        };
+        save = [&](const QString &file) {
+            m_session->setMdrProjectUrl(QUrl::fromLocalFile(file));
+            return m_session->saveSTDRIF() == 0;
+        };
+    }
+
+    const QString file = writer.contains(QLatin1String("project")) ? path("a.zmsp") : first;
+    const QString again = writer.contains(QLatin1String("project")) ? path("b.zmsp") : second;
+    QStringList before;
+    const bool read = open(file, before);
+    if (!refusal.isEmpty()) {
+        QVERIFY2(!read, qPrintable(before.join(QLatin1Char(' '))));
+        for (const QString &words : refusal)
+            QVERIFY2(said.join(QLatin1Char('\n')).contains(words), qPrintable(said.join(QLatin1Char('\n'))));
+        return;
+    }
+    QVERIFY2(read, qPrintable(said.join(QLatin1Char('\n'))));
+    QVERIFY2(save(again), qPrintable(SafeFileWriter::lastFailureMessage()));
+    QStringList after;
+    QVERIFY2(open(again, after), qPrintable(said.join(QLatin1Char('\n'))));
+    QCOMPARE(after, before);
 }
 
 QTEST_GUILESS_MAIN(tst_SavedFilesReadBack)

@@ -121,6 +121,8 @@ private slots:
     void noMarker();
     void damaged_data();
     void damaged();
+    void layerValueRefused_data();
+    void layerValueRefused();
     void truncatedFileChangesNothing();
     void fileCodes();
 };
@@ -358,6 +360,77 @@ void TestFrostSection::damaged()
     QFETCH(QByteArray, bytes);
     FrostSectionData data;
     QCOMPARE(parseBytes(bytes, data), int(FrostSection::Damaged));
+}
+
+// A section whose layer value was replaced: a text where a number belongs, or a thickness or a modulus that no page
+// takes and no file carries, makes it damaged, with the value and its layer (never read as 0, never taken). A layer of
+// no thickness, and the modulus 0 of a frost layer the road side never gave one, are read.
+void TestFrostSection::layerValueRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("density abc") << "RoStructure\n"
+                                 << 1 << "abc"
+                                 << "couche 2, « RoStructure » : la valeur « abc » n'est pas un nombre";
+    QTest::newRow("category empty") << "BibNumMateriauTypeStructure\n"
+                                    << 0 << ""
+                                    << "couche 1, « BibNumMateriauTypeStructure » : la valeur «  » n'est pas un nombre";
+    QTest::newRow("thickness x") << "EpaisseurStructure\n"
+                                 << 2 << "x"
+                                 << "couche 3, « EpaisseurStructure » : la valeur « x » n'est pas un nombre";
+    QTest::newRow("thickness 0.0004") << "EpaisseurStructure\n"
+                                      << 0 << "0.0004"
+                                      << "la couche 1 a une épaisseur de 0.0004 m";
+    QTest::newRow("thickness 1000") << "EpaisseurStructure\n"
+                                    << 1 << "1000"
+                                    << "la couche 2 a une épaisseur de 1000 m";
+    QTest::newRow("modulus 0.23") << "ModuleStructure\n"
+                                  << 1 << "0.23"
+                                  << "la couche 2 a un module de 0.23 MPa";
+    QTest::newRow("modulus 999998.6") << "ModuleStructure\n"
+                                      << 0 << "999998.6"
+                                      << "la couche 1 a un module de 999998.6 MPa";
+    QTest::newRow("read: thickness none") << "EpaisseurStructure\n"
+                                          << 1 << "0"
+                                          << "";
+    QTest::newRow("read: modulus 0") << "ModuleStructure\n"
+                                     << 1 << "0"
+                                     << "";
+    QTest::newRow("read: modulus 999998") << "ModuleStructure\n"
+                                          << 1 << "999998"
+                                          << "";
+    QTest::newRow("read: the last layer's thickness") << "EpaisseurStructure\n"
+                                                      << 3 << "1234.5678"
+                                                      << "";
+}
+
+void TestFrostSection::layerValueRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(int, occurrence);
+    QFETCH(QString, value);
+    QFETCH(QString, said);
+    FrostProject p;
+    p.initDefaultStruct();
+    QStringList items = itemsOf(sectionOf(p));
+    int at = -1;
+    for (int i = 0, seen = 0; i < items.size() && at < 0; ++i) {
+        if (items.at(i) == key && seen++ == occurrence)
+            at = i + 1;
+    }
+    QVERIFY2(at > 0, qPrintable(key));
+    items[at] = value;
+    FrostSectionData data;
+    const int result = parseBytes(bytesOf(items), data);
+    if (said.isEmpty()) {
+        QCOMPARE(result, int(FrostSection::Read));
+        QCOMPARE(data.refusal, QString());
+        return;
+    }
+    QCOMPARE(result, int(FrostSection::Damaged));
+    QVERIFY2(data.refusal.contains(said), qPrintable(data.refusal));
 }
 
 void TestFrostSection::truncatedFileChangesNothing()

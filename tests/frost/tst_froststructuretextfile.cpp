@@ -5,6 +5,7 @@
 #include "froststructuretextfile.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "safefilewriter.h"
 #include "structure.h"
 
 #include <QFile>
@@ -61,6 +62,8 @@ private slots:
     void failedReadingKeepsStructure();
     void historyLog();
     void unwritableTarget();
+    void thicknessNotCarriedNotWritten_data();
+    void thicknessNotCarriedNotWritten();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -212,6 +215,42 @@ void TestFrostStructureTextFile::reading_data()
                                                   "invalide : abc",
                                                   "fin"}
                                    << -1;
+    // A thickness other than none that the files do not carry (finer than the millimetre, 1 000 m or more), and a
+    // value that is not a number, are refused with the layer and the value: never taken, never read as 0.
+    auto row = [](int field, const QByteArray &value) {
+        QList<QByteArray> f = ROW_A.split('\t');
+        f[field - 1] = value;
+        return f.join('\t');
+    };
+    QTest::newRow("thickness 0.0004") << "u.dag" << form2({row(1, "0.0004"), ROW_P}, "2", "0")
+                                      << QStringList{"Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 1 est "
+                                                     "invalide : 0.0004",
+                                                     "fin"}
+                                      << -1;
+    QTest::newRow("thickness 1000") << "v.dag" << form2({row(1, "1000"), ROW_P}, "2", "0")
+                                    << QStringList{"Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 1 est "
+                                                   "invalide : 1000",
+                                                   "fin"}
+                                    << -1;
+    QTest::newRow("thickness none") << "w.dag" << form2({row(1, "0"), ROW_P}, "2", "0") << ok2 << 2;
+    QTest::newRow("thickness 999.999") << "x.dag" << form2({row(1, "999.999"), ROW_P}, "2", "0") << ok2 << 2;
+    QTest::newRow("Ro not a number")
+        << "y.dag" << form2({row(7, "abc"), ROW_P}, "2", "0")
+        << QStringList{"Erreur n°24.12. Couche 1, le champ 'Ro (kg/m3)' (col.7 = abc) est incorrect (type numérique "
+                       "non reconnu)",
+                       "fin"}
+        << -1;
+    QTest::newRow("Ldag empty") << "z.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "1").replace("2\t2\t-1", "2\t\t-1")
+                                << QStringList{"Erreur n°24.12. Couche 2, le champ 'Ldag (W/M.°C)' (col.10 = ) est "
+                                               "incorrect (type numérique non reconnu)",
+                                               "fin"}
+                                << -1;
+    QTest::newRow("category not a number")
+        << "za.dag" << form2({row(11, "x"), ROW_P}, "2", "0")
+        << QStringList{"Erreur n°24.12. Couche 1, le champ 'No catégorie de matériau' (col.11 = x) *", "fin"} << -1;
+    QTest::newRow("library number not a number")
+        << "zb.dag" << form2({row(2, "trois"), ROW_P}, "2", "0")
+        << QStringList{"Erreur n°24.12. Couche 1, le champ 'No bibliothèque' (col.2 = trois) *", "fin"} << -1;
     QTest::newRow("platform index past the layers")
         << "m.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "2") << QStringList{"Erreur n°2. *", "fin"} << -1;
     QTest::newRow("negative platform index")
@@ -238,6 +277,15 @@ void TestFrostStructureTextFile::reading_data()
         << QStringList{"Erreur n°13. Le nombre de champs trouvé (= 5) *", "fin"} << -1;
     QTest::newRow("older form, no third count") << "s.dag" << older + "2  0\r\n0.1\t2000\t1\t2\t2\tautre\r\n"
                                                 << QStringList{"Erreur n°12. *", "fin"} << -1;
+    QTest::newRow("older form, W not a number")
+        << "zc.dag" << older + "2  0  0\r\n0.1\t2000\tun\t2\t2\tautre\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n"
+        << QStringList{"Erreur n°24.12. Couche 1, le champ 'W (%)' (col.3 = un) est incorrect (type numérique non "
+                       "reconnu)",
+                       "fin"}
+        << -1;
+    QTest::newRow("older form, thickness 0.0004")
+        << "zd.dag" << older + "2  0  0\r\n0.0004\t2000\t1\t2\t2\tautre\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n"
+        << QStringList{"Erreur n°14.0. Le champ n°1 (épaisseur) de la couche 1 est invalide : 0.0004", "fin"} << -1;
     QTest::newRow("older form, bad thickness")
         << "t.dag" << older + "2  0  0\r\n-0.1\t2000\t1\t2\t2\tautre\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n"
         << QStringList{"Erreur n°14.0. Le champ n°1 (épaisseur) de la couche 1 est invalide : -0.1", "fin"} << -1;
@@ -342,6 +390,45 @@ void TestFrostStructureTextFile::unwritableTarget()
     QVERIFY(!p.saveStructureInFile(0, QStringLiteral("t"), target, 0, 0, 1));
     QVERIFY(!p.saveStructureInHistoricalFile(0, QStringLiteral("t"), target, 2));
     QVERIFY(!QFile::exists(path("no")));
+}
+
+// A structure holding a thickness the files do not carry (from an older project) is not written in either form: the
+// save says which layer, and the file already there stays as it was. A layer of no thickness is written.
+void TestFrostStructureTextFile::thicknessNotCarriedNotWritten_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<bool>("written");
+    for (int format : {2, 1}) {
+        const QString form = format == 2 ? QStringLiteral("current form, ") : QStringLiteral("older form, ");
+        QTest::newRow(qPrintable(form + "0.0004 m")) << format << 0.0004 << false;
+        QTest::newRow(qPrintable(form + "1000 m")) << format << 1000.0 << false;
+        QTest::newRow(qPrintable(form + "none")) << format << 0.0 << true;
+        QTest::newRow(qPrintable(form + "0.001 m")) << format << 0.001 << true;
+    }
+}
+
+void TestFrostStructureTextFile::thicknessNotCarriedNotWritten()
+{
+    QFETCH(int, format);
+    QFETCH(double, thickness);
+    QFETCH(bool, written);
+    FrostProject p;
+    p.setMaterialDB(&m_materialDB);
+    p.initDefaultStruct();
+    p.getStructure()->getLayer(1)->setEpaisseur(thickness);
+    writeFile(path("old.dag"), "ancien");
+    QCOMPARE(p.saveStructureInFile(0, QStringLiteral("t"), url("old.dag"), 0, 0, format), written);
+    if (written) {
+        FrostProject q;
+        q.setMaterialDB(&m_materialDB);
+        QCOMPARE(q.loadStructureFromFile(url("old.dag")).first().left(19), QStringLiteral("chargement OK Vorel"));
+        QCOMPARE_NEAR(q.getStructure()->getLayer(1)->getEpaisseur(), thickness, 0, "read back as it was");
+        return;
+    }
+    QCOMPARE(readAll(path("old.dag")), QByteArray("ancien"));
+    QVERIFY2(SafeFileWriter::lastFailureMessage().contains(QStringLiteral("la couche 2 a une épaisseur de ")),
+             qPrintable(SafeFileWriter::lastFailureMessage()));
 }
 
 QTEST_GUILESS_MAIN(TestFrostStructureTextFile)

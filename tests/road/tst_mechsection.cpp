@@ -67,6 +67,8 @@ private slots:
     void fileWithoutSectionGivesEmptyStructure();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
+    void valueNoWriterMakesRefused_data();
+    void valueNoWriterMakesRefused();
     void saveAppendsAndFailureKeepsFile();
 
 private:
@@ -493,6 +495,120 @@ void tst_MechSection::unreadableFileChangesNothing()
     QCOMPARE(before->getLayerNb(), 3);
     QCOMPARE(p->getJumelage(0)->getOptionJum(), 1);
     QVERIFY(p->getIsNewProject());
+}
+
+// A saved project whose value item after a key was replaced: a text where a number belongs, or a thickness or a
+// modulus that no page takes and no file carries, is refused (never read as 0, never taken), with the value and its
+// place; the project keeps what it had. A layer of no thickness or no modulus (the frost side hands such layers over)
+// and a value the writer gives "nan" are read.
+void tst_MechSection::valueNoWriterMakesRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("modulus 0.23") << "ModuleStructure\n"
+                                  << 1 << "0.23"
+                                  << "la couche 2 a un module de 0.23 MPa";
+    QTest::newRow("modulus 0.5") << "ModuleStructure\n"
+                                 << 1 << "0.5"
+                                 << "la couche 2 a un module de 0.5 MPa";
+    QTest::newRow("modulus 999998.6") << "ModuleStructure\n"
+                                      << 0 << "999998.6"
+                                      << "la couche 1 a un module de 999998.6 MPa";
+    QTest::newRow("modulus -5") << "ModuleStructure\n"
+                                << 2 << "-5"
+                                << "la couche 3 a un module de -5 MPa";
+    QTest::newRow("thickness 0.0004") << "EpaisseurStructure\n"
+                                      << 0 << "0.0004"
+                                      << "la couche 1 a une épaisseur de 0.0004 m";
+    QTest::newRow("thickness 1000") << "EpaisseurStructure\n"
+                                    << 1 << "1000"
+                                    << "la couche 2 a une épaisseur de 1000 m";
+    QTest::newRow("modulus abc") << "ModuleStructure\n"
+                                 << 0 << "abc"
+                                 << "couche 1, « ModuleStructure » : la valeur « abc » n'est pas un nombre";
+    QTest::newRow("interface empty") << "InterfStructure\n"
+                                     << 1 << ""
+                                     << "couche 2, « InterfStructure » : la valeur «  » n'est pas un nombre";
+    QTest::newRow("layer count") << "NbCoucheStructure\n"
+                                 << 0 << "trois"
+                                 << "NbCoucheStructure : la valeur « trois » n'est pas un nombre";
+    QTest::newRow("base-course height") << "AssiseStructure\n"
+                                        << 0 << "haut"
+                                        << "AssiseStructure : la valeur « haut » n'est pas un nombre";
+    QTest::newRow("radius") << "RayonCharge\n"
+                            << 0 << "0,15"
+                            << "RayonCharge : la valeur « 0,15 » n'est pas un nombre";
+    QTest::newRow("traffic") << "TraficMJA\n"
+                             << 0 << "cent"
+                             << "TraficMJA : la valeur « cent » n'est pas un nombre";
+    QTest::newRow("automatic Sh") << "ShAutomatique\n"
+                                  << 0 << "oui"
+                                  << "ShAutomatique : la valeur « oui » n'est pas un nombre";
+    QTest::newRow("risk") << "VAR\n"
+                          << 1 << "x"
+                          << "couche 2, « VAR » : la valeur « x » n'est pas un nombre";
+    QTest::newRow("admissible count") << "VABegin\n"
+                                      << 0 << "3a"
+                                      << "VABegin : la valeur « 3a » n'est pas un nombre";
+    QTest::newRow("read: modulus 0") << "ModuleStructure\n"
+                                     << 1 << "0"
+                                     << "";
+    QTest::newRow("read: thickness 0") << "EpaisseurStructure\n"
+                                       << 1 << "0"
+                                       << "";
+    QTest::newRow("read: modulus 1") << "ModuleStructure\n"
+                                     << 1 << "1"
+                                     << "";
+    QTest::newRow("read: modulus 999998") << "ModuleStructure\n"
+                                          << 1 << "999998"
+                                          << "";
+    QTest::newRow("read: thickness 999.999") << "EpaisseurStructure\n"
+                                             << 1 << "999.999"
+                                             << "";
+    QTest::newRow("read: thickness 0.001") << "EpaisseurStructure\n"
+                                           << 1 << "0.001"
+                                           << "";
+    QTest::newRow("read: Kr nan") << "VAKr\n"
+                                  << 0 << "nan"
+                                  << "";
+}
+
+void tst_MechSection::valueNoWriterMakesRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(int, occurrence);
+    QFETCH(QString, value);
+    QFETCH(QString, said);
+    StdRoadProject *a = makeProject();
+    QCOMPARE(a->saveMechIF(url("a.zmsp")), 0);
+    QStringList items = itemsOf(path("a.zmsp"));
+    int at = -1;
+    for (int i = 0, seen = 0; i < items.size() && at < 0; ++i) {
+        if (items.at(i) == key && seen++ == occurrence)
+            at = i + 1;
+    }
+    QVERIFY2(at > 0, qPrintable(key));
+    items[at] = value;
+    writeItems(path("a.zmsp"), items);
+
+    StdRoadProject *p = makeProject();
+    p->getStruct(0)->getLayer(1)->setModule(1234);
+    const Structure *before = p->getStruct(0);
+    const int result = p->openMechFF(url("a.zmsp"), false);
+    if (said.isEmpty()) {
+        QCOMPARE(result, 0);
+        QCOMPARE(p->lastReadRefusal(), QString());
+        if (key.startsWith(QLatin1String("ModuleStructure")))
+            QCOMPARE_NEAR(p->getStruct(0)->getLayer(1)->getModule(), value.toDouble(), 0, "the modulus read");
+        return;
+    }
+    QCOMPARE(result, 4);
+    QVERIFY2(p->lastReadRefusal().contains(said), qPrintable(p->lastReadRefusal()));
+    QCOMPARE(p->getStruct(0), before);
+    QCOMPARE_NEAR(before->getLayer(1)->getModule(), 1234, 0, "the project keeps its structure");
+    QCOMPARE_NEAR(p->getTraficRoutier()->getMJA(), 150, 0, "and its traffic");
 }
 
 void tst_MechSection::saveAppendsAndFailureKeepsFile()

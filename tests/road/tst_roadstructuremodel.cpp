@@ -70,15 +70,23 @@ void TestRoadStructureModel::valuesTheFilesCannotHoldRefused_data()
     QTest::addColumn<bool>("thickness");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("taken");
-    // The structure files hold thicknesses below 9 999 m and moduli below 999 999 MPa, in whole MPa: one below 1 MPa
-    // would be written 0.
-    QTest::newRow("thickness 99 999 m") << true << "99999" << false;
-    QTest::newRow("thickness 9 999 m") << true << "9999" << false;
-    QTest::newRow("thickness 9 998,5 m") << true << "9998,5" << true;
+    // The files write the thickness to the millimetre (six significant digits in the project files: up to
+    // 999.999 m) and the modulus in whole MPa, 999 999 being their mark of a value not given: a value between the
+    // steps or beyond the bounds would be saved as another one.
+    QTest::newRow("thickness 9 998,5 m") << true << "9998,5" << false;
+    QTest::newRow("thickness 1 000 m") << true << "1000" << false;
+    QTest::newRow("thickness 999,9995 m") << true << "999.9995" << false;
+    QTest::newRow("thickness 999,999 m") << true << "999,999" << true;
+    QTest::newRow("thickness 0,0004 m") << true << "0.0004" << false;
+    QTest::newRow("thickness 0,0009 m") << true << "0,0009" << false;
+    QTest::newRow("thickness 0 m") << true << "0" << false;
+    QTest::newRow("thickness 0,001 m") << true << "0.001" << true;
     QTest::newRow("modulus 1e9 MPa") << false << "1e9" << false;
     QTest::newRow("modulus 999 999 MPa") << false << "999999" << false;
+    QTest::newRow("modulus 999 998,6 MPa") << false << "999998.6" << false;
     QTest::newRow("modulus 999 998 MPa") << false << "999998" << true;
     QTest::newRow("modulus 0,23 MPa") << false << "0,23" << false;
+    QTest::newRow("modulus 0,5 MPa") << false << "0.5" << false;
     QTest::newRow("modulus 0.999 MPa") << false << "0.999" << false;
     QTest::newRow("modulus 1 MPa") << false << "1" << true;
     QTest::newRow("modulus 1,5 MPa") << false << "1,5" << true;
@@ -99,7 +107,7 @@ void TestRoadStructureModel::valuesTheFilesCannotHoldRefused()
     const double now = thickness ? layer->getEpaisseur() : layer->getModule();
     QCOMPARE_NEAR(now, taken ? typed.replace(',', '.').toDouble() : before, 0.0, "stored as typed, or kept");
     if (!taken)
-        QVERIFY2(said.contains(thickness ? "9 999" : "au moins 1 et inférieur à 999 999"), qPrintable(said));
+        QVERIFY2(said.contains(thickness ? "de 0,001 à 999,999" : "de 1 à 999 998"), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestRoadStructureModel)

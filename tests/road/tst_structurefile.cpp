@@ -4,6 +4,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "safefilewriter.h"
 #include "stdroadproject.h"
 #include "structure.h"
 #include "structurefilemessage.h"
@@ -60,9 +61,10 @@ private slots:
     void pageReport();
     void readBackKeepsWhatTheFileDoesNotCarry_data();
     void readBackKeepsWhatTheFileDoesNotCarry();
-    void zeroModulusRefused_data();
-    void zeroModulusRefused();
-    void modulusBelowOneMpaNotReadAsZero();
+    void valuesNotCarriedRefused_data();
+    void valuesNotCarriedRefused();
+    void valuesNotCarriedNotWritten_data();
+    void valuesNotCarriedNotWritten();
 
 private:
     QUrl write(const QString &name, const QString &content);
@@ -516,9 +518,11 @@ void tst_StructureFile::readBackKeepsWhatTheFileDoesNotCarry()
     QCOMPARE_NEAR(s->getHAssise(), height, 1e-12, "the sum of the base-course layers' thicknesses");
 }
 
-// No layer has a zero modulus: a row or a modulus variant that reads 0 is refused, with the layer (rows) or the
-// variant and layer (variant lines), and the structure shown stays.
-void tst_StructureFile::zeroModulusRefused_data()
+// A thickness or a modulus that no writer of the file makes and no page takes is refused, with the layer (rows) or the
+// variant and layer (variant lines), and the structure shown stays: no layer has a zero modulus or thickness, none is
+// thinner than the millimetre the files write, the modulus is at least 1 MPa (less is written "0") and at most
+// 999 998 MPa (more is written 999 999, the mark of a value not given), and no thickness reaches 1 000 m.
+void tst_StructureFile::valuesNotCarriedRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("content");
@@ -527,28 +531,54 @@ void tst_StructureFile::zeroModulusRefused_data()
     QTest::addColumn<QString>("p");
 
     const QString variants = QStringLiteral("Nombre de variantes :\t2\n") + CODE_LINE + "2\n";
-    QTest::newRow("long, first layer") << "z.dat" << longFile("0.100\tbb\t0\t0.350\t\tautre\t0\t0\t15.0\t10.0\t1\n")
-                                       << 17 << 1 << "0";
-    QTest::newRow("long, written 0.000") << "z.dat"
-                                         << longFile("0.100\tbb\t0.000\t0.350\t\tautre\t0\t0\t15.0\t10.0\t1\n") << 17
-                                         << 1 << "0.000";
+    const QString thicknessVariants = QStringLiteral("Nombre de variantes :\t2\n") + CODE_LINE + "1\n";
+    auto longRow = [](const QString &thickness, const QString &modulus) {
+        return thickness + "\tbb\t" + modulus + "\t0.350\t\tautre\t0\t0\t15.0\t10.0\t1\n";
+    };
+    auto shortRow = [](const QString &thickness, const QString &modulus) {
+        return thickness + "\t" + modulus + "\t0.350\t1\tautre\t\n";
+    };
+    QTest::newRow("long, modulus 0") << "z.dat" << longFile(longRow("0.100", "0")) << 17 << 1 << "0";
+    QTest::newRow("long, modulus written 0.000")
+        << "z.dat" << longFile(longRow("0.100", "0.000")) << 17 << 1 << "0.000";
+    QTest::newRow("long, modulus 0.23") << "z.dat" << longFile(longRow("0.100", "0.23")) << 17 << 1 << "0.23";
+    QTest::newRow("long, modulus 0,5") << "z.dat" << longFile(longRow("0.100", "0,5")) << 17 << 1 << "0.5";
+    QTest::newRow("long, modulus 999998.6")
+        << "z.dat" << longFile(longRow("0.100", "999998.6")) << 17 << 1 << "999998.6";
+    QTest::newRow("long, modulus 999999") << "z.dat" << longFile(longRow("0.100", "999999")) << 17 << 1 << "999999";
+    QTest::newRow("long, thickness 0.0004") << "z.dat" << longFile(longRow("0.0004", "5400")) << 16 << 1 << "0.0004";
+    QTest::newRow("long, thickness 0.000") << "z.dat" << longFile(longRow("0.000", "5400")) << 16 << 1 << "0.000";
+    QTest::newRow("long, thickness 1000") << "z.dat" << longFile(longRow("1000.000", "5400")) << 16 << 1 << "1000.000";
     QTest::newRow("long, platform")
         << "z.dat"
         << QStringLiteral("Vorel 2\nStructure\n\n01/01/2020 à 10:00:00\nTitre\nNombre de couches :\t2\n") + COLUMNS +
                FREE_ROW + "infini\tpf\t0\t0.350\t\tautre\t0\t0\t15.0\t10.0\t0\n" + "Nombre de variantes :\t0\n" +
                CODE_LINE + "0\n1\n"
         << 17 << 2 << "0";
-    QTest::newRow("long, modulus variant")
+    QTest::newRow("long, modulus variant 0")
         << "z.dat" << longFile(FREE_ROW, variants + "5400\t\n0\t\n1\n") << 27 << 1 << "1";
-    QTest::newRow("short, first layer") << "z.txt" << shortFile("0.100\t0.0\t0.350\t1\tautre\t\n") << 7 << 1 << "0.0";
+    QTest::newRow("long, modulus variant 0.3")
+        << "z.dat" << longFile(FREE_ROW, variants + "0.3\t\n50\t\n1\n") << 27 << 1 << "0";
+    QTest::newRow("long, modulus variant 999998.6")
+        << "z.dat" << longFile(FREE_ROW, variants + "999998.6\t\n50\t\n1\n") << 27 << 1 << "0";
+    QTest::newRow("long, thickness variant 0.0004")
+        << "z.dat" << longFile(FREE_ROW, thicknessVariants + "0.0004\t\n999999\t\n1\n") << 27 << 1 << "0";
+    QTest::newRow("short, modulus 0") << "z.txt" << shortFile(shortRow("0.100", "0.0")) << 7 << 1 << "0.0";
+    QTest::newRow("short, modulus 0.2") << "z.txt" << shortFile(shortRow("0.100", "0.2")) << 7 << 1 << "0.2";
+    QTest::newRow("short, modulus 999998.6")
+        << "z.txt" << shortFile(shortRow("0.100", "999998.6")) << 7 << 1 << "999998.6";
+    QTest::newRow("short, thickness 0.0004")
+        << "z.txt" << shortFile(shortRow("0.0004", "5400.0")) << 6 << 1 << "0.0004";
     QTest::newRow("short, platform") << "z.txt"
                                      << shortFile(SHORT_ROW, "0   0\n1\n", "infini\t0.0\t0.350\txxx\tautre\t\n") << 7
                                      << 2 << "0.0";
-    QTest::newRow("short, modulus variant")
+    QTest::newRow("short, modulus variant 0")
         << "z.txt" << shortFile(SHORT_ROW, "2   2\n  0.0000\n  50.0000\n1\n") << 13 << 1 << "0";
+    QTest::newRow("short, modulus variant 0.3")
+        << "z.txt" << shortFile(SHORT_ROW, "2   2\n  0.3000\n  50.0000\n1\n") << 13 << 1 << "0";
 }
 
-void tst_StructureFile::zeroModulusRefused()
+void tst_StructureFile::valuesNotCarriedRefused()
 {
     QFETCH(QString, name);
     QFETCH(QString, content);
@@ -567,16 +597,58 @@ void tst_StructureFile::zeroModulusRefused()
     QCOMPARE_NEAR(before->getLayer(0)->getModule(), 5400.4, 0.0, "the structure shown keeps its moduli");
 }
 
-// A modulus below 1 MPa written in whole MPa reads 0: the file is refused rather than read as a success.
-void tst_StructureFile::modulusBelowOneMpaNotReadAsZero()
+// A structure holding a value the file would not carry (from an older file, or handed over by the frost side) is not
+// written: the save says which layer and why, and a file already at that place stays as it was.
+void tst_StructureFile::valuesNotCarriedNotWritten_data()
 {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("structure");
+    QTest::addColumn<int>("layer");
+    QTest::addColumn<bool>("thickness");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("variantCode");
+    QTest::addColumn<QString>("said");
+
+    for (int format : {2, 1}) {
+        const QString form = format == 2 ? QStringLiteral("long, ") : QStringLiteral("short, ");
+        QTest::newRow(qPrintable(form + "modulus 0.23"))
+            << format << 0 << 1 << false << 0.23 << 0 << "la couche 2 a un module de 0.23 MPa";
+        QTest::newRow(qPrintable(form + "modulus 0.5"))
+            << format << 0 << 0 << false << 0.5 << 0 << "la couche 1 a un module de 0.5 MPa";
+        QTest::newRow(qPrintable(form + "modulus 0 of the platform"))
+            << format << 0 << 2 << false << 0.0 << 0 << "la couche 3 a un module de 0 MPa";
+        QTest::newRow(qPrintable(form + "modulus 999 998.6"))
+            << format << 0 << 1 << false << 999998.6 << 0 << "la couche 2 a un module de 999998.6 MPa";
+        QTest::newRow(qPrintable(form + "thickness 0.0004"))
+            << format << 0 << 0 << true << 0.0004 << 0 << "la couche 1 a une épaisseur de 0.0004 m";
+        QTest::newRow(qPrintable(form + "modulus variant 0.3"))
+            << format << 2 << 1 << false << 0.3 << 2 << "variante 2 : la couche 2 a un module de 0.3 MPa";
+        QTest::newRow(qPrintable(form + "thickness variant 0.0004"))
+            << format << 1 << 0 << true << 0.0004 << 1 << "variante 1 : la couche 1 a une épaisseur de 0.0004 m";
+    }
+}
+
+void tst_StructureFile::valuesNotCarriedNotWritten()
+{
+    QFETCH(int, format);
+    QFETCH(int, structure);
+    QFETCH(int, layer);
+    QFETCH(bool, thickness);
+    QFETCH(double, value);
+    QFETCH(int, variantCode);
+    QFETCH(QString, said);
     StdRoadProject *p = project();
-    p->getStruct(0)->getLayer(1)->setModule(0.23);
-    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("faible.txt")), 0, 0, 2));
-    const QStringList messages = this->project()->loadStructureFromFile(QUrl::fromLocalFile(path("faible.txt")));
-    QVERIFY2(messages.contains(StructureFileMessage::text(17, 2, QStringLiteral("0"))),
-             qPrintable(messages.join(" | ")));
-    QVERIFY(!messages.contains(QStringLiteral("chargement OK Vorel2")));
+    const QUrl file = write("s.sru", QStringLiteral("ancien"));
+    Layer *l = p->getStruct(structure)->getLayer(layer);
+    if (thickness)
+        l->setEpaisseur(value);
+    else
+        l->setModule(value);
+    QVERIFY(!p->saveStructureInFile(0, QStringLiteral("T"), file, variantCode == 0 ? 0 : 3, variantCode, format));
+    QVERIFY2(SafeFileWriter::lastFailureMessage().contains(said), qPrintable(SafeFileWriter::lastFailureMessage()));
+    QFile f(path("s.sru"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("ancien"));
 }
 
 QTEST_GUILESS_MAIN(tst_StructureFile)

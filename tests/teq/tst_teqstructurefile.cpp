@@ -116,6 +116,15 @@ void TstTEqStructureFile::refusedFiles_data()
     QTest::newRow("plan 2.5") << "plan"
                               << "Erreur n°24.12. Couche 1, le champ 'Plan' (col.14 = 2.5) est incorrect (type "
                                  "numérique non reconnu)";
+    // A modulus or a thickness the file cannot have been written with: the rows' own limits, the road file's.
+    QTest::newRow("modulus 0") << "modulus0"
+                               << "Erreur n°24.2. Le champ n°3 (module) de la couche 2 est invalide : 0";
+    QTest::newRow("modulus 0.23") << "modulus0.23"
+                                  << "Erreur n°24.2. Le champ n°3 (module) de la couche 2 est invalide : 0.23";
+    QTest::newRow("modulus 999998.6") << "modulus999998.6"
+                                      << "Erreur n°24.2. Le champ n°3 (module) de la couche 2 est invalide : 999998.6";
+    QTest::newRow("thickness 0.0004") << "thickness0.0004"
+                                      << "Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 2 est invalide : 0.0004";
     QTest::newRow("short form") << "short"
                                 << "Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une "
                                    "structure de dimensionnement routier";
@@ -157,6 +166,10 @@ void TstTEqStructureFile::refusedFiles()
     QByteArray bytes = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     if (edit == QLatin1String("assise"))
         setField(8, 11, QStringLiteral("5"));
+    else if (edit.startsWith(QLatin1String("modulus")))
+        setField(8, 2, edit.mid(7));
+    else if (edit.startsWith(QLatin1String("thickness")))
+        setField(8, 0, edit.mid(9));
     else if (edit == QLatin1String("plan"))
         setField(7, 13, QStringLiteral("2.5"));
     else if (edit == QLatin1String("short"))

@@ -11,6 +11,11 @@ SpinBox {
     property int decimals: 1
     // Held units per shown unit.
     property real factor: Math.pow(10, decimals)
+    // Decimals a typed number keeps (fewer than shown when the field takes a coarser step than the values it may
+    // hold and show, as a risk typed in tenths beside one read with its hundredth).
+    property int typedDecimals: decimals
+    // Zeros ending the decimals are not shown beyond this many: 7.3 beside 7.25, not 7.30.
+    property int leastDecimals: decimals
     property bool refused: false
     // The range a typed value must lie in, in held units: from..to, unless a page narrows it to show a value held
     // outside what may be typed.
@@ -22,7 +27,9 @@ SpinBox {
     signal edited(real shown)
 
     function shownText(held) {
-        return (held / factor).toFixed(decimals);
+        var t = (held / factor).toFixed(decimals);
+        for (var d = decimals; d > leastDecimals && t.charAt(t.length - 1) === "0"; --d) t = t.slice(0, -1)
+        return t;
     }
 
     // The shown number of a typed text, or NaN: digits with one optional decimal mark (point or comma).
@@ -57,7 +64,8 @@ SpinBox {
             refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(shownText(value)) + traducteur.emptyString);
             return value;
         }
-        var held = Math.round(shown * factor);
+        var typedFactor = Math.pow(10, typedDecimals);
+        var held = Math.round(shown * typedFactor) * (factor / typedFactor);
         if (held < lower || held > upper) {
             refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(lower)).arg(shownText(upper)).arg(shownText(value)) + traducteur.emptyString);
             return value;

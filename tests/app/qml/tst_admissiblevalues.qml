@@ -58,9 +58,12 @@ TestCase {
     // 10 Hz)/E(θeq, f)) for a strain or kd for a stress, with b = -1/(-1/b), kr = 10^(-u·b·δ) and δ = √(Sn² + (2·Sh/b)²)
     // (Sh in metres). u is the method's normal quantile of the risk, given by its tables to four decimals.
     function expectedValue(criterion, v) {
+        // 7.25 % and 7.3 % are not in the tables: their quantiles are the normal law's, to five decimals.
         var quantiles = {
             "0.05": -1.6442,
-            "0.25": -0.6745
+            "0.25": -0.6745,
+            "0.0725": -1.45742,
+            "0.073": -1.45381
         };
         var u = quantiles[String(v.risk)];
         verify(u !== undefined, "no quantile for a risk of " + v.risk);
@@ -211,21 +214,19 @@ TestCase {
             compare(fieldOf("cam").text, String(Math.round(result * 100) / 100));
             fuzzyCompare(record(0).getDblCAM(), result, 0.005);
         } else {
-            compare(form.risk, Math.round(result * 10));
+            compare(form.risk, 10 * Math.round(result * 10));
             fuzzyCompare(record(0).getDblR(), Math.round(result * 10) / 1000, 1e-12);
         }
     }
 
-    // The risk (in %, held in tenths) and Kc (held in tenths) as typed: the value typed, or a refusal shown in the
-    // open that keeps the value in use.
-    // The risk (in %, held in tenths) and Kc (held in tenths) as typed: the value typed, or a refusal shown in the
-    // open that keeps the value in use (7.5 % or 1.5, typed first).
+    // The risk (in %, typed in tenths) and Kc (held in tenths) as typed: the value typed, to the field's tenth, or a
+    // refusal shown in the open that keeps the value in use (7.5 % or 1.5, typed first).
     function test_riskAndKcTyped_data() {
         return [{
             "tag": "risk",
             "key": "risk",
             "before": 75,
-            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["12", 120], ["0", 0], ["150", -1], ["-1", -1], ["a", -1], ["", -1]]
+            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", 73], ["12", 120], ["0", 0], ["150", -1], ["-1", -1], ["a", -1], ["", -1]]
         }, {
             "tag": "Kc",
             "key": "kc",
@@ -242,10 +243,12 @@ TestCase {
         for (var c = 0; c < data.cases.length; ++c) {
             var typed = data.cases[c][0];
             input.typeInto(spin, (data.before / 10).toFixed(1));
-            compare(data.key === "risk" ? form.risk : form.kc, data.before);
+            // The form holds the risk in hundredths of a percent.
+            var unit = data.key === "risk" ? 10 : 1;
+            compare(data.key === "risk" ? form.risk : form.kc, unit * data.before);
             input.typeInto(spin, typed);
             var held = data.cases[c][1] < 0 ? data.before : data.cases[c][1];
-            compare(data.key === "risk" ? form.risk : form.kc, held, "value held after typing " + typed);
+            compare(data.key === "risk" ? form.risk : form.kc, unit * held, "value held after typing " + typed);
             compare(spin.contentItem.text, (held / 10).toFixed(1), "value shown after typing " + typed);
             compare(spin.refused, data.cases[c][1] < 0, "refusal shown after typing " + typed);
             if (data.key === "risk")
@@ -483,6 +486,88 @@ TestCase {
         compare(h.findInPage("avKs").currentIndex, data.index);
         if (data.index === 4)
             compare(h.findInPage("av_ksOther").text, "0.95");
+
+    }
+
+    // A project file may carry a risk with a hundredth, which the calculation uses (7.25 %; the box takes tenths).
+    // Opened as the "Charger" dialog hands it to the window, the box shows that risk, the admissible value and the
+    // note are drawn from it, and another field typed in the form keeps it; a risk typed follows the box's tenths.
+    function test_riskWithAHundredthShownAsUsed() {
+        var form = openAdmissiblePage();
+        var session = h.find("mySession");
+        // Arranged: the first layer's inputs with a risk of 7.25 %, saved in a project file.
+        var av = record(0);
+        av.setBoxChecked(true);
+        av.setDblCAM(0.8);
+        av.setDblNE(1.5e+06);
+        av.setDblKs(1);
+        av.setDblR(0.0725);
+        verify(testHelper.removeFile(testHelper.workDir() + "/risque.zmsp"));
+        session.setMdrProjectUrl(testHelper.workFile("risque.zmsp"));
+        compare(session.saveSTDRIF(), 0);
+        record(0).setDblR(0.05);
+        h.page().openChosenProject(testHelper.workFile("risque.zmsp"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running && record(0).getDblR() === 0.0725;
+        }, 20000, "the project read");
+        input.click(h.findInPage("avLabel0"));
+        compare(form.selectedRow, 0);
+        var spin = h.findInPage("avSpin_risk");
+        compare(spin.contentItem.text, "7.25");
+        compare(form.risk, 725);
+        input.click(h.findInPage("avCalculate"));
+        var value = record(0).getEpsiT();
+        var inputs = {
+            "risk": 0.0725,
+            "ne": 1.5e+06,
+            "fatigue": Number(fieldOf("epsi6").text),
+            "munb": Number(fieldOf("munb").text),
+            "sh": Number(fieldOf("sh").text),
+            "sn": Number(fieldOf("sn").text),
+            "kc": form.kc / 10,
+            "ks": 1,
+            "edd": Number(fieldOf("edd").text),
+            "etf": Number(fieldOf("etf").text)
+        };
+        // The method integrates the normal law by trapezoids: its quantiles lie some 7e-4 above the exact ones (its
+        // table's 5 % is -1.6442, the exact -1.6449), which moves this value by 1.2e-4 of itself, while 7.3 % instead
+        // of 7.25 % would move it by 5.9e-4. Within 2.5e-4 of the exact law's value, it is the value at 7.25 %.
+        var expected = expectedValue(1, inputs);
+        verify(Math.abs(value - expected) <= 0.00025 * expected, "εt " + value + ", expected " + expected);
+        inputs.risk = 0.073;
+        var rounded = expectedValue(1, inputs);
+        verify(Math.abs(value - rounded) > 0.00025 * rounded, "εt " + value + " is that of 7.3 %: " + rounded);
+        compare(h.findInPage("avValue0").text, value.toFixed(3));
+        // The note prints the risk used.
+        input.click(h.findInPage("stepButton4"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running;
+        }, 20000);
+        var opened = testHelper.openedDocuments().length;
+        h.drawerEntry("report");
+        input.click(h.findInPage("noteValidate"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var text = testHelper.pdfText(testHelper.openedDocuments()[opened]);
+        if (text !== "") {
+            var flat = text.replace(/\s+/g, " ");
+            verify(flat.indexOf("Risque: 7.25 %") >= 0, flat);
+            verify(flat.indexOf("Risque: 7.3 %") < 0, flat);
+        }
+        // Another field typed keeps the risk; a risk typed is taken to the tenth, as the box takes it.
+        input.click(h.findInPage("stepButton3"));
+        input.click(h.findInPage("avLabel0"));
+        input.typeInto(fieldOf("cam"), "0,9");
+        compare(record(0).getDblR(), 0.0725);
+        spin = h.findInPage("avSpin_risk");
+        compare(spin.contentItem.text, "7.25");
+        input.typeInto(spin, "7,25");
+        compare(form.risk, 730);
+        compare(spin.contentItem.text, "7.3");
+        fuzzyCompare(record(0).getDblR(), 0.073, 1e-15);
+        if (text === "")
+            skip("pdftotext (poppler-utils) is not installed: the note's text was not read");
 
     }
 

@@ -129,7 +129,8 @@ TestCase {
         compare(field("frostSidePanel").initialMarks, ["Z = 0", "Z = 0.080 m", "Z = 10.080 m", "Z = 40.080 m"]);
         verify(field("initialSchematic").visible);
         verify(!field("initialCurve").visible);
-        // Thicknesses typed below the platform top shorten the last layer; the road side sees the same layer.
+        // Thicknesses typed below the platform top shorten the last layer; the road side sees the same layer. The files
+        // write the millimetre: a layer of no thickness is taken, one thinner than a millimetre is not.
         var layer = frost().getStructure().getLayer(1);
         typeTable("thicknessG1", [{
             "text": "0.2",
@@ -143,6 +144,18 @@ TestCase {
         }, {
             "text": "1000",
             "expected": null
+        }, {
+            "text": "999,999",
+            "expected": 999.999
+        }, {
+            "text": "0.0004",
+            "expected": null
+        }, {
+            "text": "0",
+            "expected": 0
+        }, {
+            "text": "0.001",
+            "expected": 0.001
         }, {
             "text": "-0.05",
             "expected": null

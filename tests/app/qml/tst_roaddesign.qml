@@ -401,10 +401,38 @@ TestCase {
         verify(!h.page().isMessageBox);
     }
 
+    // A project file holding a value no page takes (a modulus of 0.23 MPa, which a structure file would write "0"):
+    // opened as the "Charger" dialog hands it to the window, it is refused, the message says which value of which
+    // layer, and the project open stays as it was.
+    function test_projectWithAValueNoPageTakesRefused() {
+        var win = h.openRoadWindow();
+        var session = h.find("mySession");
+        var project = session.getStdRoadProject();
+        // Arranged: the second layer's modulus as an older file could give it, saved in a project file.
+        project.getStruct(0).getLayer(1).setModule(0.23);
+        verify(testHelper.removeFile(testHelper.workDir() + "/faible.zmsp"));
+        session.setMdrProjectUrl(testHelper.workFile("faible.zmsp"));
+        compare(session.saveSTDRIF(), 0);
+        project.getStruct(0).getLayer(1).setModule(9000);
+        var structure = project.getStruct(0);
+        win.openChosenProject(testHelper.workFile("faible.zmsp"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running && win.isMessageBox;
+        }, 20000, "the refusal said");
+        var text = h.findInPage("messageText").text;
+        verify(text.indexOf("Le fichier projet n'a pas pu être lu.") > 0, text);
+        verify(text.indexOf("faible.zmsp") > 0, text);
+        verify(text.indexOf("la couche 2 a un module de 0.23 MPa") > 0, text);
+        compare(project.getStruct(0), structure);
+        compare(structure.getLayer(1).getModule(), 9000);
+        compare(field("modulus1").text, "9000");
+    }
+
     // The structure page's cells as typed: a value the calculation can use is taken (point or comma), anything else is
     // refused in the open while the cell shows the value in use again, also after a visit to the results. The modulus
-    // is typed into a free layer added on top; the structure files write it in whole MPa, so that below 1 MPa it would
-    // be saved as 0.
+    // is typed into a free layer added on top. The files write the thickness to the millimetre (below 1 000 m) and the
+    // modulus in whole MPa, 999 999 being their mark of a value not given: a thickness below 0.001 m or a modulus below
+    // 1 MPa would be saved as 0, a modulus of 999 998.6 as 999 999.
     function test_structureCellsTyped_data() {
         return [{
             "tag": "thickness",
@@ -412,7 +440,7 @@ TestCase {
             "layer": 1,
             "getter": "getEpaisseur",
             "before": "0.130",
-            "cases": [["0,15", 0.15, "0.150"], ["0.2", 0.2, "0.200"], ["1", 1, "1.000"], ["abc", -1], ["-0.05", -1], ["0", -1], ["", -1], ["99999", -1], ["9999", -1], ["9998,5", 9998.5, "9998.500"], ["0.13", 0.13, "0.130"]]
+            "cases": [["0,15", 0.15, "0.150"], ["0.2", 0.2, "0.200"], ["1", 1, "1.000"], ["abc", -1], ["-0.05", -1], ["0", -1], ["", -1], ["99999", -1], ["9999", -1], ["9998,5", -1], ["1000", -1], ["999,999", 999.999, "999.999"], ["0.0004", -1], ["0,001", 0.001, "0.001"], ["0.13", 0.13, "0.130"]]
         }, {
             "tag": "temperature",
             "cell": "temperature0",
@@ -427,7 +455,7 @@ TestCase {
             "layer": 0,
             "getter": "getModule",
             "before": "500",
-            "cases": [["0.23", -1], ["0,5", -1], ["0", -1], ["-3", -1], ["1", 1, "1"], ["2500", 2500, "2500"], ["999999", -1], ["999998", 999998, "999998"], ["abc", -1], ["", -1]]
+            "cases": [["0.23", -1], ["0,5", -1], ["0", -1], ["-3", -1], ["1", 1, "1"], ["2500", 2500, "2500"], ["999999", -1], ["999998.6", -1], ["999998", 999998, "999998"], ["abc", -1], ["", -1]]
         }];
     }
 

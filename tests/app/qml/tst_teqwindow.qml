@@ -275,6 +275,30 @@ TestCase {
             "shown": "0.200",
             "refused": true
         }, {
+            "tag": "1 000 m, more than the files carry",
+            "typed": "1000",
+            "held": 0.2,
+            "shown": "0.200",
+            "refused": true
+        }, {
+            "tag": "the thickest the files carry",
+            "typed": "999,999",
+            "held": 999.999,
+            "shown": "999.999",
+            "refused": false
+        }, {
+            "tag": "finer than the millimetre the files write",
+            "typed": "0.0004",
+            "held": 0.2,
+            "shown": "0.200",
+            "refused": true
+        }, {
+            "tag": "the thinnest the files carry",
+            "typed": "0.001",
+            "held": 0.001,
+            "shown": "0.001",
+            "refused": false
+        }, {
             "tag": "letters",
             "typed": "abc",
             "held": 0.2,
@@ -305,6 +329,27 @@ TestCase {
             if (data.refused)
                 verify(field.refusal.indexOf("0.200") >= 0, data.tag + ": " + field.refusal);
 
+        }
+    }
+
+    // The platform's modulus, typed: the files write it in whole MPa, 999 999 being their mark of a value not given,
+    // so that a modulus below 1 MPa or of 999 998.6 MPa is refused in the open, the value in use kept.
+    function test_structureModulusWithinWhatTheFilesCarry() {
+        openTEqWindow();
+        var layer = project().getStructure().getLayerNb() - 1;
+        var field = h.findInPage("modulus" + layer);
+        verify(!field.readOnly);
+        var cases = [["0.5", -1], ["0,23", -1], ["999998.6", -1], ["999999", -1], ["1", 1], ["999998", 999998], ["120", 120]];
+        var held = project().getStructure().getLayer(layer).getModule();
+        for (var i = 0; i < cases.length; ++i) {
+            input.typeInto(field, cases[i][0]);
+            var refused = cases[i][1] < 0;
+            if (!refused)
+                held = cases[i][1];
+
+            compare(field.refused, refused, cases[i][0]);
+            compare(project().getStructure().getLayer(layer).getModule(), held, cases[i][0]);
+            compare(field.text, held.toFixed(0), cases[i][0]);
         }
     }
 

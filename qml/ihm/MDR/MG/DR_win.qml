@@ -365,7 +365,9 @@ Item {
                 libraryPanel.visible = true;
             } else {
                 mySession.trace("Erreur dans le chargement");
-                showMessage(21, root.pathOf(address));
+                // A value of the file that no page takes is named, with its layer.
+                var refusal = mySession.lastReadRefusal();
+                showMessage(21, root.pathOf(address) + (refusal !== "" ? "\n" + refusal : ""));
             }
             root.nouveauProjetCharge();
             mySession.keepStdRoadState();

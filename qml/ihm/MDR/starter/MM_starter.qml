@@ -69,6 +69,10 @@ Item {
         } else {
             mySession.trace("Erreur dans le chargement");
             failedPath = decodeURIComponent(address.toString().replace(/^file:\/\//, ""));
+            // A value of the file that no page takes is named, with its layer.
+            if (mySession.lastReadRefusal() !== "")
+                failedPath += "\n" + mySession.lastReadRefusal();
+
             openFailed = true;
         }
     }

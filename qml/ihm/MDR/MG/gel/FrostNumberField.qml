@@ -17,6 +17,9 @@ TextField {
     property real high: Infinity
     // A value equal to low is refused too (a density or a conductivity of 0 cannot be calculated with).
     property bool lowExcluded: false
+    // The least value above low that the files keep (a thickness is written to the millimetre): a value between low
+    // and it is refused. low itself stays allowed.
+    property real least: low
     property bool refused: false
     property string refusal: ""
 
@@ -56,6 +59,10 @@ TextField {
         if (v < low || v > high || (lowExcluded && v === low)) {
             var range = (lowExcluded ? "]" : "[") + low + " ; " + (high === Infinity ? "∞[" : high + "]");
             refuse(qsTr("%1 est hors de l'intervalle %2 : la valeur %3 est conservée.").arg(typed).arg(range).arg(shown));
+            return ;
+        }
+        if (v > low && v < least) {
+            refuse(qsTr("%1 est entre %2 et %3, que les fichiers ne gardent pas : la valeur %4 est conservée.").arg(typed).arg(low).arg(least).arg(shown));
             return ;
         }
         refused = false;

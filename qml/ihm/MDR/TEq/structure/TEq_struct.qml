@@ -1,5 +1,6 @@
 import ".."
 import "../../../common"
+import LayerLimits 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -189,6 +190,11 @@ Item {
     Component.onCompleted: {
         isNuVariable = project.getIsNuVariable();
         updateVA();
+    }
+
+    // The thicknesses and moduli the structure files carry.
+    LayerLimits {
+        id: limits
     }
 
     Connections {
@@ -424,8 +430,8 @@ Item {
                             objectName: "thickness" + index
                             width: table.w(1)
                             decimals: 3
-                            lower: 0.001
-                            upper: 9999
+                            lower: limits.minThickness
+                            upper: limits.maxThickness
                             value: row.lay ? row.lay.getEpaisseur() : 0
                             text: row.last ? qsTr("infini") + traducteur.emptyString : shown(value)
                             readOnly: row.last
@@ -440,8 +446,8 @@ Item {
                             objectName: "modulus" + index
                             width: table.w(2)
                             decimals: 0
-                            lower: 1
-                            upper: 999999
+                            lower: limits.minModulus
+                            upper: limits.maxModulus
                             value: row.lay ? row.lay.getModule() : 0
                             readOnly: row.tempered
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize

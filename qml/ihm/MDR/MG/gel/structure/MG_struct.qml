@@ -1,5 +1,6 @@
 import ".."
 import "../../../../common"
+import LayerLimits 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -162,6 +163,11 @@ Item {
     objectName: "frostStructurePageRoot"
 
     // The longest library name and the longest category name, as the lists show them.
+    // The thicknesses the structure files carry.
+    LayerLimits {
+        id: limits
+    }
+
     TextMetrics {
         id: libraryNames
 
@@ -466,7 +472,8 @@ Item {
                             readOnly: layerRow.last
                             shown: Number(epaisseur).toFixed(3)
                             low: 0
-                            high: 999.999
+                            least: limits.minThickness
+                            high: limits.maxThickness
                             onEntered: structModelG.setThickness(layerRow.row, value)
                         }
 

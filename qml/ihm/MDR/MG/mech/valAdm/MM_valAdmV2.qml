@@ -318,22 +318,28 @@ Item {
                             }
                         }
 
-                        // Risk in tenths of a percent, Kc in tenths.
+                        // Kc in tenths. The risk is typed in tenths of a percent and held in hundredths: one read
+                        // with a hundredth (a project file) shows it, since the calculation uses it.
                         DecimalSpinBox {
-                            objectName: modelData.key === "risk" || modelData.key === "kc" ? "avSpin_" + modelData.key : ""
-                            visible: modelData.key === "risk" || modelData.key === "kc"
+                            readonly property bool risk: modelData.key === "risk"
+
+                            objectName: risk || modelData.key === "kc" ? "avSpin_" + modelData.key : ""
+                            visible: risk || modelData.key === "kc"
                             enabled: modelData.enabled
                             width: 34 * styleGraphique.k
-                            decimals: 1
+                            decimals: risk ? 2 : 1
+                            leastDecimals: 1
+                            typedDecimals: 1
+                            stepSize: risk ? 10 : 1
                             from: modelData.key === "kc" ? 10 : 0
-                            to: modelData.key === "kc" ? 35 : 1000
+                            to: modelData.key === "kc" ? 35 : 10000
                             value: modelData.key === "kc" ? avForm.kc : avForm.risk
                             font.pixelSize: styleGraphique.textSize
                             onEdited: {
                                 if (modelData.key === "kc")
                                     avForm.setKc(value);
                                 else
-                                    avForm.setRisk(value);
+                                    avForm.setRisk(Math.round(value / 10));
                             }
                         }
 
