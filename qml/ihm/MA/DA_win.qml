@@ -235,13 +235,9 @@ Item {
             "nameFilters": [pcr ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
         });
         d.folder = folderOf(mySession.getAeroProjectUrl());
+        // The dialog gives a name typed without extension the project filter's, and asks before replacing a file.
         d.chosen.connect(function(address) {
-            var text = address.toString();
-            var ext = pcr ? ".pasp" : ".zasp";
-            if (text.slice(-5) !== ext)
-                text += ext;
-
-            mySession.setAeroProjectUrl(text);
+            mySession.setAeroProjectUrl(address);
             saveTo();
         });
         d.open();

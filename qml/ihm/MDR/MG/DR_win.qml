@@ -283,6 +283,7 @@ Item {
             "objectName": "saveAsChooser",
             "title": qsTr("Enregistrer sous") + traducteur.emptyString,
             "selectExisting": false,
+            "asksBeforeReplacing": false,
             "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
         });
         d.folder = mySession.dialogFolder(mySession.getMdrProjectUrl());
@@ -290,13 +291,10 @@ Item {
         d.open();
     }
 
+    // The dialog gave the name its extension under the project filter; the window asks before replacing a file.
     function saveAsChosen(address) {
-        var text = address.toString();
-        if (text.slice(-5) !== ".zmsp")
-            text += ".zmsp";
-
-        confirmReplace(text, function() {
-            root.saveTo(text);
+        confirmReplace(address, function() {
+            root.saveTo(address);
         });
     }
 

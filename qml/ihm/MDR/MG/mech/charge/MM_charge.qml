@@ -82,11 +82,14 @@ Item {
     }
 
     function chooser(title, existing, filters) {
+        // The page asks before replacing the file it writes, whose name it may still change.
+
         var d = chooserTemplate.createObject(root, {
             "objectName": "loadFileChooser",
             "title": title + traducteur.emptyString,
             "selectExisting": existing,
-            "nameFilters": filters
+            "nameFilters": filters,
+            "asksBeforeReplacing": false
         });
         d.folder = d.shortcuts.home;
         return d;

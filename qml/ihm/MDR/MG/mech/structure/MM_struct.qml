@@ -240,11 +240,14 @@ Item {
     }
 
     function chooser(title, existing) {
+        // The page asks before replacing a file, once the dialog has closed.
+
         var d = chooserTemplate.createObject(root, {
             "objectName": "structureFileChooser",
             "title": title + traducteur.emptyString,
             "selectExisting": existing,
-            "nameFilters": [qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")]
+            "nameFilters": [qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")],
+            "asksBeforeReplacing": false
         });
         d.folder = d.shortcuts.home;
         return d;
