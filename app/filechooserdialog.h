@@ -50,7 +50,9 @@ public:
     QVariantMap shortcuts() const;
 
     Q_INVOKABLE void open();
+    // Closes the dialog without a choice, as its "Annuler" does.
     Q_INVOKABLE void close();
+    Q_INVOKABLE void reject() { close(); }
 
 signals:
     void titleChanged();
