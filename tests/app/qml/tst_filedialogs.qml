@@ -222,8 +222,8 @@ TestCase {
     }
 
     // "Enregistrer sous" in the project's folder: the name typed there, without extension, is the project's new file
-    // with the project filter's. "Charger" then opens it by the name typed again without extension, and the page
-    // shows what was saved, not the later edit.
+    // with the project filter's. "Charger" asks first, since the project was edited after; the name typed again
+    // without extension opens the project file, and the page shows what was saved, not the later edit.
     function test_saveUnderATypedNameThenOpenIt() {
         h.openRoadWindow();
         var folder = h.newProjectFolder;
@@ -246,9 +246,14 @@ TestCase {
         verify(!testHelper.exists(folder + "/Risque725"));
         compare(project.getProjectUrl().toString(), "file://" + path);
         verify(project.getSaveDate() !== "");
-        // An edit after the save, which the file does not hold.
+        // An edit after the save, which the file does not hold: opening another project asks first.
         h.input.typeInto(field("thickness1"), "0.21");
         h.drawerEntry("load");
+        tryVerify(function() {
+            return field("messageYes").visible;
+        }, 20000, "the question on unsaved changes");
+        compare(field("messageText").text, "Attention\nLes modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
+        h.input.click(field("messageYes"));
         shown = dialogShown();
         compare(shown.title, "Sélection du fichier projet");
         verify(shown.existingOnly);
