@@ -143,6 +143,7 @@ void FileChooserDialog::open()
         widget->windowHandle()->setTransientParent(owner);
     place();
     widget->show();
+    widget->fitTexts();
     emit visibleChanged();
 }
 

@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QSplitter>
+#include <QTreeView>
 
 namespace {
 // A title bar holds the window's icon and its buttons beside the title, and the desktop often draws it in a larger,
@@ -37,6 +40,40 @@ void FileChooserWidget::fitTitle(const QRect &available)
     resize(w, height());
 }
 
+// The dialog lays its places beside the folder's list in a splitter, and its detailed list under headings; both are
+// given the width of their texts where the dialog has room for it.
+void FileChooserWidget::fitTexts()
+{
+    const QFontMetrics metrics(font());
+    if (auto *splitter = findChild<QSplitter *>(); splitter && splitter->count() == 2) {
+        int names = 0;
+        for (const QUrl &place : sidebarUrls()) {
+            const QString name = QFileInfo(place.toLocalFile()).fileName();
+            names = qMax(names, metrics.horizontalAdvance(name.isEmpty() ? place.toLocalFile() : name));
+        }
+        // The place's icon and the list's margins and scroll bar beside the name.
+        const int wanted = names + 4 * metrics.height();
+        QList<int> sizes = splitter->sizes();
+        if (sizes.at(0) < wanted && sizes.at(1) > 2 * wanted) {
+            sizes[1] -= wanted - sizes.at(0);
+            sizes[0] = wanted;
+            splitter->setSizes(sizes);
+        }
+    }
+    // The names' column gives up what the other columns take, down to its heading's width.
+    for (QTreeView *list : findChildren<QTreeView *>()) {
+        QHeaderView *header = list->header();
+        if (header->count() < 2)
+            continue;
+        int others = 0;
+        for (int i = 1; i < header->count(); ++i) {
+            header->resizeSection(i, qMax(header->sectionSize(i), header->sectionSizeHint(i)));
+            others += header->sectionSize(i);
+        }
+        header->resizeSection(0, qMax(header->sectionSizeHint(0), list->viewport()->width() - others));
+    }
+}
+
 void FileChooserWidget::accept()
 {
     const QStringList typed = selectedFiles();
@@ -63,8 +100,9 @@ void FileChooserWidget::accept()
 // dialog with the name typed, to choose another.
 void FileChooserWidget::askBeforeReplacing(const QString &path)
 {
+    // The dialog's own title may be long: the question, a window of its own, bears the short one.
     auto *question =
-        new QMessageBox(QMessageBox::Question, windowTitle(),
+        new QMessageBox(QMessageBox::Question, tr("Enregistrer sous"),
                         tr("Le fichier %1 existe déjà. Voulez-vous le remplacer ?").arg(QDir::toNativeSeparators(path)),
                         QMessageBox::Yes | QMessageBox::No, this);
     question->setObjectName(QStringLiteral("replaceQuestion"));

@@ -22,6 +22,8 @@ public:
 
     // Width for the title to read whole in a title bar, within the available area; the height is kept.
     void fitTitle(const QRect &available);
+    // Once shown: the places' names and the list's headings read whole.
+    void fitTexts();
 
 public slots:
     void accept() override;

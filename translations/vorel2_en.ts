@@ -3081,6 +3081,10 @@ NF P98-086 2019, Section 2.4</translation>
     <context>
         <name>FileChooserWidget</name>
         <message>
+            <source>Enregistrer sous</source>
+            <translation>Save as</translation>
+        </message>
+        <message>
             <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
             <translation>The file %1 already exists. Do you want to replace it?</translation>
         </message>

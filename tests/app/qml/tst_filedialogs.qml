@@ -440,6 +440,7 @@ TestCase {
             return testHelper.shownQuestion().text !== undefined;
         }, 20000, "the dialog asks");
         compare(testHelper.shownQuestion().text, words);
+        compare(testHelper.shownQuestion().title, data.language === "en" ? "Save as" : "Enregistrer sous");
         verify(testHelper.answerQuestion(false));
         tryVerify(function() {
             return testHelper.shownQuestion().text === undefined;
