@@ -81,9 +81,8 @@ Item {
         addToHistory(project.saveJumelageInFile("", 2));
     }
 
+    // The page asks before replacing the file it writes, whose name it may still change: the dialog does not.
     function chooser(title, existing, filters) {
-        // The page asks before replacing the file it writes, whose name it may still change.
-
         var d = chooserTemplate.createObject(root, {
             "objectName": "loadFileChooser",
             "title": title + traducteur.emptyString,

@@ -239,9 +239,8 @@ Item {
         report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être ajoutée à l'historique.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString);
     }
 
+    // The page asks before replacing a file, once the dialog has closed: the dialog does not.
     function chooser(title, existing) {
-        // The page asks before replacing a file, once the dialog has closed.
-
         var d = chooserTemplate.createObject(root, {
             "objectName": "structureFileChooser",
             "title": title + traducteur.emptyString,
