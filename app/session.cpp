@@ -375,12 +375,48 @@ int Session::openSTDRFF(const QUrl &address, int userLibOption)
 
 int Session::saveAeroIF()
 {
-    return ProjectFiles::saveAeroIF(m_projetAero, m_aeroProjectUrl, m_couplingMG, m_recent.aero(), false);
+    const int result = ProjectFiles::saveAeroIF(m_projetAero, m_aeroProjectUrl, m_couplingMG, m_recent.aero(), false);
+    if (result == 0)
+        keepAeroState();
+    return result;
 }
 
 int Session::saveAeroPCRIF()
 {
-    return ProjectFiles::saveAeroIF(m_projetAero, m_aeroProjectUrl, m_couplingMG, m_recent.aeroPcr(), true);
+    const int result = ProjectFiles::saveAeroIF(m_projetAero, m_aeroProjectUrl, m_couplingMG, m_recent.aeroPcr(), true);
+    if (result == 0)
+        keepAeroState();
+    return result;
+}
+
+QByteArray Session::aeroState() const
+{
+    if (!m_projetAero)
+        return QByteArray();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QTextStream head(&buffer);
+    head << m_projetAero->getProjectName() << '\n'
+         << m_projetAero->getProjectAuthor() << '\n'
+         << m_projetAero->getProjectDescriptive() << '\n'
+         << m_projetAero->getProjectWarning() << '\n'
+         << m_couplingMG << '\n'
+         << QString::number(m_projetAero->getValuePCR(), 'g', 17) << '\n';
+    head.flush();
+    // A section the project cannot write (no structure) differs from any it wrote.
+    if (!m_projetAero->writeMechSection(&buffer))
+        buffer.write("\0unwritable", 11);
+    return buffer.data();
+}
+
+void Session::keepAeroState()
+{
+    m_aeroKept = aeroState();
+}
+
+bool Session::isAeroChanged() const
+{
+    return m_projetAero && aeroState() != m_aeroKept;
 }
 
 int Session::openAeroFF(bool replaceUserMat)

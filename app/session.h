@@ -91,6 +91,10 @@ public:
     Q_INVOKABLE int openAeroPCRFF();
     // What went wrong with an airfield project file that did not open, in words, for the code an open returned.
     Q_INVOKABLE QString aeroLoadErrorText(int code) const;
+    // The airfield project as it was last saved or opened: opening another file over it asks first only when
+    // something changed since.
+    Q_INVOKABLE void keepAeroState();
+    Q_INVOKABLE bool isAeroChanged() const;
 
     // Recent-project lists.
     Q_INVOKABLE ProjectDB *getSTDRPDB() const { return m_recent.stdRoad(); }
@@ -217,6 +221,7 @@ private:
     static QString locateKernel(const QString &baseName);
     // What the project file would hold, apart from the save stamp.
     QByteArray stdRoadState() const;
+    QByteArray aeroState() const;
 
     int m_rights = 1;
     QString m_elasticKernelPath;
@@ -245,6 +250,7 @@ private:
     FrostKernelLibrary *m_frostKernelLibrary = nullptr;
     FrostProject *m_frostProject = nullptr;
     QByteArray m_stdRoadKept;
+    QByteArray m_aeroKept;
     int m_codeErreurChargement = 0;
     int m_moduleProjet = 0;
     int m_colorTheme = 1;

@@ -23,6 +23,7 @@
 #include "exproadproject.h"
 #include "expvariantsmodel.h"
 #include "expvehicleeditor.h"
+#include "filechooserdialog.h"
 #include "frostmat.h"
 #include "frostmaterialsmodel.h"
 #include "frostproject.h"
@@ -156,6 +157,8 @@ void Startup::registerInterfaceTypes()
     // The airfield pages' own models.
     registerType<AeroStructureModel>("AeroStructureModel");
     registerType<AeroScreens>("AeroScreens");
+    // The file dialog of every page.
+    registerType<FileChooserDialog>("FileChooserDialog");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

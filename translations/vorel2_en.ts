@@ -3079,6 +3079,17 @@ NF P98-086 2019, Section 2.4</translation>
         </message>
     </context>
     <context>
+        <name>FileChooserWidget</name>
+        <message>
+            <source>Enregistrer sous</source>
+            <translation>Save as</translation>
+        </message>
+        <message>
+            <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
+            <translation>The file %1 already exists. Do you want to replace it?</translation>
+        </message>
+    </context>
+    <context>
         <name>FichierCharge</name>
         <message>
             <location filename="../road/fichiercharge.cpp" line="51" />

@@ -5,14 +5,18 @@
 #include "startup.h"
 #include "translator.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -20,6 +24,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QtQuickTest>
 
@@ -141,7 +147,8 @@ public:
 
     // The file dialog on screen as a user sees it: its title, whether it saves or opens, the folder it shows, its
     // filters and the one in force, its places, and whether the keyboard is in its file-name field. Empty when no
-    // file dialog is shown.
+    // file dialog is shown. Its width beside the room its title takes in a title bar (the title in bold, with the
+    // window's icon and three buttons beside it) and the width of its screen.
     Q_INVOKABLE QVariantMap shownFileDialog() const
     {
         const QFileDialog *dialog = visibleFileDialog();
@@ -150,41 +157,151 @@ public:
         QStringList places;
         for (const QUrl &place : dialog->sidebarUrls())
             places << place.toLocalFile();
-        return QVariantMap{{QStringLiteral("title"), dialog->windowTitle()},
-                           {QStringLiteral("saves"), dialog->acceptMode() == QFileDialog::AcceptSave},
-                           {QStringLiteral("existingOnly"), dialog->fileMode() == QFileDialog::ExistingFile},
-                           {QStringLiteral("applicationModal"), dialog->windowModality() == Qt::ApplicationModal},
-                           {QStringLiteral("folder"), dialog->directory().absolutePath()},
-                           {QStringLiteral("nameFilters"), dialog->nameFilters()},
-                           {QStringLiteral("selectedNameFilter"), dialog->selectedNameFilter()},
-                           {QStringLiteral("places"), places},
-                           {QStringLiteral("nameField"), qobject_cast<QLineEdit *>(dialog->focusWidget()) != nullptr}};
+        QFont titleFont = dialog->font();
+        titleFont.setBold(true);
+        const QFontMetrics title(titleFont);
+        const QScreen *screen = dialog->screen();
+        return QVariantMap{
+            {QStringLiteral("title"), dialog->windowTitle()},
+            {QStringLiteral("width"), dialog->frameGeometry().width()},
+            {QStringLiteral("titleRoom"), title.horizontalAdvance(dialog->windowTitle()) + 4 * title.height()},
+            {QStringLiteral("screenWidth"), screen ? screen->availableGeometry().width() : 0},
+            {QStringLiteral("saves"), dialog->acceptMode() == QFileDialog::AcceptSave},
+            {QStringLiteral("existingOnly"), dialog->fileMode() == QFileDialog::ExistingFile},
+            {QStringLiteral("applicationModal"), dialog->windowModality() == Qt::ApplicationModal},
+            {QStringLiteral("folder"), dialog->directory().absolutePath()},
+            {QStringLiteral("nameFilters"), dialog->nameFilters()},
+            {QStringLiteral("selectedNameFilter"), dialog->selectedNameFilter()},
+            {QStringLiteral("places"), places},
+            {QStringLiteral("nameField"), qobject_cast<QLineEdit *>(dialog->focusWidget()) != nullptr}};
     }
 
     // Answers the shown file dialog as a user does: the name (plain ASCII) typed into its window, where the keyboard
     // is, then Enter. False when no file dialog is shown.
-    Q_INVOKABLE bool typeIntoFileDialog(const QString &name) const { return keysIntoFileDialog(name, Qt::Key_Return); }
+    Q_INVOKABLE bool typeIntoFileDialog(const QString &name) { return keysIntoFileDialog(name, Qt::Key_Return); }
     // Closes the shown file dialog with Escape, as a user gives up. False when no file dialog is shown.
-    Q_INVOKABLE bool cancelFileDialog() const { return keysIntoFileDialog(QString(), Qt::Key_Escape); }
+    Q_INVOKABLE bool cancelFileDialog() { return keysIntoFileDialog(QString(), Qt::Key_Escape); }
+    // The questions that held the program in a loop of their own while the last name was typed into a file dialog
+    // ("title: text"), each answered with its "Yes" (or its only button) as a user who reads no further would.
+    Q_INVOKABLE QStringList heldQuestions() const { return m_heldQuestions; }
+
+    // Picks a filter of the shown file dialog with the mouse: its list of filters opened, then the filter clicked,
+    // then a click back into the field that had the keyboard (the file name's), for the name to be typed there.
+    // False when no file dialog is shown or it has no such filter.
+    Q_INVOKABLE bool pickFileDialogFilter(const QString &filter) const
+    {
+        QFileDialog *dialog = visibleFileDialog();
+        if (!dialog)
+            return false;
+        QPointer<QWidget> nameField = qobject_cast<QLineEdit *>(dialog->focusWidget());
+        // The filters' list is the one whose entries are the dialog's filters.
+        for (QComboBox *combo : dialog->findChildren<QComboBox *>()) {
+            QStringList entries;
+            for (int i = 0; i < combo->count(); ++i)
+                entries << combo->itemText(i);
+            const int index = entries.indexOf(filter);
+            if (entries != dialog->nameFilters() || index < 0 || !combo->isVisible())
+                continue;
+            QTest::mouseClick(combo, Qt::LeftButton);
+            QAbstractItemView *list = combo->view();
+            if (!QTest::qWaitFor([list] { return list->isVisible(); }, 20000))
+                return false;
+            const QModelIndex item = list->model()->index(index, combo->modelColumn(), list->rootIndex());
+            list->scrollTo(item);
+            const QPoint at = list->visualRect(item).center();
+            // The pointer over the entry, then a click on it; a list just opened lets a click pass unheard for a
+            // moment (it takes it for the end of the click that opened it), and the click is given again then.
+            const bool picked = QTest::qWaitFor(
+                [&] {
+                    if (list->isVisible()) {
+                        QTest::mouseMove(list->viewport(), at);
+                        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                    }
+                    return dialog->selectedNameFilter() == filter;
+                },
+                20000);
+            if (picked && nameField) {
+                QTest::mouseClick(nameField, Qt::LeftButton);
+                return QTest::qWaitFor([nameField] { return !nameField || nameField->hasFocus(); }, 20000);
+            }
+            return picked;
+        }
+        return false;
+    }
+
+    // The message box shown over the program's windows (a question a file dialog asks, say): its title and text.
+    // Empty when none is shown.
+    Q_INVOKABLE QVariantMap shownQuestion() const
+    {
+        const QMessageBox *box = visibleMessageBox();
+        if (!box)
+            return QVariantMap();
+        return QVariantMap{{QStringLiteral("title"), box->windowTitle()}, {QStringLiteral("text"), box->text()}};
+    }
+    // Answers the message box shown with the mouse on its "Yes" (or "No") button. False when none is shown.
+    Q_INVOKABLE bool answerQuestion(bool yes) const
+    {
+        QMessageBox *box = visibleMessageBox();
+        QAbstractButton *button = box ? box->button(yes ? QMessageBox::Yes : QMessageBox::No) : nullptr;
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
 
 public slots:
     void openDocument(const QUrl &url) { m_opened << url.toLocalFile(); }
 
 private:
-    static bool keysIntoFileDialog(const QString &typed, Qt::Key last)
+    bool keysIntoFileDialog(const QString &typed, Qt::Key last)
     {
+        m_heldQuestions.clear();
         QFileDialog *dialog = visibleFileDialog();
         QPointer<QWindow> window = dialog ? dialog->windowHandle() : nullptr;
         if (!window)
             return false;
         for (const QChar c : typed)
             QTest::keyClick(window, c.toLatin1());
+        // A question that holds the program in a loop of its own would hold this call too: while the last key is
+        // being handled in such a loop, the message box shown is read and answered. A question that leaves the
+        // program free is left for the test to read.
+        const int level = QThread::currentThread()->loopLevel();
+        QTimer watch;
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [this, level] {
+            if (QThread::currentThread()->loopLevel() > level)
+                answerHeldQuestion();
+        });
+        watch.start();
         // The last key closes the dialog, which the page then removes while the key is down: it is let go only over a
         // window that is still there.
         QTest::keyPress(window, last);
+        watch.stop();
         if (window)
             QTest::keyRelease(window, last);
         return true;
+    }
+
+    void answerHeldQuestion()
+    {
+        QMessageBox *box = visibleMessageBox();
+        if (!box)
+            return;
+        m_heldQuestions << box->windowTitle() + QStringLiteral(": ") + box->text();
+        QAbstractButton *button = box->button(QMessageBox::Yes);
+        if (!button && !box->buttons().isEmpty())
+            button = box->buttons().first();
+        if (button)
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    static QMessageBox *visibleMessageBox()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                return box;
+        }
+        return nullptr;
     }
 
     static QFileDialog *visibleFileDialog()
@@ -197,6 +314,7 @@ private:
     }
 
     QStringList m_opened;
+    QStringList m_heldQuestions;
     std::unique_ptr<FileSizeLimit> m_limit;
 };
 

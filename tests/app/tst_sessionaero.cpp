@@ -1,5 +1,6 @@
 // The session's airfield project: creation with the session's libraries, replacement, deferred removal, the one
 // "Aero" library, and a session that ends while older projects still exist.
+#include "layer.h"
 #include "materialdb.h"
 #include "projectfileheader.h"
 #include "projetaero.h"
@@ -34,6 +35,7 @@ private slots:
     void defaultAddress();
     void newProjectKeepsItsCreationStamp();
     void loadErrorsInWords();
+    void changedSinceKept();
 
 private:
     QTemporaryDir m_data;
@@ -160,6 +162,37 @@ void tst_SessionAero::loadErrorsInWords()
     QCOMPARE(p->getStructure(0)->getLayerNb(), 5);
     QVERIFY(session->aeroLoadErrorText(0).isEmpty());
     QVERIFY(session->aeroLoadErrorText(42).contains(QStringLiteral("42")));
+}
+
+// What opening another file over the project would lose: nothing right after the state is kept or a save went
+// through; an edit of what the file holds (its head, its structure, its rating) until the next save that succeeds.
+void tst_SessionAero::changedSinceKept()
+{
+    auto session = std::make_unique<Session>();
+    QVERIFY(!session->isAeroChanged());
+    session->createProjetAero();
+    ProjetAero *p = session->getProjetAero();
+    p->initAvionList();
+    p->initStructureList();
+    session->keepAeroState();
+    QVERIFY(!session->isAeroChanged());
+    p->setProjectName(QStringLiteral("Piste 2"));
+    QVERIFY(session->isAeroChanged());
+    session->keepAeroState();
+    p->getStructure(0)->getLayer(0)->setEpaisseur(0.077);
+    QVERIFY(session->isAeroChanged());
+    session->setAeroProjectUrl(QUrl::fromLocalFile(m_work.filePath(QStringLiteral("changes.zasp"))));
+    QCOMPARE(session->saveAeroIF(), 0);
+    QVERIFY(!session->isAeroChanged());
+    p->setValuePCR(57.5);
+    QVERIFY(session->isAeroChanged());
+    // A save that fails (its folder is a file) leaves the change to lose.
+    QFile blocker(m_work.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    session->setAeroProjectUrl(QUrl::fromLocalFile(m_work.filePath(QStringLiteral("blocker/changes.pasp"))));
+    QVERIFY(session->saveAeroPCRIF() != 0);
+    QVERIFY(session->isAeroChanged());
 }
 
 QTEST_GUILESS_MAIN(tst_SessionAero)

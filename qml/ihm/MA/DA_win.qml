@@ -48,6 +48,8 @@ Item {
     readonly property string pcrID: aeroScreens.pcrID(pcrValue, categorieSol)
     // Where a confirmed leave goes: the home page, or the airfield start page for a new project.
     property string leaveTo: "../Home.qml"
+    // What "Oui" to the question on unsaved changes goes on to: "leave" the window, or "open" another project file.
+    property string afterUnsavedQuestion: "leave"
     // The calculation window, for the pages and the tests.
     readonly property Item calcWin: calcLoader.item
     // The ACR/PCR window asks before leaving in a warning dialog of its own.
@@ -87,7 +89,7 @@ Item {
     function drawerAction(key) {
         drawer.close();
         if (key === "load")
-            openDialog();
+            openOverUnsaved();
         else if (key === "save")
             save();
         else if (key === "saveAs")
@@ -133,16 +135,38 @@ Item {
 
     function goHome() {
         leaveTo = "../Home.qml";
+        askUnsaved("leave");
+    }
+
+    // The question that leaving asks, in the window's own form: a warning dialog for ACR/PCR, the message box else.
+    function askUnsaved(then) {
+        afterUnsavedQuestion = then;
         if (pcr)
             leaveQuestion.open();
         else
             showMessage(0);
     }
 
+    // Another project file replaces this one: with changes not saved (a save that failed included) the user is asked
+    // first, as on leaving.
+    function openOverUnsaved() {
+        if (mySession.isAeroChanged())
+            askUnsaved("open");
+        else
+            openDialog();
+    }
+
+    function unsavedAccepted() {
+        if (afterUnsavedQuestion === "open")
+            openDialog();
+        else
+            leave();
+    }
+
     function messageYes() {
         isMessageBox = false;
         if (messageCase === 0) {
-            leave();
+            unsavedAccepted();
         } else if (messageCase === 1) {
             structModelM.removeLayerConfirmed(messageVar1);
             updateStruct();
@@ -235,13 +259,9 @@ Item {
             "nameFilters": [pcr ? qsTr("Fichiers (*.pasp)") : qsTr("Fichiers (*.zasp)"), qsTr("Tous les fichiers (*)")]
         });
         d.folder = folderOf(mySession.getAeroProjectUrl());
+        // The dialog gives a name typed without extension the project filter's, and asks before replacing a file.
         d.chosen.connect(function(address) {
-            var text = address.toString();
-            var ext = pcr ? ".pasp" : ".zasp";
-            if (text.slice(-5) !== ext)
-                text += ext;
-
-            mySession.setAeroProjectUrl(text);
+            mySession.setAeroProjectUrl(address);
             saveTo();
         });
         d.open();
@@ -275,6 +295,7 @@ Item {
         if (code === 0 || (!pcr && (code === 3 || code === 4))) {
             mySession.setCodeErreurChargement(code);
             afterLoad(code);
+            Qt.callLater(mySession.keepAeroState);
             return ;
         }
         // The message names the file chosen, before the project's own address is put back.
@@ -324,6 +345,7 @@ Item {
 
     function newProject() {
         leaveTo = "starter/MA_starter.qml";
+        afterUnsavedQuestion = "leave";
         showMessage(0);
     }
 
@@ -348,6 +370,8 @@ Item {
     Component.onCompleted: {
         initDrawerList(0);
         afterLoad(mySession.getCodeErreurChargement());
+        // Once every page has filled itself from the project, what is shown is the state there is nothing to lose of.
+        Qt.callLater(mySession.keepAeroState);
     }
 
     // The text and arithmetic rules of the airfield pages, for this window and every page it loads.
@@ -375,8 +399,10 @@ Item {
         message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString
         // The ACR/PCR module hands the home page back in the standard colours.
         onYes: {
-            window.changeColorTheme(1);
-            mdr_win.leave();
+            if (mdr_win.afterUnsavedQuestion !== "open")
+                window.changeColorTheme(1);
+
+            mdr_win.unsavedAccepted();
         }
     }
 

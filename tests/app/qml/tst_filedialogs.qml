@@ -3,11 +3,13 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The file dialogs as a user meets them: a dialog with a file-name field that has the keyboard, the filters and the
-// places, opened on the folder its page gives, in the interface's language; a project saved under a name typed into
-// it, and opened again by typing its name.
+// places, opened on the folder its page gives, in the interface's language, wide enough for its title; a name typed
+// without extension takes the one of the filter in force, in the save dialogs and in the open dialogs; replacing a
+// file is asked once, in the program's words.
 TestCase {
     id: tc
 
+    readonly property url sampleWeek: Qt.resolvedUrl("../../teq/data/sample-week.txt")
     property MainWindowHarness h
 
     function field(name) {
@@ -36,6 +38,29 @@ TestCase {
         }, 60000, "the busy indicator stops");
     }
 
+    // The equivalent-temperature window with a result, ready to export: the profiles are read (their dialog answered
+    // to arrange it), then "Calculer".
+    function teqResult() {
+        if (!h.win)
+            h.open(true);
+
+        h.resize(984, 590);
+        h.openTool("tileRoad", "roadStarter", "btnTEq", "teqWin");
+        h.win.update();
+        verify(waitForRendering(h.page(), 60000), "the step bar laid out");
+        h.input.click(field("stepButton3"));
+        h.input.click(field("import1"));
+        var chooser = null;
+        tryVerify(function() {
+            chooser = findChild(field("teqThetaPage"), "thetaFileChooser");
+            return chooser !== null;
+        });
+        h.answerFileDialog(chooser, sampleWeek);
+        h.input.click(field("stepButton5"));
+        h.input.click(field("calculateButton"));
+        verify(field("exportButton").enabled, field("resultText").text);
+    }
+
     // Opens the file dialog of `way` as a user does, the interface switched to `language` (when given) just before;
     // returns the folder it is to open on.
     function openDialog(way, language) {
@@ -61,6 +86,25 @@ TestCase {
             speak();
             h.input.click(field("btnOpenProject"));
             return decodeURIComponent(h.page().pathFile.toString().replace(/^file:\/\//, ""));
+        }
+        if (way === "roadSaveAs") {
+            h.openRoadWindow();
+            speak();
+            h.drawerEntry("saveAs");
+            return h.newProjectFolder;
+        }
+        if (way === "roadStructureSave") {
+            h.openRoadWindow();
+            speak();
+            h.input.click(field("btnSave"));
+            h.input.answer(findChild(field("structurePageRoot"), "saveCopyQuestion"), Dialog.No);
+            return testHelper.homeFolder();
+        }
+        if (way === "teqExport") {
+            teqResult();
+            speak();
+            h.input.click(field("exportButton"));
+            return testHelper.homeFolder();
         }
         if (way === "airfieldSaveAs" || way === "ratingSaveAs") {
             h.openAirfieldWindow(way === "airfieldSaveAs" ? "btnStandard" : "btnACRPCR", way === "airfieldSaveAs" ? "daWin" : "dapWin");
@@ -95,12 +139,21 @@ TestCase {
 
     function cleanup() {
         traducteur.selectLanguage("fr");
+        if (testHelper.shownFileDialog().title !== undefined)
+            testHelper.cancelFileDialog();
+
         h.close();
     }
 
     function test_eachDialogAsItsPageGivesIt_data() {
         var structureTitle = "Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)";
         return [{
+            "tag": "road structure, Sauvegarder",
+            "way": "roadStructureSave",
+            "title": structureTitle,
+            "saves": true,
+            "filters": ["Fichiers Structure (*.sru)", "Fichiers data (*.dat)", "Fichiers Texte (*.txt)", "Tous les fichiers (*)"]
+        }, {
             "tag": "new road project, Parcourir",
             "way": "newRoadProject",
             "title": "Sauvegarde du fichier projet",
@@ -148,12 +201,14 @@ TestCase {
     }
 
     // Each dialog shows its page's title, mode and filters (the first in force), opens on the folder the page gives,
-    // offers the home folder among its places and has the keyboard in its name field; Escape closes it.
+    // offers the home folder among its places and has the keyboard in its name field; it is wide enough for its
+    // title in a title bar, where the screen allows; Escape closes it.
     function test_eachDialogAsItsPageGivesIt(data) {
         h.open(true);
         var folder = openDialog(data.way, data.language);
         var shown = dialogShown();
         compare(shown.title, data.title);
+        verify(shown.width >= Math.min(shown.titleRoom, shown.screenWidth), "the dialog is " + shown.width + " px wide, its title takes " + shown.titleRoom + " px, the screen has " + shown.screenWidth + " px");
         compare(shown.saves, data.saves);
         compare(shown.existingOnly, !data.saves);
         verify(shown.applicationModal);
@@ -166,14 +221,16 @@ TestCase {
         dialogGone();
     }
 
-    // "Enregistrer sous" in the project's folder: the name typed there is the project's new file. "Charger" then opens
-    // it by its typed name, and the page shows what was saved, not the later edit.
+    // "Enregistrer sous" in the project's folder: the name typed there, without extension, is the project's new file
+    // with the project filter's. "Charger" asks first, since the project was edited after; the name typed again
+    // without extension opens the project file, and the page shows what was saved, not the later edit.
     function test_saveUnderATypedNameThenOpenIt() {
         h.openRoadWindow();
         var folder = h.newProjectFolder;
         var project = h.find("mySession").getStdRoadProject();
-        var path = folder + "/essai-renomme.zmsp";
+        var path = folder + "/Risque725.zmsp";
         verify(testHelper.removeFile(path));
+        verify(testHelper.removeFile(folder + "/Risque725"));
         h.input.typeInto(field("thickness1"), "0.19");
         h.drawerEntry("saveAs");
         var shown = dialogShown();
@@ -181,27 +238,226 @@ TestCase {
         verify(shown.saves);
         compare(shown.folder, folder);
         verify(shown.nameField, "the keyboard is in the file-name field");
-        verify(testHelper.typeIntoFileDialog("essai-renomme"));
+        verify(testHelper.typeIntoFileDialog("Risque725"));
         dialogGone();
         tryVerify(function() {
             return testHelper.exists(path);
-        }, 20000, "the project is written under the typed name");
+        }, 20000, "the project is written under the typed name and the filter's extension");
+        verify(!testHelper.exists(folder + "/Risque725"));
         compare(project.getProjectUrl().toString(), "file://" + path);
         verify(project.getSaveDate() !== "");
-        // An edit after the save, which the file does not hold.
+        // An edit after the save, which the file does not hold: opening another project asks first.
         h.input.typeInto(field("thickness1"), "0.21");
         h.drawerEntry("load");
+        tryVerify(function() {
+            return field("messageYes").visible;
+        }, 20000, "the question on unsaved changes");
+        compare(field("messageText").text, "Attention\nLes modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
+        h.input.click(field("messageYes"));
         shown = dialogShown();
         compare(shown.title, "Sélection du fichier projet");
         verify(shown.existingOnly);
         compare(shown.folder, folder);
+        compare(shown.selectedNameFilter, "Fichiers (*.zmsp)");
         verify(shown.nameField, "the keyboard is in the file-name field");
-        verify(testHelper.typeIntoFileDialog("essai-renomme.zmsp"));
+        verify(testHelper.typeIntoFileDialog("Risque725"));
+        compare(testHelper.heldQuestions(), []);
         dialogGone();
         waitIdle();
         tryCompare(field("thickness1"), "text", "0.190");
         fuzzyCompare(project.getStruct(0).getLayer(1).getEpaisseur(), 0.19, 1e-09);
         compare(project.getProjectUrl().toString(), "file://" + path);
+    }
+
+    // Structure, "Sauvegarder", "Non" to the copy in the former format, "StructB6" typed under the structure filter:
+    // the file written is StructB6.sru, which "Charger", whose first filter is the same, opens by the same name.
+    function test_structureSavedByItsNameIsLoadedByIt() {
+        h.openRoadWindow();
+        var home = testHelper.homeFolder();
+        verify(testHelper.removeFile(home + "/StructB6.sru"));
+        verify(testHelper.removeFile(home + "/StructB6"));
+        h.input.typeInto(field("thickness1"), "0.19");
+        h.input.click(field("btnSave"));
+        h.input.answer(findChild(field("structurePageRoot"), "saveCopyQuestion"), Dialog.No);
+        var shown = dialogShown();
+        compare(shown.selectedNameFilter, "Fichiers Structure (*.sru)");
+        verify(testHelper.typeIntoFileDialog("StructB6"));
+        dialogGone();
+        tryVerify(function() {
+            return testHelper.exists(home + "/StructB6.sru");
+        }, 20000, "the structure is written as StructB6.sru");
+        verify(!testHelper.exists(home + "/StructB6"));
+        h.input.typeInto(field("thickness1"), "0.21");
+        h.input.click(field("btnLoad"));
+        h.input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
+        shown = dialogShown();
+        compare(shown.title, "Sélection du répertoire et du nom du fichier structure à charger");
+        compare(shown.selectedNameFilter, "Fichiers Structure (*.sru)");
+        verify(testHelper.typeIntoFileDialog("StructB6"));
+        compare(testHelper.heldQuestions(), []);
+        dialogGone();
+        waitIdle();
+        tryCompare(field("thickness1"), "text", "0.190");
+    }
+
+    function test_aNameWithoutExtensionTakesTheFilters_data() {
+        return [{
+            "tag": "road structure, its own filter",
+            "way": "roadStructureSave",
+            "typed": "StructB6",
+            "file": "StructB6.sru"
+        }, {
+            "tag": "road structure, a dot in the name",
+            "way": "roadStructureSave",
+            "typed": "PR3.250",
+            "file": "PR3.250.sru"
+        }, {
+            "tag": "road structure, an extension the dialog offers",
+            "way": "roadStructureSave",
+            "typed": "StructB6.txt",
+            "file": "StructB6.txt"
+        }, {
+            "tag": "road structure, the data filter picked",
+            "way": "roadStructureSave",
+            "filter": "Fichiers data (*.dat)",
+            "typed": "StructB6",
+            "file": "StructB6.dat"
+        }, {
+            "tag": "road structure, every file: as typed",
+            "way": "roadStructureSave",
+            "filter": "Tous les fichiers (*)",
+            "typed": "StructB6",
+            "file": "StructB6"
+        }, {
+            "tag": "frost structure",
+            "way": "frostStructureSave",
+            "typed": "gel1",
+            "file": "gel1.dag"
+        }, {
+            "tag": "equivalent-temperature results, the only filter",
+            "way": "teqExport",
+            "typed": "teq987",
+            "file": "teq987.csv"
+        }, {
+            "tag": "road project, Enregistrer sous",
+            "way": "roadSaveAs",
+            "typed": "route1",
+            "file": "route1.zmsp"
+        }, {
+            "tag": "road project, every file: as typed",
+            "way": "roadSaveAs",
+            "filter": "Tous les fichiers (*)",
+            "typed": "route1",
+            "file": "route1"
+        }, {
+            "tag": "airfield project, Enregistrer sous",
+            "way": "airfieldSaveAs",
+            "typed": "aero1",
+            "file": "aero1.zasp"
+        }];
+    }
+
+    // A name typed into a save dialog, the filter picked first with the mouse where the row names one: the file
+    // written is the one the filter in force makes of it.
+    function test_aNameWithoutExtensionTakesTheFilters(data) {
+        h.open(true);
+        var folder = openDialog(data.way);
+        var shown = dialogShown();
+        verify(shown.saves);
+        verify(testHelper.removeFile(folder + "/" + data.file));
+        verify(testHelper.removeFile(folder + "/" + data.typed));
+        if (data.filter)
+            verify(testHelper.pickFileDialogFilter(data.filter), "the filter " + data.filter + " picked");
+
+        verify(testHelper.typeIntoFileDialog(data.typed));
+        compare(testHelper.heldQuestions(), []);
+        dialogGone();
+        tryVerify(function() {
+            return testHelper.exists(folder + "/" + data.file);
+        }, 20000, data.file + " is written in " + folder);
+        if (data.file !== data.typed)
+            verify(!testHelper.exists(folder + "/" + data.typed), data.typed + " is not written");
+
+    }
+
+    function test_replacingAFileIsAskedOnce_data() {
+        return [{
+            "tag": "road project, Enregistrer sous: the window asks",
+            "way": "roadSaveAs",
+            "file": "pris.zmsp",
+            "windowAsks": true
+        }, {
+            "tag": "road structure: the page asks",
+            "way": "roadStructureSave",
+            "file": "pris.sru",
+            "windowAsks": true
+        }, {
+            "tag": "frost structure: the dialog asks",
+            "way": "frostStructureSave",
+            "file": "pris.dag"
+        }, {
+            "tag": "airfield project, Enregistrer sous: the dialog asks",
+            "way": "airfieldSaveAs",
+            "file": "pris.zasp"
+        }, {
+            "tag": "equivalent-temperature results: the dialog asks",
+            "way": "teqExport",
+            "file": "pris.csv"
+        }, {
+            "tag": "frost structure, in English",
+            "way": "frostStructureSave",
+            "language": "en",
+            "file": "pris.dag"
+        }];
+    }
+
+    // The name of a file that is there typed into a save dialog: one question, in the program's words. Where the
+    // window asks once the dialog has closed, the dialog asks nothing; elsewhere the dialog asks, and "Non" leaves the
+    // user in it with the file untouched, "Oui" replaces it.
+    function test_replacingAFileIsAskedOnce(data) {
+        h.open(true);
+        var folder = openDialog(data.way, data.language);
+        var path = folder + "/" + data.file;
+        verify(testHelper.writeText(path, "autre"));
+        dialogShown();
+        verify(testHelper.typeIntoFileDialog(data.file));
+        compare(testHelper.heldQuestions(), [], "the dialog holds no question of its own");
+        var words = data.language === "en" ? "The file " + path + " already exists. Do you want to replace it?" : "Le fichier " + path + " existe déjà. Voulez-vous le remplacer ?";
+        if (data.windowAsks) {
+            dialogGone();
+            compare(testHelper.shownQuestion().text, undefined);
+            var question = findChild(h.page(), "replaceQuestion");
+            verify(question !== null, "the window asks");
+            tryVerify(function() {
+                return question.opened;
+            });
+            compare(question.message, words);
+            h.input.answer(question, Dialog.No);
+            compare(testHelper.readText(path), "autre");
+            return ;
+        }
+        tryVerify(function() {
+            return testHelper.shownQuestion().text !== undefined;
+        }, 20000, "the dialog asks");
+        compare(testHelper.shownQuestion().text, words);
+        compare(testHelper.shownQuestion().title, data.language === "en" ? "Save as" : "Enregistrer sous");
+        verify(testHelper.answerQuestion(false));
+        tryVerify(function() {
+            return testHelper.shownQuestion().text === undefined;
+        }, 20000, "the question closes");
+        verify(testHelper.shownFileDialog().title !== undefined, "the dialog stays for another name");
+        compare(testHelper.readText(path), "autre");
+        // Enter again on the same name: the same question, and "Oui" replaces the file.
+        verify(testHelper.typeIntoFileDialog(""));
+        tryVerify(function() {
+            return testHelper.shownQuestion().text !== undefined;
+        }, 20000, "the dialog asks again");
+        verify(testHelper.answerQuestion(true));
+        dialogGone();
+        tryVerify(function() {
+            return testHelper.readText(path) !== "autre";
+        }, 20000, "the file is replaced");
+        compare(findChild(h.page(), "replaceQuestion"), null);
     }
 
     name: "FileDialogs"

@@ -245,9 +245,9 @@ TestCase {
         verify(!project.isExistingFile(project.getProjectUrl()));
         chooser.destroy();
         wait(0);
-        // The name of another file: a question, and "No" leaves that file alone. The file dialog is the platform's,
-        // which cannot be driven offscreen: its answer is given to the window's own function, as the dialog gives it.
-        win.saveAsChosen(h.fileUrl("taken"));
+        // The name of another file: a question, and "No" leaves that file alone. The dialog's answer, the extension
+        // given, is handed to the window's own function (the dialog itself is driven in the file dialogs' suite).
+        win.saveAsChosen(h.fileUrl("taken.zmsp"));
         var question = findChild(win, "replaceQuestion");
         verify(question !== null);
         tryVerify(function() {

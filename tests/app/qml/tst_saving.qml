@@ -5,9 +5,10 @@ import QtTest 1.15
 // Saving and opening files as a user meets them, through the real windows: a save on a full disk says so and why
 // while the file keeps its content and leaving still asks; on an account without a documents folder every module's
 // first save and note succeed; a failed open names the file chosen; a recent project opened again is listed once;
-// a note no viewer can show says where it went; a structure file cut short is refused, and one read shows its title.
-// The file dialogs are the platform's, which cannot be driven offscreen: where a project must already have its file,
-// it is saved through the window's own function that takes the dialog's answer (saveAsChosen).
+// a note no viewer can show says where it went; a structure file cut short is refused, and one read shows its title;
+// "Charger" over changes not saved asks first. The file dialogs themselves are driven in the file dialogs' suite:
+// where a project must already have its file, it is saved through the window's own function that takes the dialog's
+// answer (saveAsChosen), or at the address the dialog would give.
 TestCase {
     id: tc
 
@@ -76,7 +77,115 @@ TestCase {
     function cleanup() {
         testHelper.liftFileSizeLimit();
         testHelper.setViewerAvailable(true);
+        if (testHelper.shownFileDialog().title !== undefined)
+            testHelper.cancelFileDialog();
+
         h.close();
+    }
+
+    function test_openOverUnsavedChangesAsks_data() {
+        return [{
+            "tag": "road",
+            "module": "road",
+            "file": "ouvert.zmsp"
+        }, {
+            "tag": "frost side of the road window",
+            "module": "frost",
+            "file": "ouvert.zmsp"
+        }, {
+            "tag": "airfield design",
+            "module": "airfield",
+            "file": "ouvert.zasp"
+        }, {
+            "tag": "ACR/PCR",
+            "module": "rating",
+            "file": "ouvert.pasp"
+        }];
+    }
+
+    // "Charger" over a project as last saved opens the dialog at once; over changes not saved it asks first, as
+    // "Accueil" does, with the same words: "Non" keeps the project and opens no dialog, "Oui" goes on to the dialog.
+    // A save that failed on a full disk leaves the changes, and the question.
+    function test_openOverUnsavedChangesAsks(data) {
+        function dialogOpens() {
+            tryVerify(function() {
+                return testHelper.shownFileDialog().title === "Sélection du fichier projet";
+            }, 20000, "the open dialog is shown");
+            verify(testHelper.cancelFileDialog());
+            tryVerify(function() {
+                return testHelper.shownFileDialog().title === undefined;
+            }, 20000, "the open dialog closes");
+            input.activate(h.win.contentItem);
+        }
+
+        function asked() {
+            return data.module === "rating" ? win.leaveDialog.opened : win.isMessageBox;
+        }
+
+        function answer(yes) {
+            if (data.module === "rating")
+                input.answer(win.leaveDialog, yes ? Dialog.Yes : Dialog.No);
+            else
+                input.click(field(yes ? "messageYes" : "messageNo"));
+        }
+
+        var airfield = data.module === "airfield" || data.module === "rating";
+        if (airfield)
+            newAirfieldProject(data.module === "rating" ? "btnACRPCR" : "btnStandard", data.module === "rating" ? "dapWin" : "daWin");
+        else
+            newRoadProject();
+        var win = h.page();
+        var path = testHelper.workDir() + "/" + data.file;
+        verify(testHelper.removeFile(path));
+        if (airfield) {
+            session().setAeroProjectUrl(h.fileUrl(data.file));
+            h.drawerEntry("save");
+        } else {
+            win.saveAsChosen(h.fileUrl(data.file));
+        }
+        verify(testHelper.readText(path).length > 0, "saved");
+        verify(!win.isMessageBox);
+        // As saved: no question.
+        h.drawerEntry("load");
+        verify(!asked(), "no question over a project as saved");
+        dialogOpens();
+        // An edit, then "Charger": the question, "Non" keeps the edit and opens nothing.
+        if (airfield) {
+            input.typeInto(field("thickness0"), "77");
+        } else if (data.module === "frost") {
+            input.click(field("mechFrostSwitch"));
+            tryCompare(field("frostLoader"), "status", Loader.Ready);
+            input.typeInto(field("thicknessG1"), "0.37");
+        } else {
+            input.typeInto(field("thickness1"), "0.17");
+        }
+        h.drawerEntry("load");
+        tryVerify(asked, 20000, "the question on unsaved changes");
+        var words = "Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?";
+        if (data.module === "rating")
+            compare(win.leaveDialog.message, words);
+        else
+            compare(field("messageText").text, data.module === "airfield" ? words : "Attention\n" + words);
+        answer(false);
+        tryVerify(function() {
+            return !asked();
+        }, 20000, "the question closes");
+        compare(testHelper.shownFileDialog().title, undefined);
+        compare(h.page(), win);
+        // A save that fails on a full disk: the changes are still to lose.
+        verify(testHelper.limitFileSize(64), "the file-size limit can be set");
+        h.drawerEntry("save");
+        testHelper.liftFileSizeLimit();
+        tryVerify(function() {
+            return win.isMessageBox;
+        }, 20000, "the failure is said");
+        input.click(field(airfield ? "messageOk" : "messageYes"));
+        tryCompare(win, "isMessageBox", false);
+        h.drawerEntry("load");
+        tryVerify(asked, 20000, "the question after a failed save");
+        answer(true);
+        dialogOpens();
+        compare(h.page(), win);
     }
 
     // "Enregistrer" on a full disk: the strip says the save failed and why, the file keeps its content, and "Accueil"

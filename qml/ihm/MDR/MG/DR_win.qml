@@ -28,6 +28,8 @@ Item {
     property string userLibURL: ""
     property string userProjectURL: ""
     property int messageCase: 0
+    // What "Oui" to the question on unsaved changes goes on to: "home", or "open" another project file.
+    property string afterUnsavedQuestion: "home"
     // The reason or the path the message names (see RoadMessageStrip).
     property string messageDetail: ""
     property bool isMessageBox: false
@@ -90,7 +92,7 @@ Item {
         else if (key === "saveAs")
             saveAs();
         else if (key === "load")
-            openProject();
+            unlessUnsaved("open");
         else if (key === "settings")
             settingsShown = true;
         else if (key === "report" && drawerState === 1)
@@ -135,10 +137,27 @@ Item {
         principalLoader.source = Qt.resolvedUrl("../../Home.qml");
     }
 
+    // Leaving, or opening another file over the project, drops what was not saved: with nothing changed since the
+    // last save or opening it goes on at once, else once the user agreed (a save that failed leaves the changes).
+    function unlessUnsaved(then) {
+        afterUnsavedQuestion = then;
+        if (mySession.isStdRoadChanged())
+            showMessage(0);
+        else
+            afterUnsaved();
+    }
+
+    function afterUnsaved() {
+        if (afterUnsavedQuestion === "open")
+            openProject();
+        else
+            leaveToHome();
+    }
+
     function messageYes() {
         isMessageBox = false;
         if (messageCase === 0)
-            leaveToHome();
+            afterUnsaved();
         else if (messageCase === 1)
             bibStruct.active = true;
     }
@@ -283,6 +302,7 @@ Item {
             "objectName": "saveAsChooser",
             "title": qsTr("Enregistrer sous") + traducteur.emptyString,
             "selectExisting": false,
+            "asksBeforeReplacing": false,
             "nameFilters": [qsTr("Fichiers (*.zmsp)"), qsTr("Tous les fichiers (*)")]
         });
         d.folder = mySession.dialogFolder(mySession.getMdrProjectUrl());
@@ -290,13 +310,10 @@ Item {
         d.open();
     }
 
+    // The dialog gave the name its extension under the project filter; the window asks before replacing a file.
     function saveAsChosen(address) {
-        var text = address.toString();
-        if (text.slice(-5) !== ".zmsp")
-            text += ".zmsp";
-
-        confirmReplace(text, function() {
-            root.saveTo(text);
+        confirmReplace(address, function() {
+            root.saveTo(address);
         });
     }
 
@@ -609,12 +626,7 @@ Item {
             text: qsTr("Accueil") + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize
             // Nothing to lose when the project is as it was last saved or opened: no question then.
-            onClicked: {
-                if (mySession.isStdRoadChanged())
-                    root.showMessage(0);
-                else
-                    root.leaveToHome();
-            }
+            onClicked: root.unlessUnsaved("home")
         }
 
     }

@@ -81,12 +81,14 @@ Item {
         addToHistory(project.saveJumelageInFile("", 2));
     }
 
+    // The page asks before replacing the file it writes, whose name it may still change: the dialog does not.
     function chooser(title, existing, filters) {
         var d = chooserTemplate.createObject(root, {
             "objectName": "loadFileChooser",
             "title": title + traducteur.emptyString,
             "selectExisting": existing,
-            "nameFilters": filters
+            "nameFilters": filters,
+            "asksBeforeReplacing": false
         });
         d.folder = d.shortcuts.home;
         return d;

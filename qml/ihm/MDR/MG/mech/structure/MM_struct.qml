@@ -239,12 +239,14 @@ Item {
         report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être ajoutée à l'historique.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString);
     }
 
+    // The page asks before replacing a file, once the dialog has closed: the dialog does not.
     function chooser(title, existing) {
         var d = chooserTemplate.createObject(root, {
             "objectName": "structureFileChooser",
             "title": title + traducteur.emptyString,
             "selectExisting": existing,
-            "nameFilters": [qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")]
+            "nameFilters": [qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")],
+            "asksBeforeReplacing": false
         });
         d.folder = d.shortcuts.home;
         return d;

@@ -1,0 +1,37 @@
+// The file dialog window the pages open: the toolkit's widget dialog, with the program deciding what it answers. A
+// name typed without the extension of the filter in force is given it (as listed again under that filter), and a
+// file to be replaced is asked about once, in the program's words, unless the page asks its own question after the
+// dialog has closed. The window is wide enough for its title where the screen allows.
+#pragma once
+
+#include <QFileDialog>
+
+class FileChooserWidget : public QFileDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FileChooserWidget(QWidget *parent = nullptr);
+
+    // Whether the dialog asks before an existing file is chosen to be written (true by default).
+    void setAsksBeforeReplacing(bool asks) { m_asksBeforeReplacing = asks; }
+    bool asksBeforeReplacing() const { return m_asksBeforeReplacing; }
+
+    // The file the dialog was accepted with; empty before.
+    QString chosenPath() const { return m_chosenPath; }
+
+    // Width for the title to read whole in a title bar, within the available area; the height is kept.
+    void fitTitle(const QRect &available);
+    // Once shown: the places' names and the list's headings read whole.
+    void fitTexts();
+
+public slots:
+    void accept() override;
+
+private:
+    void askBeforeReplacing(const QString &path);
+    void finish(const QString &path);
+
+    bool m_asksBeforeReplacing = true;
+    QString m_chosenPath;
+};
