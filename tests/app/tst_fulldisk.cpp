@@ -1,6 +1,7 @@
 // Every file the program writes, on a full disk: the save reports the failure, says why, and the file that was there
 // stays byte for byte (a replaced file, and a log or export file that a save appends to). A file-size limit stands for
 // the full disk; it is set only around the write under test.
+#include "everymodule.h"
 #include "filesizelimit.h"
 #include "frostproject.h"
 #include "jumelage.h"
@@ -206,30 +207,7 @@ private slots:
     void noteOnFullDisk();
     void textWriterTracesItsName_data();
     void textWriterTracesItsName();
-
-private:
-    static void fill(Session &s);
 };
-
-// A project of every module, with what their screens show on a new project.
-void tst_FullDisk::fill(Session &s)
-{
-    s.createStdRoadProject();
-    StdRoadProject *road = s.getStdRoadProject();
-    road->setProjectName(QStringLiteral("RouteB"));
-    road->clearStructureList();
-    road->addNewStructure();
-    road->getStruct(0)->initMStruct();
-    road->addNewJumelage();
-    road->getJumelage(0)->initCharge();
-    road->getTraficRoutier()->initTrafic();
-    s.createFrostProject();
-    s.getFrostProject()->initDefaultStruct();
-    s.createProjetAero();
-    s.getProjetAero()->initAvionList();
-    s.getProjetAero()->initStructureList();
-    s.createProjetTEq();
-}
 
 void tst_FullDisk::writerKeepsPreviousFile_data()
 {
@@ -244,7 +222,8 @@ void tst_FullDisk::writerKeepsPreviousFile()
     const Writer &w = writers().value(writer);
     QTemporaryDir dir;
     Session session;
-    fill(session);
+    fillEveryModule(session);
+    session.getStdRoadProject()->setProjectName(QStringLiteral("RouteB"));
     const QString target = w.target(session, dir.path());
 
     // The same write with room succeeds: what fails below is the disk, not the writer.
@@ -277,7 +256,8 @@ void tst_FullDisk::noteOnFullDisk()
 {
     QTemporaryDir dir;
     Session session;
-    fill(session);
+    fillEveryModule(session);
+    session.getStdRoadProject()->setProjectName(QStringLiteral("RouteB"));
     session.setMdrProjectUrl(address(inDir(dir.path(), "route.zmsp")));
     QString path = QStringLiteral("<not called>");
     {
@@ -309,7 +289,8 @@ void tst_FullDisk::textWriterTracesItsName()
     const Writer &w = writers().value(writer);
     QTemporaryDir dir;
     Session session;
-    fill(session);
+    fillEveryModule(session);
+    session.getStdRoadProject()->setProjectName(QStringLiteral("RouteB"));
     const QString target = w.target(session, inDir(dir.path(), "missing"));
     StdoutCapture out;
     const bool saved = w.write(session, target);

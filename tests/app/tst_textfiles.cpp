@@ -2,6 +2,7 @@
 // byte for byte, and no text in it is encoded twice (UTF-8 bytes taken for Latin-1 and encoded again read "Ã©" for
 // "é").
 #include "canvasdata.h"
+#include "everymodule.h"
 #include "frostproject.h"
 #include "layer.h"
 #include "materialdb.h"
@@ -218,29 +219,7 @@ class tst_TextFiles : public QObject
 private slots:
     void accentedTextsReadBackAsWritten_data();
     void accentedTextsReadBackAsWritten();
-
-private:
-    static void fill(Session &s);
 };
-
-// A project of every module, with what their screens show on a new project.
-void tst_TextFiles::fill(Session &s)
-{
-    s.createStdRoadProject();
-    StdRoadProject *road = s.getStdRoadProject();
-    road->clearStructureList();
-    road->addNewStructure();
-    road->getStruct(0)->initMStruct();
-    road->addNewJumelage();
-    road->getJumelage(0)->initCharge();
-    road->getTraficRoutier()->initTrafic();
-    s.createFrostProject();
-    s.getFrostProject()->initDefaultStruct();
-    s.createProjetAero();
-    s.getProjetAero()->initAvionList();
-    s.getProjetAero()->initStructureList();
-    s.createProjetTEq();
-}
 
 void tst_TextFiles::accentedTextsReadBackAsWritten_data()
 {
@@ -256,7 +235,7 @@ void tst_TextFiles::accentedTextsReadBackAsWritten()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Session session;
-    fill(session);
+    fillEveryModule(session);
     const QString target = w.target(session, dir.path());
     QVERIFY(w.write(session, target));
 
