@@ -30,7 +30,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
+
+namespace {
+
+// A project's head texts in the state compared for unsaved changes, one a line: in UTF-8, so that every character
+// counts whatever the encoding of the user's locale (in Latin-1, "ε" and "θ" would both be written "?").
+void writeHeadState(QBuffer &buffer, const QStringList &texts)
+{
+    for (const QString &text : texts)
+        buffer.write(text.toUtf8().append('\n'));
+}
+
+} // namespace
 
 Session::Session(QObject *parent) : QObject(parent)
 {
@@ -331,13 +342,9 @@ QByteArray Session::stdRoadState() const
         return QByteArray();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QTextStream head(&buffer);
-    head << m_stdRoadProject->getProjectName() << '\n'
-         << m_stdRoadProject->getProjectAuthor() << '\n'
-         << m_stdRoadProject->getProjectDescriptive() << '\n'
-         << m_stdRoadProject->getProjectWarning() << '\n'
-         << m_couplingMG << '\n';
-    head.flush();
+    writeHeadState(buffer, {m_stdRoadProject->getProjectName(), m_stdRoadProject->getProjectAuthor(),
+                            m_stdRoadProject->getProjectDescriptive(), m_stdRoadProject->getProjectWarning(),
+                            QString::number(m_couplingMG)});
     m_stdRoadProject->writeMechSection(&buffer);
     if (m_frostProject)
         FrostSection::write(*m_frostProject, &buffer);
@@ -395,14 +402,9 @@ QByteArray Session::aeroState() const
         return QByteArray();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QTextStream head(&buffer);
-    head << m_projetAero->getProjectName() << '\n'
-         << m_projetAero->getProjectAuthor() << '\n'
-         << m_projetAero->getProjectDescriptive() << '\n'
-         << m_projetAero->getProjectWarning() << '\n'
-         << m_couplingMG << '\n'
-         << QString::number(m_projetAero->getValuePCR(), 'g', 17) << '\n';
-    head.flush();
+    writeHeadState(buffer, {m_projetAero->getProjectName(), m_projetAero->getProjectAuthor(),
+                            m_projetAero->getProjectDescriptive(), m_projetAero->getProjectWarning(),
+                            QString::number(m_couplingMG), QString::number(m_projetAero->getValuePCR(), 'g', 17)});
     // A section the project cannot write (no structure) differs from any it wrote.
     if (!m_projetAero->writeMechSection(&buffer))
         buffer.write("\0unwritable", 11);

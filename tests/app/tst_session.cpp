@@ -3,6 +3,7 @@
 #include "exproadproject.h"
 #include "materialdb.h"
 #include "projectdb.h"
+#include "projetaero.h"
 #include "safefilewriter.h"
 #include "session.h"
 #include "stdroadproject.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 // Each test gets its own data folder (the per-user configuration) and working directory ("UserLog.out").
@@ -43,6 +45,8 @@ private slots:
     void roadProjectAddress();
     void userMaterialsExport();
     void userMaterialsExportFailureSaid();
+    void renamedProjectIsChanged_data();
+    void renamedProjectIsChanged();
 
 private:
     QString confPath() const { return m_data->path() + "/" + QCoreApplication::applicationName() + "/user.conf"; }
@@ -512,6 +516,48 @@ void tst_Session::userMaterialsExportFailureSaid()
     QCOMPARE(s.saveUserMaterialDBInFile(QUrl::fromLocalFile(m_work->filePath("export.txt"))), 2);
     QCOMPARE(s.lastWriteFailure(), QString());
     QVERIFY(QFileInfo(m_work->filePath("export.txt")).size() > 0);
+}
+
+void tst_Session::renamedProjectIsChanged_data()
+{
+    QTest::addColumn<bool>("airfield");
+    QTest::newRow("road") << false;
+    QTest::newRow("airfield") << true;
+}
+
+// A project whose name went from "Piste ε" to "Piste θ" holds a change to lose, whatever the encoding of the user's
+// locale: under Latin-1 both names would be written "Piste ?".
+void tst_Session::renamedProjectIsChanged()
+{
+    QFETCH(bool, airfield);
+    QTextCodec *const localeCodec = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    const auto restore = qScopeGuard([localeCodec] { QTextCodec::setCodecForLocale(localeCodec); });
+
+    Session session;
+    const auto rename = [&session, airfield](const QString &name) {
+        if (airfield)
+            session.getProjetAero()->setProjectName(name);
+        else
+            session.getStdRoadProject()->setProjectName(name);
+    };
+    if (airfield) {
+        session.createProjetAero();
+        session.getProjetAero()->initAvionList();
+        session.getProjetAero()->initStructureList();
+    } else {
+        session.createStdRoadProject();
+        session.getStdRoadProject()->addNewStructure();
+    }
+    rename(QStringLiteral("Piste ε"));
+    if (airfield)
+        session.keepAeroState();
+    else
+        session.keepStdRoadState();
+    rename(QStringLiteral("Piste θ"));
+    QVERIFY(airfield ? session.isAeroChanged() : session.isStdRoadChanged());
+    rename(QStringLiteral("Piste ε"));
+    QVERIFY(!(airfield ? session.isAeroChanged() : session.isStdRoadChanged()));
 }
 
 QTEST_GUILESS_MAIN(tst_Session)
