@@ -144,6 +144,7 @@ void FileChooserDialog::open()
     place();
     widget->show();
     widget->fitTexts();
+    widget->keepAnswerOffered();
     emit visibleChanged();
 }
 

@@ -2,10 +2,14 @@
 
 #include "fileaddress.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTreeView>
 
@@ -72,6 +76,40 @@ void FileChooserWidget::fitTexts()
         }
         header->resizeSection(0, qMax(header->sectionSizeHint(0), list->viewport()->width() - others));
     }
+}
+
+void FileChooserWidget::keepAnswerOffered()
+{
+    auto *buttons = findChild<QDialogButtonBox *>();
+    QAbstractButton *answer = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    if (!answer || answer == m_answer)
+        return;
+    m_answer = answer;
+    // The toolkit greys the button as the name is typed, and again on other changes (a folder entered, a filter
+    // picked): after each, the button is given back when the name stands for a file, as Enter would open it. Queued,
+    // to come after the toolkit's own look at the name.
+    answer->installEventFilter(this);
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        connect(field, &QLineEdit::textChanged, this, &FileChooserWidget::offerAnswer, Qt::QueuedConnection);
+    connect(this, &QFileDialog::filterSelected, this, &FileChooserWidget::offerAnswer, Qt::QueuedConnection);
+    connect(this, &QFileDialog::directoryEntered, this, &FileChooserWidget::offerAnswer, Qt::QueuedConnection);
+}
+
+void FileChooserWidget::offerAnswer()
+{
+    if (!m_answer || m_answer->isEnabled() || acceptMode() != QFileDialog::AcceptOpen)
+        return;
+    const QStringList typed = selectedFiles();
+    if (typed.size() == 1 &&
+        QFileInfo(FileAddress::resolve(typed.first(), selectedNameFilter(), nameFilters())).isFile())
+        m_answer->setEnabled(true);
+}
+
+bool FileChooserWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_answer && event->type() == QEvent::EnabledChange)
+        offerAnswer();
+    return QFileDialog::eventFilter(watched, event);
 }
 
 void FileChooserWidget::accept()

@@ -4,7 +4,9 @@
 // dialog has closed. The window is wide enough for its title where the screen allows.
 #pragma once
 
+#include <QAbstractButton>
 #include <QFileDialog>
+#include <QPointer>
 
 class FileChooserWidget : public QFileDialog
 {
@@ -25,13 +27,22 @@ public:
     // Once shown: the places' names and the list's headings read whole.
     void fitTexts();
 
+    // Once shown: the button that answers the dialog stays offered for a name that stands for a file to open under the
+    // filter in force, which the toolkit greys, knowing only the name as typed.
+    void keepAnswerOffered();
+
 public slots:
     void accept() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void offerAnswer();
     void askBeforeReplacing(const QString &path);
     void finish(const QString &path);
 
     bool m_asksBeforeReplacing = true;
+    QPointer<QAbstractButton> m_answer;
     QString m_chosenPath;
 };

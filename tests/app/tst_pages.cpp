@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -29,6 +30,7 @@
 #include <QUrl>
 #include <QtQuickTest>
 
+#include <functional>
 #include <memory>
 
 // Lets a test start from a first run (no configuration file), as a new user would, write and read the files a page
@@ -179,6 +181,25 @@ public:
     // Answers the shown file dialog as a user does: the name (plain ASCII) typed into its window, where the keyboard
     // is, then Enter. False when no file dialog is shown.
     Q_INVOKABLE bool typeIntoFileDialog(const QString &name) { return keysIntoFileDialog(name, Qt::Key_Return); }
+    // The same, the dialog answered with a click on its "Open" (or "Save") button once that button is offered. False
+    // when no file dialog is shown or the button stays greyed.
+    Q_INVOKABLE bool typeIntoFileDialogThenClick(const QString &name)
+    {
+        QFileDialog *dialog = visibleFileDialog();
+        auto *buttons = dialog ? dialog->findChild<QDialogButtonBox *>() : nullptr;
+        QPointer<QPushButton> answer = !buttons ? nullptr
+                                       : dialog->acceptMode() == QFileDialog::AcceptOpen
+                                           ? buttons->button(QDialogButtonBox::Open)
+                                           : buttons->button(QDialogButtonBox::Save);
+        if (!answer)
+            return false;
+        return keysIntoFileDialog(name, [answer] {
+            if (!QTest::qWaitFor([answer] { return !answer || answer->isEnabled(); }, 20000) || !answer)
+                return false;
+            QTest::mouseClick(answer, Qt::LeftButton);
+            return true;
+        });
+    }
     // Closes the shown file dialog with Escape, as a user gives up. False when no file dialog is shown.
     Q_INVOKABLE bool cancelFileDialog() { return keysIntoFileDialog(QString(), Qt::Key_Escape); }
     // The questions that held the program in a loop of their own while the last name was typed into a file dialog
@@ -255,6 +276,24 @@ public slots:
 private:
     bool keysIntoFileDialog(const QString &typed, Qt::Key last)
     {
+        QFileDialog *dialog = visibleFileDialog();
+        QPointer<QWindow> window = dialog ? dialog->windowHandle() : nullptr;
+        if (!keysIntoFileDialog(typed, [window, last] {
+                QTest::keyPress(window, last);
+                return true;
+            }))
+            return false;
+        // The last key closes the dialog, which the page then removes while the key is down: it is let go only over a
+        // window that is still there.
+        if (window)
+            QTest::keyRelease(window, last);
+        return true;
+    }
+
+    // Types into the shown file dialog, then answers it with `answer`, reading and answering any question that holds
+    // the program in a loop of its own meanwhile.
+    bool keysIntoFileDialog(const QString &typed, const std::function<bool()> &answer)
+    {
         m_heldQuestions.clear();
         QFileDialog *dialog = visibleFileDialog();
         QPointer<QWindow> window = dialog ? dialog->windowHandle() : nullptr;
@@ -262,8 +301,8 @@ private:
             return false;
         for (const QChar c : typed)
             QTest::keyClick(window, c.toLatin1());
-        // A question that holds the program in a loop of its own would hold this call too: while the last key is
-        // being handled in such a loop, the message box shown is read and answered. A question that leaves the
+        // A question that holds the program in a loop of its own would hold this call too: while the answer is being
+        // handled in such a loop, the message box shown is read and answered. A question that leaves the
         // program free is left for the test to read.
         const int level = QThread::currentThread()->loopLevel();
         QTimer watch;
@@ -273,13 +312,9 @@ private:
                 answerHeldQuestion();
         });
         watch.start();
-        // The last key closes the dialog, which the page then removes while the key is down: it is let go only over a
-        // window that is still there.
-        QTest::keyPress(window, last);
+        const bool answered = answer();
         watch.stop();
-        if (window)
-            QTest::keyRelease(window, last);
-        return true;
+        return answered;
     }
 
     void answerHeldQuestion()

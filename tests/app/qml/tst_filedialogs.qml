@@ -260,7 +260,8 @@ TestCase {
         compare(shown.folder, folder);
         compare(shown.selectedNameFilter, "Fichiers (*.zmsp)");
         verify(shown.nameField, "the keyboard is in the file-name field");
-        verify(testHelper.typeIntoFileDialog("Risque725"));
+        // "Ouvrir" is offered for the name as it is for Enter.
+        verify(testHelper.typeIntoFileDialogThenClick("Risque725"), "the dialog's Ouvrir button is offered for Risque725");
         compare(testHelper.heldQuestions(), []);
         dialogGone();
         waitIdle();
