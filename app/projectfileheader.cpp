@@ -6,6 +6,7 @@
 
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
+#include "textnumber.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -45,6 +46,19 @@ QStringList headKeys(ProjectFileHeader::Kind kind)
             QStringLiteral("DateSauvegarde\n"),
             QStringLiteral("HeureSauvegarde\n"),
             kind == ProjectFileHeader::Kind::AeroPcr ? QStringLiteral("valeurPCR\n") : QStringLiteral("Couplage\n")};
+}
+
+// The keyword of an item that is one, between line feeds; a text that only holds a keyword (a structure title
+// "Couplage des essais" in a body section) is another item, whose next item is no value of the head.
+QString keyOf(const QString &item)
+{
+    int from = 0;
+    int to = item.size();
+    while (from < to && (item.at(from) == QLatin1Char('\n') || item.at(from) == QLatin1Char('\r')))
+        ++from;
+    while (to > from && (item.at(to - 1) == QLatin1Char('\n') || item.at(to - 1) == QLatin1Char('\r')))
+        --to;
+    return item.mid(from, to - from);
 }
 
 } // namespace
@@ -98,6 +112,7 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     unsigned seen = NoField;
+    refusal.clear();
     StringItemReader reader(&buffer);
     QString item;
     QString value;
@@ -131,17 +146,26 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
             headItem(value);
             *match->text = value;
             seen |= match->field;
-        } else if (m_kind == Kind::AeroPcr && item.contains(QLatin1String("valeurPCR"))) {
+        } else if (m_kind == Kind::AeroPcr && keyOf(item) == QLatin1String("valeurPCR")) {
             if (!reader.readItem(value))
                 break;
             headItem(value);
-            valuePCR = value.trimmed().toDouble();
+            // A rating that could not be computed is written as QString writes it ("nan", "inf"); the pages and notes
+            // show it as not computed. A text that is no number at all is never a rating of 0.
+            bool number = false;
+            const double read = value.trimmed().toDouble(&number);
+            if (!number)
+                return refuse(QStringLiteral("valeurPCR"), value);
+            valuePCR = read;
             seen |= ValuePcr;
-        } else if (item.contains(QLatin1String("Couplage"))) {
+        } else if (keyOf(item) == QLatin1String("Couplage")) {
             if (!reader.readItem(value))
                 break;
             headItem(value);
-            coupling = value.trimmed().toInt();
+            int read = 0;
+            if (!TextNumber::toInteger(value, read))
+                return refuse(QStringLiteral("Couplage"), value);
+            coupling = read;
             seen |= Coupling;
             if (traceCoupling)
                 ConsoleTrace::line(QStringLiteral("Couplage : %1  %2").arg(value).arg(coupling));
@@ -151,4 +175,12 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
     if (found)
         *found = seen;
     return Done;
+}
+
+int ProjectFileHeader::refuse(const QString &key, const QString &value)
+{
+    refusal =
+        QCoreApplication::translate("ProjectFileHeader", "%1 : la valeur « %2 » n'est pas un nombre").arg(key, value);
+    ConsoleTrace::line(QStringLiteral("En-tête de projet refusé : ") + refusal);
+    return Damaged;
 }

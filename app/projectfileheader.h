@@ -27,7 +27,7 @@ public:
         Coupling = 1u << 9,
     };
 
-    enum Result { Done = 0, CannotOpen = 1 };
+    enum Result { Done = 0, CannotOpen = 1, Damaged = 2 };
 
     // Largest project file read: a project holds a few kilobytes.
     static constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
@@ -51,6 +51,8 @@ public:
     // Set by readFile: the file begins with this kind's whole head (its two marks, then each key with its value, in
     // the order written). A file without it was not written by the program as a project of this kind.
     bool headFound = false;
+    // Set by readFile when it returns Damaged: which key's value is not a number, and that value.
+    QString refusal;
 
     // The date and time stamps of a save: "dd/MM/yyyy" (a translatable pattern) and "hh:mm:ss".
     static QString currentSaveDate();
@@ -63,11 +65,17 @@ public:
     int writeFile(const QString &path) const;
 
     // Scans every item of the file, body included, for the header keywords; each keyword found takes the next item as
-    // its value, so a later match overrides an earlier one. Unknown items are skipped; an item that cannot be decoded
-    // ends the scan and what was read stays. found receives the fields read. With traceCoupling each coupling value
-    // read is printed. Only a regular file of at most MAX_FILE_BYTES is read: a FIFO or a device is CannotOpen.
+    // its value, so a later match overrides an earlier one. The texts' keywords are found within an item; the coupling
+    // and rating keywords are whole items, since their values are numbers. Unknown items are skipped; an item that
+    // cannot be decoded ends the scan and what was read stays. A coupling that is not an integer, or a rating that is
+    // not a number, is Damaged, with refusal saying which: the file is no project the program wrote, and its number
+    // is never taken as 0. found receives the fields read. With traceCoupling each coupling value read is printed.
+    // Only a regular file of at most MAX_FILE_BYTES is read: a FIFO or a device is CannotOpen.
     int readFile(const QString &path, unsigned *found = nullptr, bool traceCoupling = false);
 
 private:
+    // Gives up on the file for the value of key, saying why.
+    int refuse(const QString &key, const QString &value);
+
     Kind m_kind;
 };

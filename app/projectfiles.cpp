@@ -1,5 +1,6 @@
 #include "projectfiles.h"
 
+#include "aeromechsection.h"
 #include "consoletrace.h"
 #include "frostproject.h"
 #include "frostsection.h"
@@ -123,7 +124,13 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
     // The header is read first into a record of its own and applied only once the mechanical section was read.
     ProjectFileHeader header(ProjectFileHeader::Kind::Road);
     unsigned found = ProjectFileHeader::NoField;
-    if (header.readFile(path, &found, true) != ProjectFileHeader::Done) {
+    const int headResult = header.readFile(path, &found, true);
+    if (headResult == ProjectFileHeader::Damaged) {
+        if (refusal)
+            *refusal = header.refusal;
+        return 4;
+    }
+    if (headResult != ProjectFileHeader::Done) {
         ConsoleTrace::line(QStringLiteral("openSTDRFF: file not found"));
         return 1;
     }
@@ -217,9 +224,11 @@ int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling,
 }
 
 int ProjectFiles::openAeroFF(ProjetAero *project, const QUrl &url, bool replaceUserMat, int &coupling,
-                             ProjectDB *recent, bool pcr)
+                             ProjectDB *recent, bool pcr, QString *refusal)
 {
     ConsoleTrace::line(QStringLiteral("openAeroFF"));
+    if (refusal)
+        refusal->clear();
     const QString path = Platform::localPath(url);
     if (!project || !RegularFile::isReadable(path, ProjectFileHeader::MAX_FILE_BYTES)) {
         ConsoleTrace::line(QStringLiteral("openAeroFF: file not found"));
@@ -228,7 +237,13 @@ int ProjectFiles::openAeroFF(ProjetAero *project, const QUrl &url, bool replaceU
     // The head is read into a record of its own and applied only once the airfield section was read.
     ProjectFileHeader header(pcr ? ProjectFileHeader::Kind::AeroPcr : ProjectFileHeader::Kind::Aero);
     unsigned found = ProjectFileHeader::NoField;
-    if (header.readFile(path, &found, pcr) != ProjectFileHeader::Done) {
+    const int headResult = header.readFile(path, &found, pcr);
+    if (headResult == ProjectFileHeader::Damaged) {
+        if (refusal)
+            *refusal = header.refusal;
+        return AeroMechSection::Damaged;
+    }
+    if (headResult != ProjectFileHeader::Done) {
         ConsoleTrace::line(QStringLiteral("openAeroFF: file not found"));
         return 1;
     }

@@ -31,10 +31,12 @@ public:
     // The airfield project files, design (".zasp", the head ends with the coupling flag) or rating (".pasp", with the
     // PCR). A save goes through a temporary file: 0 saved, 1 not written (the file on disk is unchanged). An open
     // reads the head and the airfield section before anything changes: 0 read, 1 the file cannot be opened, else the
-    // code of ProjetAero::openMechFF (3, 4, 5 material, 6 damaged); on failure the project and coupling stay.
+    // code of ProjetAero::openMechFF (3, 4, 5 material, 6 damaged); on failure the project and coupling stay. A head
+    // whose coupling or rating is not a number is damaged too, and refusal (when given) says which; it is empty
+    // otherwise.
     static int saveAeroIF(ProjetAero *project, const QUrl &url, int coupling, ProjectDB *recent, bool pcr);
     static int openAeroFF(ProjetAero *project, const QUrl &url, bool replaceUserMat, int &coupling, ProjectDB *recent,
-                          bool pcr);
+                          bool pcr, QString *refusal = nullptr);
 
 private:
     static int writeRoadFile(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent,

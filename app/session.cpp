@@ -423,16 +423,16 @@ bool Session::isAeroChanged() const
 
 int Session::openAeroFF(bool replaceUserMat)
 {
-    m_codeErreurChargement =
-        ProjectFiles::openAeroFF(m_projetAero, m_aeroProjectUrl, replaceUserMat, m_couplingMG, m_recent.aero(), false);
+    m_codeErreurChargement = ProjectFiles::openAeroFF(m_projetAero, m_aeroProjectUrl, replaceUserMat, m_couplingMG,
+                                                      m_recent.aero(), false, &m_lastReadRefusal);
     return m_codeErreurChargement;
 }
 
 int Session::openAeroPCRFF()
 {
     int coupling = m_couplingMG;
-    m_codeErreurChargement =
-        ProjectFiles::openAeroFF(m_projetAero, m_aeroProjectUrl, false, coupling, m_recent.aeroPcr(), true);
+    m_codeErreurChargement = ProjectFiles::openAeroFF(m_projetAero, m_aeroProjectUrl, false, coupling,
+                                                      m_recent.aeroPcr(), true, &m_lastReadRefusal);
     return m_codeErreurChargement;
 }
 
@@ -453,9 +453,11 @@ QString Session::aeroLoadErrorText(int code) const
         return tr("Le projet « %1 » utilise un matériau dont le type n'est plus le même dans la bibliothèque.")
             .arg(file);
     case 6:
+        // A value of the head that is not a number is named after the file.
         return tr("Le fichier « %1 » n'est pas un projet lisible : son contenu est endommagé ou incomplet, ou il "
                   "nomme un avion absent du catalogue.")
-            .arg(file);
+                   .arg(file) +
+               (m_lastReadRefusal.isEmpty() ? QString() : QLatin1Char('\n') + m_lastReadRefusal);
     }
     return tr("Le fichier « %1 » n'a pas pu être lu (code %2).").arg(file).arg(code);
 }

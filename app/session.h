@@ -80,8 +80,8 @@ public:
     Q_INVOKABLE int saveSTDRIF();
     Q_INVOKABLE int createSTDRF();
     Q_INVOKABLE int openSTDRFF(const QUrl &url, int userLibOption);
-    // Why the last openSTDRFF found the file damaged when a value of it was the cause: which value and where; empty
-    // otherwise.
+    // Why the last openSTDRFF, openAeroFF or openAeroPCRFF found the file damaged when a value of it was the cause:
+    // which value and where; empty otherwise.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
     // The airfield project files at the airfield project address; the codes are those of ProjectFiles (an open also
     // stores its code as the load error code).

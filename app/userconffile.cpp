@@ -6,9 +6,10 @@
 
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
+#include "textnumber.h"
 
 #include <QFile>
-#include <cmath>
+#include <QStringList>
 
 namespace {
 
@@ -22,18 +23,38 @@ const QString KEY_AERO_PCR = QStringLiteral("#aeropCRP");
 const QString KEY_USER_LIBRARY = QStringLiteral("#userMaterialLibrary");
 const QString KEY_THEME = QStringLiteral("#theme");
 
-// Numbers are stored as text with the C conventions; the writers add a line feed after some of them. A text that does
-// not convert gives 0.
-int intValue(const QString &text)
+// Numbers are stored as text with the C conventions; the writers add a line feed after some of them, which the one
+// rule for our numbers takes as a blank.
+//
+// The language or the theme: a value that is not an integer leaves the default in place, and the trace says so. Read
+// as 0 it would be French or another theme, not the one saved.
+void readCode(const QString &key, const QString &text, int &into)
 {
-    return text.trimmed().toInt();
+    int value = 0;
+    if (TextNumber::toInteger(text, value)) {
+        into = value;
+        return;
+    }
+    ConsoleTrace::line(QStringLiteral("user.conf : %1 « %2 » n'est pas un nombre, valeur par défaut %3 gardée")
+                           .arg(key, text.trimmed())
+                           .arg(into));
 }
 
-double doubleValue(const QString &text)
+// A screen record's five values, in the order written; false, with the trace saying which, when one is not a number
+// of its kind: the record is then dropped rather than hold a 0 that was never saved.
+bool readScreen(const QString (&v)[5], UserConfiguration::Screen &s)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0.0;
+    const bool read = TextNumber::toReal(v[0], s.kZoom) && TextNumber::toInteger(v[1], s.highResolution) &&
+                      TextNumber::toReal(v[2], s.screenHeight) && TextNumber::toReal(v[3], s.screenWidth) &&
+                      TextNumber::toReal(v[4], s.screenPixelDensity);
+    if (!read) {
+        QStringList values;
+        for (const QString &text : v)
+            values << text.trimmed();
+        ConsoleTrace::line(QStringLiteral("user.conf : écran « %1 » ignoré, une valeur n'est pas un nombre")
+                               .arg(values.join(QStringLiteral(" ; "))));
+    }
+    return read;
 }
 
 QString numberText(double value)
@@ -41,11 +62,10 @@ QString numberText(double value)
     return QString::number(value, 'g', 6);
 }
 
-// A record whose zoom or sizes are not usable numbers would scale the whole interface to nothing: it is dropped.
+// A record whose zoom is not positive would scale the whole interface to nothing: it is dropped.
 bool usableScreen(const UserConfiguration::Screen &s)
 {
-    return std::isfinite(s.kZoom) && s.kZoom > 0 && std::isfinite(s.screenHeight) && std::isfinite(s.screenWidth) &&
-           std::isfinite(s.screenPixelDensity);
+    return s.kZoom > 0;
 }
 
 bool readRecent(StringItemReader &reader, QVector<RecentProjectEntry> &list)
@@ -88,19 +108,14 @@ int UserConfFile::read(const QString &path, UserConfiguration &into)
         if (item.contains(KEY_LANG)) {
             complete = reader.readItem(value);
             if (complete)
-                fresh.language = intValue(value);
+                readCode(QStringLiteral("#lang"), value, fresh.language);
         } else if (item.contains(KEY_SCREEN)) {
             QString v[5];
             for (QString &field : v)
                 complete = complete && reader.readItem(field);
             UserConfiguration::Screen s;
-            s.kZoom = doubleValue(v[0]);
-            s.highResolution = intValue(v[1]);
-            s.screenHeight = doubleValue(v[2]);
-            s.screenWidth = doubleValue(v[3]);
-            s.screenPixelDensity = doubleValue(v[4]);
             s.loadedByQml = 0;
-            if (complete && usableScreen(s))
+            if (complete && readScreen(v, s) && usableScreen(s))
                 fresh.screens.append(s);
         } else if (item.contains(KEY_STD_ROAD)) {
             complete = readRecent(reader, fresh.stdRoadProjects);
@@ -119,7 +134,7 @@ int UserConfFile::read(const QString &path, UserConfiguration &into)
         } else if (item.contains(KEY_THEME)) {
             complete = reader.readItem(value);
             if (complete) {
-                fresh.colorTheme = intValue(value);
+                readCode(QStringLiteral("#theme"), value, fresh.colorTheme);
                 ConsoleTrace::Line() << "colorTheme =" << fresh.colorTheme;
             }
         }

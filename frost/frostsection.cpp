@@ -10,6 +10,7 @@
 #include "stringitemreader.h"
 #include "stringitemwriter.h"
 #include "structure.h"
+#include "textnumber.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,11 +23,22 @@ const QString MARKER = QStringLiteral("Frost\n");
 // A complete section always ends with this key and its value: a section that stops earlier was cut.
 const QString LAST_KEY = QStringLiteral("MeteoStationName");
 
-// Numbers of the frost section are read by QString's own rules, a text that is not a number as 0.
+// A value reaches its setter only once the reading has checked it reads as a number of its kind; it is then read by
+// the one rule for the numbers of our files.
 struct FrostText
 {
-    static double real(const QString &text) { return text.toDouble(); }
-    static int integer(const QString &text) { return text.toInt(); }
+    static double real(const QString &text)
+    {
+        double value = 0.0;
+        TextNumber::toReal(text, value);
+        return value;
+    }
+    static int integer(const QString &text)
+    {
+        int value = 0;
+        TextNumber::toInteger(text, value);
+        return value;
+    }
 };
 
 template <class T> using Keys = std::vector<KeySetter<T, FrostText>>;
@@ -54,9 +66,15 @@ const Keys<Qpf> QPF_KEYS = {{"ConfigPlatFormQpf", &Qpf::setConfigPlatForm},
                             {"pSGpQpf", &Qpf::setPSGp}};
 // The platform's frost quantities, which the inputs recompute as they are set.
 const char *const QPF_RESULTS[] = {"QpfQpf", "QmQpf", "QgQpf", "QngQpf"};
+// The special model's scalars, flags among them (written 0 or 1), in the order apply() takes them by place.
 const QStringList SPECIAL_KEYS = {"IsFluxSurfaceTemp", "IsSeriePointsSurfaceTemp", "PenteTemp", "TetaOriginTemp",
                                   "TetaAsymptoteTemp", "IsFluxBaseTemp",           "ATemp",     "BTemp",
                                   "IsValideTemp"};
+const KeyKind SPECIAL_KINDS[] = {KeyKind::Integer, KeyKind::Integer, KeyKind::Real, KeyKind::Real,   KeyKind::Real,
+                                 KeyKind::Integer, KeyKind::Real,    KeyKind::Real, KeyKind::Integer};
+// The Qpf keys whose text is a subgrade material code: the treatment, the class and the sub-class as integers
+// separated by tabs.
+const QStringList MATERIAL_CODE_KEYS = {"MatSGnQpf", "MatSGpQpf"};
 const Keys<FrostProject> METEO_KEYS = {{"Ki", &FrostProject::setKi},
                                        {"MeteoIRVal", &FrostProject::setMeteoIRVal},
                                        {"MeteoIRType", &FrostProject::setMeteoIRType},
@@ -111,7 +129,36 @@ QString boolText(bool value)
 
 bool toBool(const QString &text)
 {
-    return text.toInt() == 1;
+    return FrostText::integer(text) == 1;
+}
+
+// Whether text reads as a number of kind by the one rule. Outside the layers no value of the section is ever written
+// "nan" or "inf": a quantity that cannot be computed is -1, and the pages hand over finite numbers only.
+bool isNumber(KeyKind kind, const QString &text)
+{
+    double real = 0.0;
+    int integer = 0;
+    if (kind == KeyKind::Real)
+        return TextNumber::toReal(text, real);
+    if (kind == KeyKind::Integer)
+        return TextNumber::toInteger(text, integer);
+    return true;
+}
+
+// A material code as the Qpf page writes it, "1\t2\t0": its fields (the page writes three; a field missing reads as
+// 0) each an integer.
+bool isMaterialCode(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char('\t'));
+    int value = 0;
+    return fields.size() <= 3 && std::all_of(fields.begin(), fields.end(), [&value](const QString &field) {
+               return TextNumber::toInteger(field, value);
+           });
+}
+
+QString notANumber(const QString &key, const QString &text)
+{
+    return QCoreApplication::translate("FrostSection", "%1 : la valeur « %2 » n'est pas un nombre").arg(key, text);
 }
 
 void writePoints(StringItemWriter &out, const char *name, const QList<QPointF> &points)
@@ -133,6 +180,92 @@ void sizeKeyedValues(FrostSectionData &data)
     data.meteoValues.resize(meteo);
     data.meteoPresent.fill(false, meteo);
 }
+
+// The value items of a section as parseItems walks them: every key consumes its value, a key the data ends before is
+// a cut section, and a value that does not read as its kind gives up with the key, the value and its place.
+class SectionItems
+{
+public:
+    SectionItems(StringItemReader &in, FrostSectionData &data) : m_in(in), m_data(data) {}
+
+    // The value item after a key, as it stands.
+    bool value(QString &text) { return m_in.readItem(text); }
+    // The value item after key, which must read as kind.
+    bool value(const QString &key, KeyKind kind, QString &text)
+    {
+        return value(text) && (isNumber(kind, text) || refuse(notANumber(key, text)));
+    }
+    // Gives up on the section, saying why.
+    bool refuse(const QString &why)
+    {
+        m_data.refusal = why;
+        return false;
+    }
+
+    // The rows of a temperature table after its key: their count, then each row's two reals. A table is one set, so a
+    // row that does not read is the whole section refused, never a row dropped or read as 0.
+    bool points(const QString &key, QList<QPointF> &points)
+    {
+        points.clear();
+        QString text;
+        if (!value(key, KeyKind::Integer, text))
+            return false;
+        const int m = FrostText::integer(text);
+        if (m < 0 || m > FrostSection::MAX_POINTS)
+            return false;
+        for (int i = 0; i < m; ++i) {
+            QString x, y;
+            if (!value(x) || !value(y))
+                return false;
+            for (const QString *v : {&x, &y}) {
+                if (!isNumber(KeyKind::Real, *v))
+                    return refuse(QCoreApplication::translate("FrostSection",
+                                                              "« %1 », point %2 : la valeur « %3 » n'est pas un nombre")
+                                      .arg(key)
+                                      .arg(i + 1)
+                                      .arg(*v));
+            }
+            points.append(QPointF(FrostText::real(x), FrostText::real(y)));
+        }
+        return true;
+    }
+
+    // The n layer blocks after the layer count; a key missing from a block keeps the value of the block before.
+    bool layers(int n)
+    {
+        if (n > FrostSection::MAX_LAYERS)
+            return false;
+        m_data.layers.clear();
+        QString item, text;
+        while (m_data.layers.size() < n) {
+            if (!m_in.readItem(item))
+                return false;
+            const QString layerKey = keyName(item);
+            if (layerKey == QLatin1String("EndStructure")) {
+                m_data.layers.append(m_working);
+                continue;
+            }
+            const int lk = indexOf(LAYER_KEYS, layerKey);
+            if (lk < 0)
+                continue;
+            if (!value(text))
+                return false;
+            // A value the writer made from a number and that no longer reads as one is never taken as 0.
+            if (!readsAs(LAYER_KEYS[lk].kind(), text))
+                return refuse(QCoreApplication::translate("FrostSection",
+                                                          "couche %1, « %2 » : la valeur « %3 » n'est pas un nombre")
+                                  .arg(m_data.layers.size() + 1)
+                                  .arg(layerKey, text));
+            LAYER_KEYS[lk].apply(m_working, text);
+        }
+        return true;
+    }
+
+private:
+    StringItemReader &m_in;
+    FrostSectionData &m_data;
+    LayerRecord m_working;
+};
 
 } // namespace
 
@@ -231,112 +364,57 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
 {
     if (data.qpfValues.isEmpty())
         sizeKeyedValues(data);
+    SectionItems items(in, data);
     QString item;
-    // Every key consumes its value; a key the data ends before is a cut section.
-    auto value = [&in](QString &text) { return in.readItem(text); };
-    auto readPoints = [&](QList<QPointF> &points) {
-        QString text;
-        if (!value(text))
-            return false;
-        bool ok = false;
-        const int m = text.toInt(&ok);
-        if (!ok || m < 0 || m > MAX_POINTS)
-            return false;
-        for (int i = 0; i < m; ++i) {
-            QString x, y;
-            if (!value(x) || !value(y))
-                return false;
-            points.append(QPointF(x.toDouble(), y.toDouble()));
-        }
-        return true;
-    };
-
-    LayerRecord working;
     while (in.readItem(item)) {
         const QString name = keyName(item);
         if (name.isEmpty())
             continue;
         QString text;
         int k = -1;
+        bool ok = true;
         if (textKeys.contains(name)) {
-            if (!value(text))
-                return Damaged;
+            ok = items.value(text);
             data.texts.insert(name, text);
         } else if (name == QLatin1String("TitreStructure")) {
-            if (!value(data.title))
-                return Damaged;
+            ok = items.value(data.title);
             data.hasTitle = true;
         } else if (name == QLatin1String("IndexLayerZpfStructure")) {
-            if (!value(text))
-                return Damaged;
-            data.indexZpf = text.toInt();
+            ok = items.value(name, KeyKind::Integer, text);
+            data.indexZpf = FrostText::integer(text);
             data.hasIndexZpf = true;
         } else if (name == QLatin1String("NbCoucheStructure")) {
-            if (!value(text))
-                return Damaged;
-            bool ok = false;
-            const int n = text.toInt(&ok);
-            if (!ok || n > MAX_LAYERS)
-                return Damaged;
-            data.layers.clear();
-            while (data.layers.size() < n) {
-                if (!in.readItem(item))
-                    return Damaged;
-                const QString layerKey = keyName(item);
-                if (layerKey == QLatin1String("EndStructure")) {
-                    data.layers.append(working);
-                    continue;
-                }
-                const int lk = indexOf(LAYER_KEYS, layerKey);
-                if (lk < 0)
-                    continue;
-                if (!value(text))
-                    return Damaged;
-                // A value the writer made from a number and that no longer reads as one is never taken as 0.
-                if (!readsAs(LAYER_KEYS[lk].kind(), text)) {
-                    data.refusal = QCoreApplication::translate(
-                                       "FrostSection", "couche %1, « %2 » : la valeur « %3 » n'est pas un nombre")
-                                       .arg(data.layers.size() + 1)
-                                       .arg(layerKey, text);
-                    return Damaged;
-                }
-                LAYER_KEYS[lk].apply(working, text);
-            }
+            ok = items.value(name, KeyKind::Integer, text) && items.layers(FrostText::integer(text));
         } else if ((k = indexOf(QPF_KEYS, name)) >= 0) {
-            if (!value(data.qpfValues[k]))
-                return Damaged;
+            ok = items.value(name, QPF_KEYS[k].kind(), data.qpfValues[k]);
+            if (ok && MATERIAL_CODE_KEYS.contains(name) && !isMaterialCode(data.qpfValues.at(k)))
+                ok = items.refuse(
+                    QCoreApplication::translate("FrostSection", "%1 : la valeur « %2 » n'est pas un code de matériau")
+                        .arg(name, data.qpfValues.at(k)));
             data.qpfPresent[k] = true;
         } else if (name == QLatin1String("IsSpecialModel")) {
-            if (!value(text))
-                return Damaged;
+            ok = items.value(name, KeyKind::Integer, text);
             data.hasIsSpecialModel = true;
             data.isSpecialModel = toBool(text);
         } else if (name == QLatin1String("PointsInitNbTemp")) {
-            data.init.clear();
-            if (!readPoints(data.init))
-                return Damaged;
+            ok = items.points(name, data.init);
             data.hasInit = true;
         } else if (name == QLatin1String("PointsSurfaceNbTemp")) {
-            data.surface.clear();
-            if (!readPoints(data.surface))
-                return Damaged;
+            ok = items.points(name, data.surface);
             data.hasSurface = true;
         } else if (name == QLatin1String("PointsBaseNbTemp")) {
-            data.base.clear();
-            if (!readPoints(data.base))
-                return Damaged;
+            ok = items.points(name, data.base);
             data.hasBase = true;
         } else if ((k = SPECIAL_KEYS.indexOf(name)) >= 0) {
-            if (!value(data.specialValues[k]))
-                return Damaged;
+            ok = items.value(name, SPECIAL_KINDS[k], data.specialValues[k]);
             data.specialPresent[k] = true;
         } else if ((k = indexOf(METEO_KEYS, name)) >= 0) {
-            if (!value(data.meteoValues[k]))
-                return Damaged;
+            ok = items.value(name, METEO_KEYS[k].kind(), data.meteoValues[k]);
             data.meteoPresent[k] = true;
-            if (name == LAST_KEY)
-                data.sawLastKey = true;
+            data.sawLastKey = data.sawLastKey || name == LAST_KEY;
         }
+        if (!ok)
+            return Damaged;
     }
     if (in.status() == StringItemReader::Status::Corrupt)
         return Damaged;
@@ -429,17 +507,17 @@ void FrostSection::apply(FrostProject &project, const FrostSectionData &data)
         } else {
             // The hyperbola's curve spans the base table, so it is drawn once that table is in place.
             if (data.specialPresent.at(2))
-                m->setPente(special(2).toDouble());
+                m->setPente(FrostText::real(special(2)));
             if (data.specialPresent.at(3))
-                m->setThetaOrigin(special(3).toDouble());
+                m->setThetaOrigin(FrostText::real(special(3)));
             if (data.specialPresent.at(4))
-                m->setThetaAsymptote(special(4).toDouble());
+                m->setThetaAsymptote(FrostText::real(special(4)));
             m->buildSurfaceCurve();
         }
         if (data.specialPresent.at(6))
-            m->setA(special(6).toDouble());
+            m->setA(FrostText::real(special(6)));
         if (data.specialPresent.at(7))
-            m->setB(special(7).toDouble());
+            m->setB(FrostText::real(special(7)));
         if (data.specialPresent.at(8))
             m->setIsValide(toBool(special(8)));
     }

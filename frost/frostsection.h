@@ -47,7 +47,7 @@ struct FrostSectionData
     // Values of the extra text keys a caller asked for, by key.
     QMap<QString, QString> texts;
 
-    // Why the reading gave up on a layer value, for the screens; empty when it did not.
+    // Why the reading gave up on a value (which key, which value, and where), for the screens; empty when it did not.
     QString refusal;
 };
 
@@ -68,16 +68,17 @@ public:
     // Reads the section of a road project file from the start of device: the first item that is exactly the marker
     // opens it. Damaged: an item that cannot be decoded, a key without its value, a count out of range or larger than
     // the data, a layer block cut short.
-    // A layer value that no writer of the section makes (a text where a number belongs, a thickness or a modulus the
-    // pages do not take) is damage too; refusal (when given) then says which, and is empty otherwise.
+    // A value that no writer of the section makes (a text where a number belongs, "inf" or "nan" outside the layers, a
+    // thickness or a modulus the pages do not take) is damage too; refusal (when given) then says which, and is empty
+    // otherwise.
     static int parse(QIODevice *device, FrostSectionData &data);
     static int parseFile(const QString &path, FrostSectionData &data, QString *refusal = nullptr);
 
     // The structure, Qpf and special-model items, shared with the stand-alone frost project file.
     static void writeBody(const FrostProject &project, StringItemWriter &out);
     // Reads key items to the end of the data; the values of textKeys go to data.texts. Damaged on an item that cannot
-    // be decoded, a key without its value, a count out of range, a platform index naming no layer read, or a layer
-    // value refused (data.refusal says why).
+    // be decoded, a key without its value, a count out of range, a platform index naming no layer read, or a value
+    // refused (data.refusal says why).
     static int parseItems(StringItemReader &in, FrostSectionData &data, const QStringList &textKeys);
 
     // Applies a complete reading: the project is marked not new and its structure replaced by the layers read.

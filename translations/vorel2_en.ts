@@ -1323,6 +1323,10 @@ library</translation>
             <source>dd/MM/yyyy</source>
             <translation>dd/MM/yyyy</translation>
         </message>
+        <message>
+            <source>%1 : la valeur « %2 » n&apos;est pas un nombre</source>
+            <translation>%1: the value “%2” is not a number</translation>
+        </message>
     </context>
     <context>
         <name>RoadLoadForm</name>
@@ -11950,6 +11954,18 @@ Traffic: </translation>
         <message>
             <source>couche %1, « %2 » : la valeur « %3 » n&apos;est pas un nombre</source>
             <translation>layer %1, “%2”: the value “%3” is not a number</translation>
+        </message>
+        <message>
+            <source>%1 : la valeur « %2 » n&apos;est pas un nombre</source>
+            <translation>%1: the value “%2” is not a number</translation>
+        </message>
+        <message>
+            <source>%1 : la valeur « %2 » n&apos;est pas un code de matériau</source>
+            <translation>%1: the value “%2” is not a material code</translation>
+        </message>
+        <message>
+            <source>« %1 », point %2 : la valeur « %3 » n&apos;est pas un nombre</source>
+            <translation>“%1”, point %2: the value “%3” is not a number</translation>
         </message>
     </context>
     <context>

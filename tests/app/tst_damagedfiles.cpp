@@ -9,9 +9,11 @@
 #include "projectdb.h"
 #include "projectfileheader.h"
 #include "projetaero.h"
+#include "qpf.h"
 #include "session.h"
 #include "specialmodel.h"
 #include "stdroadproject.h"
+#include "stringitemwriter.h"
 #include "structure.h"
 #include "trafic.h"
 #include "userconffile.h"
@@ -62,6 +64,27 @@ QVector<int> countOffsets(const QByteArray &bytes)
     return offsets;
 }
 
+// The bytes of one string item, as the writers write it.
+QByteArray itemBytes(const QString &text)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    StringItemWriter(&buffer) << text;
+    return bytes;
+}
+
+// bytes with the value item after the first item key replaced by value; empty when key is not there.
+QByteArray withValue(const QByteArray &bytes, const QString &key, const QString &value)
+{
+    const QByteArray keyItem = itemBytes(key);
+    const int at = bytes.indexOf(keyItem) + keyItem.size();
+    if (at < keyItem.size() || at + 4 > bytes.size())
+        return QByteArray();
+    const quint32 n = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData() + at));
+    return bytes.left(at) + itemBytes(value) + bytes.mid(at + 4 + (n == 0xFFFFFFFFu ? 0 : int(n)));
+}
+
 } // namespace
 
 class tst_DamagedFiles : public QObject
@@ -82,6 +105,8 @@ private slots:
     void damagedFrostStructureFile();
     void damagedAeroProjectFile_data();
     void damagedAeroProjectFile();
+    void valueNotANumberNamed_data();
+    void valueNotANumberNamed();
 
 private:
     QString makeSpecial(const QString &kind, const QString &name);
@@ -605,6 +630,103 @@ void tst_DamagedFiles::damagedAeroProjectFile()
     }
     // Every cut file lacks its end marker: all are refused, and so are most flipped or inflated ones.
     QVERIFY(refused > 500);
+}
+
+// A project file the program saved, one number of it then replaced by a text that is not one: whichever part holds
+// it (the head's coupling or rating, the frost part of a road project), the open is refused with the code of a damaged
+// file, the session says which key and which value, and the project open keeps every value it had.
+void tst_DamagedFiles::valueNotANumberNamed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("road coupling") << "zmsp"
+                                   << "Couplage\n"
+                                   << "abc"
+                                   << "Couplage : la valeur « abc » n'est pas un nombre";
+    QTest::newRow("frost Ki") << "zmsp"
+                              << "Ki\n"
+                              << "1,5"
+                              << "Ki : la valeur « 1,5 » n'est pas un nombre";
+    QTest::newRow("frost Qpf") << "zmsp"
+                               << "QpfQpf\n"
+                               << "inf"
+                               << "QpfQpf : la valeur « inf » n'est pas un nombre";
+    QTest::newRow("frost platform index") << "zmsp"
+                                          << "IndexLayerZpfStructure\n"
+                                          << ""
+                                          << "IndexLayerZpfStructure : la valeur «  » n'est pas un nombre";
+    QTest::newRow("airfield coupling") << "zasp"
+                                       << "Couplage\n"
+                                       << "x"
+                                       << "Couplage : la valeur « x » n'est pas un nombre";
+    QTest::newRow("airfield rating") << "pasp"
+                                     << "valeurPCR\n"
+                                     << "abc"
+                                     << "valeurPCR : la valeur « abc » n'est pas un nombre";
+}
+
+void tst_DamagedFiles::valueNotANumberNamed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, said);
+    Session session;
+    const QString valid = m_dir.filePath("named." + kind);
+    const QString damaged = m_dir.filePath("named-damaged." + kind);
+    if (kind == QLatin1String("zmsp")) {
+        openProjects(session);
+        StdRoadProject *p = session.getStdRoadProject();
+        FrostProject *frost = session.getFrostProject();
+        session.setMdrProjectUrl(QUrl::fromLocalFile(valid));
+        QCOMPARE(session.saveSTDRIF(), 0);
+        const QByteArray bytes = withValue(readAll(valid), key, value);
+        QVERIFY(!bytes.isEmpty());
+        writeAll(damaged, bytes);
+        p->setIsNewProject(true);
+        session.setCouplingMG(5);
+        frost->setKi(2.5);
+        frost->getQpf()->setAn(9.0);
+        const Structure *before = p->getStruct(0);
+        const Structure *frostBefore = frost->getStructure();
+        QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(damaged), 2), 4);
+        QCOMPARE(session.lastReadRefusal(), said);
+        QVERIFY(p->getStruct(0) == before && before->getLayerNb() == 3 && p->getIsNewProject());
+        QCOMPARE(session.getCouplingMG(), 5);
+        QVERIFY(frost->getStructure() == frostBefore && frostBefore->getLayerNb() == 4);
+        QCOMPARE(frost->getKi(), 2.5);
+        QCOMPARE(frost->getQpf()->getAn(), 9.0);
+        // The file as saved opens, and the refusal goes with the next open.
+        QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(valid), 2), 0);
+        QCOMPARE(session.lastReadRefusal(), QString());
+        return;
+    }
+    const bool pcr = kind == QLatin1String("pasp");
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    fillAero(p);
+    session.setAeroProjectUrl(QUrl::fromLocalFile(valid));
+    QCOMPARE(pcr ? session.saveAeroPCRIF() : session.saveAeroIF(), 0);
+    const QByteArray bytes = withValue(readAll(valid), key, value);
+    QVERIFY(!bytes.isEmpty());
+    writeAll(damaged, bytes);
+    p->setProjectName(QStringLiteral("avant"));
+    p->setValuePCR(7.0);
+    p->setPeriodeCalcul(3);
+    session.setCouplingMG(5);
+    const Structure *before = p->getStructure(0);
+    session.setAeroProjectUrl(QUrl::fromLocalFile(damaged));
+    QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 6);
+    QCOMPARE(session.lastReadRefusal(), said);
+    const QString message = session.aeroLoadErrorText(6);
+    QVERIFY2(message.contains(damaged) && message.endsWith(QLatin1Char('\n') + said), qPrintable(message));
+    QVERIFY(p->getStructure(0) == before);
+    QCOMPARE(p->getProjectName(), QStringLiteral("avant"));
+    QCOMPARE(p->getValuePCR(), 7.0);
+    QCOMPARE(p->getPeriodeCalcul(), 3);
+    QCOMPARE(session.getCouplingMG(), 5);
 }
 
 QTEST_GUILESS_MAIN(tst_DamagedFiles)

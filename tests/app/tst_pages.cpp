@@ -3,6 +3,8 @@
 #include "../support/notepdf.h"
 #include "filesizelimit.h"
 #include "startup.h"
+#include "stringitems.h"
+#include "stringitemwriter.h"
 #include "translator.h"
 
 #include <QAbstractItemView>
@@ -62,6 +64,23 @@ public:
         return QString::fromUtf8(bytes.constData(), bytes.size());
     }
     Q_INVOKABLE bool removeFile(const QString &path) const { return !QFile::exists(path) || QFile::remove(path); }
+    // The value item after the first item key of a project file becomes value, as a file edited or damaged outside the
+    // program would hold it; false when the key is not there or the file cannot be rewritten.
+    Q_INVOKABLE bool setItemValue(const QString &path, const QString &key, const QString &value) const
+    {
+        QStringList items = stringitems::ofFile(path);
+        const int at = items.indexOf(key) + 1;
+        if (at < 1 || at >= items.size())
+            return false;
+        items[at] = value;
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        StringItemWriter w(&f);
+        for (const QString &item : items)
+            w << item;
+        return w.ok();
+    }
     // The text of a PDF note as poppler lays it out, pages separated by form feeds; empty without poppler's tools.
     Q_INVOKABLE QString pdfText(const QString &path) const
     {

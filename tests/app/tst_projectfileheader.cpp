@@ -2,6 +2,7 @@
 #include "projectfileheader.h"
 #include "stringitemwriter.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -18,6 +19,9 @@ private slots:
     void readBack_data();
     void readBack();
     void nameContainingAKeyword();
+    void titleContainingAKeyword();
+    void numberThatIsNot_data();
+    void numberThatIsNot();
     void laterItemOverrides();
     void damagedTailKeepsWhatWasRead();
     void missingFile();
@@ -161,6 +165,109 @@ void tst_ProjectFileHeader::nameContainingAKeyword()
     QCOMPARE(read.readFile(path), int(ProjectFileHeader::Done));
     QCOMPARE(read.name, QString("Couplage des essais"));
     QCOMPARE(read.coupling, 1);
+}
+
+void tst_ProjectFileHeader::titleContainingAKeyword()
+{
+    // A text of a body section that holds the coupling or rating keyword, followed as every such text is by the next
+    // key of its section: neither is the head's value, which stays as written.
+    for (const auto kind : {ProjectFileHeader::Kind::Road, ProjectFileHeader::Kind::AeroPcr}) {
+        const QString path = m_dir.filePath("title.zmsp");
+        ProjectFileHeader h = knownIdentity(kind);
+        h.coupling = 1;
+        QCOMPARE(h.writeFile(path), int(ProjectFileHeader::Done));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::Append));
+            StringItemWriter w(&f);
+            w << "Mech\n"
+              << "TitreStructure\n"
+              << "Couplage et valeurPCR des essais"
+              << "NbCoucheStructure\n"
+              << "3";
+        }
+        ProjectFileHeader read(kind);
+        QCOMPARE(read.readFile(path), int(ProjectFileHeader::Done));
+        QCOMPARE(read.coupling, kind == ProjectFileHeader::Kind::Road ? 1 : ProjectFileHeader().coupling);
+        if (kind == ProjectFileHeader::Kind::AeroPcr)
+            QCOMPARE_NEAR(read.valuePCR, 612.346, 1e-9, "the rating the head holds, six significant digits");
+    }
+}
+
+// The head's coupling (an integer) and rating (a real) as the writer writes them, then replaced: a value that is not
+// a number of its kind (a text, an empty value, a decimal comma, "inf" for the coupling) refuses the file with the
+// key and the value, never read as 0. A rating the program could not compute is written "nan" or "inf" by QString and
+// read back as it was; blanks around a number are read.
+void tst_ProjectFileHeader::numberThatIsNot_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("refusal");
+    const int road = int(ProjectFileHeader::Kind::Road);
+    const int aero = int(ProjectFileHeader::Kind::Aero);
+    const int rating = int(ProjectFileHeader::Kind::AeroPcr);
+    QTest::newRow("road coupling abc") << road << "abc"
+                                       << "Couplage : la valeur « abc » n'est pas un nombre";
+    QTest::newRow("road coupling empty") << road << ""
+                                         << "Couplage : la valeur «  » n'est pas un nombre";
+    QTest::newRow("road coupling 1,0") << road << "1,0"
+                                       << "Couplage : la valeur « 1,0 » n'est pas un nombre";
+    QTest::newRow("road coupling inf") << road << "inf"
+                                       << "Couplage : la valeur « inf » n'est pas un nombre";
+    QTest::newRow("airfield coupling oui") << aero << "oui"
+                                           << "Couplage : la valeur « oui » n'est pas un nombre";
+    QTest::newRow("rating abc") << rating << "abc"
+                                << "valeurPCR : la valeur « abc » n'est pas un nombre";
+    QTest::newRow("rating empty") << rating << ""
+                                  << "valeurPCR : la valeur «  » n'est pas un nombre";
+    QTest::newRow("rating 612,3") << rating << "612,3"
+                                  << "valeurPCR : la valeur « 612,3 » n'est pas un nombre";
+    QTest::newRow("read: road coupling between blanks") << road << " 0 "
+                                                        << "";
+    QTest::newRow("read: rating not computed, nan") << rating << "nan"
+                                                    << "";
+    QTest::newRow("read: rating not computed, inf") << rating << "inf"
+                                                    << "";
+}
+
+void tst_ProjectFileHeader::numberThatIsNot()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, value);
+    QFETCH(QString, refusal);
+    const auto k = ProjectFileHeader::Kind(kind);
+    QBuffer head;
+    head.open(QIODevice::WriteOnly);
+    QVERIFY(knownIdentity(k).write(&head));
+    // The head's last item is the value replaced.
+    const QByteArray bytes = head.data();
+    const QByteArray last = item(k == ProjectFileHeader::Kind::AeroPcr ? "612.346" : "0");
+    QVERIFY(bytes.endsWith(last));
+    const QString path = m_dir.filePath("number.zmsp");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes.left(bytes.size() - last.size()) + item(value));
+    f.close();
+
+    ProjectFileHeader read(k);
+    read.coupling = 7;
+    read.valuePCR = 5.0;
+    unsigned found = 0;
+    const int result = read.readFile(path, &found);
+    if (refusal.isEmpty()) {
+        QCOMPARE(result, int(ProjectFileHeader::Done));
+        QCOMPARE(read.refusal, QString());
+        QVERIFY(read.headFound);
+        if (k == ProjectFileHeader::Kind::AeroPcr)
+            QCOMPARE(QString::number(read.valuePCR), value);
+        else
+            QCOMPARE(read.coupling, 0);
+        return;
+    }
+    QCOMPARE(result, int(ProjectFileHeader::Damaged));
+    QCOMPARE(read.refusal, refusal);
+    QCOMPARE(read.coupling, 7);
+    QCOMPARE(read.valuePCR, 5.0);
 }
 
 void tst_ProjectFileHeader::laterItemOverrides()

@@ -8,8 +8,10 @@
 #include "jumelage.h"
 #include "layer.h"
 #include "projetteq.h"
+#include "qpf.h"
 #include "safefilewriter.h"
 #include "session.h"
+#include "specialmodel.h"
 #include "stdroadproject.h"
 #include "stringitems.h"
 #include "stringitemwriter.h"
@@ -39,6 +41,8 @@ private slots:
     void structureFileTitleShown();
     void edgeValuesRoundTrip_data();
     void edgeValuesRoundTrip();
+    void frostPartReadsBack_data();
+    void frostPartReadsBack();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -555,6 +559,81 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
     QStringList after;
     QVERIFY2(open(again, after), qPrintable(said.join(QLatin1Char('\n'))));
     QCOMPARE(after, before);
+}
+
+// The frost part of a road project as the pages leave it, the quantities not computed at -1, the user's own
+// temperature model with its tables, and either coupling: every number the writers give reads as one, so the project
+// saved opens again with the values it had.
+void tst_SavedFilesReadBack::frostPartReadsBack_data()
+{
+    QTest::addColumn<bool>("hyperbola");
+    QTest::addColumn<int>("coupling");
+    QTest::newRow("surface series, coupled") << false << 1;
+    QTest::newRow("surface hyperbola, not coupled") << true << 0;
+}
+
+void tst_SavedFilesReadBack::frostPartReadsBack()
+{
+    QFETCH(bool, hyperbola);
+    QFETCH(int, coupling);
+    m_session->createFrostProject();
+    FrostProject *frost = m_session->getFrostProject();
+    frost->setIsSpecialModel(true);
+    SpecialModel *m = frost->getSpecialModel();
+    m->clearAll();
+    m->insertPointInit(0, 0.0, 2.5);
+    m->insertPointInit(1, 1.75, 8.25);
+    m->insertPointBase(0, 0.0, 10.0);
+    m->insertPointBase(1, 60.0, 9.5);
+    m->setIsSeriePointsSurface(!hyperbola);
+    if (hyperbola) {
+        m->setPente(-12.5);
+        m->setThetaAsymptote(-7.25);
+    } else {
+        m->insertPointSurface(0, 0.0, -0.5);
+        m->insertPointSurface(1, 30.0, -6.75);
+    }
+    m->setA(0.65);
+    m->setIsValide(true);
+    frost->setKi(0.9);
+    frost->setMeteoIRVal(312.5);
+    frost->setMeteoStationName(QStringLiteral("Col"));
+    const Qpf *q = frost->getQpf();
+    QCOMPARE(q->getHn(), Qpf::NOT_COMPUTABLE);
+    m_session->setCouplingMG(coupling);
+    m_session->setMdrProjectUrl(QUrl::fromLocalFile(path("gel.zmsp")));
+    QCOMPARE(m_session->saveSTDRIF(), 0);
+
+    Session other;
+    newRoadProject(other);
+    other.createFrostProject();
+    other.setCouplingMG(5);
+    QCOMPARE(other.openSTDRFF(QUrl::fromLocalFile(path("gel.zmsp")), 0), 0);
+    QCOMPARE(other.lastReadRefusal(), QString());
+    QCOMPARE(other.getCouplingMG(), coupling);
+    const FrostProject *read = other.getFrostProject();
+    const Qpf *r = read->getQpf();
+    for (const auto &get : {&Qpf::getQpf, &Qpf::getQm, &Qpf::getQg, &Qpf::getQng, &Qpf::getE, &Qpf::getHn, &Qpf::getAn,
+                            &Qpf::getAp, &Qpf::getHp, &Qpf::getPSGT, &Qpf::getPSGp})
+        QCOMPARE((r->*get)(), (q->*get)());
+    QCOMPARE(r->getMatSGn(), q->getMatSGn());
+    QCOMPARE(r->getConfigPlatForm(), q->getConfigPlatForm());
+    QVERIFY(read->getIsSpecialModel());
+    const SpecialModel *b = read->getSpecialModel();
+    QCOMPARE(b->tabTempInit(), m->tabTempInit());
+    QCOMPARE(b->tabTempBase(), m->tabTempBase());
+    QCOMPARE(b->getIsSeriePointsSurface(), !hyperbola);
+    if (!hyperbola)
+        QCOMPARE(b->tabTempSurface(), m->tabTempSurface());
+    QCOMPARE(b->getPente(), m->getPente());
+    QCOMPARE(b->getThetaOrigin(), m->getThetaOrigin());
+    QCOMPARE(b->getThetaAsymptote(), m->getThetaAsymptote());
+    QCOMPARE(b->getA(), 0.65);
+    QCOMPARE(b->getB(), m->getB());
+    QVERIFY(b->getIsValide());
+    QCOMPARE(read->getKi(), 0.9);
+    QCOMPARE(read->getMeteoIRVal(), 312.5);
+    QCOMPARE(read->getMeteoStationName(), QStringLiteral("Col"));
 }
 
 QTEST_GUILESS_MAIN(tst_SavedFilesReadBack)

@@ -1,4 +1,5 @@
 #include "closeenough.h"
+#include "stdoutcapture.h"
 #include "stringitemreader.h"
 #include "stringitems.h"
 #include "stringitemwriter.h"
@@ -24,6 +25,7 @@ private slots:
     void damagedFileKeepsWhatCameBefore_data();
     void damagedFileKeepsWhatCameBefore();
     void unreadable();
+    void valuesThatDoNotConvert_data();
     void valuesThatDoNotConvert();
     void unusableScreenRecordDropped();
     void folderCreatedOnWrite();
@@ -267,22 +269,86 @@ void tst_UserConfFile::unreadable()
     QCOMPARE(c.language, 42);
 }
 
+// Each number of the file written as the program writes it, then one replaced: a value that is not a number of its
+// kind (a text, an empty value, a decimal comma where the writer writes a point, "inf") is never read as 0. The
+// language and the theme keep their defaults (French, theme 1; theme 0 is another theme), a screen record is dropped
+// (the main window then makes one for its screen), and the trace says which value was passed over.
+void tst_UserConfFile::valuesThatDoNotConvert_data()
+{
+    QTest::addColumn<QString>("key");
+    // The value replaced is the item this many places after the key.
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("screens");
+    QTest::addColumn<QString>("traced");
+    QTest::newRow("as written") << "#lang\n" << 1 << "1\n" << 1 << 3 << 1 << "";
+    QTest::newRow("language abc") << "#lang\n"
+                                  << 1 << "anglais\n"
+                                  << 0 << 3 << 1 << "#lang « anglais » n'est pas un nombre, valeur par défaut 0 gardée";
+    QTest::newRow("language empty") << "#lang\n"
+                                    << 1 << "" << 0 << 3 << 1
+                                    << "#lang «  » n'est pas un nombre, valeur par défaut 0 gardée";
+    QTest::newRow("theme abc") << "#theme\n"
+                               << 1 << "sombre\n"
+                               << 1 << 1 << 1 << "#theme « sombre » n'est pas un nombre, valeur par défaut 1 gardée";
+    QTest::newRow("theme 2,5") << "#theme\n"
+                               << 1 << "2,5\n"
+                               << 1 << 1 << 1 << "#theme « 2,5 » n'est pas un nombre, valeur par défaut 1 gardée";
+    QTest::newRow("theme inf") << "#theme\n"
+                               << 1 << "inf\n"
+                               << 1 << 1 << 1 << "#theme « inf » n'est pas un nombre, valeur par défaut 1 gardée";
+    QTest::newRow("theme between blanks") << "#theme\n" << 1 << " 2 \n" << 1 << 2 << 1 << "";
+    const QString dropped = QStringLiteral("» ignoré, une valeur n'est pas un nombre");
+    QTest::newRow("zoom abc") << "#screen\n" << 1 << "grand\n" << 1 << 3 << 0 << dropped;
+    QTest::newRow("zoom 1,5") << "#screen\n" << 1 << "1,5\n" << 1 << 3 << 0 << dropped;
+    QTest::newRow("high resolution empty") << "#screen\n" << 2 << "" << 1 << 3 << 0 << dropped;
+    QTest::newRow("height abc") << "#screen\n" << 3 << "abc\n" << 1 << 3 << 0 << dropped;
+    QTest::newRow("width 1920,5") << "#screen\n" << 4 << "1920,5\n" << 1 << 3 << 0 << dropped;
+    QTest::newRow("density inf") << "#screen\n" << 5 << "inf\n" << 1 << 3 << 0 << dropped;
+}
+
 void tst_UserConfFile::valuesThatDoNotConvert()
 {
+    QFETCH(QString, key);
+    QFETCH(int, offset);
+    QFETCH(QString, value);
+    QFETCH(int, language);
+    QFETCH(int, theme);
+    QFETCH(int, screens);
+    QFETCH(QString, traced);
+    UserConfiguration written;
+    written.language = 1;
+    written.colorTheme = 3;
+    written.screens = {screen(1.25, 1)};
+    const QString file = path("numbers.conf");
+    QCOMPARE(UserConfFile::write(file, written), int(UserConfFile::Done));
+    QStringList items = itemsOf(file);
+    const int at = items.indexOf(key);
+    QVERIFY2(at > 0, qPrintable(key));
+    items[at + offset] = value;
     {
-        QFile f(path("text.conf"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         StringItemWriter w(&f);
-        w << "#Vorel2\n"
-          << "#lang\n"
-          << "anglais\n"
-          << "#theme\n"
-          << "2,5\n";
+        for (const QString &item : items)
+            w << item;
     }
+
     UserConfiguration c = sentinel();
-    QCOMPARE(UserConfFile::read(path("text.conf"), c), int(UserConfFile::Done));
-    QCOMPARE(c.language, 0);
-    QCOMPARE(c.colorTheme, 0);
+    StdoutCapture out;
+    QCOMPARE(UserConfFile::read(file, c), int(UserConfFile::Done));
+    const QString trace = out.text();
+    QCOMPARE(c.language, language);
+    QCOMPARE(c.colorTheme, theme);
+    QCOMPARE(c.screens.size(), screens);
+    if (screens > 0)
+        QCOMPARE(c.screens.at(0).kZoom, 1.25);
+    if (traced.isEmpty())
+        QVERIFY2(!trace.contains(QStringLiteral("n'est pas un nombre")), qPrintable(trace));
+    else
+        QVERIFY2(trace.contains(traced), qPrintable(trace));
 }
 
 void tst_UserConfFile::unusableScreenRecordDropped()

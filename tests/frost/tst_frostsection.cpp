@@ -123,6 +123,8 @@ private slots:
     void damaged();
     void layerValueRefused_data();
     void layerValueRefused();
+    void valueRefused_data();
+    void valueRefused();
     void truncatedFileChangesNothing();
     void fileCodes();
 };
@@ -431,6 +433,108 @@ void TestFrostSection::layerValueRefused()
     }
     QCOMPARE(result, int(FrostSection::Damaged));
     QVERIFY2(data.refusal.contains(said), qPrintable(data.refusal));
+}
+
+// A section whose value outside the layers was replaced (Qpf, the platform index, the special model and its tables,
+// Ki and the weather). The writer writes each of them as a finite number in the C conventions (a quantity that cannot
+// be computed as -1, a flag as 0 or 1): a text, an empty value, a decimal comma, "inf" or "nan" is never read as 0 or
+// taken; the section is refused with the key and the value, and a project opening it stays as it was. Blanks around a
+// number, -1 and a material code of the page's form are read.
+void TestFrostSection::valueRefused_data()
+{
+    QTest::addColumn<bool>("hyperbola");
+    QTest::addColumn<QString>("key");
+    // The value replaced is the item this many places after the key (1: the key's own value).
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("said");
+    const auto row = [](const char *tag, bool hyperbola, const char *key, int offset, const QString &value,
+                        const QString &said) {
+        QTest::newRow(tag) << hyperbola << QString::fromLatin1(key) + QLatin1Char('\n') << offset << value << said;
+    };
+    row("Ki abc", false, "Ki", 1, "abc", "Ki : la valeur « abc » n'est pas un nombre");
+    row("Ki empty", false, "Ki", 1, "", "Ki : la valeur «  » n'est pas un nombre");
+    row("freezing index 1,5", false, "MeteoIRVal", 1, "1,5", "MeteoIRVal : la valeur « 1,5 » n'est pas un nombre");
+    row("winter type x", false, "MeteoIRType", 1, "x", "MeteoIRType : la valeur « x » n'est pas un nombre");
+    row("station number 17.5", false, "MeteoStationNb", 1, "17.5",
+        "MeteoStationNb : la valeur « 17.5 » n'est pas un nombre");
+    row("Qpf inf", false, "QpfQpf", 1, "inf", "QpfQpf : la valeur « inf » n'est pas un nombre");
+    row("hn nan", false, "HnQpf", 1, "nan", "HnQpf : la valeur « nan » n'est pas un nombre");
+    row("configuration 6.0", false, "ConfigPlatFormQpf", 1, "6.0",
+        "ConfigPlatFormQpf : la valeur « 6.0 » n'est pas un nombre");
+    row("heavy traffic flag oui", false, "isHeavyRoadWayQpf", 1, "oui",
+        "isHeavyRoadWayQpf : la valeur « oui » n'est pas un nombre");
+    row("material code with a letter", false, "MatSGnQpf", 1, "1\tC\t0",
+        "MatSGnQpf : la valeur « 1\tC\t0 » n'est pas un code de matériau");
+    row("material code empty", false, "MatSGpQpf", 1, "", "MatSGpQpf : la valeur «  » n'est pas un code de matériau");
+    row("platform index abc", false, "IndexLayerZpfStructure", 1, "abc",
+        "IndexLayerZpfStructure : la valeur « abc » n'est pas un nombre");
+    row("layer count four", false, "NbCoucheStructure", 1, "four",
+        "NbCoucheStructure : la valeur « four » n'est pas un nombre");
+    row("special model flag empty", false, "IsSpecialModel", 1, "",
+        "IsSpecialModel : la valeur «  » n'est pas un nombre");
+    row("base flux flag abc", false, "IsFluxBaseTemp", 1, "abc",
+        "IsFluxBaseTemp : la valeur « abc » n'est pas un nombre");
+    row("slope abc", true, "PenteTemp", 1, "abc", "PenteTemp : la valeur « abc » n'est pas un nombre");
+    row("origin 1,5", true, "TetaOriginTemp", 1, "1,5", "TetaOriginTemp : la valeur « 1,5 » n'est pas un nombre");
+    row("A inf", false, "ATemp", 1, "inf", "ATemp : la valeur « inf » n'est pas un nombre");
+    row("base row count x", false, "PointsBaseNbTemp", 1, "x",
+        "PointsBaseNbTemp : la valeur « x » n'est pas un nombre");
+    row("initial profile, second temperature abc", false, "PointsInitNbTemp", 5, "abc",
+        "« PointsInitNbTemp », point 2 : la valeur « abc » n'est pas un nombre");
+    row("surface series, first time 1,5", false, "PointsSurfaceNbTemp", 2, "1,5",
+        "« PointsSurfaceNbTemp », point 1 : la valeur « 1,5 » n'est pas un nombre");
+    row("base series, first temperature empty", false, "PointsBaseNbTemp", 3, "",
+        "« PointsBaseNbTemp », point 1 : la valeur «  » n'est pas un nombre");
+    row("read: Ki between blanks", false, "Ki", 1, " 1.5 ", "");
+    row("read: Qpf not computed", false, "QpfQpf", 1, "-1", "");
+    row("read: material code of a class without sub-classes", false, "MatSGnQpf", 1, "0\t6\t-1", "");
+}
+
+void TestFrostSection::valueRefused()
+{
+    QFETCH(bool, hyperbola);
+    QFETCH(QString, key);
+    QFETCH(int, offset);
+    QFETCH(QString, value);
+    QFETCH(QString, said);
+    FrostProject source;
+    fill(source, hyperbola);
+    QStringList items = itemsOf(sectionOf(source));
+    const int at = items.indexOf(key);
+    QVERIFY2(at > 0, qPrintable(key));
+    items[at + offset] = value;
+    const QByteArray bytes = bytesOf(QStringList{"Mech\n"} + items);
+    FrostSectionData data;
+    const int result = parseBytes(bytes, data);
+    if (said.isEmpty()) {
+        QCOMPARE(result, int(FrostSection::Read));
+        QCOMPARE(data.refusal, QString());
+        return;
+    }
+    QCOMPARE(result, int(FrostSection::Damaged));
+    QCOMPARE(data.refusal, said);
+
+    // The project a refused file was opened over keeps everything it held.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("refuse.zmsp"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    FrostProject read;
+    read.initDefaultStruct();
+    read.setKi(3.0);
+    read.getQpf()->setAn(9.0);
+    const Structure *before = read.getStructure();
+    QCOMPARE(read.openFrostFF(QUrl::fromLocalFile(path)), int(FrostSection::Damaged));
+    QVERIFY(read.getStructure() == before);
+    QCOMPARE(before->getLayerNb(), 4);
+    QCOMPARE(read.getKi(), 3.0);
+    QCOMPARE(read.getQpf()->getAn(), 9.0);
+    QCOMPARE(read.getMeteoStationName(), QStringLiteral("Ambérieu"));
+    QVERIFY(!read.getIsSpecialModel());
 }
 
 void TestFrostSection::truncatedFileChangesNothing()

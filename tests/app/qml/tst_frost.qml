@@ -382,8 +382,9 @@ TestCase {
         verify(field("resultQm").visible);
         input.pick(config, 1);
         compare(q.getConfigPlatForm(), 6);
-        // Hn: a text that is not a number of at least 0 is stored as -1 and said in words.
-        var hnRows = [["0.5", 0.5], ["abc", -1], ["", -1], ["-1", -1], ["2,5", 2.5]];
+        // Hn: a text that is not a finite number of at least 0 is stored as -1 and said in words; 400 digits are more
+        // than a real holds.
+        var hnRows = [["0.5", 0.5], ["abc", -1], ["", -1], ["-1", -1], ["1" + "0".repeat(400), -1], ["2,5", 2.5]];
         for (var r = 0; r < hnRows.length; ++r) {
             input.typeInto(field("hnField"), hnRows[r][0]);
             fuzzyCompare(q.getHn(), hnRows[r][1], 1e-12, "Hn after \"" + hnRows[r][0] + "\"");

@@ -188,6 +188,53 @@ TestCase {
         compare(h.page(), win);
     }
 
+    // A project file holding a text where a number belongs (its frost part's Ki written "1,5", as a file edited by
+    // hand may hold it), chosen with "Charger" over changes not saved and by its name typed in the dialog: the file is
+    // refused, the strip names it with the key and the value, and the project open keeps its values, the changes not
+    // saved among them.
+    function test_projectWithATextForANumberRefused() {
+        newRoadProject();
+        var win = h.page();
+        var project = session().getStdRoadProject();
+        var frost = session().getFrostProject();
+        var path = testHelper.workDir() + "/virgule.zmsp";
+        verify(testHelper.removeFile(path));
+        win.saveAsChosen(h.fileUrl("virgule.zmsp"));
+        verify(!win.isMessageBox);
+        // Arranged: the file as edited outside the program.
+        verify(testHelper.setItemValue(path, "Ki\n", "1,5"));
+        var ki = frost.getKi();
+        var structure = project.getStruct(0);
+        input.typeInto(field("thickness1"), "0.17");
+        h.drawerEntry("load");
+        tryVerify(function() {
+            return field("messageYes").visible;
+        }, 20000, "the question on unsaved changes");
+        input.click(field("messageYes"));
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title === "Sélection du fichier projet";
+        }, 20000, "the open dialog is shown");
+        verify(testHelper.typeIntoFileDialog("virgule"));
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title === undefined;
+        }, 20000, "the open dialog closes");
+        input.activate(h.win.contentItem);
+        tryVerify(function() {
+            return !field("busy").running && win.isMessageBox;
+        }, 20000, "the refusal said");
+        var text = field("messageText").text;
+        verify(text.indexOf("Le fichier projet n'a pas pu être lu.") > 0, text);
+        verify(text.indexOf(path) > 0, text);
+        verify(text.indexOf("Ki : la valeur « 1,5 » n'est pas un nombre") > 0, text);
+        compare(frost.getKi(), ki);
+        compare(project.getStruct(0), structure);
+        fuzzyCompare(structure.getLayer(1).getEpaisseur(), 0.17, 1e-09);
+        compare(field("thickness1").text, "0.170");
+        input.click(field("messageYes"));
+        tryCompare(win, "isMessageBox", false);
+        verify(session().isStdRoadChanged(), "the changes not saved are still to save");
+    }
+
     // "Enregistrer" on a full disk: the strip says the save failed and why, the file keeps its content, and "Accueil"
     // still asks before the changes are lost.
     function test_roadSaveOnAFullDisk() {

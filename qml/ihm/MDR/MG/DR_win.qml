@@ -377,6 +377,9 @@ Item {
             var result = mySession.openSTDRFF(address, 1);
             if (result === 0) {
                 afterOpen();
+                // Only a project read is the state there is nothing to lose of: a file refused leaves the project
+                // open with its changes, still to save.
+                mySession.keepStdRoadState();
             } else if (result === 3) {
                 userLibURL = project.readUserLibIF(address);
                 libraryPanel.visible = true;
@@ -387,7 +390,6 @@ Item {
                 showMessage(21, root.pathOf(address) + (refusal !== "" ? "\n" + refusal : ""));
             }
             root.nouveauProjetCharge();
-            mySession.keepStdRoadState();
         });
     }
 

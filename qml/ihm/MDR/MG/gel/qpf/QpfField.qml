@@ -24,14 +24,15 @@ ColumnLayout {
     // The user changed the text (or a list set it): the page stores the number it reads.
     signal changed(string text)
 
-    // The number a text holds (decimal point or comma), or -1 when it is not a number or out of [low, high].
+    // The number a text holds (decimal point or comma), or -1 when it is not a finite number or out of [low, high].
     function number(text) {
         var t = String(text).trim().replace(",", ".");
         if (!/^[-+]?(\d+\.?\d*|\.\d+)$/.test(t))
             return -1;
 
+        // A run of digits too long for a real reads as infinity, which no file keeps.
         var v = Number(t);
-        return v < low || v > high ? -1 : v;
+        return !isFinite(v) || v < low || v > high ? -1 : v;
     }
 
     spacing: 0
