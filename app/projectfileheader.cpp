@@ -48,19 +48,6 @@ QStringList headKeys(ProjectFileHeader::Kind kind)
             kind == ProjectFileHeader::Kind::AeroPcr ? QStringLiteral("valeurPCR\n") : QStringLiteral("Couplage\n")};
 }
 
-// The keyword of an item that is one, between line feeds; a text that only holds a keyword (a structure title
-// "Couplage des essais" in a body section) is another item, whose next item is no value of the head.
-QString keyOf(const QString &item)
-{
-    int from = 0;
-    int to = item.size();
-    while (from < to && (item.at(from) == QLatin1Char('\n') || item.at(from) == QLatin1Char('\r')))
-        ++from;
-    while (to > from && (item.at(to - 1) == QLatin1Char('\n') || item.at(to - 1) == QLatin1Char('\r')))
-        --to;
-    return item.mid(from, to - from);
-}
-
 } // namespace
 
 bool ProjectFileHeader::write(QIODevice *device) const
@@ -146,7 +133,7 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
             headItem(value);
             *match->text = value;
             seen |= match->field;
-        } else if (m_kind == Kind::AeroPcr && keyOf(item) == QLatin1String("valeurPCR")) {
+        } else if (m_kind == Kind::AeroPcr && StringItemReader::keyOf(item) == QLatin1String("valeurPCR")) {
             if (!reader.readItem(value))
                 break;
             headItem(value);
@@ -158,7 +145,7 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
                 return refuse(QStringLiteral("valeurPCR"), value);
             valuePCR = read;
             seen |= ValuePcr;
-        } else if (keyOf(item) == QLatin1String("Couplage")) {
+        } else if (StringItemReader::keyOf(item) == QLatin1String("Couplage")) {
             if (!reader.readItem(value))
                 break;
             headItem(value);

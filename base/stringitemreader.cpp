@@ -60,3 +60,14 @@ bool StringItemReader::readItem(QString &item)
     item = text.isNull() ? QString(QLatin1String("")) : text;
     return true;
 }
+
+QString StringItemReader::keyOf(const QString &item)
+{
+    int from = 0;
+    int to = item.size();
+    while (from < to && (item.at(from) == QLatin1Char('\n') || item.at(from) == QLatin1Char('\r')))
+        ++from;
+    while (to > from && (item.at(to - 1) == QLatin1Char('\n') || item.at(to - 1) == QLatin1Char('\r')))
+        --to;
+    return item.mid(from, to - from);
+}

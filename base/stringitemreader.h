@@ -22,6 +22,10 @@ public:
     Status status() const { return m_status; }
     bool atEnd() const;
 
+    // The keyword an item holds when it is one: the item without the line feeds around it. A keyword is a whole item,
+    // so a text that only holds a keyword (a structure title "Couplage des essais") never reads as that keyword.
+    static QString keyOf(const QString &item);
+
     // Largest item accepted from a device whose size is unknown (a pipe, a socket).
     static constexpr qint64 MAX_SEQUENTIAL_ITEM_BYTES = 16 * 1024 * 1024;
 

@@ -25,20 +25,6 @@
 
 namespace {
 
-// Keywords are whole items: a keyword item is its name between line feeds, and every value is taken as the item after
-// its keyword, never tested as a keyword. A project name, a title or a library path holding a keyword or "Frost" is
-// therefore read back as it was written.
-QString keyOf(const QString &item)
-{
-    int from = 0;
-    int to = item.size();
-    while (from < to && (item.at(from) == QLatin1Char('\n') || item.at(from) == QLatin1Char('\r')))
-        ++from;
-    while (to > from && (item.at(to - 1) == QLatin1Char('\n') || item.at(to - 1) == QLatin1Char('\r')))
-        --to;
-    return item.mid(from, to - from);
-}
-
 // Numbers are text in the C conventions; a text that is not a finite number reads as 0.
 double real(const QString &text)
 {
@@ -257,7 +243,7 @@ bool Parser::readBlocks(const QString &count, QLatin1String end, const std::func
                 m_damaged = true;
                 return false;
             }
-            const QString key = keyOf(item);
+            const QString key = StringItemReader::keyOf(item);
             if (key == end)
                 break;
             if (!readKey(key))
@@ -319,7 +305,7 @@ int Parser::run()
         block.clear();
     };
     while (next(item)) {
-        const QString key = keyOf(item);
+        const QString key = StringItemReader::keyOf(item);
         if (mech && key == QLatin1String("Frost"))
             break;
         QVector<MechKeyValue> *list = listOf(key);
