@@ -1,5 +1,5 @@
-// A session holding a project of every module, with what their screens show on a new project: the suites that go over
-// every file the program writes start from it.
+// A session holding a project of every module, with what their screens show on a new project, and where its writers'
+// files go: the suites that go over every file the program writes start from it.
 #pragma once
 
 #include "frostproject.h"
@@ -9,6 +9,11 @@
 #include "stdroadproject.h"
 #include "structure.h"
 #include "traficroutier.h"
+
+#include <QDir>
+#include <QUrl>
+
+#include <functional>
 
 inline void fillEveryModule(Session &s)
 {
@@ -26,4 +31,27 @@ inline void fillEveryModule(Session &s)
     s.getProjetAero()->initAvionList();
     s.getProjetAero()->initStructureList();
     s.createProjetTEq();
+}
+
+inline QUrl address(const QString &path)
+{
+    return QUrl::fromLocalFile(path);
+}
+
+inline QString inDir(const QString &dir, const char *name)
+{
+    return QDir(dir).filePath(QString::fromLatin1(name));
+}
+
+// The file a writer given its own name writes.
+inline std::function<QString(Session &, const QString &)> named(const char *name)
+{
+    return [name](Session &, const QString &dir) { return inDir(dir, name); };
+}
+
+// The road project's history log, in the project's folder.
+inline QString roadLog(Session &s, const QString &dir)
+{
+    s.setMdrProjectUrl(address(inDir(dir, "route.zmsp")));
+    return s.getStdRoadProject()->historyLogLocalPath();
 }

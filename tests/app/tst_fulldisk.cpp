@@ -36,29 +36,6 @@ struct Writer
     std::function<bool(Session &, const QString &path)> write;
 };
 
-QUrl address(const QString &path)
-{
-    return QUrl::fromLocalFile(path);
-}
-
-QString inDir(const QString &dir, const char *name)
-{
-    return QDir(dir).filePath(QString::fromLatin1(name));
-}
-
-// The file a writer given its own name writes.
-std::function<QString(Session &, const QString &)> named(const char *name)
-{
-    return [name](Session &, const QString &dir) { return inDir(dir, name); };
-}
-
-// The road project's history log, in the project's folder.
-QString roadLog(Session &s, const QString &dir)
-{
-    s.setMdrProjectUrl(address(inDir(dir, "route.zmsp")));
-    return s.getStdRoadProject()->historyLogLocalPath();
-}
-
 const QMap<QString, Writer> &writers()
 {
     static const QMap<QString, Writer> all = {

@@ -44,28 +44,7 @@ struct TextWriter
     QStringList texts;
 };
 
-QUrl address(const QString &path)
-{
-    return QUrl::fromLocalFile(path);
-}
-
-QString inDir(const QString &dir, const char *name)
-{
-    return QDir(dir).filePath(QString::fromLatin1(name));
-}
-
-std::function<QString(Session &, const QString &)> named(const char *name)
-{
-    return [name](Session &, const QString &dir) { return inDir(dir, name); };
-}
-
-// The history logs, in the project's folder.
-QString roadLog(Session &s, const QString &dir)
-{
-    s.setMdrProjectUrl(address(inDir(dir, "route.zmsp")));
-    return s.getStdRoadProject()->historyLogLocalPath();
-}
-
+// The frost and airfield history logs, in the project's folder.
 QString frostLog(Session &s, const QString &dir)
 {
     s.getFrostProject()->setFrostProjectUrl(address(inDir(dir, "gel.zmgp")));
