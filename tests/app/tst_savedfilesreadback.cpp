@@ -353,11 +353,7 @@ void setField(const QString &file, int line, int field, const QString &value, co
 void setItem(const QString &file, const QString &key, int occurrence, const QString &value)
 {
     QStringList items = stringitems::ofFile(file);
-    int at = -1;
-    for (int i = 0, seen = 0; i < items.size() && at < 0; ++i) {
-        if (items.at(i) == key && seen++ == occurrence)
-            at = i + 1;
-    }
+    const int at = stringitems::valueIndex(items, key, occurrence);
     QVERIFY2(at > 0, qPrintable(key));
     items[at] = value;
     QFile out(file);

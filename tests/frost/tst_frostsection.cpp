@@ -417,11 +417,7 @@ void TestFrostSection::layerValueRefused()
     FrostProject p;
     p.initDefaultStruct();
     QStringList items = itemsOf(sectionOf(p));
-    int at = -1;
-    for (int i = 0, seen = 0; i < items.size() && at < 0; ++i) {
-        if (items.at(i) == key && seen++ == occurrence)
-            at = i + 1;
-    }
+    const int at = stringitems::valueIndex(items, key, occurrence);
     QVERIFY2(at > 0, qPrintable(key));
     items[at] = value;
     FrostSectionData data;

@@ -35,12 +35,8 @@ void writeItems(const QString &path, const QStringList &items)
 // Value item after the n-th occurrence of a keyword item.
 QString valueAfter(const QStringList &items, const QString &key, int occurrence = 0)
 {
-    int seen = 0;
-    for (int i = 0; i + 1 < items.size(); ++i) {
-        if (items.at(i) == key && seen++ == occurrence)
-            return items.at(i + 1);
-    }
-    return QStringLiteral("<absent>");
+    const int at = stringitems::valueIndex(items, key, occurrence);
+    return at < 0 ? QStringLiteral("<absent>") : items.at(at);
 }
 
 } // namespace
@@ -584,11 +580,7 @@ void tst_MechSection::valueNoWriterMakesRefused()
     StdRoadProject *a = makeProject();
     QCOMPARE(a->saveMechIF(url("a.zmsp")), 0);
     QStringList items = itemsOf(path("a.zmsp"));
-    int at = -1;
-    for (int i = 0, seen = 0; i < items.size() && at < 0; ++i) {
-        if (items.at(i) == key && seen++ == occurrence)
-            at = i + 1;
-    }
+    const int at = stringitems::valueIndex(items, key, occurrence);
     QVERIFY2(at > 0, qPrintable(key));
     items[at] = value;
     writeItems(path("a.zmsp"), items);

@@ -37,4 +37,14 @@ inline QStringList ofBytes(const QByteArray &bytes)
     return readAll(buffer);
 }
 
+// The place of the value item that follows the occurrence-th item equal to key (counted from 0), or -1.
+inline int valueIndex(const QStringList &items, const QString &key, int occurrence = 0)
+{
+    for (int i = 0, seen = 0; i + 1 < items.size(); ++i) {
+        if (items.at(i) == key && seen++ == occurrence)
+            return i + 1;
+    }
+    return -1;
+}
+
 } // namespace stringitems
