@@ -54,7 +54,7 @@ Item {
     // the plane of the same name; -1 if none.
     function targetIndex(target) {
         for (var i = 0; target && i < targets.length; ++i) {
-            if (targets[i].object === target.object)
+            if (target.object && targets[i].object === target.object && targets[i].plan === target.plan)
                 return i;
 
         }
