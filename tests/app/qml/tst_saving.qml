@@ -428,6 +428,10 @@ TestCase {
         newRoadProject();
         var win = h.page();
         verify(testHelper.removeFile(testHelper.workDir() + "/histo.zmsp"));
+        // The logs start empty: the project's must stay under the limit below with its records, whatever earlier
+        // runs left in the working folder.
+        verify(testHelper.removeFile(testHelper.workDir() + "/historique.log"));
+        verify(testHelper.removeFile(testHelper.workDir() + "/UserLog.out"));
         win.saveAsChosen(h.fileUrl("histo.zmsp"));
         // The session's log (of the separator lines) beside the project's, in the tests' working folder.
         session().setHistoricalFile(testHelper.workDir() + "/UserLog.out");
