@@ -221,8 +221,9 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
 {
     loaded = false;
     out = FrostTextStructure();
-    if (!path.endsWith(QLatin1String(".dag")) && !path.endsWith(QLatin1String(".txt")) &&
-        !path.endsWith(QLatin1String(".zmss")))
+    // The names the save dialog offers (".dat" among them) and the exchange files'.
+    if (!path.endsWith(QLatin1String(".dag")) && !path.endsWith(QLatin1String(".dat")) &&
+        !path.endsWith(QLatin1String(".txt")) && !path.endsWith(QLatin1String(".zmss")))
         return {message(3), message(44)};
 
     ConsoleTrace::line(QStringLiteral("---- lecture de la structure gel : %1").arg(path));

@@ -2109,6 +2109,11 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>Files (*.csv)</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/common/BiblioMateriaux.qml" line="272" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/common/BiblioMateriaux.qml" line="289" />
             <source>bitumineux</source>
             <translation>bituminous</translation>
@@ -5429,6 +5434,11 @@ please check the fields</translation>
             <translation>Files (*.csv)</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="81" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="92" />
             <source>Continuer sans bibliothèque utilisateur</source>
             <translation>Continue without user library</translation>
@@ -5538,6 +5548,11 @@ the history</translation>
             <location filename="../qml/ihm/MRC/RC_mesure.qml" line="102" />
             <source>Fichiers (*.fwd)</source>
             <translation>Files (*.fwd)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="102" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_mesure.qml" line="158" />
@@ -9289,6 +9304,11 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <translation>Files (*.csv)</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="76" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="95" />
             <source>Critere </source>
             <translation>Criterion </translation>
@@ -10553,6 +10573,11 @@ library</translation>
             <location filename="../qml/ihm/MA/AeroSettings.qml" line="290" />
             <source>Fichiers (*.txt)</source>
             <translation>Files (*.txt)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="290" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/AeroSettings.qml" line="319" />

@@ -2,13 +2,18 @@
 // allows, a project file whose load block lacks an item is refused rather than opened with a value the user never
 // chose, and a structure text file cut short is refused with the reader's message while the structure shown stays;
 // a structure read from a file shows the title written in it; a thickness or a modulus at the edge of what the files
-// carry is either refused on reading, with its place, or saved and read back as it was shown.
+// carry is either refused on reading, with its place, or saved and read back as it was shown. Every save dialog of the
+// program, under each of its filters, gives a file its module opens again.
 #include "closeenough.h"
+#include "filechooserdialog.h"
+#include "filedialoguser.h"
 #include "frostproject.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "projetaero.h"
 #include "projetteq.h"
 #include "qpf.h"
+#include "roadloadform.h"
 #include "safefilewriter.h"
 #include "session.h"
 #include "specialmodel.h"
@@ -16,9 +21,11 @@
 #include "stringitems.h"
 #include "stringitemwriter.h"
 #include "structure.h"
+#include "trafficdata.h"
 #include "traficroutier.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,6 +50,8 @@ private slots:
     void edgeValuesRoundTrip();
     void frostPartReadsBack_data();
     void frostPartReadsBack();
+    void savedThroughEachDialogOpensAgain_data();
+    void savedThroughEachDialogOpensAgain();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -632,5 +641,199 @@ void tst_SavedFilesReadBack::frostPartReadsBack()
     QCOMPARE(read->getMeteoStationName(), QStringLiteral("Col"));
 }
 
-QTEST_GUILESS_MAIN(tst_SavedFilesReadBack)
+namespace {
+
+// The program's file dialog answered as a user does: opened to save in folder, the filter picked with the mouse where
+// it is not the one in force, the name typed, Enter. The address it answered; empty when it did not.
+QUrl savedThroughDialog(const QString &folder, const QStringList &filters, bool ownExtensionsOnly,
+                        const QString &filter, const QString &typed)
+{
+    FileChooserDialog chooser;
+    chooser.setTitle(QStringLiteral("Enregistrer"));
+    chooser.setSelectExisting(false);
+    chooser.setNameFilters(filters);
+    chooser.setOwnExtensionsOnly(ownExtensionsOnly);
+    chooser.setFolder(QUrl::fromLocalFile(folder));
+    QSignalSpy answered(&chooser, &FileChooserDialog::accepted);
+    chooser.open();
+    QFileDialog *dialog = filedialoguser::shown();
+    if (!dialog || !QTest::qWaitForWindowActive(dialog))
+        return QUrl();
+    if (dialog->selectedNameFilter() != filter && !filedialoguser::pickFilter(dialog, filter))
+        return QUrl();
+    QWidget *field = qobject_cast<QLineEdit *>(dialog->focusWidget());
+    if (!field)
+        return QUrl();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    if (!QTest::qWaitFor([&answered] { return answered.count() == 1; }, 20000))
+        return QUrl();
+    return chooser.fileUrl();
+}
+
+} // namespace
+
+// Each save dialog as its page declares it (its filters and whether its reader takes only their extensions), with
+// each of its filters picked; a plain name typed, whose dot and digits are part of it. The new-project pages offer the
+// filters of the project windows' "Enregistrer sous" and write with the same writers.
+void tst_SavedFilesReadBack::savedThroughEachDialogOpensAgain_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<bool>("ownOnly");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("file");
+
+    const QString all = QStringLiteral("Tous les fichiers (*)");
+    const QString txt = QStringLiteral("Fichiers Texte (*.txt)");
+    const QString dat = QStringLiteral("Fichiers data (*.dat)");
+    const QString sru = QStringLiteral("Fichiers Structure (*.sru)");
+    struct Dialog
+    {
+        QStringList writers;
+        QStringList filters;
+        bool ownOnly;
+    };
+    const Dialog dialogs[] = {
+        {{"road structure", "road structure, former form"}, {sru, dat, txt, all}, true},
+        {{"frost structure", "frost structure, former form"},
+         {QStringLiteral("Fichiers Structure (*.dag)"), dat, txt, all},
+         true},
+        {{"equivalent-temperature structure"}, {all, txt, sru, dat}, true},
+        {{"road load"}, {QStringLiteral("Fichiers Load (*.car)"), txt, dat, all}, false},
+        {{"hourly traffic"}, {all, txt, QStringLiteral("Fichiers Trafic t (*.trt)"), dat}, false},
+        {{"equivalent-temperature results"}, {QStringLiteral("Fichiers (*.csv)"), all}, false},
+        {{"road project"}, {QStringLiteral("Fichiers (*.zmsp)"), all}, false},
+        {{"airfield design project"}, {QStringLiteral("Fichiers (*.zasp)"), all}, false},
+        {{"airfield rating project"}, {QStringLiteral("Fichiers (*.pasp)"), all}, false},
+        {{"airfield export file"}, {QStringLiteral("Fichiers (*.txt)"), all}, false},
+    };
+    for (const Dialog &d : dialogs) {
+        // Under "Tous les fichiers (*)" a name without extension takes the dialog's first one.
+        QString first;
+        for (const QString &filter : d.filters) {
+            const QString pattern = filter.section(QLatin1Char('('), -1).chopped(1);
+            if (first.isEmpty() && pattern.startsWith(QLatin1String("*.")))
+                first = pattern.mid(1);
+        }
+        for (const QString &writer : d.writers) {
+            for (const QString &filter : d.filters) {
+                const QString pattern = filter.section(QLatin1Char('('), -1).chopped(1);
+                const QString extension = pattern == QLatin1String("*") ? first : pattern.mid(1);
+                QTest::newRow(qPrintable(writer + QStringLiteral(", ") + filter))
+                    << writer << d.filters << d.ownOnly << filter << QStringLiteral("essai 2.5") + extension;
+            }
+        }
+    }
+}
+
+void tst_SavedFilesReadBack::savedThroughEachDialogOpensAgain()
+{
+    QFETCH(QString, writer);
+    QFETCH(QStringList, filters);
+    QFETCH(bool, ownOnly);
+    QFETCH(QString, filter);
+    QFETCH(QString, file);
+
+    const QUrl url = savedThroughDialog(m_dir->path(), filters, ownOnly, filter, QStringLiteral("essai 2.5"));
+    QCOMPARE(url, QUrl::fromLocalFile(path(file)));
+    const QString title = QStringLiteral("Essai");
+    StdRoadProject *road = m_session->getStdRoadProject();
+
+    if (writer.startsWith(QLatin1String("road structure"))) {
+        const int format = writer.endsWith(QLatin1String("former form")) ? 1 : 2;
+        const QStringList before = shown(road->getStruct(0));
+        QVERIFY(road->saveStructureInFile(0, title, url, 0, 0, format));
+        road->getStruct(0)->getLayer(0)->setEpaisseur(0.3);
+        const QVariantMap report = road->loadStructureFileReport(url);
+        QVERIFY2(report.value("loaded").toBool(), qPrintable(report.value("text").toString()));
+        QCOMPARE(shown(road->getStruct(0)), before);
+    } else if (writer.startsWith(QLatin1String("frost structure"))) {
+        m_session->createFrostProject();
+        FrostProject *frost = m_session->getFrostProject();
+        frost->initDefaultStruct();
+        const QStringList before = shown(frost->getStructure(), false);
+        QVERIFY(frost->saveStructureInFile(0, title, url, 0, 0, writer.endsWith(QLatin1String("former form")) ? 1 : 2));
+        frost->getStructure()->getLayer(0)->setEpaisseur(0.3);
+        const QStringList messages = frost->loadStructureFromFile(url);
+        QVERIFY2(messages.value(0).startsWith(QLatin1String("chargement OK Vorel")), qPrintable(messages.join('\n')));
+        QCOMPARE(shown(frost->getStructure(), false), before);
+    } else if (writer == QLatin1String("equivalent-temperature structure")) {
+        m_session->createProjetTEq();
+        ProjetTEq *teq = m_session->getProjetTEq();
+        const QStringList before = shown(teq->getStructure());
+        QVERIFY(teq->saveStructureInFile(title, url, 1));
+        teq->getStructure()->getLayer(0)->setEpaisseur(0.3);
+        const QStringList messages = teq->loadStructureFromFile(url);
+        QCOMPARE(messages.value(0), QStringLiteral("chargement OK Vorel2"));
+        QCOMPARE(shown(teq->getStructure()), before);
+    } else if (writer == QLatin1String("road load")) {
+        // A single wheel of 0.2 m at 1.2 MPa, written where the load page writes it.
+        arrange(road->getJumelage(0), {2, true, true, false, 0.2, 1.2, 0.0, 0.0});
+        const Jumelage *shownLoad = road->getJumelage(0);
+        const double rayon = shownLoad->getRayon();
+        const double pression = shownLoad->getPression();
+        const double poidsRoue = shownLoad->getPoidsRoue();
+        const QUrl written = RoadLoadForm::saveAddress(url).value("address").toUrl();
+        QCOMPARE(written, url);
+        QVERIFY(road->saveJumelage(written, title));
+        arrange(road->getJumelage(0), LoadState());
+        QCOMPARE(road->loadJumelage(written), 0);
+        const Jumelage *read = road->getJumelage(0);
+        const char *why = "written with six significant digits";
+        QCOMPARE(read->getOptionJum(), 2);
+        QCOMPARE_NEAR(read->getRayon(), rayon, 1e-5 * rayon, why);
+        QCOMPARE_NEAR(read->getPression(), pression, 1e-5 * pression, why);
+        QCOMPARE_NEAR(read->getPoidsRoue(), poidsRoue, 1e-5 * poidsRoue, why);
+    } else if (writer == QLatin1String("hourly traffic")) {
+        TrafficData saved;
+        saved.example3();
+        QVERIFY(saved.saveTrafficDataInFile(url));
+        TrafficData read;
+        QVERIFY2(read.importTrafficDataFromFile(url), qPrintable(read.getImportError()));
+        QCOMPARE(read.getZonesNb(), saved.getZonesNb());
+        QCOMPARE_NEAR(read.getTotalTraffic(), saved.getTotalTraffic(), 0.5, "whole vehicles");
+        for (int i = 0; i < saved.getZonesNb(); ++i)
+            QCOMPARE_NEAR(read.getPropTrafficI(i), saved.getPropTrafficI(i), 0.0005, "shares to a tenth of a percent");
+    } else if (writer == QLatin1String("equivalent-temperature results")) {
+        // An export for other programs: written whole under the name the dialog gave.
+        m_session->createProjetTEq();
+        QVERIFY(m_session->getProjetTEq()->exportTEqResultsInTxt(url));
+        QFile f(path(file));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), m_session->getProjetTEq()->getQSResu());
+    } else if (writer == QLatin1String("road project")) {
+        road->getStruct(0)->getLayer(0)->setEpaisseur(0.123);
+        const QStringList before = shown(road->getStruct(0));
+        m_session->setMdrProjectUrl(url);
+        QCOMPARE(m_session->saveSTDRIF(), 0);
+        Session other;
+        newRoadProject(other);
+        QCOMPARE(other.openSTDRFF(url, 0), 0);
+        QCOMPARE(shown(other.getStdRoadProject()->getStruct(0)), before);
+    } else if (writer.startsWith(QLatin1String("airfield")) && writer.endsWith(QLatin1String("project"))) {
+        const bool rating = writer.contains(QLatin1String("rating"));
+        double thickness = 0.0;
+        {
+            Session s;
+            s.createProjetAero();
+            ProjetAero *p = s.getProjetAero();
+            p->initStructureList();
+            p->initAvionList();
+            p->getStructure(0)->getLayer(0)->setEpaisseur(0.123);
+            thickness = p->getStructure(0)->getLayer(0)->getEpaisseur();
+            s.setAeroProjectUrl(url);
+            QCOMPARE(rating ? s.saveAeroPCRIF() : s.saveAeroIF(), 0);
+        }
+        Session s;
+        s.createProjetAero();
+        s.getProjetAero()->initStructureList();
+        s.setAeroProjectUrl(url);
+        QCOMPARE(rating ? s.openAeroPCRFF() : s.openAeroFF(), 0);
+        QCOMPARE(s.getProjetAero()->getStructure(0)->getLayer(0)->getEpaisseur(), thickness);
+    }
+    // The airfield export file is a place for exports to come: the dialog's answer is all there is to it.
+}
+
+QTEST_MAIN(tst_SavedFilesReadBack)
 #include "tst_savedfilesreadback.moc"

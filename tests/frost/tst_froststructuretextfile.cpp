@@ -185,7 +185,9 @@ void TestFrostStructureTextFile::reading_data()
     QTest::newRow("last layer 3.5 loads as 40 m") << "a.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "1") << ok2 << 3;
     QTest::newRow("comma in the title") << "b.dag" << form2({ROW_A, ROW_P}, "2", "0", "Route, section 2") << ok2 << 2;
     QTest::newRow("LF line ends") << "c.txt" << form2({ROW_A, ROW_P}, "2", "0").replace("\r\n", "\n") << ok2 << 2;
-    QTest::newRow("extension") << "d.dat" << form2({ROW_A, ROW_P}, "2", "0") << QStringList{"Erreur n°2. *", "fin"}
+    // The save dialog offers ".dat": a file saved under it reads back.
+    QTest::newRow("data extension") << "d.dat" << form2({ROW_A, ROW_P}, "2", "0") << ok2 << 2;
+    QTest::newRow("extension") << "d.csv" << form2({ROW_A, ROW_P}, "2", "0") << QStringList{"Erreur n°2. *", "fin"}
                                << -1;
     QTest::newRow("missing file") << "missing.dag" << QByteArray()
                                   << QStringList{"Erreur n°1. Impossible d'ouvrir le fichier sélectionné", "fin"} << -1;

@@ -128,7 +128,7 @@ Item {
         var d = chooserTemplate.createObject(root, {
             "title": qsTr("Ouvrir fichier de mesure") + traducteur.emptyString,
             "selectExisting": true,
-            "nameFilters": [qsTr("Fichiers (*.fwd)")]
+            "nameFilters": [qsTr("Fichiers (*.fwd)"), qsTr("Tous les fichiers (*)")]
         });
         d.objectName = "measureFileChooser";
         d.folder = url.lastIndexOf("/") > 0 ? url.substring(0, url.lastIndexOf("/")) : d.shortcuts.home;

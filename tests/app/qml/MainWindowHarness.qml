@@ -193,7 +193,7 @@ QtObject {
             chooser = test.findChild(library, "libraryFileChooser");
             return chooser !== null;
         }, 10000, "file dialog");
-        test.compare(chooser.nameFilters, ["Fichiers (*.csv)"]);
+        test.compare(chooser.nameFilters, ["Fichiers (*.csv)", "Tous les fichiers (*)"]);
         answerFileDialog(chooser, url);
     }
 

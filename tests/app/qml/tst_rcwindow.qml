@@ -50,7 +50,7 @@ TestCase {
             return chooser !== null;
         }, 20000, "file dialog");
         compare(chooser.title, "Ouvrir fichier de mesure");
-        compare(chooser.nameFilters, ["Fichiers (*.fwd)"]);
+        compare(chooser.nameFilters, ["Fichiers (*.fwd)", "Tous les fichiers (*)"]);
         h.answerFileDialog(chooser, url);
     }
 

@@ -148,11 +148,14 @@ Item {
             });
             d.open();
         } else if (action === 2) {
+            // The structure reader takes only the names of the dialog's own filters: the file saved is given one of
+            // their extensions, under "Tous les fichiers (*)" too.
             var s = chooser.createObject(root, {
                 "objectName": "structureFileChooser",
                 "title": qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)") + traducteur.emptyString,
                 "selectExisting": false,
-                "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)")]
+                "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)")],
+                "ownExtensionsOnly": true
             });
             s.folder = s.shortcuts.home;
             s.chosen.connect(function(address) {

@@ -239,13 +239,15 @@ Item {
         report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être ajoutée à l'historique.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString);
     }
 
-    // The page asks before replacing a file, once the dialog has closed: the dialog does not.
+    // The page asks before replacing a file, once the dialog has closed: the dialog does not. The structure reader
+    // takes only the names of the dialog's own filters: a file saved is given one of their extensions.
     function chooser(title, existing) {
         var d = chooserTemplate.createObject(root, {
             "objectName": "structureFileChooser",
             "title": title + traducteur.emptyString,
             "selectExisting": existing,
             "nameFilters": [qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")],
+            "ownExtensionsOnly": true,
             "asksBeforeReplacing": false
         });
         d.folder = d.shortcuts.home;
