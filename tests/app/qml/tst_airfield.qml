@@ -2008,6 +2008,47 @@ TestCase {
         traducteur.selectLanguage("fr");
     }
 
+    // "+" is offered while the structure may take one more layer; once it may not, no row offers "+" and the page
+    // says the limit: three bituminous layers in design mode, eighteen layers outside it. A layer taken out offers
+    // "+" again.
+    function test_addLayerLimitSaid_data() {
+        return [{
+            "tag": "design mode",
+            "design": true,
+            "layers": 6,
+            "said": "Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée."
+        }, {
+            "tag": "outside design mode",
+            "design": false,
+            "layers": 18,
+            "said": "18 couches au plus : aucune couche ne peut être ajoutée."
+        }];
+    }
+
+    function test_addLayerLimitSaid(data) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(0, "maStruct");
+        if (!data.design)
+            input.click(findChild(page, "switchDimensionnement"));
+
+        compare(project().getModeDim(), data.design);
+        var s = function s() {
+            return project().getStructure(0);
+        };
+        for (var n = s().getLayerNb(); n < data.layers; ++n) {
+            input.click(findChild(page, "addLayer0"));
+            compare(s().getLayerNb(), n + 1);
+        }
+        for (var i = 0; i < data.layers; ++i) verify(!findChild(page, "addLayer" + i).visible, "no \"+\" on row " + i)
+        var note = findChild(page, "addLimit");
+        verify(note && note.visible, "the limit said");
+        compare(note.text, data.said);
+        input.click(findChild(page, "removeLayer1"));
+        compare(s().getLayerNb(), data.layers - 1);
+        verify(findChild(page, "addLayer0").visible);
+        verify(!note.visible);
+    }
+
     name: "Airfield"
     when: windowShown
 
