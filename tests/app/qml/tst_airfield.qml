@@ -292,6 +292,79 @@ TestCase {
         }
     }
 
+    // The aircraft whose gear is drawn stays the one chosen when a row is added or removed above it or its row takes
+    // another aircraft; when its row is removed no row is chosen and the drawing says to choose one. Three rows told
+    // apart by their movements, 10, 20 and 30 a day. The ACR/PCR pages share the page.
+    function test_chosenAircraftStaysChosen_data() {
+        return [{
+            "tag": "a row added at the front",
+            "chosen": 1,
+            "edit": ["addFront"],
+            "shown": 2
+        }, {
+            "tag": "a row added below the chosen one",
+            "chosen": 1,
+            "edit": ["addAfter1"],
+            "shown": 1
+        }, {
+            "tag": "the first row removed",
+            "chosen": 2,
+            "edit": ["remove0"],
+            "shown": 1
+        }, {
+            "tag": "the chosen row removed",
+            "chosen": 1,
+            "edit": ["remove1"],
+            "shown": -1
+        }, {
+            "tag": "another make picked on the chosen row",
+            "chosen": 1,
+            "edit": ["marque1", 2],
+            "shown": 1,
+            "changed": true
+        }];
+    }
+
+    function test_chosenAircraftStaysChosen(data) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(1, "maTrafic");
+        var gear = findChild(page, "gearPanel");
+        var none = function none() {
+            var label = findChild(page, "gearNone");
+            return label !== null && label.visible;
+        };
+        verify(findChild(page, "select0").checked, "the first row shown at first");
+        for (var r = 0; r < 3; ++r) {
+            if (r > 0)
+                input.click(findChild(page, "addAfter" + (r - 1)));
+
+            input.typeInto(findChild(page, "nbMvtU" + r), String(10 * (r + 1)));
+        }
+        input.click(findChild(page, "select" + data.chosen));
+        var chosen = project().getAvion(data.chosen);
+        verify(gear.avion === chosen);
+        if (data.edit.length > 1)
+            input.pick(findChild(page, data.edit[0]), data.edit[1]);
+        else
+            input.click(findChild(page, data.edit[0]));
+        for (var i = 0; i < project().getNbAvions(); ++i) compare(findChild(page, "select" + i).checked, i === data.shown, "row " + i + " chosen")
+        if (data.shown < 0) {
+            verify(gear.avion === null, "no gear drawn");
+            verify(none(), "the drawing says to choose a row");
+            input.click(findChild(page, "select0"));
+            verify(gear.avion === project().getAvion(0));
+            verify(!none());
+            return ;
+        }
+        var shown = project().getAvion(data.shown);
+        verify(gear.avion === shown, "the gear of the row chosen");
+        verify(!none());
+        if (data.changed)
+            compare(shown.getMarque(), 2);
+        else
+            verify(shown === chosen, "the aircraft chosen, with " + shown.getTrafic().getNbMvtU() + " movements");
+    }
+
     function test_emptyTraffic() {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
         input.click(h.findInPage("remove0"));
