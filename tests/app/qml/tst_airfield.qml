@@ -1216,6 +1216,16 @@ TestCase {
         compare(project().getNbAvions(), 1);
         verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
         fuzzyCompare(project().getDdvrAdm(), Number(calcWin().ddvAdm.split(" ")[0]), 1e-09);
+        // Movements typed on the admissible traffic as they were keep the remaining life; other movements take it
+        // from the page and from the note, which has none rather than 0, and the page says why.
+        var admMovements = String(project().getAvionAdm(0).getTrafic().getNbMvtU());
+        input.typeInto(findChild(admissible, "nbMvtU0"), admMovements);
+        verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
+        verify(!h.findInPage("admDropped").visible);
+        input.typeInto(findChild(admissible, "nbMvtU0"), String(Number(admMovements) + 5));
+        tryCompare(h.findInPage("admLife"), "text", "Durée de vie résiduelle ");
+        verify(h.findInPage("admDropped").visible, "the page says why the remaining life went");
+        verify(isNaN(project().getDdvrAdm()), "no remaining life for the note, not even 0: " + project().getDdvrAdm());
         // Back to the structure from the admissibility page: the admissibility waits for a new PCR.
         input.click(h.findInPage("stepButton0"));
         verify(!h.findInPage("stepButton3").enabled);
@@ -1273,6 +1283,7 @@ TestCase {
                 compare(h.findInPage("pcrLife").text, "Durée de vie résiduelle ", when);
                 verify(h.findInPage("pcrDropped").visible, "the page says why the rating went " + when);
                 compare(project().getValuePCR(), 0, when);
+                verify(isNaN(project().getDdvr()), "no remaining life for the note, not even 0: " + project().getDdvr());
                 verify(!h.findInPage("stepButton3").enabled, "no admissibility without a rating " + when);
             } else {
                 compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T", when);
@@ -1315,6 +1326,84 @@ TestCase {
         verify(!h.findInPage("settingsPage").visible);
         fuzzyCompare(p.getXMeshSize(), mesh, 1e-12);
         fuzzyCompare(p.getPicThreshold(), threshold, 1e-12);
+    }
+
+    // The design window's damage page and detailed results page over a change of the calculation settings made on
+    // them from the drawer: the damage is computed again from the settings as they are, and the note and export it
+    // offers with it; the detailed results read from the former grid go, and the page says why. Settings validated
+    // as they were keep what is shown.
+    function test_designResultsFollowTheSettings_data() {
+        return [{
+            "tag": "damage, mesh typed",
+            "step": 3,
+            "settings": "mesh",
+            "redone": true
+        }, {
+            "tag": "damage, settings as they were",
+            "step": 3,
+            "settings": "none",
+            "redone": false
+        }, {
+            "tag": "detailed results, nose gear picked",
+            "step": 4,
+            "settings": "nose",
+            "redone": true
+        }, {
+            "tag": "detailed results, settings as they were",
+            "step": 4,
+            "settings": "none",
+            "redone": false
+        }];
+    }
+
+    function test_designResultsFollowTheSettings(data) {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        var results;
+        if (data.step === 3) {
+            runDamage();
+        } else {
+            results = h.showAirfieldStep(4, "maResultats");
+            input.click(findChild(results, "pointAdd"));
+            compare(results.pointRows.length, 1);
+            verify(results.pointRows[0].value !== "", "a value at the point");
+        }
+        var grid = project().getCalculGrille();
+        if (data.settings === "nose") {
+            var nose = project().getIsNoseCalculated();
+            h.drawerEntry("settings");
+            input.pick(h.findInPage("settingNez"), nose ? 0 : 1);
+            input.click(h.findInPage("settingsOk"));
+            compare(project().getIsNoseCalculated(), !nose);
+        } else {
+            editSettings(data.settings);
+        }
+        if (data.step === 3) {
+            if (data.redone)
+                tryVerify(function() {
+                    return project().getCalculGrille() !== grid && calcWin().currentPage === 3 && !win.progShown;
+                }, 60000, "the damage computed again");
+
+            verify((project().getCalculGrille() !== grid) === data.redone);
+            var page = h.findInPage("maDommages");
+            var shown = project().getCalculGrille().getDommCumMax(false, 0);
+            fuzzyCompare(page.maxShown, shown, 1e-09 * shown, "the damage of the grid computed");
+            compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3));
+            compare(win.drawerVariant, 1, "the note still offered, of the damage shown");
+            return ;
+        }
+        verify((project().getCalculGrille() !== grid) === data.redone);
+        results = h.findInPage("maResultats");
+        var note = h.findInPage("resultsDropped");
+        if (data.redone) {
+            compare(results.pointRows.length, 0, "no value of the former grid");
+            verify(note.visible, "the page says why");
+            input.click(findChild(results, "pointAdd"));
+            verify(results.pointRows[0].value !== "");
+            verify(!note.visible, "a result made anew");
+        } else {
+            compare(results.pointRows.length, 1);
+            verify(!note.visible);
+        }
     }
 
     // A light traffic: the critical aircraft's allowable mass is beyond its maximum mass and its rating table, and the
