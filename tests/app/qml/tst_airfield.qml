@@ -1378,10 +1378,11 @@ TestCase {
             editSettings(data.settings);
         }
         if (data.step === 3) {
+            var computedAgain = function computedAgain() {
+                return project().getCalculGrille() !== grid && calcWin().currentPage === 3 && !win.progShown;
+            };
             if (data.redone)
-                tryVerify(function() {
-                    return project().getCalculGrille() !== grid && calcWin().currentPage === 3 && !win.progShown;
-                }, 60000, "the damage computed again");
+                tryVerify(computedAgain, 60000, "the damage computed again");
 
             verify((project().getCalculGrille() !== grid) === data.redone);
             var page = h.findInPage("maDommages");
