@@ -10803,6 +10803,26 @@ library</translation>
     <context>
         <name>MA_optimisation</name>
         <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="48" />
+            <source>La couche à optimiser choisie n'est plus proposée : choisissez-en une.</source>
+            <translation>The layer chosen to optimise is no longer offered: choose one.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="51" />
+            <source>Le plan visé choisi n'est plus calculé : choisissez-en un.</source>
+            <translation>The target plane chosen is no longer calculated: choose one.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="100" />
+            <source>Choisissez la couche à optimiser.</source>
+            <translation>Choose the layer to optimise.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="100" />
+            <source>Choisissez le plan visé.</source>
+            <translation>Choose the target plane.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="29" />
             <source>Vérifier la couche, le plan, les bornes (0 &lt; min &lt; max, en cm) et le dommage visé.</source>
             <translation>Check the layer, the plane, the bounds (0 &lt; min &lt; max, in cm) and the target damage.</translation>
@@ -10882,6 +10902,11 @@ library</translation>
     </context>
     <context>
         <name>MA_resultats</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="200" />
+            <source>Les paramètres de calcul ont changé : les résultats affichés sont partis, refaites-les.</source>
+            <translation>The calculation settings have changed: the results shown are gone, make them again.</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="87" />
             <source>Coordonnées, bornes et nombre de points à vérifier.</source>
@@ -11090,6 +11115,16 @@ library</translation>
     </context>
     <context>
         <name>MA_struct</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="266" />
+            <source>Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée.</source>
+            <translation>Design: three bituminous layers at most; no layer can be added.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="266" />
+            <source>18 couches au plus : aucune couche ne peut être ajoutée.</source>
+            <translation>18 layers at most: no layer can be added.</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="14" />
             <source>Aucun</source>
@@ -11462,6 +11497,11 @@ Traffic: </translation>
     <context>
         <name>PCR_admissibilite</name>
         <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_admissibilite.qml" line="52" />
+            <source>Les données ont changé depuis le dernier calcul : l'admissibilité est à calculer de nouveau.</source>
+            <translation>The data have changed since the last calculation: the admissibility must be calculated again.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MA/pcr/PCR_admissibilite.qml" line="21" />
             <source>Admissibilité</source>
             <translation>Admissibility</translation>
@@ -11769,6 +11809,11 @@ Traffic: </translation>
     </context>
     <context>
         <name>GearDrawing</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" line="254" />
+            <source>Aucun avion choisi : cochez une ligne du trafic pour voir son atterrisseur.</source>
+            <translation>No aircraft chosen: tick a traffic row to see its gear.</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
             <source>Paramétrage du volet</source>
