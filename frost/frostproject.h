@@ -119,6 +119,8 @@ public:
 
     // Calculations. calculateFrost returns a CalculationStatus; getCalculationMessage says what went wrong.
     Q_INVOKABLE int calculateFrost();
+    // Appends four known layers to the structure (platform under the third) and calculates; a CalculationStatus.
+    Q_INVOKABLE int frostTest();
     Q_INVOKABLE QString getCalculationMessage() const { return m_calculationMessage; }
     // Whether the last frost calculation was made from the inputs as they are now (structure, temperature model,
     // calculation settings, Ki, Qpf and the reference index); false before any calculation.

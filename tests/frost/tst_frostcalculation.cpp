@@ -57,6 +57,7 @@ private slots:
     void shallowColumn();
     void failures_data();
     void failures();
+    void frostTest();
 
 private:
     FrostProject *newProject(QObject *parent);
@@ -379,6 +380,56 @@ void TestFrostCalculation::failures()
     QVERIFY2(p->getCalculationMessage().contains(message), qPrintable(p->getCalculationMessage()));
     QCOMPARE(p->getFrostResult()->getTabJourNb(), 0);
     QCOMPARE(p->getFrostResult()->getIGLen(), 0);
+}
+
+// The known column appended to a new project's empty structure: 0.08 / 0.13 / 0.2 m over 40 m, the platform under the
+// third layer (0.41 m); gb, eme, solA and bcr of the library, so that the simplified index has no coefficients (solA
+// lies above the platform). The run is read back as for any structure.
+void TestFrostCalculation::frostTest()
+{
+    QObject owner;
+    FrostProject *p = newProject(&owner);
+    p->getFrostResult()->setPointGelNb(400);
+    p->getFrostResult()->setLenghtObsv(10);
+    QCOMPARE(p->frostTest(), int(FrostProject::CalculationDone));
+
+    const Structure *s = p->getStructure();
+    QCOMPARE(s->getLayerNb(), 4);
+    QCOMPARE(s->getIndexLayerZpf(), 2);
+    QCOMPARE_NEAR(s->getDepthZpf(), 0.41, 1e-12, "0.08 + 0.13 + 0.2");
+    const int categories[] = {1, 2, 13, 14};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(s->getLayer(i)->getBibNumMatType(), categories[i]);
+    const QList<QVector<double>> rows = p->henu();
+    const double thickness[] = {0.08, 0.13, 0.2, 1.0, 39.0};
+    QCOMPARE(rows.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE_NEAR(rows[i][0], thickness[i], 1e-12, "the 40 m layer cut 1 m under the platform");
+
+    const FrostResult *r = p->getFrostResult();
+    QCOMPARE(r->getTabJourNb(), 10 * 24 + 1);
+    QCOMPARE(r->getIGLen(), 4);
+    const double depths[] = {0.0, 0.08, 0.21, 0.41};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE_NEAR(r->getInterfaceDepth(i), depths[i], 1e-12, "tops of the layers, surface first");
+    QCOMPARE(r->getGelCoeffA(), 0.0);
+    QCOMPARE(r->getGelCoeffB(), 0.0);
+    const QList<double> days = r->getTabJour();
+    const QList<double> isurf = r->getIsurfTab();
+    const QList<double> iatm = r->getIatmTab();
+    const QList<double> qpf = r->getQpfTab();
+    const QList<double> isimp = r->getIsimpTab();
+    const QList<double> surfaceTemps = r->getTabTetaInterSurf(3);
+    const QList<double> platformIg = r->getIG(0);
+    for (int i = 0; i < days.size(); ++i) {
+        QCOMPARE_NEAR(surfaceTemps[i], surfaceTemperature(days[i]), 1e-9, "the surface law at the stored step");
+        QCOMPARE_NEAR(isurf[i], surfaceFreezingIndex(days[i]), 0.002, "trapezoids of 360 s");
+        QCOMPARE_NEAR(iatm[i], isurf[i] / 0.7 + 10.0, 1e-9, "(Isurf / A + B) / Ki, A 0.7, B 10, Ki 1");
+        QCOMPARE_NEAR(qpf[i], std::sqrt(platformIg[i]), 1e-12, "root of the freezing index 0.41 m deep");
+        QCOMPARE_NEAR(isimp[i], 10.0, 1e-12, "no coefficients: (0 Qpf + 0)^2 / A + B");
+    }
+    QCOMPARE_NEAR(isurf.last(), surfaceFreezingIndex(10.0), 0.002, "the closed form at 10 days");
+    QVERIFY2(surfaceFreezingIndex(10.0) > 40.0, "a real winter at the surface");
 }
 
 QTEST_GUILESS_MAIN(TestFrostCalculation)
