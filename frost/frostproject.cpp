@@ -293,8 +293,11 @@ void FrostProject::loadMeteoItemByIndex(int row, int type)
 
 QVariantMap FrostProject::getVerdict(double ia) const
 {
+    const FrostResult *r = m_frostResult;
+    const double probed = r->getQpfVal();
     return FrostVerdict::texts(m_qpf->getConfigPlatForm(), m_qpf->getQpf(), m_meteoIRType, m_meteoIRVal,
-                               m_meteoStationName, ia);
+                               m_meteoStationName, ia,
+                               FrostVerdict::runEnd(r->getTabJour(), r->getQpfTab(), r->getIatmTab(), probed), probed);
 }
 
 // ---- messages

@@ -113,7 +113,8 @@ public:
     Q_INVOKABLE QString getMeteoStationName() const { return m_meteoStationName; }
     Q_INVOKABLE double getKi() const { return m_ki; }
     // The verification page's station line and verdict at the atmospheric freezing index ia (degC.day); no verdict
-    // while the admissible frost quantity Qpf cannot be computed.
+    // while the admissible frost quantity Qpf cannot be computed. A frost quantity probed past the simulated curves
+    // is judged by where they end (FrostVerdict::RunEnd).
     Q_INVOKABLE QVariantMap getVerdict(double ia) const;
     Q_INVOKABLE void setKi(double value) { m_ki = value; }
 

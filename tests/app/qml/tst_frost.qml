@@ -704,6 +704,55 @@ TestCase {
         for (var word of ["-1.000", "Vérification satisfaite", "Vérification rejetée", "≥"]) verify(flat.indexOf(word) < 0, word + " in the note")
     }
 
+    // Embrun, rigorous winter (Ir 95), a thick pavement with e = 0.6 m: Qpf 11.65 lies past the simulated curves,
+    // which end after 60 days where Ia already passes Ir. The page says so, with the bound, and shows no zero read at
+    // that Qpf; a time probed inside the run reads the run again.
+    function test_verdictBeyondTheCurves() {
+        openFrostSide();
+        input.click(field("irBtn"));
+        input.click(field("stationSwitch"));
+        var list = field("stationList");
+        var table = frost().getIrMeteo();
+        var row = -1;
+        for (var i = 0; i < table.rowCount(); ++i) {
+            if (table.getStationByItem(i) === "Embrun")
+                row = i;
+
+        }
+        verify(row >= 0);
+        list.positionViewAtIndex(row, ListView.Center);
+        input.click(list.itemAtIndex(row));
+        input.pick(field("winterType"), 1);
+        compare(frost().getMeteoIRVal(), 95);
+        input.click(field("qpfBtn"));
+        input.pick(field("configCombo"), 2);
+        input.typeInto(field("hnField"), "0.3");
+        input.typeInto(field("pSGtField"), "0.4");
+        input.pick(field("qmCombo"), 1);
+        input.typeInto(field("eField"), "0.6");
+        fuzzyCompare(frost().getQpf().getQpf(), 11.65, 1e-09);
+        runVerification();
+        var res = frost().getFrostResult();
+        var last = res.getTabJourNb() - 1;
+        verify(res.getQpfTab()[last] < 11.65, "the curves end before Qpf");
+        var bound = "" + Math.round(res.getIatmTab()[last] * 1000) / 1000;
+        verify(res.getIatmTab()[last] > 95, "the last point already passes Ir");
+        compare(field("qpfProbe").text, "11.65");
+        compare(field("irLabel").text, "Ir Rigoureux non exceptionnel : 95");
+        compare(field("signLabel").text, "<");
+        compare(field("iaLabel").text, "Ia ≥ " + bound);
+        var verdict = field("verdictText").text;
+        verify(verdict.indexOf("Condition vérifiée a fortiori : Qpf (11.65) dépasse les courbes simulées, qui s'arrêtent à Qpf = " + Math.round(res.getQpfTab()[last] * 1000) / 1000 + " au bout de 60 jours, où Ia vaut " + bound) === 0, verdict);
+        verify(verdict.indexOf("Ia ≥ " + bound + " ≥ Ir") > 0, verdict);
+        for (var name of ["timeProbe", "depthProbe", "tpfProbe"]) compare(field(name).text, "", name + " shows no value read past the run")
+        // A time inside the run reads it: the probes and the usual verdict come back.
+        input.typeInto(field("timeProbe"), "30", Qt.Key_Return);
+        compare(field("timeProbe").text, "30");
+        verify(field("depthProbe").text !== "");
+        verify(field("iaLabel").text.indexOf("Ia : ") === 0, field("iaLabel").text);
+        verify(/^Condition (non )?vérifiée$/.test(field("verdictText").text), field("verdictText").text);
+    }
+
     // A verification left open on the frost side while the road side changes the structure they share: back on the
     // frost side the verdict has gone, the page says why, and "Valider" verifies the structure as it is now.
     function test_verificationDroppedWhenTheRoadChangesTheStructure() {
