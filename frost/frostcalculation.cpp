@@ -284,6 +284,51 @@ int FrostProject::runKernel(const QList<QVector<double>> &rows, QVector<double> 
         tr("Erreur du noyau gel %1 : %2").arg(error).arg(frostKernelErrorText(static_cast<FrostKernelError>(error))));
 }
 
+QString FrostProject::layerRefusal() const
+{
+    const Structure *s = m_structure;
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        const Layer *layer = s->getLayer(i);
+        // The layer as the structure page names it: its frost material, or its own type for a layer of no library.
+        const FrostMat *mat = m_materialDB && layer->getBibNum() > 0 && layer->getBibNumMatType() >= 0
+                                  ? m_materialDB->getFrostMat(layer->getBibNum() - 1, layer->getBibNumMatType())
+                                  : nullptr;
+        QString name = mat ? mat->getName() : layer->getMatType();
+        if (name.isEmpty())
+            name = tr("autre");
+        const auto value = [](double v) { return QString::number(v, 'g', 6); };
+        const auto positive = [](double v) { return std::isfinite(v) && v > 0.0; };
+        // Each value gives the mesh, the heat capacity or the conduction of the layer: none can be 0 (the water
+        // content can: a dry layer).
+        if (!positive(layer->getEpaisseur()))
+            return tr("La couche %1 (%2) a une épaisseur de %3 m : le calcul au gel demande une épaisseur positive à "
+                      "chaque couche.")
+                .arg(i + 1)
+                .arg(name, value(layer->getEpaisseur()));
+        if (!positive(layer->getRo()))
+            return tr("La couche %1 (%2) a une masse volumique ρ de %3 kg/m3 : le calcul au gel demande une masse "
+                      "volumique positive.")
+                .arg(i + 1)
+                .arg(name, value(layer->getRo()));
+        if (!(std::isfinite(layer->getW()) && layer->getW() >= 0.0))
+            return tr("La couche %1 (%2) a une teneur en eau W de %3 % : le calcul au gel demande une teneur en eau "
+                      "positive ou nulle.")
+                .arg(i + 1)
+                .arg(name, value(layer->getW()));
+        if (!positive(layer->getLdang()))
+            return tr("La couche %1 (%2) a une conductivité thermique λng de %3 W/m.°C : le calcul au gel demande une "
+                      "conductivité positive.")
+                .arg(i + 1)
+                .arg(name, value(layer->getLdang()));
+        if (!positive(layer->getLdag()))
+            return tr("La couche %1 (%2) a une conductivité thermique λg de %3 W/m.°C : le calcul au gel demande une "
+                      "conductivité positive.")
+                .arg(i + 1)
+                .arg(name, value(layer->getLdag()));
+    }
+    return QString();
+}
+
 int FrostProject::calculateFrost()
 {
     ConsoleTrace::line(DASHES);
@@ -305,6 +350,9 @@ int FrostProject::calculateFrost()
     if (n < 1 || zpf < -1 || zpf > n - 2)
         return fail(NoStructure, tr("Pas de structure à calculer, ou la plate-forme n'est pas sous une couche de la "
                                     "structure"));
+    const QString refusal = layerRefusal();
+    if (!refusal.isEmpty())
+        return fail(InvalidLayer, refusal);
     const ModelTemp *model =
         (m_isSpecialModel && m_specialModel) ? static_cast<const ModelTemp *>(m_specialModel) : m_mirtDolveModel;
     const double a = model->getA();

@@ -37,7 +37,8 @@ public:
         TooManyStoredSteps = 3,  // "ERREUR calcul nstevo": the run would store too many steps
         NoKernel = 4,            // the frost kernel library or its entry is missing
         KernelError = 5,         // the kernel refused the input or stopped with an error code
-        LayerProblem = 6         // "Probleme couche": no split 1 m under the platform; profiles and times only
+        LayerProblem = 6,        // "Probleme couche": no split 1 m under the platform; profiles and times only
+        InvalidLayer = 7         // a layer without a thickness, density or conductivity to calculate with
     };
     Q_ENUM(CalculationStatus)
 
@@ -211,6 +212,9 @@ public:
 
 private:
     int fail(CalculationStatus status, const QString &message);
+    // Why the first layer the calculation cannot take is refused, naming it by its number and material; empty when
+    // every layer can be calculated.
+    QString layerRefusal() const;
     int runKernel(const QList<QVector<double>> &rows, QVector<double> &data, long long &written);
     void prepareForRoad(int keepInterfaces, bool firstMaterial);
     Structure *newStructure();

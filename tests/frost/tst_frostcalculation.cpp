@@ -57,6 +57,7 @@ private slots:
     void shallowColumn();
     void failures_data();
     void failures();
+    void dryLayer();
     void frostTest();
 
 private:
@@ -342,6 +343,19 @@ void TestFrostCalculation::failures_data()
     QTest::newRow("Ki 0") << "ki" << int(FrostProject::InvalidCoefficients) << "Ki (0)";
     QTest::newRow("platform under the last layer") << "platform" << int(FrostProject::NoStructure) << "plate-forme";
     QTest::newRow("empty structure") << "empty" << int(FrostProject::NoStructure) << "structure";
+    // A layer value the kernel cannot mesh or conduct heat with (a file, or a user library's blank cell, can bring
+    // one): refused before the kernel, naming the layer by its number and material.
+    QTest::newRow("thickness 0") << "thickness" << int(FrostProject::InvalidLayer)
+                                 << "La couche 2 (gb) a une épaisseur de 0 m : le calcul au gel demande une épaisseur "
+                                    "positive à chaque couche.";
+    QTest::newRow("density 0") << "ro" << int(FrostProject::InvalidLayer)
+                               << "La couche 3 (gb) a une masse volumique ρ de 0 kg/m3";
+    QTest::newRow("water content -1") << "w" << int(FrostProject::InvalidLayer)
+                                      << "La couche 1 (bb) a une teneur en eau W de -1 %";
+    QTest::newRow("unfrozen conductivity 0") << "ldang" << int(FrostProject::InvalidLayer)
+                                             << "La couche 4 (solA) a une conductivité thermique λng de 0 W/m.°C";
+    QTest::newRow("frozen conductivity 0, no library")
+        << "ldag" << int(FrostProject::InvalidLayer) << "La couche 2 (bitum) a une conductivité thermique λg de 0";
 }
 
 void TestFrostCalculation::failures()
@@ -366,6 +380,17 @@ void TestFrostCalculation::failures()
         p->getMirtDolveModel()->setA(0.0);
     } else if (what == "ki") {
         p->setKi(0.0);
+    } else if (what == "thickness") {
+        p->getStructure()->getLayer(1)->setEpaisseur(0.0);
+    } else if (what == "ro") {
+        p->getStructure()->getLayer(2)->setRo(0.0);
+    } else if (what == "w") {
+        p->getStructure()->getLayer(0)->setW(-1.0);
+    } else if (what == "ldang") {
+        p->getStructure()->getLayer(3)->setLdang(0.0);
+    } else if (what == "ldag") {
+        p->getStructure()->getLayer(1)->setBibNum(0);
+        p->getStructure()->getLayer(1)->setLdag(0.0);
     } else if (what == "platform") {
         p->getStructure()->setIndexLayerZpf(3);
     } else {
@@ -380,6 +405,19 @@ void TestFrostCalculation::failures()
     QVERIFY2(p->getCalculationMessage().contains(message), qPrintable(p->getCalculationMessage()));
     QCOMPARE(p->getFrostResult()->getTabJourNb(), 0);
     QCOMPARE(p->getFrostResult()->getIGLen(), 0);
+}
+
+// A water content of 0 is a dry layer, which the calculation takes.
+void TestFrostCalculation::dryLayer()
+{
+    QObject owner;
+    FrostProject *p = newProject(&owner);
+    p->initDefaultStruct();
+    p->getStructure()->getLayer(2)->setW(0.0);
+    p->getFrostResult()->setPointGelNb(400);
+    p->getFrostResult()->setLenghtObsv(5);
+    QCOMPARE(p->calculateFrost(), int(FrostProject::CalculationDone));
+    QCOMPARE(p->getFrostResult()->getIGLen(), 4);
 }
 
 // The known column appended to a new project's empty structure: 0.08 / 0.13 / 0.2 m over 40 m, the platform under the

@@ -704,6 +704,24 @@ TestCase {
         for (var word of ["-1.000", "Vérification satisfaite", "Vérification rejetée", "≥"]) verify(flat.indexOf(word) < 0, word + " in the note")
     }
 
+    // A layer of no thickness, which the structure page takes, cannot be calculated: "Vérification" says which layer
+    // and why on the verification page, not a kernel code; a thickness typed again lets the verification run.
+    function test_layerWithoutThicknessNamed() {
+        openFrostSide();
+        input.typeInto(field("thicknessG1"), "0");
+        compare(frost().getStructure().getLayer(1).getEpaisseur(), 0);
+        runVerification();
+        var message = field("calculationMessage");
+        verify(message.visible);
+        compare(message.text, "La couche 2 (gb) a une épaisseur de 0 m : le calcul au gel demande une épaisseur positive à chaque couche.");
+        compare(frost().getFrostResult().getTabJourNb(), 0);
+        input.click(field("structBtn"));
+        input.typeInto(field("thicknessG1"), "0.13");
+        runVerification();
+        verify(!field("calculationMessage").visible);
+        verify(frost().getFrostResult().getTabJourNb() > 1);
+    }
+
     // Embrun, rigorous winter (Ir 95), a thick pavement with e = 0.6 m: Qpf 11.65 lies past the simulated curves,
     // which end after 60 days where Ia already passes Ir. The page says so, with the bound, and shows no zero read at
     // that Qpf; a time probed inside the run reads the run again.
