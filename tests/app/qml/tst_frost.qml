@@ -936,8 +936,9 @@ TestCase {
     }
 
     // Structure, weather and Qpf set on the frost pages, saved with the road project and opened again from the start
-    // screen's recent list: the road side draws its schema as saved, the frost side finds its platform top and its
-    // verdict.
+    // screen's recent list: the road side draws its schema as saved, the frost side finds its platform top, its
+    // platform's frost quantities as computed and its verdict, and the note prints what the page showed. SGp over SGt
+    // with Hp 0.3 m and slopes 0.3 and 0.08 gives a Qg a hair above 3.8375, which the file holds as "3.8375".
     function test_saveAndReopen() {
         openFrostSide();
         input.click(field("zpfButton1"));
@@ -946,10 +947,15 @@ TestCase {
         input.typeInto(field("stationField"), "Col");
         input.typeInto(field("irField"), "312.5");
         input.click(field("qpfBtn"));
-        input.pick(field("configCombo"), 4);
-        input.typeInto(field("pSGtField"), "0.25");
+        input.pick(field("configCombo"), 5);
+        input.typeInto(field("hpField"), "0.3");
+        input.typeInto(field("pSGpField"), "0.3");
+        input.typeInto(field("pSGtField"), "0.08");
         var qpf = frost().getQpf().getQpf();
-        verify(qpf > 0);
+        var shown = ["resultQpf", "resultQg", "resultQng", "resultQm"].map(function(name) {
+            return field(name).text;
+        });
+        verify(shown[1].indexOf("Qg = 3.838 ") === 0, shown[1]);
         runVerification();
         var verdict = field("verdictText").text;
         var ia = field("iaLabel").text;
@@ -980,12 +986,30 @@ TestCase {
         compare(frost().getKi(), 0.9);
         compare(frost().getMeteoStationName(), "Col");
         compare(frost().getMeteoIRVal(), 312.5);
-        compare(frost().getQpf().getConfigPlatForm(), 5);
-        fuzzyCompare(frost().getQpf().getPSGT(), 0.25, 1e-12);
-        fuzzyCompare(frost().getQpf().getQpf(), qpf, 0.001);
+        compare(frost().getQpf().getConfigPlatForm(), 15);
+        compare(frost().getQpf().getPSGT(), 0.08);
+        compare(frost().getQpf().getQpf(), qpf);
+        input.click(field("qpfBtn"));
+        compare(["resultQpf", "resultQg", "resultQng", "resultQm"].map(function(name) {
+            return field(name).text;
+        }), shown);
         runVerification();
         compare(field("verdictText").text, verdict);
         compare(field("iaLabel").text, ia);
+        // The note's platform part prints the Qg the page shows.
+        h.drawerEntry("frostReport");
+        var opened = testHelper.openedDocuments().length;
+        input.click(field("frostNoteValidate"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var text = testHelper.pdfText(testHelper.openedDocuments()[opened]);
+        if (text === "")
+            skip("pdftotext (poppler-utils) is not installed");
+
+        var flat = text.replace(/\s+/g, " ");
+        verify(flat.indexOf("Valeur de Qg 3.838") >= 0, flat);
+        verify(flat.indexOf("3.837") < 0, flat);
     }
 
     function test_frostNotePanel() {
