@@ -129,6 +129,9 @@ public:
     Q_INVOKABLE bool getResultsCurrent() const;
     QString inputSignature() const;
     Q_INVOKABLE void calculateE(Structure *structure, int layer, int criterion);
+    // Whether the pairs of the last calculateE were computed from these arguments as they are now (the structure's
+    // layers, the platform's place, the layer and the criterion); false when the last call computed nothing.
+    Q_INVOKABLE bool getECurrent(Structure *structure, int layer, int criterion) const;
     Q_INVOKABLE int getEn() const { return m_en; }
     Q_INVOKABLE double getEl(int i) const { return (i >= 0 && i < m_en) ? m_elValues.at(i) : -1.0; }
     Q_INVOKABLE double getSl(int i) const { return (i >= 0 && i < m_en) ? m_slValues.at(i) : -1.0; }
@@ -212,6 +215,8 @@ public:
 
 private:
     int fail(CalculationStatus status, const QString &message);
+    // What calculateE computes from, as bytes.
+    QByteArray eInputs(const Structure *structure, int layer, int criterion) const;
     // Why the first layer the calculation cannot take is refused, naming it by its number and material; empty when
     // every layer can be calculated.
     QString layerRefusal() const;
@@ -251,6 +256,7 @@ private:
     int m_en = 0;
     QList<double> m_elValues; // m
     QList<double> m_slValues; // MPa or micro-strain
+    QByteArray m_eInputs;     // eInputs() of the last calculateE that computed its pairs
     QString m_projectDirectory;
     QPointer<IrMeteo> m_irMeteo;
     double m_meteoIRVal = 270.0; // degC.day

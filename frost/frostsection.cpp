@@ -478,6 +478,8 @@ void FrostSection::apply(FrostProject &project, const FrostSectionData &data)
         if (data.qpfPresent.at(int(k)))
             QPF_KEYS[k].apply(*q, data.qpfValues.at(int(k)));
     }
+    // The file keeps e, not how it was obtained: the e read is no automatic computation of this session.
+    q->setECalculAuto(false);
 
     if (data.hasIsSpecialModel)
         project.setIsSpecialModel(data.isSpecialModel);

@@ -150,10 +150,13 @@ void TestFrostSection::roundTrip()
     QCOMPARE(items.contains(QStringLiteral("PenteTemp\n")), hyperbola);
 
     FrostProject read;
+    // An e computed automatically for the project open before: the file's e is not.
+    read.getQpf()->setECalculAuto(true);
     FrostSectionData data;
     QCOMPARE(parseBytes(bytes, data), int(FrostSection::Read));
     FrostSection::apply(read, data);
     QVERIFY(!read.getIsNewProject());
+    QVERIFY(!read.getQpf()->getECalculAuto());
 
     const Structure *a = source.getStructure();
     const Structure *b = read.getStructure();
