@@ -771,6 +771,280 @@ TestCase {
         verify(/^Condition (non )?vérifiée$/.test(field("verdictText").text), field("verdictText").text);
     }
 
+    // What the verification page shows after an input changed on a frost page is computed from that input: each row
+    // changes one input as a user does, verifies again, and reads the page against the results it was drawn from.
+    // (An input changed on the road side takes the verification away with a word: see the test after the next.)
+    function test_resultsFollowTheirInputs() {
+        openFrostSide();
+        // A coarser mesh than the default, so that the verifications of the table run quickly.
+        frost().getFrostResult().setPointGelNb(400);
+        input.click(field("qpfBtn"));
+        input.pick(field("configCombo"), 4);
+        input.typeInto(field("pSGtField"), "0.25");
+        runVerification();
+        var res = frost().getFrostResult();
+        // The platform's last Qpf before a layer above it is thickened.
+        var thinnerLast = 0;
+        var round3 = function round3(v) {
+            return Math.round(v * 1000) / 1000;
+        };
+        var rows = [{
+            "input": "Kcr",
+            "edit": function() {
+                input.click(field("irBtn"));
+                input.typeInto(field("kcrField"), "0.8");
+            },
+            "check": function() {
+                var isurf = res.getIsurfTab();
+                var iatm = res.getIatmTab();
+                for (var i = 0; i < isurf.length; i += 100) fuzzyCompare(iatm[i], isurf[i] / 0.8 + 10, 1e-09, "Ia at step " + i)
+            }
+        }, {
+            "input": "the localisation",
+            "edit": function() {
+                input.click(field("irBtn"));
+                input.pick(field("agglomeration"), 2);
+            },
+            "check": function() {
+                var isurf = res.getIsurfTab();
+                var iatm = res.getIatmTab();
+                for (var i = 0; i < isurf.length; i += 100) fuzzyCompare(iatm[i], (isurf[i] / 0.8 + 10) / 0.8, 1e-09, "Ia at step " + i)
+            }
+        }, {
+            "input": "Ir",
+            "edit": function() {
+                input.click(field("irBtn"));
+                input.typeInto(field("irField"), "150");
+            },
+            "check": function() {
+                compare(field("irLabel").text, "Ir Exceptionnel : 150");
+            }
+        }, {
+            "input": "the platform's slope",
+            "edit": function() {
+                input.click(field("qpfBtn"));
+                input.typeInto(field("pSGtField"), "0.5");
+            },
+            "check": function() {
+                compare(frost().getQpf().getQpf(), 2);
+                compare(field("qpfProbe").text, "2");
+            }
+        }, {
+            "input": "a thickness",
+            "edit": function() {
+                var q = res.getQpfTab();
+                thinnerLast = q[q.length - 1];
+                input.click(field("structBtn"));
+                input.typeInto(field("thicknessG1"), "0.2");
+            },
+            "check": function() {
+                var q = res.getQpfTab();
+                verify(q[q.length - 1] < thinnerLast, "less frost reaches the platform under a thicker layer: " + q[q.length - 1] + " after " + thinnerLast);
+            }
+        }, {
+            "input": "the platform's top",
+            "edit": function() {
+                input.click(field("structBtn"));
+                input.click(field("zpfButton1"));
+            },
+            "check": function() {
+                var platform = res.getQpfTab();
+                var ig = res.getIG(1);
+                compare(res.getIGLen(), 4);
+                for (var i = 0; i < platform.length; i += 100) fuzzyCompare(platform[i], Math.sqrt(ig[i]), 1e-12, "Qpf at the top of layer 3, step " + i)
+            }
+        }];
+        for (var r = 0; r < rows.length; ++r) {
+            var before = field("iaLabel").text + "|" + field("irLabel").text + "|" + field("qpfProbe").text + "|" + field("timeProbe").text;
+            rows[r].edit();
+            runVerification();
+            verify(frost().getResultsCurrent(), rows[r].input + ": the results are those of the inputs");
+            compare(field("calculationMessage").text, "", rows[r].input);
+            rows[r].check();
+            // The page reads the new results at the admissible Qpf and compares them with Ir as they are now.
+            var q = frost().getQpf().getQpf();
+            compare(field("qpfProbe").text, "" + Number(Number(q).toFixed(2)), rows[r].input + ": the probe at Qpf");
+            compare(field("iaLabel").text, "Ia : " + round3(res.getIatmVal()), rows[r].input + ": Ia read at Qpf");
+            compare(field("irLabel").text, "Ir Exceptionnel : " + frost().getMeteoIRVal(), rows[r].input);
+            var verdict = frost().getVerdict(round3(res.getIatmVal())).verdict.trim();
+            compare(field("verdictText").text, verdict, rows[r].input + ": the verdict");
+            var after = field("iaLabel").text + "|" + field("irLabel").text + "|" + field("qpfProbe").text + "|" + field("timeProbe").text;
+            verify(after !== before, rows[r].input + " changes what the page shows: " + after);
+        }
+    }
+
+    // Every list choice the frost pages keep across an edit stays on what was chosen (the layer, the material, the
+    // localisation), or the page says why it cannot; a computed e follows its layer and criterion. One walk, a table
+    // of edits, each with what the page must show afterwards.
+    function test_choicesKeptAcrossEdits() {
+        var drWin = openFrostSide();
+        drWin.couplingMG = 1;
+        var q = frost().getQpf();
+        var structure = function structure() {
+            return frost().getStructure();
+        };
+        var roadStructure = function roadStructure() {
+            return session().getStdRoadProject().getStruct(0);
+        };
+        // The automatic e on the page is the one of the layer and criterion shown, on the structure as it is.
+        var eFollows = function eFollows(what) {
+            var layers = field("layerCombo");
+            var list = field("resultCalcEModel");
+            verify(list.count > 0, what + ": the pairs of e shown");
+            verify(frost().getECurrent(roadStructure(), layers.currentIndex, field("critCombo").currentIndex), what + ": e computed from what the page shows");
+            fuzzyCompare(q.getE(), list.get(list.count - 1).e, 1e-12, what + ": the e in force is the last of the list");
+            compare(q.getIndiceCouchePourCalculerE(), layers.currentIndex, what + ": the layer the note names");
+            compare(q.getIndiceCriterePourCalculerE(), field("critCombo").currentIndex, what + ": the criterion the note names");
+        };
+        var steps = [{
+            "what": "a material chosen on the second layer",
+            "edit": function() {
+                input.pick(field("categoryG1"), 3);
+            },
+            "check": function() {
+                compare(field("categoryG1").displayText, "eme");
+                compare(structure().getLayer(1).getBibNumMatType(), 2);
+            }
+        }, {
+            "what": "a layer added on top",
+            "edit": function() {
+                input.click(field("addTopG"));
+            },
+            "check": function() {
+                compare(field("categoryG2").displayText, "eme");
+                compare(structure().getLayer(2).getBibNumMatType(), 2);
+            }
+        }, {
+            "what": "the layer on top removed",
+            "edit": function() {
+                input.click(field("removeG0"));
+            },
+            "check": function() {
+                compare(field("categoryG1").displayText, "eme");
+            }
+        }, {
+            "what": "the first layer chosen for e, on a thick pavement",
+            "edit": function() {
+                input.click(field("qpfBtn"));
+                input.pick(field("qmCombo"), 1);
+                input.click(field("autoESwitch"));
+                input.pick(field("layerCombo"), 0);
+            },
+            "check": function() {
+                compare(field("layerCombo").displayText, "Couche 1 bb");
+                compare(q.getIndiceCouchePourCalculerE(), 0);
+            }
+        }, {
+            "what": "a layer added on top, the Qpf page shown again",
+            "edit": function() {
+                input.click(field("structBtn"));
+                input.click(field("addTopG"));
+                input.click(field("qpfBtn"));
+            },
+            "check": function() {
+                compare(field("layerCombo").currentIndex, 1);
+                compare(field("layerCombo").displayText, "Couche 2 bb");
+                compare(q.getIndiceCouchePourCalculerE(), 1);
+                verify(!field("layerNote").visible);
+            }
+        }, {
+            "what": "e computed",
+            "edit": function() {
+                input.click(field("calculateEButton"));
+            },
+            "check": function() {
+                eFollows("e computed");
+            }
+        }, {
+            "what": "the criterion changed",
+            "edit": function() {
+                input.pick(field("critCombo"), 1);
+            },
+            "check": function() {
+                eFollows("the criterion changed");
+            }
+        }, {
+            "what": "the layer on top thickened, the Qpf page shown again",
+            "edit": function() {
+                input.click(field("structBtn"));
+                input.typeInto(field("thicknessG0"), "0.3");
+                input.click(field("qpfBtn"));
+            },
+            "check": function() {
+                eFollows("the structure changed");
+                compare(field("layerCombo").displayText, "Couche 2 bb");
+            }
+        }, {
+            "what": "the chosen layer removed",
+            "edit": function() {
+                input.click(field("structBtn"));
+                input.click(field("removeG1"));
+                input.click(field("qpfBtn"));
+            },
+            "check": function() {
+                var layers = field("layerCombo");
+                compare(layers.currentIndex, layers.count - 1);
+                verify(field("layerNote").visible);
+                verify(field("layerNote").text.indexOf("La couche choisie pour le calcul de e n'est plus") === 0, field("layerNote").text);
+            }
+        }, {
+            "what": "a Ki none of the localisations' (as a file may hold)",
+            "edit": function() {
+                frost().setKi(0.95);
+                input.click(field("irBtn"));
+            },
+            "check": function() {
+                compare(field("agglomeration").currentIndex, -1);
+                compare(frost().getKi(), 0.95);
+                verify(field("kiNote").visible);
+                compare(field("kiNote").text, "Ki = 0.95 ne correspond à aucune de ces localisations : choisissez-en une.");
+            }
+        }, {
+            "what": "a localisation chosen",
+            "edit": function() {
+                input.pick(field("agglomeration"), 1);
+            },
+            "check": function() {
+                compare(frost().getKi(), 0.9);
+                verify(!field("kiNote").visible);
+            }
+        }, {
+            "what": "Kcr and the localisation set on the verification's start form",
+            "edit": function() {
+                runVerification();
+                frost().setKi(0.95);
+                // The road side changes the shared structure: back on the frost side, the start form.
+                input.click(field("mechFrostSwitch"));
+                input.typeInto(field("thickness1"), "0.2");
+                input.click(field("mechFrostSwitch"));
+                tryVerify(function() {
+                    return field("verificationPage").item && field("verificationPage").item.objectName === "calculStarter";
+                }, 20000, "the start form");
+                compare(field("starterKi").currentIndex, 0);
+                verify(field("starterKiNote").text.indexOf("Ki = 0.95 ne correspond à aucune localisation") === 0, field("starterKiNote").text);
+                compare(frost().getKi(), 0.95);
+                input.typeInto(field("starterKcr"), "0.8");
+                input.pick(field("starterKi"), 2);
+                input.click(field("starterValidate"));
+                tryVerify(function() {
+                    return field("verificationPage").item && field("verificationPage").item.objectName === "mgCalcul";
+                }, 30000, "the verification page");
+                input.click(field("irBtn"));
+            },
+            "check": function() {
+                compare(frost().getMirtDolveModel().getA(), 0.8);
+                compare(frost().getKi(), 0.8);
+                compare(field("kcrField").text, "0.8");
+                compare(field("agglomeration").currentIndex, 2);
+                verify(!field("kiNote").visible);
+            }
+        }];
+        for (var i = 0; i < steps.length; ++i) {
+            steps[i].edit();
+            steps[i].check();
+        }
+    }
+
     // A verification left open on the frost side while the road side changes the structure they share: back on the
     // frost side the verdict has gone, the page says why, and "Valider" verifies the structure as it is now.
     function test_verificationDroppedWhenTheRoadChangesTheStructure() {
