@@ -715,6 +715,8 @@ TestCase {
         verify(message.visible);
         compare(message.text, "La couche 2 (gb) a une épaisseur de 0 m : le calcul au gel demande une épaisseur positive à chaque couche.");
         compare(frost().getFrostResult().getTabJourNb(), 0);
+        // Nothing was read: no time, depth or temperature shows as 0.
+        for (var name of ["timeProbe", "depthProbe", "tpfProbe"]) compare(field(name).text, "", name)
         input.click(field("structBtn"));
         input.typeInto(field("thicknessG1"), "0.13");
         runVerification();

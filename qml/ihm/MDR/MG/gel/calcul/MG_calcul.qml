@@ -23,9 +23,12 @@ Item {
     // until the user probes, and no verdict is given.
     readonly property bool qpfComputable: frostProject.getQpf().getQpf() >= 0
     property bool qpfProbed: qpfComputable
-    // The probe reads a point of the run; a frost quantity past the simulated curves reads none, and the verdict says
-    // where they end rather than show zeros for the time, the depth and the temperature.
-    readonly property bool probeRead: !verdict.beyond
+    // The probe reads a point of the run. A calculation that gave no series has none to read (the page says why), and
+    // a frost quantity past the simulated curves reads none either (the verdict says where they end): the time, the
+    // depth and the temperature are then left empty rather than shown as zeros. The page is made anew after each
+    // calculation, so the series are looked at once.
+    readonly property bool runRead: res.getQpfTab().length > 0
+    readonly property bool probeRead: runRead && !verdict.beyond
 
     function round3(v) {
         return Math.round(v * 1000) / 1000;
@@ -426,6 +429,7 @@ Item {
             Layout.fillHeight: true
             plot: plot
             graph: root.graph
+            probeRead: root.probeRead
             active: mg_win.currentPage === 3
         }
 

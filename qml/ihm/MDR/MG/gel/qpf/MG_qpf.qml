@@ -593,6 +593,8 @@ Item {
                 }
 
                 ListView {
+                    id: eList
+
                     objectName: "resultCalcEList"
                     visible: root.thick && autoSwitch.checked
                     Layout.fillWidth: true
@@ -614,6 +616,12 @@ Item {
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
+                    }
+
+                    // Shown whenever the pairs are more than the room left, which a small window leaves short.
+                    ScrollBar.vertical: ScrollBar {
+                        objectName: "resultCalcEBar"
+                        policy: eList.height > 0 && eList.contentHeight > eList.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                     }
 
                     delegate: Row {
