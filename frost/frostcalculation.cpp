@@ -287,6 +287,7 @@ int FrostProject::runKernel(const QList<QVector<double>> &rows, QVector<double> 
 QString FrostProject::layerRefusal() const
 {
     const Structure *s = m_structure;
+    const auto positive = [](double v) { return std::isfinite(v) && v > 0.0; };
     for (int i = 0; s && i < s->getLayerNb(); ++i) {
         const Layer *layer = s->getLayer(i);
         // The layer as the structure page names it: its frost material, or its own type for a layer of no library.
@@ -296,35 +297,34 @@ QString FrostProject::layerRefusal() const
         QString name = mat ? mat->getName() : layer->getMatType();
         if (name.isEmpty())
             name = tr("autre");
-        const auto value = [](double v) { return QString::number(v, 'g', 6); };
-        const auto positive = [](double v) { return std::isfinite(v) && v > 0.0; };
         // Each value gives the mesh, the heat capacity or the conduction of the layer: none can be 0 (the water
         // content can: a dry layer).
-        if (!positive(layer->getEpaisseur()))
-            return tr("La couche %1 (%2) a une épaisseur de %3 m : le calcul au gel demande une épaisseur positive à "
-                      "chaque couche.")
-                .arg(i + 1)
-                .arg(name, value(layer->getEpaisseur()));
-        if (!positive(layer->getRo()))
-            return tr("La couche %1 (%2) a une masse volumique ρ de %3 kg/m3 : le calcul au gel demande une masse "
-                      "volumique positive.")
-                .arg(i + 1)
-                .arg(name, value(layer->getRo()));
-        if (!(std::isfinite(layer->getW()) && layer->getW() >= 0.0))
-            return tr("La couche %1 (%2) a une teneur en eau W de %3 % : le calcul au gel demande une teneur en eau "
-                      "positive ou nulle.")
-                .arg(i + 1)
-                .arg(name, value(layer->getW()));
-        if (!positive(layer->getLdang()))
-            return tr("La couche %1 (%2) a une conductivité thermique λng de %3 W/m.°C : le calcul au gel demande une "
-                      "conductivité positive.")
-                .arg(i + 1)
-                .arg(name, value(layer->getLdang()));
-        if (!positive(layer->getLdag()))
-            return tr("La couche %1 (%2) a une conductivité thermique λg de %3 W/m.°C : le calcul au gel demande une "
-                      "conductivité positive.")
-                .arg(i + 1)
-                .arg(name, value(layer->getLdag()));
+        const struct
+        {
+            double value;
+            bool taken;
+            const char *why;
+        } checks[] = {
+            {layer->getEpaisseur(), positive(layer->getEpaisseur()),
+             QT_TR_NOOP("La couche %1 (%2) a une épaisseur de %3 m : le calcul au gel demande une épaisseur positive "
+                        "à chaque couche.")},
+            {layer->getRo(), positive(layer->getRo()),
+             QT_TR_NOOP("La couche %1 (%2) a une masse volumique ρ de %3 kg/m3 : le calcul au gel demande une masse "
+                        "volumique positive.")},
+            {layer->getW(), std::isfinite(layer->getW()) && layer->getW() >= 0.0,
+             QT_TR_NOOP("La couche %1 (%2) a une teneur en eau W de %3 % : le calcul au gel demande une teneur en eau "
+                        "positive ou nulle.")},
+            {layer->getLdang(), positive(layer->getLdang()),
+             QT_TR_NOOP("La couche %1 (%2) a une conductivité thermique λng de %3 W/m.°C : le calcul au gel demande "
+                        "une conductivité positive.")},
+            {layer->getLdag(), positive(layer->getLdag()),
+             QT_TR_NOOP("La couche %1 (%2) a une conductivité thermique λg de %3 W/m.°C : le calcul au gel demande "
+                        "une conductivité positive.")},
+        };
+        for (const auto &c : checks) {
+            if (!c.taken)
+                return tr(c.why).arg(i + 1).arg(name, QString::number(c.value, 'g', 6));
+        }
     }
     return QString();
 }

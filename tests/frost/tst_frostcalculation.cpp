@@ -57,7 +57,6 @@ private slots:
     void shallowColumn();
     void failures_data();
     void failures();
-    void dryLayer();
     void frostTest();
 
 private:
@@ -240,13 +239,15 @@ void TestFrostCalculation::storedStepEstimate()
     QCOMPARE(p->getFrostResult()->getTabJourNb(), 0);
 }
 
-// A layer above the platform whose frost material has no coefficients ("sb", category 3): A' = B' = 0, Isimp = B.
+// A layer above the platform whose frost material has no coefficients ("sb", category 3): A' = B' = 0, Isimp = B. The
+// layer under it is dry (a water content of 0), which the calculation takes too.
 void TestFrostCalculation::unknownMaterial()
 {
     QObject owner;
     FrostProject *p = newProject(&owner);
     p->initDefaultStruct();
     p->getStructure()->getLayer(1)->setBibNumMatType(3);
+    p->getStructure()->getLayer(2)->setW(0.0);
     p->getFrostResult()->setPointGelNb(400);
     p->getFrostResult()->setLenghtObsv(5);
     QCOMPARE(p->calculateFrost(), int(FrostProject::CalculationDone));
@@ -405,19 +406,6 @@ void TestFrostCalculation::failures()
     QVERIFY2(p->getCalculationMessage().contains(message), qPrintable(p->getCalculationMessage()));
     QCOMPARE(p->getFrostResult()->getTabJourNb(), 0);
     QCOMPARE(p->getFrostResult()->getIGLen(), 0);
-}
-
-// A water content of 0 is a dry layer, which the calculation takes.
-void TestFrostCalculation::dryLayer()
-{
-    QObject owner;
-    FrostProject *p = newProject(&owner);
-    p->initDefaultStruct();
-    p->getStructure()->getLayer(2)->setW(0.0);
-    p->getFrostResult()->setPointGelNb(400);
-    p->getFrostResult()->setLenghtObsv(5);
-    QCOMPARE(p->calculateFrost(), int(FrostProject::CalculationDone));
-    QCOMPARE(p->getFrostResult()->getIGLen(), 4);
 }
 
 // The known column appended to a new project's empty structure: 0.08 / 0.13 / 0.2 m over 40 m, the platform under the
