@@ -33,7 +33,7 @@ Outcome outcome(int configPlatForm, double qpf, double ir, double ia, const RunE
 
 // What the verification page shows: "stationLine" (station, Ir and sign padded into one line of text), its pieces
 // "station", "irText" and "sign" ("<", "≤", "=", ">" or empty), "verdict", "verified" (bool: the good colour),
-// "showIa" (bool), "iaText", the Ia piece when it is a bound ("Ia ≥ ...", empty otherwise), and "beyond" (bool: the
+// "showIa" (bool), "iaText", the Ia label when it is a bound ("Ia ≥ ...", empty otherwise), and "beyond" (bool: the
 // probe read nothing, the run ends before it).
 QVariantMap texts(int configPlatForm, double qpf, int irType, double ir, const QString &station, double ia,
                   const RunEnd &end = RunEnd(), double probedQpf = 0.0);
