@@ -279,9 +279,38 @@ int FrostProject::runKernel(const QList<QVector<double>> &rows, QVector<double> 
     case FrostKernelLibrary::CallResult::Failed:
         break;
     }
-    return fail(
-        KernelError,
-        tr("Erreur du noyau gel %1 : %2").arg(error).arg(frostKernelErrorText(static_cast<FrostKernelError>(error))));
+    return fail(KernelError, tr("Erreur du noyau gel %1 : %2").arg(error).arg(kernelErrorWords(error)));
+}
+
+// What a kernel code means, in the words of the page.
+QString FrostProject::kernelErrorWords(int error)
+{
+    switch (static_cast<FrostKernelError>(error)) {
+    case FrostKernelError::StorageStep:
+        return tr("aucun pas de calcul entre deux enregistrements");
+    case FrostKernelError::StoredSteps:
+        return tr("plus de 100 000 pas enregistrés");
+    case FrostKernelError::Fronts:
+        return tr("plus de 100 fronts de gel");
+    case FrostKernelError::Series:
+        return tr("une courbe de température de plus de 4000 points");
+    case FrostKernelError::InitialProfile:
+        return tr("un profil de températures initiales de plus de 410 points");
+    case FrostKernelError::ProfileDays:
+        return tr("plus de 15 jours de profils");
+    case FrostKernelError::Mesh:
+        return tr("les couches au-dessus de la dernière sont trop épaisses pour les nœuds du maillage");
+    case FrostKernelError::TooManyLayers:
+        return tr("plus de 15 couches de calcul");
+    case FrostKernelError::TooManyNodes:
+        return tr("plus de 2000 nœuds");
+    case FrostKernelError::TooManyOutputHeights:
+        return tr("plus de 15 interfaces de sortie");
+    case FrostKernelError::NotLoaded:
+        return tr("pas de noyau gel");
+    default:
+        return tr("une donnée que le noyau ne peut pas calculer");
+    }
 }
 
 QString FrostProject::layerRefusal() const
@@ -363,6 +392,14 @@ int FrostProject::calculateFrost()
 
     ConsoleTrace::line(QStringLiteral("henu"));
     const QList<QVector<double>> rows = henu();
+    // The kernel takes 15 layers, the cut 1 m under the platform included.
+    if (rows.size() > FrostLayerTable::MAX_LAYERS)
+        return fail(InvalidLayer,
+                    tr("La structure a %1 couches, %2 avec la découpe à 1 m sous la plateforme : le calcul "
+                       "au gel en prend %3 au plus.")
+                        .arg(n)
+                        .arg(rows.size())
+                        .arg(FrostLayerTable::MAX_LAYERS));
     ConsoleTrace::line(QStringLiteral("gelCoeff"));
     gelCoeff();
     ConsoleTrace::line(QStringLiteral("depla"));

@@ -38,7 +38,8 @@ public:
         NoKernel = 4,            // the frost kernel library or its entry is missing
         KernelError = 5,         // the kernel refused the input or stopped with an error code
         LayerProblem = 6,        // "Probleme couche": no split 1 m under the platform; profiles and times only
-        InvalidLayer = 7         // a layer without a thickness, density or conductivity to calculate with
+        InvalidLayer = 7         // a layer without a thickness, density or conductivity to calculate with, or more
+                                 // layers than the kernel takes
     };
     Q_ENUM(CalculationStatus)
 
@@ -215,6 +216,7 @@ public:
 
 private:
     int fail(CalculationStatus status, const QString &message);
+    static QString kernelErrorWords(int error);
     // What calculateE computes from, as bytes.
     QByteArray eInputs(const Structure *structure, int layer, int criterion) const;
     // Why the first layer the calculation cannot take is refused, naming it by its number and material; empty when

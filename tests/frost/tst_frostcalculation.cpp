@@ -339,7 +339,14 @@ void TestFrostCalculation::failures_data()
 
     QTest::newRow("no kernel") << "kernel" << int(FrostProject::NoKernel)
                                << "Problem : subroutine subroutine_test not loaded";
-    QTest::newRow("16 kernel layers") << "layers" << int(FrostProject::KernelError) << "Erreur du noyau gel 101";
+    QTest::newRow("16 kernel layers") << "layers" << int(FrostProject::InvalidLayer)
+                                      << "La structure a 15 couches, 16 avec la découpe à 1 m sous la plateforme : le "
+                                         "calcul au gel en prend 15 au plus.";
+    // The kernel's own refusals in the page's words, with their code: 2000 nodes at 5 mm cover about 10 m above the
+    // last layer.
+    QTest::newRow("too thick above the last layer") << "mesh" << int(FrostProject::KernelError)
+                                                    << "Erreur du noyau gel 11 : les couches au-dessus de la dernière "
+                                                       "sont trop épaisses pour les nœuds du maillage";
     QTest::newRow("A 0") << "a" << int(FrostProject::InvalidCoefficients) << "A (0)";
     QTest::newRow("Ki 0") << "ki" << int(FrostProject::InvalidCoefficients) << "Ki (0)";
     QTest::newRow("platform under the last layer") << "platform" << int(FrostProject::NoStructure) << "plate-forme";
@@ -381,6 +388,8 @@ void TestFrostCalculation::failures()
         p->getMirtDolveModel()->setA(0.0);
     } else if (what == "ki") {
         p->setKi(0.0);
+    } else if (what == "mesh") {
+        p->getStructure()->getLayer(2)->setEpaisseur(12.0);
     } else if (what == "thickness") {
         p->getStructure()->getLayer(1)->setEpaisseur(0.0);
     } else if (what == "ro") {
