@@ -8322,6 +8322,71 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <source>La couche %1 (%2) a une conductivité thermique λg de %3 W/m.°C : le calcul au gel demande une conductivité positive.</source>
             <translation>Layer %1 (%2) has a frozen thermal conductivity λf of %3 W/m.°C: the frost calculation needs a positive conductivity.</translation>
         </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La structure a %1 couches, %2 avec la découpe à 1 m sous la plateforme : le calcul au gel en prend %3 au plus.</source>
+            <translation>The structure has %1 layers, %2 with the cut 1 m under the platform: the frost calculation takes %3 at most.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>aucun pas de calcul entre deux enregistrements</source>
+            <translation>no calculation step between two records</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 100 000 pas enregistrés</source>
+            <translation>more than 100,000 recorded steps</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 100 fronts de gel</source>
+            <translation>more than 100 frost fronts</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>une courbe de température de plus de 4000 points</source>
+            <translation>a temperature curve of more than 4000 points</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>un profil de températures initiales de plus de 410 points</source>
+            <translation>an initial temperature profile of more than 410 points</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 15 jours de profils</source>
+            <translation>more than 15 profile days</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>les couches au-dessus de la dernière sont trop épaisses pour les nœuds du maillage</source>
+            <translation>the layers above the last one are too thick for the nodes of the mesh</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 15 couches de calcul</source>
+            <translation>more than 15 calculation layers</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 2000 nœuds</source>
+            <translation>more than 2000 nodes</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 15 interfaces de sortie</source>
+            <translation>more than 15 output interfaces</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>pas de noyau gel</source>
+            <translation>no frost kernel</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>une donnée que le noyau ne peut pas calculer</source>
+            <translation>a value the kernel cannot calculate with</translation>
+        </message>
     </context>
     <context>
         <name>FrostSidePanel</name>
