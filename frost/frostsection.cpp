@@ -64,8 +64,6 @@ const Keys<Qpf> QPF_KEYS = {{"ConfigPlatFormQpf", &Qpf::setConfigPlatForm},
                             {"HpQpf", &Qpf::setHp},
                             {"pSGtQpf", &Qpf::setPSGT},
                             {"pSGpQpf", &Qpf::setPSGp}};
-// The platform's frost quantities, which the inputs recompute as they are set.
-const char *const QPF_RESULTS[] = {"QpfQpf", "QmQpf", "QgQpf", "QngQpf"};
 // The special model's scalars, flags among them (written 0 or 1), in the order apply() takes them by place.
 const QStringList SPECIAL_KEYS = {"IsFluxSurfaceTemp", "IsSeriePointsSurfaceTemp", "PenteTemp", "TetaOriginTemp",
                                   "TetaAsymptoteTemp", "IsFluxBaseTemp",           "ATemp",     "BTemp",
@@ -472,17 +470,16 @@ void FrostSection::apply(FrostProject &project, const FrostSectionData &data)
         s->addLayer(l.epaisseur, l.module, l.nu, l.bibNum, l.bibName, l.matNum, l.materiau, l.matType, l.temperature,
                     l.frequence, l.interface, 0, l.ro, l.w, l.ldang, l.ldag, l.bibNumMatType);
 
+    // In the order written: the stored quantities first, then the inputs, each of which recomputes what depends on
+    // it. A quantity read back is the one its inputs give, not the file's six-digit copy of it: a Qg computed just
+    // above 3.8375 is written 3.8375, which reads back just under it and would show 3.837 where the page showed 3.838.
     Qpf *q = project.getQpf();
     for (std::size_t k = 0; k < QPF_KEYS.size(); ++k) {
         if (data.qpfPresent.at(int(k)))
             QPF_KEYS[k].apply(*q, data.qpfValues.at(int(k)));
     }
-    // The inputs recompute the quantities as they are set; the stored results are the ones the file holds.
-    for (const char *result : QPF_RESULTS) {
-        const int k = indexOf(QPF_KEYS, QLatin1String(result));
-        if (data.qpfPresent.at(k))
-            QPF_KEYS[k].apply(*q, data.qpfValues.at(k));
-    }
+    // The file keeps e, not how it was obtained: the e read is no automatic computation of this session.
+    q->setECalculAuto(false);
 
     if (data.hasIsSpecialModel)
         project.setIsSpecialModel(data.isSpecialModel);

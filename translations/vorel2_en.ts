@@ -7201,6 +7201,62 @@ In this case the verification cannot be concluded under the assumptions made.</t
             <source> j</source>
             <translation> d</translation>
         </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>les courbes simulées s&apos;arrêtent à Qpf = </source>
+            <translation>the simulated curves end at Qpf = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> au bout de </source>
+            <translation> after </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> j, où Ia vaut </source>
+            <translation> d, where Ia is </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Cette quantité dépasse les courbes simulées : </source>
+            <translation>	- This quantity lies beyond the simulated curves: </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Indice de gel atmosphérique admissible : </source>
+            <translation>	- Admissible atmospheric freezing index: </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> (Ia croît avec Qpf le long de la simulation)</source>
+            <translation> (Ia grows with Qpf along the simulation)</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> °C.j
+
+Vérification satisfaite a fortiori.
+La capacité de l&apos;ensemble du sol et de la structure à résister aux cycles de gel-dégel est vérifiée dans la limite des hypothèses émises.</source>
+            <translation> °C.d
+
+Verification met a fortiori.
+The capacity of the soil and the structure to withstand freeze-thaw cycles is verified within the assumptions made.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	La quantité de gel admissible Qpf = %1 dépasse les courbes simulées : %2. L&apos;indice de gel atmosphérique admissible Ia n&apos;est pas connu à cette quantité</source>
+            <translation>	The admissible frost quantity Qpf = %1 lies beyond the simulated curves: %2. The admissible atmospheric freezing index Ia is not known at this quantity</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> et ne peut pas être borné, Ia ne croissant pas avec Qpf le long de la simulation.</source>
+            <translation> and cannot be bounded, as Ia does not grow with Qpf along the simulation.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> ; on sait seulement que %1, ce qui ne suffit pas face à Ir.</source>
+            <translation>; it is only known that %1, which is not enough against Ir.</translation>
+        </message>
     </context>
     <context>
         <name>StructureDB</name>
@@ -8216,6 +8272,136 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <source> °C.j</source>
             <translation> °C.d</translation>
         </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source>Qpf (%1) dépasse les courbes simulées, qui s&apos;arrêtent à Qpf = %2 au bout de %3 jours, où Ia vaut %4</source>
+            <translation>Qpf (%1) lies beyond the simulated curves, which end at Qpf = %2 after %3 days, where Ia is %4</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source>Condition vérifiée a fortiori : </source>
+            <translation>Condition met a fortiori: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source> ; Ia croît avec Qpf, donc Ia ≥ %1 ≥ Ir</source>
+            <translation>; Ia grows with Qpf, so Ia ≥ %1 ≥ Ir</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source>Vérification impossible : </source>
+            <translation>Verification impossible: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source> ; Ia ne croît pas avec Qpf sur toute la simulation et ne peut pas être borné</source>
+            <translation>; Ia does not grow with Qpf over the whole simulation and cannot be bounded</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source> ; Ia ≥ %1 seulement, moins que Ir</source>
+            <translation>; only Ia ≥ %1, less than Ir</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source> ; Ia ≥ %1 ne permet pas de conclure</source>
+            <translation>; Ia ≥ %1 is not enough to conclude</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>autre</source>
+            <translation>other</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La couche %1 (%2) a une épaisseur de %3 m : le calcul au gel demande une épaisseur positive à chaque couche.</source>
+            <translation>Layer %1 (%2) has a thickness of %3 m: the frost calculation needs a positive thickness for every layer.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La couche %1 (%2) a une masse volumique ρ de %3 kg/m3 : le calcul au gel demande une masse volumique positive.</source>
+            <translation>Layer %1 (%2) has a density ρ of %3 kg/m3: the frost calculation needs a positive density.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La couche %1 (%2) a une teneur en eau W de %3 % : le calcul au gel demande une teneur en eau positive ou nulle.</source>
+            <translation>Layer %1 (%2) has a water content W of %3 %: the frost calculation needs a water content of 0 or more.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La couche %1 (%2) a une conductivité thermique λng de %3 W/m.°C : le calcul au gel demande une conductivité positive.</source>
+            <translation>Layer %1 (%2) has an unfrozen thermal conductivity λnf of %3 W/m.°C: the frost calculation needs a positive conductivity.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La couche %1 (%2) a une conductivité thermique λg de %3 W/m.°C : le calcul au gel demande une conductivité positive.</source>
+            <translation>Layer %1 (%2) has a frozen thermal conductivity λf of %3 W/m.°C: the frost calculation needs a positive conductivity.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La structure a %1 couches, %2 avec la découpe à 1 m sous la plateforme : le calcul au gel en prend %3 au plus.</source>
+            <translation>The structure has %1 layers, %2 with the cut 1 m under the platform: the frost calculation takes %3 at most.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>aucun pas de calcul entre deux enregistrements</source>
+            <translation>no calculation step between two records</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 100 000 pas enregistrés</source>
+            <translation>more than 100,000 recorded steps</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 100 fronts de gel</source>
+            <translation>more than 100 frost fronts</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>une courbe de température de plus de 4000 points</source>
+            <translation>a temperature curve of more than 4000 points</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>un profil de températures initiales de plus de 410 points</source>
+            <translation>an initial temperature profile of more than 410 points</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 15 jours de profils</source>
+            <translation>more than 15 profile days</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>les couches au-dessus de la dernière sont trop épaisses pour les nœuds du maillage</source>
+            <translation>the layers above the last one are too thick for the nodes of the mesh</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 15 couches de calcul</source>
+            <translation>more than 15 calculation layers</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 2000 nœuds</source>
+            <translation>more than 2000 nodes</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 15 interfaces de sortie</source>
+            <translation>more than 15 output interfaces</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>pas de noyau gel</source>
+            <translation>no frost kernel</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>une donnée que le noyau ne peut pas calculer</source>
+            <translation>a value the kernel cannot calculate with</translation>
+        </message>
     </context>
     <context>
         <name>FrostSidePanel</name>
@@ -8537,6 +8723,11 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source>[°C.j]&lt;sup&gt;1/2&lt;/sup&gt;</source>
             <translation>[°C.d]&lt;sup&gt;1/2&lt;/sup&gt;</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>La couche choisie pour le calcul de e n&apos;est plus au-dessus de la plateforme : la dernière couche est proposée.</source>
+            <translation>The layer chosen for the calculation of e is no longer above the platform: the last layer is offered.</translation>
         </message>
     </context>
     <context>
@@ -8967,6 +9158,11 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <source>Valider</source>
             <translation>Confirm</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" />
+            <source>Ki = %1 ne correspond à aucune localisation : « Valider » prend celle choisie ci-dessus.</source>
+            <translation>Ki = %1 matches no location: “Confirm” takes the one chosen above.</translation>
+        </message>
     </context>
     <context>
         <name>irMeteoTab</name>
@@ -9060,6 +9256,11 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="264" />
             <source>Ir rigoureux</source>
             <translation>Severe Ir</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" />
+            <source>Ki = %1 ne correspond à aucune de ces localisations : choisissez-en une.</source>
+            <translation>Ki = %1 matches none of these locations: choose one.</translation>
         </message>
     </context>
     <context>
