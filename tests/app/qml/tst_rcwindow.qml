@@ -839,8 +839,9 @@ TestCase {
         }
     }
 
-    // Lines of an export that are passed over are named in the panel; a deflection that is not a number refuses the
-    // file with its line and column, and the measurements of the file read before stay, the ones the fit uses.
+    // Lines of an export that are passed over are named in the panel with why: a drop with a deflection that is not a
+    // number among them, the other drops read and imported. A file whose every drop is so is refused with its name,
+    // lines and values, and the measurements of the file read before stay, the ones the fit uses.
     function test_measurementFileWithNonNumbers() {
         openWindow();
         var fwd = project().getFwdDataRC();
@@ -848,26 +849,46 @@ TestCase {
         compare(h.findInPage("basinCount").text, "5");
         var note = h.findInPage("skipNote");
         verify(note.visible);
-        compare(note.text, "2 lignes de chute ignorées, faute de tous leurs champs ou d'une force positive : lignes 31, 32");
+        compare(note.text, "2 lignes de chute ignorées : ligne 31, champs manquants ; ligne 32, force nulle ou négative.");
         compare(fwd.getSkippedLines(), [31, 32]);
-        var mean = fwd.getDeflexion(0);
-        // Drop 1 of the kernel-made export with its second deflection "abc", then with "473.5": both refused.
+        // Drop 1 of the kernel-made export with its second deflection "abc", "473.5" or empty: that drop is passed
+        // over and named, the five others imported.
         var text = testHelper.readText(String(fixture("kernel3.fwd")).replace(/^file:\/\//, ""));
         verify(text.indexOf("\n1\t580\t473\t") > 0);
-        var bad = ["abc", "473.5", ""];
+        var bad = [["abc", "« abc » n'est pas un nombre à virgule décimale"], ["473.5", "« 473.5 » n'est pas un nombre à virgule décimale"], ["", "vide"]];
         for (var i = 0; i < bad.length; ++i) {
-            verify(testHelper.writeText(testHelper.workDir() + "/rc-bad.fwd", text.replace("\n1\t580\t473\t", "\n1\t580\t" + bad[i] + "\t")));
+            verify(testHelper.writeText(testHelper.workDir() + "/rc-bad.fwd", text.replace("\n1\t580\t473\t", "\n1\t580\t" + bad[i][0] + "\t")));
             chooseFile(testHelper.workFile("rc-bad.fwd"));
-            var message = h.findInPage("readMessage");
-            verify(message.visible, bad[i]);
-            var expected = bad[i] === "" ? "Ligne 14, colonne 3 : le champ est vide" : "Ligne 14, colonne 3 : « " + bad[i] + " »";
-            compare(message.text.indexOf(expected), 0, message.text);
-            verify(!note.visible, "the note of the file kept is not shown beside the refusal");
-            verify(!h.findInPage("importButton").enabled);
+            verify(!h.findInPage("readMessage").visible, bad[i][0]);
+            verify(note.visible, bad[i][0]);
+            compare(note.text, "1 ligne de chute ignorée : ligne 14, colonne 3" + (bad[i][0] === "" ? " " : " : ") + bad[i][1] + ".");
             compare(h.findInPage("basinCount").text, "5");
-            compare(fwd.getNbBassin(), 5);
-            compare(fwd.getDeflexion(0), mean);
+            compare(h.findInPage("fwdMultiDropsModel").count, 5);
+            compare(h.findInPage("fwdMultiDropsModel").get(0).label, "chute 2");
+            verify(h.findInPage("importButton").enabled);
         }
+        input.click(h.findInPage("importButton"));
+        compare(fwd.getNbBassin(), 5);
+        fuzzyCompare(fwd.getDeflexion(0, 0), 575, 1e-09);
+        var mean = fwd.getDeflexion(0);
+        // Every drop with a deflection "abc": refused, with the file, each line and value; nothing of it is taken.
+        var lines = text.split("\n");
+        for (var l = 13; l < 19; ++l) {
+            var fields = lines[l].split("\t");
+            fields[2] = "abc";
+            lines[l] = fields.join("\t");
+        }
+        verify(testHelper.writeText(testHelper.workDir() + "/rc-bad.fwd", lines.join("\n")));
+        chooseFile(testHelper.workFile("rc-bad.fwd"));
+        var message = h.findInPage("readMessage");
+        verify(message.visible);
+        compare(message.text.indexOf("Aucune chute de « rc-bad.fwd » n'est utilisable : ligne 14, colonne 3 : « abc » n'est pas un nombre à virgule décimale ; ligne 15, colonne 3 : « abc »"), 0, message.text);
+        verify(message.text.indexOf("ligne 19, colonne 3 : « abc » n'est pas un nombre à virgule décimale. Le fichier n'est pas lu.") > 0, message.text);
+        verify(!note.visible, "the note of the file kept is not shown beside the refusal");
+        verify(!h.findInPage("importButton").enabled);
+        compare(h.findInPage("basinCount").text, "5");
+        compare(fwd.getNbBassin(), 5);
+        compare(fwd.getDeflexion(0), mean);
         // The export as written loads whole: no refusal, no note.
         chooseFile(fixture("kernel3.fwd"));
         verify(!h.findInPage("readMessage").visible);
