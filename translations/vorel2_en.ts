@@ -11700,13 +11700,48 @@ Traffic: </translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />
-            <source>1 ligne de chute ignorée, faute de tous ses champs ou d&apos;une force positive : ligne %1</source>
-            <translation>1 drop line skipped, as it lacks fields or a positive force: line %1</translation>
+            <source>1 ligne de chute ignorée : %1.</source>
+            <translation>1 drop line skipped: %1.</translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />
-            <source>%1 lignes de chute ignorées, faute de tous leurs champs ou d&apos;une force positive : lignes %2</source>
-            <translation>%1 drop lines skipped, as they lack fields or a positive force: lines %2</translation>
+            <source>%1 lignes de chute ignorées : %2.</source>
+            <translation>%1 drop lines skipped: %2.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, champs manquants</source>
+            <translation>line %1, fields missing</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, force nulle ou négative</source>
+            <translation>line %1, force zero or negative</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, colonne %2 vide</source>
+            <translation>line %1, column %2 empty</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre entier</source>
+            <translation>line %1, column %2: &quot;%3&quot; is not a whole number</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre à virgule décimale</source>
+            <translation>line %1, column %2: &quot;%3&quot; is not a number with a decimal comma</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source> ; </source>
+            <translation>; </translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>Aucune chute de « %1 » n&apos;est utilisable : %2. Le fichier n&apos;est pas lu.</source>
+            <translation>No drop of &quot;%1&quot; can be used: %2. The file is not read.</translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />
