@@ -108,6 +108,37 @@ TestCase {
         return h.page();
     }
 
+    // The simple sum and the sum of squares the page shows for the combination shown, as "123 µm" and "4567 µm²".
+    function shownGaps() {
+        var shown = [];
+        for (var g of [0, 2]) {
+            input.pick(h.findInPage("gapCombo"), g);
+            shown.push(h.findInPage("gapValue").text);
+        }
+        return shown;
+    }
+
+    // The sentences of an optimisation message on the gaps, against what the page showed before and shows after: each
+    // compares the numbers it gives, and its verdict is drawn from them; or the start was kept, with the gaps shown.
+    function checkGapSentences(message, before, after, what) {
+        function sentence(head, from, to) {
+            var a = Number(from.split(" ")[0]);
+            var b = Number(to.split(" ")[0]);
+            if (a === b)
+                return head + " n'a pas changé : " + from + ".";
+
+            return head + (b < a ? " a diminué" : " a augmenté") + " : de " + from + " à " + to + ".";
+        }
+
+        var kept = "Aucun ajustement ne réduit l'écart : les modules de départ sont conservés (" + before[0] + " en somme simple, " + before[1] + " en somme des carrés).";
+        if (message.indexOf("Aucun ajustement") >= 0) {
+            verify(message.indexOf(kept) >= 0, what + "\nexpected " + kept);
+            compare(after, before, what);
+            return ;
+        }
+        for (var said of [sentence("L'écart en somme des carrés, celui que l'optimisation réduit,", before[1], after[1]), sentence("L'écart en somme simple", before[0], after[0])]) verify(message.indexOf(said) >= 0, what + "\nexpected " + said)
+    }
+
     function cleanup() {
         h.close();
     }
@@ -1049,15 +1080,7 @@ TestCase {
         input.typeInto(h.findInPage("combinationSpin"), "18");
         compare(h.findInPage("gridYoung2").text, "200");
         compare(h.findInPage("gridYoung3").text, "20");
-        var gaps = function gaps() {
-            var shown = [];
-            for (var g of [0, 2]) {
-                input.pick(h.findInPage("gapCombo"), g);
-                shown.push(h.findInPage("gapValue").text);
-            }
-            return shown;
-        };
-        var before = gaps();
+        var before = shownGaps();
         input.pick(h.findInPage("panelContent"), 1);
         input.pick(h.findInPage("typeCombo"), 1);
         for (var k = 0; k < 4; ++k) {
@@ -1066,10 +1089,11 @@ TestCase {
 
         }
         optimise();
-        var after = gaps();
+        var after = shownGaps();
         var message = h.findInPage("optimisationMessage").text;
-        verify(message.indexOf("L'écart a diminué : de " + before[0] + " à " + after[0] + " (somme simple), de " + before[1] + " à " + after[1] + " (somme des carrés).") >= 0, message + "\nshown before " + before + ", after " + after);
-        verify(message.indexOf("n'a pas diminué") < 0, message);
+        checkGapSentences(message, before, after, message);
+        verify(message.indexOf("celui que l'optimisation réduit, a diminué") >= 0, message);
+        for (var l = 1; l <= 4; ++l) verify(message.indexOf("Couche " + l + " : ajustée") >= 0, message)
         verify(Number(after[0].split(" ")[0]) < Number(before[0].split(" ")[0]) / 100, after[0] + " against " + before[0]);
     }
 
@@ -1093,13 +1117,15 @@ TestCase {
         var young = Number(h.findInPage("gridYoung0").text);
         verify(young > 66667 && young < 100000, young);
         var message = h.findInPage("optimisationMessage").text;
-        verify(message.indexOf("Couche 1 : module de " + young + " MPa, proche de la borne de 100000 MPa.") >= 0, message);
+        verify(message.indexOf("Couche 1 : ajustée à " + young + " MPa, proche de la borne de 100000 MPa.") >= 0, message);
     }
 
     // "Multi-couches" on a three-layer model of a two-layer ground (0.15 m at 200 MPa on 150 MPa, light drops recorded
-    // with ±2 µm of noise), every layer ticked and "Modules maximaux" at 4000 / 250 / 30000 MPa typed in their cells:
-    // the result shown holds the base at its maximum of 250 MPa, and the message says so beside the gaps.
-    function test_multiLayersSaysAModulusIsOnItsMaximum() {
+    // with ±2 µm of noise), the base and the platform ticked and "Modules maximaux" at 4000 / 250 / 30000 MPa typed in
+    // their cells. The surface, not ticked, starts on its maximum and is never moved. The message says what was done to
+    // each layer, the surface held on its maximum, and each gap it gives is the one shown before and after, with its
+    // own verdict: the sum of squares falls while the simple sum rises. A second run, from that result, says so again.
+    function test_multiLayersSaysWhatWasDoneToEachLayer() {
         var win = openWindow();
         var s = project().getStructureRC();
         s.clearRCStructure();
@@ -1116,11 +1142,10 @@ TestCase {
         input.pick(h.findInPage("panelContent"), 1);
         input.pick(h.findInPage("typeCombo"), 1);
         for (var k = 0; k < 3; ++k) {
-            if (!h.findInPage("layerCheck" + k).checked)
+            if (h.findInPage("layerCheck" + k).checked !== (k > 0))
                 input.click(h.findInPage("layerCheck" + k));
 
-            verify(h.findInPage("layerCheck" + k).checked);
-            compare(s.getStToOpt(k), 1);
+            compare(s.getStToOpt(k), k > 0 ? 1 : 0);
         }
         input.click(h.findInPage("maxLimitBox"));
         verify(project().getMaxLimit());
@@ -1130,11 +1155,24 @@ TestCase {
             compare(s.getStMaxYoung(m), maxima[m]);
         }
         compare(h.findInPage("combinationSpin").contentItem.text, "0");
-        optimise();
-        var message = h.findInPage("optimisationMessage").text;
-        compare(h.findInPage("gridYoung1").text, "250", message);
-        verify(message.indexOf("L'écart a diminué : de ") >= 0, message);
-        verify(message.indexOf("Couche 2 : module arrêté à la borne de 250 MPa.") >= 0, message);
+        for (var run = 1; run <= 2; ++run) {
+            var before = shownGaps();
+            optimise();
+            var after = shownGaps();
+            var message = h.findInPage("optimisationMessage").text;
+            var what = "run " + run + ": " + message;
+            checkGapSentences(message, before, after, what);
+            if (run === 1)
+                verify(message.indexOf("L'écart en somme simple a augmenté : de " + before[0] + " à " + after[0] + ".") >= 0, what);
+
+            compare(h.findInPage("gridYoung0").text, "4000", what);
+            verify(message.indexOf("Couche 1 : tenue à 4000 MPa, son module maximal.") >= 0, what);
+            for (var l = 1; l < 3; ++l) {
+                var young = h.findInPage("gridYoung" + l).text;
+                verify(Number(young) < maxima[l], what);
+                verify(message.indexOf("Couche " + (l + 1) + " : ajustée à " + young + " MPa.") >= 0 || message.indexOf("Couche " + (l + 1) + " : laissée à " + young + " MPa, l'ajustement ne réduisant pas l'écart.") >= 0, what);
+            }
+        }
     }
 
     // The built-in structure down to three rows with the minus buttons, then 0.100 / 0.300 / ∞ m at E0 4000 / 250 / 100
@@ -1249,21 +1287,28 @@ TestCase {
             compare(p.getGridYoung(win.gridPosition, l), young);
             verify(young >= 1 && young <= Number(h.findInPage("maxYoung" + l).contentItem.text), "layer " + (l + 1) + " at " + young + " MPa\n" + message);
         }
-        // Every bound named is one the page shows for that layer, or the floor of 1 MPa, and the layer is on it or
-        // within 1 % of it.
-        var note = /Couche (\d+) : module (?:arrêté à la borne de (\d+) MPa|de (\d+) MPa, proche de la borne de (\d+) MPa)\./g;
-        var match;
-        while ((match = note.exec(message)) !== null) {
-            var layer = Number(match[1]) - 1;
-            var bound = Number(match[2] !== undefined ? match[2] : match[4]);
-            verify(bound === 1 || String(bound) === h.findInPage("maxYoung" + layer).contentItem.text, message);
-            verify(Math.abs(shown[layer] - bound) <= 0.01 * bound, message);
+        // Each layer has its line; every bound named is one the page shows for that layer, or the floor of 1 MPa, and
+        // the layer is on it or within 1 % of it; every layer on its maximum is named so.
+        for (var c2 = 0; c2 < 3; ++c2) {
+            var line = message.split("\n").filter(function(t) {
+                return t.indexOf("Couche " + (c2 + 1) + " : ") === 0;
+            });
+            compare(line.length, 1, message);
+            var shownMax = h.findInPage("maxYoung" + c2).contentItem.text;
+            var bound = /borne de (\d+) MPa/.exec(line[0]);
+            if (bound !== null) {
+                verify(bound[1] === "1" || bound[1] === shownMax, message);
+                verify(Math.abs(shown[c2] - Number(bound[1])) <= 0.01 * Number(bound[1]), message);
+            }
+            if (String(shown[c2]) === shownMax)
+                verify(line[0].indexOf("module maximal") >= 0 || line[0].indexOf("borne de " + shownMax + " MPa") >= 0, message);
+
         }
         // The basin is met within its noise of ±2 µm: the mean gap shown, and the gap the message gives is the one
         // shown.
         input.pick(h.findInPage("gapCombo"), 0);
         var gap = h.findInPage("gapValue").text;
-        verify(message.indexOf(" à " + gap + " (somme simple)") >= 0, gap + "\n" + message);
+        verify(message.indexOf(" à " + gap + ".") >= 0 || message.indexOf("n'a pas changé : " + gap + ".") >= 0 || message.indexOf("(" + gap + " en somme simple") >= 0, gap + "\n" + message);
         input.pick(h.findInPage("gapCombo"), 1);
         var mean = Number(h.findInPage("gapValue").text.split(" ")[0]);
         verify(mean <= 2, "mean gap " + mean + " µm for " + shown.join(" / ") + " MPa\n" + message);
