@@ -11616,29 +11616,139 @@ Traffic: </translation>
             <translation>Optimisation: gap settled in %1 sweeps (bound %2).</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="170" />
-            <source>L'écart a diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des carrés).</source>
-            <translation>The gap fell: from %1 µm to %2 µm (sum), from %3 µm² to %4 µm² (sum of squares).</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Aucun ajustement ne réduit l&apos;écart : les modules de départ sont conservés (%1 µm en somme simple, %2 µm² en somme des carrés).</source>
+            <translation>No fit lowers the gap: the starting moduli are kept (%1 µm as a sum, %2 µm² as a sum of squares).</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="173" />
-            <source>L'écart n'a pas diminué (%1 µm, somme simple) : les modules de départ sont conservés.</source>
-            <translation>The gap did not fall (%1 µm, sum): the starting moduli are kept.</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés, celui que l&apos;optimisation réduit, a diminué : de %1 µm² à %2 µm².</source>
+            <translation>The gap as a sum of squares, the one the optimisation lowers, fell: from %1 µm² to %2 µm².</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="176" />
-            <source>L'écart n'a pas diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des carrés).</source>
-            <translation>The gap did not fall: from %1 µm to %2 µm (sum), from %3 µm² to %4 µm² (sum of squares).</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés, celui que l&apos;optimisation réduit, a augmenté : de %1 µm² à %2 µm².</source>
+            <translation>The gap as a sum of squares, the one the optimisation lowers, rose: from %1 µm² to %2 µm².</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="149" />
-            <source>Couche %1 : module arrêté à la borne de %2 MPa.</source>
-            <translation>Layer %1: modulus stopped at its bound of %2 MPa.</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés, celui que l&apos;optimisation réduit, n&apos;a pas changé : %1 µm².</source>
+            <translation>The gap as a sum of squares, the one the optimisation lowers, did not change: %1 µm².</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="183" />
-            <source>Couche %1 : module de %2 MPa, proche de la borne de %3 MPa.</source>
-            <translation>Layer %1: modulus of %2 MPa, near its bound of %3 MPa.</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés : de %1 µm² à %2 µm².</source>
+            <translation>The gap as a sum of squares: from %1 µm² to %2 µm².</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple a diminué : de %1 µm à %2 µm.</source>
+            <translation>The gap as a sum fell: from %1 µm to %2 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple a augmenté : de %1 µm à %2 µm.</source>
+            <translation>The gap as a sum rose: from %1 µm to %2 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple n&apos;a pas changé : %1 µm.</source>
+            <translation>The gap as a sum did not change: %1 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple : de %1 µm à %2 µm.</source>
+            <translation>The gap as a sum: from %1 µm to %2 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : laissée à son module maximal de %2 MPa, l&apos;ajustement ne réduisant pas l&apos;écart.</source>
+            <translation>Layer %1: left at its maximum modulus of %2 MPa, as fitting it does not lower the gap.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : laissée à %2 MPa, l&apos;ajustement ne réduisant pas l&apos;écart.</source>
+            <translation>Layer %1: left at %2 MPa, as fitting it does not lower the gap.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée à %2 MPa.</source>
+            <translation>Layer %1: fitted to %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée, module arrêté à la borne de %2 MPa.</source>
+            <translation>Layer %1: fitted, modulus stopped at its bound of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée à %2 MPa, proche de la borne de %3 MPa.</source>
+            <translation>Layer %1: fitted to %2 MPa, near its bound of %3 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module maximal de %2 MPa au lieu %3.</source>
+            <translation>Layer %1: held at its maximum modulus of %2 MPa instead of %3.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à %2 MPa, la borne la plus proche, au lieu %3.</source>
+            <translation>Layer %1: held at %2 MPa, the nearest bound, instead of %3.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à %2 MPa, son module maximal.</source>
+            <translation>Layer %1: held at %2 MPa, its maximum modulus.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à %2 MPa.</source>
+            <translation>Layer %1: held at %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son E0 de %2 MPa, son module maximal.</source>
+            <translation>Layer %1: held at its E0 of %2 MPa, its maximum modulus.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son E0 de %2 MPa.</source>
+            <translation>Layer %1: held at its E0 of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module minimal de %2 MPa, égal à son module maximal.</source>
+            <translation>Layer %1: held at its minimum modulus of %2 MPa, equal to its maximum modulus.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module minimal de %2 MPa.</source>
+            <translation>Layer %1: held at its minimum modulus of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module maximal de %2 MPa.</source>
+            <translation>Layer %1: held at its maximum modulus of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>de son E0 de %1 MPa</source>
+            <translation>its E0 of %1 MPa</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>de son module minimal de %1 MPa</source>
+            <translation>its minimum modulus of %1 MPa</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>de son module maximal de %1 MPa</source>
+            <translation>its maximum modulus of %1 MPa</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>des %1 MPa de la combinaison</source>
+            <translation>the combination&apos;s %1 MPa</translation>
         </message>
     </context>
     <context>
