@@ -56,6 +56,14 @@ Item {
         var multi = multiLayers;
         var keep = keepLast.checked;
         var from = rc_win.gridPosition;
+        // The layers chosen are kept with their layers through the structure's edits; a chosen layer removed leaves
+        // no choice, and nothing is optimised in its place.
+        var chosen = 0;
+        for (var k = 0; k < structure.getNbOfLayers(); ++k) chosen += structure.getStToOpt(k) === 1 ? 1 : 0
+        if (chosen === 0) {
+            optimisationMessage = multi ? qsTr("Aucune couche à optimiser : cochez au moins une couche.") : qsTr("Aucune couche à optimiser : choisissez la couche à optimiser.");
+            return ;
+        }
         optimisationMessage = "";
         rc_win.runBusy(function() {
             var r = multi ? projet.calculateAlternativeResults(from) : projet.optimizeInGrid(from, keep);
@@ -63,7 +71,7 @@ Item {
             if (r !== -1)
                 rc_win.gridPosition = r;
 
-            optimisationMessage = r !== -1 ? projet.getOptimizationMessage() : qsTr("Aucune couche à optimiser : cochez au moins une couche.");
+            optimisationMessage = r !== -1 ? projet.getOptimizationMessage() : qsTr("L'optimisation n'a donné aucun résultat : la combinaison de départ ne peut être calculée.");
             rc_win.updateGridModel();
             redraw();
         });

@@ -1314,6 +1314,170 @@ TestCase {
         verify(mean <= 2, "mean gap " + mean + " µm for " + shown.join(" / ") + " MPa\n" + message);
     }
 
+    function test_chosenLayersFollowTheirLayers_data() {
+        // The built-in structure: 2000 / 3000 / 200 / 20 / 15000 MPa; a layer added by hand starts at 500 MPa.
+        return [{
+            "tag": "Par couche, a layer added on top",
+            "multi": false,
+            "chosen": [2],
+            "edit": "addTop",
+            "after": [3]
+        }, {
+            "tag": "Par couche, the layer above removed",
+            "multi": false,
+            "chosen": [2],
+            "edit": "remove0",
+            "after": [1]
+        }, {
+            "tag": "Par couche, the chosen layer removed",
+            "multi": false,
+            "chosen": [2],
+            "edit": "remove2",
+            "after": []
+        }, {
+            "tag": "Multi-couches, a layer added between",
+            "multi": true,
+            "chosen": [1, 3],
+            "edit": "add0",
+            "after": [2, 4]
+        }, {
+            "tag": "Multi-couches, one chosen layer removed",
+            "multi": true,
+            "chosen": [1, 3],
+            "edit": "remove1",
+            "after": [2]
+        }, {
+            "tag": "Multi-couches, the chosen layer removed",
+            "multi": true,
+            "chosen": [2],
+            "edit": "remove2",
+            "after": []
+        }];
+    }
+
+    // The layers chosen for the optimisation on the results page, then a row added or removed on the structure page:
+    // back on the results page the choice is on the same layers, wherever they now stand, and "Optimiser" works on
+    // them alone. With the chosen layer removed nothing is chosen, and "Optimiser" says to choose, optimising nothing.
+    function test_chosenLayersFollowTheirLayers(data) {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        var control = data.multi ? "layerCheck" : "layerRadio";
+        showPage(3);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), data.multi ? 1 : 0);
+        var moduli = [];
+        for (var c = 0; c < data.chosen.length; ++c) {
+            input.click(h.findInPage(control + data.chosen[c]));
+            moduli.push(s.getStYoung(data.chosen[c]));
+        }
+        showPage(0);
+        input.click(h.findInPage(data.edit));
+        showPage(3);
+        var n = s.getNbOfLayers();
+        for (var k = 0; k < n; ++k) {
+            var at = data.after.indexOf(k);
+            compare(h.findInPage(control + k).checked, at >= 0, "layer " + (k + 1) + " chosen");
+            compare(s.getStToOpt(k), at >= 0 ? 1 : 0, "layer " + (k + 1) + " chosen");
+            if (at >= 0)
+                compare(s.getStYoung(k), moduli[data.chosen.length - data.after.length + at], "the same layer");
+
+        }
+        compare(win.gridLength, 1);
+        var before = [];
+        for (var b = 0; b < n; ++b) before.push(h.findInPage("gridYoung" + b).text)
+        if (data.after.length === 0) {
+            input.click(h.findInPage("optimiseButton"));
+            verify(!h.findInPage("busy").running);
+            compare(h.findInPage("optimisationMessage").text, data.multi ? "Aucune couche à optimiser : cochez au moins une couche." : "Aucune couche à optimiser : choisissez la couche à optimiser.");
+            compare(win.gridLength, 1);
+            compare(project().getGridLength(), 1);
+            return ;
+        }
+        optimise();
+        verify(win.gridLength > 1);
+        // Only the chosen layers moved.
+        for (var l = 0; l < n; ++l) {
+            if (data.after.indexOf(l) < 0)
+                compare(h.findInPage("gridYoung" + l).text, before[l], "layer " + (l + 1) + " held");
+
+        }
+        verify(data.after.some(function(i) {
+            return h.findInPage("gridYoung" + i).text !== before[i];
+        }), "a chosen layer fitted: " + h.findInPage("optimisationMessage").text);
+    }
+
+    // A deflectometer file imported in route mode, a basin chosen with the stepper; importing again with other force
+    // levels or drops left out keeps the basin chosen where it still is, or says it is gone. The boxes of the force
+    // levels apply to the levels they name, also when the file was written again in another order since it was chosen;
+    // a file that no longer holds what the boxes name has them made again, and says so, before anything is imported.
+    function test_importKeepsWhatWasChosen() {
+        openWindow();
+        var fwd = project().getFwdDataRC();
+        var path = testHelper.workDir() + "/rc-route.fwd";
+        var text = testHelper.readText(String(fixture("kernel3.fwd")).replace(/^file:\/\//, ""));
+        var lines = text.split("\n");
+        // Drops 4 to 6 (65 kN) before drops 1 to 3 (50 kN).
+        var swapped = lines.slice(0, 13).concat(lines.slice(16, 19), lines.slice(13, 16), lines.slice(19)).join("\n");
+        verify(testHelper.writeText(path, text));
+        chooseFile(testHelper.workFile("rc-route.fwd"));
+        input.click(h.findInPage("importButton"));
+        var spin = h.findInPage("basinSpin");
+        for (var up = 0; up < 4; ++up) input.click(spin.up.indicator)
+        compare(h.findInPage("basinInfo").text, "Station 1 (0.000 m), 65 kN, chute 5");
+        var steps = [{
+            "what": "50 kN left out: drop 5 is the second of three",
+            "boxes": ["forceBox0"],
+            "spin": "2 / 3",
+            "info": "Station 1 (0.000 m), 65 kN, chute 5",
+            "note": ""
+        }, {
+            "what": "50 kN back, drop 5 left out: gone, the first shown",
+            "boxes": ["forceBox0", "dropBox4"],
+            "spin": "1 / 5",
+            "info": "Station 1 (0.000 m), 50 kN, chute 1",
+            "note": "Le bassin choisi (station 1, chute 5) n'est plus importé : le premier bassin est affiché."
+        }, {
+            "what": "the file written with the 65 kN drops first, 50 kN left out",
+            "file": swapped,
+            "boxes": ["dropBox4", "forceBox0"],
+            "spin": "1 / 3",
+            "info": "Station 1 (0.000 m), 65 kN, chute 4",
+            "note": ""
+        }];
+        for (var i = 0; i < steps.length; ++i) {
+            var step = steps[i];
+            input.click(h.findInPage("newFileButton"));
+            verify(h.findInPage("importPanel").visible, step.what);
+            for (var b = 0; b < step.boxes.length; ++b) input.click(findChild(h.findInPage("importPanel"), step.boxes[b]))
+            if (step.file)
+                verify(testHelper.writeText(path, step.file));
+
+            input.click(h.findInPage("importButton"));
+            verify(!h.findInPage("importPanel").visible, step.what);
+            compare(spin.contentItem.text, step.spin, step.what);
+            compare(h.findInPage("basinInfo").text, step.info, step.what);
+            compare(h.findInPage("basinNote").text, step.note, step.what);
+            compare(h.findInPage("basinNote").visible, step.note !== "", step.what);
+        }
+        for (var f = 0; f < fwd.getNbBassin(); ++f) verify(fwd.getForceBassin(f) > 60, "basin " + (f + 1) + " at " + fwd.getForceBassin(f) + " kN")
+        // A level the boxes do not name: they are made again, nothing is imported until the user imports again.
+        verify(testHelper.writeText(path, swapped.replace("\t15,0\t65,1\n", "\t15,0\t80,0\n")));
+        input.click(h.findInPage("newFileButton"));
+        input.click(h.findInPage("importButton"));
+        verify(h.findInPage("importPanel").visible);
+        verify(h.findInPage("changeNote").visible);
+        compare(h.findInPage("changeNote").text, "Le fichier a changé depuis qu'il a été choisi : vérifiez les niveaux de charge et les chutes à importer, puis importez de nouveau.");
+        compare(h.findInPage("fwdMultiForcesModel").count, 3);
+        var labels = [];
+        for (var l = 0; l < 3; ++l) labels.push(h.findInPage("fwdMultiForcesModel").get(l).label)
+        compare(labels.sort(), ["50 kN", "65 kN", "80 kN"]);
+        verify(h.findInPage("importButton").enabled);
+        input.click(h.findInPage("importButton"));
+        verify(!h.findInPage("importPanel").visible);
+        compare(fwd.getNbBassin(), 6);
+        verify(!h.findInPage("changeNote").visible);
+    }
+
     function test_oversizedGridIsRefused() {
         var win = openWindow();
         var s = project().getStructureRC();
