@@ -31,6 +31,13 @@ Item {
     readonly property real cell: Math.min(0.8 * styleGraphique.intTableCelLrg, (usable - (routeMode ? 0 : 2 * button) - 4 * styleGraphique.k) / (routeMode ? 4 : 3))
     readonly property real button: 1.6 * styleGraphique.intStrucTableBtnSize
 
+    // Called by the window each time it shows this page: the deflections shown under the plate's force and the
+    // plate's radius follow the load page.
+    function entered() {
+        rebuildTable();
+        radiusText = projet.getJumelage().getRayon().toFixed(4);
+    }
+
     function showCounts() {
         stationCount = fwd.getNbChainage();
         basinCount = fwd.getNbBassin();

@@ -1478,6 +1478,134 @@ TestCase {
         verify(!h.findInPage("changeNote").visible);
     }
 
+    // What the results and measurement pages show after a calculation, each input it is drawn from changed in turn in
+    // one walk: the optimisation's report goes with the combination it gave and goes, saying why, when the layers to
+    // optimise, "Modules maximaux" or a maximum change or its combination is deleted; the measurements shown under the
+    // plate's force and the plate's radius follow the load page, and the results are computed again from it; a new
+    // number of results kept takes away the combinations kept under the earlier one, saying why.
+    function test_resultsFollowTheirInputs() {
+        function run() {
+            optimise();
+            result = h.findInPage("combinationSpin").contentItem.text;
+            verify(message.text.indexOf("Optimisation : ") === 0, message.text);
+        }
+
+        var win = openWindow();
+        var p = project();
+        threeLayerModel(win);
+        chooseFile(fixture("kernel3.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        var modelGap = h.findInPage("gapValue").text;
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 125);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.click(h.findInPage("layerRadio2"));
+        var message = h.findInPage("optimisationMessage");
+        var result = "";
+        var removed = "Couches à optimiser ou modules maximaux modifiés : le compte rendu de la dernière optimisation est retiré.";
+        var steps = [{
+            "what": "another combination shown",
+            "act": function() {
+                run();
+                input.typeInto(h.findInPage("combinationSpin"), "37");
+            },
+            "said": function() {
+                return "Le compte rendu de la dernière optimisation porte sur la combinaison " + result + ".";
+            }
+        }, {
+            "what": "its combination shown again",
+            "act": function() {
+                input.typeInto(h.findInPage("combinationSpin"), result);
+            },
+            "said": function() {
+                return p.getOptimizationMessage();
+            }
+        }, {
+            "what": "another layer chosen",
+            "act": function() {
+                input.click(h.findInPage("layerRadio1"));
+            },
+            "said": function() {
+                return removed;
+            }
+        }, {
+            "what": "\"Modules maximaux\" ticked",
+            "act": function() {
+                run();
+                input.click(h.findInPage("maxLimitBox"));
+            },
+            "said": function() {
+                return removed;
+            }
+        }, {
+            "what": "a maximum typed",
+            "act": function() {
+                run();
+                input.typeInto(h.findInPage("maxYoung1"), "5000");
+            },
+            "said": function() {
+                return removed;
+            }
+        }, {
+            "what": "its combination deleted",
+            "act": function() {
+                run();
+                input.click(h.findInPage("deleteButton"));
+            },
+            "said": function() {
+                return "La combinaison " + result + ", objet du compte rendu de la dernière optimisation, a été supprimée.";
+            }
+        }];
+        for (var i = 0; i < steps.length; ++i) {
+            steps[i].act();
+            compare(message.text, steps[i].said(), steps[i].what);
+            verify(message.visible, steps[i].what);
+        }
+        // The load's radius and force: the mean deflections shown in µm are those per kN under the new force, the
+        // radius shown is the new one, and the results are those of the new load.
+        showPage(2);
+        input.click(h.findInPage("normalisedBox"));
+        var fwd = p.getFwdDataRC();
+        var model = h.findInPage("fwdMeasuresModel");
+        fuzzyCompare(model.get(0).deflexionMoyenne, fwd.getDeflexion(0) * p.plateForce(), 1e-06);
+        showPage(1);
+        input.typeInto(h.findInPage("radiusField"), "0.2");
+        input.typeInto(h.findInPage("weightField"), "50");
+        fuzzyCompare(p.plateForce(), 50, 1e-06);
+        showPage(2);
+        fuzzyCompare(model.get(0).deflexionMoyenne, fwd.getDeflexion(0) * 50, 1e-06);
+        compare(h.findInPage("mm0").contentItem.text, (fwd.getDeflexion(0) * 50).toFixed(3));
+        input.click(h.findInPage("newFileButton"));
+        compare(h.findInPage("plateRadius").text, "0.2000");
+        input.click(h.findInPage("cancelImport"));
+        showPage(3);
+        compare(win.gridLength, 1);
+        compare(h.findInPage("optimisationMessage").text, "");
+        input.pick(h.findInPage("gapCombo"), 0);
+        compare(h.findInPage("gapValue").text, Math.round(p.getGridDeflexDistance(0)) + " µm");
+        verify(h.findInPage("gapValue").text !== modelGap, modelGap);
+        // The number of results kept, changed while the grid is shown.
+        input.pick(h.findInPage("panelContent"), 0);
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 125);
+        input.click(h.findInPage("menuButton"));
+        tryCompare(h.findInPage("drawer"), "opened", true);
+        input.click(findChild(h.findInPage("drawer").contentItem, "drawerEntry0"));
+        tryCompare(h.findInPage("drawer"), "visible", false);
+        input.pick(h.findInPage("savedCombo"), 1);
+        input.typeInto(h.findInPage("savedCountField"), "8");
+        input.click(h.findInPage("settingsValidate"));
+        compare(p.getNbSavedResults(), 8);
+        compare(win.gridLength, 1);
+        compare(h.findInPage("settingsNote").text, "Nombre de résultats enregistrés modifié : les résultats calculés avant sont retirés ; « Calculer » calcule la grille avec ce nombre.");
+        verify(h.findInPage("settingsNote").visible);
+        compare(String(h.findInPage("calculateButton").Material.background), "#c62828");
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 8);
+        verify(!h.findInPage("settingsNote").visible);
+    }
+
     function test_oversizedGridIsRefused() {
         var win = openWindow();
         var s = project().getStructureRC();
