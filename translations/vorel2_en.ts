@@ -5659,6 +5659,16 @@ the history</translation>
             <source>Station %1 (%2 m), %3 kN, chute %4</source>
             <translation>Station %1 (%2 m), %3 kN, drop %4</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="1" />
+            <source>Le fichier a changé depuis qu&apos;il a été choisi : vérifiez les niveaux de charge et les chutes à importer, puis importez de nouveau.</source>
+            <translation>The file has changed since it was chosen: check the load levels and the drops to import, then import again.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="1" />
+            <source>Le bassin choisi (station %1, chute %2) n&apos;est plus importé : le premier bassin est affiché.</source>
+            <translation>The basin chosen (station %1, drop %2) is no longer imported: the first basin is shown.</translation>
+        </message>
     </context>
     <context>
         <name>RC_result</name>
@@ -5836,6 +5846,36 @@ the history</translation>
             <location filename="../qml/ihm/MRC/RC_result.qml" line="353" />
             <source>Rang %1 sur %2</source>
             <translation>Rank %1 of %2</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Nombre de résultats enregistrés modifié : les résultats calculés avant sont retirés ; « Calculer » calcule la grille avec ce nombre.</source>
+            <translation>Number of results kept changed: the results calculated before are taken away; &quot;Calculate&quot; calculates the grid with this number.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>La combinaison %1, objet du compte rendu de la dernière optimisation, a été supprimée.</source>
+            <translation>Combination %1, which the report of the last optimisation is about, has been deleted.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Le compte rendu de la dernière optimisation porte sur la combinaison %1.</source>
+            <translation>The report of the last optimisation is about combination %1.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Couches à optimiser ou modules maximaux modifiés : le compte rendu de la dernière optimisation est retiré.</source>
+            <translation>Layers to optimise or maximum moduli changed: the report of the last optimisation is taken away.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Aucune couche à optimiser : choisissez la couche à optimiser.</source>
+            <translation>No layer to optimise: choose the layer to optimise.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>L&apos;optimisation n&apos;a donné aucun résultat : la combinaison de départ ne peut être calculée.</source>
+            <translation>The optimisation gave no result: the starting combination cannot be calculated.</translation>
         </message>
     </context>
     <context>
