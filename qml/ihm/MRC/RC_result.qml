@@ -729,7 +729,8 @@ Item {
             Column {
                 id: panelColumn
 
-                width: parent.width
+                // Clear of the scroll bar, so that a long report reads whole beside it.
+                width: parent.width - (panelBar.visible ? panelBar.width : 0)
                 spacing: styleGraphique.k
 
                 Row {
@@ -837,6 +838,8 @@ Item {
 
             // As the table's.
             ScrollBar.vertical: ScrollBar {
+                id: panelBar
+
                 policy: ScrollBar.AlwaysOn
                 visible: size < 1
             }
