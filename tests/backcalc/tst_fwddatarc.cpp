@@ -32,6 +32,24 @@ QByteArray station(double chainage, const QByteArray &declared, const QList<std:
 const QByteArray HEAD = "Deflectometer export\nLoad plate radius [mm].\t150\n"
                         "Radial offset [cm].....\t0\t20\t30\t45\t60\t90\t120\t150\t180\n";
 
+// A folder for the exports a case writes: write() puts the bytes in its "export.fwd" and gives its address, empty
+// when the file could not be written.
+class ExportFolder
+{
+public:
+    bool isValid() const { return m_folder.isValid(); }
+    QUrl write(const QByteArray &bytes) const
+    {
+        QFile file(m_folder.filePath(QStringLiteral("export.fwd")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QUrl();
+        return QUrl::fromLocalFile(file.fileName());
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
 // The accepted drops of multi.fwd: sensor 0 and force of each.
 const double MULTI_D0[] = {400, 1234.5, 560, 410, 420};
 const double MULTI_F[] = {50.0, 51.0, 70.0, 52.4, 52.6};
@@ -316,15 +334,10 @@ void tst_FwdDataRC::nonNumbersRefuseTheFile()
     QFETCH(QByteArray, to);
     QFETCH(QString, where);
     QByteArray text = HEAD + station(0, "3", {{"1", 50.0}, {"2", 50.5}, {"3", 49.8}});
-    QTemporaryDir folder;
+    ExportFolder folder;
     QVERIFY(folder.isValid());
+    const auto write = [&folder](const QByteArray &bytes) { return folder.write(bytes); };
     // The file as it is loads: its numbers are numbers.
-    const auto write = [&folder](const QByteArray &bytes) {
-        QFile file(folder.filePath(QStringLiteral("export.fwd")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QUrl();
-        return QUrl::fromLocalFile(file.fileName());
-    };
     FwdDataRC data;
     QCOMPARE(data.readFileFwd(write(text)), 0);
     QCOMPARE(data.getNbBassin(), 3);
@@ -395,14 +408,9 @@ void tst_FwdDataRC::dropsWithNonNumbersAreSkipped()
         }
         return all.join('\n');
     };
-    QTemporaryDir folder;
+    ExportFolder folder;
     QVERIFY(folder.isValid());
-    const auto write = [&folder](const QByteArray &bytes) {
-        QFile file(folder.filePath(QStringLiteral("export.fwd")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QUrl();
-        return QUrl::fromLocalFile(file.fileName());
-    };
+    const auto write = [&folder](const QByteArray &bytes) { return folder.write(bytes); };
 
     FwdDataRC data;
     QCOMPARE(data.readFileFwd(write(spoilt({15}))), 0);

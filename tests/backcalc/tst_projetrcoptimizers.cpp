@@ -326,6 +326,25 @@ struct CappedLayer
     int minYoung; // MPa
     bool ticked;
 };
+
+// The fixture read as the project's measurements and the layers as its model, under "Modules maximaux", its grid
+// calculated; false when the fixture was not read.
+bool cappedModel(ProjetRC &project, const QString &file, const QList<CappedLayer> &layers)
+{
+    if (!readFixture(project, file))
+        return false;
+    StructureRC *s = project.getStructureRC();
+    for (int k = 0; k < layers.size(); ++k) {
+        const CappedLayer &l = layers.at(k);
+        s->insertLayer(k, l.thickness, l.young, 0.35, 0, l.dyoung, l.incNb);
+        s->setStMaxYoung(k, l.maxYoung);
+        s->setStMinYoung(k, l.minYoung);
+        s->setStToOpt(k, l.ticked ? 1 : 0);
+    }
+    project.setMaxLimit(true);
+    project.calculateGrid(false);
+    return true;
+}
 } // namespace
 Q_DECLARE_METATYPE(CappedLayer)
 
@@ -726,18 +745,8 @@ void tst_ProjetRCOptimizers::messageSaysWhatWasDone()
     QFETCH(Optimiser, optimiser);
     QFETCH(QList<QStringList>, said);
     ProjetRC project(nullptr, m_kernel.get());
-    QVERIFY(readFixture(project, file));
-    StructureRC *s = project.getStructureRC();
+    QVERIFY(cappedModel(project, file, layers));
     const int n = layers.size();
-    for (int k = 0; k < n; ++k) {
-        const CappedLayer &l = layers.at(k);
-        s->insertLayer(k, l.thickness, l.young, 0.35, 0, l.dyoung, l.incNb);
-        s->setStMaxYoung(k, l.maxYoung);
-        s->setStMinYoung(k, l.minYoung);
-        s->setStToOpt(k, l.ticked ? 1 : 0);
-    }
-    project.setMaxLimit(true);
-    project.calculateGrid(false);
     int from = start;
     for (int run = 1; run <= said.size(); ++run) {
         RunFacts facts = factsBefore(project, optimiser, from);
@@ -829,18 +838,9 @@ void tst_ProjetRCOptimizers::tickedMaximaHold()
     QFETCH(int, start);
     QFETCH(Optimiser, optimiser);
     ProjetRC project(nullptr, m_kernel.get());
-    QVERIFY(readFixture(project, file));
+    QVERIFY(cappedModel(project, file, layers));
     StructureRC *s = project.getStructureRC();
     const int n = layers.size();
-    for (int k = 0; k < n; ++k) {
-        const CappedLayer &l = layers.at(k);
-        s->insertLayer(k, l.thickness, l.young, 0.35, 0, l.dyoung, l.incNb);
-        s->setStMaxYoung(k, l.maxYoung);
-        s->setStMinYoung(k, l.minYoung);
-        s->setStToOpt(k, l.ticked ? 1 : 0);
-    }
-    project.setMaxLimit(true);
-    project.calculateGrid(false);
     const int from = start < 0 ? project.getGridLength() - 1 : start;
     const int before = project.getGridLength();
     RunFacts facts = factsBefore(project, optimiser, from);
