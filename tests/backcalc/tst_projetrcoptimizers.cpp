@@ -80,7 +80,6 @@ private slots:
     void messageSaysWhatTheGapDid_data();
     void messageSaysWhatTheGapDid();
     void singleLayerNearTheTopIsFlagged();
-    void multiLayersFlagsAMaximumReached();
     void messageSaysWhatWasDone_data();
     void messageSaysWhatWasDone();
     void tickedMaximaHold_data();
@@ -646,55 +645,13 @@ void tst_ProjetRCOptimizers::singleLayerNearTheTopIsFlagged()
                  qPrintable(project.getOptimizationMessage()));
 }
 
-// "Multi-couches" on a three-layer model of a two-layer ground (0.15 m at 200 MPa on 150 MPa, six light drops of 1 kN
-// recorded with ±2 µm of noise), under "Modules maximaux": the result shown, the one of smallest gap, comes from a fit
-// that held the base at its maximum of 250 MPa (its E0 as well). The message says it was held there, not fitted to it,
-// and a second run from that result, which leaves the base there, says so again.
-void tst_ProjetRCOptimizers::multiLayersFlagsAMaximumReached()
-{
-    ProjetRC project(nullptr, m_kernel.get());
-    QVERIFY(readFixture(project, QStringLiteral("kernel2noisy.fwd")));
-    StructureRC *s = project.getStructureRC();
-    s->insertLayer(0, 0.10, 4000, 0.35, 0, 1000, 2);
-    s->insertLayer(1, 0.30, 250, 0.35, 0, 50, 2);
-    s->insertLayer(2, 1.0, 100, 0.35, 0, 20, 2);
-    const int maxima[] = {4000, 250, 30000};
-    for (int k = 0; k < 3; ++k) {
-        s->setStToOpt(k, 1);
-        s->setStMaxYoung(k, maxima[k]);
-    }
-    project.setMaxLimit(true);
-    project.calculateGrid(false);
-    QCOMPARE(project.getGridLength(), 27);
-    int from = 0;
-    for (int run = 1; run <= 2; ++run) {
-        RunFacts facts = factsBefore(project, Optimiser::Alternative, from);
-        const int r = project.calculateAlternativeResults(from);
-        QVERIFY(r >= 0);
-        for (int k = 0; k < 3; ++k)
-            facts.result.append(project.getGridYoung(r, k));
-        const QString message = project.getOptimizationMessage();
-        const QString fault = messageFault(message, facts, gapsByHand(project, m_kernel.get(), facts.start),
-                                           gapsByHand(project, m_kernel.get(), facts.result));
-        QVERIFY2(fault.isEmpty(),
-                 qPrintable(QStringLiteral("run %1: ").arg(run) + fault + QStringLiteral("\n") + message));
-        // The case this run is kept for: the base on its maximum, held there rather than stopped there by a fit.
-        QCOMPARE(project.getGridYoung(r, 1), 250);
-        QVERIFY2(!message.contains(QStringLiteral("Couche 2 : ajustée")), qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("Couche 2 : tenue à son module maximal de 250 MPa.")) ||
-                     message.contains(QStringLiteral("Couche 2 : tenue à son E0 de 250 MPa, son module maximal.")),
-                 qPrintable(message));
-        from = r;
-    }
-}
-
 void tst_ProjetRCOptimizers::messageSaysWhatWasDone_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QList<CappedLayer>>("layers");
     QTest::addColumn<int>("start"); // grid row
     QTest::addColumn<Optimiser>("optimiser");
-    QTest::addColumn<QList<QStringList>>("said"); // by run, each from the result of the one before
+    QTest::addColumn<QList<QStringList>>("said"); // patterns, by run, each from the result of the one before
     // The three-layer structure of 5000 / 300 / 80 MPa, under "Modules maximaux". The surface is not ticked and
     // starts on its maximum, which no run moves it from.
     const QList<CappedLayer> surfaceOnMaximum{
@@ -706,7 +663,10 @@ void tst_ProjetRCOptimizers::messageSaysWhatWasDone_data()
     // squares fall while the simple sum rises.
     const QList<CappedLayer> lowMaxima{
         {0.10, 3000, 2000, 2, 4000, 1500, true}, {0.30, 200, 100, 2, 250, 100, true}, {1.0, 60, 20, 2, 100, 30, true}};
-    // The two-layer ground (0.15 m at 200 MPa on 150 MPa) in three layers, the base's E0 above its maximum.
+    // The two-layer ground (0.15 m at 200 MPa on 150 MPa, six light drops recorded with ±2 µm of noise) in three
+    // layers, the base's E0 on its maximum, then above it.
+    const QList<CappedLayer> e0OnMaximum{
+        {0.10, 4000, 1000, 2, 4000, 400, true}, {0.30, 250, 50, 2, 250, 25, true}, {1.0, 100, 20, 2, 30000, 10, true}};
     const QList<CappedLayer> e0Above{
         {0.10, 4000, 1000, 2, 4000, 400, true}, {0.30, 300, 50, 2, 250, 25, true}, {1.0, 100, 20, 2, 30000, 10, true}};
     const QString surfaceHeld = QStringLiteral("Couche 1 : tenue à 5000 MPa, son module maximal.");
@@ -725,6 +685,11 @@ void tst_ProjetRCOptimizers::messageSaysWhatWasDone_data()
         << QList<QStringList>{{surfaceHeld, QStringLiteral("Couche 2 : tenue à son module maximal de 250 MPa au lieu "
                                                            "des 300 MPa de la combinaison.")},
                               {surfaceHeld, QStringLiteral("Couche 2 : tenue à 250 MPa, son module maximal.")}};
+    // The result shown, the one of smallest gap, comes from a fit that held the base at its maximum (its E0 as well),
+    // not from one that stopped there; a second run, from that result, leaves it there.
+    const QStringList baseHeld{QStringLiteral("Couche 2 : tenue à son (E0|module maximal) de 250 MPa")};
+    QTest::newRow("Multi-couches, base held on its maximum, then left on it")
+        << "kernel2noisy.fwd" << e0OnMaximum << 0 << Optimiser::Alternative << QList<QStringList>{baseHeld, baseHeld};
     QTest::newRow("Multi-couches, E0 above its maximum")
         << "kernel2noisy.fwd" << e0Above << 0 << Optimiser::Alternative
         << QList<QStringList>{
@@ -760,8 +725,9 @@ void tst_ProjetRCOptimizers::messageSaysWhatWasDone()
         QVERIFY2(fault.isEmpty(),
                  qPrintable(QStringLiteral("run %1: ").arg(run) + fault + QStringLiteral("\n") + message));
         for (const QString &sentence : said.at(run - 1))
-            QVERIFY2(message.contains(sentence), qPrintable(QStringLiteral("run %1, missing: ").arg(run) + sentence +
-                                                            QStringLiteral("\n") + message));
+            QVERIFY2(
+                message.contains(QRegularExpression(sentence)),
+                qPrintable(QStringLiteral("run %1, missing: ").arg(run) + sentence + QStringLiteral("\n") + message));
         from = r;
     }
 }
