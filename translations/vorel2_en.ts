@@ -5674,6 +5674,16 @@ the history</translation>
             <source>Station %1 (%2 m), %3 kN, chute %4</source>
             <translation>Station %1 (%2 m), %3 kN, drop %4</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="1" />
+            <source>Le fichier a changé depuis qu&apos;il a été choisi : vérifiez les niveaux de charge et les chutes à importer, puis importez de nouveau.</source>
+            <translation>The file has changed since it was chosen: check the load levels and the drops to import, then import again.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="1" />
+            <source>Le bassin choisi (station %1, chute %2) n&apos;est plus importé : le premier bassin est affiché.</source>
+            <translation>The basin chosen (station %1, drop %2) is no longer imported: the first basin is shown.</translation>
+        </message>
     </context>
     <context>
         <name>RC_result</name>
@@ -5851,6 +5861,36 @@ the history</translation>
             <location filename="../qml/ihm/MRC/RC_result.qml" line="353" />
             <source>Rang %1 sur %2</source>
             <translation>Rank %1 of %2</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Nombre de résultats enregistrés modifié : les résultats calculés avant sont retirés ; « Calculer » calcule la grille avec ce nombre.</source>
+            <translation>Number of results kept changed: the results calculated before are taken away; &quot;Calculate&quot; calculates the grid with this number.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>La combinaison %1, objet du compte rendu de la dernière optimisation, a été supprimée.</source>
+            <translation>Combination %1, which the report of the last optimisation is about, has been deleted.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Le compte rendu de la dernière optimisation porte sur la combinaison %1.</source>
+            <translation>The report of the last optimisation is about combination %1.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Couches à optimiser ou modules maximaux modifiés : le compte rendu de la dernière optimisation est retiré.</source>
+            <translation>Layers to optimise or maximum moduli changed: the report of the last optimisation is taken away.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Aucune couche à optimiser : choisissez la couche à optimiser.</source>
+            <translation>No layer to optimise: choose the layer to optimise.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>L&apos;optimisation n&apos;a donné aucun résultat : la combinaison de départ ne peut être calculée.</source>
+            <translation>The optimisation gave no result: the starting combination cannot be calculated.</translation>
         </message>
     </context>
     <context>
@@ -11882,29 +11922,139 @@ Traffic: </translation>
             <translation>Optimisation: gap settled in %1 sweeps (bound %2).</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="170" />
-            <source>L'écart a diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des carrés).</source>
-            <translation>The gap fell: from %1 µm to %2 µm (sum), from %3 µm² to %4 µm² (sum of squares).</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Aucun ajustement ne réduit l&apos;écart : les modules de départ sont conservés (%1 µm en somme simple, %2 µm² en somme des carrés).</source>
+            <translation>No fit lowers the gap: the starting moduli are kept (%1 µm as a sum, %2 µm² as a sum of squares).</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="173" />
-            <source>L'écart n'a pas diminué (%1 µm, somme simple) : les modules de départ sont conservés.</source>
-            <translation>The gap did not fall (%1 µm, sum): the starting moduli are kept.</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés, celui que l&apos;optimisation réduit, a diminué : de %1 µm² à %2 µm².</source>
+            <translation>The gap as a sum of squares, the one the optimisation lowers, fell: from %1 µm² to %2 µm².</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="176" />
-            <source>L'écart n'a pas diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des carrés).</source>
-            <translation>The gap did not fall: from %1 µm to %2 µm (sum), from %3 µm² to %4 µm² (sum of squares).</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés, celui que l&apos;optimisation réduit, a augmenté : de %1 µm² à %2 µm².</source>
+            <translation>The gap as a sum of squares, the one the optimisation lowers, rose: from %1 µm² to %2 µm².</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="149" />
-            <source>Couche %1 : module arrêté à la borne de %2 MPa.</source>
-            <translation>Layer %1: modulus stopped at its bound of %2 MPa.</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés, celui que l&apos;optimisation réduit, n&apos;a pas changé : %1 µm².</source>
+            <translation>The gap as a sum of squares, the one the optimisation lowers, did not change: %1 µm².</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="183" />
-            <source>Couche %1 : module de %2 MPa, proche de la borne de %3 MPa.</source>
-            <translation>Layer %1: modulus of %2 MPa, near its bound of %3 MPa.</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés : de %1 µm² à %2 µm².</source>
+            <translation>The gap as a sum of squares: from %1 µm² to %2 µm².</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple a diminué : de %1 µm à %2 µm.</source>
+            <translation>The gap as a sum fell: from %1 µm to %2 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple a augmenté : de %1 µm à %2 µm.</source>
+            <translation>The gap as a sum rose: from %1 µm to %2 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple n&apos;a pas changé : %1 µm.</source>
+            <translation>The gap as a sum did not change: %1 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple : de %1 µm à %2 µm.</source>
+            <translation>The gap as a sum: from %1 µm to %2 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : laissée à son module maximal de %2 MPa, l&apos;ajustement ne réduisant pas l&apos;écart.</source>
+            <translation>Layer %1: left at its maximum modulus of %2 MPa, as fitting it does not lower the gap.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : laissée à %2 MPa, l&apos;ajustement ne réduisant pas l&apos;écart.</source>
+            <translation>Layer %1: left at %2 MPa, as fitting it does not lower the gap.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée à %2 MPa.</source>
+            <translation>Layer %1: fitted to %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée, module arrêté à la borne de %2 MPa.</source>
+            <translation>Layer %1: fitted, modulus stopped at its bound of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée à %2 MPa, proche de la borne de %3 MPa.</source>
+            <translation>Layer %1: fitted to %2 MPa, near its bound of %3 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module maximal de %2 MPa au lieu %3.</source>
+            <translation>Layer %1: held at its maximum modulus of %2 MPa instead of %3.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à %2 MPa, la borne la plus proche, au lieu %3.</source>
+            <translation>Layer %1: held at %2 MPa, the nearest bound, instead of %3.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à %2 MPa, son module maximal.</source>
+            <translation>Layer %1: held at %2 MPa, its maximum modulus.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à %2 MPa.</source>
+            <translation>Layer %1: held at %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son E0 de %2 MPa, son module maximal.</source>
+            <translation>Layer %1: held at its E0 of %2 MPa, its maximum modulus.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son E0 de %2 MPa.</source>
+            <translation>Layer %1: held at its E0 of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module minimal de %2 MPa, égal à son module maximal.</source>
+            <translation>Layer %1: held at its minimum modulus of %2 MPa, equal to its maximum modulus.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module minimal de %2 MPa.</source>
+            <translation>Layer %1: held at its minimum modulus of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module maximal de %2 MPa.</source>
+            <translation>Layer %1: held at its maximum modulus of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>de son E0 de %1 MPa</source>
+            <translation>its E0 of %1 MPa</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>de son module minimal de %1 MPa</source>
+            <translation>its minimum modulus of %1 MPa</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>de son module maximal de %1 MPa</source>
+            <translation>its maximum modulus of %1 MPa</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>des %1 MPa de la combinaison</source>
+            <translation>the combination&apos;s %1 MPa</translation>
         </message>
     </context>
     <context>
@@ -11966,13 +12116,48 @@ Traffic: </translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />
-            <source>1 ligne de chute ignorée, faute de tous ses champs ou d&apos;une force positive : ligne %1</source>
-            <translation>1 drop line skipped, as it lacks fields or a positive force: line %1</translation>
+            <source>1 ligne de chute ignorée : %1.</source>
+            <translation>1 drop line skipped: %1.</translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />
-            <source>%1 lignes de chute ignorées, faute de tous leurs champs ou d&apos;une force positive : lignes %2</source>
-            <translation>%1 drop lines skipped, as they lack fields or a positive force: lines %2</translation>
+            <source>%1 lignes de chute ignorées : %2.</source>
+            <translation>%1 drop lines skipped: %2.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, champs manquants</source>
+            <translation>line %1, fields missing</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, force nulle ou négative</source>
+            <translation>line %1, force zero or negative</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, colonne %2 vide</source>
+            <translation>line %1, column %2 empty</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre entier</source>
+            <translation>line %1, column %2: &quot;%3&quot; is not a whole number</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre à virgule décimale</source>
+            <translation>line %1, column %2: &quot;%3&quot; is not a number with a decimal comma</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source> ; </source>
+            <translation>; </translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>Aucune chute de « %1 » n&apos;est utilisable : %2. Le fichier n&apos;est pas lu.</source>
+            <translation>No drop of &quot;%1&quot; can be used: %2. The file is not read.</translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />
