@@ -64,6 +64,7 @@
 #include "traficroutier.h"
 #include "translator.h"
 #include "vehicule.h"
+#include "windowfit.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -159,6 +160,8 @@ void Startup::registerInterfaceTypes()
     registerType<AeroScreens>("AeroScreens");
     // The file dialog of every page.
     registerType<FileChooserDialog>("FileChooserDialog");
+    // The main window's fit within its screen.
+    registerType<WindowFit>("WindowFit");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

@@ -22,6 +22,11 @@ TestCase {
         compare(h.find("myColorTheme").themeNumber, 1);
         compare(h.find("myVersion").version, "2.0.8");
         compare(h.find("myFont").family, "Arial");
+        // The window opens within the room its screen leaves it once framed (without a window manager, no frame).
+        var fit = h.find("windowFit");
+        compare(fit.roomWidth, Screen.desktopAvailableWidth);
+        compare(fit.roomHeight, Screen.desktopAvailableHeight);
+        verify(win.width <= fit.roomWidth && win.height <= fit.roomHeight, win.width + " x " + win.height);
     }
 
     // A module names its project in the window title while it is open; closing the project gives the main window
