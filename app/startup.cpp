@@ -51,6 +51,7 @@
 #include "roadresultsmodels.h"
 #include "roadstructuremodel.h"
 #include "roadtrafficform.h"
+#include "schemabands.h"
 #include "session.h"
 #include "specialmodel.h"
 #include "stdroadproject.h"
@@ -132,6 +133,8 @@ void Startup::registerInterfaceTypes()
     registerType<StructureSchema>("StructureSchema");
     // The bounds of a layer's thickness and modulus, for the pages that take them.
     registerType<LayerLimits>("LayerLimits");
+    // How the structure schemas share their height among the layers.
+    registerType<SchemaBands>("SchemaBands");
     // The road design pages' own models.
     registerType<RoadStructureModel>("RoadStructureModel");
     registerType<RoadResultsModels>("RoadResultsModels");

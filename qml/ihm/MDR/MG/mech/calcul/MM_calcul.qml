@@ -275,7 +275,8 @@ Item {
                             height: root.rowH
                             enabled: r.editable
                             refused: root.refusedPlane === index
-                            text: r.editable ? root.fixed(r.epaisseur, 3) : ""
+                            // A layer too thick to be edited here still shows its thickness; the platform has none.
+                            text: r.platform ? qsTr("infini") + traducteur.emptyString : root.fixed(r.epaisseur, 3)
                             onCommitted: root.changeThickness(index, value)
                         }
 
