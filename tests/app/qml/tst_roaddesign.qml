@@ -156,23 +156,15 @@ TestCase {
         fuzzyCompare(h.find("mySession").getStdRoadProject().getStruct(0).getLayer(3).getEpaisseur(), 10, 1e-09);
         var schema = h.findInPage("schema");
         waitForRendering(schema);
-        var labels = [];
+        var heights = h.schemaBandsReadable(schema, "band", "bandLabel", 4);
         for (var i = 0; i < 4; ++i) {
             var band = findChild(schema, "band" + i);
-            var label = findChild(schema, "bandLabel" + i);
-            var at = label.mapToItem(schema, 0, (label.height - label.contentHeight) / 2);
-            verify(label.contentHeight <= band.height + 0.5, label.text + " " + label.contentHeight + " high in a band of " + band.height);
             verify(band.mapToItem(schema, 0, band.height).y <= h.findInPage("schemaHs").mapToItem(schema, 0, 0).y + 0.5, "band " + i + " within the panel");
-            for (var j = 0; j < labels.length; ++j) verify(at.y >= labels[j].bottom - 0.5, label.text + " clear of " + labels[j].text)
-            labels.push({
-                "text": label.text,
-                "bottom": at.y + label.contentHeight
-            });
         }
-        verify(labels[1].text.indexOf("99999.9cm") > 0, labels[1].text);
-        verify(labels[3].text.indexOf("infini") > 0, labels[3].text);
-        fuzzyCompare(findChild(schema, "band1").height, findChild(schema, "band3").height, 0.5);
-        verify(findChild(schema, "band1").height > 3 * findChild(schema, "band0").height, "a thick layer is drawn thick");
+        verify(findChild(schema, "bandLabel1").text.indexOf("99999.9cm") > 0, findChild(schema, "bandLabel1").text);
+        verify(findChild(schema, "bandLabel3").text.indexOf("infini") > 0, findChild(schema, "bandLabel3").text);
+        fuzzyCompare(heights[1], heights[3], 0.5);
+        verify(heights[1] > 3 * heights[0], "a thick layer is drawn thick");
         showResults();
         // The planes of a layer are its top and its bottom: the thick layer's are 2 and 3.
         for (var plane = 2; plane <= 3; ++plane) {
