@@ -168,8 +168,13 @@ TestCase {
         showResults();
         // The planes of a layer are its top and its bottom: the thick layer's are 2 and 3.
         for (var plane = 2; plane <= 3; ++plane) {
-            compare(h.findInPage("planThickness" + plane).text, "999.999");
-            verify(!h.findInPage("planThickness" + plane).enabled);
+            var thickness = h.findInPage("planThickness" + plane);
+            compare(thickness.text, "999.999");
+            verify(!thickness.enabled);
+            verify(thickness.contentWidth <= thickness.width - thickness.leftPadding - thickness.rightPadding + 0.5, "999.999 in a cell of " + thickness.width);
+            // Its depth, over 1000 m, within its cell too.
+            var depth = h.findInPage("resultCell_" + (plane + 1) + "_2");
+            verify(depth.contentWidth <= depth.width + 0.5, depth.text + " " + depth.contentWidth + " wide in a cell of " + depth.width);
         }
         compare(h.findInPage("planThickness0").text, "0.080");
         verify(h.findInPage("planThickness0").enabled);
