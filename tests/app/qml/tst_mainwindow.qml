@@ -27,6 +27,12 @@ TestCase {
         verify(fit.roomWidth > 0 && fit.roomWidth <= Screen.desktopAvailableWidth, fit.roomWidth);
         verify(fit.roomHeight > 0 && fit.roomHeight <= Screen.desktopAvailableHeight, fit.roomHeight);
         verify(win.width <= fit.roomWidth && win.height <= fit.roomHeight, win.width + " x " + win.height);
+        // Its frame too, once the platform has drawn it.
+        var area = testHelper.availableArea(win);
+        tryVerify(function() {
+            var frame = testHelper.frameOf(win);
+            return frame.x >= area.x && frame.y >= area.y && frame.x + frame.width <= area.x + area.width && frame.y + frame.height <= area.y + area.height;
+        }, 10000, "frame " + testHelper.frameOf(win) + " within " + area);
     }
 
     // A module names its project in the window title while it is open; closing the project gives the main window
