@@ -76,6 +76,7 @@ void RoadResultsModels::rebuild()
             row["nu"] = p->getFastUResults(0, plane, 2);
             row["zcalc"] = p->getFastUResults(0, plane, 3);
             row["editable"] = p->getFastUResults(0, plane, 0) <= EDITABLE_THICKNESS_MAX;
+            row["platform"] = plane == planes - 1;
             for (int q = 0; q < 4; ++q) {
                 const QString name = QLatin1String(U_NAMES[q]);
                 row[name + "_l"] = p->getFastUResults(0, plane, 4 + 3 * q);
@@ -97,6 +98,7 @@ void RoadResultsModels::rebuild()
                 row["nu"] = p->getFastUResults(0, plane, 2);
                 row["zcalc"] = p->getFastUResults(0, plane, 3);
                 row["editable"] = p->getFastUResults(0, plane, 0) <= EDITABLE_THICKNESS_MAX;
+                row["platform"] = plane == planes - 1;
                 for (int c = 0; c < 6; ++c) {
                     row[QLatin1String(SIG_NAMES[c])] = p->getFastSigma(0, plane, obs, COMPONENTS[c]);
                     row[QLatin1String(EPS_NAMES[c])] = p->getFastEpsi(0, plane, obs, COMPONENTS[c]);

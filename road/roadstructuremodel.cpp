@@ -9,6 +9,7 @@
 #include "modelcodes.h"
 #include "roadmateriallists.h"
 #include "roadnumbers.h"
+#include "schemabands.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -247,8 +248,16 @@ double RoadStructureModel::htrTotStruct() const
 {
     double total = 0;
     for (int i = 0; i < rowCount(); ++i)
-        total += std::max(layer(i)->getEpaisseur() * 100.0, 5.0);
+        total += SchemaBands::weight(layer(i)->getEpaisseur());
     return total;
+}
+
+QVariantList RoadStructureModel::bandWeights() const
+{
+    QVariantList weights;
+    for (int i = 0; i < rowCount(); ++i)
+        weights << SchemaBands::weight(layer(i)->getEpaisseur());
+    return weights;
 }
 
 QStringList RoadStructureModel::notes() const

@@ -671,6 +671,11 @@
     <context>
         <name>MM_calcul</name>
         <message>
+            <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="280" />
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="53" />
             <source>Calcul</source>
             <translation>Calculation</translation>

@@ -29,6 +29,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <QtQuickTest>
 
 #include <functional>
@@ -124,6 +125,13 @@ public:
             }
         }
         return n;
+    }
+
+    // A window's frame, title bar and borders included, and the available area of its screen.
+    Q_INVOKABLE QRect frameOf(QWindow *window) const { return window ? window->frameGeometry() : QRect(); }
+    Q_INVOKABLE QRect availableArea(QWindow *window) const
+    {
+        return window && window->screen() ? window->screen()->availableGeometry() : QRect();
     }
 
     // A file of that name in the tests' working folder, for the documents a test saves.

@@ -1604,6 +1604,28 @@ TestCase {
         compare(pdf.indexOf(testHelper.workDir()), 0);
         compare(testHelper.readText(pdf).indexOf("%PDF"), 0);
         verify(h.findInPage("noteStatus").text.indexOf(pdf) > 0, h.findInPage("noteStatus").text);
+        // A note the disk cannot hold: the failure, with the project's folder and the reason, is said on lines within
+        // the window, at the default window and the smallest; the note already there stays byte for byte, nothing is
+        // added beside it, and nothing is handed to the viewer.
+        var first = testHelper.readText(pdf);
+        var files = testHelper.filesIn(testHelper.workDir());
+        opened = testHelper.openedDocuments().length;
+        var status = h.findInPage("noteStatus");
+        verify(testHelper.limitFileSize(4096));
+        input.click(h.findInPage("generateNote"));
+        testHelper.liftFileSizeLimit();
+        tryVerify(function() {
+            return status.text.indexOf("La note n'a pas pu être écrite") === 0;
+        }, 60000, "the failure said: " + status.text);
+        verify(status.text.indexOf("n'a pas pu être écrit :") > 0, status.text);
+        compare(testHelper.openedDocuments().length, opened);
+        compare(testHelper.readText(pdf), first);
+        compare(testHelper.filesIn(testHelper.workDir()), files);
+        for (var size of [[1280, 800], [905, 512]]) {
+            h.resize(size[0], size[1]);
+            var right = status.mapToItem(h.win.contentItem, status.width, 0).x;
+            verify(status.contentWidth <= status.width + 0.5 && right <= h.win.contentItem.width + 0.5, size + ": " + status.contentWidth + " wide, the label's right edge at " + right);
+        }
         verify(testHelper.removeFile(pdf));
         input.click(h.findInPage("closeReport"));
         tryCompare(h.findInPage("reportLoader"), "active", false);

@@ -1211,6 +1211,22 @@ TestCase {
         fuzzyCompare(list.width, bar.maxWidthGraphs, 0.5);
     }
 
+    // A layer of 999.999 m on the frost side, at the smallest window: the schema draws it thick but bounded, drawn as a
+    // 50 cm layer would be, with its thickness written, and every label stays whole in its band, clear of the others.
+    function test_thickLayerSchema() {
+        openFrostSide();
+        h.resize(905, 512);
+        input.typeInto(field("thicknessG1"), "999.999");
+        fuzzyCompare(frost().getStructure().getLayer(1).getEpaisseur(), 999.999, 1e-09);
+        var panel = field("frostSidePanel");
+        waitForRendering(panel);
+        var heights = h.schemaBandsReadable(panel, "frostBand", "frostBandLabel", 4);
+        verify(findChild(panel, "frostBandLabel1").text.indexOf("99999.9cm") > 0, findChild(panel, "frostBandLabel1").text);
+        // Beside the 13 cm layer under it, no higher than a 50 cm layer.
+        verify(heights[1] <= 50 / 13 * heights[2] + 0.5, heights);
+        verify(heights[1] > 2 * heights[2], heights);
+    }
+
     // Structure, weather and Qpf set on the frost pages, saved with the road project and opened again from the start
     // screen's recent list: the road side draws its schema as saved, the frost side finds its platform top, its
     // platform's frost quantities as computed and its verdict, and the note prints what the page showed. SGp over SGt

@@ -137,6 +137,51 @@ TestCase {
         }
     }
 
+    // A structure read from a short-form file, whose platform that form gives as 10 m, with a layer of 999.999 m, at
+    // the smallest window: the schema draws both thick bands alike, as high as a thick layer, every label whole within
+    // its band and clear of the others, the drawing within the panel; the results table shows the thick layer's
+    // thickness, which is not edited there, and the platform as infinite.
+    function test_thickLayersDrawnAndShown() {
+        h.openRoadWindow();
+        h.resize(905, 512);
+        var page = h.findInPage("structurePageRoot");
+        var model = h.findInPage("structModelM");
+        verify(testHelper.writeText(testHelper.workDir() + "/epais.txt", "01/01/2020 à 10:00:00\nEpais\n4\n0.080\t5400.0\t0.350\t1\tautre\t\n999.999\t200.0\t0.350\t1\tautre\t\n0.020\t5400.0\t0.350\t1\tautre\t\ninfini\t50.0\t0.350\txxx\tautre\t\n0   0\n1\n"));
+        page.loadStructureFile(h.fileUrl("epais.txt"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running && model.count === 4;
+        });
+        var report = findChild(page, "structureFileReport");
+        verify(report === null, report ? report.text : "");
+        fuzzyCompare(h.find("mySession").getStdRoadProject().getStruct(0).getLayer(3).getEpaisseur(), 10, 1e-09);
+        var schema = h.findInPage("schema");
+        waitForRendering(schema);
+        var heights = h.schemaBandsReadable(schema, "band", "bandLabel", 4);
+        for (var i = 0; i < 4; ++i) {
+            var band = findChild(schema, "band" + i);
+            verify(band.mapToItem(schema, 0, band.height).y <= h.findInPage("schemaHs").mapToItem(schema, 0, 0).y + 0.5, "band " + i + " within the panel");
+        }
+        verify(findChild(schema, "bandLabel1").text.indexOf("99999.9cm") > 0, findChild(schema, "bandLabel1").text);
+        verify(findChild(schema, "bandLabel3").text.indexOf("infini") > 0, findChild(schema, "bandLabel3").text);
+        fuzzyCompare(heights[1], heights[3], 0.5);
+        verify(heights[1] > 3 * heights[0], "a thick layer is drawn thick");
+        showResults();
+        // The planes of a layer are its top and its bottom: the thick layer's are 2 and 3.
+        for (var plane = 2; plane <= 3; ++plane) {
+            var thickness = h.findInPage("planThickness" + plane);
+            compare(thickness.text, "999.999");
+            verify(!thickness.enabled);
+            verify(thickness.contentWidth <= thickness.width - thickness.leftPadding - thickness.rightPadding + 0.5, "999.999 in a cell of " + thickness.width);
+            // Its depth, over 1000 m, within its cell too.
+            var depth = h.findInPage("resultCell_" + (plane + 1) + "_2");
+            verify(depth.contentWidth <= depth.width + 0.5, depth.text + " " + depth.contentWidth + " wide in a cell of " + depth.width);
+        }
+        compare(h.findInPage("planThickness0").text, "0.080");
+        verify(h.findInPage("planThickness0").enabled);
+        compare(h.findInPage("planThickness6").text, "infini");
+        verify(!h.findInPage("planThickness6").enabled);
+    }
+
     // A load written by the load page reads back; a file that is no load leaves the project's load and says why.
     // The save side writes only names its own reader takes: a name without extension gets ".car", a name with the
     // previous generation's ".chg" (which the reader refuses) is written with ".car" and the user is told.

@@ -441,12 +441,19 @@ TestCase {
         compare(bands.count, project().getStructure().getLayerNb());
         // A thickness typed on the structure page is drawn at once.
         input.typeInto(h.findInPage("thickness0"), "0.12");
-        compare(findChild(bands.itemAt(0), "bandLabel").text.indexOf("12.0cm") > 0, true);
+        compare(findChild(bands.itemAt(0), "teqBandLabel0").text.indexOf("12.0cm") > 0, true);
         // The bond under each layer is named between the bands; the platform has none below it.
         var bonds = [];
         for (var i = 0; i < 3; ++i) bonds.push(findChild(bands.itemAt(i), "interfaceLabel").text)
         compare(bonds.join(", "), "collé, glissant, glissant");
         verify(!findChild(bands.itemAt(3), "interfaceLabel").visible);
+        // A layer of 999.999 m is drawn thick but bounded, as high as a 50 cm layer beside the 12 cm one, its thickness
+        // written, and every label stays whole in its band.
+        input.typeInto(h.findInPage("thickness1"), "999.999");
+        compare(project().getStructure().getLayer(1).getEpaisseur(), 999.999);
+        var heights = h.schemaBandsReadable(schema, "teqBand", "teqBandLabel", 4);
+        verify(findChild(schema, "teqBandLabel1").text.indexOf("99999.9cm") > 0, findChild(schema, "teqBandLabel1").text);
+        verify(Math.abs(heights[1] - 50 / 12 * heights[0]) < 0.5, heights);
         // Folding leaves a handle and gives the pages the room.
         var page = h.findInPage("structurePage");
         var wide = page.width;

@@ -15,8 +15,9 @@ Item {
     property int refusedPlane: -1
     property string refusal: ""
     // The columns share the page's room in proportion to what they show, down to a least width below which the
-    // table scrolls: depth and moduli, the four design values with their directions, and the admissible value.
-    readonly property var columnWeights: option === 0 ? [0.9, 0.9, 0.8, 0.9, 0.95, 0.75, 1, 0.75, 0.95, 0.75, 1, 0.75, 1] : [0.9, 0.9, 0.8, 0.9, 1, 1, 1, 1, 1, 1]
+    // table scrolls: depth and moduli, the four design values with their directions, and the admissible value. The
+    // thickness and the depth hold up to seven digits (999.999 m, 1 000 m and more down).
+    readonly property var columnWeights: option === 0 ? [1.1, 0.9, 0.8, 1.1, 0.95, 0.75, 1, 0.75, 0.95, 0.75, 1, 0.75, 1] : [1.1, 0.9, 0.8, 1.1, 1, 1, 1, 1, 1, 1]
     readonly property real weightSum: columnWeights.reduce(function(a, b) {
         return a + b;
     }, 0)
@@ -275,7 +276,8 @@ Item {
                             height: root.rowH
                             enabled: r.editable
                             refused: root.refusedPlane === index
-                            text: r.editable ? root.fixed(r.epaisseur, 3) : ""
+                            // A layer too thick to be edited here still shows its thickness; the platform has none.
+                            text: r.platform ? qsTr("infini") + traducteur.emptyString : root.fixed(r.epaisseur, 3)
                             onCommitted: root.changeThickness(index, value)
                         }
 
