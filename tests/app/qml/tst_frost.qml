@@ -315,8 +315,13 @@ TestCase {
             return list.itemAtIndex(0) !== null;
         });
         var first = list.itemAtIndex(0);
-        verify(first.mapToItem(null, 0, 0).y >= header.mapToItem(null, 0, header.height).y - 0.5, "row 01 below the titles");
-        verify(first.mapToItem(null, 0, first.height).y <= list.mapToItem(null, 0, list.height).y, "row 01 inside the list");
+        // The page lays itself out again once its notes are filled in: the rows settle under the titles then.
+        tryVerify(function() {
+            return first.mapToItem(null, 0, 0).y >= header.mapToItem(null, 0, header.height).y - 0.5;
+        }, 5000, "row 01 below the titles");
+        tryVerify(function() {
+            return first.mapToItem(null, 0, first.height).y <= list.mapToItem(null, 0, list.height).y;
+        }, 5000, "row 01 inside the list");
         compare(list.currentIndex, 0);
         var label = findChild(first, "stationCell0");
         verify(Qt.colorEqual(label.color, h.find("myColor").colFI), "the current row's text takes the colour drawn on the accent");
