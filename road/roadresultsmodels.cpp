@@ -145,7 +145,7 @@ bool RoadResultsModels::changeThickness(int layer, double thickness)
 {
     Structure *s = m_project ? m_project->getStruct(0) : nullptr;
     Layer *l = s ? s->getLayer(layer) : nullptr;
-    if (!l || layer == s->getLayerNb() - 1 || !LayerLimits::thicknessCarried(thickness) ||
+    if (!l || layer == s->getLayerNb() - 1 || !LayerLimits::THICKNESS.takes(thickness) ||
         std::fabs(l->getEpaisseur() - thickness) < 1e-9)
         return false;
     l->setEpaisseur(thickness);

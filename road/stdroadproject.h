@@ -145,6 +145,10 @@ public:
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
     // The section at the device's position, for the session's project file; false when a write failed.
     bool writeMechSection(QIODevice *device) const;
+    // Why the section (v1: the stand-alone file of version 1.0) written now would not be read back as the project
+    // holds it: the value the reader would refuse, and where; empty when it would be. The writers refuse to write
+    // then, so that a file reported saved always opens again.
+    QString mechSectionRefusal(bool v1 = false) const;
 
     // Load file and text exports. An empty url appends an export to the history log; a named file is replaced only
     // once the whole text was written. The results say whether the text was written (intFormat 2 only).
