@@ -33,6 +33,7 @@ void RoadResultsModels::setProject(StdRoadProject *project)
     if (m_project == project)
         return;
     m_project = project;
+    m_refusal.clear();
     emit projectChanged();
     rebuild();
 }
@@ -119,6 +120,7 @@ bool RoadResultsModels::calculate()
     m_project->clearStdRoadResultsList();
     m_calculatedFrom = inputs();
     const bool ok = m_project->calculateFast(0, 0);
+    m_refusal = m_project->lastCalculationRefusal();
     rebuild();
     return ok;
 }

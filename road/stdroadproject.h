@@ -143,6 +143,9 @@ public:
     // Why the last reading of a project file (either version) was refused for one of its values: the value and where
     // it is; empty when the last reading took every value.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
+    // Why the last calculation was refused (a layer given no thickness or no modulus, a load that cannot be
+    // computed), for the results page; empty when it was computed.
+    Q_INVOKABLE QString lastCalculationRefusal() const { return m_calculationRefusal; }
     // The section at the device's position, for the session's project file; false when a write failed.
     bool writeMechSection(QIODevice *device) const;
     // Why the section (v1: the stand-alone file of version 1.0) written now would not be read back as the project
@@ -240,6 +243,7 @@ private:
     QUrl m_projectUrl;
     QString m_historyLogPath;
     QString m_lastReadRefusal;
+    QString m_calculationRefusal;
     QString m_projectDir;
     QString m_saveDate;
     QString m_saveHour;

@@ -729,6 +729,31 @@ TestCase {
         compare(h.findInPage("planThickness2").text, "0.200");
     }
 
+    // A layer given no thickness or no modulus (0 typed, as the page takes for a value not given) cannot be
+    // calculated: the results page says which layer and what to give it, rather than stay empty; once the value is
+    // given, the results come and the words go.
+    function test_resultsNameALayerGivenNoValue() {
+        h.openRoadWindow();
+        input.click(field("addTop"));
+        var cases = [["thickness2", "0", "la couche 3 a une épaisseur nulle", "0.13"], ["modulus0", "0", "la couche 1 a un module nul", "500"]];
+        for (var c = 0; c < cases.length; ++c) {
+            input.typeInto(field(cases[c][0]), cases[c][1]);
+            verify(!field(cases[c][0]).refused, cases[c][0]);
+            showResults();
+            var said = h.findInPage("calculationRefusal");
+            verify(said.visible, cases[c][0]);
+            verify(said.text.indexOf("Calcul impossible") === 0, said.text);
+            verify(said.text.indexOf(cases[c][2]) > 0, said.text);
+            compare(h.findInPage("resultsModels").uResults.length, 0);
+            input.click(h.findInPage("stepButton0"));
+            input.typeInto(field(cases[c][0]), cases[c][3]);
+            showResults();
+            verify(!h.findInPage("calculationRefusal").visible, cases[c][0]);
+            verify(h.findInPage("resultsModels").uResults.length > 0);
+            input.click(h.findInPage("stepButton0"));
+        }
+    }
+
     // A structure saved to a text file and loaded back comes back checkable as before: its base course (which the
     // file does not carry) is kept, the platform keeps its type.
     function test_structureTextFileKeepsWhatItDoesNotCarry() {
