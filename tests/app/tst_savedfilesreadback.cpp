@@ -1,8 +1,9 @@
 // Files the program writes, taken back by its own readers: a road project keeps its load in every state the load page
 // allows, a project file whose load block lacks an item is refused rather than opened with a value the user never
 // chose, and a structure text file cut short is refused with the reader's message while the structure shown stays;
-// a structure read from a file shows the title written in it; a thickness or a modulus at the edge of what the files
-// carry is either refused on reading, with its place, or saved and read back as it was shown.
+// a structure read from a file shows the title written in it; a layer's number at the edge of what the files carry is
+// either refused on reading, with its place, or saved and read back as it was shown; a structure file holding the edge
+// values, blank cells or the short form's platform opens and goes out through every writer unchanged.
 #include "closeenough.h"
 #include "frostproject.h"
 #include "jumelage.h"
@@ -44,8 +45,8 @@ private slots:
     void edgeValuesRoundTrip();
     void frostPartReadsBack_data();
     void frostPartReadsBack();
-    void specificationFilesOpen_data();
-    void specificationFilesOpen();
+    void structureFilesWithEdgeValuesOpen_data();
+    void structureFilesWithEdgeValuesOpen();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -666,7 +667,7 @@ void tst_SavedFilesReadBack::frostPartReadsBack()
 // a platform given no modulus, 999 999 MPa, blank material, type and library cells, a free layer of its own type) and
 // the older short form with its platform read 10 m thick: each opens, then goes out through the long form, the short
 // form and the project file and comes back with the same values.
-void tst_SavedFilesReadBack::specificationFilesOpen_data()
+void tst_SavedFilesReadBack::structureFilesWithEdgeValuesOpen_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("content");
@@ -695,7 +696,7 @@ void tst_SavedFilesReadBack::specificationFilesOpen_data()
         << 10.0 << "";
 }
 
-void tst_SavedFilesReadBack::specificationFilesOpen()
+void tst_SavedFilesReadBack::structureFilesWithEdgeValuesOpen()
 {
     QFETCH(QString, name);
     QFETCH(QString, content);
