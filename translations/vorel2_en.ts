@@ -9607,6 +9607,10 @@ library</translation>
             <source>La structure n&apos;a pas pu être enregistrée dans ce fichier.</source>
             <translation>The structure could not be saved to this file.</translation>
         </message>
+        <message>
+            <source>Lecture impossible du fichier %1</source>
+            <translation>The file %1 cannot be read</translation>
+        </message>
     </context>
     <context>
         <name>TEq_theta</name>

@@ -374,6 +374,29 @@ TestCase {
         }
     }
 
+    // A structure file refused says which file, which line, which value and what the value must be; the structure
+    // shown stays.
+    function test_structureFileRefusedNamesItsPlace() {
+        openTEqWindow();
+        var structure = project().getStructure();
+        var path = testHelper.workDir() + "/refus.sru";
+        verify(testHelper.removeFile(path));
+        verify(project().saveStructureInFile("Refus", testHelper.workFile("refus.sru"), 1));
+        var lines = testHelper.readText(path).split("\n");
+        var row = lines[8].split("\t");
+        row[2] = "5400.4";
+        lines[8] = row.join("\t");
+        verify(testHelper.writeText(path, lines.join("\n")));
+        input.click(h.findInPage("structAction1"));
+        h.answerFileDialog(h.findInPage("structureLoadChooser"), h.fileUrl("refus.sru"));
+        var box = h.findInPage("loadMessages");
+        tryCompare(box, "opened", true);
+        verify(box.text.indexOf(path) > 0, box.text);
+        verify(box.text.indexOf("de la couche 2 est invalide : 5400.4 (ligne 9 : « 5400.4 » ; valeurs admises : de 1 à 999 999 MPa") > 0, box.text);
+        compare(project().getStructure(), structure);
+        box.close();
+    }
+
     function temperatureFrequencyCases() {
         // The first layer at 15 °C and 10 Hz: the material's modulus table is read at whole degrees and hertz.
         return [{

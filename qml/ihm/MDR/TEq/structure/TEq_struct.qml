@@ -129,6 +129,7 @@ Item {
             updateVA();
         } else if (action === 1) {
             var d = chooser.createObject(root, {
+                "objectName": "structureLoadChooser",
                 "title": qsTr("Sélection du fichier structure") + traducteur.emptyString,
                 "selectExisting": true,
                 "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)")]
@@ -141,7 +142,8 @@ Item {
                     updateVA();
                     booEtatSauvegardeStructureM = false;
                 } else {
-                    loadMessages.text = messages.join("\n");
+                    // The file the messages speak of, before their lines and values.
+                    loadMessages.text = qsTr("Lecture impossible du fichier %1").arg(decodeURIComponent(String(address).replace(/^file:\/\//, ""))) + "\n\n" + messages.join("\n") + traducteur.emptyString;
                     loadMessages.open();
                     updateMStruct();
                 }
