@@ -28,8 +28,12 @@ QuantityRule::Fault QuantityRule::fault(double value) const
         return Fault::NotNumber;
     if (!within(value))
         return Fault::OutOfRange;
-    // Compared with what the file would hold once read back: a value the writer changes is not the one shown.
-    return stepped(value) == value ? Fault::None : Fault::OffStep;
+    // Compared with what the file would hold once read back: a value the writer changes is not the one shown. A value
+    // computed rather than typed (0.06 + 0.01) may lie a rounding error off the decimal it stands for; that is the
+    // same value, and the writer gives it back.
+    const double back = stepped(value);
+    const double unit = m_decimals < 0 ? std::fabs(value) * 1e-6 : std::pow(10.0, -m_decimals);
+    return std::fabs(back - value) <= unit * 1e-9 ? Fault::None : Fault::OffStep;
 }
 
 QString QuantityRule::write(double value) const

@@ -33,7 +33,8 @@ public:
     bool within(double value) const;
     // What the files write of value, read back as a number.
     double stepped(double value) const;
-    // Within, and written without change (no digit beyond the files' step).
+    // Within, and written without change (no digit beyond the files' step; a rounding error off a step, as a computed
+    // value may lie, is no change).
     bool takes(double value) const { return fault(value) == Fault::None; }
     Fault fault(double value) const;
 

@@ -389,6 +389,12 @@ bool FrostProject::createProjectFile()
 
 bool FrostProject::saveProjectFile()
 {
+    // A project that would not be read back as it stands is not written: the file stays as it was.
+    const QString refusal = FrostSection::refusal(*this);
+    if (!refusal.isEmpty()) {
+        SafeFileWriter(Platform::localPath(m_url)).fail(SafeFileWriter::Failure::Refused, refusal);
+        return false;
+    }
     // The project keeps the stamp of the last save that reached the disk.
     const QString beforeDate = m_saveDate;
     const QString beforeHour = m_saveHour;
@@ -421,6 +427,12 @@ int FrostProject::saveFrostIF(const QUrl &url)
 {
     // Appended whole or not at all: a failure leaves the file as it was.
     SafeFileWriter file(Platform::localPath(url), SafeFileWriter::Mode::Append);
+    // A section that would not be read back as it stands is not written.
+    const QString refusal = FrostSection::refusal(*this);
+    if (!refusal.isEmpty()) {
+        file.fail(SafeFileWriter::Failure::Refused, refusal);
+        return 1;
+    }
     const bool written = FrostSection::write(*this, file.device());
     if (!written)
         file.fail(SafeFileWriter::Failure::WriteError);

@@ -12,6 +12,7 @@
 #include "structure.h"
 #include "textnumber.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -109,14 +110,17 @@ QString keyName(const QString &item)
     return item.left(item.size() - 1);
 }
 
-// The first layer whose thickness (the last layer's is computed, not typed) or modulus no page could have set: one
-// the files do not carry, or a negative one. 0 is kept: a frost layer has no modulus until the road side gives it one,
-// and the frost page takes a layer of no thickness.
+// The first layer value no page could have set, by the rule the pages and the structure files keep (the last
+// layer's thickness is computed, not typed). 0 is kept as a thickness or a modulus: a frost layer has no modulus until
+// the road side gives it one, and the frost page takes a layer of no thickness.
 QString layerRefusal(const QList<LayerRecord> &layers)
 {
     QString why;
-    for (int i = 0; i < layers.size() && why.isEmpty(); ++i)
-        why = LayerLimits::heldRefusal(i + 1, layers.at(i).epaisseur, layers.at(i).module, i == layers.size() - 1);
+    for (int i = 0; i < layers.size() && why.isEmpty(); ++i) {
+        const LayerRecord &l = layers.at(i);
+        why = LayerLimits::layerRefusal(i + 1, l.epaisseur, l.module, l.nu, l.temperature, l.frequence,
+                                        i == layers.size() - 1);
+    }
     return why;
 }
 
@@ -130,8 +134,8 @@ bool toBool(const QString &text)
     return FrostText::integer(text) == 1;
 }
 
-// Whether text reads as a number of kind by the one rule. Outside the layers no value of the section is ever written
-// "nan" or "inf": a quantity that cannot be computed is -1, and the pages hand over finite numbers only.
+// Whether text reads as a number of kind by the one rule. No value of the section is ever written "nan" or "inf": a
+// quantity that cannot be computed is -1, and the pages hand over finite numbers only.
 bool isNumber(KeyKind kind, const QString &text)
 {
     double real = 0.0;
@@ -249,7 +253,7 @@ public:
             if (!value(text))
                 return false;
             // A value the writer made from a number and that no longer reads as one is never taken as 0.
-            if (!readsAs(LAYER_KEYS[lk].kind(), text))
+            if (!isNumber(LAYER_KEYS[lk].kind(), text))
                 return refuse(QCoreApplication::translate("FrostSection",
                                                           "couche %1, « %2 » : la valeur « %3 » n'est pas un nombre")
                                   .arg(m_data.layers.size() + 1)
@@ -356,6 +360,22 @@ bool FrostSection::write(const FrostProject &project, QIODevice *device)
     out << key("MeteoStationNb") << QString::number(project.getMeteoStationNb());
     out << key(LAST_KEY) << project.getMeteoStationName();
     return out.ok();
+}
+
+QString FrostSection::refusal(const FrostProject &project)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(project, &buffer))
+        return QString();
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    FrostSectionData data;
+    if (parse(&buffer, data) == Read)
+        return QString();
+    return data.refusal.isEmpty()
+               ? QCoreApplication::translate("FrostSection", "la partie gel ne serait pas relue telle qu'elle est")
+               : data.refusal;
 }
 
 int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const QStringList &textKeys)

@@ -356,7 +356,7 @@ void FrostStructureModel::setCategory(int row, int category)
 void FrostStructureModel::setThickness(int row, double metres)
 {
     Layer *l = layer(row);
-    if (!l || row == rowCount() - 1 || !LayerLimits::thicknessHeld(metres) || metres == l->getEpaisseur())
+    if (!l || row == rowCount() - 1 || !LayerLimits::THICKNESS.takes(metres) || metres == l->getEpaisseur())
         return;
     l->setEpaisseur(metres);
     if (indexZpf() < row)

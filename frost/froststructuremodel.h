@@ -85,7 +85,7 @@ public:
     Q_INVOKABLE void setLibrary(int row, int library);
     // category: index in the library's categories (-1 none).
     Q_INVOKABLE void setCategory(int row, int category);
-    // None, or a thickness the structure files carry (LayerLimits::thicknessHeld); another is not taken.
+    // None, or a thickness the structure files carry (LayerLimits::THICKNESS); another is not taken.
     Q_INVOKABLE void setThickness(int row, double metres);
     // field: "ro", "w", "ldang" or "ldag".
     Q_INVOKABLE void setValue(int row, const QString &field, double value);

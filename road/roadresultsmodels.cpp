@@ -33,6 +33,7 @@ void RoadResultsModels::setProject(StdRoadProject *project)
     if (m_project == project)
         return;
     m_project = project;
+    m_refusal.clear();
     emit projectChanged();
     rebuild();
 }
@@ -121,6 +122,7 @@ bool RoadResultsModels::calculate()
     m_project->clearStdRoadResultsList();
     m_calculatedFrom = inputs();
     const bool ok = m_project->calculateFast(0, 0);
+    m_refusal = m_project->lastCalculationRefusal();
     rebuild();
     return ok;
 }
@@ -147,7 +149,7 @@ bool RoadResultsModels::changeThickness(int layer, double thickness)
 {
     Structure *s = m_project ? m_project->getStruct(0) : nullptr;
     Layer *l = s ? s->getLayer(layer) : nullptr;
-    if (!l || layer == s->getLayerNb() - 1 || !LayerLimits::thicknessCarried(thickness) ||
+    if (!l || layer == s->getLayerNb() - 1 || !LayerLimits::THICKNESS.takes(thickness) ||
         std::fabs(l->getEpaisseur() - thickness) < 1e-9)
         return false;
     l->setEpaisseur(thickness);

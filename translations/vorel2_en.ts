@@ -767,6 +767,10 @@ the history</translation>
             <source>Attention : la hauteur de l'assise a pu être modifiée pour le calcul de valeurs admissibles</source>
             <translation>Warning: the base course height may have changed for the admissible values calculation</translation>
         </message>
+        <message>
+            <source>Calcul impossible : %1.</source>
+            <translation>Calculation impossible: %1.</translation>
+        </message>
     </context>
     <context>
         <name>MM_charge</name>
@@ -1503,24 +1507,9 @@ library</translation>
             <translation>The platform is semi-infinite: its thickness cannot be changed.</translation>
         </message>
         <message>
-            <location filename="../road/roadstructuremodel.cpp" line="378" />
-            <source>Coefficient de Poisson refusé : une valeur de 0 à 0,5 est attendue.</source>
-            <translation>Poisson's ratio refused: a value from 0 to 0.5 is expected.</translation>
-        </message>
-        <message>
-            <location filename="../road/roadstructuremodel.cpp" line="393" />
-            <source>Température refusée : un nombre entier de -15 à 60 °C est attendu.</source>
-            <translation>Temperature refused: a whole number from -15 to 60 °C is expected.</translation>
-        </message>
-        <message>
             <location filename="../road/roadstructuremodel.cpp" line="396" />
             <source>Température refusée : hors de la table des modules du matériau.</source>
             <translation>Temperature refused: outside the material's modulus table.</translation>
-        </message>
-        <message>
-            <location filename="../road/roadstructuremodel.cpp" line="414" />
-            <source>Fréquence refusée : un nombre entier de 2 à 30 Hz est attendu.</source>
-            <translation>Frequency refused: a whole number from 2 to 30 Hz is expected.</translation>
         </message>
         <message>
             <location filename="../road/roadstructuremodel.cpp" line="417" />
@@ -1536,14 +1525,6 @@ library</translation>
             <location filename="../road/roadstructuremodel.cpp" line="548" />
             <source>autre</source>
             <translation>other</translation>
-        </message>
-        <message>
-            <source>Épaisseur refusée : un nombre de mètres de 0,001 à 999,999 est attendu.</source>
-            <translation>Thickness refused: a number of metres from 0.001 to 999.999 is expected.</translation>
-        </message>
-        <message>
-            <source>Module refusé : un nombre de MPa de 1 à 999 998 est attendu.</source>
-            <translation>Modulus refused: a number of MPa from 1 to 999 998 is expected.</translation>
         </message>
     </context>
     <context>
@@ -1701,6 +1682,34 @@ library</translation>
             <location filename="../road/stdroadprojectfiles.cpp" line="312" />
             <source>Avertissement</source>
             <translation>Warning</translation>
+        </message>
+        <message>
+            <source>pas de chargement d&apos;indice %1</source>
+            <translation>no load of index %1</translation>
+        </message>
+        <message>
+            <source>le rayon de charge doit être positif (%1 m)</source>
+            <translation>the load radius must be positive (%1 m)</translation>
+        </message>
+        <message>
+            <source>la pression de contact doit être positive (%1 MPa)</source>
+            <translation>the contact pressure must be positive (%1 MPa)</translation>
+        </message>
+        <message>
+            <source>l&apos;entraxe du jumelage doit être positif ou nul (%1 m)</source>
+            <translation>the twin spacing must be positive or zero (%1 m)</translation>
+        </message>
+        <message>
+            <source>le noyau n&apos;a pas pu calculer cette structure</source>
+            <translation>the kernel could not calculate this structure</translation>
+        </message>
+        <message>
+            <source>pas de structure d&apos;indice %1</source>
+            <translation>no structure of index %1</translation>
+        </message>
+        <message>
+            <source>le projet ne serait pas relu tel qu&apos;il est</source>
+            <translation>the project would not be read back as it is</translation>
         </message>
     </context>
     <context>
@@ -1951,6 +1960,26 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../model/structuretextreader.cpp" line="78" />
             <source>autre</source>
             <translation>other</translation>
+        </message>
+        <message>
+            <source> (ligne %1 : « %2 » ; valeurs admises : %3)</source>
+            <translation> (line %1: “%2”; values admitted: %3)</translation>
+        </message>
+        <message>
+            <source>la couche %1 a pour %2 %3, hors des valeurs admises : %4</source>
+            <translation>layer %1 has the %2 %3, outside the values admitted: %4</translation>
+        </message>
+        <message>
+            <source>numéro de bibliothèque</source>
+            <translation>library number</translation>
+        </message>
+        <message>
+            <source>numéro de matériau</source>
+            <translation>material number</translation>
+        </message>
+        <message>
+            <source>interface</source>
+            <translation>interface</translation>
         </message>
     </context>
     <context>
@@ -4273,6 +4302,10 @@ NF P98-086 2019, Section 2.4</translation>
             <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="50" />
             <source>« %1 » n&apos;est pas un nombre entier : la valeur %2 est conservée.</source>
             <translation>&quot;%1&quot; is not a whole number: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>La valeur %1 est conservée.</source>
+            <translation>The value %1 is kept.</translation>
         </message>
     </context>
     <context>
@@ -7817,6 +7850,10 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
             <source>%1 est entre %2 et %3, que les fichiers ne gardent pas : la valeur %4 est conservée.</source>
             <translation>%1 lies between %2 and %3, which the files do not keep: the value %4 is kept.</translation>
         </message>
+        <message>
+            <source>La valeur %1 est conservée.</source>
+            <translation>The value %1 is kept.</translation>
+        </message>
     </context>
     <context>
         <name>FrostProject</name>
@@ -9491,6 +9528,10 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <source>Erreur n°24.15. Le fichier s&apos;arrête à la ligne {N}, avant la fin de la structure (les couches annoncées et la ligne du nombre de variantes) : la structure affichée est conservée.</source>
             <translation>Error no. 24.15. The file ends at line {N}, before the end of the structure (the announced layers and the line of the number of variants): the structure shown is kept.</translation>
         </message>
+        <message>
+            <source> (ligne %1)</source>
+            <translation> (line %1)</translation>
+        </message>
     </context>
     <context>
         <name>TEq_calcul</name>
@@ -9831,6 +9872,10 @@ library</translation>
         <message>
             <source>La structure n&apos;a pas pu être enregistrée dans ce fichier.</source>
             <translation>The structure could not be saved to this file.</translation>
+        </message>
+        <message>
+            <source>Lecture impossible du fichier %1</source>
+            <translation>The file %1 cannot be read</translation>
         </message>
     </context>
     <context>
@@ -12384,12 +12429,88 @@ Traffic: </translation>
     <context>
         <name>LayerLimits</name>
         <message>
-            <source>la couche %1 a une épaisseur de %2 m, hors des épaisseurs de 0,001 à 999,999 m que les pages et les fichiers admettent</source>
-            <translation>layer %1 has a thickness of %2 m, outside the thicknesses from 0.001 to 999.999 m that the pages and the files accept</translation>
+            <source>une épaisseur</source>
+            <translation>a thickness</translation>
         </message>
         <message>
-            <source>la couche %1 a un module de %2 MPa, hors des modules de 1 à 999 998 MPa que les pages et les fichiers admettent</source>
-            <translation>layer %1 has a modulus of %2 MPa, outside the moduli from 1 to 999 998 MPa that the pages and the files accept</translation>
+            <source>l&apos;épaisseur</source>
+            <translation>the thickness</translation>
+        </message>
+        <message>
+            <source>un module</source>
+            <translation>a modulus</translation>
+        </message>
+        <message>
+            <source>le module</source>
+            <translation>the modulus</translation>
+        </message>
+        <message>
+            <source>un coefficient de Poisson</source>
+            <translation>a Poisson&apos;s ratio</translation>
+        </message>
+        <message>
+            <source>le coefficient de Poisson</source>
+            <translation>the Poisson&apos;s ratio</translation>
+        </message>
+        <message>
+            <source>une température</source>
+            <translation>a temperature</translation>
+        </message>
+        <message>
+            <source>la température</source>
+            <translation>the temperature</translation>
+        </message>
+        <message>
+            <source>une fréquence</source>
+            <translation>a frequency</translation>
+        </message>
+        <message>
+            <source>la fréquence</source>
+            <translation>the frequency</translation>
+        </message>
+        <message>
+            <source>, en nombre entier</source>
+            <translation>, as a whole number</translation>
+        </message>
+        <message>
+            <source>, au dixième près</source>
+            <translation>, to the tenth</translation>
+        </message>
+        <message>
+            <source>, au centième près</source>
+            <translation>, to the hundredth</translation>
+        </message>
+        <message>
+            <source>, au millième près</source>
+            <translation>, to the thousandth</translation>
+        </message>
+        <message>
+            <source>, ou 0 (valeur non donnée)</source>
+            <translation>, or 0 (value not given)</translation>
+        </message>
+        <message>
+            <source>, ou 9999 (sans objet)</source>
+            <translation>, or 9999 (not applicable)</translation>
+        </message>
+        <message>
+            <source>la couche %1 a %2 de %3, hors des valeurs admises : %4</source>
+            <translation>layer %1 has %2 of %3, outside the values admitted: %4</translation>
+        </message>
+        <message>
+            <source>Valeurs admises pour %1 : %2.</source>
+            <translation>Values admitted for %1: %2.</translation>
+        </message>
+        <message>
+            <source>« %1 » n&apos;est pas un nombre.</source>
+            <translation>“%1” is not a number.</translation>
+        </message>
+        <message>
+            <source>%1 est hors des valeurs admises.</source>
+            <translation>%1 is outside the values admitted.</translation>
+        </message>
+        <message>
+            <source>%1 a plus de décimales que les fichiers n&apos;en gardent.</source>
+            <translation>%1 has more decimals than the files keep.</translation>
         </message>
     </context>
     <context>
@@ -12428,12 +12549,54 @@ Traffic: </translation>
             <source>« %1 », point %2 : la valeur « %3 » n&apos;est pas un nombre</source>
             <translation>“%1”, point %2: the value “%3” is not a number</translation>
         </message>
+        <message>
+            <source>la partie gel ne serait pas relue telle qu&apos;elle est</source>
+            <translation>the frost part would not be read back as it is</translation>
+        </message>
     </context>
     <context>
         <name>FrostStructureTextFile</name>
         <message>
             <source>Erreur n°24.12. Couche %1, le champ %2 est incorrect (type numérique non reconnu)</source>
             <translation>Error no. 24.12. Layer %1, the field %2 is wrong (not a recognised number)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RoadLayerTable</name>
+        <message>
+            <source>la structure n&apos;a aucune couche</source>
+            <translation>the structure has no layer</translation>
+        </message>
+        <message>
+            <source>la structure a %1 couches, le calcul en admet au plus %2</source>
+            <translation>the structure has %1 layers, the calculation admits at most %2</translation>
+        </message>
+        <message>
+            <source>la couche %1 a une épaisseur nulle : donnez-lui une épaisseur sur la page Structure</source>
+            <translation>layer %1 has no thickness: give it one on the Structure page</translation>
+        </message>
+        <message>
+            <source>la couche %1 a une épaisseur invalide (%2 m)</source>
+            <translation>layer %1 has an invalid thickness (%2 m)</translation>
+        </message>
+        <message>
+            <source>la couche %1 a un module nul : donnez-lui un module sur la page Structure</source>
+            <translation>layer %1 has no modulus: give it one on the Structure page</translation>
+        </message>
+        <message>
+            <source>la couche %1 a un module invalide (%2 MPa)</source>
+            <translation>layer %1 has an invalid modulus (%2 MPa)</translation>
+        </message>
+        <message>
+            <source>la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)</source>
+            <translation>layer %1 has a Poisson&apos;s ratio outside [0; 0.5] (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuantityRule</name>
+        <message>
+            <source>de %1 à %2</source>
+            <translation>from %1 to %2</translation>
         </message>
     </context>
 </TS>

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 Q_DECLARE_METATYPE(QuantityRule::Fault)
@@ -76,6 +78,7 @@ void tst_QuantityRule::read_data()
         {"thickness of 0 where 0 is no mark", "thickness", "0", false, F::OutOfRange, ""},
         {"thickness under a millimetre", "thickness", "0.0004", false, F::OutOfRange, ""},
         {"thickness at its top", "thickness", "999.999", false, F::None, "999.999"},
+        {"thickness a rounding error off the millimetre", "thickness", "0.06999999999999999", false, F::None, "0.070"},
         {"real in six digits", "real", "123.456", false, F::None, "123.456"},
         {"real beyond six digits", "real", "123.4567", false, F::OffStep, "123.457"},
     };
@@ -106,7 +109,9 @@ void tst_QuantityRule::read()
         QCOMPARE(r->write(value), written);
         double back = 0.0;
         QCOMPARE(r->read(r->write(value), back), QuantityRule::Fault::None);
-        QCOMPARE(back == value, fault == QuantityRule::Fault::None);
+        // A value taken comes back as itself, to a rounding error; one off the step as another value.
+        QCOMPARE(std::fabs(back - value) <= 1e-12 * std::max(1.0, std::fabs(value)),
+                 fault == QuantityRule::Fault::None);
         QCOMPARE(r->stepped(value), back);
     }
 }

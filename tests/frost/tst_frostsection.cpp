@@ -60,7 +60,7 @@ void fill(FrostProject &p, bool hyperbola)
     Structure *s = p.getStructure();
     s->setTitleText(QStringLiteral("Qpf et Ki du Frost"));
     Layer *l = s->getLayer(1);
-    l->setModule(7654.5);
+    l->setModule(7654);
     l->setNu(0.35);
     l->setTemperature(15.0);
     l->setFrequence(10.0);

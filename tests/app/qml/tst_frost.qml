@@ -130,7 +130,7 @@ TestCase {
         verify(field("initialSchematic").visible);
         verify(!field("initialCurve").visible);
         // Thicknesses typed below the platform top shorten the last layer; the road side sees the same layer. The files
-        // write the millimetre: a layer of no thickness is taken, one thinner than a millimetre is not.
+        // write the millimetre: a layer of no thickness is taken, one thinner than a millimetre or between two is not.
         var layer = frost().getStructure().getLayer(1);
         typeTable("thicknessG1", [{
             "text": "0.2",
@@ -149,6 +149,9 @@ TestCase {
             "expected": 999.999
         }, {
             "text": "0.0004",
+            "expected": null
+        }, {
+            "text": "0.0625",
             "expected": null
         }, {
             "text": "0",

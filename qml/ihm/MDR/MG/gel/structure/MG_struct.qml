@@ -474,9 +474,9 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             readOnly: layerRow.last
                             shown: Number(epaisseur).toFixed(3)
-                            low: 0
-                            least: limits.minThickness
-                            high: limits.maxThickness
+                            check: function(typed) {
+                                return limits.typedRefusal(LayerLimits.Thickness, typed);
+                            }
                             onEntered: structModelG.setThickness(layerRow.row, value)
                         }
 

@@ -282,7 +282,7 @@ Item {
                         }
 
                         Repeater {
-                            model: root.option === 0 ? [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiT_v, 1), r.epsiT_dl, root.fixed(r.sigmaT_v, 3), r.sigmaT_dl, root.fixed(r.epsiZ_v, 1), r.epsiZ_dl, root.fixed(r.sigmaZ_v, 3), r.sigmaZ_dl] : root.option === 1 ? [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.sigX, 3), root.fixed(r.sigY, 3), root.fixed(r.sigZ, 3), root.fixed(r.sigXY, 3), root.fixed(r.sigYZ, 3), root.fixed(r.sigZX, 3)] : [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiX, 1), root.fixed(r.epsiY, 1), root.fixed(r.epsiZ, 1), root.fixed(r.epsiXY, 1), root.fixed(r.epsiYZ, 1), root.fixed(r.epsiZX, 1)]
+                            model: root.option === 0 ? [Number(r.module).toFixed(0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiT_v, 1), r.epsiT_dl, root.fixed(r.sigmaT_v, 3), r.sigmaT_dl, root.fixed(r.epsiZ_v, 1), r.epsiZ_dl, root.fixed(r.sigmaZ_v, 3), r.sigmaZ_dl] : root.option === 1 ? [Number(r.module).toFixed(0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.sigX, 3), root.fixed(r.sigY, 3), root.fixed(r.sigZ, 3), root.fixed(r.sigXY, 3), root.fixed(r.sigYZ, 3), root.fixed(r.sigZX, 3)] : [Number(r.module).toFixed(0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiX, 1), root.fixed(r.epsiY, 1), root.fixed(r.epsiZ, 1), root.fixed(r.epsiXY, 1), root.fixed(r.epsiYZ, 1), root.fixed(r.epsiZX, 1)]
 
                             Label {
                                 objectName: "resultCell_" + rowIndex + "_" + index
@@ -343,6 +343,17 @@ Item {
         anchors.left: side.right
         anchors.right: parent.right
         anchors.margins: styleGraphique.k
+
+        // A structure or a load that cannot be calculated gives no results: the page says which layer and why.
+        Label {
+            objectName: "calculationRefusal"
+            visible: resultsModels.refusal !== ""
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: qsTr("Calcul impossible : %1.").arg(resultsModels.refusal) + traducteur.emptyString
+            color: myColor.colAttB
+            font.pixelSize: styleGraphique.textSize
+        }
 
         Label {
             objectName: "thicknessRefusal"

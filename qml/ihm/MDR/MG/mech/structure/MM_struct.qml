@@ -109,6 +109,11 @@ Item {
         return Number(v).toFixed(decimals);
     }
 
+    // A temperature or a frequency as held: the page takes whole degrees and hertz, a structure file may give tenths.
+    function tenths(v) {
+        return String(Number(Number(v).toFixed(1)));
+    }
+
     // Actions 0 (new), 1 (load) and 3 (catalogue) replace the shown structure: while it has unsaved edits, the user
     // is asked first whether to save it. Action 2 saves.
     function chargementEtSauvegardeStructure(action) {
@@ -676,7 +681,7 @@ Item {
                             height: root.rowH
                             visible: model.thermal
                             refused: root.errorRow === row && root.errorField === "temperature"
-                            text: root.number(model.temp, 0)
+                            text: root.tenths(model.temp)
                             onCommitted: root.report(row, "temperature", structModelM.setTemperature(row, value))
                         }
 
@@ -692,7 +697,7 @@ Item {
                             height: root.rowH
                             visible: model.thermal
                             refused: root.errorRow === row && root.errorField === "frequency"
-                            text: root.number(model.freq, 0)
+                            text: root.tenths(model.freq)
                             onCommitted: root.report(row, "frequency", structModelM.setFrequency(row, value))
                         }
 
