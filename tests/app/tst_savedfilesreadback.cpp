@@ -866,7 +866,6 @@ void tst_SavedFilesReadBack::savedThroughEachDialogOpensAgain()
     // The airfield export file is a place for exports to come: the dialog's answer is all there is to it.
 }
 
-QTEST_MAIN(tst_SavedFilesReadBack)
 // Structure files as their writers produce them from a structure holding the edge values (a layer given no thickness,
 // a platform given no modulus, 999 999 MPa, blank material, type and library cells, a free layer of its own type) and
 // the older short form with its platform read 10 m thick: each opens, then goes out through the long form, the short
@@ -943,5 +942,5 @@ void tst_SavedFilesReadBack::structureFilesWithEdgeValuesOpen()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_SavedFilesReadBack)
+QTEST_MAIN(tst_SavedFilesReadBack)
 #include "tst_savedfilesreadback.moc"
