@@ -234,10 +234,20 @@ void FrostProject::prepareForRoad(int keepInterfaces, bool firstMaterial)
             layer->setTemperature(15.0);
         if (layer->getFrequence() == 0.0)
             layer->setFrequence(10.0);
-        if (m)
+        if (m) {
             layer->setModule(m->getE(layer->getTemperature(), layer->getFrequence()));
-        else
+            // The frost side's own layers name no road material (index -1, no name, their library under another
+            // spelling). They now carry the mechanical data of the material taken, so they are bound to it: a
+            // structure file the road page saves then holds a material its reader finds, and opens again as shown.
+            if (firstMaterial && layer->getMatNum() < 0) {
+                layer->setMatNum(0);
+                layer->setBibName(m_materialDB->get_bibName(bib - 1));
+                if (layer->getMateriau().isEmpty())
+                    layer->setMateriau(m->getNom());
+            }
+        } else {
             ConsoleTrace::line(QStringLiteral("updateToStdRoad : pas de matériau pour la couche %1").arg(i));
+        }
         if (keepInterfaces == 0)
             layer->setInterface(1);
         if (i == n - 1)

@@ -187,7 +187,13 @@ QString StructureTextReader::integerRefusal(int number, int bibNum, int matNum, 
     };
     if (!LIBRARY_NUMBER.takes(bibNum))
         return refused(QT_TRANSLATE_NOOP("StructureTextReader", "numéro de bibliothèque"), bibNum, LIBRARY_NUMBER);
-    if (!MATERIAL_INDEX.takes(matNum))
+    // A library layer the frost side made names no material of its library until one is chosen for it.
+    if (bibNum != 0 && matNum < 0)
+        return QCoreApplication::translate("StructureTextReader",
+                                           "la couche %1 n'a pas de matériau de sa bibliothèque : choisissez-le sur "
+                                           "la page Structure")
+            .arg(number);
+    if (!MATERIAL_INDEX.takes(fileMaterialIndex(bibNum, matNum)))
         return refused(QT_TRANSLATE_NOOP("StructureTextReader", "numéro de matériau"), matNum, MATERIAL_INDEX);
     // A last layer read from the short form carries -1, which the long form writes and reads back.
     if (!INTERFACE.takes(interface) && !(last && interface == -1))

@@ -58,6 +58,9 @@ public:
     // Why the integer columns of layer number (from 1) cannot be written as a reader takes them (the platform's
     // interface may be -1); empty when they can.
     static QString integerRefusal(int number, int bibNum, int matNum, int interface, bool last);
+    // The material index the files write for a layer of that library number: a free layer's index means nothing (the
+    // frost side gives it -1, this reader gives every free layer 0), so the files write 0 for it and the file opens.
+    static int fileMaterialIndex(int bibNum, int matNum) { return bibNum == 0 ? 0 : matNum; }
     // What follows the message of a field refused: its line (from 1), its text and what it must be (" (ligne 9 :
     // « 0.0004 » ; valeurs admises : de 0,001 à 999,999 m, ...)").
     static QString place(int line, const QString &field, const QString &expected);

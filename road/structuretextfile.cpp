@@ -26,8 +26,8 @@ void writeLongRow(QTextStream &out, const Layer *l, bool last)
     const QChar tab = QLatin1Char('\t');
     out << (last ? QStringLiteral("infini") : fixed(l->getEpaisseur(), 3)) << tab << l->getMateriau() << tab
         << fixed(l->getModule(), 0) << tab << fixed(l->getNu(), 3) << tab << l->getMatType() << tab << l->getBibName()
-        << tab << l->getBibNum() << tab << l->getMatNum() << tab << fixed(l->getTemperature(), 1) << tab
-        << fixed(l->getFrequence(), 1) << tab << l->getInterface() << '\n';
+        << tab << l->getBibNum() << tab << StructureTextReader::fileMaterialIndex(l->getBibNum(), l->getMatNum()) << tab
+        << fixed(l->getTemperature(), 1) << tab << fixed(l->getFrequence(), 1) << tab << l->getInterface() << '\n';
 }
 
 void writeShortRow(QTextStream &out, const Layer *l, bool last)

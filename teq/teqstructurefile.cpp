@@ -46,8 +46,8 @@ void writeRow(QTextStream &out, const Layer *l, bool last, bool wide)
     const QChar tab = QLatin1Char('\t');
     out << (last ? QStringLiteral("infini") : fixed(l->getEpaisseur(), 3)) << tab << l->getMateriau() << tab
         << fixed(l->getModule(), 0) << tab << fixed(l->getNu(), 3) << tab << l->getMatType() << tab << l->getBibName()
-        << tab << l->getBibNum() << tab << l->getMatNum() << tab << fixed(l->getTemperature(), 1) << tab
-        << fixed(l->getFrequence(), 1) << tab << l->getInterface();
+        << tab << l->getBibNum() << tab << StructureTextReader::fileMaterialIndex(l->getBibNum(), l->getMatNum()) << tab
+        << fixed(l->getTemperature(), 1) << tab << fixed(l->getFrequence(), 1) << tab << l->getInterface();
     if (wide) {
         const AVStdRoad defaults;
         const AVStdRoad *a = l->getAVStdRoad() ? l->getAVStdRoad() : &defaults;

@@ -13,6 +13,7 @@
 #include "stdroadproject.h"
 #include "structure.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -259,6 +260,16 @@ void tst_SessionCoupling::handOverToFrost()
     QCOMPARE(road->getStructNb(), 1);
     QCOMPARE(frost->getStructure()->getIndexLayerZpf(), 1);
 
+    // Back on the road structure page, the structure with its two free layers is saved and opens again as it was.
+    QTemporaryDir dir;
+    const QUrl file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("route.sru")));
+    QVERIFY2(road->saveStructureInFile(0, QStringLiteral("route"), file, 0, 0, 2),
+             qPrintable(session.lastWriteFailure()));
+    const QStringList read = road->loadStructureFromFile(file);
+    QVERIFY2(read.filter(QStringLiteral("Erreur")).isEmpty(), qPrintable(read.join(QLatin1Char('\n'))));
+    QCOMPARE(road->getStruct(0)->getLayer(2)->getMateriau(), QStringLiteral("grave locale"));
+    QCOMPARE(road->getStruct(0)->getLayer(2)->getBibNum(), 0);
+
     // An existing frost project gives its own structure up for the road one.
     Session other;
     other.createStdRoadProject();
@@ -382,6 +393,38 @@ void tst_SessionCoupling::handOverToRoad()
     QVERIFY(road->getJumelage(0));
     // The library layers took their mechanical data; the platform is a finite layer for the mechanics.
     QVERIFY(road->getStruct(0)->getLayer(0)->getModule() > 1000.0);
+    // The structure the frost side handed over is saved from the road structure page and opens again as it was: each
+    // library layer is the material whose data it took.
+    QTemporaryDir dir;
+    const QUrl file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gel.sru")));
+    Structure *handed = road->getStruct(0);
+    // The platform found no road material of its type: until one is chosen for it, the save says so and writes nothing.
+    QVERIFY(!road->saveStructureInFile(0, QStringLiteral("gel"), file, 0, 0, 2));
+    QVERIFY2(session.lastWriteFailure().contains(QStringLiteral("la couche 4 n'a pas de matériau de sa bibliothèque")),
+             qPrintable(session.lastWriteFailure()));
+    QVERIFY(!QFile::exists(file.toLocalFile()));
+    handed->getLayer(3)->setBibMat(3, 2, 1, 0);
+    QVERIFY2(road->saveStructureInFile(0, QStringLiteral("gel"), file, 0, 0, 2),
+             qPrintable(session.lastWriteFailure()));
+    QList<QStringList> before;
+    for (int i = 0; i < handed->getLayerNb(); ++i) {
+        const Layer *l = handed->getLayer(i);
+        QVERIFY2(l->getBibNum() == 0 || !l->getMateriau().isEmpty(), qPrintable(QString::number(i)));
+        before << QStringList{
+            QString::number(l->getModule()), QString::number(l->getNu()),    l->getMateriau(), l->getMatType(),
+            QString::number(l->getBibNum()), QString::number(l->getMatNum())};
+    }
+    const QStringList read = road->loadStructureFromFile(file);
+    QVERIFY2(read.filter(QStringLiteral("Erreur")).isEmpty() && read.filter(QStringLiteral("Avertissement")).isEmpty(),
+             qPrintable(read.join(QLatin1Char('\n'))));
+    const Structure *back = road->getStruct(0);
+    QCOMPARE(back->getLayerNb(), before.size());
+    for (int i = 0; i < back->getLayerNb(); ++i) {
+        const Layer *l = back->getLayer(i);
+        QCOMPARE((QStringList{QString::number(l->getModule()), QString::number(l->getNu()), l->getMateriau(),
+                              l->getMatType(), QString::number(l->getBibNum()), QString::number(l->getMatNum())}),
+                 before.at(i));
+    }
 
     // A road project of its own gives its structures up; the one it made goes, the frost one stays.
     Session other;
