@@ -1970,6 +1970,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>layer %1 has the %2 %3, outside the values admitted: %4</translation>
         </message>
         <message>
+            <source>la couche %1 n&apos;a pas de matériau de sa bibliothèque : choisissez-le sur la page Structure</source>
+            <translation>layer %1 has no material of its library: choose it on the Structure page</translation>
+        </message>
+        <message>
             <source>numéro de bibliothèque</source>
             <translation>library number</translation>
         </message>
