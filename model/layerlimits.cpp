@@ -30,6 +30,13 @@ const Words WORDS[] = {
      QT_TRANSLATE_NOOP("LayerLimits", "le coefficient de Poisson"), ""},
     {QT_TRANSLATE_NOOP("LayerLimits", "une température"), QT_TRANSLATE_NOOP("LayerLimits", "la température"), "°C"},
     {QT_TRANSLATE_NOOP("LayerLimits", "une fréquence"), QT_TRANSLATE_NOOP("LayerLimits", "la fréquence"), "Hz"},
+    {QT_TRANSLATE_NOOP("LayerLimits", "une masse volumique"), QT_TRANSLATE_NOOP("LayerLimits", "la masse volumique"),
+     "kg/m3"},
+    {QT_TRANSLATE_NOOP("LayerLimits", "une teneur en eau"), QT_TRANSLATE_NOOP("LayerLimits", "la teneur en eau"), "%"},
+    {QT_TRANSLATE_NOOP("LayerLimits", "une conductivité thermique non gelée"),
+     QT_TRANSLATE_NOOP("LayerLimits", "la conductivité thermique non gelée"), "W/m.°C"},
+    {QT_TRANSLATE_NOOP("LayerLimits", "une conductivité thermique gelée"),
+     QT_TRANSLATE_NOOP("LayerLimits", "la conductivité thermique gelée"), "W/m.°C"},
 };
 
 const Words &words(LayerLimits::Quantity q)
@@ -64,8 +71,10 @@ QString step(int decimals)
         return tr(", au dixième près");
     case 2:
         return tr(", au centième près");
-    default:
+    case 3:
         return tr(", au millième près");
+    default:
+        return tr(", au dix-millième près");
     }
 }
 
@@ -83,18 +92,33 @@ const QuantityRule &LayerLimits::rule(Quantity q)
     case Temperature:
         return TEMPERATURE;
     case Frequency:
+        return FREQUENCY;
+    case Density:
+        return DENSITY;
+    case WaterContent:
+        return WATER_CONTENT;
+    case UnfrozenConductivity:
+    case FrozenConductivity:
         break;
     }
-    return FREQUENCY;
+    return CONDUCTIVITY;
 }
 
 const QuantityRule &LayerLimits::pageRule(Quantity q)
 {
-    if (q == Temperature)
+    switch (q) {
+    case Temperature:
         return PAGE_TEMPERATURE;
-    if (q == Frequency)
+    case Frequency:
         return PAGE_FREQUENCY;
-    return rule(q);
+    case Density:
+        return PAGE_DENSITY;
+    case UnfrozenConductivity:
+    case FrozenConductivity:
+        return PAGE_CONDUCTIVITY;
+    default:
+        return rule(q);
+    }
 }
 
 bool LayerLimits::holds(Quantity q, double value)
@@ -160,6 +184,22 @@ QString LayerLimits::structureRefusal(const Structure *s)
     return QString();
 }
 
+QString LayerLimits::thermalRefusal(int number, double density, double water, double unfrozen, double frozen)
+{
+    const struct
+    {
+        Quantity q;
+        double value;
+    } values[] = {
+        {Density, density}, {WaterContent, water}, {UnfrozenConductivity, unfrozen}, {FrozenConductivity, frozen}};
+    for (const auto &v : values) {
+        const QString why = refusal(v.q, number, v.value);
+        if (!why.isEmpty())
+            return why;
+    }
+    return QString();
+}
+
 QString LayerLimits::typedRefusal(Quantity q, const QString &text, double &value)
 {
     const QuantityRule &r = pageRule(q);
@@ -189,4 +229,10 @@ double LayerLimits::typedValue(const QString &text)
     double value = 0.0;
     THICKNESS.read(text.trimmed(), value, true);
     return std::isfinite(value) ? value : 0.0;
+}
+
+QString LayerLimits::pageText(LayerLimits::Quantity q, double value)
+{
+    const QuantityRule &r = pageRule(q);
+    return r.takes(value) ? r.write(value) : held(value);
 }

@@ -11,6 +11,7 @@
 #include "frostproject.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "projetaero.h"
 #include "projetteq.h"
 #include "qpf.h"
@@ -331,6 +332,20 @@ QStringList shown(const Structure *s, bool moduli = true)
     return out;
 }
 
+// The thermal values of a structure's layers as the frost structure page shows them.
+QStringList shownThermal(const Structure *s)
+{
+    QStringList out;
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        const Layer *l = s->getLayer(i);
+        out << LayerLimits::pageText(LayerLimits::Density, l->getRo())
+            << LayerLimits::pageText(LayerLimits::WaterContent, l->getW())
+            << LayerLimits::pageText(LayerLimits::UnfrozenConductivity, l->getLdang())
+            << LayerLimits::pageText(LayerLimits::FrozenConductivity, l->getLdag());
+    }
+    return out;
+}
+
 // A structure of free layers: 0.100 m at 5 000 MPa, 0.200 m at 3 000 MPa, the platform at 100 MPa.
 void freeLayers(Structure *s)
 {
@@ -449,7 +464,8 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
                 << writer << e.quantity << e.value << refusal;
         }
     }
-    // The frost structure: its file holds the thickness, its part of the project file every layer number.
+    // The frost structure: its file holds the thickness, its part of the project file every layer number; both hold
+    // the thermal values.
     for (const QString &writer : {QStringLiteral("frost file"), QStringLiteral("frost part of the project")}) {
         for (const Edge &e : edges) {
             const QString quantity = QString::fromLatin1(e.quantity);
@@ -462,6 +478,27 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
                         << QString::fromLatin1(e.value);
             QTest::newRow(qPrintable(writer + QStringLiteral(", ") + quantity + QLatin1Char(' ') + e.value))
                 << writer << quantity << QString::fromLatin1(e.value) << refusal;
+        }
+        // The thermal values, which both hold: a density in whole kg/m3, a water content to the tenth of a percent,
+        // the conductivities to the hundredth; 0 is a density or a conductivity not given.
+        const Edge thermal[] = {
+            {"density", "0", false},     {"density", "0.5", true},     {"density", "1", false},
+            {"density", "2350.5", true}, {"density", "999999", false}, {"density", "1000000", true},
+            {"density", "-5", true},     {"water", "0", false},        {"water", "5.5", false},
+            {"water", "5.55", true},     {"water", "100", false},      {"water", "100.1", true},
+            {"water", "-1", true},       {"unfrozen", "0", false},     {"unfrozen", "0.005", true},
+            {"unfrozen", "0.01", false}, {"unfrozen", "2.35", false},  {"unfrozen", "1.234", true},
+            {"unfrozen", "100", false},  {"unfrozen", "100.01", true}, {"frozen", "99.99", false},
+            {"frozen", "2.355", true},
+        };
+        for (const Edge &e : thermal) {
+            QStringList refusal;
+            if (e.refused)
+                refusal << (writer == QLatin1String("frost file") ? QStringLiteral("Couche 2, le champ")
+                                                                  : QStringLiteral("couche 2"))
+                        << QString::fromLatin1(e.value) << QStringLiteral("valeurs admises");
+            QTest::newRow(qPrintable(writer + QStringLiteral(", ") + e.quantity + QLatin1Char(' ') + e.value))
+                << writer << QString::fromLatin1(e.quantity) << QString::fromLatin1(e.value) << refusal;
         }
     }
 }
@@ -483,7 +520,15 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
                                         {"modulus", "ModuleStructure\n"},
                                         {"nu", "NuStructure\n"},
                                         {"temperature", "TempStructure\n"},
-                                        {"frequency", "FreqStructure\n"}};
+                                        {"frequency", "FreqStructure\n"},
+                                        {"density", "RoStructure\n"},
+                                        {"water", "WStructure\n"},
+                                        {"unfrozen", "LDangStructure\n"},
+                                        {"frozen", "LDagStructure\n"}};
+    // The frost file's columns, and whether the quantity is one only the frost files hold.
+    const QMap<QString, int> frostColumn = {
+        {"thickness", 0}, {"density", 6}, {"water", 7}, {"unfrozen", 8}, {"frozen", 9}};
+    const bool thermal = frostColumn.value(quantity) > 0;
     // Each reader takes the names its writer's dialogs give.
     const QString suffix = writer == QLatin1String("short form")   ? QStringLiteral(".dat")
                            : writer == QLatin1String("frost file") ? QStringLiteral(".dag")
@@ -545,11 +590,11 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
         frost->setMaterialDB(db);
         frost->initDefaultStruct();
         QVERIFY(frost->saveStructureInFile(0, QStringLiteral("Essai"), QUrl::fromLocalFile(first), 0, 0, 2));
-        setField(first, 8, 0, value, QStringLiteral("\t"));
+        setField(first, 8, frostColumn.value(quantity), value, QStringLiteral("\t"));
         open = [&, frost](const QString &file, QStringList &seen) {
             const QStringList messages = frost->loadStructureFromFile(QUrl::fromLocalFile(file));
             said << messages;
-            seen = shown(frost->getStructure(), false);
+            seen = shown(frost->getStructure(), false) + shownThermal(frost->getStructure());
             return messages.first().startsWith(QLatin1String("chargement OK Vorel"));
         };
         save = [frost](const QString &file) {
@@ -565,13 +610,15 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
         freeLayers(road->getStruct(0));
         m_session->setMdrProjectUrl(QUrl::fromLocalFile(path("a.zmsp")));
         QVERIFY(m_session->saveSTDRIF() == 0);
-        // The frost part's layers follow the three of the road's structure.
-        setItem(path("a.zmsp"), key.value(quantity), frostPart ? 4 : 1, value);
+        // The frost part's layers follow the three of the road's structure, whose layers hold no thermal values.
+        setItem(path("a.zmsp"), key.value(quantity), frostPart && !thermal ? 4 : 1, value);
         open = [&, frostPart](const QString &file, QStringList &seen) {
             const bool read = m_session->openSTDRFF(QUrl::fromLocalFile(file), 0) == 0;
             said << m_session->lastReadRefusal();
             seen = shown(frostPart ? m_session->getFrostProject()->getStructure()
                                    : m_session->getStdRoadProject()->getStruct(0));
+            if (frostPart)
+                seen << shownThermal(m_session->getFrostProject()->getStructure());
             return read;
         };
         save = [&](const QString &file) {
