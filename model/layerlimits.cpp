@@ -78,6 +78,31 @@ QString step(int decimals)
     }
 }
 
+// "la couche 2 a une épaisseur de 0.0004 m, hors des valeurs admises : ...".
+QString outside(int number, const QString &indefinite, double value, const QString &unit, const QString &expected)
+{
+    return tr("la couche %1 a %2 de %3, hors des valeurs admises : %4")
+        .arg(number)
+        .arg(indefinite, held(value) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit), expected);
+}
+
+// Why text typed is not a value rule takes, followed by what it takes (allowed); empty when it is one.
+QString typed(const QuantityRule &rule, const QString &allowed, const QString &text, double &value)
+{
+    const QString typed = text.trimmed();
+    switch (rule.read(typed, value, true)) {
+    case QuantityRule::Fault::None:
+        return QString();
+    case QuantityRule::Fault::NotNumber:
+        return tr("« %1 » n'est pas un nombre.").arg(typed) + QLatin1Char(' ') + allowed;
+    case QuantityRule::Fault::OutOfRange:
+        return tr("%1 est hors des valeurs admises.").arg(typed) + QLatin1Char(' ') + allowed;
+    case QuantityRule::Fault::OffStep:
+        break;
+    }
+    return tr("%1 a plus de décimales que les fichiers n'en gardent.").arg(typed) + QLatin1Char(' ') + allowed;
+}
+
 } // namespace
 
 const QuantityRule &LayerLimits::rule(Quantity q)
@@ -146,11 +171,13 @@ QString LayerLimits::refusal(Quantity q, int number, double value)
 {
     if (holds(q, value))
         return QString();
-    const QString unit = unitOf(q);
-    return tr("la couche %1 a %2 de %3, hors des valeurs admises : %4")
-        .arg(number)
-        .arg(tr(words(q).indefinite), held(value) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit),
-             expected(q));
+    return outside(number, tr(words(q).indefinite), value, unitOf(q), expected(q));
+}
+
+QString LayerLimits::refusal(const QuantityRule &rule, const QString &indefinite, const QString &unit, int number,
+                             double value)
+{
+    return rule.takes(value) ? QString() : outside(number, indefinite, value, unit, describe(rule, unit));
 }
 
 QString LayerLimits::layerRefusal(int number, double metres, double mpa, double nu, double celsius, double hertz,
@@ -203,19 +230,14 @@ QString LayerLimits::thermalRefusal(int number, double density, double water, do
 QString LayerLimits::typedRefusal(Quantity q, const QString &text, double &value)
 {
     const QuantityRule &r = pageRule(q);
-    const QString typed = text.trimmed();
     const QString allowed = tr("Valeurs admises pour %1 : %2.").arg(tr(words(q).definite), expected(q, true));
-    switch (r.read(typed, value, true)) {
-    case QuantityRule::Fault::None:
-        return QString();
-    case QuantityRule::Fault::NotNumber:
-        return tr("« %1 » n'est pas un nombre.").arg(typed) + QLatin1Char(' ') + allowed;
-    case QuantityRule::Fault::OutOfRange:
-        return tr("%1 est hors des valeurs admises.").arg(typed) + QLatin1Char(' ') + allowed;
-    case QuantityRule::Fault::OffStep:
-        break;
-    }
-    return tr("%1 a plus de décimales que les fichiers n'en gardent.").arg(typed) + QLatin1Char(' ') + allowed;
+    return typed(r, allowed, text, value);
+}
+
+QString LayerLimits::typedRefusal(const QuantityRule &rule, const QString &definite, const QString &unit,
+                                  const QString &text, double &value)
+{
+    return typed(rule, tr("Valeurs admises pour %1 : %2.").arg(definite, describe(rule, unit)), text, value);
 }
 
 QString LayerLimits::typedRefusal(LayerLimits::Quantity q, const QString &text)
@@ -233,6 +255,10 @@ double LayerLimits::typedValue(const QString &text)
 
 QString LayerLimits::pageText(LayerLimits::Quantity q, double value)
 {
-    const QuantityRule &r = pageRule(q);
-    return r.takes(value) ? r.write(value) : held(value);
+    return pageText(pageRule(q), value);
+}
+
+QString LayerLimits::pageText(const QuantityRule &rule, double value)
+{
+    return rule.takes(value) ? rule.write(value) : held(value);
 }

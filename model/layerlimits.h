@@ -82,6 +82,9 @@ public:
 
     // Why the value of q of layer number (from 1) is not one the files hold, and what they hold; empty when it is.
     static QString refusal(Quantity q, int number, double value);
+    // The same for a value of any rule, named by an indefinite phrase ("une épaisseur") with its unit.
+    static QString refusal(const QuantityRule &rule, const QString &indefinite, const QString &unit, int number,
+                           double value);
     // The same for the first value of layer number that is not held; last: the platform, whose thickness is not the
     // structure's (semi-infinite, or computed by the frost side) and is not checked.
     static QString layerRefusal(int number, double metres, double mpa, double nu, double celsius, double hertz,
@@ -95,10 +98,14 @@ public:
     // read; else why not, in words.
     static QString typedRefusal(Quantity q, const QString &text, double &value);
     Q_INVOKABLE static QString typedRefusal(LayerLimits::Quantity q, const QString &text);
+    // The same for any rule, its value named by a definite phrase ("l'épaisseur") with its unit.
+    static QString typedRefusal(const QuantityRule &rule, const QString &definite, const QString &unit,
+                                const QString &text, double &value);
     // The number a text typed on a page holds, as typedRefusal reads it (0 when none).
     Q_INVOKABLE static double typedValue(const QString &text);
     // A value of q as a page shows it: with the decimals of the step the page takes, so that the value shown is the
     // one used; a value between those steps (from a library file) as it is held, rather than rounded to a value it is
     // not.
     Q_INVOKABLE static QString pageText(LayerLimits::Quantity q, double value);
+    static QString pageText(const QuantityRule &rule, double value);
 };

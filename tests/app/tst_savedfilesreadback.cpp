@@ -5,6 +5,7 @@
 // either refused on reading, with its place, or saved and read back as it was shown; a structure file holding the edge
 // values, blank cells or the short form's platform opens and goes out through every writer unchanged. Every save
 // dialog of the program, under each of its filters, gives a file its module opens again.
+#include "avstdroad.h"
 #include "closeenough.h"
 #include "filechooserdialog.h"
 #include "filedialoguser.h"
@@ -346,6 +347,18 @@ QStringList shownThermal(const Structure *s)
     return out;
 }
 
+// The fatigue-law inputs of a structure's layers as held (ε6, σ6, -1/b, A, b).
+QStringList shownFatigue(const Structure *s)
+{
+    QStringList out;
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        const AVStdRoad *a = s->getLayer(i)->getAVStdRoad();
+        for (double v : {a->getDblEpsi6(), a->getDblSigma6(), a->getDblMUnB(), a->getDblA(), a->getDblb()})
+            out << QString::number(v, 'g', 12);
+    }
+    return out;
+}
+
 // A structure of free layers: 0.100 m at 5 000 MPa, 0.200 m at 3 000 MPa, the platform at 100 MPa.
 void freeLayers(Structure *s)
 {
@@ -451,6 +464,28 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
                 << writer << quantity << value << refusal;
         }
     }
+    // The equivalent-temperature file's fatigue-law inputs: ε6 and σ6 to four decimals, A, -1/b and b to three, 0 for
+    // a value not given.
+    const Edge fatigue[] = {
+        {"epsi6", "0", false},       {"epsi6", "0.00005", true},  {"epsi6", "0.0001", false},
+        {"epsi6", "82.25", false},   {"epsi6", "82.25005", true}, {"epsi6", "10000", false},
+        {"epsi6", "10000.5", true},  {"epsi6", "-5", true},       {"sigma6", "0.75", false},
+        {"sigma6", "0.7525", false}, {"sigma6", "0.75255", true}, {"sigma6", "100.0001", true},
+        {"munb", "5", false},        {"munb", "5.125", false},    {"munb", "5.1255", true},
+        {"munb", "-5", true},        {"munb", "1000.5", true},    {"a", "16000", false},
+        {"a", "12000.5", false},     {"a", "12000.0005", true},   {"a", "1000000", true},
+        {"b", "-0.222", false},      {"b", "-0.2225", true},      {"b", "0.222", true},
+        {"b", "-10.5", true},        {"b", "0", false},
+    };
+    for (const Edge &e : fatigue) {
+        QStringList refusal;
+        if (e.refused)
+            refusal << QStringLiteral("Couche 2, le champ") << QString::fromLatin1(e.value)
+                    << QStringLiteral("plage de validité");
+        QTest::newRow(qPrintable(QStringLiteral("equivalent temperature, ") + e.quantity + QLatin1Char(' ') + e.value))
+            << QStringLiteral("equivalent temperature") << QString::fromLatin1(e.quantity)
+            << QString::fromLatin1(e.value) << refusal;
+    }
     for (const QString &writer : {QStringLiteral("long form"), QStringLiteral("short form")}) {
         for (const Edge &e : {Edge{"modulus variant", "0.3", true}, Edge{"modulus variant", "999998.6", true},
                               Edge{"modulus variant", "0", false}, Edge{"modulus variant", "999999", false},
@@ -513,8 +548,9 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
     const bool variant = quantity.endsWith(QLatin1String("variant"));
     // The column of a long-form row (the equivalent-temperature file's first eleven are the same), of a short-form row,
     // and the key of a project file's layer block.
-    const QMap<QString, int> longColumn = {
-        {"thickness", 0}, {"modulus", 2}, {"nu", 3}, {"temperature", 8}, {"frequency", 9}};
+    const QMap<QString, int> longColumn = {{"thickness", 0}, {"modulus", 2}, {"nu", 3},      {"temperature", 8},
+                                           {"frequency", 9}, {"epsi6", 17},  {"sigma6", 18}, {"munb", 19},
+                                           {"a", 30},        {"b", 31}};
     const QMap<QString, int> shortColumn = {{"thickness", 0}, {"modulus", 1}, {"nu", 2}};
     const QMap<QString, QString> key = {{"thickness", "EpaisseurStructure\n"},
                                         {"modulus", "ModuleStructure\n"},
@@ -579,7 +615,7 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
         open = [&, teq](const QString &file, QStringList &seen) {
             const QStringList messages = teq->loadStructureFromFile(QUrl::fromLocalFile(file));
             said << messages;
-            seen = shown(teq->getStructure());
+            seen = shown(teq->getStructure()) + shownFatigue(teq->getStructure());
             return messages.first() == QLatin1String("chargement OK Vorel2");
         };
         save = [teq](const QString &file) {
