@@ -344,7 +344,23 @@ Item {
                     var words = headers[i].split(" ");
                     var longest = 0;
                     for (var k = 0; k < words.length; ++k) longest = Math.max(longest, headerType.advanceWidth(words[k]))
-                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize);
+                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize, lawWidth(i));
+                }
+
+                // The fatigue-law columns show their values as held, up to four decimals: each is as wide as its
+                // widest value, so that no digit is out of sight.
+                function lawWidth(i) {
+                    if (i !== 4 && i !== 5)
+                        return 0;
+
+                    var widest = 0;
+                    for (var r = 0; root.revision >= 0 && r < root.layerCount; ++r) {
+                        var lay = root.structure.getLayer(r);
+                        var text = i === 4 ? String(Number(root.aOf(lay))) : Number(root.ubOf(lay)).toFixed(3);
+                        widest = Math.max(widest, valueType.advanceWidth(text));
+                    }
+                    // The field's left padding, and a pixel to spare.
+                    return Math.ceil(widest) + 3;
                 }
 
                 // The width of a list cell showing the longest of its choices whole: the choice, the margins of the
@@ -363,6 +379,12 @@ Item {
                     id: headerType
 
                     font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
+                }
+
+                FontMetrics {
+                    id: valueType
+
+                    font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                 }
 
                 Row {
