@@ -476,6 +476,8 @@ Item {
 
         objectName: "trafficForm"
         trafic: root.project.getTraficRoutier()
+        // An admissible value whose NE came from another traffic goes.
+        onFormChanged: structModelM.dropStaleAdmissible()
     }
 
     RoadNumbers {
