@@ -1540,6 +1540,11 @@ library</translation>
             <source>Module refusé : un nombre de MPa de 1 à 999 998 est attendu.</source>
             <translation>Modulus refused: a number of MPa from 1 to 999 998 is expected.</translation>
         </message>
+        <message>
+            <location filename="../road/roadstructuremodel.cpp" line="1" />
+            <source>Couche %1 : valeur admissible retirée, ses données ont changé depuis son calcul (%2). « Calcul des valeurs admissibles » la calcule de nouveau.</source>
+            <translation>Layer %1: admissible value removed, its data changed since it was calculated (%2). “Calculate the admissible values” calculates it again.</translation>
+        </message>
     </context>
     <context>
         <name>RoadTrafficForm</name>
@@ -11973,6 +11978,29 @@ Traffic: </translation>
         <message>
             <source>Erreur n°24.12. Couche %1, le champ %2 est incorrect (type numérique non reconnu)</source>
             <translation>Error no. 24.12. Layer %1, the field %2 is wrong (not a recognised number)</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdmissibleLedger</name>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>risque</source>
+            <translation>risk</translation>
+        </message>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>pente b</source>
+            <translation>slope b</translation>
+        </message>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>critère</source>
+            <translation>criterion</translation>
+        </message>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>trafic PL</source>
+            <translation>traffic PL</translation>
         </message>
     </context>
 </TS>
