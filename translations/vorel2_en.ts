@@ -75,6 +75,21 @@
             <source>Valeur admissible non calculée. À corriger :</source>
             <translation>Admissible value not calculated. To correct:</translation>
         </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" line="1" />
+            <source>Le trafic cumulé PL a changé depuis le calcul de NE : « NE(CAM, PL) » calcule le NE de ce trafic.</source>
+            <translation>The cumulated traffic PL changed since NE was calculated: “NE(CAM, PL)” calculates the NE of this traffic.</translation>
+        </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" line="1" />
+            <source>PL (-) : %1</source>
+            <translation>PL (-): %1</translation>
+        </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" line="1" />
+            <source>NE non calculé. À corriger :</source>
+            <translation>NE not calculated. To correct:</translation>
+        </message>
     </context>
     <context>
         <name>BiblioStructWindow</name>
