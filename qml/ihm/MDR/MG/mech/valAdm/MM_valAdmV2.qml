@@ -254,11 +254,11 @@ Item {
 
             }
 
-            // Why a checked layer has no admissible value, and what to do about it.
+            // Why a checked layer has no admissible value, and what to do about it; clear of the scroll bar.
             Label {
                 objectName: "avAdvice"
                 visible: text !== ""
-                width: content.width
+                width: content.width - flick.ScrollBar.vertical.width
                 wrapMode: Text.WordWrap
                 text: avForm.advice + traducteur.emptyString
                 color: myColor.colAttB
@@ -403,7 +403,7 @@ Item {
             Label {
                 objectName: "avRefusal"
                 visible: text !== ""
-                width: content.width
+                width: content.width - flick.ScrollBar.vertical.width
                 wrapMode: Text.WordWrap
                 text: root.refusal
                 color: myColor.colAttB
