@@ -6,6 +6,21 @@
 
 #include <cmath>
 
+namespace {
+
+// MJA 100, a geometric growth of 2 % and 20 years given: the form computes the two others.
+void giveThree(AVTrafficForm &form)
+{
+    for (int t : {0, 1, 3})
+        form.setTicked(t, true);
+    form.setText(0, QStringLiteral("100"));
+    form.setText(1, QStringLiteral("2"));
+    form.setText(3, QStringLiteral("20"));
+    QVERIFY(!form.texts().at(4).isEmpty());
+}
+
+} // namespace
+
 class TstAVTrafficForm : public QObject
 {
     Q_OBJECT
@@ -76,12 +91,7 @@ void TstAVTrafficForm::refusesMeaninglessInputs()
     TraficRoutier trafic;
     AVTrafficForm form;
     form.setTrafic(&trafic);
-    for (int t : {0, 1, 3})
-        form.setTicked(t, true);
-    form.setText(0, QStringLiteral("100"));
-    form.setText(1, QStringLiteral("2"));
-    form.setText(3, QStringLiteral("20"));
-    QVERIFY(!form.texts().at(4).isEmpty());
+    giveThree(form);
     QVERIFY(!form.errorShown());
     form.setText(field, text);
     QVERIFY(form.errorShown());
@@ -112,12 +122,7 @@ void TstAVTrafficForm::computedGoesWithTwoGiven()
     TraficRoutier trafic;
     AVTrafficForm form;
     form.setTrafic(&trafic);
-    for (int t : {0, 1, 3})
-        form.setTicked(t, true);
-    form.setText(0, QStringLiteral("100"));
-    form.setText(1, QStringLiteral("2"));
-    form.setText(3, QStringLiteral("20"));
-    QVERIFY(!form.texts().at(4).isEmpty());
+    giveThree(form);
     form.setTicked(3, false);
     // Clearing a box changes no input: the values still go with the fields shown.
     QVERIFY(!form.texts().at(4).isEmpty());
