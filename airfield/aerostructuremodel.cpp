@@ -391,8 +391,16 @@ bool AeroStructureModel::canAddLayer(int row) const
     if (!s || verifStatique())
         return false;
     if (modeDim())
-        return row == 0 && m_surfBitumLayersNb < 3;
-    return s->getLayerNb() < 18;
+        return row == 0 && m_surfBitumLayersNb < MAX_BITUM_LAYERS;
+    return s->getLayerNb() < MAX_LAYERS;
+}
+
+bool AeroStructureModel::addLimitReached() const
+{
+    const Structure *s = structure();
+    if (!s || verifStatique())
+        return false;
+    return modeDim() ? m_surfBitumLayersNb >= MAX_BITUM_LAYERS : s->getLayerNb() >= MAX_LAYERS;
 }
 
 void AeroStructureModel::insertBitum(int index, bool base)

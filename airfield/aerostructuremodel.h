@@ -28,6 +28,7 @@ class AeroStructureModel : public QObject
     Q_PROPERTY(bool isRigidBedrock READ isRigidBedrock NOTIFY layersChanged)
     Q_PROPERTY(bool secondLayerDeleted READ secondLayerDeleted NOTIFY layersChanged)
     Q_PROPERTY(int minThicknessRow READ minThicknessRow NOTIFY layersChanged)
+    Q_PROPERTY(bool addLimitReached READ addLimitReached NOTIFY layersChanged)
     Q_PROPERTY(QString categorieSol READ categorieSol NOTIFY layersChanged)
     Q_PROPERTY(int indexCategorieSol READ indexCategorieSol NOTIFY layersChanged)
 
@@ -35,6 +36,9 @@ public:
     // The most layers the granular cut may reach.
     static constexpr int MAX_CUT_LAYERS = 8;
     static constexpr double GNT_SLICE = 0.25; // m
+    // The most layers a layer may be added to: bituminous layers in design mode, layers outside it.
+    static constexpr int MAX_BITUM_LAYERS = 3;
+    static constexpr int MAX_LAYERS = 18;
 
     explicit AeroStructureModel(QObject *parent = nullptr);
 
@@ -53,6 +57,8 @@ public:
     bool isRigidBedrock() const;
     bool secondLayerDeleted() const;
     int minThicknessRow() const { return m_minThicknessRow; }
+    // Adding a layer would be offered but for the number of layers the structure already has.
+    bool addLimitReached() const;
     QString categorieSol() const { return categorieFor(subgradeModulus()); }
     int indexCategorieSol() const { return indexCategorieFor(subgradeModulus()); }
 

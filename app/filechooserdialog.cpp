@@ -80,6 +80,14 @@ void FileChooserDialog::setAsksBeforeReplacing(bool asks)
     emit asksBeforeReplacingChanged();
 }
 
+void FileChooserDialog::setOwnExtensionsOnly(bool only)
+{
+    if (only == m_ownExtensionsOnly)
+        return;
+    m_ownExtensionsOnly = only;
+    emit ownExtensionsOnlyChanged();
+}
+
 void FileChooserDialog::setFolder(const QUrl &folder)
 {
     if (folder == m_folder)
@@ -134,6 +142,7 @@ void FileChooserDialog::open()
     widget->setDirectory(startingFolder());
     widget->setSidebarUrls(places());
     widget->setAsksBeforeReplacing(m_asksBeforeReplacing);
+    widget->setOwnExtensionsOnly(m_ownExtensionsOnly);
     widget->setWindowModality(m_modality);
     connect(widget, &QDialog::finished, this, &FileChooserDialog::finished);
     // The dialog belongs to the page's window: the desktop keeps it above that window and centres it there.

@@ -20,6 +20,9 @@ class FileChooserDialog : public QObject
     // False where the page asks its own question before replacing a file, once the dialog has closed.
     Q_PROPERTY(bool asksBeforeReplacing READ asksBeforeReplacing WRITE setAsksBeforeReplacing NOTIFY
                    asksBeforeReplacingChanged)
+    // True where the file saved is read back only under the extensions of the dialog's own filters: a name ending
+    // with another one is given one of them, as a name without any is.
+    Q_PROPERTY(bool ownExtensionsOnly READ ownExtensionsOnly WRITE setOwnExtensionsOnly NOTIFY ownExtensionsOnlyChanged)
     // The folder shown at opening; the home folder when none is given, the nearest existing one above a folder that
     // does not exist.
     Q_PROPERTY(QUrl folder READ folder WRITE setFolder NOTIFY folderChanged)
@@ -41,6 +44,8 @@ public:
     void setSelectExisting(bool existing);
     bool asksBeforeReplacing() const { return m_asksBeforeReplacing; }
     void setAsksBeforeReplacing(bool asks);
+    bool ownExtensionsOnly() const { return m_ownExtensionsOnly; }
+    void setOwnExtensionsOnly(bool only);
     QUrl folder() const { return m_folder; }
     void setFolder(const QUrl &folder);
     Qt::WindowModality modality() const { return m_modality; }
@@ -59,6 +64,7 @@ signals:
     void nameFiltersChanged();
     void selectExistingChanged();
     void asksBeforeReplacingChanged();
+    void ownExtensionsOnlyChanged();
     void folderChanged();
     void modalityChanged();
     void visibleChanged();
@@ -74,6 +80,7 @@ private:
     QStringList m_nameFilters;
     bool m_selectExisting = true;
     bool m_asksBeforeReplacing = true;
+    bool m_ownExtensionsOnly = false;
     QUrl m_folder;
     Qt::WindowModality m_modality = Qt::ApplicationModal;
     QUrl m_fileUrl;

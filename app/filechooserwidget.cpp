@@ -100,8 +100,7 @@ void FileChooserWidget::offerAnswer()
     if (!m_answer || m_answer->isEnabled() || acceptMode() != QFileDialog::AcceptOpen)
         return;
     const QStringList typed = selectedFiles();
-    if (typed.size() == 1 &&
-        QFileInfo(FileAddress::resolve(typed.first(), selectedNameFilter(), nameFilters())).isFile())
+    if (typed.size() == 1 && QFileInfo(meant(typed.first())).isFile())
         m_answer->setEnabled(true);
 }
 
@@ -119,7 +118,7 @@ void FileChooserWidget::accept()
         QFileDialog::accept();
         return;
     }
-    const QString path = FileAddress::resolve(typed.first(), selectedNameFilter(), nameFilters());
+    const QString path = meant(typed.first());
     const QFileInfo info(path);
     // A folder typed is entered, and a file to open that is not there is refused with the dialog's own message: the
     // toolkit does both from the name typed.
@@ -151,6 +150,22 @@ void FileChooserWidget::askBeforeReplacing(const QString &path)
             finish(path);
     });
     question->open();
+}
+
+QString FileChooserWidget::meant(const QString &typed) const
+{
+    return acceptMode() == QFileDialog::AcceptOpen
+               ? FileAddress::forOpening(typed, selectedNameFilter(), nameFilters())
+               : FileAddress::forSaving(typed, selectedNameFilter(), nameFilters(), m_ownExtensionsOnly);
+}
+
+// Accepted by the toolkit's own reading of the name (a case the program's does not decide): the file it chose is the
+// answer, so that the dialog never closes accepted with nothing chosen.
+void FileChooserWidget::done(int result)
+{
+    if (result == QDialog::Accepted && m_chosenPath.isEmpty())
+        m_chosenPath = selectedFiles().value(0);
+    QFileDialog::done(result);
 }
 
 void FileChooserWidget::finish(const QString &path)

@@ -137,11 +137,10 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
             if (!reader.readItem(value))
                 break;
             headItem(value);
-            // A rating that could not be computed is written as QString writes it ("nan", "inf"); the pages and notes
-            // show it as not computed. A text that is no number at all is never a rating of 0.
-            bool number = false;
-            const double read = value.trimmed().toDouble(&number);
-            if (!number)
+            // A rating not computed is -1; a text that is no finite number ("nan", "inf" among them, which no writer
+            // gives) is never a rating, nor a rating of 0.
+            double read = 0.0;
+            if (!TextNumber::toReal(value, read))
                 return refuse(QStringLiteral("valeurPCR"), value);
             valuePCR = read;
             seen |= ValuePcr;
@@ -164,10 +163,15 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
     return Done;
 }
 
+QString ProjectFileHeader::notANumber(const QString &key, const QString &value)
+{
+    return QCoreApplication::translate("ProjectFileHeader", "%1 : la valeur « %2 » n'est pas un nombre")
+        .arg(key, value);
+}
+
 int ProjectFileHeader::refuse(const QString &key, const QString &value)
 {
-    refusal =
-        QCoreApplication::translate("ProjectFileHeader", "%1 : la valeur « %2 » n'est pas un nombre").arg(key, value);
+    refusal = notANumber(key, value);
     ConsoleTrace::line(QStringLiteral("En-tête de projet refusé : ") + refusal);
     return Damaged;
 }

@@ -73,6 +73,9 @@ public:
     // Only a regular file of at most MAX_FILE_BYTES is read: a FIFO or a device is CannotOpen.
     int readFile(const QString &path, unsigned *found = nullptr, bool traceCoupling = false);
 
+    // "key : la valeur « value » n'est pas un nombre", the words of a refusal.
+    static QString notANumber(const QString &key, const QString &value);
+
 private:
     // Gives up on the file for the value of key, saying why.
     int refuse(const QString &key, const QString &value);

@@ -14,6 +14,8 @@
 
 #include <QDebug>
 
+#include <cmath>
+
 namespace {
 
 // The head's fields that were found, given to a road or an airfield project once its own section has been read.
@@ -57,6 +59,16 @@ int ProjectFiles::writeRoadFile(StdRoadProject *project, const QUrl &url, int co
         out.fail(SafeFileWriter::Failure::NoPath);
         ConsoleTrace::line(trace + QStringLiteral(": file not found"));
         return 1;
+    }
+    // A project that would not be read back as it stands is not written: the file on disk stays as it was.
+    if (withSections) {
+        QString refusal = project->mechSectionRefusal();
+        if (refusal.isEmpty() && frost)
+            refusal = FrostSection::refusal(*frost);
+        if (!refusal.isEmpty()) {
+            out.fail(SafeFileWriter::Failure::Refused, refusal);
+            return 1;
+        }
     }
 
     ProjectFileHeader header(ProjectFileHeader::Kind::Road);
@@ -203,6 +215,12 @@ int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling,
     header.valuePCR = project->getValuePCR();
     if (!pcr)
         ConsoleTrace::Line() << "Couplage : " << coupling;
+    // The reader takes no rating that is not a finite number: such a file is not written.
+    if (pcr && !std::isfinite(header.valuePCR)) {
+        out.fail(SafeFileWriter::Failure::Refused,
+                 ProjectFileHeader::notANumber(QStringLiteral("valeurPCR"), QString::number(header.valuePCR)));
+        return 1;
+    }
 
     const QString oldDate = project->getSaveDate();
     const QString oldHour = project->getSaveHour();

@@ -51,6 +51,7 @@
 #include "roadresultsmodels.h"
 #include "roadstructuremodel.h"
 #include "roadtrafficform.h"
+#include "schemabands.h"
 #include "session.h"
 #include "specialmodel.h"
 #include "stdroadproject.h"
@@ -64,6 +65,7 @@
 #include "traficroutier.h"
 #include "translator.h"
 #include "vehicule.h"
+#include "windowfit.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -131,6 +133,8 @@ void Startup::registerInterfaceTypes()
     registerType<StructureSchema>("StructureSchema");
     // The bounds of a layer's thickness and modulus, for the pages that take them.
     registerType<LayerLimits>("LayerLimits");
+    // How the structure schemas share their height among the layers.
+    registerType<SchemaBands>("SchemaBands");
     // The road design pages' own models.
     registerType<RoadStructureModel>("RoadStructureModel");
     registerType<RoadResultsModels>("RoadResultsModels");
@@ -159,6 +163,8 @@ void Startup::registerInterfaceTypes()
     registerType<AeroScreens>("AeroScreens");
     // The file dialog of every page.
     registerType<FileChooserDialog>("FileChooserDialog");
+    // The main window's fit within its screen.
+    registerType<WindowFit>("WindowFit");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

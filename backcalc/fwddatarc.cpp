@@ -6,6 +6,7 @@
 #include "textnumber.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -70,7 +71,7 @@ struct FwdDataRC::FileData
     double plateRadius = 0.0;
     bool hasRadius = false;
     int dropCount = 0;
-    QList<int> skipped;
+    QList<SkippedDrop> skipped;
 };
 
 FwdDataRC::FwdDataRC(QObject *parent) : QObject(parent)
@@ -199,7 +200,7 @@ void FwdDataRC::clearMeasures()
     m_forceLevels.clear();
     m_basinLevel.clear();
     m_chainages.clear();
-    m_skippedLines.clear();
+    m_skipped.clear();
     m_perUnitForce = false;
 }
 
@@ -265,21 +266,53 @@ double FwdDataRC::parseGermanNumber(const QString &field, bool *ok)
 QVariantList FwdDataRC::getSkippedLines() const
 {
     QVariantList lines;
-    for (int line : m_skippedLines)
-        lines << line;
+    for (const SkippedDrop &drop : m_skipped)
+        lines << drop.line;
     return lines;
+}
+
+QString FwdDataRC::skipText(const SkippedDrop &drop)
+{
+    switch (drop.reason) {
+    case SkippedDrop::Reason::TooFewFields:
+        return tr("ligne %1, champs manquants").arg(drop.line);
+    case SkippedDrop::Reason::ForceNotPositive:
+        return tr("ligne %1, force nulle ou négative").arg(drop.line);
+    case SkippedDrop::Reason::NotAnInteger:
+    case SkippedDrop::Reason::NotANumber:
+        break;
+    }
+    const QString shown = drop.text.trimmed();
+    if (shown.isEmpty())
+        return tr("ligne %1, colonne %2 vide").arg(drop.line).arg(drop.field + 1);
+    if (drop.reason == SkippedDrop::Reason::NotAnInteger)
+        return tr("ligne %1, colonne %2 : « %3 » n'est pas un nombre entier")
+            .arg(drop.line)
+            .arg(drop.field + 1)
+            .arg(shown);
+    return tr("ligne %1, colonne %2 : « %3 » n'est pas un nombre à virgule décimale")
+        .arg(drop.line)
+        .arg(drop.field + 1)
+        .arg(shown);
+}
+
+QString FwdDataRC::skipList(const QList<SkippedDrop> &drops)
+{
+    QStringList items;
+    for (int i = 0; i < drops.size() && i < LineList::LISTED; ++i)
+        items << skipText(drops.at(i));
+    if (drops.size() > LineList::LISTED)
+        items << QStringLiteral("…");
+    return items.join(tr(" ; "));
 }
 
 QString FwdDataRC::getSkipNote() const
 {
-    if (m_skippedLines.isEmpty())
+    if (m_skipped.isEmpty())
         return QString();
-    if (m_skippedLines.size() == 1)
-        return tr("1 ligne de chute ignorée, faute de tous ses champs ou d'une force positive : ligne %1")
-            .arg(m_skippedLines.first());
-    return tr("%1 lignes de chute ignorées, faute de tous leurs champs ou d'une force positive : lignes %2")
-        .arg(m_skippedLines.size())
-        .arg(LineList::text(m_skippedLines));
+    if (m_skipped.size() == 1)
+        return tr("1 ligne de chute ignorée : %1.").arg(skipList(m_skipped));
+    return tr("%1 lignes de chute ignorées : %2.").arg(m_skipped.size()).arg(skipList(m_skipped));
 }
 
 QString FwdDataRC::notANumber(int line, int field, const QString &text, bool integer)
@@ -324,8 +357,9 @@ int FwdDataRC::readFileFwd(const QUrl &url)
     LineReader reader(file, m_linesRead);
     int sensorCount = 0;
     QString line;
-    // Field `field` of `fields` as a number of the export; a field that is not one (text, empty, a decimal point)
-    // refuses the file with its line: an offset, a deflection or a force made up as 0 would enter the fit.
+    // Field `field` of a header line (radius, offsets, chainage) as a number of the export; a field that is not one
+    // (text, empty, a decimal point) refuses the file with its line: every drop depends on it, and an offset made up
+    // as 0 would enter the fit.
     QString why;
     auto real = [&](const QStringList &fields, int field, double &value) {
         const QString text = field < fields.size() ? fields.at(field) : QString();
@@ -400,15 +434,18 @@ int FwdDataRC::readFileFwd(const QUrl &url)
                                          .arg(station + 1));
                 if (sensorCount == 0 || drop.size() < sensorCount + 3) {
                     ConsoleTrace::Line() << "READ FILE FWD: drop line with too few fields skipped:" << line;
-                    data.skipped.append(reader.number());
+                    data.skipped.append({reader.number(), SkippedDrop::Reason::TooFewFields, -1, QString()});
                     continue;
                 }
-                // A drop is a basin of the set the levels and the mean are made of: one of its values that is not
-                // a number refuses the file, with its line, rather than leaving the set short of a drop.
+                // A drop with a value that is not a number is passed over and named, as a drop without all its fields
+                // is: the other drops of the survey are sound, and a value made up as 0 would enter the fit.
                 bool numberRead = false;
                 const qlonglong number = drop.at(0).trimmed().toLongLong(&numberRead, 10);
-                if (!numberRead)
-                    return refuse(2, notANumber(reader.number(), 0, drop.at(0), true));
+                if (!numberRead) {
+                    ConsoleTrace::Line() << "READ FILE FWD: drop without a drop number skipped:" << line;
+                    data.skipped.append({reader.number(), SkippedDrop::Reason::NotAnInteger, 0, drop.at(0)});
+                    continue;
+                }
                 if (number < 0 || number > MAX_DROPS)
                     return refuse(3, tr("La station %1 porte la chute n° %2 ; les chutes d'une station sont "
                                         "numérotées jusqu'à %3.")
@@ -416,19 +453,28 @@ int FwdDataRC::readFileFwd(const QUrl &url)
                                          .arg(drop.at(0).trimmed())
                                          .arg(MAX_DROPS));
                 QList<double> basin;
-                for (int k = 1; k <= sensorCount; ++k) {
-                    double deflection = 0.0;
-                    if (!real(drop, k, deflection))
-                        return refuse(2, why);
-                    basin.append(deflection);
+                int unread = -1;
+                for (int k = 1; k <= sensorCount + 2 && unread < 0; ++k) {
+                    // Field m + 1 is not read.
+                    if (k == sensorCount + 1)
+                        continue;
+                    bool ok = false;
+                    const double value = parseGermanNumber(drop.at(k), &ok);
+                    if (!ok)
+                        unread = k;
+                    else if (k <= sensorCount)
+                        basin.append(value);
                 }
-                double force = 0.0;
-                if (!real(drop, sensorCount + 2, force))
-                    return refuse(2, why);
+                if (unread >= 0) {
+                    ConsoleTrace::Line() << "READ FILE FWD: drop with a value that is not a number skipped:" << line;
+                    data.skipped.append({reader.number(), SkippedDrop::Reason::NotANumber, unread, drop.at(unread)});
+                    continue;
+                }
+                const double force = parseGermanNumber(drop.at(sensorCount + 2));
                 if (force <= 0.0) {
                     // Every deflection is divided by its force: a drop without a positive one cannot be used.
                     ConsoleTrace::Line() << "READ FILE FWD: drop without a positive force skipped:" << line;
-                    data.skipped.append(reader.number());
+                    data.skipped.append({reader.number(), SkippedDrop::Reason::ForceNotPositive, -1, QString()});
                     continue;
                 }
                 if (data.basins.size() >= MAX_BASINS)
@@ -442,6 +488,10 @@ int FwdDataRC::readFileFwd(const QUrl &url)
             }
         }
     }
+    // Refused only when no drop is left to fit: with its lines and values when drops were passed over.
+    if (data.basins.isEmpty() && !data.skipped.isEmpty())
+        return refuse(2, tr("Aucune chute de « %1 » n'est utilisable : %2. Le fichier n'est pas lu.")
+                             .arg(QFileInfo(file).fileName(), skipList(data.skipped)));
     if (data.basins.isEmpty())
         return refuse(2, tr("Le fichier ne contient aucune chute lisible : ce n'est pas un export de "
                             "déflectomètre, ou il est endommagé."));
@@ -467,7 +517,7 @@ int FwdDataRC::readFileFwd(const QUrl &url)
     m_dropCount = data.dropCount;
     if (data.hasRadius)
         m_plateRadius = data.plateRadius;
-    m_skippedLines = data.skipped;
+    m_skipped = data.skipped;
     m_readMessage.clear();
     ConsoleTrace::Line() << "Bassins:" << m_basins;
     ConsoleTrace::Line() << "Drops:" << m_dropNumbers;

@@ -50,14 +50,15 @@ public:
     Q_INVOKABLE int removeMeasure(int i);
     Q_INVOKABLE void clearMeasures();
     Q_INVOKABLE void example1();
-    // 0 read; 1 not opened; 2 damaged (a station cut short, a value that is not a number) or no usable drop; 3 a
-    // count beyond what a survey records. On any code but 0 the measurements stay as they were and getReadMessage says
-    // why.
+    // 0 read; 1 not opened; 2 damaged (a station cut short, a header value that is not a number) or no usable drop;
+    // 3 a count beyond what a survey records. On any code but 0 the measurements stay as they were and getReadMessage
+    // says why.
     Q_INVOKABLE int readFileFwd(const QUrl &url);
     // Why the last file was refused; empty after a file that was read.
     Q_INVOKABLE QString getReadMessage() const { return m_readMessage; }
-    // The drop lines of the file read that were passed over (too few fields, a force that is not positive), numbered
-    // from 1 as an editor shows them; and the sentence that tells the page, empty when there is none.
+    // The drop lines of the file read that were passed over (too few fields, a value that is not a number, a force
+    // that is not positive), numbered from 1 as an editor shows them; and the sentence that names each with its
+    // reason, empty when there is none.
     Q_INVOKABLE QVariantList getSkippedLines() const;
     Q_INVOKABLE QString getSkipNote() const;
     // The lines the last readFileFwd asked the file for, its end included: every line once at most, whatever counts
@@ -93,6 +94,18 @@ public:
 
 private:
     struct FileData;
+    // A drop line passed over: its line, why, and for a value that is not a number its column (from 0) and text.
+    struct SkippedDrop
+    {
+        enum class Reason { TooFewFields, NotANumber, NotAnInteger, ForceNotPositive };
+        int line;
+        Reason reason;
+        int field = -1;
+        QString text;
+    };
+    static QString skipText(const SkippedDrop &drop);
+    // The skipped drops named one after the other, the first LineList::LISTED of them.
+    static QString skipList(const QList<SkippedDrop> &drops);
     int refuse(int code, const QString &message);
     // Why field `field` (from 0) of line `line` refuses the file: empty, or not a number of its kind.
     static QString notANumber(int line, int field, const QString &text, bool integer);
@@ -116,6 +129,6 @@ private:
     QList<int> m_dropsToExclude;
     bool m_perUnitForce = false;
     QString m_readMessage;
-    QList<int> m_skippedLines;
+    QList<SkippedDrop> m_skipped;
     int m_linesRead = 0;
 };

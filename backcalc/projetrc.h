@@ -117,12 +117,13 @@ signals:
 
 private:
     enum class Strategy { InGrid, BottomToTop, OrdreOpt };
-    // A layer whose modulus ended on a bound (young == bound) or near one.
-    struct BoundNote
+    // Where a layer that a fit does not move is held: at the modulus of the combination the run starts from, or, in
+    // "Multi-couches", at its E0, its minimum or its maximum. `young` is that modulus before the bounds (MPa).
+    struct Hold
     {
-        int layer;
-        int young; // MPa
-        int bound; // MPa
+        enum class At { Combination, E0, Minimum, Maximum };
+        At at;
+        int young;
     };
     // What one fit gives: the moduli to store and how the fit ended.
     struct FitOutcome
@@ -132,9 +133,11 @@ private:
         bool improved = false; // the squared gap fell below the start's; otherwise the start is given back
         bool converged = true; // the gap stopped falling before the sweep bound
         int sweeps = 0;
-        double sqGap = 0.0;        // µm²
-        QList<BoundNote> atBounds; // checked layers whose modulus ended on or near a bound
-        QList<double> basin;       // µm, of the moduli when already computed
+        double sqGap = 0.0;  // µm²
+        QList<int> fitted;   // the layers the fit moved, in its order
+        QList<int> lower;    // MPa, every layer: the bounds the fit kept it within
+        QList<int> upper;    // MPa
+        QList<double> basin; // µm, of the moduli when already computed
     };
     // The gaps of a combination to the measured basin: sum of absolute differences (µm) and of squares (µm²).
     struct Gaps
@@ -156,17 +159,20 @@ private:
     // MIN_YOUNG; otherwise unchanged. Empty when a maximum lies below MIN_YOUNG, which no modulus can meet.
     QList<int> withinBounds(const QList<int> &moduli) const;
     QList<int> orderBySensitivity(const QList<int> &moduli);
-    // Fits the layers of `order` from `start`, which lies within its bounds; the layers of `checked` (the free ones and
-    // any held one whose modulus the result reports) that end on or near a bound are noted.
-    FitOutcome fitModuli(const QList<int> &start, const QList<int> &order, const QList<int> &checked);
-    // One fit of the `freed` layers in the order of their sensitivity, noting the `marked` layers on a bound.
-    FitOutcome chain(const QList<int> &start, const QList<int> &freed, const QList<int> &marked);
+    // Fits the layers of `order` from `start`, which lies within its bounds; the others keep their start.
+    FitOutcome fitModuli(const QList<int> &start, const QList<int> &order);
+    // One fit of the `freed` layers in the order of their sensitivity.
+    FitOutcome chain(const QList<int> &start, const QList<int> &freed);
     int storeResult(const FitOutcome &outcome, bool saveLastResult);
     Gaps gapsOf(const QList<int> &moduli);
-    // What a run did: its sweeps, the gaps of the combination it started from and of the result shown (whether the
-    // result holds the start's moduli), and the moduli that ended on or near a bound.
-    QString describe(const FitOutcome &outcome, bool sweepBoundReached, const Gaps &before, const Gaps &after,
-                     bool keptStart) const;
+    // What a run did: its sweeps, each gap of the combination it started from against the same gap of the result
+    // shown (or that the result holds the start's moduli), and what became of each layer of the result: fitted (on or
+    // near a bound, or left where the fit could not lower the gap), or held where `holds` says, brought within its
+    // bounds, on its maximum.
+    QString describe(const FitOutcome &outcome, const QList<Hold> &holds, bool sweepBoundReached, const Gaps &before,
+                     const Gaps &after, bool keptStart) const;
+    // The modulus a held layer was meant to keep, as a sentence says "instead of" it.
+    static QString holdSource(const Hold &hold);
     int runOptimizer(int index, bool saveLastResult, Strategy strategy);
 
     MechKernelLibrary *m_kernelLibrary = nullptr;

@@ -63,7 +63,7 @@ QList<int> ProjetRC::withinBounds(const QList<int> &moduli) const
     return bounded;
 }
 
-ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<int> &order, const QList<int> &checked)
+ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<int> &order)
 {
     FitOutcome outcome;
     const int n = start.size();
@@ -103,18 +103,10 @@ ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<in
     outcome.sqGap = outcome.improved ? endSq : startSq;
     if (outcome.improved)
         outcome.basin = endBasin;
-    // The bounds named are the ones the results page shows: under "Modules maximaux", the layer's maximum and the
-    // floor of MIN_YOUNG alone.
+    outcome.fitted = order;
     for (int k = 0; k < n; ++k) {
-        if (!checked.contains(k))
-            continue;
-        const int young = outcome.moduli.at(k);
-        const int lo = int(lower[k]);
-        const int hi = int(upper[k]);
-        if (young <= lo * (1.0 + NEAR_BOUND_SHARE))
-            outcome.atBounds.append({k, young, lo});
-        else if (young >= hi * (1.0 - NEAR_BOUND_SHARE) || (!m_maxLimit && young >= MAX_YOUNG / IMPLAUSIBLE_FACTOR))
-            outcome.atBounds.append({k, young, hi});
+        outcome.lower.append(int(lower[k]));
+        outcome.upper.append(int(upper[k]));
     }
     return outcome;
 }
@@ -165,13 +157,24 @@ int ProjetRC::storeResult(const FitOutcome &outcome, bool saveLastResult)
     return m_toRated ? p : m_gridLength - 1;
 }
 
-QString ProjetRC::describe(const FitOutcome &outcome, bool sweepBoundReached, const Gaps &before, const Gaps &after,
-                           bool keptStart) const
+QString ProjetRC::holdSource(const Hold &hold)
 {
-    // Gaps are shown as the results page shows them: whole µm and µm².
-    const auto whole = [](double v) {
-        return std::isfinite(v) ? QString::number(std::llround(v)) : QStringLiteral("–");
-    };
+    switch (hold.at) {
+    case Hold::At::Combination:
+        break;
+    case Hold::At::E0:
+        return tr("de son E0 de %1 MPa").arg(hold.young);
+    case Hold::At::Minimum:
+        return tr("de son module minimal de %1 MPa").arg(hold.young);
+    case Hold::At::Maximum:
+        return tr("de son module maximal de %1 MPa").arg(hold.young);
+    }
+    return tr("des %1 MPa de la combinaison").arg(hold.young);
+}
+
+QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, bool sweepBoundReached,
+                           const Gaps &before, const Gaps &after, bool keptStart) const
+{
     QStringList lines;
     if (sweepBoundReached)
         lines << tr("Optimisation arrêtée à la limite de %1 balayages : l'écart diminuait encore.")
@@ -180,25 +183,108 @@ QString ProjetRC::describe(const FitOutcome &outcome, bool sweepBoundReached, co
         lines << tr("Optimisation : écart stabilisé en %1 balayages (limite %2).")
                      .arg(outcome.sweeps)
                      .arg(RCModulusFit::MAX_SWEEPS);
-    // The verdict on the gap the fits make fall, from the combination the run started from to the one it shows.
-    if (after.sq < before.sq)
-        lines << tr("L'écart a diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des carrés).")
-                     .arg(whole(before.abs), whole(after.abs), whole(before.sq), whole(after.sq));
-    else if (keptStart)
-        lines << tr("L'écart n'a pas diminué (%1 µm, somme simple) : les modules de départ sont conservés.")
-                     .arg(whole(before.abs));
-    else
-        lines << tr("L'écart n'a pas diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des "
-                    "carrés).")
-                     .arg(whole(before.abs), whole(after.abs), whole(before.sq), whole(after.sq));
-    for (const BoundNote &note : outcome.atBounds) {
-        if (note.young == note.bound)
-            lines << tr("Couche %1 : module arrêté à la borne de %2 MPa.").arg(note.layer + 1).arg(note.bound);
-        else
-            lines << tr("Couche %1 : module de %2 MPa, proche de la borne de %3 MPa.")
-                         .arg(note.layer + 1)
-                         .arg(note.young)
-                         .arg(note.bound);
+
+    // Each gap is said as the results page shows it, whole µm or µm², and its verdict is drawn from the two numbers
+    // the sentence gives: the fit lowers the sum of squares, and the simple sum may rise meanwhile.
+    const auto verdict = [](double from, double to, const QString &fell, const QString &rose, const QString &same,
+                            const QString &unknown) {
+        if (!std::isfinite(from) || !std::isfinite(to))
+            return unknown.arg(std::isfinite(from) ? QString::number(std::llround(from)) : QStringLiteral("–"),
+                               std::isfinite(to) ? QString::number(std::llround(to)) : QStringLiteral("–"));
+        const long long a = std::llround(from);
+        const long long b = std::llround(to);
+        if (b < a)
+            return fell.arg(a).arg(b);
+        if (b > a)
+            return rose.arg(a).arg(b);
+        return same.arg(a);
+    };
+    if (keptStart && std::isfinite(before.abs) && std::isfinite(before.sq)) {
+        lines << tr("Aucun ajustement ne réduit l'écart : les modules de départ sont conservés (%1 µm en somme "
+                    "simple, %2 µm² en somme des carrés).")
+                     .arg(std::llround(before.abs))
+                     .arg(std::llround(before.sq));
+    } else {
+        lines << verdict(before.sq, after.sq,
+                         tr("L'écart en somme des carrés, celui que l'optimisation réduit, a diminué : de %1 µm² à "
+                            "%2 µm²."),
+                         tr("L'écart en somme des carrés, celui que l'optimisation réduit, a augmenté : de %1 µm² à "
+                            "%2 µm²."),
+                         tr("L'écart en somme des carrés, celui que l'optimisation réduit, n'a pas changé : %1 µm²."),
+                         tr("L'écart en somme des carrés : de %1 µm² à %2 µm²."));
+        lines << verdict(before.abs, after.abs, tr("L'écart en somme simple a diminué : de %1 µm à %2 µm."),
+                         tr("L'écart en somme simple a augmenté : de %1 µm à %2 µm."),
+                         tr("L'écart en somme simple n'a pas changé : %1 µm."),
+                         tr("L'écart en somme simple : de %1 µm à %2 µm."));
+    }
+
+    // What became of each layer. The maxima named are those the results page shows, under "Modules maximaux".
+    for (int k = 0; k < outcome.moduli.size(); ++k) {
+        const int young = outcome.moduli.at(k);
+        const int layer = k + 1;
+        const bool onMaximum = m_maxLimit && young == m_structureRC->getStMaxYoung(k);
+        if (outcome.fitted.contains(k)) {
+            // A fit that ends where the run started leaves the layer there, whatever it passed through.
+            if (!outcome.improved || keptStart) {
+                lines << (onMaximum ? tr("Couche %1 : laissée à son module maximal de %2 MPa, l'ajustement ne "
+                                         "réduisant pas l'écart.")
+                                    : tr("Couche %1 : laissée à %2 MPa, l'ajustement ne réduisant pas l'écart."))
+                             .arg(layer)
+                             .arg(young);
+                continue;
+            }
+            // A free modulus near a bound is flagged: the fit stops a hair short of a bound it presses against.
+            const int lo = outcome.lower.value(k, MIN_YOUNG);
+            const int hi = outcome.upper.value(k, MAX_YOUNG);
+            int bound = -1;
+            if (young <= lo * (1.0 + NEAR_BOUND_SHARE))
+                bound = lo;
+            else if (young >= hi * (1.0 - NEAR_BOUND_SHARE) || (!m_maxLimit && young >= MAX_YOUNG / IMPLAUSIBLE_FACTOR))
+                bound = hi;
+            if (bound < 0)
+                lines << tr("Couche %1 : ajustée à %2 MPa.").arg(layer).arg(young);
+            else if (young == bound)
+                lines << tr("Couche %1 : ajustée, module arrêté à la borne de %2 MPa.").arg(layer).arg(bound);
+            else
+                lines << tr("Couche %1 : ajustée à %2 MPa, proche de la borne de %3 MPa.")
+                             .arg(layer)
+                             .arg(young)
+                             .arg(bound);
+            continue;
+        }
+        const Hold hold = holds.value(k, Hold{Hold::At::Combination, young});
+        if (young != hold.young) {
+            // Brought within its bounds before the fit began.
+            lines << (onMaximum ? tr("Couche %1 : tenue à son module maximal de %2 MPa au lieu %3.")
+                                : tr("Couche %1 : tenue à %2 MPa, la borne la plus proche, au lieu %3."))
+                         .arg(layer)
+                         .arg(young)
+                         .arg(holdSource(hold));
+            continue;
+        }
+        switch (hold.at) {
+        case Hold::At::Combination:
+            lines << (onMaximum ? tr("Couche %1 : tenue à %2 MPa, son module maximal.")
+                                : tr("Couche %1 : tenue à %2 MPa."))
+                         .arg(layer)
+                         .arg(young);
+            break;
+        case Hold::At::E0:
+            lines << (onMaximum ? tr("Couche %1 : tenue à son E0 de %2 MPa, son module maximal.")
+                                : tr("Couche %1 : tenue à son E0 de %2 MPa."))
+                         .arg(layer)
+                         .arg(young);
+            break;
+        case Hold::At::Minimum:
+            lines << (onMaximum ? tr("Couche %1 : tenue à son module minimal de %2 MPa, égal à son module maximal.")
+                                : tr("Couche %1 : tenue à son module minimal de %2 MPa."))
+                         .arg(layer)
+                         .arg(young);
+            break;
+        case Hold::At::Maximum:
+            lines << tr("Couche %1 : tenue à son module maximal de %2 MPa.").arg(layer).arg(young);
+            break;
+        }
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -241,11 +327,7 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
     if (layers.isEmpty())
         return -1;
 
-    QList<int> checked = layers;
-    for (int k = 0; k < n; ++k)
-        if (from.at(k) != start.at(k) && !checked.contains(k))
-            checked.append(k);
-    const FitOutcome outcome = fitModuli(from, layers, checked);
+    const FitOutcome outcome = fitModuli(from, layers);
     if (!outcome.valid)
         return -1;
     if (strategy == Strategy::InGrid)
@@ -255,7 +337,11 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
     if (shown < 0)
         return -1;
     const Gaps after{m_gridDeflexDistance.last(), m_gridDeflexSqDistance.last()};
-    m_optimizationMessage = describe(outcome, !outcome.converged, before, after, outcome.moduli == start);
+    // The layers not fitted keep the combination's moduli, brought within their bounds.
+    QList<Hold> holds;
+    for (int young : start)
+        holds.append({Hold::At::Combination, young});
+    m_optimizationMessage = describe(outcome, holds, !outcome.converged, before, after, outcome.moduli == start);
     return shown;
 }
 
@@ -320,7 +406,7 @@ QList<int> ProjetRC::calculateOrdreOpt(int index)
     return start.isEmpty() ? QList<int>() : orderBySensitivity(start);
 }
 
-ProjetRC::FitOutcome ProjetRC::chain(const QList<int> &start, const QList<int> &freed, const QList<int> &marked)
+ProjetRC::FitOutcome ProjetRC::chain(const QList<int> &start, const QList<int> &freed)
 {
     // The order of the layers by sensitivity, as "optimizeStOrdreOpt" takes it, among the layers this chain frees. One
     // fit sweeps until the gap stops falling: a further run from its result would give that result back.
@@ -330,7 +416,7 @@ ProjetRC::FitOutcome ProjetRC::chain(const QList<int> &start, const QList<int> &
             order.append(k);
     if (order.isEmpty())
         return FitOutcome();
-    return fitModuli(start, order, marked);
+    return fitModuli(start, order);
 }
 
 int ProjetRC::calculateAlternativeResults(int index)
@@ -348,11 +434,10 @@ int ProjetRC::calculateAlternativeResults(int index)
     for (int i = 0; i < n; ++i)
         if (m_structureRC->getStToOpt(i) == 1)
             marked.append(i);
-    // A layer the bounds moved from the combination's modulus is named with the bound it lies on.
-    QList<int> checked = marked;
-    for (int k = 0; k < n; ++k)
-        if (bounded.at(k) != own.at(k) && !checked.contains(k))
-            checked.append(k);
+    // A layer no fit moves keeps the combination's modulus, brought within its bounds.
+    QList<Hold> ownHolds;
+    for (int young : own)
+        ownHolds.append({Hold::At::Combination, young});
 
     // The result shown is the one the ranking puts first (the smallest sum of absolute gaps, the later of equal ones)
     // among those no worse than the combination in squared gap, which a fit from its own moduli always gives when they
@@ -363,8 +448,9 @@ int ProjetRC::calculateAlternativeResults(int index)
     double bestAbs = std::numeric_limits<double>::infinity();
     double bestSq = std::numeric_limits<double>::infinity();
     FitOutcome bestOutcome;
+    QList<Hold> bestHolds;
     bool sweepBoundReached = false;
-    const auto store = [&](const FitOutcome &outcome) {
+    const auto store = [&](const FitOutcome &outcome, const QList<Hold> &holds) {
         if (!outcome.valid)
             return;
         sweepBoundReached = sweepBoundReached || !outcome.converged;
@@ -380,6 +466,7 @@ int ProjetRC::calculateAlternativeResults(int index)
             bestSq = outcome.sqGap;
             bestRow = m_gridLength - 1;
             bestOutcome = outcome;
+            bestHolds = holds;
         }
     };
     for (int i : qAsConst(marked)) {
@@ -388,24 +475,26 @@ int ProjetRC::calculateAlternativeResults(int index)
         const struct
         {
             const char *label;
+            Hold::At at;
             int young;
-        } starts[] = {{"Structure Min", m_structureRC->getStMinYoung(i)},
-                      {"Structure Max", m_structureRC->getStMaxYoung(i)},
-                      {"Structure esp", m_structureRC->getStYoung(i)}};
+        } starts[] = {{"Structure Min", Hold::At::Minimum, m_structureRC->getStMinYoung(i)},
+                      {"Structure Max", Hold::At::Maximum, m_structureRC->getStMaxYoung(i)},
+                      {"Structure esp", Hold::At::E0, m_structureRC->getStYoung(i)}};
         for (const auto &from : starts) {
             // Layer i held at that modulus, brought within its bounds like every other layer of the start.
             QList<int> start = bounded;
             start[i] = std::max(MIN_YOUNG, from.young);
             start = withinBounds(start);
             traceModuli(from.label, start);
-            // Layer i held while the others are fitted, then freed with them. A held result may be the one shown with
-            // layer i held on its bound: every marked layer is checked against the bounds.
-            const FitOutcome held = chain(start, others, checked);
-            store(held);
+            QList<Hold> holds = ownHolds;
+            holds[i] = {from.at, from.young};
+            // Layer i held while the others are fitted, then freed with them.
+            const FitOutcome held = chain(start, others);
+            store(held, holds);
             if (held.valid)
                 traceModuli("1st opt", held.moduli);
-            const FitOutcome freed = chain(held.valid ? held.moduli : start, marked, checked);
-            store(freed);
+            const FitOutcome freed = chain(held.valid ? held.moduli : start, marked);
+            store(freed, holds);
             if (freed.valid)
                 traceModuli("2nd opt", freed.moduli);
         }
@@ -415,6 +504,7 @@ int ProjetRC::calculateAlternativeResults(int index)
     // Every freed chain starts from the combination or from a held fit of it, and never ends worse than its start;
     // the message compares the result shown with the combination, not with the start of the fit that gave it.
     const Gaps bestGaps{m_gridDeflexDistance.at(bestRow), m_gridDeflexSqDistance.at(bestRow)};
-    m_optimizationMessage = describe(bestOutcome, sweepBoundReached, ownGaps, bestGaps, m_gridYoung.at(bestRow) == own);
+    m_optimizationMessage =
+        describe(bestOutcome, bestHolds, sweepBoundReached, ownGaps, bestGaps, m_gridYoung.at(bestRow) == own);
     return m_toRated ? m_gridRank.indexOf(bestRow) : bestRow;
 }

@@ -7,19 +7,20 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 // What the value of a key is read as: a real, an integer (a flag among them) or a text taken as it stands.
 enum class KeyKind { Real, Integer, Text };
 
-// The text is a value of that kind as QString reads numbers ("nan" and "inf" are reals); any text is a text. A reader
-// refuses a value that is not, rather than read it as 0.
+// The text is a value of that kind as QString reads numbers, a real being finite ("nan" and "inf" are not values of
+// ours: no writer makes them); any text is a text. A reader refuses a value that is not, rather than read it as 0.
 inline bool readsAs(KeyKind kind, const QString &text)
 {
     bool ok = true;
     if (kind == KeyKind::Real)
-        text.toDouble(&ok);
+        ok = std::isfinite(text.toDouble(&ok)) && ok;
     else if (kind == KeyKind::Integer)
         text.toInt(&ok, 10);
     return ok;

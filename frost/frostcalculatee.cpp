@@ -10,6 +10,8 @@
 #include "softlayersearch.h"
 #include "structure.h"
 
+#include <QDataStream>
+
 #include <algorithm>
 #include <vector>
 
@@ -101,11 +103,30 @@ bool FrostProject::computeStdAxleResponse(const QList<QVector<double>> &layers, 
     return true;
 }
 
+QByteArray FrostProject::eInputs(const Structure *structure, int layer, int criterion) const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const int n = structure ? structure->getLayerNb() : -1;
+    out << n << (m_structure ? m_structure->getIndexLayerZpf() : -2) << layer << criterion;
+    for (int i = 0; i < n; ++i) {
+        const Layer *l = structure->getLayer(i);
+        out << l->getEpaisseur() << l->getModule() << l->getNu() << l->getInterface();
+    }
+    return bytes;
+}
+
+bool FrostProject::getECurrent(Structure *structure, int layer, int criterion) const
+{
+    return m_en > 0 && m_eInputs == eInputs(structure, layer, criterion);
+}
+
 void FrostProject::calculateE(Structure *structure, int layer, int criterion)
 {
     m_en = 0;
     m_elValues.clear();
     m_slValues.clear();
+    m_eInputs.clear();
     if (!structure || !m_structure) {
         ConsoleTrace::line(QStringLiteral("calculateE : pas de structure"));
         return;
@@ -148,6 +169,7 @@ void FrostProject::calculateE(Structure *structure, int layer, int criterion)
     m_elValues = el;
     m_slValues = sl;
     m_en = el.size();
+    m_eInputs = eInputs(structure, layer, criterion);
     for (int i = 0; i < m_en; ++i)
         ConsoleTrace::line(QString::number(el.at(i)) + QStringLiteral("  ") + QString::number(sl.at(i)));
 }

@@ -279,9 +279,83 @@ int FrostProject::runKernel(const QList<QVector<double>> &rows, QVector<double> 
     case FrostKernelLibrary::CallResult::Failed:
         break;
     }
-    return fail(
-        KernelError,
-        tr("Erreur du noyau gel %1 : %2").arg(error).arg(frostKernelErrorText(static_cast<FrostKernelError>(error))));
+    return fail(KernelError, tr("Erreur du noyau gel %1 : %2").arg(error).arg(kernelErrorWords(error)));
+}
+
+// What a kernel code means, in the words of the page.
+QString FrostProject::kernelErrorWords(int error)
+{
+    switch (static_cast<FrostKernelError>(error)) {
+    case FrostKernelError::StorageStep:
+        return tr("aucun pas de calcul entre deux enregistrements");
+    case FrostKernelError::StoredSteps:
+        return tr("plus de 100 000 pas enregistrés");
+    case FrostKernelError::Fronts:
+        return tr("plus de 100 fronts de gel");
+    case FrostKernelError::Series:
+        return tr("une courbe de température de plus de 4000 points");
+    case FrostKernelError::InitialProfile:
+        return tr("un profil de températures initiales de plus de 410 points");
+    case FrostKernelError::ProfileDays:
+        return tr("plus de 15 jours de profils");
+    case FrostKernelError::Mesh:
+        return tr("les couches au-dessus de la dernière sont trop épaisses pour les nœuds du maillage");
+    case FrostKernelError::TooManyLayers:
+        return tr("plus de 15 couches de calcul");
+    case FrostKernelError::TooManyNodes:
+        return tr("plus de 2000 nœuds");
+    case FrostKernelError::TooManyOutputHeights:
+        return tr("plus de 15 interfaces de sortie");
+    case FrostKernelError::NotLoaded:
+        return tr("pas de noyau gel");
+    default:
+        return tr("une donnée que le noyau ne peut pas calculer");
+    }
+}
+
+QString FrostProject::layerRefusal() const
+{
+    const Structure *s = m_structure;
+    const auto positive = [](double v) { return std::isfinite(v) && v > 0.0; };
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        const Layer *layer = s->getLayer(i);
+        // The layer as the structure page names it: its frost material, or its own type for a layer of no library.
+        const FrostMat *mat = m_materialDB && layer->getBibNum() > 0 && layer->getBibNumMatType() >= 0
+                                  ? m_materialDB->getFrostMat(layer->getBibNum() - 1, layer->getBibNumMatType())
+                                  : nullptr;
+        QString name = mat ? mat->getName() : layer->getMatType();
+        if (name.isEmpty())
+            name = tr("autre");
+        // Each value gives the mesh, the heat capacity or the conduction of the layer: none can be 0 (the water
+        // content can: a dry layer).
+        const struct
+        {
+            double value;
+            bool taken;
+            const char *why;
+        } checks[] = {
+            {layer->getEpaisseur(), positive(layer->getEpaisseur()),
+             QT_TR_NOOP("La couche %1 (%2) a une épaisseur de %3 m : le calcul au gel demande une épaisseur positive "
+                        "à chaque couche.")},
+            {layer->getRo(), positive(layer->getRo()),
+             QT_TR_NOOP("La couche %1 (%2) a une masse volumique ρ de %3 kg/m3 : le calcul au gel demande une masse "
+                        "volumique positive.")},
+            {layer->getW(), std::isfinite(layer->getW()) && layer->getW() >= 0.0,
+             QT_TR_NOOP("La couche %1 (%2) a une teneur en eau W de %3 % : le calcul au gel demande une teneur en eau "
+                        "positive ou nulle.")},
+            {layer->getLdang(), positive(layer->getLdang()),
+             QT_TR_NOOP("La couche %1 (%2) a une conductivité thermique λng de %3 W/m.°C : le calcul au gel demande "
+                        "une conductivité positive.")},
+            {layer->getLdag(), positive(layer->getLdag()),
+             QT_TR_NOOP("La couche %1 (%2) a une conductivité thermique λg de %3 W/m.°C : le calcul au gel demande "
+                        "une conductivité positive.")},
+        };
+        for (const auto &c : checks) {
+            if (!c.taken)
+                return tr(c.why).arg(i + 1).arg(name, QString::number(c.value, 'g', 6));
+        }
+    }
+    return QString();
 }
 
 int FrostProject::calculateFrost()
@@ -305,6 +379,9 @@ int FrostProject::calculateFrost()
     if (n < 1 || zpf < -1 || zpf > n - 2)
         return fail(NoStructure, tr("Pas de structure à calculer, ou la plate-forme n'est pas sous une couche de la "
                                     "structure"));
+    const QString refusal = layerRefusal();
+    if (!refusal.isEmpty())
+        return fail(InvalidLayer, refusal);
     const ModelTemp *model =
         (m_isSpecialModel && m_specialModel) ? static_cast<const ModelTemp *>(m_specialModel) : m_mirtDolveModel;
     const double a = model->getA();
@@ -315,6 +392,14 @@ int FrostProject::calculateFrost()
 
     ConsoleTrace::line(QStringLiteral("henu"));
     const QList<QVector<double>> rows = henu();
+    // The kernel takes 15 layers, the cut 1 m under the platform included.
+    if (rows.size() > FrostLayerTable::MAX_LAYERS)
+        return fail(InvalidLayer,
+                    tr("La structure a %1 couches, %2 avec la découpe à 1 m sous la plateforme : le calcul "
+                       "au gel en prend %3 au plus.")
+                        .arg(n)
+                        .arg(rows.size())
+                        .arg(FrostLayerTable::MAX_LAYERS));
     ConsoleTrace::line(QStringLiteral("gelCoeff"));
     gelCoeff();
     ConsoleTrace::line(QStringLiteral("depla"));

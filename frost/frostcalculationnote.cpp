@@ -8,6 +8,7 @@
 #include "frostnotesections.h"
 #include "frostproject.h"
 #include "frostresult.h"
+#include "frostverdict.h"
 #include "layer.h"
 #include "mirtdolvemodel.h"
 #include "noteoutputpath.h"
@@ -102,6 +103,13 @@ QString FrostProject::generateFrostCalculationNote(const QString &conclusion, bo
     result.depth = m_frostResult->getPgelVal();
     result.ia = m_frostResult->getIatmVal();
     result.qpfComputable = qpf.qpf >= 0.0;
+    const FrostVerdict::RunEnd end = FrostVerdict::runEnd(m_frostResult->getTabJour(), m_frostResult->getQpfTab(),
+                                                          m_frostResult->getIatmTab(), result.qpf);
+    result.beyondRun = end.beyond;
+    result.lastQpf = end.qpf;
+    result.lastTime = end.time;
+    result.lastIa = end.ia;
+    result.risingRun = end.rising;
     const bool anyText = bcChkdStruct || bcChkdModTemp || bcChkdMeteo || bcChkdQpf;
     const bool anyGraph = bcChkdValCalc || bcChkdVerif || bcChkdGraph1 || bcChkdGraph2;
 

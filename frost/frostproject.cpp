@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -169,24 +170,48 @@ void FrostProject::clearStructure()
     m_structureTitle.clear();
 }
 
+namespace {
+
+// One frost layer of a structure built in code, with the library and no material of its own.
+struct FrostRow
+{
+    double thickness; // m
+    const char *type;
+    double ro, w, ldang, ldag;
+    int category;
+};
+
+void appendFrostRows(Structure &structure, std::initializer_list<FrostRow> rows)
+{
+    for (const FrostRow &r : rows)
+        structure.addFrostLayer(r.thickness, DEFAULT_LIBRARY_NUMBER, DEFAULT_LIBRARY, -1, QString(),
+                                QString::fromLatin1(r.type), r.ro, r.w, r.ldang, r.ldag, r.category);
+}
+
+} // namespace
+
 void FrostProject::initDefaultStruct()
 {
     initStructure();
-    struct Row
-    {
-        double thickness;
-        const char *type;
-        double ro, w, ldang, ldag;
-        int category;
-    };
-    const Row rows[] = {{0.08, "bitum", 2350, 1.0, 2.0, 2.1, 0},
-                        {0.13, "bitum", 2350, 1.0, 1.9, 1.9, 1},
-                        {0.13, "gntSo", 2200, 4.0, 1.8, 2.0, 1},
-                        {40.0, "plateForme", 1300, 32.0, 1.1, 1.8, 13}};
-    for (const Row &r : rows)
-        m_structure->addFrostLayer(r.thickness, DEFAULT_LIBRARY_NUMBER, DEFAULT_LIBRARY, -1, QString(),
-                                   QString::fromLatin1(r.type), r.ro, r.w, r.ldang, r.ldag, r.category);
+    appendFrostRows(*m_structure, {{0.08, "bitum", 2350, 1.0, 2.0, 2.1, 0},
+                                   {0.13, "bitum", 2350, 1.0, 1.9, 1.9, 1},
+                                   {0.13, "gntSo", 2200, 4.0, 1.8, 2.0, 1},
+                                   {40.0, "plateForme", 1300, 32.0, 1.1, 1.8, 13}});
     m_structure->setIndexLayerZpf(2);
+}
+
+// A check of the calculation on a known column: four layers appended to the structure as it is, the platform under
+// the third, then the calculation.
+int FrostProject::frostTest()
+{
+    if (!m_structure)
+        addNewStructure();
+    appendFrostRows(*m_structure, {{0.08, "bitum", 2350, 1.0, 2.0, 2.1, 1},
+                                   {0.13, "bitum", 2350, 1.0, 1.9, 1.9, 2},
+                                   {0.2, "gntSo", 2200, 4.0, 1.8, 2.0, 13},
+                                   {40.0, "plateForme", 1300, 32.0, 1.1, 1.8, 14}});
+    m_structure->setIndexLayerZpf(2);
+    return calculateFrost();
 }
 
 // Mechanical data of each library-bound layer from its library material (the layer's own, or the first of its type).
@@ -268,8 +293,11 @@ void FrostProject::loadMeteoItemByIndex(int row, int type)
 
 QVariantMap FrostProject::getVerdict(double ia) const
 {
+    const FrostResult *r = m_frostResult;
+    const double probed = r->getQpfVal();
     return FrostVerdict::texts(m_qpf->getConfigPlatForm(), m_qpf->getQpf(), m_meteoIRType, m_meteoIRVal,
-                               m_meteoStationName, ia);
+                               m_meteoStationName, ia,
+                               FrostVerdict::runEnd(r->getTabJour(), r->getQpfTab(), r->getIatmTab(), probed), probed);
 }
 
 // ---- messages
@@ -361,6 +389,12 @@ bool FrostProject::createProjectFile()
 
 bool FrostProject::saveProjectFile()
 {
+    // A project that would not be read back as it stands is not written: the file stays as it was.
+    const QString refusal = FrostSection::refusal(*this);
+    if (!refusal.isEmpty()) {
+        SafeFileWriter(Platform::localPath(m_url)).fail(SafeFileWriter::Failure::Refused, refusal);
+        return false;
+    }
     // The project keeps the stamp of the last save that reached the disk.
     const QString beforeDate = m_saveDate;
     const QString beforeHour = m_saveHour;
@@ -393,6 +427,12 @@ int FrostProject::saveFrostIF(const QUrl &url)
 {
     // Appended whole or not at all: a failure leaves the file as it was.
     SafeFileWriter file(Platform::localPath(url), SafeFileWriter::Mode::Append);
+    // A section that would not be read back as it stands is not written.
+    const QString refusal = FrostSection::refusal(*this);
+    if (!refusal.isEmpty()) {
+        file.fail(SafeFileWriter::Failure::Refused, refusal);
+        return 1;
+    }
     const bool written = FrostSection::write(*this, file.device());
     if (!written)
         file.fail(SafeFileWriter::Failure::WriteError);

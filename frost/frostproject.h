@@ -37,7 +37,9 @@ public:
         TooManyStoredSteps = 3,  // "ERREUR calcul nstevo": the run would store too many steps
         NoKernel = 4,            // the frost kernel library or its entry is missing
         KernelError = 5,         // the kernel refused the input or stopped with an error code
-        LayerProblem = 6         // "Probleme couche": no split 1 m under the platform; profiles and times only
+        LayerProblem = 6,        // "Probleme couche": no split 1 m under the platform; profiles and times only
+        InvalidLayer = 7         // a layer without a thickness, density or conductivity to calculate with, or more
+                                 // layers than the kernel takes
     };
     Q_ENUM(CalculationStatus)
 
@@ -113,18 +115,24 @@ public:
     Q_INVOKABLE QString getMeteoStationName() const { return m_meteoStationName; }
     Q_INVOKABLE double getKi() const { return m_ki; }
     // The verification page's station line and verdict at the atmospheric freezing index ia (degC.day); no verdict
-    // while the admissible frost quantity Qpf cannot be computed.
+    // while the admissible frost quantity Qpf cannot be computed. A frost quantity probed past the simulated curves
+    // is judged by where they end (FrostVerdict::RunEnd).
     Q_INVOKABLE QVariantMap getVerdict(double ia) const;
     Q_INVOKABLE void setKi(double value) { m_ki = value; }
 
     // Calculations. calculateFrost returns a CalculationStatus; getCalculationMessage says what went wrong.
     Q_INVOKABLE int calculateFrost();
+    // Appends four known layers to the structure (platform under the third) and calculates; a CalculationStatus.
+    Q_INVOKABLE int frostTest();
     Q_INVOKABLE QString getCalculationMessage() const { return m_calculationMessage; }
     // Whether the last frost calculation was made from the inputs as they are now (structure, temperature model,
     // calculation settings, Ki, Qpf and the reference index); false before any calculation.
     Q_INVOKABLE bool getResultsCurrent() const;
     QString inputSignature() const;
     Q_INVOKABLE void calculateE(Structure *structure, int layer, int criterion);
+    // Whether the pairs of the last calculateE were computed from these arguments as they are now (the structure's
+    // layers, the platform's place, the layer and the criterion); false when the last call computed nothing.
+    Q_INVOKABLE bool getECurrent(Structure *structure, int layer, int criterion) const;
     Q_INVOKABLE int getEn() const { return m_en; }
     Q_INVOKABLE double getEl(int i) const { return (i >= 0 && i < m_en) ? m_elValues.at(i) : -1.0; }
     Q_INVOKABLE double getSl(int i) const { return (i >= 0 && i < m_en) ? m_slValues.at(i) : -1.0; }
@@ -208,6 +216,12 @@ public:
 
 private:
     int fail(CalculationStatus status, const QString &message);
+    static QString kernelErrorWords(int error);
+    // What calculateE computes from, as bytes.
+    QByteArray eInputs(const Structure *structure, int layer, int criterion) const;
+    // Why the first layer the calculation cannot take is refused, naming it by its number and material; empty when
+    // every layer can be calculated.
+    QString layerRefusal() const;
     int runKernel(const QList<QVector<double>> &rows, QVector<double> &data, long long &written);
     void prepareForRoad(int keepInterfaces, bool firstMaterial);
     Structure *newStructure();
@@ -244,6 +258,7 @@ private:
     int m_en = 0;
     QList<double> m_elValues; // m
     QList<double> m_slValues; // MPa or micro-strain
+    QByteArray m_eInputs;     // eInputs() of the last calculateE that computed its pairs
     QString m_projectDirectory;
     QPointer<IrMeteo> m_irMeteo;
     double m_meteoIRVal = 270.0; // degC.day

@@ -12,6 +12,7 @@
 #include "structure.h"
 #include "textnumber.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -64,8 +65,6 @@ const Keys<Qpf> QPF_KEYS = {{"ConfigPlatFormQpf", &Qpf::setConfigPlatForm},
                             {"HpQpf", &Qpf::setHp},
                             {"pSGtQpf", &Qpf::setPSGT},
                             {"pSGpQpf", &Qpf::setPSGp}};
-// The platform's frost quantities, which the inputs recompute as they are set.
-const char *const QPF_RESULTS[] = {"QpfQpf", "QmQpf", "QgQpf", "QngQpf"};
 // The special model's scalars, flags among them (written 0 or 1), in the order apply() takes them by place.
 const QStringList SPECIAL_KEYS = {"IsFluxSurfaceTemp", "IsSeriePointsSurfaceTemp", "PenteTemp", "TetaOriginTemp",
                                   "TetaAsymptoteTemp", "IsFluxBaseTemp",           "ATemp",     "BTemp",
@@ -111,14 +110,17 @@ QString keyName(const QString &item)
     return item.left(item.size() - 1);
 }
 
-// The first layer whose thickness (the last layer's is computed, not typed) or modulus no page could have set: one
-// the files do not carry, or a negative one. 0 is kept: a frost layer has no modulus until the road side gives it one,
-// and the frost page takes a layer of no thickness.
+// The first layer value no page could have set, by the rule the pages and the structure files keep (the last
+// layer's thickness is computed, not typed). 0 is kept as a thickness or a modulus: a frost layer has no modulus until
+// the road side gives it one, and the frost page takes a layer of no thickness.
 QString layerRefusal(const QList<LayerRecord> &layers)
 {
     QString why;
-    for (int i = 0; i < layers.size() && why.isEmpty(); ++i)
-        why = LayerLimits::heldRefusal(i + 1, layers.at(i).epaisseur, layers.at(i).module, i == layers.size() - 1);
+    for (int i = 0; i < layers.size() && why.isEmpty(); ++i) {
+        const LayerRecord &l = layers.at(i);
+        why = LayerLimits::layerRefusal(i + 1, l.epaisseur, l.module, l.nu, l.temperature, l.frequence,
+                                        i == layers.size() - 1);
+    }
     return why;
 }
 
@@ -132,8 +134,8 @@ bool toBool(const QString &text)
     return FrostText::integer(text) == 1;
 }
 
-// Whether text reads as a number of kind by the one rule. Outside the layers no value of the section is ever written
-// "nan" or "inf": a quantity that cannot be computed is -1, and the pages hand over finite numbers only.
+// Whether text reads as a number of kind by the one rule. No value of the section is ever written "nan" or "inf": a
+// quantity that cannot be computed is -1, and the pages hand over finite numbers only.
 bool isNumber(KeyKind kind, const QString &text)
 {
     double real = 0.0;
@@ -251,7 +253,7 @@ public:
             if (!value(text))
                 return false;
             // A value the writer made from a number and that no longer reads as one is never taken as 0.
-            if (!readsAs(LAYER_KEYS[lk].kind(), text))
+            if (!isNumber(LAYER_KEYS[lk].kind(), text))
                 return refuse(QCoreApplication::translate("FrostSection",
                                                           "couche %1, « %2 » : la valeur « %3 » n'est pas un nombre")
                                   .arg(m_data.layers.size() + 1)
@@ -358,6 +360,22 @@ bool FrostSection::write(const FrostProject &project, QIODevice *device)
     out << key("MeteoStationNb") << QString::number(project.getMeteoStationNb());
     out << key(LAST_KEY) << project.getMeteoStationName();
     return out.ok();
+}
+
+QString FrostSection::refusal(const FrostProject &project)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(project, &buffer))
+        return QString();
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    FrostSectionData data;
+    if (parse(&buffer, data) == Read)
+        return QString();
+    return data.refusal.isEmpty()
+               ? QCoreApplication::translate("FrostSection", "la partie gel ne serait pas relue telle qu'elle est")
+               : data.refusal;
 }
 
 int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const QStringList &textKeys)
@@ -472,17 +490,16 @@ void FrostSection::apply(FrostProject &project, const FrostSectionData &data)
         s->addLayer(l.epaisseur, l.module, l.nu, l.bibNum, l.bibName, l.matNum, l.materiau, l.matType, l.temperature,
                     l.frequence, l.interface, 0, l.ro, l.w, l.ldang, l.ldag, l.bibNumMatType);
 
+    // In the order written: the stored quantities first, then the inputs, each of which recomputes what depends on
+    // it. A quantity read back is the one its inputs give, not the file's six-digit copy of it: a Qg computed just
+    // above 3.8375 is written 3.8375, which reads back just under it and would show 3.837 where the page showed 3.838.
     Qpf *q = project.getQpf();
     for (std::size_t k = 0; k < QPF_KEYS.size(); ++k) {
         if (data.qpfPresent.at(int(k)))
             QPF_KEYS[k].apply(*q, data.qpfValues.at(int(k)));
     }
-    // The inputs recompute the quantities as they are set; the stored results are the ones the file holds.
-    for (const char *result : QPF_RESULTS) {
-        const int k = indexOf(QPF_KEYS, QLatin1String(result));
-        if (data.qpfPresent.at(k))
-            QPF_KEYS[k].apply(*q, data.qpfValues.at(k));
-    }
+    // The file keeps e, not how it was obtained: the e read is no automatic computation of this session.
+    q->setECalculAuto(false);
 
     if (data.hasIsSpecialModel)
         project.setIsSpecialModel(data.isSpecialModel);

@@ -64,6 +64,9 @@ public:
 
     // Writes the whole section at the device's position; false when a write failed.
     static bool write(const FrostProject &project, QIODevice *device);
+    // Why the section written now would not be read back as the project holds it (a value the reader refuses, and
+    // where); empty when it would be. The writers refuse to write then.
+    static QString refusal(const FrostProject &project);
 
     // Reads the section of a road project file from the start of device: the first item that is exactly the marker
     // opens it. Damaged: an item that cannot be decoded, a key without its value, a count out of range or larger than

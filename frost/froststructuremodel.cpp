@@ -8,6 +8,7 @@
 #include "layerlimits.h"
 #include "material.h"
 #include "materialdb.h"
+#include "schemabands.h"
 #include "structure.h"
 
 #include <algorithm>
@@ -149,19 +150,27 @@ double FrostStructureModel::depthZpf() const
 
 double FrostStructureModel::htrTotStruct() const
 {
-    double total = 10.0;
-    for (int i = 0; i + 1 < rowCount(); ++i)
-        total += std::max(5.0, 100.0 * layer(i)->getEpaisseur());
+    double total = 0.0;
+    for (const QVariant &weight : bandWeights())
+        total += weight.toDouble();
     return total;
+}
+
+QVariantList FrostStructureModel::bandWeights() const
+{
+    // The platform, which reaches tens of metres down, is drawn 10 high whatever its thickness.
+    QVariantList weights;
+    for (int i = 0; i < rowCount(); ++i)
+        weights << (i == rowCount() - 1 ? PLATFORM_WEIGHT : SchemaBands::weight(layer(i)->getEpaisseur()));
+    return weights;
 }
 
 double FrostStructureModel::heightShare(int row) const
 {
-    const Layer *l = layer(row);
-    if (!l)
+    const QVariantList weights = bandWeights();
+    if (row < 0 || row >= weights.size())
         return 0.0;
-    const double units = row == rowCount() - 1 ? 10.0 : std::max(5.0, 100.0 * l->getEpaisseur());
-    return units / htrTotStruct();
+    return weights.at(row).toDouble() / htrTotStruct();
 }
 
 QVariantList FrostStructureModel::layerBottoms() const
@@ -347,7 +356,7 @@ void FrostStructureModel::setCategory(int row, int category)
 void FrostStructureModel::setThickness(int row, double metres)
 {
     Layer *l = layer(row);
-    if (!l || row == rowCount() - 1 || !LayerLimits::thicknessHeld(metres) || metres == l->getEpaisseur())
+    if (!l || row == rowCount() - 1 || !LayerLimits::THICKNESS.takes(metres) || metres == l->getEpaisseur())
         return;
     l->setEpaisseur(metres);
     if (indexZpf() < row)

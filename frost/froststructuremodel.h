@@ -24,6 +24,8 @@ class FrostStructureModel : public QAbstractListModel
     Q_PROPERTY(int indexZpf READ indexZpf NOTIFY structureChanged)
     Q_PROPERTY(double depthZpf READ depthZpf NOTIFY structureChanged)
     Q_PROPERTY(double htrTotStruct READ htrTotStruct NOTIFY structureChanged)
+    // The weight of each row's band in the schema, top first: htrTotStruct is their sum.
+    Q_PROPERTY(QVariantList bandWeights READ bandWeights NOTIFY structureChanged)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY structureChanged)
     Q_PROPERTY(bool canRemove READ canRemove NOTIFY structureChanged)
     Q_PROPERTY(QVariantList libraries READ libraries NOTIFY librariesChanged)
@@ -48,6 +50,8 @@ public:
 
     static constexpr int MAX_LAYERS = 18;
     static constexpr int MIN_LAYERS = 2;
+    // The schema's weight of the platform band (see SchemaBands for the others).
+    static constexpr double PLATFORM_WEIGHT = 10.0;
 
     explicit FrostStructureModel(QObject *parent = nullptr);
 
@@ -65,6 +69,7 @@ public:
     double depthZpf() const;
     // Height units of the schematic: 10 for the platform and, per layer above it, its thickness in cm but at least 5.
     double htrTotStruct() const;
+    QVariantList bandWeights() const;
     bool canAdd() const { return rowCount() < MAX_LAYERS; }
     bool canRemove() const { return rowCount() > MIN_LAYERS; }
     // Libraries offered: 0 "autre" without categories, then one per library with its frost categories, the first
@@ -80,7 +85,7 @@ public:
     Q_INVOKABLE void setLibrary(int row, int library);
     // category: index in the library's categories (-1 none).
     Q_INVOKABLE void setCategory(int row, int category);
-    // None, or a thickness the structure files carry (LayerLimits::thicknessHeld); another is not taken.
+    // None, or a thickness the structure files carry (LayerLimits::THICKNESS); another is not taken.
     Q_INVOKABLE void setThickness(int row, double metres);
     // field: "ro", "w", "ldang" or "ldag".
     Q_INVOKABLE void setValue(int row, const QString &field, double value);

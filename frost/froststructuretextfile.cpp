@@ -10,6 +10,8 @@
 #include "regularfile.h"
 #include "safefilewriter.h"
 #include "structure.h"
+#include "structuretextreader.h"
+#include "textnumber.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -60,13 +62,18 @@ QStringList failed(QStringList messages, int code, int n = 0, const QString &p =
     return messages;
 }
 
-// Thickness field of a row: none, or one the frost page takes and every structure file carries (the millimetre, up to
-// 999.999 m), so that a file read here is saved and read back as it was shown.
+// Thickness field of a row: none (0), or one the frost page takes and every structure file carries (the millimetre, up
+// to 999.999 m), so that a file read here is saved and read back as it was shown.
 bool thickness(const QString &field, double &value)
 {
-    bool ok = false;
-    value = field.toDouble(&ok);
-    return ok && LayerLimits::thicknessHeld(value);
+    return TextNumber::toReal(field, value) && LayerLimits::holds(LayerLimits::Thickness, value);
+}
+
+// The message of a thickness refused (code 6 or 16), with its line (from 1) and what a thickness must be.
+QString thicknessMessage(int code, int layer, const QString &field, int line)
+{
+    return message(code, layer, field) +
+           StructureTextReader::place(line, field, LayerLimits::expected(LayerLimits::Thickness));
 }
 
 // The titles of the columns of each form, for the message of a value that is not a number.
@@ -104,16 +111,14 @@ int firstNotANumber(const QStringList &f, std::initializer_list<int> reals, std:
         if (first == 0 || column < first)
             first = column;
     };
+    double real = 0.0;
+    int integer = 0;
     for (int c : reals) {
-        bool ok = false;
-        f.at(c - 1).toDouble(&ok);
-        if (!ok)
+        if (!TextNumber::toReal(f.at(c - 1), real))
             note(c);
     }
     for (int c : integers) {
-        bool ok = false;
-        f.at(c - 1).toInt(&ok);
-        if (!ok)
+        if (!TextNumber::toInteger(f.at(c - 1), integer))
             note(c);
     }
     return first;
@@ -203,9 +208,9 @@ QString FrostStructureTextFile::refusal(const Structure &structure)
 {
     const int n = structure.getLayerNb();
     for (int i = 0; i + 1 < n; ++i) {
-        const double e = structure.getLayer(i)->getEpaisseur();
-        if (!LayerLimits::thicknessHeld(e))
-            return LayerLimits::thicknessRefusal(i + 1, e);
+        const QString why = LayerLimits::refusal(LayerLimits::Thickness, i + 1, structure.getLayer(i)->getEpaisseur());
+        if (!why.isEmpty())
+            return why;
     }
     return QString();
 }
@@ -221,8 +226,9 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
 {
     loaded = false;
     out = FrostTextStructure();
-    if (!path.endsWith(QLatin1String(".dag")) && !path.endsWith(QLatin1String(".txt")) &&
-        !path.endsWith(QLatin1String(".zmss")))
+    // The names the save dialog offers (".dat" among them) and the exchange files'.
+    if (!path.endsWith(QLatin1String(".dag")) && !path.endsWith(QLatin1String(".dat")) &&
+        !path.endsWith(QLatin1String(".txt")) && !path.endsWith(QLatin1String(".zmss")))
         return {message(3), message(44)};
 
     ConsoleTrace::line(QStringLiteral("---- lecture de la structure gel : %1").arg(path));
@@ -291,8 +297,10 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
             l.ldang = f.at(8).toDouble();
             l.ldag = f.at(9).toDouble();
             l.bibNumMatType = f.at(10).toInt();
-            if (!valid)
-                return failed(warnings, 16, k - 6, f.at(0));
+            if (!valid) {
+                warnings << thicknessMessage(16, k - 6, f.at(0), k + 1) << message(44);
+                return warnings;
+            }
             data.layers.append(l);
         }
         // The platform line gives the index of a layer: one that names no layer above the platform is refused.
@@ -323,8 +331,10 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
             if (f.size() != 6)
                 return failed(warnings, 5, f.size(), QString::number(k + 1), line);
             double e = 40.0;
-            if (k != n + 2 && !thickness(f.at(0), e))
-                return failed(warnings, 6, k - 2, f.at(0));
+            if (k != n + 2 && !thickness(f.at(0), e)) {
+                warnings << thicknessMessage(6, k - 2, f.at(0), k + 1) << message(44);
+                return warnings;
+            }
             if (const int column = firstNotANumber(f, {2, 3, 4, 5}, {})) {
                 warnings << notANumber(k - 2, OLDER_TITLES[column - 1], column, f.at(column - 1)) << message(44);
                 return warnings;

@@ -54,7 +54,7 @@ public:
     static bool writeText(const QString &path, const QString &text, bool append);
 
     // Why the structure cannot be written to a structure file: a thickness above the last layer that is neither none
-    // nor one the frost page takes and every structure file carries (LayerLimits::thicknessHeld), from an older file;
+    // nor one the frost page takes and every structure file carries (LayerLimits::THICKNESS), from an older file;
     // empty when there is none.
     static QString refusal(const Structure &structure);
 

@@ -3,46 +3,146 @@
 #include "layer.h"
 #include "structure.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
 
-// What the value holds beyond the file's step (0.0004 m, 0.23 MPa, 999 998.6 MPa), in the C conventions the files use.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LayerLimits", text);
+}
+
+// How the messages name each quantity: with "a" ("la couche 2 a une épaisseur de ..."), after "pour" ("valeurs
+// admises pour l'épaisseur"), and its unit.
+struct Words
+{
+    const char *indefinite;
+    const char *definite;
+    const char *unit;
+};
+
+const Words WORDS[] = {
+    {QT_TRANSLATE_NOOP("LayerLimits", "une épaisseur"), QT_TRANSLATE_NOOP("LayerLimits", "l'épaisseur"), "m"},
+    {QT_TRANSLATE_NOOP("LayerLimits", "un module"), QT_TRANSLATE_NOOP("LayerLimits", "le module"), "MPa"},
+    {QT_TRANSLATE_NOOP("LayerLimits", "un coefficient de Poisson"),
+     QT_TRANSLATE_NOOP("LayerLimits", "le coefficient de Poisson"), ""},
+    {QT_TRANSLATE_NOOP("LayerLimits", "une température"), QT_TRANSLATE_NOOP("LayerLimits", "la température"), "°C"},
+    {QT_TRANSLATE_NOOP("LayerLimits", "une fréquence"), QT_TRANSLATE_NOOP("LayerLimits", "la fréquence"), "Hz"},
+};
+
+const Words &words(LayerLimits::Quantity q)
+{
+    return WORDS[static_cast<int>(q)];
+}
+
+QString unitOf(LayerLimits::Quantity q)
+{
+    return QString::fromUtf8(words(q).unit);
+}
+
+bool hasMark(LayerLimits::Quantity q)
+{
+    return q == LayerLimits::Temperature || q == LayerLimits::Frequency;
+}
+
+// The value as a file held it (0.0004, 999998.6), in the C conventions the files use.
 QString held(double value)
 {
     return QString::number(value, 'g', 12);
 }
 
+QString step(int decimals)
+{
+    switch (decimals) {
+    case -1:
+        return QString();
+    case 0:
+        return tr(", en nombre entier");
+    case 1:
+        return tr(", au dixième près");
+    case 2:
+        return tr(", au centième près");
+    default:
+        return tr(", au millième près");
+    }
+}
+
 } // namespace
 
-bool LayerLimits::thicknessCarried(double metres)
+const QuantityRule &LayerLimits::rule(Quantity q)
 {
-    return std::isfinite(metres) && metres >= MIN_THICKNESS && metres <= MAX_THICKNESS;
+    switch (q) {
+    case Thickness:
+        return THICKNESS;
+    case Modulus:
+        return MODULUS;
+    case Nu:
+        return NU;
+    case Temperature:
+        return TEMPERATURE;
+    case Frequency:
+        break;
+    }
+    return FREQUENCY;
 }
 
-bool LayerLimits::modulusCarried(double mpa)
+const QuantityRule &LayerLimits::pageRule(Quantity q)
 {
-    return std::isfinite(mpa) && mpa >= MIN_MODULUS && mpa <= MAX_MODULUS;
+    if (q == Temperature)
+        return PAGE_TEMPERATURE;
+    if (q == Frequency)
+        return PAGE_FREQUENCY;
+    return rule(q);
 }
 
-QString LayerLimits::thicknessRefusal(int number, double metres)
+bool LayerLimits::holds(Quantity q, double value)
 {
-    if (thicknessCarried(metres))
+    return rule(q).takes(value) || (hasMark(q) && value == NOT_APPLICABLE);
+}
+
+QString LayerLimits::describe(const QuantityRule &rule, const QString &unit)
+{
+    QString text = rule.range(unit) + step(rule.decimals());
+    if (rule.zeroNotGiven())
+        text += tr(", ou 0 (valeur non donnée)");
+    return text;
+}
+
+QString LayerLimits::expected(Quantity q, bool page)
+{
+    QString text = describe(page ? pageRule(q) : rule(q), unitOf(q));
+    if (!page && hasMark(q))
+        text += tr(", ou 9999 (sans objet)");
+    return text;
+}
+
+QString LayerLimits::refusal(Quantity q, int number, double value)
+{
+    if (holds(q, value))
         return QString();
-    return tr("la couche %1 a une épaisseur de %2 m, hors des épaisseurs de 0,001 à 999,999 m que les pages et les "
-              "fichiers admettent")
+    const QString unit = unitOf(q);
+    return tr("la couche %1 a %2 de %3, hors des valeurs admises : %4")
         .arg(number)
-        .arg(held(metres));
+        .arg(tr(words(q).indefinite), held(value) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit),
+             expected(q));
 }
 
-QString LayerLimits::modulusRefusal(int number, double mpa)
+QString LayerLimits::layerRefusal(int number, double metres, double mpa, double nu, double celsius, double hertz,
+                                  bool last)
 {
-    if (modulusCarried(mpa))
-        return QString();
-    return tr("la couche %1 a un module de %2 MPa, hors des modules de 1 à 999 998 MPa que les pages et les fichiers "
-              "admettent")
-        .arg(number)
-        .arg(held(mpa));
+    QString why = last ? QString() : refusal(Thickness, number, metres);
+    const struct
+    {
+        Quantity q;
+        double value;
+    } others[] = {{Modulus, mpa}, {Nu, nu}, {Temperature, celsius}, {Frequency, hertz}};
+    for (const auto &o : others) {
+        if (why.isEmpty())
+            why = refusal(o.q, number, o.value);
+    }
+    return why;
 }
 
 QString LayerLimits::structureRefusal(const Structure *s)
@@ -52,20 +152,41 @@ QString LayerLimits::structureRefusal(const Structure *s)
         const Layer *l = s->getLayer(i);
         if (!l)
             continue;
-        QString why = i < n - 1 ? thicknessRefusal(i + 1, l->getEpaisseur()) : QString();
-        if (why.isEmpty())
-            why = modulusRefusal(i + 1, l->getModule());
+        const QString why = layerRefusal(i + 1, l->getEpaisseur(), l->getModule(), l->getNu(), l->getTemperature(),
+                                         l->getFrequence(), i == n - 1);
         if (!why.isEmpty())
             return why;
     }
     return QString();
 }
 
-QString LayerLimits::heldRefusal(int number, double metres, double mpa, bool last)
+QString LayerLimits::typedRefusal(Quantity q, const QString &text, double &value)
 {
-    if (!last && !thicknessHeld(metres))
-        return thicknessRefusal(number, metres);
-    if (!modulusHeld(mpa))
-        return modulusRefusal(number, mpa);
-    return QString();
+    const QuantityRule &r = pageRule(q);
+    const QString typed = text.trimmed();
+    const QString allowed = tr("Valeurs admises pour %1 : %2.").arg(tr(words(q).definite), expected(q, true));
+    switch (r.read(typed, value, true)) {
+    case QuantityRule::Fault::None:
+        return QString();
+    case QuantityRule::Fault::NotNumber:
+        return tr("« %1 » n'est pas un nombre.").arg(typed) + QLatin1Char(' ') + allowed;
+    case QuantityRule::Fault::OutOfRange:
+        return tr("%1 est hors des valeurs admises.").arg(typed) + QLatin1Char(' ') + allowed;
+    case QuantityRule::Fault::OffStep:
+        break;
+    }
+    return tr("%1 a plus de décimales que les fichiers n'en gardent.").arg(typed) + QLatin1Char(' ') + allowed;
+}
+
+QString LayerLimits::typedRefusal(LayerLimits::Quantity q, const QString &text)
+{
+    double value = 0.0;
+    return typedRefusal(q, text, value);
+}
+
+double LayerLimits::typedValue(const QString &text)
+{
+    double value = 0.0;
+    THICKNESS.read(text.trimmed(), value, true);
+    return std::isfinite(value) ? value : 0.0;
 }

@@ -1,9 +1,12 @@
-// The thickness and the modulus a layer may take, one rule for the pages, the structure files and the project files:
-// every structure file writes the thickness to the millimetre and the modulus to the whole MPa, so a page that took a
-// value between those steps, or beyond the largest the files hold, would save a file that reads back another value or
-// is refused. The pages take only what the files carry, the readers refuse the rest with its line, and the writers
-// refuse to write a structure that holds such a value (from an older file, or handed over by another module).
+// The numbers of a layer, one rule each for the pages, the structure files and the project files: every structure
+// file writes the thickness to the millimetre, the modulus in whole MPa, the Poisson ratio to the thousandth and the
+// temperature and frequency to the tenth, so a page that took a value between those steps, or beyond the bounds the
+// files hold, would save a file that reads back another value or is refused. The pages take only what the files
+// carry, the readers refuse the rest with its place, and the writers refuse to write a structure that holds such a
+// value (from an older file, or handed over by another module).
 #pragma once
+
+#include "quantityrule.h"
 
 #include <QObject>
 #include <QString>
@@ -19,35 +22,56 @@ class LayerLimits : public QObject
     Q_PROPERTY(double maxModulus READ maxModulus CONSTANT)
 
 public:
-    // m: a thinner layer would be written "0.000". Six significant digits, as the project files write a real, keep
-    // the millimetre below 1 000 m.
-    static constexpr double MIN_THICKNESS = 0.001;
-    static constexpr double MAX_THICKNESS = 999.999;
-    // MPa: a smaller modulus would be written "0", a larger one 999 999, the files' mark of a value not given.
-    static constexpr double MIN_MODULUS = 1.0;
-    static constexpr double MAX_MODULUS = 999998.0;
+    enum Quantity { Thickness, Modulus, Nu, Temperature, Frequency };
+    Q_ENUM(Quantity)
+
+    // m: a thinner layer would be written "0.000"; six significant digits, as the project files write a real, keep the
+    // millimetre below 1 000 m. 0 is a layer given no thickness (the frost side makes such layers, the pages take it),
+    // which the calculation refuses in its own words.
+    static constexpr QuantityRule THICKNESS{0.001, 999.999, 3, true};
+    // MPa, whole: a smaller modulus would be written "0", and the long form writes no decimal. 0 as for the thickness.
+    static constexpr QuantityRule MODULUS{1.0, 999999.0, 0, true};
+    static constexpr QuantityRule NU{0.0, 0.5, 3};
+    // degC and Hz as the files write them, to the tenth. A layer the frost side made has 0 for both.
+    static constexpr QuantityRule TEMPERATURE{-15.0, 60.0, 1};
+    static constexpr QuantityRule FREQUENCY{0.0, 30.0, 1};
+    // The structure files' mark of a temperature or a frequency that does not apply to the material.
+    static constexpr double NOT_APPLICABLE = 9999.0;
+    // What the structure pages take of those two: whole degrees and hertz, at which the modulus tables are read.
+    static constexpr QuantityRule PAGE_TEMPERATURE{-15.0, 60.0, 0};
+    static constexpr QuantityRule PAGE_FREQUENCY{2.0, 30.0, 0};
 
     explicit LayerLimits(QObject *parent = nullptr) : QObject(parent) {}
 
-    double minThickness() const { return MIN_THICKNESS; }
-    double maxThickness() const { return MAX_THICKNESS; }
-    double minModulus() const { return MIN_MODULUS; }
-    double maxModulus() const { return MAX_MODULUS; }
+    double minThickness() const { return THICKNESS.min(); }
+    double maxThickness() const { return THICKNESS.max(); }
+    double minModulus() const { return MODULUS.min(); }
+    double maxModulus() const { return MODULUS.max(); }
 
-    // Finite and within the bounds above, both included.
-    Q_INVOKABLE static bool thicknessCarried(double metres);
-    Q_INVOKABLE static bool modulusCarried(double mpa);
-    // What a project may hold besides: 0, a layer given no thickness or no modulus (the frost side makes such
-    // layers), which every file writes as it is and the calculation refuses in its own words.
-    static bool thicknessHeld(double metres) { return metres == 0.0 || thicknessCarried(metres); }
-    static bool modulusHeld(double mpa) { return mpa == 0.0 || modulusCarried(mpa); }
+    // The rule of q as the files hold it, and as the pages take it.
+    static const QuantityRule &rule(Quantity q);
+    static const QuantityRule &pageRule(Quantity q);
+    // Taken by the files' rule of q, or (temperature, frequency) their mark of a value that does not apply.
+    static bool holds(Quantity q, double value);
+    // What a value of q must be, in the words of the messages ("de 1 à 999 999 MPa, en nombre entier, ou 0 (valeur
+    // non donnée)"): as the files hold it, or as the pages take it.
+    static QString expected(Quantity q, bool page = false);
+    // The same for any rule: its bounds with unit, its step and 0 where 0 is a value not given.
+    static QString describe(const QuantityRule &rule, const QString &unit = QString());
 
-    // Why a value of layer number (from 1) is not one a file carries, and what they carry; empty when it is carried.
-    static QString thicknessRefusal(int number, double metres);
-    static QString modulusRefusal(int number, double mpa);
-    // The same for the first layer of s whose thickness (the platform's is not written) or modulus is not carried.
+    // Why the value of q of layer number (from 1) is not one the files hold, and what they hold; empty when it is.
+    static QString refusal(Quantity q, int number, double value);
+    // The same for the first value of layer number that is not held; last: the platform, whose thickness is not the
+    // structure's (semi-infinite, or computed by the frost side) and is not checked.
+    static QString layerRefusal(int number, double metres, double mpa, double nu, double celsius, double hertz,
+                                bool last);
+    // The first value of a layer of s that the files do not hold; empty when there is none.
     static QString structureRefusal(const Structure *s);
-    // Why layer number of a project file, the last one or not (whose thickness is not the structure's), holds a value
-    // no page could have set (thicknessHeld, modulusHeld); empty when it holds none.
-    static QString heldRefusal(int number, double metres, double mpa, bool last);
+
+    // Text typed on a page (a decimal point or comma): empty when the page's rule of q takes it, with value the number
+    // read; else why not, in words.
+    static QString typedRefusal(Quantity q, const QString &text, double &value);
+    Q_INVOKABLE static QString typedRefusal(LayerLimits::Quantity q, const QString &text);
+    // The number a text typed on a page holds, as typedRefusal reads it (0 when none).
+    Q_INVOKABLE static double typedValue(const QString &text);
 };

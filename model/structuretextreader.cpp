@@ -104,51 +104,41 @@ bool StructureTextReader::readLayerCount(const QString &line, int &n)
     return true;
 }
 
-bool StructureTextReader::readLayerColumns(const QStringList &f, int k, bool last, double lastThickness, Row &r)
+bool StructureTextReader::readLayerColumns(const QStringList &f, int k, int line, bool last, double lastThickness,
+                                           Row &r)
 {
     bool bad = false;
-    // A thickness or a modulus the file could not have been written with (0.0004 m, 0.23 MPa, 999 998.6 MPa) is
-    // refused: taken, it would be saved as another value, or as one the pages and this reader refuse.
+    // A value the file could not have been written with (0.0004 m, 0.23 MPa, 5400.4 MPa) is refused: taken, it would
+    // be shown and saved as another value.
+    const auto quantity = [&](int column, LayerLimits::Quantity q, int code, double &value) {
+        const QString &field = f.at(column - 1);
+        if (toReal(field, value) && LayerLimits::holds(q, value))
+            return;
+        fieldMessage(code, k, field, line, LayerLimits::expected(q));
+        bad = true;
+    };
+    const auto integer = [&](int column, const QuantityRule &rule, int code, int &value, bool mark = false) {
+        const QString &field = f.at(column - 1);
+        if ((toInteger(field, value) && rule.takes(value)) || (mark && toInteger(field, value) && value == -1))
+            return;
+        fieldMessage(code, k, field, line, LayerLimits::describe(rule));
+        bad = true;
+    };
     if (!last) {
-        if (!toReal(f.at(0), r.epaisseur) || !LayerLimits::thicknessCarried(r.epaisseur)) {
-            message(16, k, f.at(0));
-            bad = true;
-        }
+        quantity(1, LayerLimits::Thickness, 16, r.epaisseur);
     } else {
         if (f.at(0) != QLatin1String("infini"))
             message(32);
         r.epaisseur = lastThickness;
     }
-    if (!toReal(f.at(2), r.module) || !LayerLimits::modulusCarried(r.module)) {
-        message(17, k, f.at(2));
-        bad = true;
-    }
-    if (!toReal(f.at(3), r.nu) || r.nu < 0 || r.nu > 0.5) {
-        message(18, k);
-        bad = true;
-    }
-    if (!toInteger(f.at(6), r.bibNum) || r.bibNum < 0 || r.bibNum > 999) {
-        message(19, k, f.at(6));
-        bad = true;
-    }
-    if (!toInteger(f.at(7), r.matNum) || r.matNum < 0 || r.matNum > 9999) {
-        message(20, k, f.at(7));
-        bad = true;
-    }
-    // 9999 is the writer's mark of a temperature or frequency that does not apply to the material.
-    if (!toReal(f.at(8), r.temperature) || r.temperature < -15 || (r.temperature > 60 && r.temperature != 9999)) {
-        message(21, k, f.at(8));
-        bad = true;
-    }
-    if (!toReal(f.at(9), r.frequence) || r.frequence < 0 || (r.frequence > 30 && r.frequence != 9999)) {
-        message(22, k, f.at(9));
-        bad = true;
-    }
+    quantity(3, LayerLimits::Modulus, 17, r.module);
+    quantity(4, LayerLimits::Nu, 18, r.nu);
+    integer(7, LIBRARY_NUMBER, 19, r.bibNum);
+    integer(8, MATERIAL_INDEX, 20, r.matNum);
+    quantity(9, LayerLimits::Temperature, 21, r.temperature);
+    quantity(10, LayerLimits::Frequency, 22, r.frequence);
     // A last layer read from the short form carries interface -1, which the long form writes as it stands.
-    if (!toInteger(f.at(10), r.interface) || ((r.interface < 0 || r.interface > 2) && !(last && r.interface == -1))) {
-        message(23, k, f.at(10));
-        bad = true;
-    }
+    integer(11, INTERFACE, 23, r.interface, last);
     if (bad)
         return false;
     r.materiau = f.at(1);
@@ -157,10 +147,66 @@ bool StructureTextReader::readLayerColumns(const QStringList &f, int k, bool las
     return true;
 }
 
+void StructureTextReader::fieldMessage(int code, int n, const QString &p, int line, const QString &expected,
+                                       const QString &value)
+{
+    message(code, n, p);
+    // The table's text is kept as it is (the pages recognise it); where and what follows it.
+    extendLast(place(line, value.isNull() ? p : value, expected));
+}
+
+void StructureTextReader::extendLast(const QString &tail)
+{
+    if (m_messages.isEmpty())
+        return;
+    const QString last = m_messages.last();
+    m_messages.last() += tail;
+    // The same text in the list of its kind.
+    if (!m_errors.isEmpty() && m_errors.last() == last)
+        m_errors.last() += tail;
+    else if (!m_warnings.isEmpty() && m_warnings.last() == last)
+        m_warnings.last() += tail;
+}
+
+QString StructureTextReader::place(int line, const QString &field, const QString &expected)
+{
+    return QCoreApplication::translate("StructureTextReader", " (ligne %1 : « %2 » ; valeurs admises : %3)")
+        .arg(line)
+        .arg(field, expected);
+}
+
+QString StructureTextReader::integerRefusal(int number, int bibNum, int matNum, int interface, bool last)
+{
+    const auto refused = [number](const char *what, int value, const QuantityRule &rule) {
+        return QCoreApplication::translate("StructureTextReader",
+                                           "la couche %1 a pour %2 %3, hors des valeurs admises : %4")
+            .arg(number)
+            .arg(QCoreApplication::translate("StructureTextReader", what))
+            .arg(value)
+            .arg(LayerLimits::describe(rule));
+    };
+    if (!LIBRARY_NUMBER.takes(bibNum))
+        return refused(QT_TRANSLATE_NOOP("StructureTextReader", "numéro de bibliothèque"), bibNum, LIBRARY_NUMBER);
+    if (!MATERIAL_INDEX.takes(matNum))
+        return refused(QT_TRANSLATE_NOOP("StructureTextReader", "numéro de matériau"), matNum, MATERIAL_INDEX);
+    // A last layer read from the short form carries -1, which the long form writes and reads back.
+    if (!INTERFACE.takes(interface) && !(last && interface == -1))
+        return refused(QT_TRANSLATE_NOOP("StructureTextReader", "interface"), interface, INTERFACE);
+    return QString();
+}
+
 void StructureTextReader::bind(Row &r, int k, Tolerance tolerance)
 {
     const QString autre = freeLibraryName();
-    if (r.bibNum == 0 || !m_db) {
+    if (r.bibNum == 0) {
+        // A free layer's type is its own (a cement-treated layer typed freely): the drawing and the criterion follow
+        // it.
+        const QString type = r.matType;
+        r.makeFree(autre);
+        r.matType = type;
+        return;
+    }
+    if (!m_db) {
         r.makeFree(autre);
         return;
     }

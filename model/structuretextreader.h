@@ -4,6 +4,7 @@
 #pragma once
 
 #include "layerrecord.h"
+#include "quantityrule.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,11 @@ public:
     static constexpr qint64 MAX_FILE_BYTES = 1024 * 1024;
     static constexpr int MAX_LAYERS = 18;
     static constexpr int MAX_VARIANTS = 50;
+    // The integer columns of a layer row: the library number, the material's index in its list, the interface code
+    // (the platform's may be -1, as the short form gives it).
+    static constexpr QuantityRule LIBRARY_NUMBER{0, 999, 0};
+    static constexpr QuantityRule MATERIAL_INDEX{0, 9999, 0};
+    static constexpr QuantityRule INTERFACE{0, 2, 0};
 
     // The first eleven columns of a layer row (the other fields of the record stay unread), at the standard 15 °C
     // and 10 Hz until the row says otherwise.
@@ -49,6 +55,12 @@ public:
     // The lines of the file at path, without their line ends; 0, else the message code of the failure (3 a name
     // without a structure file's suffix, 2 a file that cannot be opened or is not a regular file of a reasonable size).
     static int readLines(const QString &path, QStringList &lines);
+    // Why the integer columns of layer number (from 1) cannot be written as a reader takes them (the platform's
+    // interface may be -1); empty when they can.
+    static QString integerRefusal(int number, int bibNum, int matNum, int interface, bool last);
+    // What follows the message of a field refused: its line (from 1), its text and what it must be (" (ligne 9 :
+    // « 0.0004 » ; valeurs admises : de 0,001 à 999,999 m, ...)").
+    static QString place(int line, const QString &field, const QString &expected);
     // The library name of a free layer in the long form.
     static QString freeLibraryName();
 
@@ -64,15 +76,23 @@ protected:
     // The text of a message code: the shared table, unless a module words some codes its own way or adds codes.
     virtual QString text(int code, int n, const QString &p, const QString &q) const;
     void message(int code, int n = 0, const QString &p = QString(), const QString &q = QString());
+    // Adds tail to the last message given (where the value refused lies, what it must be).
+    void extendLast(const QString &tail);
     void restart();
     void setBaseRead() { m_baseRead = true; }
 
     // The layer count of the count line (second field, 1 to 18); error 14 otherwise.
     bool readLayerCount(const QString &line, int &n);
-    // Columns 1 to 11 of a row split at tabs; every failing test gives its message, false when one was an error. The
-    // last layer is semi-infinite: its first column is not read and its thickness is lastThickness (m).
-    bool readLayerColumns(const QStringList &f, int k, bool last, double lastThickness, Row &r);
-    // Binds row k to its library material, or makes it a free layer (warnings 33 to 40).
+    // Columns 1 to 11 of a row split at tabs, found on line (from 1); every failing test gives its message, false when
+    // one was an error. The last layer is semi-infinite: its first column is not read and its thickness is
+    // lastThickness (m).
+    bool readLayerColumns(const QStringList &f, int k, int line, bool last, double lastThickness, Row &r);
+    // The message of a field refused (code, n and p as the code takes them: the layer and the field), followed by
+    // where it is, its text (value, p when not given) and what it must be.
+    void fieldMessage(int code, int n, const QString &p, int line, const QString &expected,
+                      const QString &value = QString());
+    // Binds row k to its library material, or makes it a free layer (warnings 33 to 40). A row that names no library
+    // keeps the material type the file gives it.
     void bind(Row &r, int k, Tolerance tolerance);
     // The variant lines that follow the n layer rows of the long form, each of which a file may leave out by ending
     // before it (then true, with present false). The count line (two fields, the count 0 to 50 second): errors 43

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Window 2.15
 import Session 1.0
+import WindowFit 1.0
 
 ApplicationWindow {
     id: window
@@ -162,12 +163,13 @@ ApplicationWindow {
     objectName: "window"
     visible: true
     title: "VOREL-MIRT " + myVersion.version_windowTitle
-    // Never larger than the screen can show, whatever the zoom: a window past the screen hides its own footer.
-    width: Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, Screen.desktopAvailableWidth)
-    height: Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, Screen.desktopAvailableHeight)
-    minimumWidth: Math.min(styleGraphique.intMinWdwLrg * styleGraphique.k, Screen.desktopAvailableWidth)
+    // Never larger than the screen can show with the window's frame, whatever the zoom: a window past the screen
+    // hides its own footer.
+    width: Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, fit.roomWidth)
+    height: Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, fit.roomHeight)
+    minimumWidth: Math.min(styleGraphique.intMinWdwLrg * styleGraphique.k, fit.roomWidth)
     // As high as the window the zoom confirmation shrinks to: a quarter of it leaves no page usable.
-    minimumHeight: Math.min(styleGraphique.intMinWdwHtr * styleGraphique.k, Screen.desktopAvailableHeight)
+    minimumHeight: Math.min(styleGraphique.intMinWdwHtr * styleGraphique.k, fit.roomHeight)
     onK1Changed: {
         if (Math.abs(k1 - k2) > 0.5) {
             chgmtResol = true;
@@ -474,8 +476,8 @@ ApplicationWindow {
             if (zoomRatio < maxDuMin - 1e-09)
                 zoomRatio = clampedZoom(zoomRatio + 0.1);
 
-            var minH = Math.min(styleGraphique.intMinWdwHtr * styleGraphique.k, Screen.desktopAvailableHeight);
-            var minW = Math.min(styleGraphique.intMinWdwLrg * styleGraphique.k, Screen.desktopAvailableWidth);
+            var minH = Math.min(styleGraphique.intMinWdwHtr * styleGraphique.k, fit.roomHeight);
+            var minW = Math.min(styleGraphique.intMinWdwLrg * styleGraphique.k, fit.roomWidth);
             if (window.visibility !== Window.Maximized && window.height < minH && window.width < minW) {
                 window.height = minH;
                 window.width = minW;
@@ -500,6 +502,14 @@ ApplicationWindow {
         onMaxDuMinChanged: screenKnown()
     }
 
+    // The room the screen's available area leaves the window once its frame is drawn around it.
+    WindowFit {
+        id: fit
+
+        objectName: "windowFit"
+        window: window
+    }
+
     Timer {
         id: timer
 
@@ -508,8 +518,8 @@ ApplicationWindow {
         repeat: true
         onTriggered: {
             if (chgmtResol) {
-                window.height = Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, Screen.desktopAvailableHeight);
-                window.width = Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, Screen.desktopAvailableWidth);
+                window.height = Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, fit.roomHeight);
+                window.width = Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, fit.roomWidth);
                 chgmtResol = false;
             } else {
                 timer.stop();

@@ -137,6 +137,49 @@ QString FrostNoteSections::resultsText(int platformConfig, const Result &r, cons
             "\tLa quantité de gel admissible Qpf n'est pas calculable avec les paramètres indiqués pour la plateforme "
             "et la chaussée (voir « Détermination de Qpf ») : l'indice de gel atmosphérique admissible Ia ne peut pas "
             "être déterminé."));
+    } else if (r.beyondRun) {
+        // Nothing was read at Qpf: where the curves end bounds Ia from below when they rose all along.
+        const QString end = CalculationNoteHandler::tr("les courbes simulées s'arrêtent à Qpf = ") + f(r.lastQpf, 2) +
+                            QLatin1Char(' ') + unitQ() + CalculationNoteHandler::tr(" au bout de ") + f(r.lastTime, 2) +
+                            CalculationNoteHandler::tr(" j, où Ia vaut ") + f(r.lastIa, 2) + degreeDays;
+        const QString bound = QStringLiteral("Ia ≥ ") + f(r.lastIa, 2) + degreeDays;
+        const bool boundMeets = r.risingRun && r.lastIa >= 0.01;
+        if (boundMeets && std::fabs(ir) >= 0.01 && r.lastIa >= ir) {
+            p3 = CalculationNoteHandler::tr("\t- Cette quantité dépasse les courbes simulées : ") + end +
+                 QStringLiteral("\n");
+            p4.clear();
+            p5 = CalculationNoteHandler::tr("\t- Indice de gel atmosphérique admissible : ") + bound +
+                 CalculationNoteHandler::tr(" (Ia croît avec Qpf le long de la simulation)") + QStringLiteral("\n\n");
+            p8 =
+                bound + QStringLiteral("   ≥   Ir = ") + g6(ir) +
+                CalculationNoteHandler::tr(" °C.j\n\nVérification satisfaite a fortiori.\nLa capacité de l'ensemble du "
+                                           "sol et de la structure à résister aux cycles de gel-dégel est vérifiée "
+                                           "dans la limite des hypothèses émises.");
+        } else if (boundMeets && std::fabs(ir) < 0.01) {
+            p3 = CalculationNoteHandler::tr("\t- Cette quantité dépasse les courbes simulées : ") + end +
+                 QStringLiteral("\n");
+            p4.clear();
+            p5 = CalculationNoteHandler::tr("\t- Indice de gel atmosphérique admissible : ") + bound +
+                 CalculationNoteHandler::tr(" (Ia croît avec Qpf le long de la simulation)") + QStringLiteral("\n\n");
+            p7 = CalculationNoteHandler::tr(
+                "\n\nLa référence choisie correspond à un endroit où il ne gèle pratiquement pas ; le gel et le dégel "
+                "ne "
+                "risquent pas de provoquer de défaut sensible de portance pour l'ensemble du sol et de la structure.");
+            p8 = noRisk;
+        } else {
+            const QString qpfText = f(r.qpf, 2) + QLatin1Char(' ') + unitQ();
+            QString why = CalculationNoteHandler::tr("\tLa quantité de gel admissible Qpf = %1 dépasse les courbes "
+                                                     "simulées : %2. L'indice de gel atmosphérique admissible Ia n'est "
+                                                     "pas connu à cette quantité")
+                              .arg(qpfText, end);
+            if (!r.risingRun)
+                why += CalculationNoteHandler::tr(" et ne peut pas être borné, Ia ne croissant pas avec Qpf le long de "
+                                                  "la simulation.");
+            else
+                why += CalculationNoteHandler::tr(" ; on sait seulement que %1, ce qui ne suffit pas face à Ir.")
+                           .arg(bound);
+            inconclusive(why);
+        }
     } else if (std::fabs(ir) >= 0.01 && r.ia >= ir) {
         p8 = QStringLiteral("Ia = ") + f(r.ia, 2) + degreeDays + QStringLiteral("   ≥   Ir = ") + g6(ir) +
              CalculationNoteHandler::tr(" °C.j\n\nVérification satisfaite.\nLa capacité de l'ensemble du sol et de la "

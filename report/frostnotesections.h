@@ -23,6 +23,13 @@ public:
         // False when the admissible Qpf could not be computed: the values above were not read at it, and nothing is
         // concluded.
         bool qpfComputable = true;
+        // The Qpf lies past the simulated curves: nothing was read at it, and the run's last point says what can be
+        // said. Where Qpf and Ia rose together along the run (risingRun), Ia at the Qpf is at least lastIa.
+        bool beyondRun = false;
+        double lastQpf = 0.0;  // (°C.d)^(1/2)
+        double lastTime = 0.0; // d
+        double lastIa = 0.0;   // °C.d
+        bool risingRun = false;
     };
 
     // The admissible frost quantity of the platform and how it was obtained.

@@ -49,8 +49,8 @@ struct MechText
 template <class T> using Keys = std::vector<KeySetter<T, MechText>>;
 using Kind = KeyKind;
 
-// A value item that the writer made from a number reads as one: a text that is not (an empty one among them) is a
-// damaged file, never a 0. "nan" and "inf", which the writer gives a value that could not be computed, are numbers.
+// A value item that the writer made from a number reads as one: a text that is not (an empty one among them, "nan"
+// and "inf", which the writer refuses to write) is a damaged file, never a 0.
 bool isNumber(Kind kind, const QString &text)
 {
     return readsAs(kind, text.trimmed());
@@ -431,14 +431,18 @@ bool loadBlockComplete(const QVector<MechKeyValue> &load)
     return true;
 }
 
-// The first layer whose thickness (the platform's is not the structure's) or modulus no page could have set: one the
-// files do not carry (0.0004 m, 0.23 MPa, 999 998.6 MPa), or a negative one. 0 is kept: it is the value of a layer
-// that was given none (a frost layer handed over to the road side), which the calculation refuses in its own words.
+// The first layer value no page could have set, by the rule the pages and the structure files keep: one between the
+// steps the files write (0.0004 m, 0.23 MPa), or beyond their bounds. 0 is kept as a thickness or a modulus: it is the
+// value of a layer that was given none (a frost layer handed over to the road side), which the calculation refuses in
+// its own words. The platform's thickness is not the structure's.
 QString layerRefusal(const QVector<MechLayerRecord> &layers)
 {
     QString why;
-    for (int i = 0; i < layers.size() && why.isEmpty(); ++i)
-        why = LayerLimits::heldRefusal(i + 1, layers.at(i).epaisseur, layers.at(i).module, i == layers.size() - 1);
+    for (int i = 0; i < layers.size() && why.isEmpty(); ++i) {
+        const MechLayerRecord &l = layers.at(i);
+        why = LayerLimits::layerRefusal(i + 1, l.epaisseur, l.module, l.nu, l.temperature, l.frequence,
+                                        i == layers.size() - 1);
+    }
     return why;
 }
 

@@ -27,7 +27,8 @@ public:
     static constexpr int FAST_POINTS = 2;
     static constexpr int HEAVY_POINTS = 15;
 
-    // An empty text when the kernel can compute these layers, else why not (French, for the console and the page).
+    // An empty text when the kernel can compute these layers, else why not, in the user's language: the results page
+    // shows it.
     static QString refusal(const QList<RoadLayerInput> &layers);
 
     // pointsPerLayer: FAST_POINTS (top and bottom of each layer) or HEAVY_POINTS (fifteen depths per layer).

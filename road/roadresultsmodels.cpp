@@ -33,6 +33,7 @@ void RoadResultsModels::setProject(StdRoadProject *project)
     if (m_project == project)
         return;
     m_project = project;
+    m_refusal.clear();
     emit projectChanged();
     rebuild();
 }
@@ -76,6 +77,7 @@ void RoadResultsModels::rebuild()
             row["nu"] = p->getFastUResults(0, plane, 2);
             row["zcalc"] = p->getFastUResults(0, plane, 3);
             row["editable"] = p->getFastUResults(0, plane, 0) <= EDITABLE_THICKNESS_MAX;
+            row["platform"] = plane == planes - 1;
             for (int q = 0; q < 4; ++q) {
                 const QString name = QLatin1String(U_NAMES[q]);
                 row[name + "_l"] = p->getFastUResults(0, plane, 4 + 3 * q);
@@ -97,6 +99,7 @@ void RoadResultsModels::rebuild()
                 row["nu"] = p->getFastUResults(0, plane, 2);
                 row["zcalc"] = p->getFastUResults(0, plane, 3);
                 row["editable"] = p->getFastUResults(0, plane, 0) <= EDITABLE_THICKNESS_MAX;
+                row["platform"] = plane == planes - 1;
                 for (int c = 0; c < 6; ++c) {
                     row[QLatin1String(SIG_NAMES[c])] = p->getFastSigma(0, plane, obs, COMPONENTS[c]);
                     row[QLatin1String(EPS_NAMES[c])] = p->getFastEpsi(0, plane, obs, COMPONENTS[c]);
@@ -119,6 +122,7 @@ bool RoadResultsModels::calculate()
     m_project->clearStdRoadResultsList();
     m_calculatedFrom = inputs();
     const bool ok = m_project->calculateFast(0, 0);
+    m_refusal = m_project->lastCalculationRefusal();
     rebuild();
     return ok;
 }
@@ -161,7 +165,7 @@ bool RoadResultsModels::changeThickness(int layer, double thickness)
 {
     Structure *s = m_project ? m_project->getStruct(0) : nullptr;
     Layer *l = s ? s->getLayer(layer) : nullptr;
-    if (!l || layer == s->getLayerNb() - 1 || !LayerLimits::thicknessCarried(thickness) ||
+    if (!l || layer == s->getLayerNb() - 1 || !LayerLimits::THICKNESS.takes(thickness) ||
         std::fabs(l->getEpaisseur() - thickness) < 1e-9)
         return false;
     l->setEpaisseur(thickness);

@@ -20,6 +20,8 @@ class RoadResultsModels : public QObject
     Q_PROPERTY(QVariantList rdc READ rdc NOTIFY resultsChanged)
     Q_PROPERTY(int obsCount READ obsCount NOTIFY resultsChanged)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultsChanged)
+    // Why the last calculation gave no results (which layer, and why), for the page to say; empty otherwise.
+    Q_PROPERTY(QString refusal READ refusal NOTIFY resultsChanged)
 
 public:
     explicit RoadResultsModels(QObject *parent = nullptr);
@@ -32,6 +34,7 @@ public:
     QVariantList rdc() const { return m_rdc; }
     int obsCount() const { return m_deflex.size(); }
     bool hasResult() const { return !m_uResults.isEmpty(); }
+    QString refusal() const { return m_refusal; }
 
     // Clears the results, runs the quick calculation of structure 0 under load 0 and rebuilds the rows; false when no
     // result could be computed (the rows are then empty).
@@ -66,6 +69,7 @@ private:
     QPointer<StdRoadProject> m_project;
     QVector<double> m_calculatedFrom;
     QVector<double> m_curvesFrom;
+    QString m_refusal;
     QVariantList m_uResults;
     QVariantList m_sigEpsi;
     QVariantList m_deflex;

@@ -10,6 +10,7 @@
 #include "modelcodes.h"
 #include "roadmateriallists.h"
 #include "roadnumbers.h"
+#include "schemabands.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -21,10 +22,6 @@ constexpr double NEW_MODULUS = 500;   // MPa
 constexpr double NEW_NU = 0.35;
 constexpr double STANDARD_TEMPERATURE = 15; // °C
 constexpr double STANDARD_FREQUENCY = 10;   // Hz
-constexpr int TEMPERATURE_MIN = -15;        // the modulus tables of the materials cover -15 to 60 °C
-constexpr int TEMPERATURE_MAX = 60;
-constexpr int FREQUENCY_MIN = 2;
-constexpr int FREQUENCY_MAX = 30;
 constexpr int LIST_BONDED = 2;
 constexpr int LAST_BUILT_IN_LIBRARY = 3;
 } // namespace
@@ -257,8 +254,16 @@ double RoadStructureModel::htrTotStruct() const
 {
     double total = 0;
     for (int i = 0; i < rowCount(); ++i)
-        total += std::max(layer(i)->getEpaisseur() * 100.0, 5.0);
+        total += SchemaBands::weight(layer(i)->getEpaisseur());
     return total;
+}
+
+QVariantList RoadStructureModel::bandWeights() const
+{
+    QVariantList weights;
+    for (int i = 0; i < rowCount(); ++i)
+        weights << SchemaBands::weight(layer(i)->getEpaisseur());
+    return weights;
 }
 
 QStringList RoadStructureModel::notes() const
@@ -344,15 +349,11 @@ void RoadStructureModel::afterBaseCourseChange()
     afterUserEdit();
 }
 
-// The pages take only what the structure and project files carry (the millimetre, the whole MPa, within their
-// bounds), so that every structure they take is saved and read back as it is shown.
+// The pages take only what the structure and project files carry (the millimetre, the whole MPa, the thousandth of
+// the Poisson ratio, within their bounds), so that every structure they take is saved and read back as it is shown.
 QString RoadStructureModel::thicknessRefusal(const QString &metres)
 {
-    bool ok = false;
-    const double value = RoadNumbers::parse(metres, &ok);
-    if (!ok || !LayerLimits::thicknessCarried(value))
-        return tr("Épaisseur refusée : un nombre de mètres de 0,001 à 999,999 est attendu.");
-    return QString();
+    return LayerLimits::typedRefusal(LayerLimits::Thickness, metres);
 }
 
 QString RoadStructureModel::setThickness(int row, const QString &metres)
@@ -360,10 +361,11 @@ QString RoadStructureModel::setThickness(int row, const QString &metres)
     Layer *l = layer(row);
     if (!l || row == rowCount() - 1)
         return tr("La plate-forme est semi-infinie : son épaisseur ne se modifie pas.");
-    const QString refusal = thicknessRefusal(metres);
+    double value = 0.0;
+    const QString refusal = LayerLimits::typedRefusal(LayerLimits::Thickness, metres, value);
     if (!refusal.isEmpty())
         return refusal;
-    l->setEpaisseur(RoadNumbers::parse(metres, nullptr));
+    l->setEpaisseur(value);
     updateHAssise();
     afterUserEdit();
     return QString();
@@ -374,10 +376,10 @@ QString RoadStructureModel::setModulus(int row, const QString &mpa)
     Layer *l = layer(row);
     if (!l)
         return QString();
-    bool ok = false;
-    const double value = RoadNumbers::parse(mpa, &ok);
-    if (!ok || !LayerLimits::modulusCarried(value))
-        return tr("Module refusé : un nombre de MPa de 1 à 999 998 est attendu.");
+    double value = 0.0;
+    const QString refusal = LayerLimits::typedRefusal(LayerLimits::Modulus, mpa, value);
+    if (!refusal.isEmpty())
+        return refusal;
     l->setModule(value);
     if (l->getAVStdRoad())
         l->getAVStdRoad()->setDblETF(value);
@@ -390,10 +392,10 @@ QString RoadStructureModel::setNu(int row, const QString &nu)
     Layer *l = layer(row);
     if (!l)
         return QString();
-    bool ok = false;
-    const double value = RoadNumbers::parse(nu, &ok);
-    if (!ok || value < 0 || value > 0.5)
-        return tr("Coefficient de Poisson refusé : une valeur de 0 à 0,5 est attendue.");
+    double value = 0.0;
+    const QString refusal = LayerLimits::typedRefusal(LayerLimits::Nu, nu, value);
+    if (!refusal.isEmpty())
+        return refusal;
     l->setNu(value);
     afterUserEdit();
     return QString();
@@ -405,10 +407,10 @@ QString RoadStructureModel::setTemperature(int row, const QString &celsius)
     const Material *m = materialOf(l);
     if (!m)
         return QString();
-    bool ok = false;
-    const double t = RoadNumbers::parse(celsius, &ok);
-    if (!ok || t < TEMPERATURE_MIN || t > TEMPERATURE_MAX || t != std::floor(t))
-        return tr("Température refusée : un nombre entier de -15 à 60 °C est attendu.");
+    double t = 0.0;
+    const QString refusal = LayerLimits::typedRefusal(LayerLimits::Temperature, celsius, t);
+    if (!refusal.isEmpty())
+        return refusal;
     const int modulus = m->getE(int(t), int(l->getFrequence()));
     if (modulus <= 0 || modulus >= UndefinedValue)
         return tr("Température refusée : hors de la table des modules du matériau.");
@@ -426,10 +428,10 @@ QString RoadStructureModel::setFrequency(int row, const QString &hertz)
     const Material *m = materialOf(l);
     if (!m)
         return QString();
-    bool ok = false;
-    const double f = RoadNumbers::parse(hertz, &ok);
-    if (!ok || f < FREQUENCY_MIN || f > FREQUENCY_MAX || f != std::floor(f))
-        return tr("Fréquence refusée : un nombre entier de 2 à 30 Hz est attendu.");
+    double f = 0.0;
+    const QString refusal = LayerLimits::typedRefusal(LayerLimits::Frequency, hertz, f);
+    if (!refusal.isEmpty())
+        return refusal;
     const int modulus = m->getE(int(l->getTemperature()), int(f));
     if (modulus <= 0 || modulus >= UndefinedValue)
         return tr("Fréquence refusée : hors de la table des modules du matériau.");

@@ -25,6 +25,8 @@ class RoadStructureModel : public QAbstractListModel
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY structureChanged)
     Q_PROPERTY(double hs READ hs NOTIFY structureChanged)
     Q_PROPERTY(double htrTotStruct READ htrTotStruct NOTIFY structureChanged)
+    // The weight of each row's band in the schema, top first: htrTotStruct is their sum.
+    Q_PROPERTY(QVariantList bandWeights READ bandWeights NOTIFY structureChanged)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY structureChanged)
     Q_PROPERTY(bool canRemove READ canRemove NOTIFY structureChanged)
     Q_PROPERTY(QStringList notes READ notes NOTIFY structureChanged)
@@ -77,6 +79,7 @@ public:
     void setTitle(const QString &title);
     double hs() const;
     double htrTotStruct() const;
+    QVariantList bandWeights() const;
     bool canAdd() const { return rowCount() < MAX_LAYERS; }
     bool canRemove() const { return rowCount() > 2; }
     QStringList notes() const;

@@ -340,7 +340,7 @@ QString StdRoadProject::structureRefusal(int iStruct, QList<RoadLayerInput> &lay
 {
     const Structure *s = getStruct(iStruct);
     if (!s)
-        return QStringLiteral("pas de structure d'indice %1").arg(iStruct);
+        return tr("pas de structure d'indice %1").arg(iStruct);
     layers.clear();
     for (int i = 0; i < s->getLayerNb(); ++i) {
         const Layer *l = s->getLayer(i);
@@ -353,9 +353,11 @@ QString StdRoadProject::structureRefusal(int iStruct, QList<RoadLayerInput> &lay
 
 StdRoadResults *StdRoadProject::calculate(int iStruct, int iJumelage, int pointsPerLayer)
 {
+    m_calculationRefusal.clear();
     const Jumelage *load = getJumelage(iJumelage);
     if (!load) {
-        ConsoleTrace::line(QStringLiteral("Calcul refusé : pas de chargement d'indice %1").arg(iJumelage));
+        m_calculationRefusal = tr("pas de chargement d'indice %1").arg(iJumelage);
+        ConsoleTrace::line(QStringLiteral("Calcul refusé : ") + m_calculationRefusal);
         return nullptr;
     }
     int radialNb = 0;
@@ -386,12 +388,13 @@ StdRoadResults *StdRoadProject::calculate(int iStruct, int iJumelage, int points
     const double p = load->getPression();
     const double e = (radialNb == 3) ? load->getEntreAxe() : 0.0;
     if (refusal.isEmpty() && !(std::isfinite(a) && a > 0.0))
-        refusal = QStringLiteral("le rayon de charge doit être positif (%1 m)").arg(a);
+        refusal = tr("le rayon de charge doit être positif (%1 m)").arg(a);
     if (refusal.isEmpty() && !(std::isfinite(p) && p > 0.0))
-        refusal = QStringLiteral("la pression de contact doit être positive (%1 MPa)").arg(p);
+        refusal = tr("la pression de contact doit être positive (%1 MPa)").arg(p);
     if (refusal.isEmpty() && !(std::isfinite(e) && e >= 0.0))
-        refusal = QStringLiteral("l'entraxe du jumelage doit être positif ou nul (%1 m)").arg(e);
+        refusal = tr("l'entraxe du jumelage doit être positif ou nul (%1 m)").arg(e);
     if (!refusal.isEmpty()) {
+        m_calculationRefusal = refusal;
         ConsoleTrace::line(QStringLiteral("Calcul refusé : ") + refusal);
         return nullptr;
     }
@@ -428,7 +431,8 @@ StdRoadResults *StdRoadProject::calculate(int iStruct, int iJumelage, int points
     // Without a kernel the result is built from the zeroed arrays: every value is 0 and the console says why. A
     // problem the kernel refused or could not solve gives no result: its zeros would read as a computed structure.
     if (outcome == MechKernelLibrary::CallResult::Refused || outcome == MechKernelLibrary::CallResult::Singular) {
-        ConsoleTrace::line(QStringLiteral("Calcul refusé : le noyau n'a pas pu calculer cette structure"));
+        m_calculationRefusal = tr("le noyau n'a pas pu calculer cette structure");
+        ConsoleTrace::line(QStringLiteral("Calcul refusé : ") + m_calculationRefusal);
         return nullptr;
     }
 

@@ -146,8 +146,15 @@ public:
     // Why the last reading of a project file (either version) was refused for one of its values: the value and where
     // it is; empty when the last reading took every value.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
+    // Why the last calculation was refused (a layer given no thickness or no modulus, a load that cannot be
+    // computed), for the results page; empty when it was computed.
+    Q_INVOKABLE QString lastCalculationRefusal() const { return m_calculationRefusal; }
     // The section at the device's position, for the session's project file; false when a write failed.
     bool writeMechSection(QIODevice *device) const;
+    // Why the section (v1: the stand-alone file of version 1.0) written now would not be read back as the project
+    // holds it: the value the reader would refuse, and where; empty when it would be. The writers refuse to write
+    // then, so that a file reported saved always opens again.
+    QString mechSectionRefusal(bool v1 = false) const;
 
     // Load file and text exports. An empty url appends an export to the history log; a named file is replaced only
     // once the whole text was written. The results say whether the text was written (intFormat 2 only).
@@ -239,6 +246,7 @@ private:
     QUrl m_projectUrl;
     QString m_historyLogPath;
     QString m_lastReadRefusal;
+    QString m_calculationRefusal;
     QString m_projectDir;
     QString m_saveDate;
     QString m_saveHour;

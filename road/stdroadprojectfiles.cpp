@@ -21,6 +21,7 @@
 #include "structuretextfile.h"
 #include "texttarget.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -97,6 +98,24 @@ bool StdRoadProject::writeMechSection(QIODevice *device) const
     return written;
 }
 
+QString StdRoadProject::mechSectionRefusal(bool v1) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!(v1 ? MechSectionWriter::writeV1(&buffer, *this, false) : writeMechSection(&buffer)))
+        return QString();
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    MechSectionData data;
+    QString why;
+    const int read =
+        MechSectionReader::parse(&buffer, v1 ? MechSectionReader::Dialect::V1 : MechSectionReader::Dialect::Mech,
+                                 currentLoadOption(*this), data, &why);
+    if (read == MechSectionReader::Read)
+        return QString();
+    return why.isEmpty() ? tr("le projet ne serait pas relu tel qu'il est") : why;
+}
+
 int StdRoadProject::saveMechIF(const QUrl &url)
 {
     ConsoleTrace::line(QStringLiteral("saveMechIF"));
@@ -112,6 +131,11 @@ int StdRoadProject::saveMechIF(const QUrl &url)
     if (!readable) {
         out.fail(path.isEmpty() ? SafeFileWriter::Failure::NoPath : SafeFileWriter::Failure::NotAFile);
         ConsoleTrace::line(QStringLiteral("saveMechIF: file not found"));
+        return 1;
+    }
+    const QString refusal = mechSectionRefusal();
+    if (!refusal.isEmpty()) {
+        out.fail(SafeFileWriter::Failure::Refused, refusal);
         return 1;
     }
     const bool written = writeMechSection(out.device());
@@ -226,6 +250,12 @@ int StdRoadProject::saveProjectFile()
     ConsoleTrace::line(QStringLiteral("saveProjectFile"));
     const QString path = Platform::localPath(m_projectUrl);
     SafeFileWriter out(path);
+    const QString refusal = mechSectionRefusal(true);
+    if (!refusal.isEmpty()) {
+        out.fail(SafeFileWriter::Failure::Refused, refusal);
+        ConsoleTrace::line(QStringLiteral("saveProjectFile : fin"));
+        return 1;
+    }
     const QString beforeDate = m_saveDate;
     const QString beforeHour = m_saveHour;
     m_saveDate = QDate::currentDate().toString(tr("dd/MM/yyyy"));

@@ -21,6 +21,8 @@ constexpr int ROAD_VOIE = 1;
 // The last layer is semi-infinite: the long form gives it 0.1 m, the short form 10 m.
 constexpr double LONG_FORM_LAST_THICKNESS = 0.1;
 constexpr double SHORT_FORM_LAST_THICKNESS = 10.0;
+// The long form's variant value of the platform's thickness, which is not given.
+constexpr double PLATFORM_VARIANT_THICKNESS = 999999.0;
 
 } // namespace
 
@@ -152,7 +154,7 @@ bool StructureFileReader::readLong(const QStringList &raw)
             return false;
         }
         Row r;
-        if (!readLayerColumns(f, k, L == n + 6, LONG_FORM_LAST_THICKNESS, r))
+        if (!readLayerColumns(f, k, L + 1, L == n + 6, LONG_FORM_LAST_THICKNESS, r))
             return false;
         bind(r, k, Tolerance());
         addLayer(r);
@@ -185,29 +187,30 @@ bool StructureFileReader::readLong(const QStringList &raw)
             message(26, values.size(), QString::number(v - 1));
             return false;
         }
-        if (!readVariantValues(values, Form::Long, L - (n + 9), v, c))
+        if (!readVariantValues(values, Form::Long, L - (n + 9), L + 1, v, c))
             return false;
     }
     return true;
 }
 
-// One line of variant values, of layer j: value f (from 1) belongs to structure f. With code 1 the values are
-// thicknesses (the long form also writes 999999 for the platform's, which is not given), with code 2 moduli, each
-// within what the files carry, as a layer row's; with code 0 they are not read. The values before a refused one stay
-// set.
-bool StructureFileReader::readVariantValues(const QStringList &values, Form form, int j, int v, int c)
+// One line of variant values, of layer j, line `line` of the file: value f (from 1) belongs to structure f. With code 1
+// the values are thicknesses (the long form also writes 999999 for the platform's, which is not given), with code 2
+// moduli, each by the rule of a layer row's; with code 0 they are not read. The values before a refused one stay set.
+bool StructureFileReader::readVariantValues(const QStringList &values, Form form, int j, int line, int v, int c)
 {
     if (c == 0)
         return true;
     // The short form's line starts with the value of structure 0.
     const int first = form == Form::Short ? 1 : 0;
+    const LayerLimits::Quantity q = c == 1 ? LayerLimits::Thickness : LayerLimits::Modulus;
     for (int f = 1; f < v; ++f) {
+        const QString &field = values.at(first + f - 1);
         double x = 0;
-        const bool number = toReal(values.at(first + f - 1), x);
-        const bool ok = number && (c == 1 ? LayerLimits::thicknessCarried(x) || (form == Form::Long && x == 999999)
-                                          : LayerLimits::modulusCarried(x));
+        const bool number = toReal(field, x);
+        const bool ok =
+            number && (LayerLimits::holds(q, x) || (c == 1 && form == Form::Long && x == PLATFORM_VARIANT_THICKNESS));
         if (!ok) {
-            message(form == Form::Short ? 13 : 27, f, QString::number(j));
+            fieldMessage(form == Form::Short ? 13 : 27, f, QString::number(j), line, LayerLimits::expected(q), field);
             return false;
         }
         Layer *layer = m_structures.at(f)->getLayer(j);
@@ -245,13 +248,17 @@ bool StructureFileReader::readShort(const QStringList &lines)
         }
         Row r;
         bool bad = false;
+        const int number = L + 1;
+        const auto quantity = [&](int column, LayerLimits::Quantity q, int code, double &value) {
+            if (toReal(f.at(column - 1), value) && LayerLimits::holds(q, value))
+                return;
+            fieldMessage(code, k, f.at(column - 1), number, LayerLimits::expected(q));
+            bad = true;
+        };
         if (!last) {
-            if (!toReal(f.at(0), r.epaisseur) || !LayerLimits::thicknessCarried(r.epaisseur)) {
-                message(6, k, f.at(0));
-                bad = true;
-            }
-            if (!toInteger(f.at(3), r.interface) || r.interface < 0 || r.interface > 2) {
-                message(9, k, f.at(3));
+            quantity(1, LayerLimits::Thickness, 6, r.epaisseur);
+            if (!toInteger(f.at(3), r.interface) || !INTERFACE.takes(r.interface)) {
+                fieldMessage(9, k, f.at(3), number, LayerLimits::describe(INTERFACE));
                 bad = true;
             }
         } else {
@@ -262,15 +269,9 @@ bool StructureFileReader::readShort(const QStringList &lines)
             r.epaisseur = SHORT_FORM_LAST_THICKNESS;
             r.interface = -1;
         }
-        // Within what the long form carries too, so that a structure read here can be saved in either form.
-        if (!toReal(f.at(1), r.module) || !LayerLimits::modulusCarried(r.module)) {
-            message(7, k, f.at(1));
-            bad = true;
-        }
-        if (!toReal(f.at(2), r.nu) || r.nu < 0 || r.nu > 0.5) {
-            message(8, k, f.at(2));
-            bad = true;
-        }
+        // By the long form's rules too, so that a structure read here can be saved in either form.
+        quantity(2, LayerLimits::Modulus, 7, r.module);
+        quantity(3, LayerLimits::Nu, 8, r.nu);
         if (bad)
             return false;
         r.materiau = f.at(4);
@@ -317,7 +318,7 @@ bool StructureFileReader::readShort(const QStringList &lines)
             message(12, values.size() - 1, QString::number(v - 1));
             return false;
         }
-        if (!readVariantValues(values, Form::Short, L - (n + 4), v, c))
+        if (!readVariantValues(values, Form::Short, L - (n + 4), L + 1, v, c))
             return false;
     }
     return true;

@@ -47,7 +47,7 @@ private:
 
     bool readLong(const QStringList &lines);
     bool readShort(const QStringList &lines);
-    bool readVariantValues(const QStringList &values, Form form, int j, int v, int c);
+    bool readVariantValues(const QStringList &values, Form form, int j, int line, int v, int c);
     void addLayer(const Row &row);
     void makeVariants(int v);
 

@@ -3,6 +3,7 @@
 #include "layer.h"
 #include "layerlimits.h"
 #include "structure.h"
+#include "structuretextreader.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -100,18 +101,24 @@ bool StructureTextFile::write(QTextStream &out, const QList<Structure *> &struct
 QString StructureTextFile::refusal(const QList<Structure *> &structures, int i, int variantNb, int variantCode)
 {
     const Structure *base = structures.value(i);
-    const QString own = LayerLimits::structureRefusal(base);
+    QString own = LayerLimits::structureRefusal(base);
+    // The integer columns, which the reader takes within the same bounds.
+    const int n = base ? base->getLayerNb() : 0;
+    for (int j = 0; j < n && own.isEmpty(); ++j) {
+        const Layer *l = base->getLayer(j);
+        own = StructureTextReader::integerRefusal(j + 1, l->getBibNum(), l->getMatNum(), l->getInterface(), j == n - 1);
+    }
     if (!own.isEmpty() || !base || (variantCode != 1 && variantCode != 2))
         return own;
     // A variant line holds one value per layer: the thickness (the platform's is the mark 999999) or the modulus.
-    const int n = base->getLayerNb();
     for (int s = i + 1; s < variantNb; ++s) {
         const Structure *variant = structures.value(s);
         for (int j = 0; variant && j < n && j < variant->getLayerNb(); ++j) {
             const Layer *l = variant->getLayer(j);
-            const QString why = variantCode == 1
-                                    ? (j == n - 1 ? QString() : LayerLimits::thicknessRefusal(j + 1, l->getEpaisseur()))
-                                    : LayerLimits::modulusRefusal(j + 1, l->getModule());
+            const QString why =
+                variantCode == 1
+                    ? (j == n - 1 ? QString() : LayerLimits::refusal(LayerLimits::Thickness, j + 1, l->getEpaisseur()))
+                    : LayerLimits::refusal(LayerLimits::Modulus, j + 1, l->getModule());
             if (!why.isEmpty())
                 return QCoreApplication::translate("StructureTextFile", "variante %1 : %2").arg(s).arg(why);
         }

@@ -13,6 +13,7 @@
 #include "textnumber.h"
 #include "texttarget.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTextStream>
 
@@ -78,7 +79,7 @@ protected:
     }
 
 private:
-    bool readRow(const QStringList &f, const QStringList &titles, int k, bool last);
+    bool readRow(const QStringList &f, const QStringList &titles, int k, int line, bool last);
 
     Structure *m_structure;
 };
@@ -112,7 +113,7 @@ bool Reader::read(const QStringList &lines)
             message(TEqStructureMessage::ROW_FIELD_COUNT, f.size(), QString::number(L + 1), lines.at(L));
             return false;
         }
-        if (!readRow(f, titles, L - 6, L == n + 6))
+        if (!readRow(f, titles, L - 6, L + 1, L == n + 6))
             return false;
     }
     // The project has no variants: the count and the code are checked, their values not kept.
@@ -124,10 +125,10 @@ bool Reader::read(const QStringList &lines)
     return !present || readVariantCode(lines, n, c, present);
 }
 
-bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, bool last)
+bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, int line, bool last)
 {
     Row r;
-    if (!readLayerColumns(f, k, last, LAST_THICKNESS, r))
+    if (!readLayerColumns(f, k, line, last, LAST_THICKNESS, r))
         return false;
     int assise = 0;
     int critere = 0;
@@ -137,15 +138,17 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, boo
         return QLatin1Char('\'') + titles.at(column - 1) + QStringLiteral("' (col.") + QString::number(column) +
                QStringLiteral(" = ") + f.at(column - 1) + QLatin1Char(')');
     };
+    // The column's description names the value; the line where it is follows the message.
+    auto refuse = [&](int code, int column, const QString &range = QString()) {
+        message(code, k, describe(column), range);
+        extendLast(QCoreApplication::translate("ProjetTEq", " (ligne %1)").arg(line));
+        return false;
+    };
     auto integer = [&](int column, int low, int high, const QString &range, int &value) {
-        if (!toInteger(f.at(column - 1), value)) {
-            message(range.isEmpty() ? 45 : 44, k, describe(column), range);
-            return false;
-        }
-        if (!range.isEmpty() && (value < low || value > high)) {
-            message(44, k, describe(column), range);
-            return false;
-        }
+        if (!toInteger(f.at(column - 1), value))
+            return refuse(range.isEmpty() ? 45 : 44, column, range);
+        if (!range.isEmpty() && (value < low || value > high))
+            return refuse(44, column, range);
         return true;
     };
     if (!integer(12, -1, 4, QStringLiteral("[-1 , 4]"), assise) ||
@@ -157,10 +160,8 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, boo
                                             &AVStdRoad::setDblEDD,   &AVStdRoad::setDblETF,    &AVStdRoad::setHs};
     for (int column = 15; column <= 23; ++column) {
         double x = 0.0;
-        if (!toReal(f.at(column - 1), x)) {
-            message(45, k, describe(column));
-            return false;
-        }
+        if (!toReal(f.at(column - 1), x))
+            return refuse(45, column);
         (holder.get()->*setters[column - 15])(x);
     }
     int rf = 0;
@@ -172,10 +173,8 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, boo
                                          &AVStdRoad::setDblA,  &AVStdRoad::setDblb};
     for (int column = 25; column <= 32; ++column) {
         double x = 0.0;
-        if (!toReal(f.at(column - 1), x)) {
-            message(45, k, describe(column));
-            return false;
-        }
+        if (!toReal(f.at(column - 1), x))
+            return refuse(45, column);
         (holder.get()->*more[column - 25])(x);
     }
     int selected = 0;
@@ -215,7 +214,13 @@ bool ProjetTEq::saveStructureInFile(const QString &structureTitle, const QUrl &f
                       toHistory ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
     // A file that would read back other values than the structure's, or be refused, is not written.
     if (!toHistory) {
-        const QString refusal = LayerLimits::structureRefusal(m_structure);
+        QString refusal = LayerLimits::structureRefusal(m_structure);
+        const int count = m_structure->getLayerNb();
+        for (int j = 0; j < count && refusal.isEmpty(); ++j) {
+            const Layer *l = m_structure->getLayer(j);
+            refusal = StructureTextReader::integerRefusal(j + 1, l->getBibNum(), l->getMatNum(), l->getInterface(),
+                                                          j == count - 1);
+        }
         if (!refusal.isEmpty())
             return target.refuse(refusal);
     }

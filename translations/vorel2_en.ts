@@ -686,6 +686,11 @@
     <context>
         <name>MM_calcul</name>
         <message>
+            <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="280" />
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="53" />
             <source>Calcul</source>
             <translation>Calculation</translation>
@@ -776,6 +781,10 @@ the history</translation>
             <location filename="../qml/ihm/MDR/MG/mech/calcul/MM_calcul.qml" line="259" />
             <source>Attention : la hauteur de l'assise a pu être modifiée pour le calcul de valeurs admissibles</source>
             <translation>Warning: the base course height may have changed for the admissible values calculation</translation>
+        </message>
+        <message>
+            <source>Calcul impossible : %1.</source>
+            <translation>Calculation impossible: %1.</translation>
         </message>
     </context>
     <context>
@@ -1513,24 +1522,9 @@ library</translation>
             <translation>The platform is semi-infinite: its thickness cannot be changed.</translation>
         </message>
         <message>
-            <location filename="../road/roadstructuremodel.cpp" line="378" />
-            <source>Coefficient de Poisson refusé : une valeur de 0 à 0,5 est attendue.</source>
-            <translation>Poisson's ratio refused: a value from 0 to 0.5 is expected.</translation>
-        </message>
-        <message>
-            <location filename="../road/roadstructuremodel.cpp" line="393" />
-            <source>Température refusée : un nombre entier de -15 à 60 °C est attendu.</source>
-            <translation>Temperature refused: a whole number from -15 to 60 °C is expected.</translation>
-        </message>
-        <message>
             <location filename="../road/roadstructuremodel.cpp" line="396" />
             <source>Température refusée : hors de la table des modules du matériau.</source>
             <translation>Temperature refused: outside the material's modulus table.</translation>
-        </message>
-        <message>
-            <location filename="../road/roadstructuremodel.cpp" line="414" />
-            <source>Fréquence refusée : un nombre entier de 2 à 30 Hz est attendu.</source>
-            <translation>Frequency refused: a whole number from 2 to 30 Hz is expected.</translation>
         </message>
         <message>
             <location filename="../road/roadstructuremodel.cpp" line="417" />
@@ -1546,14 +1540,6 @@ library</translation>
             <location filename="../road/roadstructuremodel.cpp" line="548" />
             <source>autre</source>
             <translation>other</translation>
-        </message>
-        <message>
-            <source>Épaisseur refusée : un nombre de mètres de 0,001 à 999,999 est attendu.</source>
-            <translation>Thickness refused: a number of metres from 0.001 to 999.999 is expected.</translation>
-        </message>
-        <message>
-            <source>Module refusé : un nombre de MPa de 1 à 999 998 est attendu.</source>
-            <translation>Modulus refused: a number of MPa from 1 to 999 998 is expected.</translation>
         </message>
         <message>
             <location filename="../road/roadstructuremodel.cpp" line="1" />
@@ -1716,6 +1702,34 @@ library</translation>
             <location filename="../road/stdroadprojectfiles.cpp" line="312" />
             <source>Avertissement</source>
             <translation>Warning</translation>
+        </message>
+        <message>
+            <source>pas de chargement d&apos;indice %1</source>
+            <translation>no load of index %1</translation>
+        </message>
+        <message>
+            <source>le rayon de charge doit être positif (%1 m)</source>
+            <translation>the load radius must be positive (%1 m)</translation>
+        </message>
+        <message>
+            <source>la pression de contact doit être positive (%1 MPa)</source>
+            <translation>the contact pressure must be positive (%1 MPa)</translation>
+        </message>
+        <message>
+            <source>l&apos;entraxe du jumelage doit être positif ou nul (%1 m)</source>
+            <translation>the twin spacing must be positive or zero (%1 m)</translation>
+        </message>
+        <message>
+            <source>le noyau n&apos;a pas pu calculer cette structure</source>
+            <translation>the kernel could not calculate this structure</translation>
+        </message>
+        <message>
+            <source>pas de structure d&apos;indice %1</source>
+            <translation>no structure of index %1</translation>
+        </message>
+        <message>
+            <source>le projet ne serait pas relu tel qu&apos;il est</source>
+            <translation>the project would not be read back as it is</translation>
         </message>
     </context>
     <context>
@@ -1967,6 +1981,26 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <source>autre</source>
             <translation>other</translation>
         </message>
+        <message>
+            <source> (ligne %1 : « %2 » ; valeurs admises : %3)</source>
+            <translation> (line %1: “%2”; values admitted: %3)</translation>
+        </message>
+        <message>
+            <source>la couche %1 a pour %2 %3, hors des valeurs admises : %4</source>
+            <translation>layer %1 has the %2 %3, outside the values admitted: %4</translation>
+        </message>
+        <message>
+            <source>numéro de bibliothèque</source>
+            <translation>library number</translation>
+        </message>
+        <message>
+            <source>numéro de matériau</source>
+            <translation>material number</translation>
+        </message>
+        <message>
+            <source>interface</source>
+            <translation>interface</translation>
+        </message>
     </context>
     <context>
         <name>StructureSchema</name>
@@ -2127,6 +2161,11 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../qml/ihm/common/BiblioMateriaux.qml" line="272" />
             <source>Fichiers (*.csv)</source>
             <translation>Files (*.csv)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/BiblioMateriaux.qml" line="272" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
         </message>
         <message>
             <location filename="../qml/ihm/common/BiblioMateriaux.qml" line="289" />
@@ -4284,6 +4323,10 @@ NF P98-086 2019, Section 2.4</translation>
             <source>« %1 » n&apos;est pas un nombre entier : la valeur %2 est conservée.</source>
             <translation>&quot;%1&quot; is not a whole number: the value %2 is kept.</translation>
         </message>
+        <message>
+            <source>La valeur %1 est conservée.</source>
+            <translation>The value %1 is kept.</translation>
+        </message>
     </context>
     <context>
         <name>TEqMessage</name>
@@ -5449,6 +5492,11 @@ please check the fields</translation>
             <translation>Files (*.csv)</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="81" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/starter/loadUserMatLib.qml" line="92" />
             <source>Continuer sans bibliothèque utilisateur</source>
             <translation>Continue without user library</translation>
@@ -5558,6 +5606,11 @@ the history</translation>
             <location filename="../qml/ihm/MRC/RC_mesure.qml" line="102" />
             <source>Fichiers (*.fwd)</source>
             <translation>Files (*.fwd)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="102" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_mesure.qml" line="158" />
@@ -5678,6 +5731,16 @@ the history</translation>
             <location filename="../qml/ihm/MRC/RC_mesure.qml" line="111" />
             <source>Station %1 (%2 m), %3 kN, chute %4</source>
             <translation>Station %1 (%2 m), %3 kN, drop %4</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="1" />
+            <source>Le fichier a changé depuis qu&apos;il a été choisi : vérifiez les niveaux de charge et les chutes à importer, puis importez de nouveau.</source>
+            <translation>The file has changed since it was chosen: check the load levels and the drops to import, then import again.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_mesure.qml" line="1" />
+            <source>Le bassin choisi (station %1, chute %2) n&apos;est plus importé : le premier bassin est affiché.</source>
+            <translation>The basin chosen (station %1, drop %2) is no longer imported: the first basin is shown.</translation>
         </message>
     </context>
     <context>
@@ -5856,6 +5919,36 @@ the history</translation>
             <location filename="../qml/ihm/MRC/RC_result.qml" line="353" />
             <source>Rang %1 sur %2</source>
             <translation>Rank %1 of %2</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Nombre de résultats enregistrés modifié : les résultats calculés avant sont retirés ; « Calculer » calcule la grille avec ce nombre.</source>
+            <translation>Number of results kept changed: the results calculated before are taken away; &quot;Calculate&quot; calculates the grid with this number.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>La combinaison %1, objet du compte rendu de la dernière optimisation, a été supprimée.</source>
+            <translation>Combination %1, which the report of the last optimisation is about, has been deleted.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Le compte rendu de la dernière optimisation porte sur la combinaison %1.</source>
+            <translation>The report of the last optimisation is about combination %1.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Couches à optimiser ou modules maximaux modifiés : le compte rendu de la dernière optimisation est retiré.</source>
+            <translation>Layers to optimise or maximum moduli changed: the report of the last optimisation is taken away.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>Aucune couche à optimiser : choisissez la couche à optimiser.</source>
+            <translation>No layer to optimise: choose the layer to optimise.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MRC/RC_result.qml" line="1" />
+            <source>L&apos;optimisation n&apos;a donné aucun résultat : la combinaison de départ ne peut être calculée.</source>
+            <translation>The optimisation gave no result: the starting combination cannot be calculated.</translation>
         </message>
     </context>
     <context>
@@ -7206,6 +7299,62 @@ In this case the verification cannot be concluded under the assumptions made.</t
             <source> j</source>
             <translation> d</translation>
         </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>les courbes simulées s&apos;arrêtent à Qpf = </source>
+            <translation>the simulated curves end at Qpf = </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> au bout de </source>
+            <translation> after </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> j, où Ia vaut </source>
+            <translation> d, where Ia is </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Cette quantité dépasse les courbes simulées : </source>
+            <translation>	- This quantity lies beyond the simulated curves: </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	- Indice de gel atmosphérique admissible : </source>
+            <translation>	- Admissible atmospheric freezing index: </translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> (Ia croît avec Qpf le long de la simulation)</source>
+            <translation> (Ia grows with Qpf along the simulation)</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> °C.j
+
+Vérification satisfaite a fortiori.
+La capacité de l&apos;ensemble du sol et de la structure à résister aux cycles de gel-dégel est vérifiée dans la limite des hypothèses émises.</source>
+            <translation> °C.d
+
+Verification met a fortiori.
+The capacity of the soil and the structure to withstand freeze-thaw cycles is verified within the assumptions made.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source>	La quantité de gel admissible Qpf = %1 dépasse les courbes simulées : %2. L&apos;indice de gel atmosphérique admissible Ia n&apos;est pas connu à cette quantité</source>
+            <translation>	The admissible frost quantity Qpf = %1 lies beyond the simulated curves: %2. The admissible atmospheric freezing index Ia is not known at this quantity</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> et ne peut pas être borné, Ia ne croissant pas avec Qpf le long de la simulation.</source>
+            <translation> and cannot be bounded, as Ia does not grow with Qpf along the simulation.</translation>
+        </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" />
+            <source> ; on sait seulement que %1, ce qui ne suffit pas face à Ir.</source>
+            <translation>; it is only known that %1, which is not enough against Ir.</translation>
+        </message>
     </context>
     <context>
         <name>StructureDB</name>
@@ -7721,6 +7870,10 @@ In this case the verification cannot be concluded under the assumptions made.</t
             <source>%1 est entre %2 et %3, que les fichiers ne gardent pas : la valeur %4 est conservée.</source>
             <translation>%1 lies between %2 and %3, which the files do not keep: the value %4 is kept.</translation>
         </message>
+        <message>
+            <source>La valeur %1 est conservée.</source>
+            <translation>The value %1 is kept.</translation>
+        </message>
     </context>
     <context>
         <name>FrostProject</name>
@@ -8221,6 +8374,136 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <source> °C.j</source>
             <translation> °C.d</translation>
         </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source>Qpf (%1) dépasse les courbes simulées, qui s&apos;arrêtent à Qpf = %2 au bout de %3 jours, où Ia vaut %4</source>
+            <translation>Qpf (%1) lies beyond the simulated curves, which end at Qpf = %2 after %3 days, where Ia is %4</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source>Condition vérifiée a fortiori : </source>
+            <translation>Condition met a fortiori: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source> ; Ia croît avec Qpf, donc Ia ≥ %1 ≥ Ir</source>
+            <translation>; Ia grows with Qpf, so Ia ≥ %1 ≥ Ir</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source>Vérification impossible : </source>
+            <translation>Verification impossible: </translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source> ; Ia ne croît pas avec Qpf sur toute la simulation et ne peut pas être borné</source>
+            <translation>; Ia does not grow with Qpf over the whole simulation and cannot be bounded</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source> ; Ia ≥ %1 seulement, moins que Ir</source>
+            <translation>; only Ia ≥ %1, less than Ir</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostverdict.cpp" />
+            <source> ; Ia ≥ %1 ne permet pas de conclure</source>
+            <translation>; Ia ≥ %1 is not enough to conclude</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>autre</source>
+            <translation>other</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La couche %1 (%2) a une épaisseur de %3 m : le calcul au gel demande une épaisseur positive à chaque couche.</source>
+            <translation>Layer %1 (%2) has a thickness of %3 m: the frost calculation needs a positive thickness for every layer.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La couche %1 (%2) a une masse volumique ρ de %3 kg/m3 : le calcul au gel demande une masse volumique positive.</source>
+            <translation>Layer %1 (%2) has a density ρ of %3 kg/m3: the frost calculation needs a positive density.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La couche %1 (%2) a une teneur en eau W de %3 % : le calcul au gel demande une teneur en eau positive ou nulle.</source>
+            <translation>Layer %1 (%2) has a water content W of %3 %: the frost calculation needs a water content of 0 or more.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La couche %1 (%2) a une conductivité thermique λng de %3 W/m.°C : le calcul au gel demande une conductivité positive.</source>
+            <translation>Layer %1 (%2) has an unfrozen thermal conductivity λnf of %3 W/m.°C: the frost calculation needs a positive conductivity.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La couche %1 (%2) a une conductivité thermique λg de %3 W/m.°C : le calcul au gel demande une conductivité positive.</source>
+            <translation>Layer %1 (%2) has a frozen thermal conductivity λf of %3 W/m.°C: the frost calculation needs a positive conductivity.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>La structure a %1 couches, %2 avec la découpe à 1 m sous la plateforme : le calcul au gel en prend %3 au plus.</source>
+            <translation>The structure has %1 layers, %2 with the cut 1 m under the platform: the frost calculation takes %3 at most.</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>aucun pas de calcul entre deux enregistrements</source>
+            <translation>no calculation step between two records</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 100 000 pas enregistrés</source>
+            <translation>more than 100,000 recorded steps</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 100 fronts de gel</source>
+            <translation>more than 100 frost fronts</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>une courbe de température de plus de 4000 points</source>
+            <translation>a temperature curve of more than 4000 points</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>un profil de températures initiales de plus de 410 points</source>
+            <translation>an initial temperature profile of more than 410 points</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 15 jours de profils</source>
+            <translation>more than 15 profile days</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>les couches au-dessus de la dernière sont trop épaisses pour les nœuds du maillage</source>
+            <translation>the layers above the last one are too thick for the nodes of the mesh</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 15 couches de calcul</source>
+            <translation>more than 15 calculation layers</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 2000 nœuds</source>
+            <translation>more than 2000 nodes</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>plus de 15 interfaces de sortie</source>
+            <translation>more than 15 output interfaces</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>pas de noyau gel</source>
+            <translation>no frost kernel</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostcalculation.cpp" />
+            <source>une donnée que le noyau ne peut pas calculer</source>
+            <translation>a value the kernel cannot calculate with</translation>
+        </message>
     </context>
     <context>
         <name>FrostSidePanel</name>
@@ -8542,6 +8825,11 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source>[°C.j]&lt;sup&gt;1/2&lt;/sup&gt;</source>
             <translation>[°C.d]&lt;sup&gt;1/2&lt;/sup&gt;</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
+            <source>La couche choisie pour le calcul de e n&apos;est plus au-dessus de la plateforme : la dernière couche est proposée.</source>
+            <translation>The layer chosen for the calculation of e is no longer above the platform: the last layer is offered.</translation>
         </message>
     </context>
     <context>
@@ -8972,6 +9260,11 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <source>Valider</source>
             <translation>Confirm</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" />
+            <source>Ki = %1 ne correspond à aucune localisation : « Valider » prend celle choisie ci-dessus.</source>
+            <translation>Ki = %1 matches no location: “Confirm” takes the one chosen above.</translation>
+        </message>
     </context>
     <context>
         <name>irMeteoTab</name>
@@ -9065,6 +9358,11 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="264" />
             <source>Ir rigoureux</source>
             <translation>Severe Ir</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" />
+            <source>Ki = %1 ne correspond à aucune de ces localisations : choisissez-en une.</source>
+            <translation>Ki = %1 matches none of these locations: choose one.</translation>
         </message>
     </context>
     <context>
@@ -9250,6 +9548,10 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <source>Erreur n°24.15. Le fichier s&apos;arrête à la ligne {N}, avant la fin de la structure (les couches annoncées et la ligne du nombre de variantes) : la structure affichée est conservée.</source>
             <translation>Error no. 24.15. The file ends at line {N}, before the end of the structure (the announced layers and the line of the number of variants): the structure shown is kept.</translation>
         </message>
+        <message>
+            <source> (ligne %1)</source>
+            <translation> (line %1)</translation>
+        </message>
     </context>
     <context>
         <name>TEq_calcul</name>
@@ -9307,6 +9609,11 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="76" />
             <source>Fichiers (*.csv)</source>
             <translation>Files (*.csv)</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="76" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="95" />
@@ -9585,6 +9892,10 @@ library</translation>
         <message>
             <source>La structure n&apos;a pas pu être enregistrée dans ce fichier.</source>
             <translation>The structure could not be saved to this file.</translation>
+        </message>
+        <message>
+            <source>Lecture impossible du fichier %1</source>
+            <translation>The file %1 cannot be read</translation>
         </message>
     </context>
     <context>
@@ -10575,6 +10886,11 @@ library</translation>
             <translation>Files (*.txt)</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MA/AeroSettings.qml" line="290" />
+            <source>Tous les fichiers (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MA/AeroSettings.qml" line="319" />
             <source>Valider</source>
             <translation>Confirm</translation>
@@ -10798,6 +11114,26 @@ library</translation>
     <context>
         <name>MA_optimisation</name>
         <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="48" />
+            <source>La couche à optimiser choisie n'est plus proposée : choisissez-en une.</source>
+            <translation>The layer chosen to optimise is no longer offered: choose one.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="51" />
+            <source>Le plan visé choisi n'est plus calculé : choisissez-en un.</source>
+            <translation>The target plane chosen is no longer calculated: choose one.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="100" />
+            <source>Choisissez la couche à optimiser.</source>
+            <translation>Choose the layer to optimise.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="100" />
+            <source>Choisissez le plan visé.</source>
+            <translation>Choose the target plane.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MA/mech/MA_optimisation.qml" line="29" />
             <source>Vérifier la couche, le plan, les bornes (0 &lt; min &lt; max, en cm) et le dommage visé.</source>
             <translation>Check the layer, the plane, the bounds (0 &lt; min &lt; max, in cm) and the target damage.</translation>
@@ -10877,6 +11213,11 @@ library</translation>
     </context>
     <context>
         <name>MA_resultats</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="200" />
+            <source>Les paramètres de calcul ont changé : les résultats affichés sont partis, refaites-les.</source>
+            <translation>The calculation settings have changed: the results shown are gone, make them again.</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="87" />
             <source>Coordonnées, bornes et nombre de points à vérifier.</source>
@@ -11085,6 +11426,16 @@ library</translation>
     </context>
     <context>
         <name>MA_struct</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="266" />
+            <source>Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée.</source>
+            <translation>Design: three bituminous layers at most; no layer can be added.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="266" />
+            <source>18 couches au plus : aucune couche ne peut être ajoutée.</source>
+            <translation>18 layers at most: no layer can be added.</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="14" />
             <source>Aucun</source>
@@ -11457,6 +11808,11 @@ Traffic: </translation>
     <context>
         <name>PCR_admissibilite</name>
         <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_admissibilite.qml" line="52" />
+            <source>Les données ont changé depuis le dernier calcul : l'admissibilité est à calculer de nouveau.</source>
+            <translation>The data have changed since the last calculation: the admissibility must be calculated again.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MA/pcr/PCR_admissibilite.qml" line="21" />
             <source>Admissibilité</source>
             <translation>Admissibility</translation>
@@ -11636,29 +11992,139 @@ Traffic: </translation>
             <translation>Optimisation: gap settled in %1 sweeps (bound %2).</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="170" />
-            <source>L'écart a diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des carrés).</source>
-            <translation>The gap fell: from %1 µm to %2 µm (sum), from %3 µm² to %4 µm² (sum of squares).</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Aucun ajustement ne réduit l&apos;écart : les modules de départ sont conservés (%1 µm en somme simple, %2 µm² en somme des carrés).</source>
+            <translation>No fit lowers the gap: the starting moduli are kept (%1 µm as a sum, %2 µm² as a sum of squares).</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="173" />
-            <source>L'écart n'a pas diminué (%1 µm, somme simple) : les modules de départ sont conservés.</source>
-            <translation>The gap did not fall (%1 µm, sum): the starting moduli are kept.</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés, celui que l&apos;optimisation réduit, a diminué : de %1 µm² à %2 µm².</source>
+            <translation>The gap as a sum of squares, the one the optimisation lowers, fell: from %1 µm² to %2 µm².</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="176" />
-            <source>L'écart n'a pas diminué : de %1 µm à %2 µm (somme simple), de %3 µm² à %4 µm² (somme des carrés).</source>
-            <translation>The gap did not fall: from %1 µm to %2 µm (sum), from %3 µm² to %4 µm² (sum of squares).</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés, celui que l&apos;optimisation réduit, a augmenté : de %1 µm² à %2 µm².</source>
+            <translation>The gap as a sum of squares, the one the optimisation lowers, rose: from %1 µm² to %2 µm².</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="149" />
-            <source>Couche %1 : module arrêté à la borne de %2 MPa.</source>
-            <translation>Layer %1: modulus stopped at its bound of %2 MPa.</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés, celui que l&apos;optimisation réduit, n&apos;a pas changé : %1 µm².</source>
+            <translation>The gap as a sum of squares, the one the optimisation lowers, did not change: %1 µm².</translation>
         </message>
         <message>
-            <location filename="../backcalc/projetrcoptimizers.cpp" line="183" />
-            <source>Couche %1 : module de %2 MPa, proche de la borne de %3 MPa.</source>
-            <translation>Layer %1: modulus of %2 MPa, near its bound of %3 MPa.</translation>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme des carrés : de %1 µm² à %2 µm².</source>
+            <translation>The gap as a sum of squares: from %1 µm² to %2 µm².</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple a diminué : de %1 µm à %2 µm.</source>
+            <translation>The gap as a sum fell: from %1 µm to %2 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple a augmenté : de %1 µm à %2 µm.</source>
+            <translation>The gap as a sum rose: from %1 µm to %2 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple n&apos;a pas changé : %1 µm.</source>
+            <translation>The gap as a sum did not change: %1 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>L&apos;écart en somme simple : de %1 µm à %2 µm.</source>
+            <translation>The gap as a sum: from %1 µm to %2 µm.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : laissée à son module maximal de %2 MPa, l&apos;ajustement ne réduisant pas l&apos;écart.</source>
+            <translation>Layer %1: left at its maximum modulus of %2 MPa, as fitting it does not lower the gap.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : laissée à %2 MPa, l&apos;ajustement ne réduisant pas l&apos;écart.</source>
+            <translation>Layer %1: left at %2 MPa, as fitting it does not lower the gap.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée à %2 MPa.</source>
+            <translation>Layer %1: fitted to %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée, module arrêté à la borne de %2 MPa.</source>
+            <translation>Layer %1: fitted, modulus stopped at its bound of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée à %2 MPa, proche de la borne de %3 MPa.</source>
+            <translation>Layer %1: fitted to %2 MPa, near its bound of %3 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module maximal de %2 MPa au lieu %3.</source>
+            <translation>Layer %1: held at its maximum modulus of %2 MPa instead of %3.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à %2 MPa, la borne la plus proche, au lieu %3.</source>
+            <translation>Layer %1: held at %2 MPa, the nearest bound, instead of %3.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à %2 MPa, son module maximal.</source>
+            <translation>Layer %1: held at %2 MPa, its maximum modulus.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à %2 MPa.</source>
+            <translation>Layer %1: held at %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son E0 de %2 MPa, son module maximal.</source>
+            <translation>Layer %1: held at its E0 of %2 MPa, its maximum modulus.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son E0 de %2 MPa.</source>
+            <translation>Layer %1: held at its E0 of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module minimal de %2 MPa, égal à son module maximal.</source>
+            <translation>Layer %1: held at its minimum modulus of %2 MPa, equal to its maximum modulus.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module minimal de %2 MPa.</source>
+            <translation>Layer %1: held at its minimum modulus of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : tenue à son module maximal de %2 MPa.</source>
+            <translation>Layer %1: held at its maximum modulus of %2 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>de son E0 de %1 MPa</source>
+            <translation>its E0 of %1 MPa</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>de son module minimal de %1 MPa</source>
+            <translation>its minimum modulus of %1 MPa</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>de son module maximal de %1 MPa</source>
+            <translation>its maximum modulus of %1 MPa</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>des %1 MPa de la combinaison</source>
+            <translation>the combination&apos;s %1 MPa</translation>
         </message>
     </context>
     <context>
@@ -11720,13 +12186,48 @@ Traffic: </translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />
-            <source>1 ligne de chute ignorée, faute de tous ses champs ou d&apos;une force positive : ligne %1</source>
-            <translation>1 drop line skipped, as it lacks fields or a positive force: line %1</translation>
+            <source>1 ligne de chute ignorée : %1.</source>
+            <translation>1 drop line skipped: %1.</translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />
-            <source>%1 lignes de chute ignorées, faute de tous leurs champs ou d&apos;une force positive : lignes %2</source>
-            <translation>%1 drop lines skipped, as they lack fields or a positive force: lines %2</translation>
+            <source>%1 lignes de chute ignorées : %2.</source>
+            <translation>%1 drop lines skipped: %2.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, champs manquants</source>
+            <translation>line %1, fields missing</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, force nulle ou négative</source>
+            <translation>line %1, force zero or negative</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, colonne %2 vide</source>
+            <translation>line %1, column %2 empty</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre entier</source>
+            <translation>line %1, column %2: &quot;%3&quot; is not a whole number</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre à virgule décimale</source>
+            <translation>line %1, column %2: &quot;%3&quot; is not a number with a decimal comma</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source> ; </source>
+            <translation>; </translation>
+        </message>
+        <message>
+            <location filename="../backcalc/fwddatarc.cpp" line="1" />
+            <source>Aucune chute de « %1 » n&apos;est utilisable : %2. Le fichier n&apos;est pas lu.</source>
+            <translation>No drop of &quot;%1&quot; can be used: %2. The file is not read.</translation>
         </message>
         <message>
             <location filename="../backcalc/fwddatarc.cpp" line="1" />
@@ -11764,6 +12265,11 @@ Traffic: </translation>
     </context>
     <context>
         <name>GearDrawing</name>
+        <message>
+            <location filename="../qml/ihm/MA/mech/GearDrawing.qml" line="254" />
+            <source>Aucun avion choisi : cochez une ligne du trafic pour voir son atterrisseur.</source>
+            <translation>No aircraft chosen: tick a traffic row to see its gear.</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/MA/mech/GearDrawing.qml" />
             <source>Paramétrage du volet</source>
@@ -11943,12 +12449,88 @@ Traffic: </translation>
     <context>
         <name>LayerLimits</name>
         <message>
-            <source>la couche %1 a une épaisseur de %2 m, hors des épaisseurs de 0,001 à 999,999 m que les pages et les fichiers admettent</source>
-            <translation>layer %1 has a thickness of %2 m, outside the thicknesses from 0.001 to 999.999 m that the pages and the files accept</translation>
+            <source>une épaisseur</source>
+            <translation>a thickness</translation>
         </message>
         <message>
-            <source>la couche %1 a un module de %2 MPa, hors des modules de 1 à 999 998 MPa que les pages et les fichiers admettent</source>
-            <translation>layer %1 has a modulus of %2 MPa, outside the moduli from 1 to 999 998 MPa that the pages and the files accept</translation>
+            <source>l&apos;épaisseur</source>
+            <translation>the thickness</translation>
+        </message>
+        <message>
+            <source>un module</source>
+            <translation>a modulus</translation>
+        </message>
+        <message>
+            <source>le module</source>
+            <translation>the modulus</translation>
+        </message>
+        <message>
+            <source>un coefficient de Poisson</source>
+            <translation>a Poisson&apos;s ratio</translation>
+        </message>
+        <message>
+            <source>le coefficient de Poisson</source>
+            <translation>the Poisson&apos;s ratio</translation>
+        </message>
+        <message>
+            <source>une température</source>
+            <translation>a temperature</translation>
+        </message>
+        <message>
+            <source>la température</source>
+            <translation>the temperature</translation>
+        </message>
+        <message>
+            <source>une fréquence</source>
+            <translation>a frequency</translation>
+        </message>
+        <message>
+            <source>la fréquence</source>
+            <translation>the frequency</translation>
+        </message>
+        <message>
+            <source>, en nombre entier</source>
+            <translation>, as a whole number</translation>
+        </message>
+        <message>
+            <source>, au dixième près</source>
+            <translation>, to the tenth</translation>
+        </message>
+        <message>
+            <source>, au centième près</source>
+            <translation>, to the hundredth</translation>
+        </message>
+        <message>
+            <source>, au millième près</source>
+            <translation>, to the thousandth</translation>
+        </message>
+        <message>
+            <source>, ou 0 (valeur non donnée)</source>
+            <translation>, or 0 (value not given)</translation>
+        </message>
+        <message>
+            <source>, ou 9999 (sans objet)</source>
+            <translation>, or 9999 (not applicable)</translation>
+        </message>
+        <message>
+            <source>la couche %1 a %2 de %3, hors des valeurs admises : %4</source>
+            <translation>layer %1 has %2 of %3, outside the values admitted: %4</translation>
+        </message>
+        <message>
+            <source>Valeurs admises pour %1 : %2.</source>
+            <translation>Values admitted for %1: %2.</translation>
+        </message>
+        <message>
+            <source>« %1 » n&apos;est pas un nombre.</source>
+            <translation>“%1” is not a number.</translation>
+        </message>
+        <message>
+            <source>%1 est hors des valeurs admises.</source>
+            <translation>%1 is outside the values admitted.</translation>
+        </message>
+        <message>
+            <source>%1 a plus de décimales que les fichiers n&apos;en gardent.</source>
+            <translation>%1 has more decimals than the files keep.</translation>
         </message>
     </context>
     <context>
@@ -11987,12 +12569,54 @@ Traffic: </translation>
             <source>« %1 », point %2 : la valeur « %3 » n&apos;est pas un nombre</source>
             <translation>“%1”, point %2: the value “%3” is not a number</translation>
         </message>
+        <message>
+            <source>la partie gel ne serait pas relue telle qu&apos;elle est</source>
+            <translation>the frost part would not be read back as it is</translation>
+        </message>
     </context>
     <context>
         <name>FrostStructureTextFile</name>
         <message>
             <source>Erreur n°24.12. Couche %1, le champ %2 est incorrect (type numérique non reconnu)</source>
             <translation>Error no. 24.12. Layer %1, the field %2 is wrong (not a recognised number)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RoadLayerTable</name>
+        <message>
+            <source>la structure n&apos;a aucune couche</source>
+            <translation>the structure has no layer</translation>
+        </message>
+        <message>
+            <source>la structure a %1 couches, le calcul en admet au plus %2</source>
+            <translation>the structure has %1 layers, the calculation admits at most %2</translation>
+        </message>
+        <message>
+            <source>la couche %1 a une épaisseur nulle : donnez-lui une épaisseur sur la page Structure</source>
+            <translation>layer %1 has no thickness: give it one on the Structure page</translation>
+        </message>
+        <message>
+            <source>la couche %1 a une épaisseur invalide (%2 m)</source>
+            <translation>layer %1 has an invalid thickness (%2 m)</translation>
+        </message>
+        <message>
+            <source>la couche %1 a un module nul : donnez-lui un module sur la page Structure</source>
+            <translation>layer %1 has no modulus: give it one on the Structure page</translation>
+        </message>
+        <message>
+            <source>la couche %1 a un module invalide (%2 MPa)</source>
+            <translation>layer %1 has an invalid modulus (%2 MPa)</translation>
+        </message>
+        <message>
+            <source>la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)</source>
+            <translation>layer %1 has a Poisson&apos;s ratio outside [0; 0.5] (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuantityRule</name>
+        <message>
+            <source>de %1 à %2</source>
+            <translation>from %1 to %2</translation>
         </message>
     </context>
     <context>

@@ -270,15 +270,32 @@ private slots:
         Fixture f;
         QVERIFY(f.model.canAddLayer(0));
         QVERIFY(!f.model.canAddLayer(1));
+        QVERIFY(!f.model.addLimitReached());
         f.model.addLayer(0);
         QCOMPARE(f.model.surfBitumLayersNb(), 3);
         QCOMPARE(f.layer(1)->getMateriau(), QStringLiteral("eb-bbsg1"));
         QCOMPARE_NEAR(f.layer(1)->getEpaisseur(), 0.10, 1e-12, "inserted asphalt");
         QVERIFY(!f.model.canAddLayer(0));
+        QVERIFY(f.model.addLimitReached());
         // With three asphalt layers the removal needs no confirmation.
         QVERIFY(!f.model.removeLayer(1));
         QCOMPARE(f.model.surfBitumLayersNb(), 2);
         QVERIFY(!f.model.canRemoveLayer(0));
+        QVERIFY(!f.model.addLimitReached());
+    }
+
+    // Outside design mode a layer may be added below any layer up to eighteen layers, and the limit is then said.
+    void layerLimitOutsideDesignMode()
+    {
+        Fixture f;
+        f.model.setDimensionnement(false);
+        while (f.model.canAddLayer(0))
+            f.model.addLayer(0);
+        QCOMPARE(f.model.layers().size(), AeroStructureModel::MAX_LAYERS);
+        QVERIFY(f.model.addLimitReached());
+        QVERIFY(!f.model.removeLayer(3));
+        QVERIFY(f.model.canAddLayer(0));
+        QVERIFY(!f.model.addLimitReached());
     }
 
     void refusedThickness()

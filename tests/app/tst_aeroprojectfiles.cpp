@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 class TestAeroProjectFiles : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ private slots:
     void roundTrip();
     void missingUserLibrary();
     void failedSaveKeepsTheFile();
+    void ratingTheReaderRefusesNotWritten();
 
 private:
     QTemporaryDir m_dir;
@@ -153,6 +156,31 @@ void TestAeroProjectFiles::failedSaveKeepsTheFile()
     // No project file at all without an address.
     session.setAeroProjectUrl(QUrl());
     QCOMPARE(session.saveAeroIF(), 1);
+}
+
+// A rating that is not a finite number, which the reader refuses, is not written either: the save says why and the
+// rating file already there stays as it was.
+void TestAeroProjectFiles::ratingTheReaderRefusesNotWritten()
+{
+    Session session;
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    p->initStructureList();
+    p->initAvionList();
+    const QString path = m_dir.filePath("note.pasp");
+    session.setAeroProjectUrl(QUrl::fromLocalFile(path));
+    p->setValuePCR(-1);
+    QCOMPARE(session.saveAeroPCRIF(), 0);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    p->setValuePCR(std::numeric_limits<double>::infinity());
+    QCOMPARE(session.saveAeroPCRIF(), 1);
+    QVERIFY2(session.lastWriteFailure().contains(QStringLiteral("valeurPCR : la valeur « inf » n'est pas un nombre")),
+             qPrintable(session.lastWriteFailure()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
 }
 
 QTEST_GUILESS_MAIN(TestAeroProjectFiles)

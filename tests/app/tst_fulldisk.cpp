@@ -6,6 +6,7 @@
 #include "frostproject.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "openfilelimit.h"
 #include "projectdb.h"
 #include "projetaero.h"
 #include "projetteq.h"
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -172,6 +175,38 @@ const QMap<QString, QString> &traces()
     return all;
 }
 
+// The four calculation notes, each written in the project's folder: the note's path, empty when it was not written.
+using Note = std::function<QString(Session &)>;
+
+const QMap<QString, Note> &notes()
+{
+    static const QMap<QString, Note> all = {
+        {"road",
+         [](Session &s) {
+             return s.getStdRoadProject()->generateCalculationNote(QStringLiteral("RouteB"), QStringLiteral("fin"),
+                                                                   true, false, false, false, false, false, false,
+                                                                   false);
+         }},
+        {"frost",
+         [](Session &s) {
+             return s.getFrostProject()->generateFrostCalculationNote(QStringLiteral("fin"), true, false, false, false,
+                                                                      false, false, false, false, QString(), QString(),
+                                                                      QString(), QString());
+         }},
+        {"airfield design",
+         [](Session &s) {
+             return s.getProjetAero()->generateCalculationNote(QStringLiteral("Piste"), QStringLiteral("fin"), true,
+                                                               false, false, false, false, false);
+         }},
+        {"airfield ACR/PCR",
+         [](Session &s) {
+             return s.getProjetAero()->generateCalculationNotePCR(QStringLiteral("Piste"), QStringLiteral("fin"), true,
+                                                                  false, false, false);
+         }},
+    };
+    return all;
+}
+
 } // namespace
 
 class tst_FullDisk : public QObject
@@ -182,6 +217,8 @@ private slots:
     void writerKeepsPreviousFile_data();
     void writerKeepsPreviousFile();
     void noteOnFullDisk();
+    void noteThatCannotBePutInPlace_data();
+    void noteThatCannotBePutInPlace();
     void textWriterTracesItsName_data();
     void textWriterTracesItsName();
 };
@@ -250,6 +287,52 @@ void tst_FullDisk::noteOnFullDisk()
     // A note is a new file: there was no previous one to keep.
     QVERIFY2(!why.contains(QStringLiteral("déjà présent")), qPrintable(why));
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList());
+}
+
+void tst_FullDisk::noteThatCannotBePutInPlace_data()
+{
+    QTest::addColumn<QString>("noteName");
+    for (auto it = notes().constBegin(); it != notes().constEnd(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key();
+}
+
+// A note drawn whole that cannot then be put at its path (the process may open no file more than the drawing needed:
+// putting it in place opens two at once, the drawing and the note) is reported with the system's reason, the note
+// already in the folder stays byte for byte, and nothing is added beside it.
+void tst_FullDisk::noteThatCannotBePutInPlace()
+{
+    QFETCH(QString, noteName);
+    const Note &note = notes().value(noteName);
+    QTemporaryDir dir;
+    Session session;
+    fillEveryModule(session);
+    session.getStdRoadProject()->setProjectName(QStringLiteral("RouteB"));
+    session.setMdrProjectUrl(address(inDir(dir.path(), "route.zmsp")));
+    session.setAeroProjectUrl(address(inDir(dir.path(), "piste.zasp")));
+    // The same note with room: what fails below is the last step, not the note. Drawn once, its fonts stay open.
+    const QString old = note(session);
+    QVERIFY(!old.isEmpty());
+    QFile oldNote(old);
+    QVERIFY(oldNote.open(QIODevice::ReadOnly));
+    const QByteArray before = oldNote.readAll();
+    oldNote.close();
+    QVERIFY(before.startsWith("%PDF"));
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+
+    QString path = QStringLiteral("<not called>");
+    {
+        OpenFileLimit noMoreFiles(1);
+        if (!noMoreFiles.active())
+            QSKIP("the open-file limit cannot be set here");
+        path = note(session);
+    }
+    QCOMPARE(path, QString());
+    QVERIFY(oldNote.open(QIODevice::ReadOnly));
+    QCOMPARE(oldNote.readAll(), before);
+    oldNote.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
+    const QString why = session.lastWriteFailure();
+    QVERIFY2(why.contains(dir.path()) && why.contains(QString::fromLocal8Bit(std::strerror(EMFILE))), qPrintable(why));
 }
 
 void tst_FullDisk::textWriterTracesItsName_data()

@@ -1,15 +1,14 @@
 // Interface tests of the shell pages: the real main window from the program's compiled resources, with the same
 // registrations and the same "traducteur" as the program.
 #include "../support/notepdf.h"
+#include "filedialoguser.h"
 #include "filesizelimit.h"
 #include "startup.h"
 #include "stringitems.h"
 #include "stringitemwriter.h"
 #include "translator.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -30,6 +29,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <QtQuickTest>
 
 #include <functional>
@@ -127,6 +127,13 @@ public:
             }
         }
         return n;
+    }
+
+    // A window's frame, title bar and borders included, and the available area of its screen.
+    Q_INVOKABLE QRect frameOf(QWindow *window) const { return window ? window->frameGeometry() : QRect(); }
+    Q_INVOKABLE QRect availableArea(QWindow *window) const
+    {
+        return window && window->screen() ? window->screen()->availableGeometry() : QRect();
     }
 
     // A file of that name in the tests' working folder, for the documents a test saves.
@@ -232,43 +239,7 @@ public:
     // False when no file dialog is shown or it has no such filter.
     Q_INVOKABLE bool pickFileDialogFilter(const QString &filter) const
     {
-        QFileDialog *dialog = visibleFileDialog();
-        if (!dialog)
-            return false;
-        QPointer<QWidget> nameField = qobject_cast<QLineEdit *>(dialog->focusWidget());
-        // The filters' list is the one whose entries are the dialog's filters.
-        for (QComboBox *combo : dialog->findChildren<QComboBox *>()) {
-            QStringList entries;
-            for (int i = 0; i < combo->count(); ++i)
-                entries << combo->itemText(i);
-            const int index = entries.indexOf(filter);
-            if (entries != dialog->nameFilters() || index < 0 || !combo->isVisible())
-                continue;
-            QTest::mouseClick(combo, Qt::LeftButton);
-            QAbstractItemView *list = combo->view();
-            if (!QTest::qWaitFor([list] { return list->isVisible(); }, 20000))
-                return false;
-            const QModelIndex item = list->model()->index(index, combo->modelColumn(), list->rootIndex());
-            list->scrollTo(item);
-            const QPoint at = list->visualRect(item).center();
-            // The pointer over the entry, then a click on it; a list just opened lets a click pass unheard for a
-            // moment (it takes it for the end of the click that opened it), and the click is given again then.
-            const bool picked = QTest::qWaitFor(
-                [&] {
-                    if (list->isVisible()) {
-                        QTest::mouseMove(list->viewport(), at);
-                        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-                    }
-                    return dialog->selectedNameFilter() == filter;
-                },
-                20000);
-            if (picked && nameField) {
-                QTest::mouseClick(nameField, Qt::LeftButton);
-                return QTest::qWaitFor([nameField] { return !nameField || nameField->hasFocus(); }, 20000);
-            }
-            return picked;
-        }
-        return false;
+        return filedialoguser::pickFilter(visibleFileDialog(), filter);
     }
 
     // The message box shown over the program's windows (a question a file dialog asks, say): its title and text.
@@ -360,14 +331,7 @@ private:
         return nullptr;
     }
 
-    static QFileDialog *visibleFileDialog()
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible())
-                return dialog;
-        }
-        return nullptr;
-    }
+    static QFileDialog *visibleFileDialog() { return filedialoguser::shown(); }
 
     QStringList m_opened;
     QStringList m_heldQuestions;

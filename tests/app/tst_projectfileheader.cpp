@@ -196,8 +196,8 @@ void tst_ProjectFileHeader::titleContainingAKeyword()
 
 // The head's coupling (an integer) and rating (a real) as the writer writes them, then replaced: a value that is not
 // a number of its kind (a text, an empty value, a decimal comma, "inf" for the coupling) refuses the file with the
-// key and the value, never read as 0. A rating the program could not compute is written "nan" or "inf" by QString and
-// read back as it was; blanks around a number are read.
+// key and the value, never read as 0. A rating not computed is -1: "nan" and "inf", which no writer gives, are refused
+// too; blanks around a number are read.
 void tst_ProjectFileHeader::numberThatIsNot_data()
 {
     QTest::addColumn<int>("kind");
@@ -224,10 +224,12 @@ void tst_ProjectFileHeader::numberThatIsNot_data()
                                   << "valeurPCR : la valeur « 612,3 » n'est pas un nombre";
     QTest::newRow("read: road coupling between blanks") << road << " 0 "
                                                         << "";
-    QTest::newRow("read: rating not computed, nan") << rating << "nan"
-                                                    << "";
-    QTest::newRow("read: rating not computed, inf") << rating << "inf"
-                                                    << "";
+    QTest::newRow("rating nan") << rating << "nan"
+                                << "valeurPCR : la valeur « nan » n'est pas un nombre";
+    QTest::newRow("rating inf") << rating << "inf"
+                                << "valeurPCR : la valeur « inf » n'est pas un nombre";
+    QTest::newRow("read: rating not computed") << rating << "-1"
+                                               << "";
 }
 
 void tst_ProjectFileHeader::numberThatIsNot()

@@ -1,14 +1,20 @@
 // Files the program writes, taken back by its own readers: a road project keeps its load in every state the load page
 // allows, a project file whose load block lacks an item is refused rather than opened with a value the user never
 // chose, and a structure text file cut short is refused with the reader's message while the structure shown stays;
-// a structure read from a file shows the title written in it; a thickness or a modulus at the edge of what the files
-// carry is either refused on reading, with its place, or saved and read back as it was shown.
+// a structure read from a file shows the title written in it; a layer's number at the edge of what the files carry is
+// either refused on reading, with its place, or saved and read back as it was shown; a structure file holding the edge
+// values, blank cells or the short form's platform opens and goes out through every writer unchanged. Every save
+// dialog of the program, under each of its filters, gives a file its module opens again.
 #include "closeenough.h"
+#include "filechooserdialog.h"
+#include "filedialoguser.h"
 #include "frostproject.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "projetaero.h"
 #include "projetteq.h"
 #include "qpf.h"
+#include "roadloadform.h"
 #include "safefilewriter.h"
 #include "session.h"
 #include "specialmodel.h"
@@ -16,9 +22,12 @@
 #include "stringitems.h"
 #include "stringitemwriter.h"
 #include "structure.h"
+#include "trafficdata.h"
 #include "traficroutier.h"
 
 #include <QFile>
+#include <QMap>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,6 +52,10 @@ private slots:
     void edgeValuesRoundTrip();
     void frostPartReadsBack_data();
     void frostPartReadsBack();
+    void savedThroughEachDialogOpensAgain_data();
+    void savedThroughEachDialogOpensAgain();
+    void structureFilesWithEdgeValuesOpen_data();
+    void structureFilesWithEdgeValuesOpen();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -301,8 +314,9 @@ void tst_SavedFilesReadBack::structureFileTitleShown()
 
 namespace {
 
-// What the pages show of a structure's layers: the thickness to the millimetre (the platform's is not shown) and the
-// modulus to the whole MPa, as the road and equivalent-temperature structure pages print them.
+// What the pages show of a structure's layers: the thickness to the millimetre (the platform's is not shown), the
+// modulus to the whole MPa and the ratio to the thousandth, as the road and equivalent-temperature structure pages
+// print them, and the temperature and frequency as held (the pages show them for bituminous library layers).
 QStringList shown(const Structure *s, bool moduli = true)
 {
     QStringList out;
@@ -311,7 +325,8 @@ QStringList shown(const Structure *s, bool moduli = true)
         const Layer *l = s->getLayer(i);
         out << (i < n - 1 ? QString::number(l->getEpaisseur(), 'f', 3) : QStringLiteral("infini"));
         if (moduli)
-            out << QString::number(l->getModule(), 'f', 0);
+            out << QString::number(l->getModule(), 'f', 0) << QString::number(l->getNu(), 'f', 3)
+                << QString::number(l->getTemperature()) << QString::number(l->getFrequence());
     }
     return out;
 }
@@ -366,10 +381,11 @@ void setItem(const QString &file, const QString &key, int occurrence, const QStr
 
 } // namespace
 
-// Each writer's file holding a thickness or a modulus at the edge of what the files carry, in the second layer (or the
-// first variant value): read, saved by the same writer and read again. A value the pages would not take, or the file
-// could not carry, is refused on reading with the layer it is in (and the value, where the message gives it); any
-// other is saved and read back with the values the pages showed.
+// Each writer's file holding a layer's number at, inside and beyond its bounds and between its steps, in the second
+// layer (or the first variant value): read, saved by the same writer and read again. A value the pages would not take,
+// or the file could not carry, is refused on reading with the layer it is in and the value; any other (0 for a
+// thickness or a modulus not given, 999 999 MPa among them) is read, saved and read back with the values the pages
+// showed.
 void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
 {
     QTest::addColumn<QString>("writer");
@@ -377,7 +393,6 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("refusal"); // what the refusal says; empty when the file is read
 
-    const QStringList structureWriters = {"long form", "short form", "equivalent temperature", "road project"};
     struct Edge
     {
         const char *quantity;
@@ -385,54 +400,68 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
         bool refused;
     };
     const Edge edges[] = {
-        {"modulus", "0.23", true},     {"modulus", "0.3", true},       {"modulus", "0.5", true},
-        {"modulus", "0.999", true},    {"modulus", "999998.6", true},  {"modulus", "999999", true},
-        {"modulus", "1", false},       {"modulus", "1.5", false},      {"modulus", "999998", false},
-        {"modulus", "5400.4", false},  {"thickness", "0.0004", true},  {"thickness", "1000", true},
-        {"thickness", "0.001", false}, {"thickness", "0.0015", false}, {"thickness", "999.999", false},
+        {"modulus", "0", false},        {"modulus", "0.23", true},
+        {"modulus", "0.999", true},     {"modulus", "1", false},
+        {"modulus", "1.5", true},       {"modulus", "5400.4", true},
+        {"modulus", "999998", false},   {"modulus", "999998.6", true},
+        {"modulus", "999999", false},   {"modulus", "1000000", true},
+        {"modulus", "inf", true},       {"modulus", "nan", true},
+        {"thickness", "0", false},      {"thickness", "0.0004", true},
+        {"thickness", "0.001", false},  {"thickness", "0.0015", true},
+        {"thickness", "0.0625", true},  {"thickness", "999.999", false},
+        {"thickness", "1000", true},    {"nu", "0", false},
+        {"nu", "0.3125", true},         {"nu", "0.313", false},
+        {"nu", "0.5", false},           {"nu", "0.6", true},
+        {"temperature", "-15", false},  {"temperature", "-15.5", true},
+        {"temperature", "20.5", false}, {"temperature", "20.55", true},
+        {"temperature", "60", false},   {"temperature", "9999", false},
+        {"frequency", "0", false},      {"frequency", "30", false},
+        {"frequency", "10.05", true},   {"frequency", "31", true},
     };
+    // The short form carries no temperature and no frequency.
+    const QStringList structureWriters = {"long form", "short form", "equivalent temperature", "road project"};
     for (const QString &writer : structureWriters) {
         for (const Edge &e : edges) {
+            const QString quantity = QString::fromLatin1(e.quantity);
+            if (writer == QLatin1String("short form") &&
+                (quantity == QLatin1String("temperature") || quantity == QLatin1String("frequency")))
+                continue;
+            const QString value = QString::fromLatin1(e.value);
             QStringList refusal;
             if (e.refused)
-                refusal << (writer == QLatin1String("road project") ? QStringLiteral("la couche 2 a ")
+                refusal << (writer == QLatin1String("road project") ? QStringLiteral("couche 2")
                                                                     : QStringLiteral("de la couche 2 est invalide"))
-                        << QString::fromLatin1(e.value);
-            QTest::newRow(qPrintable(writer + QStringLiteral(", ") + e.quantity + QLatin1Char(' ') + e.value))
-                << writer << e.quantity << e.value << refusal;
+                        << value;
+            QTest::newRow(qPrintable(writer + QStringLiteral(", ") + quantity + QLatin1Char(' ') + value))
+                << writer << quantity << value << refusal;
         }
     }
-    // A layer given no modulus or no thickness (the frost side hands such layers over) is kept by the project file,
-    // which the calculation then refuses in its own words.
-    QTest::newRow("road project, modulus 0") << "road project"
-                                             << "modulus"
-                                             << "0" << QStringList();
-    QTest::newRow("road project, thickness 0") << "road project"
-                                               << "thickness"
-                                               << "0" << QStringList();
     for (const QString &writer : {QStringLiteral("long form"), QStringLiteral("short form")}) {
         for (const Edge &e : {Edge{"modulus variant", "0.3", true}, Edge{"modulus variant", "999998.6", true},
-                              Edge{"modulus variant", "1", false}, Edge{"modulus variant", "999998", false},
-                              Edge{"thickness variant", "0.0004", true}, Edge{"thickness variant", "0.001", false}}) {
+                              Edge{"modulus variant", "0", false}, Edge{"modulus variant", "999999", false},
+                              Edge{"modulus variant", "1", false}, Edge{"thickness variant", "0.0004", true},
+                              Edge{"thickness variant", "0.0625", true}, Edge{"thickness variant", "0", false},
+                              Edge{"thickness variant", "0.001", false}}) {
             QStringList refusal;
             if (e.refused)
-                refusal << QStringLiteral("variante n°1 de la couche n°0");
+                refusal << QStringLiteral("variante n°1 de la couche n°0") << QString::fromLatin1(e.value);
             QTest::newRow(qPrintable(writer + QStringLiteral(", ") + e.quantity + QLatin1Char(' ') + e.value))
                 << writer << e.quantity << e.value << refusal;
         }
     }
-    // The frost structure: its file and its part of the project file keep a layer of no thickness too.
+    // The frost structure: its file holds the thickness, its part of the project file every layer number.
     for (const QString &writer : {QStringLiteral("frost file"), QStringLiteral("frost part of the project")}) {
-        for (const Edge &e :
-             {Edge{"thickness", "0.0004", true}, Edge{"thickness", "1000", true}, Edge{"thickness", "0", false},
-              Edge{"thickness", "0.001", false}, Edge{"thickness", "999.999", false}}) {
+        for (const Edge &e : edges) {
+            const QString quantity = QString::fromLatin1(e.quantity);
+            if (writer == QLatin1String("frost file") && quantity != QLatin1String("thickness"))
+                continue;
             QStringList refusal;
             if (e.refused)
                 refusal << (writer == QLatin1String("frost file") ? QStringLiteral("de la couche 2 est invalide")
-                                                                  : QStringLiteral("la couche 2 a "))
+                                                                  : QStringLiteral("couche 2"))
                         << QString::fromLatin1(e.value);
-            QTest::newRow(qPrintable(writer + QStringLiteral(", ") + e.quantity + QLatin1Char(' ') + e.value))
-                << writer << e.quantity << e.value << refusal;
+            QTest::newRow(qPrintable(writer + QStringLiteral(", ") + quantity + QLatin1Char(' ') + e.value))
+                << writer << quantity << QString::fromLatin1(e.value) << refusal;
         }
     }
 }
@@ -445,6 +474,16 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
     QFETCH(QStringList, refusal);
     const bool thickness = quantity.startsWith(QLatin1String("thickness"));
     const bool variant = quantity.endsWith(QLatin1String("variant"));
+    // The column of a long-form row (the equivalent-temperature file's first eleven are the same), of a short-form row,
+    // and the key of a project file's layer block.
+    const QMap<QString, int> longColumn = {
+        {"thickness", 0}, {"modulus", 2}, {"nu", 3}, {"temperature", 8}, {"frequency", 9}};
+    const QMap<QString, int> shortColumn = {{"thickness", 0}, {"modulus", 1}, {"nu", 2}};
+    const QMap<QString, QString> key = {{"thickness", "EpaisseurStructure\n"},
+                                        {"modulus", "ModuleStructure\n"},
+                                        {"nu", "NuStructure\n"},
+                                        {"temperature", "TempStructure\n"},
+                                        {"frequency", "FreqStructure\n"}};
     // Each reader takes the names its writer's dialogs give.
     const QString suffix = writer == QLatin1String("short form")   ? QStringLiteral(".dat")
                            : writer == QLatin1String("frost file") ? QStringLiteral(".dag")
@@ -469,7 +508,8 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
         QVERIFY(road->saveStructureInFile(0, QStringLiteral("Essai"), QUrl::fromLocalFile(first), variant ? 2 : 0, code,
                                           format));
         if (!variant)
-            setField(first, format == 2 ? 8 : 4, thickness ? 0 : (format == 2 ? 2 : 1), value, QStringLiteral("\t"));
+            setField(first, format == 2 ? 8 : 4, format == 2 ? longColumn.value(quantity) : shortColumn.value(quantity),
+                     value, QStringLiteral("\t"));
         else if (format == 2)
             setField(first, 12, 0, value, QStringLiteral("\t"));
         else
@@ -490,7 +530,7 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
         auto *teq = new ProjetTEq(m_session, db, nullptr);
         freeLayers(teq->getStructure());
         QVERIFY(teq->saveStructureInFile(QStringLiteral("Essai"), QUrl::fromLocalFile(first), 1));
-        setField(first, 8, thickness ? 0 : 2, value, QStringLiteral("\t"));
+        setField(first, 8, longColumn.value(quantity), value, QStringLiteral("\t"));
         open = [&, teq](const QString &file, QStringList &seen) {
             const QStringList messages = teq->loadStructureFromFile(QUrl::fromLocalFile(file));
             said << messages;
@@ -526,12 +566,12 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
         m_session->setMdrProjectUrl(QUrl::fromLocalFile(path("a.zmsp")));
         QVERIFY(m_session->saveSTDRIF() == 0);
         // The frost part's layers follow the three of the road's structure.
-        setItem(path("a.zmsp"), thickness ? "EpaisseurStructure\n" : "ModuleStructure\n", frostPart ? 4 : 1, value);
+        setItem(path("a.zmsp"), key.value(quantity), frostPart ? 4 : 1, value);
         open = [&, frostPart](const QString &file, QStringList &seen) {
             const bool read = m_session->openSTDRFF(QUrl::fromLocalFile(file), 0) == 0;
             said << m_session->lastReadRefusal();
-            seen = frostPart ? shown(m_session->getFrostProject()->getStructure(), false)
-                             : shown(m_session->getStdRoadProject()->getStruct(0));
+            seen = shown(frostPart ? m_session->getFrostProject()->getStructure()
+                                   : m_session->getStdRoadProject()->getStruct(0));
             return read;
         };
         save = [&](const QString &file) {
@@ -632,5 +672,275 @@ void tst_SavedFilesReadBack::frostPartReadsBack()
     QCOMPARE(read->getMeteoStationName(), QStringLiteral("Col"));
 }
 
-QTEST_GUILESS_MAIN(tst_SavedFilesReadBack)
+namespace {
+
+// The program's file dialog answered as a user does: opened to save in folder, the filter picked with the mouse where
+// it is not the one in force, the name typed, Enter. The address it answered; empty when it did not.
+QUrl savedThroughDialog(const QString &folder, const QStringList &filters, bool ownExtensionsOnly,
+                        const QString &filter, const QString &typed)
+{
+    FileChooserDialog chooser;
+    chooser.setTitle(QStringLiteral("Enregistrer"));
+    chooser.setSelectExisting(false);
+    chooser.setNameFilters(filters);
+    chooser.setOwnExtensionsOnly(ownExtensionsOnly);
+    chooser.setFolder(QUrl::fromLocalFile(folder));
+    QSignalSpy answered(&chooser, &FileChooserDialog::accepted);
+    chooser.open();
+    QFileDialog *dialog = filedialoguser::shown();
+    if (!dialog || !QTest::qWaitForWindowActive(dialog))
+        return QUrl();
+    if (dialog->selectedNameFilter() != filter && !filedialoguser::pickFilter(dialog, filter))
+        return QUrl();
+    QWidget *field = qobject_cast<QLineEdit *>(dialog->focusWidget());
+    if (!field)
+        return QUrl();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    if (!QTest::qWaitFor([&answered] { return answered.count() == 1; }, 20000))
+        return QUrl();
+    return chooser.fileUrl();
+}
+
+} // namespace
+
+// Each save dialog as its page declares it (its filters and whether its reader takes only their extensions), with
+// each of its filters picked; a plain name typed, whose dot and digits are part of it. The new-project pages offer the
+// filters of the project windows' "Enregistrer sous" and write with the same writers.
+void tst_SavedFilesReadBack::savedThroughEachDialogOpensAgain_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<bool>("ownOnly");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("file");
+
+    const QString all = QStringLiteral("Tous les fichiers (*)");
+    const QString txt = QStringLiteral("Fichiers Texte (*.txt)");
+    const QString dat = QStringLiteral("Fichiers data (*.dat)");
+    const QString sru = QStringLiteral("Fichiers Structure (*.sru)");
+    struct Dialog
+    {
+        QStringList writers;
+        QStringList filters;
+        bool ownOnly;
+    };
+    const Dialog dialogs[] = {
+        {{"road structure", "road structure, former form"}, {sru, dat, txt, all}, true},
+        {{"frost structure", "frost structure, former form"},
+         {QStringLiteral("Fichiers Structure (*.dag)"), dat, txt, all},
+         true},
+        {{"equivalent-temperature structure"}, {all, txt, sru, dat}, true},
+        {{"road load"}, {QStringLiteral("Fichiers Load (*.car)"), txt, dat, all}, false},
+        {{"hourly traffic"}, {all, txt, QStringLiteral("Fichiers Trafic t (*.trt)"), dat}, false},
+        {{"equivalent-temperature results"}, {QStringLiteral("Fichiers (*.csv)"), all}, false},
+        {{"road project"}, {QStringLiteral("Fichiers (*.zmsp)"), all}, false},
+        {{"airfield design project"}, {QStringLiteral("Fichiers (*.zasp)"), all}, false},
+        {{"airfield rating project"}, {QStringLiteral("Fichiers (*.pasp)"), all}, false},
+        {{"airfield export file"}, {QStringLiteral("Fichiers (*.txt)"), all}, false},
+    };
+    for (const Dialog &d : dialogs) {
+        // Under "Tous les fichiers (*)" a name without extension takes the dialog's first one.
+        QString first;
+        for (const QString &filter : d.filters) {
+            const QString pattern = filter.section(QLatin1Char('('), -1).chopped(1);
+            if (first.isEmpty() && pattern.startsWith(QLatin1String("*.")))
+                first = pattern.mid(1);
+        }
+        for (const QString &writer : d.writers) {
+            for (const QString &filter : d.filters) {
+                const QString pattern = filter.section(QLatin1Char('('), -1).chopped(1);
+                const QString extension = pattern == QLatin1String("*") ? first : pattern.mid(1);
+                QTest::newRow(qPrintable(writer + QStringLiteral(", ") + filter))
+                    << writer << d.filters << d.ownOnly << filter << QStringLiteral("essai 2.5") + extension;
+            }
+        }
+    }
+}
+
+void tst_SavedFilesReadBack::savedThroughEachDialogOpensAgain()
+{
+    QFETCH(QString, writer);
+    QFETCH(QStringList, filters);
+    QFETCH(bool, ownOnly);
+    QFETCH(QString, filter);
+    QFETCH(QString, file);
+
+    const QUrl url = savedThroughDialog(m_dir->path(), filters, ownOnly, filter, QStringLiteral("essai 2.5"));
+    QCOMPARE(url, QUrl::fromLocalFile(path(file)));
+    const QString title = QStringLiteral("Essai");
+    StdRoadProject *road = m_session->getStdRoadProject();
+
+    if (writer.startsWith(QLatin1String("road structure"))) {
+        const int format = writer.endsWith(QLatin1String("former form")) ? 1 : 2;
+        const QStringList before = shown(road->getStruct(0));
+        QVERIFY(road->saveStructureInFile(0, title, url, 0, 0, format));
+        road->getStruct(0)->getLayer(0)->setEpaisseur(0.3);
+        const QVariantMap report = road->loadStructureFileReport(url);
+        QVERIFY2(report.value("loaded").toBool(), qPrintable(report.value("text").toString()));
+        QCOMPARE(shown(road->getStruct(0)), before);
+    } else if (writer.startsWith(QLatin1String("frost structure"))) {
+        m_session->createFrostProject();
+        FrostProject *frost = m_session->getFrostProject();
+        frost->initDefaultStruct();
+        const QStringList before = shown(frost->getStructure(), false);
+        QVERIFY(frost->saveStructureInFile(0, title, url, 0, 0, writer.endsWith(QLatin1String("former form")) ? 1 : 2));
+        frost->getStructure()->getLayer(0)->setEpaisseur(0.3);
+        const QStringList messages = frost->loadStructureFromFile(url);
+        QVERIFY2(messages.value(0).startsWith(QLatin1String("chargement OK Vorel")), qPrintable(messages.join('\n')));
+        QCOMPARE(shown(frost->getStructure(), false), before);
+    } else if (writer == QLatin1String("equivalent-temperature structure")) {
+        m_session->createProjetTEq();
+        ProjetTEq *teq = m_session->getProjetTEq();
+        const QStringList before = shown(teq->getStructure());
+        QVERIFY(teq->saveStructureInFile(title, url, 1));
+        teq->getStructure()->getLayer(0)->setEpaisseur(0.3);
+        const QStringList messages = teq->loadStructureFromFile(url);
+        QCOMPARE(messages.value(0), QStringLiteral("chargement OK Vorel2"));
+        QCOMPARE(shown(teq->getStructure()), before);
+    } else if (writer == QLatin1String("road load")) {
+        // A single wheel of 0.2 m at 1.2 MPa, written where the load page writes it.
+        arrange(road->getJumelage(0), {2, true, true, false, 0.2, 1.2, 0.0, 0.0});
+        const Jumelage *shownLoad = road->getJumelage(0);
+        const double rayon = shownLoad->getRayon();
+        const double pression = shownLoad->getPression();
+        const double poidsRoue = shownLoad->getPoidsRoue();
+        const QUrl written = RoadLoadForm::saveAddress(url).value("address").toUrl();
+        QCOMPARE(written, url);
+        QVERIFY(road->saveJumelage(written, title));
+        arrange(road->getJumelage(0), LoadState());
+        QCOMPARE(road->loadJumelage(written), 0);
+        const Jumelage *read = road->getJumelage(0);
+        const char *why = "written with six significant digits";
+        QCOMPARE(read->getOptionJum(), 2);
+        QCOMPARE_NEAR(read->getRayon(), rayon, 1e-5 * rayon, why);
+        QCOMPARE_NEAR(read->getPression(), pression, 1e-5 * pression, why);
+        QCOMPARE_NEAR(read->getPoidsRoue(), poidsRoue, 1e-5 * poidsRoue, why);
+    } else if (writer == QLatin1String("hourly traffic")) {
+        TrafficData saved;
+        saved.example3();
+        QVERIFY(saved.saveTrafficDataInFile(url));
+        TrafficData read;
+        QVERIFY2(read.importTrafficDataFromFile(url), qPrintable(read.getImportError()));
+        QCOMPARE(read.getZonesNb(), saved.getZonesNb());
+        QCOMPARE_NEAR(read.getTotalTraffic(), saved.getTotalTraffic(), 0.5, "whole vehicles");
+        for (int i = 0; i < saved.getZonesNb(); ++i)
+            QCOMPARE_NEAR(read.getPropTrafficI(i), saved.getPropTrafficI(i), 0.0005, "shares to a tenth of a percent");
+    } else if (writer == QLatin1String("equivalent-temperature results")) {
+        // An export for other programs: written whole under the name the dialog gave.
+        m_session->createProjetTEq();
+        QVERIFY(m_session->getProjetTEq()->exportTEqResultsInTxt(url));
+        QFile f(path(file));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), m_session->getProjetTEq()->getQSResu());
+    } else if (writer == QLatin1String("road project")) {
+        road->getStruct(0)->getLayer(0)->setEpaisseur(0.123);
+        const QStringList before = shown(road->getStruct(0));
+        m_session->setMdrProjectUrl(url);
+        QCOMPARE(m_session->saveSTDRIF(), 0);
+        Session other;
+        newRoadProject(other);
+        QCOMPARE(other.openSTDRFF(url, 0), 0);
+        QCOMPARE(shown(other.getStdRoadProject()->getStruct(0)), before);
+    } else if (writer.startsWith(QLatin1String("airfield")) && writer.endsWith(QLatin1String("project"))) {
+        const bool rating = writer.contains(QLatin1String("rating"));
+        double thickness = 0.0;
+        {
+            Session s;
+            s.createProjetAero();
+            ProjetAero *p = s.getProjetAero();
+            p->initStructureList();
+            p->initAvionList();
+            p->getStructure(0)->getLayer(0)->setEpaisseur(0.123);
+            thickness = p->getStructure(0)->getLayer(0)->getEpaisseur();
+            s.setAeroProjectUrl(url);
+            QCOMPARE(rating ? s.saveAeroPCRIF() : s.saveAeroIF(), 0);
+        }
+        Session s;
+        s.createProjetAero();
+        s.getProjetAero()->initStructureList();
+        s.setAeroProjectUrl(url);
+        QCOMPARE(rating ? s.openAeroPCRFF() : s.openAeroFF(), 0);
+        QCOMPARE(s.getProjetAero()->getStructure(0)->getLayer(0)->getEpaisseur(), thickness);
+    }
+    // The airfield export file is a place for exports to come: the dialog's answer is all there is to it.
+}
+
+// Structure files as their writers produce them from a structure holding the edge values (a layer given no thickness,
+// a platform given no modulus, 999 999 MPa, blank material, type and library cells, a free layer of its own type) and
+// the older short form with its platform read 10 m thick: each opens, then goes out through the long form, the short
+// form and the project file and comes back with the same values.
+void tst_SavedFilesReadBack::structureFilesWithEdgeValuesOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QStringList>("values"); // what the page shows: thickness, modulus, ratio, temperature, frequency
+    QTest::addColumn<double>("platform");    // m, the platform's thickness read
+    QTest::addColumn<QString>("type");       // the second layer's material type
+
+    const QString columns = QStringLiteral("épaisseur\tmatériau\tmodule\tnu\ttype mat\tbibliothèque mat\tcode biblio\t"
+                                           "index bdd mat\ttempérature\tfréquence\tinterface inférieure\n");
+    QTest::newRow("long form, edge values and blank cells")
+        << "edge.sru"
+        << QStringLiteral("Vorel 2\nStructure\n\n01/01/2020 à 10:00:00\nBords\nNombre de couches :\t3\n") + columns +
+               "0.000\t\t999999\t0.350\t\t\t0\t0\t15.0\t10.0\t1\n"
+               "0.120\tgc\t23000\t0.250\ttrait\tautre\t0\t0\t15.0\t10.0\t2\n"
+               "infini\tpf\t0\t0.350\t\tautre\t0\t0\t15.0\t10.0\t0\n"
+               "Nombre de variantes :\t0\nCode de variante (0: pas de variante, 1: épaisseur, 2: module E) :\t0\n1\n"
+        << QStringList{"0.000", "999999", "0.350",  "15", "10",    "0.120", "23000", "0.250",
+                       "15",    "10",     "infini", "0",  "0.350", "15",    "10"}
+        << 0.1 << "trait";
+    QTest::newRow("short form, platform 10 m")
+        << "ancien.dat"
+        << QStringLiteral("01/01/2020 à 10:00:00\nAncien\n3\n0.000\t999999.0\t0.350\t1\tautre\t\n"
+                          "0.120\t23000.0\t0.250\t2\tgc\t\ninfini\t0.0\t0.350\txxx\tpf\t\n0   0\n1\n")
+        << QStringList{"0.000", "999999", "0.350",  "15", "10",    "0.120", "23000", "0.250",
+                       "15",    "10",     "infini", "0",  "0.350", "15",    "10"}
+        << 10.0 << "";
+}
+
+void tst_SavedFilesReadBack::structureFilesWithEdgeValuesOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, content);
+    QFETCH(QStringList, values);
+    QFETCH(double, platform);
+    QFETCH(QString, type);
+    StdRoadProject *road = m_session->getStdRoadProject();
+    const auto open = [road](const QString &file) {
+        const QVariantMap report = road->loadStructureFileReport(QUrl::fromLocalFile(file));
+        return report.value("loaded").toBool() ? QString() : report.value("text").toString() + QStringLiteral(" ");
+    };
+    QFile f(path(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content.toUtf8());
+    f.close();
+    QCOMPARE(open(path(name)), QString());
+    QCOMPARE(shown(road->getStruct(0)), values);
+    const Structure *s = road->getStruct(0);
+    QCOMPARE_NEAR(s->getLayer(2)->getEpaisseur(), platform, 0.0, "the platform as the form reads it");
+    QCOMPARE(s->getLayer(1)->getMatType(), type);
+    QCOMPARE(s->getLayer(0)->getMateriau(), QString(name.endsWith(QLatin1String(".dat")) ? "autre" : ""));
+
+    // Through the project file: the structure as it was, its platform too.
+    m_session->setMdrProjectUrl(QUrl::fromLocalFile(path("p.zmsp")));
+    QVERIFY2(m_session->saveSTDRIF() == 0, qPrintable(SafeFileWriter::lastFailureMessage()));
+    Session other;
+    newRoadProject(other);
+    QCOMPARE(other.openSTDRFF(QUrl::fromLocalFile(path("p.zmsp")), 0), 0);
+    QCOMPARE(shown(other.getStdRoadProject()->getStruct(0)), values);
+    QCOMPARE_NEAR(other.getStdRoadProject()->getStruct(0)->getLayer(2)->getEpaisseur(), platform, 0.0, "kept");
+    // Through both structure forms.
+    for (int format : {2, 1}) {
+        const QString again = path(format == 2 ? "again.sru" : "again.dat");
+        QVERIFY2(road->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(again), 0, 0, format),
+                 qPrintable(SafeFileWriter::lastFailureMessage()));
+        StdRoadProject *back = other.getStdRoadProject();
+        const QVariantMap report = back->loadStructureFileReport(QUrl::fromLocalFile(again));
+        QVERIFY2(report.value("loaded").toBool(), qPrintable(report.value("text").toString()));
+        QCOMPARE(shown(back->getStruct(0)), values);
+    }
+}
+
+QTEST_MAIN(tst_SavedFilesReadBack)
 #include "tst_savedfilesreadback.moc"

@@ -32,6 +32,24 @@ QByteArray station(double chainage, const QByteArray &declared, const QList<std:
 const QByteArray HEAD = "Deflectometer export\nLoad plate radius [mm].\t150\n"
                         "Radial offset [cm].....\t0\t20\t30\t45\t60\t90\t120\t150\t180\n";
 
+// A folder for the exports a case writes: write() puts the bytes in its "export.fwd" and gives its address, empty
+// when the file could not be written.
+class ExportFolder
+{
+public:
+    bool isValid() const { return m_folder.isValid(); }
+    QUrl write(const QByteArray &bytes) const
+    {
+        QFile file(m_folder.filePath(QStringLiteral("export.fwd")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QUrl();
+        return QUrl::fromLocalFile(file.fileName());
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
 // The accepted drops of multi.fwd: sensor 0 and force of each.
 const double MULTI_D0[] = {400, 1234.5, 560, 410, 420};
 const double MULTI_F[] = {50.0, 51.0, 70.0, 52.4, 52.6};
@@ -56,6 +74,8 @@ private slots:
     void damagedFilesAreRefused();
     void nonNumbersRefuseTheFile_data();
     void nonNumbersRefuseTheFile();
+    void dropsWithNonNumbersAreSkipped_data();
+    void dropsWithNonNumbersAreSkipped();
     void messagesInEnglish();
     void basinsKnowTheirStationAndDrop();
     void editWorkingBasin();
@@ -130,8 +150,9 @@ void tst_FwdDataRC::readMulti()
     // The short line and the drop of force 0 are passed over and named; the others are kept in order.
     QCOMPARE(data.getNbBassin(), 5);
     QCOMPARE(data.getSkippedLines(), (QVariantList{31, 32}));
-    QCOMPARE(data.getSkipNote(), QStringLiteral("2 lignes de chute ignorées, faute de tous leurs champs ou d'une force "
-                                                "positive : lignes 31, 32"));
+    QCOMPARE(
+        data.getSkipNote(),
+        QStringLiteral("2 lignes de chute ignorées : ligne 31, champs manquants ; ligne 32, force nulle ou négative."));
     QCOMPARE(data.getNbDrops(), 5);
     for (int b = 0; b < 5; ++b) {
         QCOMPARE_NEAR(data.getForceBassin(b), MULTI_F[b], 1e-9, "force read from field 11 of nine sensors");
@@ -287,7 +308,7 @@ void tst_FwdDataRC::nonNumbersRefuseTheFile_data()
     QTest::addColumn<QByteArray>("from");
     QTest::addColumn<QByteArray>("to");
     QTest::addColumn<QString>("where");
-    // Lines: 2 the radius, 3 the offsets, 4 the chainage, 11 the drop count, 14 to 16 the drops.
+    // The header lines every drop depends on. Lines: 2 the radius, 3 the offsets, 4 the chainage, 11 the drop count.
     QTest::newRow("radius abc") << QByteArray("[mm].\t150") << QByteArray("[mm].\tabc")
                                 << "Ligne 2, colonne 2 : « abc »";
     QTest::newRow("radius with a decimal point")
@@ -305,20 +326,6 @@ void tst_FwdDataRC::nonNumbersRefuseTheFile_data()
     QTest::newRow("chainage missing") << QByteArray("....\t0,000") << QByteArray("....") << "Ligne 4, colonne 2";
     QTest::newRow("drop count abc") << QByteArray("drops : 3") << QByteArray("drops : abc")
                                     << "Ligne 11, colonne 2 : « Nb of drops : abc » n'est pas un nombre entier";
-    QTest::newRow("drop number abc") << QByteArray("\n1\t400") << QByteArray("\nx\t400")
-                                     << "Ligne 14, colonne 1 : « x » n'est pas un nombre entier";
-    QTest::newRow("drop number with decimals")
-        << QByteArray("\n2\t400") << QByteArray("\n2,0\t400") << "Ligne 15, colonne 1 : « 2,0 »";
-    QTest::newRow("deflection abc") << QByteArray("\t400\t300\t250") << QByteArray("\t400\t300\tabc")
-                                    << "Ligne 14, colonne 4 : « abc »";
-    QTest::newRow("deflection empty") << QByteArray("\t400\t300") << QByteArray("\t\t300")
-                                      << "Ligne 14, colonne 2 : le champ est vide";
-    QTest::newRow("deflection with a decimal point")
-        << QByteArray("\t400\t300") << QByteArray("\t400.5\t300") << "Ligne 14, colonne 2 : « 400.5 »";
-    QTest::newRow("force abc") << QByteArray("15,0\t50,0") << QByteArray("15,0\tabc")
-                               << "Ligne 14, colonne 12 : « abc »";
-    QTest::newRow("force with a decimal point")
-        << QByteArray("15,0\t49,8") << QByteArray("15,0\t49.8") << "Ligne 16, colonne 12 : « 49.8 »";
 }
 
 void tst_FwdDataRC::nonNumbersRefuseTheFile()
@@ -327,15 +334,10 @@ void tst_FwdDataRC::nonNumbersRefuseTheFile()
     QFETCH(QByteArray, to);
     QFETCH(QString, where);
     QByteArray text = HEAD + station(0, "3", {{"1", 50.0}, {"2", 50.5}, {"3", 49.8}});
-    QTemporaryDir folder;
+    ExportFolder folder;
     QVERIFY(folder.isValid());
+    const auto write = [&folder](const QByteArray &bytes) { return folder.write(bytes); };
     // The file as it is loads: its numbers are numbers.
-    const auto write = [&folder](const QByteArray &bytes) {
-        QFile file(folder.filePath(QStringLiteral("export.fwd")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QUrl();
-        return QUrl::fromLocalFile(file.fileName());
-    };
     FwdDataRC data;
     QCOMPARE(data.readFileFwd(write(text)), 0);
     QCOMPARE(data.getNbBassin(), 3);
@@ -357,11 +359,93 @@ void tst_FwdDataRC::nonNumbersRefuseTheFile()
     QCOMPARE(data.getSkippedLines(), (QVariantList{31, 32}));
 }
 
+void tst_FwdDataRC::dropsWithNonNumbersAreSkipped_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("named"); // the drop as the note names it, %1 its line; empty: the drop is read
+    // Fields of a drop line with nine sensors: 0 the drop number, 1 to 9 the deflections, 10 not read, 11 the force.
+    QTest::newRow("deflection abc") << 3 << QByteArray("abc")
+                                    << "ligne %1, colonne 4 : « abc » n'est pas un nombre à virgule décimale";
+    QTest::newRow("deflection empty") << 1 << QByteArray("") << "ligne %1, colonne 2 vide";
+    QTest::newRow("deflection with a decimal point")
+        << 1 << QByteArray("400.5") << "ligne %1, colonne 2 : « 400.5 » n'est pas un nombre à virgule décimale";
+    QTest::newRow("deflection with a point not between thousands")
+        << 1 << QByteArray("1.2345") << "ligne %1, colonne 2 : « 1.2345 » n'est pas un nombre à virgule décimale";
+    QTest::newRow("last deflection abc") << 9 << QByteArray("abc")
+                                         << "ligne %1, colonne 10 : « abc » n'est pas un nombre à virgule décimale";
+    QTest::newRow("force abc") << 11 << QByteArray("abc")
+                               << "ligne %1, colonne 12 : « abc » n'est pas un nombre à virgule décimale";
+    QTest::newRow("force empty") << 11 << QByteArray(" ") << "ligne %1, colonne 12 vide";
+    QTest::newRow("force with a decimal point")
+        << 11 << QByteArray("50.5") << "ligne %1, colonne 12 : « 50.5 » n'est pas un nombre à virgule décimale";
+    QTest::newRow("force 0") << 11 << QByteArray("0,0") << "ligne %1, force nulle ou négative";
+    QTest::newRow("drop number abc") << 0 << QByteArray("x")
+                                     << "ligne %1, colonne 1 : « x » n'est pas un nombre entier";
+    QTest::newRow("drop number with decimals")
+        << 0 << QByteArray("2,0") << "ligne %1, colonne 1 : « 2,0 » n'est pas un nombre entier";
+    // Read as they are: a point between groups of three digits, and the field that is not read.
+    QTest::newRow("deflection with thousands") << 1 << QByteArray("1.234,5") << QString();
+    QTest::newRow("temperature abc") << 10 << QByteArray("abc") << QString();
+}
+
+// One value of one drop that is not a number: that drop is passed over and named with its line, column and value, the
+// others are read and make the mean basin and the force levels. Every drop so: the file is refused with each line and
+// value, and the measurements read before stay.
+void tst_FwdDataRC::dropsWithNonNumbersAreSkipped()
+{
+    QFETCH(int, field);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, named);
+    // Drops 1, 2 and 3 on lines 14, 15 and 16, of 50.0, 50.5 and 49.8 kN.
+    const QByteArray text = HEAD + station(0, "3", {{"1", 50.0}, {"2", 50.5}, {"3", 49.8}});
+    const auto spoilt = [&text, field, value](const QList<int> &lines) {
+        QList<QByteArray> all = text.split('\n');
+        for (int line : lines) {
+            QList<QByteArray> fields = all[line - 1].split('\t');
+            fields[field] = value;
+            all[line - 1] = fields.join('\t');
+        }
+        return all.join('\n');
+    };
+    ExportFolder folder;
+    QVERIFY(folder.isValid());
+    const auto write = [&folder](const QByteArray &bytes) { return folder.write(bytes); };
+
+    FwdDataRC data;
+    QCOMPARE(data.readFileFwd(write(spoilt({15}))), 0);
+    QVERIFY(data.getReadMessage().isEmpty());
+    QCOMPARE(data.getNbOfMeasures(), 9);
+    if (named.isEmpty()) {
+        QCOMPARE(data.getNbBassin(), 3);
+        QVERIFY(data.getSkippedLines().isEmpty());
+        QCOMPARE(data.getSkipNote(), QString());
+        if (field == 1)
+            QCOMPARE_NEAR(data.getDeflexion(0, 1), 1234.5, 1e-9, "1.234,5");
+        return;
+    }
+    QCOMPARE(data.getNbBassin(), 2);
+    QCOMPARE(data.getDropNumbers(), QList<int>({1, 3}));
+    QCOMPARE(data.getSkippedLines(), QVariantList{15});
+    QCOMPARE(data.getSkipNote(), QStringLiteral("1 ligne de chute ignorée : %1.").arg(named.arg(15)));
+    QCOMPARE_NEAR(data.getDeflexion(0), (400.0 / 50.0 + 400.0 / 49.8) / 2.0, 1e-9, "the mean of the drops read");
+    QCOMPARE(data.getNbNiveauxForce(), 1);
+    QCOMPARE_NEAR(data.getForceMoyenne(0), (50.0 + 49.8) / 2.0, 1e-9, "the level of the drops read");
+
+    // No drop left: refused with the file, each line and value; the drops read before stay.
+    QCOMPARE(data.readFileFwd(write(spoilt({14, 15, 16}))), 2);
+    QCOMPARE(data.getReadMessage(), QStringLiteral("Aucune chute de « export.fwd » n'est utilisable : %1 ; %2 ; %3. "
+                                                   "Le fichier n'est pas lu.")
+                                        .arg(named.arg(14), named.arg(15), named.arg(16)));
+    QCOMPARE(data.getNbBassin(), 2);
+    QCOMPARE(data.getSkippedLines(), QVariantList{15});
+}
+
 void tst_FwdDataRC::messagesInEnglish()
 {
     FwdDataRC data;
     QCOMPARE(inEnglish([&] { return data.readFileFwd(fixture("multi.fwd")) == 0 ? data.getSkipNote() : QString(); }),
-             QStringLiteral("2 drop lines skipped, as they lack fields or a positive force: lines 31, 32"));
+             QStringLiteral("2 drop lines skipped: line 31, fields missing; line 32, force zero or negative."));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QFile file(folder.filePath(QStringLiteral("abc.fwd")));
@@ -371,10 +455,10 @@ void tst_FwdDataRC::messagesInEnglish()
     QCOMPARE(inEnglish([&] {
                  return data.readFileFwd(QUrl::fromLocalFile(file.fileName())) == 2 ? data.getReadMessage() : QString();
              }),
-             QStringLiteral("Line 14, column 3: \"abc\" is not a number written with a decimal comma. The file is not "
-                            "read."));
+             QStringLiteral("No drop of \"abc.fwd\" can be used: line 14, column 3: \"abc\" is not a number with a "
+                            "decimal comma. The file is not read."));
     QCOMPARE(inEnglish([&] { return data.getSkipNote(); }),
-             QStringLiteral("2 drop lines skipped, as they lack fields or a positive force: lines 31, 32"));
+             QStringLiteral("2 drop lines skipped: line 31, fields missing; line 32, force zero or negative."));
 }
 
 void tst_FwdDataRC::basinsKnowTheirStationAndDrop()

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 QUrl fixture(const QString &name)
@@ -79,7 +80,8 @@ private slots:
     void messageSaysWhatTheGapDid_data();
     void messageSaysWhatTheGapDid();
     void singleLayerNearTheTopIsFlagged();
-    void multiLayersFlagsAMaximumReached();
+    void messageSaysWhatWasDone_data();
+    void messageSaysWhatWasDone();
     void tickedMaximaHold_data();
     void tickedMaximaHold();
     void numbersNameOneCombination();
@@ -200,8 +202,14 @@ void tst_ProjetRCOptimizers::flatGapTakesNoStep()
     const int single = project.optimizeInGrid(4, false);
     QCOMPARE(project.getGridYoung(single, 2), project.getGridYoung(4, 2));
     QVERIFY2(project.getOptimizationMessage().contains(
-                 QStringLiteral("L'écart n'a pas diminué (%1 µm, somme simple) : les modules de départ sont conservés.")
-                     .arg(std::llround(project.getGridDeflexDistance(4)))),
+                 QStringLiteral("Aucun ajustement ne réduit l'écart : les modules de départ sont conservés (%1 µm en "
+                                "somme simple, %2 µm² en somme des carrés).")
+                     .arg(std::llround(project.getGridDeflexDistance(4)))
+                     .arg(std::llround(project.getGridDeflexSqDistance(4)))),
+             qPrintable(project.getOptimizationMessage()));
+    QVERIFY2(project.getOptimizationMessage().contains(
+                 QStringLiteral("Couche 3 : laissée à %1 MPa, l'ajustement ne réduisant pas l'écart.")
+                     .arg(project.getGridYoung(4, 2))),
              qPrintable(project.getOptimizationMessage()));
 }
 
@@ -221,8 +229,9 @@ void tst_ProjetRCOptimizers::maxLimitCaps()
     QVERIFY(r >= 0);
     // The gap falls all the way to the cap, where the fit stops and says so.
     QCOMPARE(project.getGridYoung(r, 2), 65);
-    QVERIFY(project.getOptimizationMessage().contains(QStringLiteral("Couche 3")));
-    QVERIFY(project.getOptimizationMessage().contains(QStringLiteral("65 MPa")));
+    QVERIFY2(project.getOptimizationMessage().contains(
+                 QStringLiteral("Couche 3 : ajustée, module arrêté à la borne de 65 MPa.")),
+             qPrintable(project.getOptimizationMessage()));
 }
 
 void tst_ProjetRCOptimizers::ordreOptUsesItsIndex()
@@ -301,13 +310,6 @@ int runOptimiser(ProjetRC &project, Optimiser which, int index)
     return -1;
 }
 
-// The gaps the results page shows for a combination: whole µm and µm².
-QString shownGaps(const ProjetRC &project, int index)
-{
-    return QStringLiteral("%1 µm|%2 µm²")
-        .arg(std::llround(project.getGridDeflexDistance(index)))
-        .arg(std::llround(project.getGridDeflexSqDistance(index)));
-}
 } // namespace
 Q_DECLARE_METATYPE(Optimiser)
 
@@ -323,8 +325,244 @@ struct CappedLayer
     int minYoung; // MPa
     bool ticked;
 };
+
+// The fixture read as the project's measurements and the layers as its model, under "Modules maximaux", its grid
+// calculated; false when the fixture was not read.
+bool cappedModel(ProjetRC &project, const QString &file, const QList<CappedLayer> &layers)
+{
+    if (!readFixture(project, file))
+        return false;
+    StructureRC *s = project.getStructureRC();
+    for (int k = 0; k < layers.size(); ++k) {
+        const CappedLayer &l = layers.at(k);
+        s->insertLayer(k, l.thickness, l.young, 0.35, 0, l.dyoung, l.incNb);
+        s->setStMaxYoung(k, l.maxYoung);
+        s->setStMinYoung(k, l.minYoung);
+        s->setStToOpt(k, l.ticked ? 1 : 0);
+    }
+    project.setMaxLimit(true);
+    project.calculateGrid(false);
+    return true;
+}
 } // namespace
 Q_DECLARE_METATYPE(CappedLayer)
+
+namespace {
+// A run as its message is checked against it: the layers as the run saw them, the combination it started from and
+// the one it shows.
+struct RunFacts
+{
+    Optimiser optimiser;
+    bool maxLimit = false;
+    QList<int> start;  // MPa
+    QList<int> result; // MPa
+    QList<int> young;  // MPa, E0 of the model
+    QList<int> minYoung;
+    QList<int> maxYoung;
+    QList<bool> ticked;
+};
+
+RunFacts factsBefore(const ProjetRC &project, Optimiser optimiser, int index)
+{
+    RunFacts facts;
+    facts.optimiser = optimiser;
+    facts.maxLimit = project.getMaxLimit();
+    const StructureRC *s = project.getStructureRC();
+    for (int k = 0; k < s->getNbOfLayers(); ++k) {
+        facts.start.append(project.getGridYoung(index, k));
+        facts.young.append(s->getStYoung(k));
+        facts.minYoung.append(s->getStMinYoung(k));
+        facts.maxYoung.append(s->getStMaxYoung(k));
+        facts.ticked.append(s->getStToOpt(k) == 1);
+    }
+    return facts;
+}
+
+// The gaps of the moduli to the measurements, worked here: the working deflections read per kN brought to the force
+// of the plate (pressure times its area), the sum of the differences and of their squares.
+struct HandGaps
+{
+    double abs = 0.0; // µm
+    double sq = 0.0;  // µm²
+};
+
+HandGaps gapsByHand(ProjetRC &project, MechKernelLibrary *kernel, const QList<int> &moduli)
+{
+    const FwdDataRC *data = project.getFwdDataRC();
+    const Jumelage *load = project.getJumelage();
+    const double force = load->getPression() * M_PI * load->getRayon() * load->getRayon() * 1000.0;
+    const RCBasinModel model(*project.getStructureRC(), data->getXList(), load->getRayon(), load->getPression(),
+                             kernel);
+    const QList<double> computed = model.basin(std::vector<double>(moduli.begin(), moduli.end()));
+    HandGaps gaps;
+    for (int i = 0; i < data->getNbOfMeasures(); ++i) {
+        const double measured = data->getDeflexion(i) * (data->isPerUnitForce() ? force : 1.0);
+        const double d = measured - computed.value(i, std::numeric_limits<double>::quiet_NaN());
+        gaps.abs += std::fabs(d);
+        gaps.sq += d * d;
+    }
+    return gaps;
+}
+
+// Every sentence of an optimisation message against the numbers it is drawn from: each gap said, with its verdict, as
+// worked by hand for the combination the run started from and the one it shows; one line per layer saying what was
+// done to it, whose moduli are those of the result and of the model, and every layer on its maximum named so. Empty
+// when the message holds, else what is wrong.
+QString messageFault(const QString &message, const RunFacts &f, const HandGaps &before, const HandGaps &after)
+{
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    const int n = f.result.size();
+    int at = 1;
+    if (lines.isEmpty() || !lines.first().startsWith(QStringLiteral("Optimisation")))
+        return QStringLiteral("no sweep line");
+    const QRegularExpression kept(QStringLiteral("^Aucun ajustement ne réduit l'écart : les modules de départ sont "
+                                                 "conservés \\((\\d+) µm en somme simple, (\\d+) µm² en somme des "
+                                                 "carrés\\)\\.$"));
+    const QRegularExpressionMatch keptMatch = kept.match(lines.value(at));
+    if (keptMatch.hasMatch()) {
+        if (f.result != f.start)
+            return QStringLiteral("start said kept, but the moduli changed");
+        if (keptMatch.captured(1).toLongLong() != std::llround(before.abs) ||
+            keptMatch.captured(2).toLongLong() != std::llround(before.sq))
+            return QStringLiteral("kept start: gaps other than %1 µm, %2 µm²").arg(before.abs).arg(before.sq);
+        ++at;
+    } else {
+        const struct
+        {
+            QString head;
+            QString unit;
+            double from;
+            double to;
+        } gaps[] = {{QStringLiteral("L'écart en somme des carrés, celui que l'optimisation réduit,"),
+                     QStringLiteral("µm²"), before.sq, after.sq},
+                    {QStringLiteral("L'écart en somme simple"), QStringLiteral("µm"), before.abs, after.abs}};
+        for (const auto &gap : gaps) {
+            const QRegularExpression said(
+                QStringLiteral("^%1 (a diminué|a augmenté|n'a pas changé) : (?:de (\\d+) %2 à "
+                               "(\\d+) %2|(\\d+) %2)\\.$")
+                    .arg(QRegularExpression::escape(gap.head), gap.unit));
+            const QRegularExpressionMatch m = said.match(lines.value(at++));
+            if (!m.hasMatch())
+                return QStringLiteral("no sentence for: ") + gap.head;
+            const long long from = std::llround(gap.from);
+            const long long to = std::llround(gap.to);
+            const QString verdict = to < from   ? QStringLiteral("a diminué")
+                                    : to > from ? QStringLiteral("a augmenté")
+                                                : QStringLiteral("n'a pas changé");
+            if (m.captured(1) != verdict)
+                return QStringLiteral("%1: from %2 to %3 %4, yet \"%5\"")
+                    .arg(gap.head)
+                    .arg(from)
+                    .arg(to)
+                    .arg(gap.unit, m.captured(1));
+            const bool same = from == to;
+            if (same ? m.captured(4).toLongLong() != from
+                     : m.captured(2).toLongLong() != from || m.captured(3).toLongLong() != to)
+                return QStringLiteral("%1: numbers other than %2 and %3 %4")
+                    .arg(gap.head)
+                    .arg(from)
+                    .arg(to)
+                    .arg(gap.unit);
+        }
+    }
+    if (lines.size() != at + n)
+        return QStringLiteral("%1 lines for %2 layers").arg(lines.size() - at).arg(n);
+
+    // The layers a run may fit: "Par couche" the deepest ticked one (the surface when none is), the others every
+    // ticked one.
+    int deepest = 0;
+    for (int k = 0; k < n; ++k)
+        if (f.ticked.at(k))
+            deepest = k;
+    const bool multi = f.optimiser == Optimiser::Alternative;
+    int heldTicked = 0;
+    for (int k = 0; k < n; ++k) {
+        const QString line = lines.at(at + k);
+        const QString head = QStringLiteral("Couche %1 : ").arg(k + 1);
+        const QString why = QStringLiteral("layer %1, start %2, result %3, E0 %4, min %5, max %6: ")
+                                .arg(k + 1)
+                                .arg(f.start.at(k))
+                                .arg(f.result.at(k))
+                                .arg(f.young.at(k))
+                                .arg(f.minYoung.at(k))
+                                .arg(f.maxYoung.at(k)) +
+                            line;
+        if (!line.startsWith(head))
+            return why;
+        const QString said = line.mid(head.size());
+        const int r = f.result.at(k);
+        const int max = f.maxYoung.at(k);
+        const bool onMax = f.maxLimit && r == max;
+        const bool fittable = f.optimiser == Optimiser::InGrid ? k == deepest : f.ticked.at(k);
+        // The bounds a fit keeps the layer within.
+        const int lo = f.maxLimit ? 1 : std::min(1, f.start.at(k));
+        const int hi = f.maxLimit ? max : std::max(ProjetRC::MAX_YOUNG, f.start.at(k));
+        const auto match = [&said](const QString &pattern) {
+            return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(said);
+        };
+        QRegularExpressionMatch m;
+        bool holds = false;
+        if ((m = match(QStringLiteral("ajustée à (\\d+) MPa\\."))).hasMatch()) {
+            const int y = m.captured(1).toInt();
+            holds = fittable && y == r && !onMax && y > lo * (1.0 + ProjetRC::NEAR_BOUND_SHARE) &&
+                    y < hi * (1.0 - ProjetRC::NEAR_BOUND_SHARE) &&
+                    (f.maxLimit || y < ProjetRC::MAX_YOUNG / ProjetRC::IMPLAUSIBLE_FACTOR);
+        } else if ((m = match(QStringLiteral("ajustée, module arrêté à la borne de (\\d+) MPa\\."))).hasMatch()) {
+            const int b = m.captured(1).toInt();
+            holds = fittable && b == r && (b == lo || b == hi);
+        } else if ((m = match(QStringLiteral("ajustée à (\\d+) MPa, proche de la borne de (\\d+) MPa\\.")))
+                       .hasMatch()) {
+            const int y = m.captured(1).toInt();
+            const int b = m.captured(2).toInt();
+            holds =
+                fittable && y == r && y != b && (b == lo || b == hi) &&
+                (std::abs(y - b) <= ProjetRC::NEAR_BOUND_SHARE * b ||
+                 (!f.maxLimit && b == ProjetRC::MAX_YOUNG && y >= ProjetRC::MAX_YOUNG / ProjetRC::IMPLAUSIBLE_FACTOR));
+        } else if ((m = match(QStringLiteral("laissée à (son module maximal de )?(\\d+) MPa, l'ajustement ne réduisant "
+                                             "pas l'écart\\.")))
+                       .hasMatch()) {
+            holds = fittable && m.captured(2).toInt() == r && m.captured(1).isEmpty() != onMax;
+        } else if ((m = match(QStringLiteral("tenue à (\\d+) MPa(, son module maximal)?\\."))).hasMatch()) {
+            // Held at the combination's modulus: never a ticked layer of "Multi-couches", which holds one at its E0,
+            // minimum or maximum.
+            holds = !(multi && f.ticked.at(k)) && !(fittable && !multi) && m.captured(1).toInt() == r &&
+                    r == f.start.at(k) && m.captured(2).isEmpty() != onMax;
+        } else if ((m = match(QStringLiteral("tenue à son module maximal de (\\d+) MPa au lieu des (\\d+) MPa de la "
+                                             "combinaison\\.")))
+                       .hasMatch()) {
+            holds = !(multi && f.ticked.at(k)) && !(fittable && !multi) && onMax && m.captured(1).toInt() == r &&
+                    m.captured(2).toInt() == f.start.at(k) && f.start.at(k) > r;
+        } else if ((m = match(QStringLiteral("tenue à son E0 de (\\d+) MPa(, son module maximal)?\\."))).hasMatch()) {
+            holds = multi && f.ticked.at(k) && m.captured(1).toInt() == r && r == f.young.at(k) &&
+                    m.captured(2).isEmpty() != onMax;
+            ++heldTicked;
+        } else if ((m = match(
+                        QStringLiteral("tenue à son module maximal de (\\d+) MPa au lieu de son (E0|module minimal) "
+                                       "de (\\d+) MPa\\.")))
+                       .hasMatch()) {
+            const int source = m.captured(2) == QStringLiteral("E0") ? f.young.at(k) : f.minYoung.at(k);
+            holds = multi && f.ticked.at(k) && onMax && m.captured(1).toInt() == r && m.captured(3).toInt() == source &&
+                    source > r;
+            ++heldTicked;
+        } else if ((m = match(
+                        QStringLiteral("tenue à son module minimal de (\\d+) MPa(, égal à son module maximal)?\\.")))
+                       .hasMatch()) {
+            holds = multi && f.ticked.at(k) && m.captured(1).toInt() == r && r == f.minYoung.at(k) &&
+                    m.captured(2).isEmpty() != onMax;
+            ++heldTicked;
+        } else if ((m = match(QStringLiteral("tenue à son module maximal de (\\d+) MPa\\."))).hasMatch()) {
+            holds = multi && f.ticked.at(k) && m.captured(1).toInt() == r && r == max;
+            ++heldTicked;
+        }
+        if (!holds)
+            return why;
+    }
+    // "Multi-couches" holds one ticked layer at most while it fits the others.
+    if (heldTicked > 1)
+        return QStringLiteral("%1 ticked layers said held").arg(heldTicked);
+    return QString();
+}
+} // namespace
 
 void tst_ProjetRCOptimizers::messageSaysWhatTheGapDid_data()
 {
@@ -361,22 +599,23 @@ void tst_ProjetRCOptimizers::messageSaysWhatTheGapDid()
     }
     project.calculateGrid(false);
     const int from = start < 0 ? project.getGridLength() - 1 : start;
+    RunFacts facts = factsBefore(project, optimiser, from);
     const int r = runOptimiser(project, optimiser, from);
     QVERIFY(r >= 0);
-    QVERIFY(project.getGridDeflexSqDistance(r) < project.getGridDeflexSqDistance(from));
-    const QStringList before = shownGaps(project, from).split(QLatin1Char('|'));
-    const QStringList after = shownGaps(project, r).split(QLatin1Char('|'));
-    const QString expected =
-        QStringLiteral("L'écart a diminué : de %1 à %2 (somme simple), de %3 à %4 (somme des carrés).")
-            .arg(before.at(0), after.at(0), before.at(1), after.at(1));
+    for (int k = 0; k < facts.start.size(); ++k)
+        facts.result.append(project.getGridYoung(r, k));
     const QString message = project.getOptimizationMessage();
-    QVERIFY2(message.contains(expected), qPrintable(message + QStringLiteral("\nexpected: ") + expected));
-    QVERIFY2(!message.contains(QStringLiteral("n'a pas diminué")), qPrintable(message));
+    const QString fault = messageFault(message, facts, gapsByHand(project, m_kernel.get(), facts.start),
+                                       gapsByHand(project, m_kernel.get(), facts.result));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n") + message));
+    // The sum of squares, which the fits lower, fell from the combination the run started from to the one it shows.
+    QVERIFY(project.getGridDeflexSqDistance(r) < project.getGridDeflexSqDistance(from));
+    QVERIFY2(message.contains(QStringLiteral("celui que l'optimisation réduit, a diminué : de ")), qPrintable(message));
 }
 
 // "Par couche" on the surface of four layers from a combination whose base is far too stiff: along the surface alone
 // the gap is least at about 71 000 MPa, beyond any pavement material and close to the top bound. The run says so, as
-// the other optimisers do for a modulus stopped on a bound.
+// the other optimisers do for a modulus stopped on a bound, and says the others were held.
 void tst_ProjetRCOptimizers::singleLayerNearTheTopIsFlagged()
 {
     ProjetRC project(nullptr, m_kernel.get());
@@ -395,54 +634,102 @@ void tst_ProjetRCOptimizers::singleLayerNearTheTopIsFlagged()
     const int young = project.getGridYoung(r, 0);
     QVERIFY2(young > ProjetRC::MAX_YOUNG / ProjetRC::IMPLAUSIBLE_FACTOR && young < ProjetRC::MAX_YOUNG,
              qPrintable(QString::number(young)));
-    const QString expected = QStringLiteral("Couche 1 : module de %1 MPa, proche de la borne de %2 MPa.")
+    const QString expected = QStringLiteral("Couche 1 : ajustée à %1 MPa, proche de la borne de %2 MPa.")
                                  .arg(young)
                                  .arg(ProjetRC::MAX_YOUNG);
     QVERIFY2(project.getOptimizationMessage().contains(expected), qPrintable(project.getOptimizationMessage()));
-    // The others, held, are not named.
+    const int held[] = {2400, 200, 35};
     for (int k = 2; k <= 4; ++k)
-        QVERIFY(!project.getOptimizationMessage().contains(QStringLiteral("Couche %1").arg(k)));
+        QVERIFY2(project.getOptimizationMessage().contains(
+                     QStringLiteral("Couche %1 : tenue à %2 MPa.").arg(k).arg(held[k - 2])),
+                 qPrintable(project.getOptimizationMessage()));
 }
 
-// "Multi-couches" on a three-layer model of a two-layer ground (0.15 m at 200 MPa on 150 MPa, six light drops of 1 kN
-// recorded with ±2 µm of noise), under "Modules maximaux": the result shown, the one of smallest gap, comes from the
-// fit that held the base at its maximum of 250 MPa. The message names it, whichever of the chained fits gave the
-// result.
-void tst_ProjetRCOptimizers::multiLayersFlagsAMaximumReached()
+void tst_ProjetRCOptimizers::messageSaysWhatWasDone_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<CappedLayer>>("layers");
+    QTest::addColumn<int>("start"); // grid row
+    QTest::addColumn<Optimiser>("optimiser");
+    QTest::addColumn<QList<QStringList>>("said"); // patterns, by run, each from the result of the one before
+    // The three-layer structure of 5000 / 300 / 80 MPa, under "Modules maximaux". The surface is not ticked and
+    // starts on its maximum, which no run moves it from.
+    const QList<CappedLayer> surfaceOnMaximum{
+        {0.10, 5000, 0, 0, 5000, 2500, false}, {0.30, 200, 100, 2, 400, 50, true}, {1.0, 60, 20, 2, 100, 10, true}};
+    // The surface as well, and the base, not ticked, above its maximum.
+    const QList<CappedLayer> heldAbove{
+        {0.10, 5000, 0, 0, 5000, 2500, false}, {0.30, 300, 0, 0, 250, 50, false}, {1.0, 60, 20, 2, 100, 10, true}};
+    // Maxima below the surface and the base: the fits end on them, and from combination 12 (5000 / 250 / 60 MPa) the
+    // squares fall while the simple sum rises.
+    const QList<CappedLayer> lowMaxima{
+        {0.10, 3000, 2000, 2, 4000, 1500, true}, {0.30, 200, 100, 2, 250, 100, true}, {1.0, 60, 20, 2, 100, 30, true}};
+    // The two-layer ground (0.15 m at 200 MPa on 150 MPa, six light drops recorded with ±2 µm of noise) in three
+    // layers, the base's E0 on its maximum, then above it.
+    const QList<CappedLayer> e0OnMaximum{
+        {0.10, 4000, 1000, 2, 4000, 400, true}, {0.30, 250, 50, 2, 250, 25, true}, {1.0, 100, 20, 2, 30000, 10, true}};
+    const QList<CappedLayer> e0Above{
+        {0.10, 4000, 1000, 2, 4000, 400, true}, {0.30, 300, 50, 2, 250, 25, true}, {1.0, 100, 20, 2, 30000, 10, true}};
+    const QString surfaceHeld = QStringLiteral("Couche 1 : tenue à 5000 MPa, son module maximal.");
+    QTest::newRow("Multi-couches, held layer starting on its maximum, never moved")
+        << "kernel3.fwd" << surfaceOnMaximum << 0 << Optimiser::Alternative
+        << QList<QStringList>{{surfaceHeld}, {surfaceHeld}};
+    QTest::newRow("Par couche, held layer starting on its maximum, never moved")
+        << "kernel3.fwd" << surfaceOnMaximum << 0 << Optimiser::InGrid
+        << QList<QStringList>{{surfaceHeld}, {surfaceHeld}};
+    QTest::newRow("by sensitivity, held layer starting on its maximum, never moved")
+        << "kernel3.fwd" << surfaceOnMaximum << 8 << Optimiser::OrdreOpt
+        << QList<QStringList>{{surfaceHeld}, {surfaceHeld}};
+    // The second run starts from the first one's result, whose base is on its maximum.
+    QTest::newRow("Par couche, held layer above its maximum, then left on it")
+        << "kernel3.fwd" << heldAbove << 0 << Optimiser::InGrid
+        << QList<QStringList>{{surfaceHeld, QStringLiteral("Couche 2 : tenue à son module maximal de 250 MPa au lieu "
+                                                           "des 300 MPa de la combinaison.")},
+                              {surfaceHeld, QStringLiteral("Couche 2 : tenue à 250 MPa, son module maximal.")}};
+    // The result shown, the one of smallest gap, comes from a fit that held the base at its maximum (its E0 as well),
+    // not from one that stopped there; a second run, from that result, leaves it there.
+    const QStringList baseHeld{QStringLiteral("Couche 2 : tenue à son (E0|module maximal) de 250 MPa")};
+    QTest::newRow("Multi-couches, base held on its maximum, then left on it")
+        << "kernel2noisy.fwd" << e0OnMaximum << 0 << Optimiser::Alternative << QList<QStringList>{baseHeld, baseHeld};
+    QTest::newRow("Multi-couches, E0 above its maximum")
+        << "kernel2noisy.fwd" << e0Above << 0 << Optimiser::Alternative
+        << QList<QStringList>{
+               {QStringLiteral("Couche 2 : tenue à son module maximal de 250 MPa au lieu de son E0 de 300 MPa.")}};
+    QTest::newRow("Multi-couches, squares fall while the simple sum rises")
+        << "kernel3.fwd" << lowMaxima << 12 << Optimiser::Alternative
+        << QList<QStringList>{{QStringLiteral("celui que l'optimisation réduit, a diminué : de "),
+                               QStringLiteral("L'écart en somme simple a augmenté : de ")}};
+}
+
+// What each run says: every sentence checked against the numbers it is drawn from, and the sentences that name the
+// case of the row. A run from the result of the one before says again what it did to each layer.
+void tst_ProjetRCOptimizers::messageSaysWhatWasDone()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<CappedLayer>, layers);
+    QFETCH(int, start);
+    QFETCH(Optimiser, optimiser);
+    QFETCH(QList<QStringList>, said);
     ProjetRC project(nullptr, m_kernel.get());
-    QVERIFY(readFixture(project, QStringLiteral("kernel2noisy.fwd")));
-    StructureRC *s = project.getStructureRC();
-    s->insertLayer(0, 0.10, 4000, 0.35, 0, 1000, 2);
-    s->insertLayer(1, 0.30, 250, 0.35, 0, 50, 2);
-    s->insertLayer(2, 1.0, 100, 0.35, 0, 20, 2);
-    const int maxima[] = {4000, 250, 30000};
-    for (int k = 0; k < 3; ++k) {
-        s->setStToOpt(k, 1);
-        s->setStMaxYoung(k, maxima[k]);
+    QVERIFY(cappedModel(project, file, layers));
+    const int n = layers.size();
+    int from = start;
+    for (int run = 1; run <= said.size(); ++run) {
+        RunFacts facts = factsBefore(project, optimiser, from);
+        const int r = runOptimiser(project, optimiser, from);
+        QVERIFY(r >= 0);
+        for (int k = 0; k < n; ++k)
+            facts.result.append(project.getGridYoung(r, k));
+        const QString message = project.getOptimizationMessage();
+        const QString fault = messageFault(message, facts, gapsByHand(project, m_kernel.get(), facts.start),
+                                           gapsByHand(project, m_kernel.get(), facts.result));
+        QVERIFY2(fault.isEmpty(),
+                 qPrintable(QStringLiteral("run %1: ").arg(run) + fault + QStringLiteral("\n") + message));
+        for (const QString &sentence : said.at(run - 1))
+            QVERIFY2(
+                message.contains(QRegularExpression(sentence)),
+                qPrintable(QStringLiteral("run %1, missing: ").arg(run) + sentence + QStringLiteral("\n") + message));
+        from = r;
     }
-    project.setMaxLimit(true);
-    project.calculateGrid(false);
-    QCOMPARE(project.getGridLength(), 27);
-    const int r = project.calculateAlternativeResults(0);
-    QVERIFY(r >= 0);
-    const QString message = project.getOptimizationMessage();
-    for (int k = 0; k < 3; ++k) {
-        const int young = project.getGridYoung(r, k);
-        QVERIFY2(young <= maxima[k], qPrintable(message));
-        // Every layer on its maximum, or within the share reported as near it, is named with it; no other is.
-        const bool atMaximum = young >= maxima[k] * (1.0 - ProjetRC::NEAR_BOUND_SHARE);
-        const QString named =
-            young == maxima[k] ? QStringLiteral("Couche %1 : module arrêté à la borne de %2 MPa.").arg(k + 1).arg(young)
-                               : QStringLiteral("Couche %1 : module de %2 MPa, proche de la borne de %3 MPa.")
-                                     .arg(k + 1)
-                                     .arg(young)
-                                     .arg(maxima[k]);
-        QVERIFY2(message.contains(named) == atMaximum, qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("Couche %1 ").arg(k + 1)) == atMaximum, qPrintable(message));
-    }
-    // The case this run is kept for: the base on its maximum.
-    QCOMPARE(project.getGridYoung(r, 1), 250);
 }
 
 void tst_ProjetRCOptimizers::tickedMaximaHold_data()
@@ -507,8 +794,9 @@ void tst_ProjetRCOptimizers::tickedMaximaHold_data()
 
 // Under "Modules maximaux" every modulus an optimiser stores lies between 1 MPa and the layer's maximum, whatever the
 // combination it starts from; "Multi-couches" holds each ticked layer at the model's own modulus (brought within its
-// bounds) in one of its fits; the message names a layer only on or near a bound the page shows (its maximum or the
-// floor of 1 MPa), names each layer it freed that ends there, and its gaps are those of the moduli stored.
+// bounds) in one of its fits; the message says what was done to each layer, names a bound only where the page shows
+// it (a layer's maximum or the floor of 1 MPa) and every layer on its maximum, and its gaps are those of the moduli
+// stored.
 void tst_ProjetRCOptimizers::tickedMaximaHold()
 {
     QFETCH(QString, file);
@@ -516,20 +804,12 @@ void tst_ProjetRCOptimizers::tickedMaximaHold()
     QFETCH(int, start);
     QFETCH(Optimiser, optimiser);
     ProjetRC project(nullptr, m_kernel.get());
-    QVERIFY(readFixture(project, file));
+    QVERIFY(cappedModel(project, file, layers));
     StructureRC *s = project.getStructureRC();
     const int n = layers.size();
-    for (int k = 0; k < n; ++k) {
-        const CappedLayer &l = layers.at(k);
-        s->insertLayer(k, l.thickness, l.young, 0.35, 0, l.dyoung, l.incNb);
-        s->setStMaxYoung(k, l.maxYoung);
-        s->setStMinYoung(k, l.minYoung);
-        s->setStToOpt(k, l.ticked ? 1 : 0);
-    }
-    project.setMaxLimit(true);
-    project.calculateGrid(false);
     const int from = start < 0 ? project.getGridLength() - 1 : start;
     const int before = project.getGridLength();
+    RunFacts facts = factsBefore(project, optimiser, from);
     const int r = runOptimiser(project, optimiser, from);
     QVERIFY(r >= before && r < project.getGridLength());
     const QString message = project.getOptimizationMessage();
@@ -562,30 +842,12 @@ void tst_ProjetRCOptimizers::tickedMaximaHold()
         }
     }
 
-    // The bounds named: a layer's maximum or the floor, reached or within the share reported as near.
-    const QRegularExpression note(QStringLiteral("Couche (\\d+) : module (?:arrêté à la borne de (\\d+) MPa|de (\\d+) "
-                                                 "MPa, proche de la borne de (\\d+) MPa)\\."));
-    QSet<int> named;
-    for (auto it = note.globalMatch(message); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const int k = m.captured(1).toInt() - 1;
-        QVERIFY2(k >= 0 && k < n, qPrintable(message));
-        named.insert(k);
-        const int young = project.getGridYoung(r, k);
-        const bool onIt = !m.captured(2).isEmpty();
-        const int bound = (onIt ? m.captured(2) : m.captured(4)).toInt();
-        QVERIFY2(bound == 1 || bound == layers.at(k).maxYoung, qPrintable(message));
-        QVERIFY2(onIt ? young == bound : young == m.captured(3).toInt(), qPrintable(message));
-        QVERIFY2(std::abs(young - bound) <= ProjetRC::NEAR_BOUND_SHARE * bound, qPrintable(message));
-    }
-    // "Par couche" frees the deepest ticked layer only; the others free every ticked layer.
-    const QList<int> freed = optimiser == Optimiser::InGrid ? QList<int>{ticked.last()} : ticked;
-    for (int k : freed) {
-        const int young = project.getGridYoung(r, k);
-        const bool nearBound = young <= 1 || young >= layers.at(k).maxYoung * (1.0 - ProjetRC::NEAR_BOUND_SHARE);
-        QVERIFY2(named.contains(k) == nearBound,
-                 qPrintable(QStringLiteral("layer %1 at %2 MPa\n%3").arg(k + 1).arg(young).arg(message)));
-    }
+    // Every sentence against the numbers it is drawn from.
+    for (int k = 0; k < n; ++k)
+        facts.result.append(project.getGridYoung(r, k));
+    const QString fault = messageFault(message, facts, gapsByHand(project, m_kernel.get(), facts.start),
+                                       gapsByHand(project, m_kernel.get(), facts.result));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n") + message));
 
     // The gaps stored and said are those of the moduli stored.
     std::vector<double> moduli;
@@ -596,8 +858,9 @@ void tst_ProjetRCOptimizers::tickedMaximaHold()
     const QList<double> basin = model.basin(moduli);
     const double abs = ProjetRC::basinAbsDistance(project.measuredBasin(), basin);
     QCOMPARE_NEAR(project.getGridDeflexDistance(r), abs, 1e-9 * abs, "the same kernel on the same moduli");
-    QVERIFY2(message.contains(QStringLiteral(" à %1 µm (somme simple)").arg(std::llround(abs))) ||
-                 message.contains(QStringLiteral("(%1 µm, somme simple)").arg(std::llround(abs))),
+    QVERIFY2(message.contains(QStringLiteral(" à %1 µm.").arg(std::llround(abs))) ||
+                 message.contains(QStringLiteral("n'a pas changé : %1 µm.").arg(std::llround(abs))) ||
+                 message.contains(QStringLiteral("(%1 µm en somme simple").arg(std::llround(abs))),
              qPrintable(message));
 }
 

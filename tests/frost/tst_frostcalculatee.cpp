@@ -72,6 +72,8 @@ private slots:
     void roadStructure();
     void refused_data();
     void refused();
+    void currentOnlyForItsInputs_data();
+    void currentOnlyForItsInputs();
 
 private:
     MechKernelLibrary *m_kernel = nullptr;
@@ -200,6 +202,60 @@ void TestFrostCalculateE::refused()
     quiet.finish();
     QCOMPARE(p.getEn(), 0);
     QCOMPARE(p.getEl(0), -1.0);
+    QVERIFY(!p.getECurrent(s, what == "layer" ? 3 : 1, what == "criterion" ? 2 : 0));
+}
+
+// The pairs of e belong to the structure, platform, layer and criterion they were computed from: the Qpf page computes
+// them again once any of these changed.
+void TestFrostCalculateE::currentOnlyForItsInputs_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("current");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("the criterion") << "criterion" << false;
+    QTest::newRow("the layer") << "layer" << false;
+    QTest::newRow("a thickness") << "thickness" << false;
+    QTest::newRow("a modulus") << "modulus" << false;
+    QTest::newRow("a bond") << "interface" << false;
+    QTest::newRow("the platform's place") << "platform" << false;
+    // Frost values do not act on the elastic response.
+    QTest::newRow("a density") << "density" << true;
+}
+
+void TestFrostCalculateE::currentOnlyForItsInputs()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, current);
+    QObject owner;
+    auto *s = new Structure(&owner);
+    for (int i = 0; i < 4; ++i)
+        s->addLayer(i < 3 ? 0.1 : 10, i < 3 ? 5000 : 50, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15,
+                    10, 1, 0);
+    s->setIndexLayerZpf(2);
+    FrostProject p;
+    p.setMechKernelLibrary(m_kernel);
+    p.setStructure(s);
+    StdoutCapture quiet;
+    p.calculateE(s, 1, 0);
+    quiet.finish();
+    QVERIFY(p.getEn() > 0);
+    int layer = 1;
+    int criterion = 0;
+    if (change == "criterion")
+        criterion = 1;
+    else if (change == "layer")
+        layer = 0;
+    else if (change == "thickness")
+        s->getLayer(0)->setEpaisseur(0.12);
+    else if (change == "modulus")
+        s->getLayer(3)->setModule(60);
+    else if (change == "interface")
+        s->getLayer(1)->setInterface(2);
+    else if (change == "platform")
+        s->setIndexLayerZpf(1);
+    else if (change == "density")
+        s->getLayer(2)->setRo(1800);
+    QCOMPARE(p.getECurrent(s, layer, criterion), current);
 }
 
 QTEST_GUILESS_MAIN(TestFrostCalculateE)

@@ -57,6 +57,7 @@ private slots:
     void shallowColumn();
     void failures_data();
     void failures();
+    void frostTest();
 
 private:
     FrostProject *newProject(QObject *parent);
@@ -238,13 +239,15 @@ void TestFrostCalculation::storedStepEstimate()
     QCOMPARE(p->getFrostResult()->getTabJourNb(), 0);
 }
 
-// A layer above the platform whose frost material has no coefficients ("sb", category 3): A' = B' = 0, Isimp = B.
+// A layer above the platform whose frost material has no coefficients ("sb", category 3): A' = B' = 0, Isimp = B. The
+// layer under it is dry (a water content of 0), which the calculation takes too.
 void TestFrostCalculation::unknownMaterial()
 {
     QObject owner;
     FrostProject *p = newProject(&owner);
     p->initDefaultStruct();
     p->getStructure()->getLayer(1)->setBibNumMatType(3);
+    p->getStructure()->getLayer(2)->setW(0.0);
     p->getFrostResult()->setPointGelNb(400);
     p->getFrostResult()->setLenghtObsv(5);
     QCOMPARE(p->calculateFrost(), int(FrostProject::CalculationDone));
@@ -336,11 +339,31 @@ void TestFrostCalculation::failures_data()
 
     QTest::newRow("no kernel") << "kernel" << int(FrostProject::NoKernel)
                                << "Problem : subroutine subroutine_test not loaded";
-    QTest::newRow("16 kernel layers") << "layers" << int(FrostProject::KernelError) << "Erreur du noyau gel 101";
+    QTest::newRow("16 kernel layers") << "layers" << int(FrostProject::InvalidLayer)
+                                      << "La structure a 15 couches, 16 avec la découpe à 1 m sous la plateforme : le "
+                                         "calcul au gel en prend 15 au plus.";
+    // The kernel's own refusals in the page's words, with their code: 2000 nodes at 5 mm cover about 10 m above the
+    // last layer.
+    QTest::newRow("too thick above the last layer") << "mesh" << int(FrostProject::KernelError)
+                                                    << "Erreur du noyau gel 11 : les couches au-dessus de la dernière "
+                                                       "sont trop épaisses pour les nœuds du maillage";
     QTest::newRow("A 0") << "a" << int(FrostProject::InvalidCoefficients) << "A (0)";
     QTest::newRow("Ki 0") << "ki" << int(FrostProject::InvalidCoefficients) << "Ki (0)";
     QTest::newRow("platform under the last layer") << "platform" << int(FrostProject::NoStructure) << "plate-forme";
     QTest::newRow("empty structure") << "empty" << int(FrostProject::NoStructure) << "structure";
+    // A layer value the kernel cannot mesh or conduct heat with (a file, or a user library's blank cell, can bring
+    // one): refused before the kernel, naming the layer by its number and material.
+    QTest::newRow("thickness 0") << "thickness" << int(FrostProject::InvalidLayer)
+                                 << "La couche 2 (gb) a une épaisseur de 0 m : le calcul au gel demande une épaisseur "
+                                    "positive à chaque couche.";
+    QTest::newRow("density 0") << "ro" << int(FrostProject::InvalidLayer)
+                               << "La couche 3 (gb) a une masse volumique ρ de 0 kg/m3";
+    QTest::newRow("water content -1") << "w" << int(FrostProject::InvalidLayer)
+                                      << "La couche 1 (bb) a une teneur en eau W de -1 %";
+    QTest::newRow("unfrozen conductivity 0") << "ldang" << int(FrostProject::InvalidLayer)
+                                             << "La couche 4 (solA) a une conductivité thermique λng de 0 W/m.°C";
+    QTest::newRow("frozen conductivity 0, no library")
+        << "ldag" << int(FrostProject::InvalidLayer) << "La couche 2 (bitum) a une conductivité thermique λg de 0";
 }
 
 void TestFrostCalculation::failures()
@@ -365,6 +388,19 @@ void TestFrostCalculation::failures()
         p->getMirtDolveModel()->setA(0.0);
     } else if (what == "ki") {
         p->setKi(0.0);
+    } else if (what == "mesh") {
+        p->getStructure()->getLayer(2)->setEpaisseur(12.0);
+    } else if (what == "thickness") {
+        p->getStructure()->getLayer(1)->setEpaisseur(0.0);
+    } else if (what == "ro") {
+        p->getStructure()->getLayer(2)->setRo(0.0);
+    } else if (what == "w") {
+        p->getStructure()->getLayer(0)->setW(-1.0);
+    } else if (what == "ldang") {
+        p->getStructure()->getLayer(3)->setLdang(0.0);
+    } else if (what == "ldag") {
+        p->getStructure()->getLayer(1)->setBibNum(0);
+        p->getStructure()->getLayer(1)->setLdag(0.0);
     } else if (what == "platform") {
         p->getStructure()->setIndexLayerZpf(3);
     } else {
@@ -379,6 +415,56 @@ void TestFrostCalculation::failures()
     QVERIFY2(p->getCalculationMessage().contains(message), qPrintable(p->getCalculationMessage()));
     QCOMPARE(p->getFrostResult()->getTabJourNb(), 0);
     QCOMPARE(p->getFrostResult()->getIGLen(), 0);
+}
+
+// The known column appended to a new project's empty structure: 0.08 / 0.13 / 0.2 m over 40 m, the platform under the
+// third layer (0.41 m); gb, eme, solA and bcr of the library, so that the simplified index has no coefficients (solA
+// lies above the platform). The run is read back as for any structure.
+void TestFrostCalculation::frostTest()
+{
+    QObject owner;
+    FrostProject *p = newProject(&owner);
+    p->getFrostResult()->setPointGelNb(400);
+    p->getFrostResult()->setLenghtObsv(10);
+    QCOMPARE(p->frostTest(), int(FrostProject::CalculationDone));
+
+    const Structure *s = p->getStructure();
+    QCOMPARE(s->getLayerNb(), 4);
+    QCOMPARE(s->getIndexLayerZpf(), 2);
+    QCOMPARE_NEAR(s->getDepthZpf(), 0.41, 1e-12, "0.08 + 0.13 + 0.2");
+    const int categories[] = {1, 2, 13, 14};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(s->getLayer(i)->getBibNumMatType(), categories[i]);
+    const QList<QVector<double>> rows = p->henu();
+    const double thickness[] = {0.08, 0.13, 0.2, 1.0, 39.0};
+    QCOMPARE(rows.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE_NEAR(rows[i][0], thickness[i], 1e-12, "the 40 m layer cut 1 m under the platform");
+
+    const FrostResult *r = p->getFrostResult();
+    QCOMPARE(r->getTabJourNb(), 10 * 24 + 1);
+    QCOMPARE(r->getIGLen(), 4);
+    const double depths[] = {0.0, 0.08, 0.21, 0.41};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE_NEAR(r->getInterfaceDepth(i), depths[i], 1e-12, "tops of the layers, surface first");
+    QCOMPARE(r->getGelCoeffA(), 0.0);
+    QCOMPARE(r->getGelCoeffB(), 0.0);
+    const QList<double> days = r->getTabJour();
+    const QList<double> isurf = r->getIsurfTab();
+    const QList<double> iatm = r->getIatmTab();
+    const QList<double> qpf = r->getQpfTab();
+    const QList<double> isimp = r->getIsimpTab();
+    const QList<double> surfaceTemps = r->getTabTetaInterSurf(3);
+    const QList<double> platformIg = r->getIG(0);
+    for (int i = 0; i < days.size(); ++i) {
+        QCOMPARE_NEAR(surfaceTemps[i], surfaceTemperature(days[i]), 1e-9, "the surface law at the stored step");
+        QCOMPARE_NEAR(isurf[i], surfaceFreezingIndex(days[i]), 0.002, "trapezoids of 360 s");
+        QCOMPARE_NEAR(iatm[i], isurf[i] / 0.7 + 10.0, 1e-9, "(Isurf / A + B) / Ki, A 0.7, B 10, Ki 1");
+        QCOMPARE_NEAR(qpf[i], std::sqrt(platformIg[i]), 1e-12, "root of the freezing index 0.41 m deep");
+        QCOMPARE_NEAR(isimp[i], 10.0, 1e-12, "no coefficients: (0 Qpf + 0)^2 / A + B");
+    }
+    QCOMPARE_NEAR(isurf.last(), surfaceFreezingIndex(10.0), 0.002, "the closed form at 10 days");
+    QVERIFY2(surfaceFreezingIndex(10.0) > 40.0, "a real winter at the surface");
 }
 
 QTEST_GUILESS_MAIN(TestFrostCalculation)

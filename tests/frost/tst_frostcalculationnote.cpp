@@ -1,9 +1,11 @@
 // The frost calculation note through the PDF it writes: its name and folder, the sections and graph pages of the
 // eight options, the values of a real frost run, and the notes that cannot be written or would replace another.
+#include "closeenough.h"
 #include "englishcatalogue.h"
 #include "frostkernellibrary.h"
 #include "frostproject.h"
 #include "frostresult.h"
+#include "irmeteo.h"
 #include "materialdb.h"
 #include "notepdf.h"
 #include "qpf.h"
@@ -48,6 +50,7 @@ private slots:
     void optionsGivePages();
     void noteOfARun();
     void noteWithoutQpf();
+    void verdictBeyondTheCurves();
     void englishNote();
     void sameMinuteKeepsBothNotes();
     void unwritableNoteIsReported_data();
@@ -254,6 +257,69 @@ void TestFrostCalculationNote::noteWithoutQpf()
           "La quantité de gel admissible Qpf n'est pas calculable", "il est impossible de conclure la vérification"})
         QVERIFY2(all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " missing in " + all));
     for (const char *text : {"-1.000", "-1.00", "Vérification satisfaite", "Vérification rejetée", "≥", "Ia = "})
+        QVERIFY2(!all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " found in " + all));
+}
+
+// Embrun, rigorous winter (Ir 95), a thick pavement with e = 0.6 m: Qpf = 3.15 + 2.5 + 6 = 11.65 lies past the
+// curves of the 60-day run. The page's verdict and the note both draw the bound from the run's last point: Ia is at
+// least the last Ia, which already passes Ir.
+void TestFrostCalculationNote::verdictBeyondTheCurves()
+{
+    SKIP_WITHOUT_KERNEL_OR_PDF_TOOLS();
+    std::unique_ptr<FrostProject> p = project(true);
+    QVERIFY(p);
+    Qpf *q = p->getQpf();
+    q->setIsHeavyRoadWay(true);
+    q->setE(0.6);
+    QCOMPARE_NEAR(q->getQpf(), 14.0 * 0.09 / 0.4 + 1.0 / 0.4 + 6.0, 1e-12, "Qng + Qg + Qm");
+    IrMeteo *stations = p->getIrMeteo();
+    int embrun = -1;
+    for (int row = 0; row < stations->rowCount(); ++row) {
+        if (stations->getStationByItem(row) == QStringLiteral("Embrun"))
+            embrun = row;
+    }
+    QVERIFY(embrun >= 0);
+    p->loadMeteoItemByIndex(embrun, 1);
+    QCOMPARE(p->getMeteoIRVal(), 95.0);
+
+    FrostResult *r = p->getFrostResult();
+    const double lastQpf = r->getQpfTab().last();
+    const double lastIa = r->getIatmTab().last();
+    QVERIFY2(q->getQpf() > lastQpf, "the admissible Qpf lies past the simulated curves");
+    QVERIFY2(lastIa > 95.0, "the curves' last Ia already passes Ir");
+    // The page probes at Qpf with two decimals: the pick reads nothing there.
+    r->setQpfVal(11.65);
+    QCOMPARE(r->getIatmVal(), 0.0);
+    QCOMPARE(r->getTimeVal(), 0.0);
+    const QString bound = QString::number(std::round(lastIa * 1000.0) / 1000.0, 'g', 15);
+    const QVariantMap v = p->getVerdict(r->getIatmVal());
+    QVERIFY(v.value("verified").toBool());
+    QCOMPARE(v.value("sign").toString(), QStringLiteral("<"));
+    QCOMPARE(v.value("iaText").toString(), QStringLiteral("Ia ≥ ") + bound);
+    QVERIFY2(v.value("verdict").toString().contains(QStringLiteral("Condition vérifiée a fortiori : Qpf (11.65) "
+                                                                   "dépasse les courbes simulées, qui s'arrêtent à "
+                                                                   "Qpf = %1 au bout de 60 jours, où Ia vaut %2")
+                                                        .arg(std::round(lastQpf * 1000.0) / 1000.0, 0, 'g', 15)
+                                                        .arg(bound)),
+             qPrintable(v.value("verdict").toString()));
+
+    ViewerStub viewer;
+    const QString pdf =
+        p->generateFrostCalculationNote("", false, false, false, true, false, false, false, false, "Ia et Is = f(Qpf)",
+                                        "Quantité de gel = f(t)", "Profils θ = f(z)", "ignoré");
+    QVERIFY(!pdf.isEmpty());
+    const QString all = wholeText(pdf);
+    const QString lastIaText = QString::number(lastIa, 'f', 2);
+    for (const QString &text :
+         {QStringLiteral("Qpf = 11.65 (°C.j)^(1/2)"),
+          QStringLiteral(
+              "les courbes simulées s'arrêtent à Qpf = %1 (°C.j)^(1/2) au bout de 60.00 j, où Ia vaut %2 °C.j")
+              .arg(lastQpf, 0, 'f', 2)
+              .arg(lastIaText),
+          QStringLiteral("Ia ≥ %1 °C.j ≥ Ir = 95 °C.j").arg(lastIaText),
+          QStringLiteral("Vérification satisfaite a fortiori.")})
+        QVERIFY2(all.contains(text), qPrintable(text + " missing in " + all));
+    for (const char *text : {"Temps = 0.00", "Zgel = 0.00", "Ia = 0.00", "impossible de conclure"})
         QVERIFY2(!all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " found in " + all));
 }
 

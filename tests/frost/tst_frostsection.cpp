@@ -1,6 +1,7 @@
 // The frost part of the road project file: what is written, what reads back, and damaged parts that must leave the
 // frost project as it was.
 #include "closeenough.h"
+#include "frostnotesections.h"
 #include "frostproject.h"
 #include "frostsection.h"
 #include "layer.h"
@@ -59,7 +60,7 @@ void fill(FrostProject &p, bool hyperbola)
     Structure *s = p.getStructure();
     s->setTitleText(QStringLiteral("Qpf et Ki du Frost"));
     Layer *l = s->getLayer(1);
-    l->setModule(7654.5);
+    l->setModule(7654);
     l->setNu(0.35);
     l->setTemperature(15.0);
     l->setFrequence(10.0);
@@ -115,6 +116,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void numbersAsText();
+    void quantitiesRecomputedOnReading();
     void standardModelWritesNoTable();
     void layerTakesPreviousValues();
     void keysAreWholeItems();
@@ -148,10 +150,13 @@ void TestFrostSection::roundTrip()
     QCOMPARE(items.contains(QStringLiteral("PenteTemp\n")), hyperbola);
 
     FrostProject read;
+    // An e computed automatically for the project open before: the file's e is not.
+    read.getQpf()->setECalculAuto(true);
     FrostSectionData data;
     QCOMPARE(parseBytes(bytes, data), int(FrostSection::Read));
     FrostSection::apply(read, data);
     QVERIFY(!read.getIsNewProject());
+    QVERIFY(!read.getQpf()->getECalculAuto());
 
     const Structure *a = source.getStructure();
     const Structure *b = read.getStructure();
@@ -186,11 +191,11 @@ void TestFrostSection::roundTrip()
     QCOMPARE(qb->getIsHeavyRoadWay(), true);
     QCOMPARE(qb->getMatSGn(), qa->getMatSGn());
     QCOMPARE(qb->getMatSGp(), qa->getMatSGp());
-    const double digits = 1e-5; // six significant digits on values of order 1 to 100
-    QCOMPARE_NEAR_REL(qb->getQpf(), qa->getQpf(), digits, "six significant digits in the file");
-    QCOMPARE_NEAR_REL(qb->getQng(), qa->getQng(), digits, "six significant digits in the file");
-    QCOMPARE_NEAR_REL(qb->getQg(), qa->getQg(), digits, "six significant digits in the file");
-    QCOMPARE_NEAR_REL(qb->getQm(), qa->getQm(), digits, "six significant digits in the file");
+    // Computed again from the inputs read, which the file holds exactly.
+    QCOMPARE(qb->getQpf(), qa->getQpf());
+    QCOMPARE(qb->getQng(), qa->getQng());
+    QCOMPARE(qb->getQg(), qa->getQg());
+    QCOMPARE(qb->getQm(), qa->getQm());
     QCOMPARE(qb->getE(), 0.45);
     QCOMPARE(qb->getHn(), 0.3);
     QCOMPARE(qb->getAn(), 12.0);
@@ -238,6 +243,44 @@ void TestFrostSection::numbersAsText()
     QCOMPARE(items.at(items.indexOf(QStringLiteral("ModuleStructure\n")) + 1), QStringLiteral("1.23457e+06"));
     QCOMPARE(items.at(items.indexOf(QStringLiteral("NbCoucheStructure\n")) + 1), QStringLiteral("4"));
     QCOMPARE(items.last(), QStringLiteral("Ambérieu"));
+}
+
+// The platform's quantities read back are those their inputs give, not the file's six-digit copies: SGp over SGt with
+// Ap 14, Hp 0.3 m, slopes 0.3 and 0.08 gives Qg = 1 / 0.08 + (14 x 0.09 / 0.4) x (0.08 - 0.3) / 0.08 = 3.8375, computed
+// a hair above it and written "3.8375", which reads back a hair below. A file whose stored quantities disagree with
+// its inputs (written by hand) is read by its inputs too.
+void TestFrostSection::quantitiesRecomputedOnReading()
+{
+    FrostProject source;
+    source.initDefaultStruct();
+    Qpf *q = source.getQpf();
+    q->setConfigPlatForm(Qpf::SGpSGt);
+    q->setAp(14.0);
+    q->setHp(0.3);
+    q->setPSGp(0.3);
+    q->setPSGT(0.08);
+    QCOMPARE_NEAR(q->getQg(), 3.8375, 1e-12, "the closed form");
+    QVERIFY2(q->getQg() > 3.8375, "computed a hair above: the case the six digits lose");
+    QCOMPARE(FrostNoteSections::quantityWithUnit(q->getQg()).left(5), QStringLiteral("3.838"));
+
+    QStringList items = itemsOf(sectionOf(source));
+    const int qg = items.indexOf(QStringLiteral("QgQpf\n"));
+    QVERIFY(qg > 0);
+    QCOMPARE(items.at(qg + 1), QStringLiteral("3.8375"));
+    QCOMPARE(FrostNoteSections::quantityWithUnit(items.at(qg + 1).toDouble()).left(5), QStringLiteral("3.837"));
+    for (const bool edited : {false, true}) {
+        if (edited) {
+            items[qg + 1] = QStringLiteral("2");
+            items[items.indexOf(QStringLiteral("QpfQpf\n")) + 1] = QStringLiteral("9");
+        }
+        FrostSectionData data;
+        QCOMPARE(parseBytes(bytesOf(items), data), int(FrostSection::Read));
+        FrostProject read;
+        FrostSection::apply(read, data);
+        QCOMPARE(read.getQpf()->getQg(), q->getQg());
+        QCOMPARE(read.getQpf()->getQpf(), q->getQpf());
+        QCOMPARE(FrostNoteSections::quantityWithUnit(read.getQpf()->getQg()).left(5), QStringLiteral("3.838"));
+    }
 }
 
 void TestFrostSection::standardModelWritesNoTable()

@@ -220,7 +220,7 @@ void TestFrostStructureModel::layerCountLimits()
     QCOMPARE(m.indexZpf(), 0);
 }
 
-// Layers thinner than 5 cm count 5 units each; the platform counts 10, twice their height.
+// Layers thinner than 5 cm count 5 units each, thicker than 50 cm 50; the platform counts 10, twice their height.
 void TestFrostStructureModel::thinLayersSchematic()
 {
     FrostProject p;
@@ -231,6 +231,10 @@ void TestFrostStructureModel::thinLayersSchematic()
     QCOMPARE_NEAR(m.htrTotStruct(), 25.0, 1e-12, "10 + 3 x 5");
     QCOMPARE_NEAR(m.heightShare(0), 0.2, 1e-12, "5 / 25");
     QCOMPARE_NEAR(m.heightShare(3), 0.4, 1e-12, "10 / 25");
+    // A layer of hundreds of metres counts 50 units: the others keep their share of the drawing.
+    m.setThickness(0, 999.999);
+    QCOMPARE_NEAR(m.htrTotStruct(), 70.0, 1e-12, "10 + 50 + 2 x 5");
+    QCOMPARE_NEAR(m.heightShare(1), 5.0 / 70.0, 1e-12, "5 / 70");
 }
 
 // Coupled, a frost category chosen on a layer gives it the first road material of that library in that category.

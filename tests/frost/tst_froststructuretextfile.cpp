@@ -185,7 +185,9 @@ void TestFrostStructureTextFile::reading_data()
     QTest::newRow("last layer 3.5 loads as 40 m") << "a.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "1") << ok2 << 3;
     QTest::newRow("comma in the title") << "b.dag" << form2({ROW_A, ROW_P}, "2", "0", "Route, section 2") << ok2 << 2;
     QTest::newRow("LF line ends") << "c.txt" << form2({ROW_A, ROW_P}, "2", "0").replace("\r\n", "\n") << ok2 << 2;
-    QTest::newRow("extension") << "d.dat" << form2({ROW_A, ROW_P}, "2", "0") << QStringList{"Erreur n°2. *", "fin"}
+    // The save dialog offers ".dat": a file saved under it reads back.
+    QTest::newRow("data extension") << "d.dat" << form2({ROW_A, ROW_P}, "2", "0") << ok2 << 2;
+    QTest::newRow("extension") << "d.csv" << form2({ROW_A, ROW_P}, "2", "0") << QStringList{"Erreur n°2. *", "fin"}
                                << -1;
     QTest::newRow("missing file") << "missing.dag" << QByteArray()
                                   << QStringList{"Erreur n°1. Impossible d'ouvrir le fichier sélectionné", "fin"} << -1;
@@ -212,7 +214,8 @@ void TestFrostStructureTextFile::reading_data()
                                     << QStringList{"Erreur n°23. *", "fin"} << -1;
     QTest::newRow("bad thickness") << "l.dag" << form2({QByteArray(ROW_A).replace("0.06", "abc"), ROW_P}, "2", "0")
                                    << QStringList{"Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 1 est "
-                                                  "invalide : abc",
+                                                  "invalide : abc (ligne 8 : « abc » ; valeurs admises : de 0,001 à "
+                                                  "999,999 m, au millième près, ou 0 (valeur non donnée))",
                                                   "fin"}
                                    << -1;
     // A thickness other than none that the files do not carry (finer than the millimetre, 1 000 m or more), and a
@@ -224,12 +227,17 @@ void TestFrostStructureTextFile::reading_data()
     };
     QTest::newRow("thickness 0.0004") << "u.dag" << form2({row(1, "0.0004"), ROW_P}, "2", "0")
                                       << QStringList{"Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 1 est "
-                                                     "invalide : 0.0004",
+                                                     "invalide : 0.0004 (ligne 8 *",
+                                                     "fin"}
+                                      << -1;
+    QTest::newRow("thickness 0.0625") << "u2.dag" << form2({row(1, "0.0625"), ROW_P}, "2", "0")
+                                      << QStringList{"Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 1 est "
+                                                     "invalide : 0.0625 (ligne 8 *",
                                                      "fin"}
                                       << -1;
     QTest::newRow("thickness 1000") << "v.dag" << form2({row(1, "1000"), ROW_P}, "2", "0")
                                     << QStringList{"Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 1 est "
-                                                   "invalide : 1000",
+                                                   "invalide : 1000 (ligne 8 *",
                                                    "fin"}
                                     << -1;
     QTest::newRow("thickness none") << "w.dag" << form2({row(1, "0"), ROW_P}, "2", "0") << ok2 << 2;
@@ -285,10 +293,12 @@ void TestFrostStructureTextFile::reading_data()
         << -1;
     QTest::newRow("older form, thickness 0.0004")
         << "zd.dag" << older + "2  0  0\r\n0.0004\t2000\t1\t2\t2\tautre\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n"
-        << QStringList{"Erreur n°14.0. Le champ n°1 (épaisseur) de la couche 1 est invalide : 0.0004", "fin"} << -1;
+        << QStringList{"Erreur n°14.0. Le champ n°1 (épaisseur) de la couche 1 est invalide : 0.0004 (ligne 4 *", "fin"}
+        << -1;
     QTest::newRow("older form, bad thickness")
         << "t.dag" << older + "2  0  0\r\n-0.1\t2000\t1\t2\t2\tautre\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n"
-        << QStringList{"Erreur n°14.0. Le champ n°1 (épaisseur) de la couche 1 est invalide : -0.1", "fin"} << -1;
+        << QStringList{"Erreur n°14.0. Le champ n°1 (épaisseur) de la couche 1 est invalide : -0.1 (ligne 4 *", "fin"}
+        << -1;
 }
 
 void TestFrostStructureTextFile::reading()
@@ -403,6 +413,7 @@ void TestFrostStructureTextFile::thicknessNotCarriedNotWritten_data()
         const QString form = format == 2 ? QStringLiteral("current form, ") : QStringLiteral("older form, ");
         QTest::newRow(qPrintable(form + "0.0004 m")) << format << 0.0004 << false;
         QTest::newRow(qPrintable(form + "1000 m")) << format << 1000.0 << false;
+        QTest::newRow(qPrintable(form + "0.0625 m")) << format << 0.0625 << false;
         QTest::newRow(qPrintable(form + "none")) << format << 0.0 << true;
         QTest::newRow(qPrintable(form + "0.001 m")) << format << 0.001 << true;
     }

@@ -10,6 +10,10 @@ class TestFrostVerdict : public QObject
 private slots:
     void verdict_data();
     void verdict();
+    void runEnd_data();
+    void runEnd();
+    void beyondTheRun_data();
+    void beyondTheRun();
 };
 
 void TestFrostVerdict::verdict_data()
@@ -79,6 +83,109 @@ void TestFrostVerdict::verdict()
                 .value("stationLine")
                 .toString()
                 .contains(QStringLiteral("Ir Exceptionnel : ")));
+}
+
+// Where a run ends as seen from a probed Qpf: past its last Qpf only, and rising only when Qpf and Ia never fell.
+void TestFrostVerdict::runEnd_data()
+{
+    QTest::addColumn<QList<double>>("qpf");
+    QTest::addColumn<QList<double>>("ia");
+    QTest::addColumn<double>("probed");
+    QTest::addColumn<bool>("beyond");
+    QTest::addColumn<bool>("rising");
+    const QList<double> q{0.0, 0.0, 4.5, 10.812};
+    const QList<double> ia{10.0, 60.0, 250.0, 420.5};
+    QTest::newRow("past the last point") << q << ia << 12.337 << true << true;
+    QTest::newRow("a hair past it") << q << ia << 10.8121 << true << true;
+    QTest::newRow("at the last point") << q << ia << 10.812 << false << false;
+    QTest::newRow("inside the run") << q << ia << 6.0 << false << false;
+    QTest::newRow("Ia falling once") << q << QList<double>{10.0, 60.0, 59.0, 420.5} << 12.337 << true << false;
+    QTest::newRow("Qpf falling once") << QList<double>{0.0, 5.0, 4.5, 10.812} << ia << 12.337 << true << false;
+    QTest::newRow("no run") << QList<double>() << QList<double>() << 12.337 << false << false;
+}
+
+void TestFrostVerdict::runEnd()
+{
+    QFETCH(QList<double>, qpf);
+    QFETCH(QList<double>, ia);
+    QFETCH(double, probed);
+    QFETCH(bool, beyond);
+    QFETCH(bool, rising);
+    QList<double> days;
+    for (int i = 0; i < qpf.size(); ++i)
+        days << 20.0 * i;
+    const FrostVerdict::RunEnd end = FrostVerdict::runEnd(days, qpf, ia, probed);
+    QCOMPARE(end.beyond, beyond);
+    QCOMPARE(end.rising, rising);
+    if (beyond) {
+        QCOMPARE(end.qpf, qpf.last());
+        QCOMPARE(end.ia, ia.last());
+        QCOMPARE(end.time, days.last());
+    }
+}
+
+// A Qpf past the simulated curves, which end at Qpf 10.812 after 60 days with Ia 420.5: the condition is met a
+// fortiori when Ir is at most that Ia and the curves rose all along; otherwise nothing is decided, and the page says
+// why in every case.
+void TestFrostVerdict::beyondTheRun_data()
+{
+    QTest::addColumn<int>("config");
+    QTest::addColumn<double>("ir");
+    QTest::addColumn<double>("lastIa");
+    QTest::addColumn<bool>("rising");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<bool>("verified");
+    QTest::addColumn<QString>("iaText");
+    QTest::addColumn<QString>("says");
+    const QString where = QStringLiteral("Qpf (12.34) dépasse les courbes simulées, qui s'arrêtent à Qpf = 10.812 au "
+                                         "bout de 60 jours, où Ia vaut ");
+    QTest::newRow("Ir below the last Ia (Embrun, rigorous)")
+        << 10 << 95.0 << 420.5 << true << "<" << true << "Ia ≥ 420.5"
+        << "          Condition vérifiée a fortiori : " + where + "420.5 ; Ia croît avec Qpf, donc Ia ≥ 420.5 ≥ Ir";
+    QTest::newRow("Ir equal to the last Ia") << 10 << 420.5 << 420.5 << true << "≤" << true << "Ia ≥ 420.5"
+                                             << "Condition vérifiée a fortiori";
+    QTest::newRow("Ir equal at three decimals") << 10 << 420.5 << 420.4996 << true << "≤" << true << "Ia ≥ 420.5"
+                                                << "Condition vérifiée a fortiori";
+    QTest::newRow("Ir above the last Ia")
+        << 10 << 420.501 << 420.5 << true << "" << false << ""
+        << "          Vérification impossible : " + where + "420.5 ; Ia ≥ 420.5 seulement, moins que Ir";
+    QTest::newRow("curves not rising") << 10 << 95.0 << 420.5 << false << "" << false << ""
+                                       << "Ia ne croît pas avec Qpf sur toute la simulation et ne peut pas être borné";
+    QTest::newRow("no frost at the reference, last Ia 0") << 10 << 0.0 << 0.0 << true << "" << false << ""
+                                                          << "Ia ≥ 0 ne permet pas de conclure";
+    QTest::newRow("platform that does not freeze") << 2 << 95.0 << 420.5 << true << "" << true << ""
+                                                   << "Plateforme non gélive, vérification inutile";
+}
+
+void TestFrostVerdict::beyondTheRun()
+{
+    QFETCH(int, config);
+    QFETCH(double, ir);
+    QFETCH(double, lastIa);
+    QFETCH(bool, rising);
+    QFETCH(QString, sign);
+    QFETCH(bool, verified);
+    QFETCH(QString, iaText);
+    QFETCH(QString, says);
+    FrostVerdict::RunEnd end;
+    end.beyond = true;
+    end.qpf = 10.812;
+    end.ia = lastIa;
+    end.time = 60.0;
+    end.rising = rising;
+    // The pick read nothing past the run: Ia 0.
+    const QVariantMap v = FrostVerdict::texts(config, 12.337, 1, ir, QStringLiteral("Embrun"), 0.0, end, 12.34);
+    QCOMPARE(v.value("sign").toString(), sign);
+    QCOMPARE(v.value("verified").toBool(), verified);
+    QCOMPARE(v.value("iaText").toString(), iaText);
+    QCOMPARE(v.value("showIa").toBool(), !iaText.isEmpty());
+    QVERIFY2(v.value("verdict").toString().contains(says), qPrintable(v.value("verdict").toString()));
+    QVERIFY(v.value("beyond").toBool());
+    // Qpf not computable decides before the run's end.
+    QVERIFY(FrostVerdict::texts(config == 2 ? 2 : config, -1.0, 1, ir, QString(), 0.0, end, 12.34)
+                .value("verdict")
+                .toString()
+                .contains(config == 2 ? QStringLiteral("inutile") : QStringLiteral("Qpf n'est pas calculable")));
 }
 
 QTEST_GUILESS_MAIN(TestFrostVerdict)

@@ -6,9 +6,14 @@
 #include "closeenough.h"
 #include "filesizelimit.h"
 #include "notepdf.h"
+#include "openfilelimit.h"
 #include "safefilewriter.h"
 
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -45,6 +50,7 @@ private slots:
     void pagesAndFooters();
     void onlyTheNoteIsLeft();
     void unwritableNoteIsAFailure();
+    void failedNoteKeepsTheOneThere_data();
     void failedNoteKeepsTheOneThere();
     void headingNumbers();
     void conclusionFlowsOverSheets();
@@ -165,9 +171,18 @@ void TestCalculationNoteHandler::unwritableNoteIsAFailure()
 
 // A note that cannot be written where a note already is: the failure is said, naming the note and that the one there
 // is unchanged, and that one stays byte for byte, with nothing left beside it. With room again the new note replaces
-// it.
+// it. The note fails while it is drawn (a full disk), or once drawn whole, when it is put at its path (the process may
+// open no file more than the drawing needed: the last step alone opens two, the drawing and the note).
+void TestCalculationNoteHandler::failedNoteKeepsTheOneThere_data()
+{
+    QTest::addColumn<bool>("lastStep");
+    QTest::newRow("full disk while drawing") << false;
+    QTest::newRow("put at its path") << true;
+}
+
 void TestCalculationNoteHandler::failedNoteKeepsTheOneThere()
 {
+    QFETCH(bool, lastStep);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     ViewerStub viewer;
@@ -177,6 +192,7 @@ void TestCalculationNoteHandler::failedNoteKeepsTheOneThere()
         QFile f(pdf);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
+    // Drawn once in full beforehand: the fonts a note needs are then open already.
     QVERIFY(CalculationNoteRun::generate(pdf, "2.0", 0, &parent, coverAndConclusion({}, "Première version.")));
     const QByteArray before = content();
     // Larger than the room left below: the new note cannot be whole.
@@ -186,16 +202,24 @@ void TestCalculationNoteHandler::failedNoteKeepsTheOneThere()
 
     bool written = true;
     {
-        FileSizeLimit full(4096);
-        if (!full.active())
-            QSKIP("the file-size limit cannot be set here");
+        std::unique_ptr<FileSizeLimit> full;
+        std::unique_ptr<OpenFileLimit> noMoreFiles;
+        if (lastStep)
+            noMoreFiles.reset(new OpenFileLimit(1));
+        else
+            full.reset(new FileSizeLimit(4096));
+        if (!(lastStep ? noMoreFiles->active() : full->active()))
+            QSKIP("the limit cannot be set here");
         written = CalculationNoteRun::generate(pdf, "2.0", 0, &parent, coverAndConclusion({}, "Seconde version."));
     }
-    QVERIFY2(!written, "a note cut short was reported as written");
+    QVERIFY2(!written, "a note that could not be written was reported as written");
     QCOMPARE(content(), before);
     const QString why = SafeFileWriter::lastFailureMessage();
     QVERIFY2(why.contains(pdf) && why.contains(QStringLiteral("Le fichier déjà présent n'a pas été modifié.")),
              qPrintable(why));
+    // The system's words for the last step's failure: the drawing went through.
+    if (lastStep)
+        QVERIFY2(why.contains(QString::fromLocal8Bit(std::strerror(EMFILE))), qPrintable(why));
     QVERIFY(viewer.opened.isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"note.pdf"});
 

@@ -20,6 +20,8 @@ private slots:
     void noQngLine();
     void verdict_data();
     void verdict();
+    void verdictBeyondTheRun_data();
+    void verdictBeyondTheRun();
     void sectionsInTheNote();
     void qpfSection_data();
     void qpfSection();
@@ -121,6 +123,57 @@ void TestFrostNoteSections::verdict()
     QVERIFY2(text.contains(expected), qPrintable(text));
     QVERIFY2(!text.contains(absent), qPrintable(text));
     QVERIFY(text.contains("Station météorologique correspondante : Ambérieu"));
+}
+
+// A Qpf past the simulated curves (which end at Qpf 10.81 after 60 days, Ia 420.50): nothing was read at it. Where
+// the curves rose all along, Ia is at least their last Ia, which settles an Ir at or below it a fortiori; otherwise
+// the note says why it concludes nothing. No zero read at the Qpf is printed as a time, a depth or an Ia.
+void TestFrostNoteSections::verdictBeyondTheRun_data()
+{
+    QTest::addColumn<double>("ir");
+    QTest::addColumn<bool>("rising");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("absent");
+    const QString end = QStringLiteral("les courbes simulées s'arrêtent à Qpf = 10.81 (°C.j)^(1/2) au bout de 60.00 j, "
+                                       "où Ia vaut 420.50 °C.j");
+    const QStringList zeros{"Temps = 0.00", "Zgel = 0.00", "Ia = 0.00"};
+    QTest::newRow("Embrun, rigorous: met a fortiori")
+        << 95.0 << true
+        << QStringList{"Qpf = 12.34 (°C.j)^(1/2)", end, "Indice de gel atmosphérique admissible : Ia ≥ 420.50 °C.j",
+                       "Ia ≥ 420.50 °C.j   ≥   Ir = 95 °C.j", "Vérification satisfaite a fortiori."}
+        << zeros + QStringList{"rejetée", "impossible de conclure"};
+    QTest::newRow("Ir above the last Ia")
+        << 500.0 << true
+        << QStringList{"La quantité de gel admissible Qpf = 12.34 (°C.j)^(1/2) dépasse les courbes simulées : " + end,
+                       "on sait seulement que Ia ≥ 420.50 °C.j, ce qui ne suffit pas face à Ir.",
+                       "impossible de conclure"}
+        << zeros + QStringList{"Vérification satisfaite", "rejetée"};
+    QTest::newRow("curves not rising") << 95.0 << false
+                                       << QStringList{end, "ne peut pas être borné", "impossible de conclure"}
+                                       << zeros + QStringList{"Vérification satisfaite", "Ia ≥"};
+    QTest::newRow("no frost at the reference")
+        << 0.0 << true << QStringList{"Ia ≥ 420.50 °C.j", "ne gèle pratiquement pas"}
+        << zeros + QStringList{"impossible de conclure"};
+}
+
+void TestFrostNoteSections::verdictBeyondTheRun()
+{
+    QFETCH(double, ir);
+    QFETCH(bool, rising);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
+    FrostNoteSections::Result r;
+    r.qpf = 12.337;
+    r.beyondRun = true;
+    r.lastQpf = 10.812;
+    r.lastTime = 60.0;
+    r.lastIa = 420.5;
+    r.risingRun = rising;
+    const QString text = FrostNoteSections::resultsText(10, r, "Embrun", ir);
+    for (const QString &e : expected)
+        QVERIFY2(text.contains(e), qPrintable(e + " missing in " + text));
+    for (const QString &a : absent)
+        QVERIFY2(!text.contains(a), qPrintable(a + " found in " + text));
 }
 
 void TestFrostNoteSections::sectionsInTheNote()

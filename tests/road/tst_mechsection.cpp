@@ -5,6 +5,7 @@
 #include "jumelage.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "safefilewriter.h"
 #include "stdroadproject.h"
 #include "stringitemreader.h"
 #include "stringitems.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -66,6 +69,8 @@ private slots:
     void valueNoWriterMakesRefused_data();
     void valueNoWriterMakesRefused();
     void saveAppendsAndFailureKeepsFile();
+    void valueTheReaderRefusesNotWritten_data();
+    void valueTheReaderRefusesNotWritten();
 
 private:
     StdRoadProject *makeProject();
@@ -285,16 +290,18 @@ void tst_MechSection::trafficAndAdmissibleInputsKeepTheirDigits()
     QCOMPARE_NEAR(back, value, 0.0, "read back to the last digit");
 }
 
+// A real of six significant digits, on the base-course height (a value no page types, so no rule of a layer's
+// quantities narrows it).
 void tst_MechSection::numberFormats()
 {
     QFETCH(double, value);
     QFETCH(QString, written);
     StdRoadProject *p = makeProject();
-    p->getStruct(0)->getLayer(0)->setModule(value);
+    p->getStruct(0)->restoreHAssise(value);
     p->getStruct(0)->getLayer(0)->getAVStdRoad()->setDblKd(1.0);
     QCOMPARE(p->saveMechIF(url("n.zmsp")), 0);
     const QStringList items = itemsOf(path("n.zmsp"));
-    QCOMPARE(valueAfter(items, QStringLiteral("ModuleStructure\n")), written);
+    QCOMPARE(items.at(items.indexOf(QStringLiteral("AssiseStructure\n")) + 3), written);
     QCOMPARE(valueAfter(items, QStringLiteral("VAKd\n")), QStringLiteral("1.0000000000000000e+00"));
 }
 
@@ -515,6 +522,39 @@ void tst_MechSection::valueNoWriterMakesRefused_data()
     QTest::newRow("modulus -5") << "ModuleStructure\n"
                                 << 2 << "-5"
                                 << "la couche 3 a un module de -5 MPa";
+    QTest::newRow("modulus 5400.4")
+        << "ModuleStructure\n"
+        << 1 << "5400.4"
+        << "la couche 2 a un module de 5400.4 MPa, hors des valeurs admises : de 1 à 999 999 "
+           "MPa, en nombre entier, ou 0 (valeur non donnée)";
+    QTest::newRow("modulus 1000000") << "ModuleStructure\n"
+                                     << 1 << "1000000"
+                                     << "la couche 2 a un module de 1000000 MPa";
+    QTest::newRow("modulus nan") << "ModuleStructure\n"
+                                 << 1 << "nan"
+                                 << "couche 2, « ModuleStructure » : la valeur « nan » n'est pas un nombre";
+    QTest::newRow("modulus inf") << "ModuleStructure\n"
+                                 << 0 << "inf"
+                                 << "couche 1, « ModuleStructure » : la valeur « inf » n'est pas un nombre";
+    QTest::newRow("risk inf") << "VAR\n"
+                              << 1 << "inf"
+                              << "couche 2, « VAR » : la valeur « inf » n'est pas un nombre";
+    QTest::newRow("Kr nan") << "VAKr\n"
+                            << 0 << "nan"
+                            << "couche 1, « VAKr » : la valeur « nan » n'est pas un nombre";
+    QTest::newRow("ratio 0.3125") << "NuStructure\n"
+                                  << 1 << "0.3125"
+                                  << "la couche 2 a un coefficient de Poisson de 0.3125, hors des valeurs admises : de "
+                                     "0 à 0,5, au millième près";
+    QTest::newRow("ratio 0.6") << "NuStructure\n"
+                               << 0 << "0.6"
+                               << "la couche 1 a un coefficient de Poisson de 0.6,";
+    QTest::newRow("temperature 20.55") << "TempStructure\n"
+                                       << 0 << "20.55"
+                                       << "la couche 1 a une température de 20.55 °C";
+    QTest::newRow("frequency 31") << "FreqStructure\n"
+                                  << 0 << "31"
+                                  << "la couche 1 a une fréquence de 31 Hz";
     QTest::newRow("thickness 0.0004") << "EpaisseurStructure\n"
                                       << 0 << "0.0004"
                                       << "la couche 1 a une épaisseur de 0.0004 m";
@@ -566,9 +606,18 @@ void tst_MechSection::valueNoWriterMakesRefused_data()
     QTest::newRow("read: thickness 0.001") << "EpaisseurStructure\n"
                                            << 1 << "0.001"
                                            << "";
-    QTest::newRow("read: Kr nan") << "VAKr\n"
-                                  << 0 << "nan"
-                                  << "";
+    QTest::newRow("read: modulus 999999") << "ModuleStructure\n"
+                                          << 1 << "999999"
+                                          << "";
+    QTest::newRow("read: platform thickness 1000.5") << "EpaisseurStructure\n"
+                                                     << 2 << "1000.5"
+                                                     << "";
+    QTest::newRow("read: temperature and frequency of a frost layer") << "TempStructure\n"
+                                                                      << 1 << "0"
+                                                                      << "";
+    QTest::newRow("read: temperature not applying") << "TempStructure\n"
+                                                    << 1 << "9999"
+                                                    << "";
 }
 
 void tst_MechSection::valueNoWriterMakesRefused()
@@ -627,6 +676,59 @@ void tst_MechSection::saveAppendsAndFailureKeepsFile()
     QCOMPARE(p->saveMechIF(url("ro/s.zmsp")), 1);
     QCOMPARE(itemsOf(path("ro/s.zmsp")), QStringList{"Vorel2\n"});
     QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A project holding a value its reader would refuse (a library material's modulus beyond what the files hold, a value
+// between the steps they write, a number not finite) is not written by either writer: the save says which layer and
+// which value, and the file already there stays as it was. Once the value is one the reader takes, the file is written.
+void tst_MechSection::valueTheReaderRefusesNotWritten_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("said");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("modulus 1000000") << "modulus" << 1000000.0 << "la couche 2 a un module de 1000000 MPa";
+    QTest::newRow("modulus 5400.4") << "modulus" << 5400.4 << "la couche 2 a un module de 5400.4 MPa";
+    QTest::newRow("modulus nan") << "modulus" << nan << "couche 2, « ModuleStructure » : la valeur « nan »";
+    QTest::newRow("thickness 0.0625") << "thickness" << 0.0625 << "la couche 2 a une épaisseur de 0.0625 m";
+    QTest::newRow("thickness inf") << "thickness" << inf << "couche 2, « EpaisseurStructure » : la valeur « inf »";
+    QTest::newRow("ratio 0.3125") << "nu" << 0.3125 << "la couche 2 a un coefficient de Poisson de 0.3125";
+    QTest::newRow("risk inf") << "risk" << inf << "couche 2, « VAR » : la valeur « inf »";
+}
+
+void tst_MechSection::valueTheReaderRefusesNotWritten()
+{
+    QFETCH(QString, quantity);
+    QFETCH(double, value);
+    QFETCH(QString, said);
+    StdRoadProject *p = makeProject();
+    Layer *l = p->getStruct(0)->getLayer(1);
+    if (quantity == QLatin1String("modulus"))
+        l->setModule(value);
+    else if (quantity == QLatin1String("thickness"))
+        l->setEpaisseur(value);
+    else if (quantity == QLatin1String("nu"))
+        l->setNu(value);
+    else
+        l->getAVStdRoad()->setDblR(value);
+    writeItems(path("old.zmsp"), {"Vorel2\n"});
+    const QStringList before = itemsOf(path("old.zmsp"));
+    QCOMPARE(p->saveMechIF(url("old.zmsp")), 1);
+    QVERIFY2(SafeFileWriter::lastFailureMessage().contains(said), qPrintable(SafeFileWriter::lastFailureMessage()));
+    QCOMPARE(itemsOf(path("old.zmsp")), before);
+    p->setProjectUrl(url("old.zmsp"));
+    QCOMPARE(p->saveProjectFile(), 1);
+    QVERIFY2(SafeFileWriter::lastFailureMessage().contains(said), qPrintable(SafeFileWriter::lastFailureMessage()));
+    QCOMPARE(itemsOf(path("old.zmsp")), before);
+
+    l->setModule(23000);
+    l->setEpaisseur(0.25);
+    l->setNu(0.25);
+    l->getAVStdRoad()->setDblR(6);
+    QCOMPARE(p->saveMechIF(url("old.zmsp")), 0);
+    StdRoadProject *q = makeProject();
+    QCOMPARE(q->openMechFF(url("old.zmsp"), false), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_MechSection)

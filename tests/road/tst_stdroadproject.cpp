@@ -405,8 +405,10 @@ void TestStdRoadProject::refusedCalculations_data()
     QTest::addColumn<QString>("trace");
     QTest::newRow("no layer") << 0 << -1 << QString() << QStringLiteral("aucune couche");
     QTest::newRow("19 layers") << 19 << -1 << QString() << QStringLiteral("au plus 18");
-    QTest::newRow("zero thickness") << 3 << 1 << QStringLiteral("thickness") << QStringLiteral("couche 2");
-    QTest::newRow("zero modulus") << 3 << 2 << QStringLiteral("modulus") << QStringLiteral("couche 3");
+    QTest::newRow("zero thickness") << 3 << 1 << QStringLiteral("thickness")
+                                    << QStringLiteral("la couche 2 a une épaisseur nulle : donnez-lui une épaisseur");
+    QTest::newRow("zero modulus") << 3 << 2 << QStringLiteral("modulus")
+                                  << QStringLiteral("la couche 3 a un module nul : donnez-lui un module");
     QTest::newRow("NaN Poisson") << 3 << 0 << QStringLiteral("nu") << QStringLiteral("Poisson");
     QTest::newRow("zero radius") << 3 << -1 << QStringLiteral("radius") << QStringLiteral("rayon");
     QTest::newRow("zero pressure") << 3 << -1 << QStringLiteral("pressure") << QStringLiteral("pression");
@@ -456,6 +458,8 @@ void TestStdRoadProject::refusedCalculations()
     QVERIFY(!p.calculateHeavy(iStruct, iLoad));
     const QString text = out.text();
     QVERIFY2(text.contains(QStringLiteral("Calcul refusé")) && text.contains(trace), qPrintable(text));
+    // The same words are kept for the results page.
+    QVERIFY2(p.lastCalculationRefusal().contains(trace), qPrintable(p.lastCalculationRefusal()));
     QCOMPARE(p.getFastResultNb(), 0);
     QCOMPARE(p.getHeavyResultNb(), 0);
     QCOMPARE(p.getFastObsNb(0), 0);

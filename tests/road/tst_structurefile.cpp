@@ -65,6 +65,8 @@ private slots:
     void valuesNotCarriedRefused();
     void valuesNotCarriedNotWritten_data();
     void valuesNotCarriedNotWritten();
+    void freeLayerKeepsItsType_data();
+    void freeLayerKeepsItsType();
 
 private:
     QUrl write(const QString &name, const QString &content);
@@ -105,8 +107,8 @@ StdRoadProject *tst_StructureFile::project()
     for (int s = 0; s < 3; ++s) {
         p->addNewStructure();
         Structure *st = p->getStruct(s);
-        st->addLayer(0.06 + 0.01 * s, 5400.4 + s, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("bb é"),
-                     QString(), 15, 10, 1, 0);
+        st->addLayer(0.06 + 0.01 * s, 5400 + s, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("bb é"), QString(),
+                     15, 10, 1, 0);
         st->addLayer(0.2 + 0.05 * s, 23000 + 1000 * s, 0.25, 0, QStringLiteral("autre"), 0, QStringLiteral("gc"),
                      QString(), 15, 10, 2, 0);
         st->addLayer(10, 120 + s, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("pf"), QString(), 15, 10, 0, 0);
@@ -137,7 +139,7 @@ void tst_StructureFile::longFormRoundTrip()
     QCOMPARE(s->getLayerNb(), 3);
     QCOMPARE(s->getLayer(0)->getMateriau(), QStringLiteral("bb é"));
     QCOMPARE_NEAR(s->getLayer(0)->getEpaisseur(), 0.06, 1e-12, "written with three decimals");
-    QCOMPARE_NEAR(s->getLayer(0)->getModule(), 5400, 0, "the long form rounds the modulus to a whole MPa");
+    QCOMPARE_NEAR(s->getLayer(0)->getModule(), 5400, 0, "the modulus in whole MPa");
     QCOMPARE_NEAR(s->getLayer(2)->getEpaisseur(), 0.1, 0, "the last layer of the long form reads as 0.1 m");
     QCOMPARE(s->getLayer(1)->getInterface(), 2);
     QCOMPARE(s->getLayer(0)->getBibName(), QStringLiteral("autre"));
@@ -171,7 +173,7 @@ void tst_StructureFile::shortFormRoundTripAndBackToLong()
     QCOMPARE(q->getStructureTitle(), QStringLiteral("Titre 0,10"));
     const Structure *s = q->getStruct(0);
     QCOMPARE(s->getLayerNb(), 3);
-    QCOMPARE_NEAR(s->getLayer(0)->getModule(), 5400.4, 1e-9, "the short form keeps one decimal");
+    QCOMPARE_NEAR(s->getLayer(0)->getModule(), 5400, 0, "written with one decimal");
     QCOMPARE_NEAR(s->getLayer(2)->getEpaisseur(), 10, 0, "the last layer of the short form reads as 10 m");
     QCOMPARE(s->getLayer(2)->getInterface(), -1);
     QCOMPARE(s->getLayer(0)->getBibName(), QString());
@@ -193,7 +195,7 @@ void tst_StructureFile::modulusVariantsShortForm()
              QStringLiteral("chargement OK Vorel1"));
     QCOMPARE(q->getStructNb(), 3);
     QCOMPARE_NEAR(q->getStruct(2)->getLayer(1)->getModule(), 25000, 0, "four decimals of a whole modulus");
-    QCOMPARE_NEAR(q->getStruct(1)->getLayer(0)->getModule(), 5401.4, 1e-9, "four decimals");
+    QCOMPARE_NEAR(q->getStruct(1)->getLayer(0)->getModule(), 5401, 0, "four decimals");
 }
 
 void tst_StructureFile::historyBlockAndAppending()
@@ -207,7 +209,7 @@ void tst_StructureFile::historyBlockAndAppending()
     const QString text = QString::fromUtf8(log.readAll());
     QCOMPARE(text.count(QStringLiteral("Vorel 2\n")), 2);
     QVERIFY(text.endsWith(QStringLiteral("\nStructure\n\nepaisseur module nu matériau interface_inférieure\n"
-                                         "0.06 5400.4 0.35 bb é 1\n0.2 23000 0.25 gc 2\ninfini 120 0.35 pf 0\n")));
+                                         "0.06 5400 0.35 bb é 1\n0.2 23000 0.25 gc 2\ninfini 120 0.35 pf 0\n")));
     // A missing variant is refused, not read past the list.
     QVERIFY(!p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("x.dat")), 5, 1, 2));
     QVERIFY(!QFile::exists(path("x.dat")));
@@ -399,7 +401,13 @@ void tst_StructureFile::everyMessage()
     const QUrl url = content.isNull() ? QUrl::fromLocalFile(path(name)) : write(name, content);
     const QStringList messages = project->loadStructureFromFile(url);
     const QString expected = StructureFileMessage::text(code, n, p, q);
-    QVERIFY2(messages.contains(expected), qPrintable(messages.join(" | ") + " lacks " + expected));
+    // A field refused is followed by its line, its text and what it must be.
+    const auto found = std::find_if(messages.begin(), messages.end(),
+                                    [&expected](const QString &m) { return m.startsWith(expected); });
+    QVERIFY2(found != messages.end(), qPrintable(messages.join(" | ") + " lacks " + expected));
+    if (*found != expected)
+        QVERIFY2(found->contains(QStringLiteral(" (ligne ")) && found->contains(QStringLiteral("valeurs admises : ")),
+                 qPrintable(*found));
     QCOMPARE(messages.last(), QStringLiteral("fin"));
     const bool error = (code >= 2 && code <= 27) || code >= 42;
     QCOMPARE(messages.first() == QStringLiteral("chargement OK Vorel2") ||
@@ -538,44 +546,43 @@ void tst_StructureFile::valuesNotCarriedRefused_data()
     auto shortRow = [](const QString &thickness, const QString &modulus) {
         return thickness + "\t" + modulus + "\t0.350\t1\tautre\t\n";
     };
-    QTest::newRow("long, modulus 0") << "z.dat" << longFile(longRow("0.100", "0")) << 17 << 1 << "0";
-    QTest::newRow("long, modulus written 0.000")
-        << "z.dat" << longFile(longRow("0.100", "0.000")) << 17 << 1 << "0.000";
+    // 0 (a value not given) and 999 999 MPa are read: the table of every reader over edge values holds them.
     QTest::newRow("long, modulus 0.23") << "z.dat" << longFile(longRow("0.100", "0.23")) << 17 << 1 << "0.23";
     QTest::newRow("long, modulus 0,5") << "z.dat" << longFile(longRow("0.100", "0,5")) << 17 << 1 << "0.5";
+    QTest::newRow("long, modulus 5400.4") << "z.dat" << longFile(longRow("0.100", "5400.4")) << 17 << 1 << "5400.4";
     QTest::newRow("long, modulus 999998.6")
         << "z.dat" << longFile(longRow("0.100", "999998.6")) << 17 << 1 << "999998.6";
-    QTest::newRow("long, modulus 999999") << "z.dat" << longFile(longRow("0.100", "999999")) << 17 << 1 << "999999";
+    QTest::newRow("long, modulus 1000000") << "z.dat" << longFile(longRow("0.100", "1000000")) << 17 << 1 << "1000000";
+    QTest::newRow("long, modulus inf") << "z.dat" << longFile(longRow("0.100", "inf")) << 17 << 1 << "inf";
+    QTest::newRow("long, modulus nan") << "z.dat" << longFile(longRow("0.100", "nan")) << 17 << 1 << "nan";
     QTest::newRow("long, thickness 0.0004") << "z.dat" << longFile(longRow("0.0004", "5400")) << 16 << 1 << "0.0004";
-    QTest::newRow("long, thickness 0.000") << "z.dat" << longFile(longRow("0.000", "5400")) << 16 << 1 << "0.000";
+    QTest::newRow("long, thickness 0.0625") << "z.dat" << longFile(longRow("0.0625", "5400")) << 16 << 1 << "0.0625";
     QTest::newRow("long, thickness 1000") << "z.dat" << longFile(longRow("1000.000", "5400")) << 16 << 1 << "1000.000";
-    QTest::newRow("long, platform")
-        << "z.dat"
-        << QStringLiteral("Vorel 2\nStructure\n\n01/01/2020 à 10:00:00\nTitre\nNombre de couches :\t2\n") + COLUMNS +
-               FREE_ROW + "infini\tpf\t0\t0.350\t\tautre\t0\t0\t15.0\t10.0\t0\n" + "Nombre de variantes :\t0\n" +
-               CODE_LINE + "0\n1\n"
-        << 17 << 2 << "0";
-    QTest::newRow("long, modulus variant 0")
-        << "z.dat" << longFile(FREE_ROW, variants + "5400\t\n0\t\n1\n") << 27 << 1 << "1";
+    QTest::newRow("long, ratio 0.3125") << "z.dat"
+                                        << longFile("0.100\tbb\t5400\t0.3125\t\tautre\t0\t0\t15.0\t10.0\t1\n") << 18
+                                        << 1 << "";
+    QTest::newRow("long, temperature 20.55")
+        << "z.dat" << longFile("0.100\tbb\t5400\t0.350\t\tautre\t0\t0\t20.55\t10.0\t1\n") << 21 << 1 << "20.55";
+    QTest::newRow("long, frequency 10.05")
+        << "z.dat" << longFile("0.100\tbb\t5400\t0.350\t\tautre\t0\t0\t15.0\t10.05\t1\n") << 22 << 1 << "10.05";
     QTest::newRow("long, modulus variant 0.3")
         << "z.dat" << longFile(FREE_ROW, variants + "0.3\t\n50\t\n1\n") << 27 << 1 << "0";
     QTest::newRow("long, modulus variant 999998.6")
         << "z.dat" << longFile(FREE_ROW, variants + "999998.6\t\n50\t\n1\n") << 27 << 1 << "0";
     QTest::newRow("long, thickness variant 0.0004")
         << "z.dat" << longFile(FREE_ROW, thicknessVariants + "0.0004\t\n999999\t\n1\n") << 27 << 1 << "0";
-    QTest::newRow("short, modulus 0") << "z.txt" << shortFile(shortRow("0.100", "0.0")) << 7 << 1 << "0.0";
     QTest::newRow("short, modulus 0.2") << "z.txt" << shortFile(shortRow("0.100", "0.2")) << 7 << 1 << "0.2";
+    QTest::newRow("short, modulus 5400.4") << "z.txt" << shortFile(shortRow("0.100", "5400.4")) << 7 << 1 << "5400.4";
     QTest::newRow("short, modulus 999998.6")
         << "z.txt" << shortFile(shortRow("0.100", "999998.6")) << 7 << 1 << "999998.6";
     QTest::newRow("short, thickness 0.0004")
         << "z.txt" << shortFile(shortRow("0.0004", "5400.0")) << 6 << 1 << "0.0004";
-    QTest::newRow("short, platform") << "z.txt"
-                                     << shortFile(SHORT_ROW, "0   0\n1\n", "infini\t0.0\t0.350\txxx\tautre\t\n") << 7
-                                     << 2 << "0.0";
-    QTest::newRow("short, modulus variant 0")
-        << "z.txt" << shortFile(SHORT_ROW, "2   2\n  0.0000\n  50.0000\n1\n") << 13 << 1 << "0";
+    QTest::newRow("short, ratio 0.3125") << "z.txt" << shortFile("0.100\t5400.0\t0.3125\t1\tautre\t\n") << 8 << 1
+                                         << "0.3125";
     QTest::newRow("short, modulus variant 0.3")
         << "z.txt" << shortFile(SHORT_ROW, "2   2\n  0.3000\n  50.0000\n1\n") << 13 << 1 << "0";
+    QTest::newRow("short, thickness variant 0.0625")
+        << "z.txt" << shortFile(SHORT_ROW, "2   1\n  0.0625\n  999999\n1\n") << 13 << 1 << "0";
 }
 
 void tst_StructureFile::valuesNotCarriedRefused()
@@ -594,7 +601,7 @@ void tst_StructureFile::valuesNotCarriedRefused()
     QVERIFY2(report.value("text").toString().contains(expected),
              qPrintable(report.value("text").toString() + " lacks " + expected));
     QCOMPARE(project->getStruct(0), before);
-    QCOMPARE_NEAR(before->getLayer(0)->getModule(), 5400.4, 0.0, "the structure shown keeps its moduli");
+    QCOMPARE_NEAR(before->getLayer(0)->getModule(), 5400, 0.0, "the structure shown keeps its moduli");
 }
 
 // A structure holding a value the file would not carry (from an older file, or handed over by the frost side) is not
@@ -604,27 +611,39 @@ void tst_StructureFile::valuesNotCarriedNotWritten_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("structure");
     QTest::addColumn<int>("layer");
-    QTest::addColumn<bool>("thickness");
+    QTest::addColumn<QString>("quantity");
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("variantCode");
     QTest::addColumn<QString>("said");
 
     for (int format : {2, 1}) {
         const QString form = format == 2 ? QStringLiteral("long, ") : QStringLiteral("short, ");
-        QTest::newRow(qPrintable(form + "modulus 0.23"))
-            << format << 0 << 1 << false << 0.23 << 0 << "la couche 2 a un module de 0.23 MPa";
-        QTest::newRow(qPrintable(form + "modulus 0.5"))
-            << format << 0 << 0 << false << 0.5 << 0 << "la couche 1 a un module de 0.5 MPa";
-        QTest::newRow(qPrintable(form + "modulus 0 of the platform"))
-            << format << 0 << 2 << false << 0.0 << 0 << "la couche 3 a un module de 0 MPa";
-        QTest::newRow(qPrintable(form + "modulus 999 998.6"))
-            << format << 0 << 1 << false << 999998.6 << 0 << "la couche 2 a un module de 999998.6 MPa";
-        QTest::newRow(qPrintable(form + "thickness 0.0004"))
-            << format << 0 << 0 << true << 0.0004 << 0 << "la couche 1 a une épaisseur de 0.0004 m";
-        QTest::newRow(qPrintable(form + "modulus variant 0.3"))
-            << format << 2 << 1 << false << 0.3 << 2 << "variante 2 : la couche 2 a un module de 0.3 MPa";
-        QTest::newRow(qPrintable(form + "thickness variant 0.0004"))
-            << format << 1 << 0 << true << 0.0004 << 1 << "variante 1 : la couche 1 a une épaisseur de 0.0004 m";
+        const struct
+        {
+            const char *name;
+            int structure;
+            int layer;
+            const char *quantity;
+            double value;
+            int variantCode;
+            const char *said;
+        } rows[] = {
+            {"modulus 0.23", 0, 1, "modulus", 0.23, 0, "la couche 2 a un module de 0.23 MPa, hors des valeurs admises"},
+            {"modulus 0.5", 0, 0, "modulus", 0.5, 0, "la couche 1 a un module de 0.5 MPa"},
+            {"modulus 5400.4", 0, 0, "modulus", 5400.4, 0, "la couche 1 a un module de 5400.4 MPa"},
+            {"modulus 999 998.6", 0, 1, "modulus", 999998.6, 0, "la couche 2 a un module de 999998.6 MPa"},
+            {"modulus 1 000 000", 0, 1, "modulus", 1000000, 0, "de 1 à 999 999 MPa, en nombre entier"},
+            {"thickness 0.0004", 0, 0, "thickness", 0.0004, 0, "la couche 1 a une épaisseur de 0.0004 m"},
+            {"thickness 0.0625", 0, 0, "thickness", 0.0625, 0, "la couche 1 a une épaisseur de 0.0625 m"},
+            {"ratio 0.3125", 0, 1, "nu", 0.3125, 0, "la couche 2 a un coefficient de Poisson de 0.3125,"},
+            {"modulus variant 0.3", 2, 1, "modulus", 0.3, 2, "variante 2 : la couche 2 a un module de 0.3 MPa"},
+            {"thickness variant 0.0004", 1, 0, "thickness", 0.0004, 1,
+             "variante 1 : la couche 1 a une épaisseur de 0.0004 m"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(qPrintable(form + QString::fromUtf8(r.name)))
+                << format << r.structure << r.layer << QString::fromLatin1(r.quantity) << r.value << r.variantCode
+                << QString::fromUtf8(r.said);
     }
 }
 
@@ -633,15 +652,17 @@ void tst_StructureFile::valuesNotCarriedNotWritten()
     QFETCH(int, format);
     QFETCH(int, structure);
     QFETCH(int, layer);
-    QFETCH(bool, thickness);
+    QFETCH(QString, quantity);
     QFETCH(double, value);
     QFETCH(int, variantCode);
     QFETCH(QString, said);
     StdRoadProject *p = project();
     const QUrl file = write("s.sru", QStringLiteral("ancien"));
     Layer *l = p->getStruct(structure)->getLayer(layer);
-    if (thickness)
+    if (quantity == QLatin1String("thickness"))
         l->setEpaisseur(value);
+    else if (quantity == QLatin1String("nu"))
+        l->setNu(value);
     else
         l->setModule(value);
     QVERIFY(!p->saveStructureInFile(0, QStringLiteral("T"), file, variantCode == 0 ? 0 : 3, variantCode, format));
@@ -649,6 +670,40 @@ void tst_StructureFile::valuesNotCarriedNotWritten()
     QFile f(path("s.sru"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("ancien"));
+}
+
+// A free layer's material type (a cement-treated layer typed freely, a frost layer handed over) decides its drawing
+// and its criterion: the long form carries it in its "type mat" column and gives it back; the short form has no such
+// column, and its layers come back without one.
+void tst_StructureFile::freeLayerKeepsItsType_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("long, cement-treated") << 2 << "trait"
+                                          << "trait";
+    QTest::newRow("long, frost layer") << 2 << "autre"
+                                       << "autre";
+    QTest::newRow("long, none") << 2 << ""
+                                << "";
+    QTest::newRow("short, not carried") << 1 << "trait"
+                                        << "";
+}
+
+void tst_StructureFile::freeLayerKeepsItsType()
+{
+    QFETCH(int, format);
+    QFETCH(QString, type);
+    QFETCH(QString, read);
+    StdRoadProject *p = project();
+    p->getStruct(0)->getLayer(1)->setMatType(type);
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("t.txt")), 0, 0, format));
+    StdRoadProject *q = project();
+    QVERIFY(q->loadStructureFileReport(QUrl::fromLocalFile(path("t.txt"))).value("loaded").toBool());
+    const Layer *l = q->getStruct(0)->getLayer(1);
+    QCOMPARE(l->getBibNum(), 0);
+    QCOMPARE(l->getMatType(), read);
+    QCOMPARE(l->getMateriau(), QStringLiteral("gc"));
 }
 
 QTEST_GUILESS_MAIN(tst_StructureFile)

@@ -115,16 +115,29 @@ void TstTEqStructureFile::refusedFiles_data()
                                  "de validité [-1 , 4]";
     QTest::newRow("plan 2.5") << "plan"
                               << "Erreur n°24.12. Couche 1, le champ 'Plan' (col.14 = 2.5) est incorrect (type "
-                                 "numérique non reconnu)";
-    // A modulus or a thickness the file cannot have been written with: the rows' own limits, the road file's.
-    QTest::newRow("modulus 0") << "modulus0"
-                               << "Erreur n°24.2. Le champ n°3 (module) de la couche 2 est invalide : 0";
+                                 "numérique non reconnu) (ligne 8)";
+    // A modulus, a thickness or a ratio the file cannot have been written with: the rows' own limits, the road
+    // file's, given with the line and what the value must be. 0, a value not given, is read (as 999 999 MPa is).
     QTest::newRow("modulus 0.23") << "modulus0.23"
                                   << "Erreur n°24.2. Le champ n°3 (module) de la couche 2 est invalide : 0.23";
     QTest::newRow("modulus 999998.6") << "modulus999998.6"
                                       << "Erreur n°24.2. Le champ n°3 (module) de la couche 2 est invalide : 999998.6";
+    QTest::newRow("modulus 5400.4") << "modulus5400.4"
+                                    << "Erreur n°24.2. Le champ n°3 (module) de la couche 2 est invalide : 5400.4 "
+                                       "(ligne 9 : « 5400.4 » ; valeurs admises : de 1 à 999 999 MPa, en nombre "
+                                       "entier, ou 0 (valeur non donnée))";
+    QTest::newRow("modulus 1000000") << "modulus1000000"
+                                     << "Erreur n°24.2. Le champ n°3 (module) de la couche 2 est invalide : 1000000";
     QTest::newRow("thickness 0.0004") << "thickness0.0004"
                                       << "Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 2 est invalide : 0.0004";
+    QTest::newRow("thickness 0.0625") << "thickness0.0625"
+                                      << "Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 2 est invalide : 0.0625 "
+                                         "(ligne 9 : « 0.0625 » ; valeurs admises : de 0,001 à 999,999 m, au millième "
+                                         "près, ou 0 (valeur non donnée))";
+    QTest::newRow("ratio 0.3125")
+        << "nu0.3125"
+        << "Erreur n°24.3. Le champ n°4 (Nu) de la couche 2 est invalide (ligne 9 : « 0.3125 » "
+           "; valeurs admises : de 0 à 0,5, au millième près)";
     QTest::newRow("short form") << "short"
                                 << "Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une "
                                    "structure de dimensionnement routier";
@@ -170,6 +183,8 @@ void TstTEqStructureFile::refusedFiles()
         setField(8, 2, edit.mid(7));
     else if (edit.startsWith(QLatin1String("thickness")))
         setField(8, 0, edit.mid(9));
+    else if (edit.startsWith(QLatin1String("nu")))
+        setField(8, 3, edit.mid(2));
     else if (edit == QLatin1String("plan"))
         setField(7, 13, QStringLiteral("2.5"));
     else if (edit == QLatin1String("short"))

@@ -300,7 +300,7 @@ Rectangle {
                     var d = chooserTemplate.createObject(root, {
                         "title": qsTr("Emplacement du fichier d'exportation ") + traducteur.emptyString,
                         "selectExisting": false,
-                        "nameFilters": [qsTr("Fichiers (*.txt)")]
+                        "nameFilters": [qsTr("Fichiers (*.txt)"), qsTr("Tous les fichiers (*)")]
                     });
                     d.chosen.connect(function(address) {
                         exportFile.text = aeroScreens.exportPath(address);

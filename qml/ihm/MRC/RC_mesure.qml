@@ -18,12 +18,25 @@ Item {
     property string radiusText: ""
     // Why the chosen file was refused; empty once a file was read.
     property string readMessage: ""
+    // Why the boxes were made again at an import: the file changed since it was chosen.
+    property string changeNote: ""
     // Counts the reads and exclusions, so that what shows the basins shows them again.
     property int basinsRevision: 0
+    // The basin shown was chosen with the stepper: an import keeps it by its station and drop, or says it is gone.
+    property bool basinChosen: false
+    // Why the basin shown is not the one chosen; empty when it is.
+    property string basinNote: ""
     // The width the controls and the table may take: the left half, less the scroll bar's lane.
     readonly property real usable: left.width - 2 * styleGraphique.k - measureBar.width
     readonly property real cell: Math.min(0.8 * styleGraphique.intTableCelLrg, (usable - (routeMode ? 0 : 2 * button) - 4 * styleGraphique.k) / (routeMode ? 4 : 3))
     readonly property real button: 1.6 * styleGraphique.intStrucTableBtnSize
+
+    // Called by the window each time it shows this page: the deflections shown under the plate's force and the
+    // plate's radius follow the load page.
+    function entered() {
+        rebuildTable();
+        radiusText = projet.getJumelage().getRayon().toFixed(4);
+    }
 
     function showCounts() {
         stationCount = fwd.getNbChainage();
@@ -39,25 +52,15 @@ Item {
         repaint();
     }
 
-    // A file chosen in the dialog is read at once, so that its force levels and drops can be chosen. A file refused
-    // leaves the measurements and the lists as they were, and says why.
-    function fileChosen(address) {
-        mySession.trace("UPDATE FILE DATA");
-        pathField.text = String(address).replace(/^file:\/\/\//, "/");
-        projet.setUrlMeasurementFile(address);
-        mySession.trace("Lecture de fichier fwd");
-        var code = projet.loadMeasurementFile();
-        mySession.trace("Fin de la lecture");
-        readMessage = code === 0 ? "" : fwd.getReadMessage();
-        if (code !== 0)
-            return ;
-
+    // The force levels and drops of the file read, one ticked box each, and its counts.
+    function listFileContents() {
         rc_win.updateFwdMeasuresModel();
         repaint();
         fwdMultiForcesModel.clear();
         for (var k = 0; k < fwd.getNbNiveauxForce(); ++k) fwdMultiForcesModel.append({
             "label": fwd.getForceMoyenne(k).toFixed(0) + " kN",
             "index": k,
+            "force": fwd.getForceMoyenne(k),
             "ticked": true
         })
         // One box per drop number the file holds.
@@ -72,21 +75,95 @@ Item {
         rc_win.bassin = rc_win.nbBassins > 0 ? 1 : 0;
         ++basinsRevision;
         showCounts();
+    }
+
+    // A file chosen in the dialog is read at once, so that its force levels and drops can be chosen. A file refused
+    // leaves the measurements and the lists as they were, and says why.
+    function fileChosen(address) {
+        mySession.trace("UPDATE FILE DATA");
+        pathField.text = String(address).replace(/^file:\/\/\//, "/");
+        projet.setUrlMeasurementFile(address);
+        mySession.trace("Lecture de fichier fwd");
+        var code = projet.loadMeasurementFile();
+        mySession.trace("Fin de la lecture");
+        readMessage = code === 0 ? "" : fwd.getReadMessage();
+        if (code !== 0)
+            return ;
+
+        basinChosen = false;
+        basinNote = "";
+        changeNote = "";
+        listFileContents();
         mySession.trace("END UPDATE");
     }
 
+    // The force level of the file read, from 0, whose mean force is the one a box was made for; -1 when none is.
+    function levelOfForce(force) {
+        for (var k = 0; k < fwd.getNbNiveauxForce(); ++k) {
+            if (Math.abs(fwd.getForceMoyenne(k) - force) <= 1e-09 * Math.abs(force))
+                return k;
+
+        }
+        return -1;
+    }
+
+    // True when the file read again holds the very force levels and drops the boxes were made for: the boxes are then
+    // applied to what they name, whatever the order of the levels.
+    function boxesMatchFile() {
+        if (fwdMultiForcesModel.count !== fwd.getNbNiveauxForce())
+            return false;
+
+        for (var k = 0; k < fwdMultiForcesModel.count; ++k) {
+            if (levelOfForce(fwdMultiForcesModel.get(k).force) < 0)
+                return false;
+
+        }
+        var numbers = fwd.getDropNumbers();
+        if (fwdMultiDropsModel.count !== numbers.length)
+            return false;
+
+        for (var d = 0; d < fwdMultiDropsModel.count; ++d) {
+            if (numbers.indexOf(fwdMultiDropsModel.get(d).index) < 0)
+                return false;
+
+        }
+        return true;
+    }
+
+    // The basin (from 1) of that station and drop among the basins imported; 0 when it is not among them.
+    function basinOf(station, drop) {
+        for (var b = 0; b < fwd.getNbBassin(); ++b) {
+            if (fwd.getStationOfBassin(b) === station && fwd.getDropOfBassin(b) === drop)
+                return b + 1;
+
+        }
+        return 0;
+    }
+
     function importMeasures() {
+        // The basin the user chose, by where it was measured.
+        var chosen = basinChosen && rc_win.bassin > 0 ? {
+            "station": fwd.getStationOfBassin(rc_win.bassin - 1),
+            "drop": fwd.getDropOfBassin(rc_win.bassin - 1)
+        } : null;
         var code = projet.loadMeasurementFile();
         readMessage = code === 0 ? "" : fwd.getReadMessage();
         if (code !== 0)
             return ;
 
+        // A file changed since its boxes were made: they are made again, to be chosen afresh.
+        if (!boxesMatchFile()) {
+            listFileContents();
+            changeNote = qsTr("Le fichier a changé depuis qu'il a été choisi : vérifiez les niveaux de charge et les chutes à importer, puis importez de nouveau.");
+            return ;
+        }
+        changeNote = "";
         panelShown = false;
         rc_win.updateFwdMeasuresModel();
         mySession.trace("Exclusion des bassins");
         for (var k = 0; k < fwdMultiForcesModel.count; ++k) {
             if (!fwdMultiForcesModel.get(k).ticked)
-                fwd.addForceToExclude(fwdMultiForcesModel.get(k).index);
+                fwd.addForceToExclude(levelOfForce(fwdMultiForcesModel.get(k).force));
 
         }
         for (var d = 0; d < fwdMultiDropsModel.count; ++d) {
@@ -98,7 +175,10 @@ Item {
         ++basinsRevision;
         rc_win.nbBassins = fwd.getNbBassin();
         showCounts();
-        rc_win.bassin = rc_win.nbBassins > 0 ? 1 : 0;
+        var kept = chosen === null ? 0 : basinOf(chosen.station, chosen.drop);
+        rc_win.bassin = kept > 0 ? kept : rc_win.nbBassins > 0 ? 1 : 0;
+        basinNote = chosen !== null && kept === 0 ? qsTr("Le bassin choisi (station %1, chute %2) n'est plus importé : le premier bassin est affiché.").arg(chosen.station + 1).arg(chosen.drop) : "";
+        basinChosen = kept > 0;
         afterImport = true;
         setNormalised(true);
     }
@@ -120,6 +200,8 @@ Item {
 
     function chooseBasin(b) {
         rc_win.bassin = b;
+        basinChosen = true;
+        basinNote = "";
         rebuildTable();
     }
 
@@ -128,7 +210,7 @@ Item {
         var d = chooserTemplate.createObject(root, {
             "title": qsTr("Ouvrir fichier de mesure") + traducteur.emptyString,
             "selectExisting": true,
-            "nameFilters": [qsTr("Fichiers (*.fwd)")]
+            "nameFilters": [qsTr("Fichiers (*.fwd)"), qsTr("Tous les fichiers (*)")]
         });
         d.objectName = "measureFileChooser";
         d.folder = url.lastIndexOf("/") > 0 ? url.substring(0, url.lastIndexOf("/")) : d.shortcuts.home;
@@ -267,6 +349,17 @@ Item {
                     visible: root.readMessage !== ""
                     wrapMode: Text.WordWrap
                     text: root.readMessage
+                    color: myColor.colAttB
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Label {
+                    objectName: "changeNote"
+                    Layout.columnSpan: 3
+                    Layout.fillWidth: true
+                    visible: root.changeNote !== "" && root.readMessage === ""
+                    wrapMode: Text.WordWrap
+                    text: root.changeNote
                     color: myColor.colAttB
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
@@ -452,6 +545,16 @@ Item {
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
+                }
+
+                Label {
+                    objectName: "basinNote"
+                    visible: text !== "" && root.routeMode
+                    width: root.usable
+                    wrapMode: Text.WordWrap
+                    text: root.basinNote
+                    color: myColor.colAttB
+                    font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
                 Row {

@@ -14,8 +14,12 @@ Item {
     // "Calculer" is red until the whole grid has been calculated since the page was entered, then green: shown as the
     // button's colour under white text, readable in every theme.
     property bool calculated: false
-    // What the last optimisation did (its sweeps against their bound, a start kept, moduli on a bound).
+    // What the last optimisation did (its sweeps, its gaps, each layer), or why it did nothing.
     property string optimisationMessage: ""
+    // The number of the combination the message is about; -1 for a message about the click itself.
+    property int messageNumber: -1
+    // Why the combinations shown are not those of a whole grid any more; empty when they are.
+    property string settingsNote: ""
     readonly property bool optimisationPanel: panelContent.currentIndex === 1
     readonly property bool multiLayers: typeCombo.currentIndex === 1
     // The columns of the moduli, as wide as their titles in either language.
@@ -27,7 +31,38 @@ Item {
         rc_win.updateNbStructures();
         calculated = false;
         optimisationMessage = "";
+        messageNumber = -1;
+        settingsNote = "";
         redraw();
+    }
+
+    // Called by the window when the number of results kept has changed: the combinations shown were kept under the
+    // earlier number, and go with the model's own combination shown again.
+    function savedResultsChanged() {
+        settingsNote = qsTr("Nombre de résultats enregistrés modifié : les résultats calculés avant sont retirés ; « Calculer » calcule la grille avec ce nombre.");
+    }
+
+    // The message as it goes with the combination shown: the report of a run beside the combination it gave, or where
+    // that combination is, or that it was deleted.
+    function messageText(position, revision) {
+        if (messageNumber < 0)
+            return optimisationMessage;
+
+        var index = projet.getGridIndexOfNumber(messageNumber);
+        if (index < 0)
+            return qsTr("La combinaison %1, objet du compte rendu de la dernière optimisation, a été supprimée.").arg(messageNumber);
+
+        if (index !== position)
+            return qsTr("Le compte rendu de la dernière optimisation porte sur la combinaison %1.").arg(messageNumber);
+
+        return optimisationMessage;
+    }
+
+    // The layers to optimise or the maxima changed: the report of the last run, drawn from the earlier ones, goes, and
+    // a message about a click goes with the choice it asked for.
+    function optimisationInputChanged() {
+        optimisationMessage = messageNumber >= 0 ? qsTr("Couches à optimiser ou modules maximaux modifiés : le compte rendu de la dernière optimisation est retiré.") : "";
+        messageNumber = -1;
     }
 
     function redraw() {
@@ -48,6 +83,8 @@ Item {
         redraw();
         calculated = rc_win.gridMessage === "";
         optimisationMessage = "";
+        messageNumber = -1;
+        settingsNote = "";
     }
 
     // An optimisation takes from a moment to a few seconds: it runs once the window's busy indicator is on screen,
@@ -56,6 +93,15 @@ Item {
         var multi = multiLayers;
         var keep = keepLast.checked;
         var from = rc_win.gridPosition;
+        // The layers chosen are kept with their layers through the structure's edits; a chosen layer removed leaves
+        // no choice, and nothing is optimised in its place.
+        var chosen = 0;
+        for (var k = 0; k < structure.getNbOfLayers(); ++k) chosen += structure.getStToOpt(k) === 1 ? 1 : 0
+        messageNumber = -1;
+        if (chosen === 0) {
+            optimisationMessage = multi ? qsTr("Aucune couche à optimiser : cochez au moins une couche.") : qsTr("Aucune couche à optimiser : choisissez la couche à optimiser.");
+            return ;
+        }
         optimisationMessage = "";
         rc_win.runBusy(function() {
             var r = multi ? projet.calculateAlternativeResults(from) : projet.optimizeInGrid(from, keep);
@@ -63,7 +109,8 @@ Item {
             if (r !== -1)
                 rc_win.gridPosition = r;
 
-            optimisationMessage = r !== -1 ? projet.getOptimizationMessage() : qsTr("Aucune couche à optimiser : cochez au moins une couche.");
+            optimisationMessage = r !== -1 ? projet.getOptimizationMessage() : qsTr("L'optimisation n'a donné aucun résultat : la combinaison de départ ne peut être calculée.");
+            messageNumber = r !== -1 ? projet.getGridNumber(r) : -1;
             rc_win.updateGridModel();
             redraw();
         });
@@ -96,6 +143,7 @@ Item {
         }
         structure.setStToOpt(layer, on ? 1 : 0);
         for (var i = 0; i < gridYoungModel.count; ++i) gridYoungModel.setProperty(i, "toOpt", structure.getStToOpt(i))
+        optimisationInputChanged();
     }
 
     function redrawBasin() {
@@ -389,6 +437,16 @@ Item {
                     }
 
                     Label {
+                        objectName: "settingsNote"
+                        visible: text !== ""
+                        width: 1.7 * styleGraphique.intTableCelLrg
+                        wrapMode: Text.WordWrap
+                        text: root.settingsNote
+                        color: myColor.colAttB
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    Label {
                         objectName: "gridMessage"
                         visible: text !== ""
                         width: 1.7 * styleGraphique.intTableCelLrg
@@ -466,6 +524,7 @@ Item {
                                 onEdited: {
                                     root.structure.setStMaxYoung(youngRow.layerIndex, shown);
                                     gridYoungModel.setProperty(index, "maxYoung", shown);
+                                    root.optimisationInputChanged();
                                 }
                             }
 
@@ -670,7 +729,8 @@ Item {
             Column {
                 id: panelColumn
 
-                width: parent.width
+                // Clear of the scroll bar, so that a long report reads whole beside it.
+                width: parent.width - (panelBar.visible ? panelBar.width : 0)
                 spacing: styleGraphique.k
 
                 Row {
@@ -739,7 +799,10 @@ Item {
                     checked: projet.getMaxLimit()
                     text: qsTr("Modules maximaux") + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
-                    onToggled: projet.setMaxLimit(checked)
+                    onToggled: {
+                        projet.setMaxLimit(checked);
+                        root.optimisationInputChanged();
+                    }
                 }
 
                 CheckBox {
@@ -767,7 +830,7 @@ Item {
                     visible: root.optimisationPanel && text !== ""
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: root.optimisationMessage
+                    text: root.messageText(rc_win.gridPosition, rc_win.gridRevision)
                     font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                 }
 
@@ -775,6 +838,8 @@ Item {
 
             // As the table's.
             ScrollBar.vertical: ScrollBar {
+                id: panelBar
+
                 policy: ScrollBar.AlwaysOn
                 visible: size < 1
             }

@@ -89,6 +89,10 @@ Item {
         if (i === 3 && resultsLoader.item)
             resultsLoader.item.entered();
 
+        // The measurements shown under the plate's force follow the load page.
+        if (i === 2 && measureLoader.item)
+            measureLoader.item.entered();
+
     }
 
     function initDrawerList(opt) {
@@ -412,6 +416,8 @@ Item {
         }
 
         Loader {
+            id: measureLoader
+
             objectName: "measurePage"
             source: "RC_mesure.qml"
         }
@@ -436,8 +442,14 @@ Item {
         anchors.right: parent.right
         onCancelled: rc_win.settingsShown = false
         onValidated: {
+            var saved = projet.getNbSavedResults();
             rc_win.exportCalculationConfig();
             rc_win.settingsShown = false;
+            // The combinations shown were kept under the earlier number: they go, and the results page says why.
+            if (projet.getNbSavedResults() !== saved && rc_win.currentPage === 3 && rc_win.gridLength > 1) {
+                rc_win.showPage(3);
+                resultsLoader.item.savedResultsChanged();
+            }
         }
     }
 

@@ -303,7 +303,7 @@ ApplicationWindow {
                     var d = chooserTemplate.createObject(root, {
                         "title": qsTr("Chargement d'un fichier de matériaux") + traducteur.emptyString,
                         "selectExisting": true,
-                        "nameFilters": [qsTr("Fichiers (*.csv)")]
+                        "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
                     });
                     d.objectName = "libraryFileChooser";
                     d.folder = d.shortcuts.home;

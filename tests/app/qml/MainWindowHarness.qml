@@ -193,7 +193,7 @@ QtObject {
             chooser = test.findChild(library, "libraryFileChooser");
             return chooser !== null;
         }, 10000, "file dialog");
-        test.compare(chooser.nameFilters, ["Fichiers (*.csv)"]);
+        test.compare(chooser.nameFilters, ["Fichiers (*.csv)", "Tous les fichiers (*)"]);
         answerFileDialog(chooser, url);
     }
 
@@ -207,6 +207,24 @@ QtObject {
         // Deleted with the events the wait processes: its window no longer holds the keyboard.
         test.wait(0);
         input.activate(win.contentItem);
+    }
+
+    // The bands of a structure schema (items named bandPrefix + row, their labels labelPrefix + row) read as a user
+    // reads them: every label's line within its band and clear of the labels above it. Returns the bands' heights.
+    function schemaBandsReadable(schema, bandPrefix, labelPrefix, count) {
+        var heights = [];
+        var bottom = -Infinity;
+        for (var i = 0; i < count; ++i) {
+            var band = test.findChild(schema, bandPrefix + i);
+            var label = test.findChild(schema, labelPrefix + i);
+            test.verify(band !== null && label !== null, "band and label " + i);
+            var top = label.mapToItem(schema, 0, (label.height - label.contentHeight) / 2).y;
+            test.verify(label.contentHeight <= band.height + 0.5, label.text + ": " + label.contentHeight + " high in a band of " + band.height);
+            test.verify(top >= bottom - 0.5, label.text + " over the label above it");
+            bottom = top + label.contentHeight;
+            heights.push(band.height);
+        }
+        return heights;
     }
 
     // The address of a file of the tests' working folder, as a file dialog gives it.

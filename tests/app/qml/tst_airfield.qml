@@ -292,6 +292,79 @@ TestCase {
         }
     }
 
+    // The aircraft whose gear is drawn stays the one chosen when a row is added or removed above it or its row takes
+    // another aircraft; when its row is removed no row is chosen and the drawing says to choose one. Three rows told
+    // apart by their movements, 10, 20 and 30 a day. The ACR/PCR pages share the page.
+    function test_chosenAircraftStaysChosen_data() {
+        return [{
+            "tag": "a row added at the front",
+            "chosen": 1,
+            "edit": ["addFront"],
+            "shown": 2
+        }, {
+            "tag": "a row added below the chosen one",
+            "chosen": 1,
+            "edit": ["addAfter1"],
+            "shown": 1
+        }, {
+            "tag": "the first row removed",
+            "chosen": 2,
+            "edit": ["remove0"],
+            "shown": 1
+        }, {
+            "tag": "the chosen row removed",
+            "chosen": 1,
+            "edit": ["remove1"],
+            "shown": -1
+        }, {
+            "tag": "another make picked on the chosen row",
+            "chosen": 1,
+            "edit": ["marque1", 2],
+            "shown": 1,
+            "changed": true
+        }];
+    }
+
+    function test_chosenAircraftStaysChosen(data) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(1, "maTrafic");
+        var gear = findChild(page, "gearPanel");
+        var none = function none() {
+            var label = findChild(page, "gearNone");
+            return label !== null && label.visible;
+        };
+        verify(findChild(page, "select0").checked, "the first row shown at first");
+        for (var r = 0; r < 3; ++r) {
+            if (r > 0)
+                input.click(findChild(page, "addAfter" + (r - 1)));
+
+            input.typeInto(findChild(page, "nbMvtU" + r), String(10 * (r + 1)));
+        }
+        input.click(findChild(page, "select" + data.chosen));
+        var chosen = project().getAvion(data.chosen);
+        verify(gear.avion === chosen);
+        if (data.edit.length > 1)
+            input.pick(findChild(page, data.edit[0]), data.edit[1]);
+        else
+            input.click(findChild(page, data.edit[0]));
+        for (var i = 0; i < project().getNbAvions(); ++i) compare(findChild(page, "select" + i).checked, i === data.shown, "row " + i + " chosen")
+        if (data.shown < 0) {
+            verify(gear.avion === null, "no gear drawn");
+            verify(none(), "the drawing says to choose a row");
+            input.click(findChild(page, "select0"));
+            verify(gear.avion === project().getAvion(0));
+            verify(!none());
+            return ;
+        }
+        var shown = project().getAvion(data.shown);
+        verify(gear.avion === shown, "the gear of the row chosen");
+        verify(!none());
+        if (data.changed)
+            compare(shown.getMarque(), 2);
+        else
+            verify(shown === chosen, "the aircraft chosen, with " + shown.getTrafic().getNbMvtU() + " movements");
+    }
+
     function test_emptyTraffic() {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
         input.click(h.findInPage("remove0"));
@@ -1143,6 +1216,16 @@ TestCase {
         compare(project().getNbAvions(), 1);
         verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
         fuzzyCompare(project().getDdvrAdm(), Number(calcWin().ddvAdm.split(" ")[0]), 1e-09);
+        // Movements typed on the admissible traffic as they were keep the remaining life; other movements take it
+        // from the page and from the note, which has none rather than 0, and the page says why.
+        var admMovements = String(project().getAvionAdm(0).getTrafic().getNbMvtU());
+        input.typeInto(findChild(admissible, "nbMvtU0"), admMovements);
+        verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
+        verify(!h.findInPage("admDropped").visible);
+        input.typeInto(findChild(admissible, "nbMvtU0"), String(Number(admMovements) + 5));
+        tryCompare(h.findInPage("admLife"), "text", "Durée de vie résiduelle ");
+        verify(h.findInPage("admDropped").visible, "the page says why the remaining life went");
+        verify(isNaN(project().getDdvrAdm()), "no remaining life for the note, not even 0: " + project().getDdvrAdm());
         // Back to the structure from the admissibility page: the admissibility waits for a new PCR.
         input.click(h.findInPage("stepButton0"));
         verify(!h.findInPage("stepButton3").enabled);
@@ -1200,6 +1283,7 @@ TestCase {
                 compare(h.findInPage("pcrLife").text, "Durée de vie résiduelle ", when);
                 verify(h.findInPage("pcrDropped").visible, "the page says why the rating went " + when);
                 compare(project().getValuePCR(), 0, when);
+                verify(isNaN(project().getDdvr()), "no remaining life for the note, not even 0: " + project().getDdvr());
                 verify(!h.findInPage("stepButton3").enabled, "no admissibility without a rating " + when);
             } else {
                 compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T", when);
@@ -1242,6 +1326,85 @@ TestCase {
         verify(!h.findInPage("settingsPage").visible);
         fuzzyCompare(p.getXMeshSize(), mesh, 1e-12);
         fuzzyCompare(p.getPicThreshold(), threshold, 1e-12);
+    }
+
+    // The design window's damage page and detailed results page over a change of the calculation settings made on
+    // them from the drawer: the damage is computed again from the settings as they are, and the note and export it
+    // offers with it; the detailed results read from the former grid go, and the page says why. Settings validated
+    // as they were keep what is shown.
+    function test_designResultsFollowTheSettings_data() {
+        return [{
+            "tag": "damage, mesh typed",
+            "step": 3,
+            "settings": "mesh",
+            "redone": true
+        }, {
+            "tag": "damage, settings as they were",
+            "step": 3,
+            "settings": "none",
+            "redone": false
+        }, {
+            "tag": "detailed results, nose gear picked",
+            "step": 4,
+            "settings": "nose",
+            "redone": true
+        }, {
+            "tag": "detailed results, settings as they were",
+            "step": 4,
+            "settings": "none",
+            "redone": false
+        }];
+    }
+
+    function test_designResultsFollowTheSettings(data) {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        var results;
+        if (data.step === 3) {
+            runDamage();
+        } else {
+            results = h.showAirfieldStep(4, "maResultats");
+            input.click(findChild(results, "pointAdd"));
+            compare(results.pointRows.length, 1);
+            verify(results.pointRows[0].value !== "", "a value at the point");
+        }
+        var grid = project().getCalculGrille();
+        if (data.settings === "nose") {
+            var nose = project().getIsNoseCalculated();
+            h.drawerEntry("settings");
+            input.pick(h.findInPage("settingNez"), nose ? 0 : 1);
+            input.click(h.findInPage("settingsOk"));
+            compare(project().getIsNoseCalculated(), !nose);
+        } else {
+            editSettings(data.settings);
+        }
+        if (data.step === 3) {
+            var computedAgain = function computedAgain() {
+                return project().getCalculGrille() !== grid && calcWin().currentPage === 3 && !win.progShown;
+            };
+            if (data.redone)
+                tryVerify(computedAgain, 60000, "the damage computed again");
+
+            verify((project().getCalculGrille() !== grid) === data.redone);
+            var page = h.findInPage("maDommages");
+            var shown = project().getCalculGrille().getDommCumMax(false, 0);
+            fuzzyCompare(page.maxShown, shown, 1e-09 * shown, "the damage of the grid computed");
+            compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3));
+            compare(win.drawerVariant, 1, "the note still offered, of the damage shown");
+            return ;
+        }
+        verify((project().getCalculGrille() !== grid) === data.redone);
+        results = h.findInPage("maResultats");
+        var note = h.findInPage("resultsDropped");
+        if (data.redone) {
+            compare(results.pointRows.length, 0, "no value of the former grid");
+            verify(note.visible, "the page says why");
+            input.click(findChild(results, "pointAdd"));
+            verify(results.pointRows[0].value !== "");
+            verify(!note.visible, "a result made anew");
+        } else {
+            compare(results.pointRows.length, 1);
+            verify(!note.visible);
+        }
     }
 
     // A light traffic: the critical aircraft's allowable mass is beyond its maximum mass and its rating table, and the
@@ -1441,6 +1604,28 @@ TestCase {
         compare(pdf.indexOf(testHelper.workDir()), 0);
         compare(testHelper.readText(pdf).indexOf("%PDF"), 0);
         verify(h.findInPage("noteStatus").text.indexOf(pdf) > 0, h.findInPage("noteStatus").text);
+        // A note the disk cannot hold: the failure, with the project's folder and the reason, is said on lines within
+        // the window, at the default window and the smallest; the note already there stays byte for byte, nothing is
+        // added beside it, and nothing is handed to the viewer.
+        var first = testHelper.readText(pdf);
+        var files = testHelper.filesIn(testHelper.workDir());
+        opened = testHelper.openedDocuments().length;
+        var status = h.findInPage("noteStatus");
+        verify(testHelper.limitFileSize(4096));
+        input.click(h.findInPage("generateNote"));
+        testHelper.liftFileSizeLimit();
+        tryVerify(function() {
+            return status.text.indexOf("La note n'a pas pu être écrite") === 0;
+        }, 60000, "the failure said: " + status.text);
+        verify(status.text.indexOf("n'a pas pu être écrit :") > 0, status.text);
+        compare(testHelper.openedDocuments().length, opened);
+        compare(testHelper.readText(pdf), first);
+        compare(testHelper.filesIn(testHelper.workDir()), files);
+        for (var size of [[1280, 800], [905, 512]]) {
+            h.resize(size[0], size[1]);
+            var right = status.mapToItem(h.win.contentItem, status.width, 0).x;
+            verify(status.contentWidth <= status.width + 0.5 && right <= h.win.contentItem.width + 0.5, size + ": " + status.contentWidth + " wide, the label's right edge at " + right);
+        }
         verify(testHelper.removeFile(pdf));
         input.click(h.findInPage("closeReport"));
         tryCompare(h.findInPage("reportLoader"), "active", false);
@@ -2006,6 +2191,47 @@ TestCase {
         compare(project().getStructure(0).getLayer(layer).getCalcPlan(), other);
         for (var r = 0; r < project().getStructure(0).getLayerNb(); ++r) readsWhole(r)
         traducteur.selectLanguage("fr");
+    }
+
+    // "+" is offered while the structure may take one more layer; once it may not, no row offers "+" and the page
+    // says the limit: three bituminous layers in design mode, eighteen layers outside it. A layer taken out offers
+    // "+" again.
+    function test_addLayerLimitSaid_data() {
+        return [{
+            "tag": "design mode",
+            "design": true,
+            "layers": 6,
+            "said": "Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée."
+        }, {
+            "tag": "outside design mode",
+            "design": false,
+            "layers": 18,
+            "said": "18 couches au plus : aucune couche ne peut être ajoutée."
+        }];
+    }
+
+    function test_addLayerLimitSaid(data) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(0, "maStruct");
+        if (!data.design)
+            input.click(findChild(page, "switchDimensionnement"));
+
+        compare(project().getModeDim(), data.design);
+        var s = function s() {
+            return project().getStructure(0);
+        };
+        for (var n = s().getLayerNb(); n < data.layers; ++n) {
+            input.click(findChild(page, "addLayer0"));
+            compare(s().getLayerNb(), n + 1);
+        }
+        for (var i = 0; i < data.layers; ++i) verify(!findChild(page, "addLayer" + i).visible, "no \"+\" on row " + i)
+        var note = findChild(page, "addLimit");
+        verify(note && note.visible, "the limit said");
+        compare(note.text, data.said);
+        input.click(findChild(page, "removeLayer1"));
+        compare(s().getLayerNb(), data.layers - 1);
+        verify(findChild(page, "addLayer0").visible);
+        verify(!note.visible);
     }
 
     name: "Airfield"

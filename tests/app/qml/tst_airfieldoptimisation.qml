@@ -269,6 +269,113 @@ TestCase {
         compare(planes.currentText, "5- pf2 supérieur");
     }
 
+    // The layer and the plane chosen stay on what was chosen across an edit of the structure above them, in design
+    // mode where "+" on the top row puts an asphalt layer under the surface and "-" takes a bituminous layer out;
+    // "Lancer" then optimises the layer shown. A choice whose layer the edit took out leaves its list without a choice,
+    // the page says so at once, and "Lancer" asks for a choice rather than optimise another layer.
+    function test_choiceStaysOnWhatWasChosen_data() {
+        return [{
+            "tag": "a layer put above the chosen one, then taken out",
+            "layer": "eb-gb3",
+            "plane": "2- eb-gb3 inférieur",
+            "edits": [["add", 0], ["remove", 1]],
+            "layerShown": "eb-gb3",
+            "planeShown": "2- eb-gb3 inférieur",
+            "run": 1
+        }, {
+            "tag": "the layer above the chosen one taken out",
+            "arrange": [["add", 0], ["material", 1, "bbtm"], ["material", 2, "eb-gb2"]],
+            "layer": "eb-gb2",
+            "plane": "6- pf2 supérieur",
+            "edits": [["remove", 1]],
+            "layerShown": "eb-gb2",
+            "planeShown": "5- pf2 supérieur",
+            "run": 1
+        }, {
+            "tag": "a layer put above the granular layer and the platform chosen",
+            "layer": "gnt cg1",
+            "plane": "5- pf2 supérieur",
+            "edits": [["add", 0]],
+            "layerShown": "gnt cg1",
+            "planeShown": "6- pf2 supérieur"
+        }, {
+            "tag": "the chosen layer and its plane taken out",
+            "arrange": [["add", 0]],
+            "layer": "eb-gb3",
+            "plane": "3- eb-gb3 inférieur",
+            "edits": [["remove", 2]],
+            "layerShown": "",
+            "planeShown": "",
+            "said": "La couche à optimiser choisie n'est plus proposée : choisissez-en une.\nLe plan visé choisi n'est plus calculé : choisissez-en un."
+        }, {
+            "tag": "the chosen plane's layer taken out, the layer kept",
+            "arrange": [["add", 0]],
+            "layer": "gnt cg1",
+            "plane": "3- eb-gb3 inférieur",
+            "edits": [["remove", 2]],
+            "layerShown": "gnt cg1",
+            "planeShown": "",
+            "said": "Le plan visé choisi n'est plus calculé : choisissez-en un."
+        }];
+    }
+
+    function test_choiceStaysOnWhatWasChosen(data) {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "nbMvtU0"), "40");
+        var structureEdit = function structureEdit(edit) {
+            var structure = h.showAirfieldStep(0, "maStruct");
+            if (edit[0] === "material")
+                input.pickText(findChild(structure, "material" + edit[1]), edit[2]);
+            else
+                input.click(findChild(structure, (edit[0] === "add" ? "addLayer" : "removeLayer") + edit[1]));
+            verify(!win.isMessageBox, "no confirmation with three bituminous layers");
+        };
+        (data.arrange || []).forEach(structureEdit);
+        var page = h.showAirfieldStep(2, "maOptimisation");
+        var layers = findChild(page, "optLayer");
+        var planes = findChild(page, "optPlan");
+        var message = findChild(page, "optMessage");
+        input.pickText(layers, data.layer);
+        input.pickText(planes, data.plane);
+        data.edits.forEach(structureEdit);
+        h.showAirfieldStep(2, "maOptimisation");
+        compare(layers.currentText, data.layerShown, "the layer, among " + layers.model);
+        compare(planes.currentText, data.planeShown, "the plane, among " + planes.model);
+        compare(message.text, data.said || "", "what the page says of the choices");
+        if (data.said) {
+            // Nothing runs until the user chooses; then the page asks for the plane if it went too.
+            input.click(findChild(page, "optStart"));
+            compare(message.text, data.layerShown === "" ? "Choisissez la couche à optimiser." : "Choisissez le plan visé.");
+            verify(!win.progShown && !win.blockAllInputs, "no optimisation started");
+            compare(findChild(page, "optResults").text, "");
+            if (data.layerShown === "") {
+                input.pickText(layers, "gnt cg1");
+                compare(message.text, "", "a choice made: nothing left to say");
+                input.click(findChild(page, "optStart"));
+                compare(message.text, "Choisissez le plan visé.");
+                verify(!win.progShown);
+            }
+            return ;
+        }
+        if (!data.run)
+            return ;
+
+        // What "Lancer" thickens is the layer shown, at the place it has now.
+        var s = project().getStructure(0);
+        var before = [];
+        for (var i = 0; i < s.getLayerNb(); ++i) before.push(s.getLayer(i).getEpaisseur())
+        var results = runOptimisation("10", "40", "1.000");
+        compare(s.getLayer(data.run).getMateriau(), data.layerShown);
+        var thickness = numberAfter(results, data.layerShown);
+        verify(isFinite(thickness), results);
+        fuzzyCompare(s.getLayer(data.run).getEpaisseur() * 100, thickness, 1e-06);
+        for (var k = 0; k < before.length; ++k) {
+            if (k !== data.run)
+                fuzzyCompare(s.getLayer(k).getEpaisseur(), before[k], 1e-12, "layer " + k + " as it was");
+
+        }
+    }
+
     // "Inclure dans l'historique" on a full disk: the page says the console was not recorded and why, naming the
     // history, which keeps what the same button put in it before.
     function test_historyOnAFullDisk() {

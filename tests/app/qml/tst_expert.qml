@@ -252,6 +252,16 @@ TestCase {
         input.typeInto(findChild(page, "variantCount"), "2", Qt.Key_Return);
         compare(findChild(blocks.itemAt(1), "interfaceLabel").text, "glissant");
         compare(findChild(blocks.itemAt(2), "interfaceLabel").text, "1/2 collé");
+        // Arranged: a reference layer of 999.999 m. It is drawn thick but bounded, as high as a 50 cm layer, its
+        // thickness written, and every label stays whole in its block.
+        page.project.getStruct(0).getLayer(1).setEpaisseur(999.999);
+        setCount(page, 1);
+        var scheme = findChild(page, "structureScheme");
+        waitForRendering(scheme);
+        var heights = h.schemaBandsReadable(scheme, "expBand", "expBandLabel", 4);
+        verify(findChild(scheme, "expBandLabel1").text.indexOf("99999.9cm") > 0, findChild(scheme, "expBandLabel1").text);
+        var top = page.project.getStruct(0).getLayer(0).getEpaisseur() * 100;
+        verify(Math.abs(heights[1] - 50 / top * heights[0]) < 0.5, heights);
     }
 
     name: "Expert"

@@ -314,6 +314,56 @@ TestCase {
         compare(page.nbCharges, 1);
     }
 
+    // The load selected stays on its load when a row is inserted or removed above or below it; when its own row is
+    // removed the selection goes to the next row, or to the one before when it was the last. Three loads told apart
+    // by x = 1, 2, 3 m; the side panel shows the load selected.
+    function test_selectedLoadStaysOnItsLoad_data() {
+        return [{
+            "tag": "a row inserted above",
+            "selected": 1,
+            "button": ["insertRow", 0],
+            "x": 2
+        }, {
+            "tag": "a row inserted below",
+            "selected": 1,
+            "button": ["insertRow", 1],
+            "x": 2
+        }, {
+            "tag": "the row above removed",
+            "selected": 2,
+            "button": ["removeRow", 0],
+            "x": 3
+        }, {
+            "tag": "the selected row removed",
+            "selected": 1,
+            "button": ["removeRow", 1],
+            "x": 3
+        }, {
+            "tag": "the selected last row removed",
+            "selected": 2,
+            "button": ["removeRow", 2],
+            "x": 2
+        }];
+    }
+
+    function test_selectedLoadStaysOnItsLoad(data) {
+        var page = openVehicles();
+        var v = project().getVehicule(0);
+        for (var r = 0; r < 3; ++r) {
+            if (r > 0)
+                input.click(rowCell(page, r - 1, "insertRow"));
+
+            input.typeInto(rowCell(page, r, "x"), String(r + 1));
+            input.typeInto(rowCell(page, r, "force"), String(10 * (r + 1)));
+        }
+        input.click(rowCell(page, data.selected, "x"));
+        compare(page.selectedRow, data.selected);
+        input.click(rowCell(page, data.button[1], data.button[0]));
+        compare(v.getCharge(page.selectedRow).getX(), data.x, "the load selected");
+        compare(findChild(page, "selectedLoad").value, page.selectedRow, "the side panel's load");
+        compare(findChild(page, "selectedLoadValue").text, "Charge (kN) = " + 10 * data.x);
+    }
+
     function test_repeatPanelKeepsWhatIsTyped() {
         var page = openVehicles();
         input.typeInto(rowCell(page, 0, "rx"), "0.1");

@@ -4,8 +4,9 @@ import QtTest 1.15
 
 // The file dialogs as a user meets them: a dialog with a file-name field that has the keyboard, the filters and the
 // places, opened on the folder its page gives, in the interface's language, wide enough for its title; a name typed
-// without extension takes the one of the filter in force, in the save dialogs and in the open dialogs; replacing a
-// file is asked once, in the program's words.
+// without extension is given one when saving (the filter's, or the dialog's first under "Tous les fichiers (*)") and is
+// looked for with the dialog's extensions when opening, under any filter; an extension typed is the user's; replacing
+// a file is asked once, in the program's words.
 TestCase {
     id: tc
 
@@ -324,11 +325,16 @@ TestCase {
             "typed": "StructB6",
             "file": "StructB6.dat"
         }, {
-            "tag": "road structure, every file: as typed",
+            "tag": "road structure, every file: the dialog's first extension",
             "way": "roadStructureSave",
             "filter": "Tous les fichiers (*)",
             "typed": "StructB6",
-            "file": "StructB6"
+            "file": "StructB6.sru"
+        }, {
+            "tag": "road structure, a word after a dot: its reader's extension",
+            "way": "roadStructureSave",
+            "typed": "RN7.PR12",
+            "file": "RN7.PR12.sru"
         }, {
             "tag": "frost structure",
             "way": "frostStructureSave",
@@ -340,16 +346,23 @@ TestCase {
             "typed": "teq987",
             "file": "teq987.csv"
         }, {
+            "tag": "equivalent-temperature results, an extension typed is the user's",
+            "way": "teqExport",
+            "filters": ["Fichiers (*.csv)", "Tous les fichiers (*)"],
+            "typed": "teq988.txt",
+            "file": "teq988.txt",
+            "notWritten": "teq988.txt.csv"
+        }, {
             "tag": "road project, Enregistrer sous",
             "way": "roadSaveAs",
             "typed": "route1",
             "file": "route1.zmsp"
         }, {
-            "tag": "road project, every file: as typed",
+            "tag": "road project, every file: the project's extension",
             "way": "roadSaveAs",
             "filter": "Tous les fichiers (*)",
             "typed": "route1",
-            "file": "route1"
+            "file": "route1.zmsp"
         }, {
             "tag": "airfield project, Enregistrer sous",
             "way": "airfieldSaveAs",
@@ -365,6 +378,9 @@ TestCase {
         var folder = openDialog(data.way);
         var shown = dialogShown();
         verify(shown.saves);
+        if (data.filters)
+            compare(shown.nameFilters, data.filters);
+
         verify(testHelper.removeFile(folder + "/" + data.file));
         verify(testHelper.removeFile(folder + "/" + data.typed));
         if (data.filter)
@@ -379,6 +395,108 @@ TestCase {
         if (data.file !== data.typed)
             verify(!testHelper.exists(folder + "/" + data.typed), data.typed + " is not written");
 
+        if (data.notWritten)
+            verify(!testHelper.exists(folder + "/" + data.notWritten), data.notWritten + " is not written");
+
+    }
+
+    // The equivalent-temperature structure saved under the dialog's first filter, "Tous les fichiers (*)", by a name
+    // without extension: written with the dialog's first extension, which its reader takes, and "Charger", under the
+    // same filter, opens it by the same name with the thickness that was shown.
+    function test_savedUnderEveryFileOpensAgain() {
+        h.open(true);
+        var home = testHelper.homeFolder();
+        verify(testHelper.removeFile(home + "/teqs2"));
+        verify(testHelper.removeFile(home + "/teqs2.txt"));
+        h.openTool("tileRoad", "roadStarter", "btnTEq", "teqWin");
+        waitForRendering(h.page(), 2000);
+        h.input.typeInto(field("thickness0"), "0.123");
+        h.input.click(field("structAction2"));
+        var shown = dialogShown();
+        compare(shown.selectedNameFilter, "Tous les fichiers (*)");
+        verify(testHelper.typeIntoFileDialog("teqs2"));
+        compare(testHelper.heldQuestions(), []);
+        dialogGone();
+        tryVerify(function() {
+            return testHelper.exists(home + "/teqs2.txt");
+        }, 20000, "the structure is written as teqs2.txt");
+        verify(!testHelper.exists(home + "/teqs2"));
+        h.input.typeInto(field("thickness0"), "0.2");
+        compare(field("thickness0").text, "0.200");
+        h.input.click(field("structAction1"));
+        h.input.answer(field("saveQuestion"), Dialog.No);
+        shown = dialogShown();
+        compare(shown.selectedNameFilter, "Tous les fichiers (*)");
+        verify(testHelper.typeIntoFileDialog("teqs2"));
+        compare(testHelper.heldQuestions(), []);
+        dialogGone();
+        tryCompare(field("thickness0"), "text", "0.123");
+        verify(!field("loadMessages").opened, field("loadMessages").text);
+    }
+
+    // Open dialogs take the file meant: on the load page, whose dialog starts under "Tous les fichiers (*)", a load
+    // saved by its name is opened by that name; on the structure page, under the structure filter, a file named as
+    // typed is opened (and its reader says why it refuses it) rather than the dialog closing on nothing.
+    function test_openDialogsTakeTheFileThere() {
+        h.openRoadWindow();
+        var home = testHelper.homeFolder();
+        verify(testHelper.removeFile(home + "/ChargeB7.car"));
+        verify(testHelper.removeFile(home + "/ChargeB7"));
+        h.input.click(field("stepButton1"));
+        var form = field("loadForm");
+        h.input.pick(field("optionCombo"), 2);
+        if (!form.radiusChecked)
+            h.input.click(field("radiusBox"));
+
+        if (!form.pressureChecked)
+            h.input.click(field("pressureBox"));
+
+        h.input.typeInto(field("radiusField"), "0.15");
+        h.input.typeInto(field("pressureField"), "0.6");
+        compare(form.check(), 0);
+        h.input.click(field("btnSaveFile"));
+        var shown = dialogShown();
+        compare(shown.selectedNameFilter, "Fichiers Load (*.car)");
+        verify(testHelper.typeIntoFileDialog("ChargeB7"));
+        dialogGone();
+        tryVerify(function() {
+            return testHelper.exists(home + "/ChargeB7.car");
+        }, 20000, "the load is written as ChargeB7.car");
+        h.input.pick(field("optionCombo"), 0);
+        compare(form.option, 0);
+        h.input.click(field("btnLoadFile"));
+        h.input.answer(findChild(field("chargePage"), "saveLoadQuestion"), Dialog.No);
+        shown = dialogShown();
+        verify(shown.existingOnly);
+        compare(shown.selectedNameFilter, "Tous les fichiers (*)");
+        verify(testHelper.typeIntoFileDialog("ChargeB7"));
+        compare(testHelper.heldQuestions(), [], "the dialog finds ChargeB7.car");
+        dialogGone();
+        tryCompare(form, "option", 2);
+        compare(findChild(field("chargePage"), "loadFileError"), null);
+        fuzzyCompare(h.find("mySession").getStdRoadProject().getJumelage(0).getRayon(), 0.15, 1e-09);
+        // A structure file kept without extension, opened under the structure filter by its name.
+        var project = h.find("mySession").getStdRoadProject();
+        verify(project.saveStructureInFile(0, "Essai", "file://" + home + "/notes", 0, 0, 2));
+        verify(testHelper.removeFile(home + "/notes.sru"));
+        h.input.click(field("stepButton0"));
+        var page = field("structurePageRoot");
+        h.input.typeInto(field("thickness1"), "0.19");
+        h.input.click(field("btnLoad"));
+        h.input.answer(findChild(page, "saveBeforeReplacing"), Dialog.No);
+        shown = dialogShown();
+        compare(shown.selectedNameFilter, "Fichiers Structure (*.sru)");
+        verify(testHelper.typeIntoFileDialog("notes"));
+        compare(testHelper.heldQuestions(), []);
+        dialogGone();
+        waitIdle();
+        var box = findChild(page, "structureFileReport");
+        verify(box !== null, "the reader says why the file is not read");
+        tryCompare(box, "opened", true);
+        verify(box.text.indexOf(home + "/notes") >= 0, box.text);
+        verify(box.text.indexOf("Erreur n°2") >= 0, box.text);
+        h.input.answer(box, Dialog.Ok);
+        fuzzyCompare(Number(field("thickness1").text), 0.19, 1e-09);
     }
 
     function test_replacingAFileIsAskedOnce_data() {

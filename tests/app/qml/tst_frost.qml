@@ -130,7 +130,7 @@ TestCase {
         verify(field("initialSchematic").visible);
         verify(!field("initialCurve").visible);
         // Thicknesses typed below the platform top shorten the last layer; the road side sees the same layer. The files
-        // write the millimetre: a layer of no thickness is taken, one thinner than a millimetre is not.
+        // write the millimetre: a layer of no thickness is taken, one thinner than a millimetre or between two is not.
         var layer = frost().getStructure().getLayer(1);
         typeTable("thicknessG1", [{
             "text": "0.2",
@@ -149,6 +149,9 @@ TestCase {
             "expected": 999.999
         }, {
             "text": "0.0004",
+            "expected": null
+        }, {
+            "text": "0.0625",
             "expected": null
         }, {
             "text": "0",
@@ -315,8 +318,13 @@ TestCase {
             return list.itemAtIndex(0) !== null;
         });
         var first = list.itemAtIndex(0);
-        verify(first.mapToItem(null, 0, 0).y >= header.mapToItem(null, 0, header.height).y - 0.5, "row 01 below the titles");
-        verify(first.mapToItem(null, 0, first.height).y <= list.mapToItem(null, 0, list.height).y, "row 01 inside the list");
+        // The page lays itself out again once its notes are filled in: the rows settle under the titles then.
+        tryVerify(function() {
+            return first.mapToItem(null, 0, 0).y >= header.mapToItem(null, 0, header.height).y - 0.5;
+        }, 5000, "row 01 below the titles");
+        tryVerify(function() {
+            return first.mapToItem(null, 0, first.height).y <= list.mapToItem(null, 0, list.height).y;
+        }, 5000, "row 01 inside the list");
         compare(list.currentIndex, 0);
         var label = findChild(first, "stationCell0");
         verify(Qt.colorEqual(label.color, h.find("myColor").colFI), "the current row's text takes the colour drawn on the accent");
@@ -704,6 +712,349 @@ TestCase {
         for (var word of ["-1.000", "Vérification satisfaite", "Vérification rejetée", "≥"]) verify(flat.indexOf(word) < 0, word + " in the note")
     }
 
+    // A layer of no thickness, which the structure page takes, cannot be calculated: "Vérification" says which layer
+    // and why on the verification page, not a kernel code; a thickness typed again lets the verification run.
+    function test_layerWithoutThicknessNamed() {
+        openFrostSide();
+        input.typeInto(field("thicknessG1"), "0");
+        compare(frost().getStructure().getLayer(1).getEpaisseur(), 0);
+        runVerification();
+        var message = field("calculationMessage");
+        verify(message.visible);
+        compare(message.text, "La couche 2 (gb) a une épaisseur de 0 m : le calcul au gel demande une épaisseur positive à chaque couche.");
+        compare(frost().getFrostResult().getTabJourNb(), 0);
+        // Nothing was read: no time, depth or temperature shows as 0.
+        for (var name of ["timeProbe", "depthProbe", "tpfProbe"]) compare(field(name).text, "", name)
+        input.click(field("structBtn"));
+        input.typeInto(field("thicknessG1"), "0.13");
+        runVerification();
+        verify(!field("calculationMessage").visible);
+        verify(frost().getFrostResult().getTabJourNb() > 1);
+    }
+
+    // Embrun, rigorous winter (Ir 95), a thick pavement with e = 0.6 m: Qpf 11.65 lies past the simulated curves,
+    // which end after 60 days where Ia already passes Ir. The page says so, with the bound, and shows no zero read at
+    // that Qpf; a time probed inside the run reads the run again.
+    function test_verdictBeyondTheCurves() {
+        openFrostSide();
+        input.click(field("irBtn"));
+        input.click(field("stationSwitch"));
+        var list = field("stationList");
+        var table = frost().getIrMeteo();
+        var row = -1;
+        for (var i = 0; i < table.rowCount(); ++i) {
+            if (table.getStationByItem(i) === "Embrun")
+                row = i;
+
+        }
+        verify(row >= 0);
+        list.positionViewAtIndex(row, ListView.Center);
+        input.click(list.itemAtIndex(row));
+        input.pick(field("winterType"), 1);
+        compare(frost().getMeteoIRVal(), 95);
+        input.click(field("qpfBtn"));
+        input.pick(field("configCombo"), 2);
+        input.typeInto(field("hnField"), "0.3");
+        input.typeInto(field("pSGtField"), "0.4");
+        input.pick(field("qmCombo"), 1);
+        input.typeInto(field("eField"), "0.6");
+        fuzzyCompare(frost().getQpf().getQpf(), 11.65, 1e-09);
+        runVerification();
+        var res = frost().getFrostResult();
+        var last = res.getTabJourNb() - 1;
+        verify(res.getQpfTab()[last] < 11.65, "the curves end before Qpf");
+        var bound = "" + Math.round(res.getIatmTab()[last] * 1000) / 1000;
+        verify(res.getIatmTab()[last] > 95, "the last point already passes Ir");
+        compare(field("qpfProbe").text, "11.65");
+        compare(field("irLabel").text, "Ir Rigoureux non exceptionnel : 95");
+        compare(field("signLabel").text, "<");
+        compare(field("iaLabel").text, "Ia ≥ " + bound);
+        var verdict = field("verdictText").text;
+        verify(verdict.indexOf("Condition vérifiée a fortiori : Qpf (11.65) dépasse les courbes simulées, qui s'arrêtent à Qpf = " + Math.round(res.getQpfTab()[last] * 1000) / 1000 + " au bout de 60 jours, où Ia vaut " + bound) === 0, verdict);
+        verify(verdict.indexOf("Ia ≥ " + bound + " ≥ Ir") > 0, verdict);
+        for (var name of ["timeProbe", "depthProbe", "tpfProbe"]) compare(field(name).text, "", name + " shows no value read past the run")
+        // A time inside the run reads it: the probes and the usual verdict come back.
+        input.typeInto(field("timeProbe"), "30", Qt.Key_Return);
+        compare(field("timeProbe").text, "30");
+        verify(field("depthProbe").text !== "");
+        verify(field("iaLabel").text.indexOf("Ia : ") === 0, field("iaLabel").text);
+        verify(/^Condition (non )?vérifiée$/.test(field("verdictText").text), field("verdictText").text);
+    }
+
+    // What the verification page shows after an input changed on a frost page is computed from that input: each row
+    // changes one input as a user does, verifies again, and reads the page against the results it was drawn from.
+    // (An input changed on the road side takes the verification away with a word: see the test after the next.)
+    function test_resultsFollowTheirInputs() {
+        openFrostSide();
+        // A coarser mesh than the default, so that the verifications of the table run quickly.
+        frost().getFrostResult().setPointGelNb(400);
+        input.click(field("qpfBtn"));
+        input.pick(field("configCombo"), 4);
+        input.typeInto(field("pSGtField"), "0.25");
+        runVerification();
+        var res = frost().getFrostResult();
+        // The platform's last Qpf before a layer above it is thickened.
+        var thinnerLast = 0;
+        var round3 = function round3(v) {
+            return Math.round(v * 1000) / 1000;
+        };
+        var rows = [{
+            "input": "Kcr",
+            "edit": function() {
+                input.click(field("irBtn"));
+                input.typeInto(field("kcrField"), "0.8");
+            },
+            "check": function() {
+                var isurf = res.getIsurfTab();
+                var iatm = res.getIatmTab();
+                for (var i = 0; i < isurf.length; i += 100) fuzzyCompare(iatm[i], isurf[i] / 0.8 + 10, 1e-09, "Ia at step " + i)
+            }
+        }, {
+            "input": "the localisation",
+            "edit": function() {
+                input.click(field("irBtn"));
+                input.pick(field("agglomeration"), 2);
+            },
+            "check": function() {
+                var isurf = res.getIsurfTab();
+                var iatm = res.getIatmTab();
+                for (var i = 0; i < isurf.length; i += 100) fuzzyCompare(iatm[i], (isurf[i] / 0.8 + 10) / 0.8, 1e-09, "Ia at step " + i)
+            }
+        }, {
+            "input": "Ir",
+            "edit": function() {
+                input.click(field("irBtn"));
+                input.typeInto(field("irField"), "150");
+            },
+            "check": function() {
+                compare(field("irLabel").text, "Ir Exceptionnel : 150");
+            }
+        }, {
+            "input": "the platform's slope",
+            "edit": function() {
+                input.click(field("qpfBtn"));
+                input.typeInto(field("pSGtField"), "0.5");
+            },
+            "check": function() {
+                compare(frost().getQpf().getQpf(), 2);
+                compare(field("qpfProbe").text, "2");
+            }
+        }, {
+            "input": "a thickness",
+            "edit": function() {
+                var q = res.getQpfTab();
+                thinnerLast = q[q.length - 1];
+                input.click(field("structBtn"));
+                input.typeInto(field("thicknessG1"), "0.2");
+            },
+            "check": function() {
+                var q = res.getQpfTab();
+                verify(q[q.length - 1] < thinnerLast, "less frost reaches the platform under a thicker layer: " + q[q.length - 1] + " after " + thinnerLast);
+            }
+        }, {
+            "input": "the platform's top",
+            "edit": function() {
+                input.click(field("structBtn"));
+                input.click(field("zpfButton1"));
+            },
+            "check": function() {
+                var platform = res.getQpfTab();
+                var ig = res.getIG(1);
+                compare(res.getIGLen(), 4);
+                for (var i = 0; i < platform.length; i += 100) fuzzyCompare(platform[i], Math.sqrt(ig[i]), 1e-12, "Qpf at the top of layer 3, step " + i)
+            }
+        }];
+        for (var r = 0; r < rows.length; ++r) {
+            var before = field("iaLabel").text + "|" + field("irLabel").text + "|" + field("qpfProbe").text + "|" + field("timeProbe").text;
+            rows[r].edit();
+            runVerification();
+            verify(frost().getResultsCurrent(), rows[r].input + ": the results are those of the inputs");
+            compare(field("calculationMessage").text, "", rows[r].input);
+            rows[r].check();
+            // The page reads the new results at the admissible Qpf and compares them with Ir as they are now.
+            var q = frost().getQpf().getQpf();
+            compare(field("qpfProbe").text, "" + Number(Number(q).toFixed(2)), rows[r].input + ": the probe at Qpf");
+            compare(field("iaLabel").text, "Ia : " + round3(res.getIatmVal()), rows[r].input + ": Ia read at Qpf");
+            compare(field("irLabel").text, "Ir Exceptionnel : " + frost().getMeteoIRVal(), rows[r].input);
+            var verdict = frost().getVerdict(round3(res.getIatmVal())).verdict.trim();
+            compare(field("verdictText").text, verdict, rows[r].input + ": the verdict");
+            var after = field("iaLabel").text + "|" + field("irLabel").text + "|" + field("qpfProbe").text + "|" + field("timeProbe").text;
+            verify(after !== before, rows[r].input + " changes what the page shows: " + after);
+        }
+    }
+
+    // Every list choice the frost pages keep across an edit stays on what was chosen (the layer, the material, the
+    // localisation), or the page says why it cannot; a computed e follows its layer and criterion. One walk, a table
+    // of edits, each with what the page must show afterwards.
+    function test_choicesKeptAcrossEdits() {
+        var drWin = openFrostSide();
+        drWin.couplingMG = 1;
+        var q = frost().getQpf();
+        var structure = function structure() {
+            return frost().getStructure();
+        };
+        var roadStructure = function roadStructure() {
+            return session().getStdRoadProject().getStruct(0);
+        };
+        // The automatic e on the page is the one of the layer and criterion shown, on the structure as it is.
+        var eFollows = function eFollows(what) {
+            var layers = field("layerCombo");
+            var list = field("resultCalcEModel");
+            verify(list.count > 0, what + ": the pairs of e shown");
+            verify(frost().getECurrent(roadStructure(), layers.currentIndex, field("critCombo").currentIndex), what + ": e computed from what the page shows");
+            fuzzyCompare(q.getE(), list.get(list.count - 1).e, 1e-12, what + ": the e in force is the last of the list");
+            compare(q.getIndiceCouchePourCalculerE(), layers.currentIndex, what + ": the layer the note names");
+            compare(q.getIndiceCriterePourCalculerE(), field("critCombo").currentIndex, what + ": the criterion the note names");
+        };
+        var steps = [{
+            "what": "a material chosen on the second layer",
+            "edit": function() {
+                input.pick(field("categoryG1"), 3);
+            },
+            "check": function() {
+                compare(field("categoryG1").displayText, "eme");
+                compare(structure().getLayer(1).getBibNumMatType(), 2);
+            }
+        }, {
+            "what": "a layer added on top",
+            "edit": function() {
+                input.click(field("addTopG"));
+            },
+            "check": function() {
+                compare(field("categoryG2").displayText, "eme");
+                compare(structure().getLayer(2).getBibNumMatType(), 2);
+            }
+        }, {
+            "what": "the layer on top removed",
+            "edit": function() {
+                input.click(field("removeG0"));
+            },
+            "check": function() {
+                compare(field("categoryG1").displayText, "eme");
+            }
+        }, {
+            "what": "the first layer chosen for e, on a thick pavement",
+            "edit": function() {
+                input.click(field("qpfBtn"));
+                input.pick(field("qmCombo"), 1);
+                input.click(field("autoESwitch"));
+                input.pick(field("layerCombo"), 0);
+            },
+            "check": function() {
+                compare(field("layerCombo").displayText, "Couche 1 bb");
+                compare(q.getIndiceCouchePourCalculerE(), 0);
+            }
+        }, {
+            "what": "a layer added on top, the Qpf page shown again",
+            "edit": function() {
+                input.click(field("structBtn"));
+                input.click(field("addTopG"));
+                input.click(field("qpfBtn"));
+            },
+            "check": function() {
+                compare(field("layerCombo").currentIndex, 1);
+                compare(field("layerCombo").displayText, "Couche 2 bb");
+                compare(q.getIndiceCouchePourCalculerE(), 1);
+                verify(!field("layerNote").visible);
+            }
+        }, {
+            "what": "e computed",
+            "edit": function() {
+                input.click(field("calculateEButton"));
+            },
+            "check": function() {
+                eFollows("e computed");
+            }
+        }, {
+            "what": "the criterion changed",
+            "edit": function() {
+                input.pick(field("critCombo"), 1);
+            },
+            "check": function() {
+                eFollows("the criterion changed");
+            }
+        }, {
+            "what": "the layer on top thickened, the Qpf page shown again",
+            "edit": function() {
+                input.click(field("structBtn"));
+                input.typeInto(field("thicknessG0"), "0.3");
+                input.click(field("qpfBtn"));
+            },
+            "check": function() {
+                eFollows("the structure changed");
+                compare(field("layerCombo").displayText, "Couche 2 bb");
+            }
+        }, {
+            "what": "the chosen layer removed",
+            "edit": function() {
+                input.click(field("structBtn"));
+                input.click(field("removeG1"));
+                input.click(field("qpfBtn"));
+            },
+            "check": function() {
+                var layers = field("layerCombo");
+                compare(layers.currentIndex, layers.count - 1);
+                verify(field("layerNote").visible);
+                verify(field("layerNote").text.indexOf("La couche choisie pour le calcul de e n'est plus") === 0, field("layerNote").text);
+            }
+        }, {
+            "what": "a Ki none of the localisations' (as a file may hold)",
+            "edit": function() {
+                frost().setKi(0.95);
+                input.click(field("irBtn"));
+            },
+            "check": function() {
+                compare(field("agglomeration").currentIndex, -1);
+                compare(frost().getKi(), 0.95);
+                verify(field("kiNote").visible);
+                compare(field("kiNote").text, "Ki = 0.95 ne correspond à aucune de ces localisations : choisissez-en une.");
+            }
+        }, {
+            "what": "a localisation chosen",
+            "edit": function() {
+                input.pick(field("agglomeration"), 1);
+            },
+            "check": function() {
+                compare(frost().getKi(), 0.9);
+                verify(!field("kiNote").visible);
+            }
+        }, {
+            "what": "Kcr and the localisation set on the verification's start form",
+            "edit": function() {
+                runVerification();
+                frost().setKi(0.95);
+                // The road side changes the shared structure: back on the frost side, the start form.
+                input.click(field("mechFrostSwitch"));
+                input.typeInto(field("thickness1"), "0.2");
+                input.click(field("mechFrostSwitch"));
+                tryVerify(function() {
+                    return field("verificationPage").item && field("verificationPage").item.objectName === "calculStarter";
+                }, 20000, "the start form");
+                compare(field("starterKi").currentIndex, 0);
+                verify(field("starterKiNote").text.indexOf("Ki = 0.95 ne correspond à aucune localisation") === 0, field("starterKiNote").text);
+                compare(frost().getKi(), 0.95);
+                input.typeInto(field("starterKcr"), "0.8");
+                input.pick(field("starterKi"), 2);
+                input.click(field("starterValidate"));
+                tryVerify(function() {
+                    return field("verificationPage").item && field("verificationPage").item.objectName === "mgCalcul";
+                }, 30000, "the verification page");
+                input.click(field("irBtn"));
+            },
+            "check": function() {
+                compare(frost().getMirtDolveModel().getA(), 0.8);
+                compare(frost().getKi(), 0.8);
+                compare(field("kcrField").text, "0.8");
+                compare(field("agglomeration").currentIndex, 2);
+                verify(!field("kiNote").visible);
+            }
+        }];
+        for (var i = 0; i < steps.length; ++i) {
+            steps[i].edit();
+            steps[i].check();
+        }
+    }
+
     // A verification left open on the frost side while the road side changes the structure they share: back on the
     // frost side the verdict has gone, the page says why, and "Valider" verifies the structure as it is now.
     function test_verificationDroppedWhenTheRoadChangesTheStructure() {
@@ -868,9 +1219,26 @@ TestCase {
         fuzzyCompare(list.width, bar.maxWidthGraphs, 0.5);
     }
 
+    // A layer of 999.999 m on the frost side, at the smallest window: the schema draws it thick but bounded, drawn as a
+    // 50 cm layer would be, with its thickness written, and every label stays whole in its band, clear of the others.
+    function test_thickLayerSchema() {
+        openFrostSide();
+        h.resize(905, 512);
+        input.typeInto(field("thicknessG1"), "999.999");
+        fuzzyCompare(frost().getStructure().getLayer(1).getEpaisseur(), 999.999, 1e-09);
+        var panel = field("frostSidePanel");
+        waitForRendering(panel);
+        var heights = h.schemaBandsReadable(panel, "frostBand", "frostBandLabel", 4);
+        verify(findChild(panel, "frostBandLabel1").text.indexOf("99999.9cm") > 0, findChild(panel, "frostBandLabel1").text);
+        // Beside the 13 cm layer under it, no higher than a 50 cm layer.
+        verify(heights[1] <= 50 / 13 * heights[2] + 0.5, heights);
+        verify(heights[1] > 2 * heights[2], heights);
+    }
+
     // Structure, weather and Qpf set on the frost pages, saved with the road project and opened again from the start
-    // screen's recent list: the road side draws its schema as saved, the frost side finds its platform top and its
-    // verdict.
+    // screen's recent list: the road side draws its schema as saved, the frost side finds its platform top, its
+    // platform's frost quantities as computed and its verdict, and the note prints what the page showed. SGp over SGt
+    // with Hp 0.3 m and slopes 0.3 and 0.08 gives a Qg a hair above 3.8375, which the file holds as "3.8375".
     function test_saveAndReopen() {
         openFrostSide();
         input.click(field("zpfButton1"));
@@ -879,10 +1247,15 @@ TestCase {
         input.typeInto(field("stationField"), "Col");
         input.typeInto(field("irField"), "312.5");
         input.click(field("qpfBtn"));
-        input.pick(field("configCombo"), 4);
-        input.typeInto(field("pSGtField"), "0.25");
+        input.pick(field("configCombo"), 5);
+        input.typeInto(field("hpField"), "0.3");
+        input.typeInto(field("pSGpField"), "0.3");
+        input.typeInto(field("pSGtField"), "0.08");
         var qpf = frost().getQpf().getQpf();
-        verify(qpf > 0);
+        var shown = ["resultQpf", "resultQg", "resultQng", "resultQm"].map(function(name) {
+            return field(name).text;
+        });
+        verify(shown[1].indexOf("Qg = 3.838 ") === 0, shown[1]);
         runVerification();
         var verdict = field("verdictText").text;
         var ia = field("iaLabel").text;
@@ -913,12 +1286,30 @@ TestCase {
         compare(frost().getKi(), 0.9);
         compare(frost().getMeteoStationName(), "Col");
         compare(frost().getMeteoIRVal(), 312.5);
-        compare(frost().getQpf().getConfigPlatForm(), 5);
-        fuzzyCompare(frost().getQpf().getPSGT(), 0.25, 1e-12);
-        fuzzyCompare(frost().getQpf().getQpf(), qpf, 0.001);
+        compare(frost().getQpf().getConfigPlatForm(), 15);
+        compare(frost().getQpf().getPSGT(), 0.08);
+        compare(frost().getQpf().getQpf(), qpf);
+        input.click(field("qpfBtn"));
+        compare(["resultQpf", "resultQg", "resultQng", "resultQm"].map(function(name) {
+            return field(name).text;
+        }), shown);
         runVerification();
         compare(field("verdictText").text, verdict);
         compare(field("iaLabel").text, ia);
+        // The note's platform part prints the Qg the page shows.
+        h.drawerEntry("frostReport");
+        var opened = testHelper.openedDocuments().length;
+        input.click(field("frostNoteValidate"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var text = testHelper.pdfText(testHelper.openedDocuments()[opened]);
+        if (text === "")
+            skip("pdftotext (poppler-utils) is not installed");
+
+        var flat = text.replace(/\s+/g, " ");
+        verify(flat.indexOf("Valeur de Qg 3.838") >= 0, flat);
+        verify(flat.indexOf("3.837") < 0, flat);
     }
 
     function test_frostNotePanel() {

@@ -22,6 +22,17 @@ TestCase {
         compare(h.find("myColorTheme").themeNumber, 1);
         compare(h.find("myVersion").version, "2.0.8");
         compare(h.find("myFont").family, "Arial");
+        // The window opens within the room its screen leaves it once framed.
+        var fit = h.find("windowFit");
+        verify(fit.roomWidth > 0 && fit.roomWidth <= Screen.desktopAvailableWidth, fit.roomWidth);
+        verify(fit.roomHeight > 0 && fit.roomHeight <= Screen.desktopAvailableHeight, fit.roomHeight);
+        verify(win.width <= fit.roomWidth && win.height <= fit.roomHeight, win.width + " x " + win.height);
+        // Its frame too, once the platform has drawn it.
+        var area = testHelper.availableArea(win);
+        tryVerify(function() {
+            var frame = testHelper.frameOf(win);
+            return frame.x >= area.x && frame.y >= area.y && frame.x + frame.width <= area.x + area.width && frame.y + frame.height <= area.y + area.height;
+        }, 10000, "frame " + testHelper.frameOf(win) + " within " + area);
     }
 
     // A module names its project in the window title while it is open; closing the project gives the main window
@@ -328,7 +339,8 @@ TestCase {
         var k1 = win.k1;
         win.k1 = k1 + 0.4;
         verify(!win.chgmtResol, "a change of 0.5 px/mm or less is ignored");
-        var w = Math.round(Math.min(Screen.width, style.intMinWdwLrg * style.k + 60) - 4);
+        // Narrower than the room the screen leaves the framed window, so that the width really changes.
+        var w = Math.round(Math.min(h.find("windowFit").roomWidth, style.intMinWdwLrg * style.k + 60) - 4);
         win.width = w;
         // The platform reports the new size asynchronously.
         tryVerify(function() {
@@ -341,8 +353,8 @@ TestCase {
         verify(win.chgmtResol);
         verify(timer.running);
         tryCompare(win, "chgmtResol", false, 20000);
-        // The window keeps its size in millimetres, capped to the screen.
-        fuzzyCompare(win.width, Math.min(millimetres * style.k, Screen.width), 1);
+        // The window keeps its size in millimetres, capped to the room its screen leaves it.
+        fuzzyCompare(win.width, Math.min(millimetres * style.k, h.find("windowFit").roomWidth), 1);
     }
 
     name: "MainWindow"

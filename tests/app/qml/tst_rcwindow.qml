@@ -50,7 +50,7 @@ TestCase {
             return chooser !== null;
         }, 20000, "file dialog");
         compare(chooser.title, "Ouvrir fichier de mesure");
-        compare(chooser.nameFilters, ["Fichiers (*.fwd)"]);
+        compare(chooser.nameFilters, ["Fichiers (*.fwd)", "Tous les fichiers (*)"]);
         h.answerFileDialog(chooser, url);
     }
 
@@ -106,6 +106,37 @@ TestCase {
 
     function rc_win() {
         return h.page();
+    }
+
+    // The simple sum and the sum of squares the page shows for the combination shown, as "123 µm" and "4567 µm²".
+    function shownGaps() {
+        var shown = [];
+        for (var g of [0, 2]) {
+            input.pick(h.findInPage("gapCombo"), g);
+            shown.push(h.findInPage("gapValue").text);
+        }
+        return shown;
+    }
+
+    // The sentences of an optimisation message on the gaps, against what the page showed before and shows after: each
+    // compares the numbers it gives, and its verdict is drawn from them; or the start was kept, with the gaps shown.
+    function checkGapSentences(message, before, after, what) {
+        function sentence(head, from, to) {
+            var a = Number(from.split(" ")[0]);
+            var b = Number(to.split(" ")[0]);
+            if (a === b)
+                return head + " n'a pas changé : " + from + ".";
+
+            return head + (b < a ? " a diminué" : " a augmenté") + " : de " + from + " à " + to + ".";
+        }
+
+        var kept = "Aucun ajustement ne réduit l'écart : les modules de départ sont conservés (" + before[0] + " en somme simple, " + before[1] + " en somme des carrés).";
+        if (message.indexOf("Aucun ajustement") >= 0) {
+            verify(message.indexOf(kept) >= 0, what + "\nexpected " + kept);
+            compare(after, before, what);
+            return ;
+        }
+        for (var said of [sentence("L'écart en somme des carrés, celui que l'optimisation réduit,", before[1], after[1]), sentence("L'écart en somme simple", before[0], after[0])]) verify(message.indexOf(said) >= 0, what + "\nexpected " + said)
     }
 
     function cleanup() {
@@ -839,8 +870,9 @@ TestCase {
         }
     }
 
-    // Lines of an export that are passed over are named in the panel; a deflection that is not a number refuses the
-    // file with its line and column, and the measurements of the file read before stay, the ones the fit uses.
+    // Lines of an export that are passed over are named in the panel with why: a drop with a deflection that is not a
+    // number among them, the other drops read and imported. A file whose every drop is so is refused with its name,
+    // lines and values, and the measurements of the file read before stay, the ones the fit uses.
     function test_measurementFileWithNonNumbers() {
         openWindow();
         var fwd = project().getFwdDataRC();
@@ -848,26 +880,46 @@ TestCase {
         compare(h.findInPage("basinCount").text, "5");
         var note = h.findInPage("skipNote");
         verify(note.visible);
-        compare(note.text, "2 lignes de chute ignorées, faute de tous leurs champs ou d'une force positive : lignes 31, 32");
+        compare(note.text, "2 lignes de chute ignorées : ligne 31, champs manquants ; ligne 32, force nulle ou négative.");
         compare(fwd.getSkippedLines(), [31, 32]);
-        var mean = fwd.getDeflexion(0);
-        // Drop 1 of the kernel-made export with its second deflection "abc", then with "473.5": both refused.
+        // Drop 1 of the kernel-made export with its second deflection "abc", "473.5" or empty: that drop is passed
+        // over and named, the five others imported.
         var text = testHelper.readText(String(fixture("kernel3.fwd")).replace(/^file:\/\//, ""));
         verify(text.indexOf("\n1\t580\t473\t") > 0);
-        var bad = ["abc", "473.5", ""];
+        var bad = [["abc", "« abc » n'est pas un nombre à virgule décimale"], ["473.5", "« 473.5 » n'est pas un nombre à virgule décimale"], ["", "vide"]];
         for (var i = 0; i < bad.length; ++i) {
-            verify(testHelper.writeText(testHelper.workDir() + "/rc-bad.fwd", text.replace("\n1\t580\t473\t", "\n1\t580\t" + bad[i] + "\t")));
+            verify(testHelper.writeText(testHelper.workDir() + "/rc-bad.fwd", text.replace("\n1\t580\t473\t", "\n1\t580\t" + bad[i][0] + "\t")));
             chooseFile(testHelper.workFile("rc-bad.fwd"));
-            var message = h.findInPage("readMessage");
-            verify(message.visible, bad[i]);
-            var expected = bad[i] === "" ? "Ligne 14, colonne 3 : le champ est vide" : "Ligne 14, colonne 3 : « " + bad[i] + " »";
-            compare(message.text.indexOf(expected), 0, message.text);
-            verify(!note.visible, "the note of the file kept is not shown beside the refusal");
-            verify(!h.findInPage("importButton").enabled);
+            verify(!h.findInPage("readMessage").visible, bad[i][0]);
+            verify(note.visible, bad[i][0]);
+            compare(note.text, "1 ligne de chute ignorée : ligne 14, colonne 3" + (bad[i][0] === "" ? " " : " : ") + bad[i][1] + ".");
             compare(h.findInPage("basinCount").text, "5");
-            compare(fwd.getNbBassin(), 5);
-            compare(fwd.getDeflexion(0), mean);
+            compare(h.findInPage("fwdMultiDropsModel").count, 5);
+            compare(h.findInPage("fwdMultiDropsModel").get(0).label, "chute 2");
+            verify(h.findInPage("importButton").enabled);
         }
+        input.click(h.findInPage("importButton"));
+        compare(fwd.getNbBassin(), 5);
+        fuzzyCompare(fwd.getDeflexion(0, 0), 575, 1e-09);
+        var mean = fwd.getDeflexion(0);
+        // Every drop with a deflection "abc": refused, with the file, each line and value; nothing of it is taken.
+        var lines = text.split("\n");
+        for (var l = 13; l < 19; ++l) {
+            var fields = lines[l].split("\t");
+            fields[2] = "abc";
+            lines[l] = fields.join("\t");
+        }
+        verify(testHelper.writeText(testHelper.workDir() + "/rc-bad.fwd", lines.join("\n")));
+        chooseFile(testHelper.workFile("rc-bad.fwd"));
+        var message = h.findInPage("readMessage");
+        verify(message.visible);
+        compare(message.text.indexOf("Aucune chute de « rc-bad.fwd » n'est utilisable : ligne 14, colonne 3 : « abc » n'est pas un nombre à virgule décimale ; ligne 15, colonne 3 : « abc »"), 0, message.text);
+        verify(message.text.indexOf("ligne 19, colonne 3 : « abc » n'est pas un nombre à virgule décimale. Le fichier n'est pas lu.") > 0, message.text);
+        verify(!note.visible, "the note of the file kept is not shown beside the refusal");
+        verify(!h.findInPage("importButton").enabled);
+        compare(h.findInPage("basinCount").text, "5");
+        compare(fwd.getNbBassin(), 5);
+        compare(fwd.getDeflexion(0), mean);
         // The export as written loads whole: no refusal, no note.
         chooseFile(fixture("kernel3.fwd"));
         verify(!h.findInPage("readMessage").visible);
@@ -1028,15 +1080,7 @@ TestCase {
         input.typeInto(h.findInPage("combinationSpin"), "18");
         compare(h.findInPage("gridYoung2").text, "200");
         compare(h.findInPage("gridYoung3").text, "20");
-        var gaps = function gaps() {
-            var shown = [];
-            for (var g of [0, 2]) {
-                input.pick(h.findInPage("gapCombo"), g);
-                shown.push(h.findInPage("gapValue").text);
-            }
-            return shown;
-        };
-        var before = gaps();
+        var before = shownGaps();
         input.pick(h.findInPage("panelContent"), 1);
         input.pick(h.findInPage("typeCombo"), 1);
         for (var k = 0; k < 4; ++k) {
@@ -1045,10 +1089,11 @@ TestCase {
 
         }
         optimise();
-        var after = gaps();
+        var after = shownGaps();
         var message = h.findInPage("optimisationMessage").text;
-        verify(message.indexOf("L'écart a diminué : de " + before[0] + " à " + after[0] + " (somme simple), de " + before[1] + " à " + after[1] + " (somme des carrés).") >= 0, message + "\nshown before " + before + ", after " + after);
-        verify(message.indexOf("n'a pas diminué") < 0, message);
+        checkGapSentences(message, before, after, message);
+        verify(message.indexOf("celui que l'optimisation réduit, a diminué") >= 0, message);
+        for (var l = 1; l <= 4; ++l) verify(message.indexOf("Couche " + l + " : ajustée") >= 0, message)
         verify(Number(after[0].split(" ")[0]) < Number(before[0].split(" ")[0]) / 100, after[0] + " against " + before[0]);
     }
 
@@ -1072,13 +1117,15 @@ TestCase {
         var young = Number(h.findInPage("gridYoung0").text);
         verify(young > 66667 && young < 100000, young);
         var message = h.findInPage("optimisationMessage").text;
-        verify(message.indexOf("Couche 1 : module de " + young + " MPa, proche de la borne de 100000 MPa.") >= 0, message);
+        verify(message.indexOf("Couche 1 : ajustée à " + young + " MPa, proche de la borne de 100000 MPa.") >= 0, message);
     }
 
     // "Multi-couches" on a three-layer model of a two-layer ground (0.15 m at 200 MPa on 150 MPa, light drops recorded
-    // with ±2 µm of noise), every layer ticked and "Modules maximaux" at 4000 / 250 / 30000 MPa typed in their cells:
-    // the result shown holds the base at its maximum of 250 MPa, and the message says so beside the gaps.
-    function test_multiLayersSaysAModulusIsOnItsMaximum() {
+    // with ±2 µm of noise), the base and the platform ticked and "Modules maximaux" at 4000 / 250 / 30000 MPa typed in
+    // their cells. The surface, not ticked, starts on its maximum and is never moved. The message says what was done to
+    // each layer, the surface held on its maximum, and each gap it gives is the one shown before and after, with its
+    // own verdict: the sum of squares falls while the simple sum rises. A second run, from that result, says so again.
+    function test_multiLayersSaysWhatWasDoneToEachLayer() {
         var win = openWindow();
         var s = project().getStructureRC();
         s.clearRCStructure();
@@ -1095,11 +1142,10 @@ TestCase {
         input.pick(h.findInPage("panelContent"), 1);
         input.pick(h.findInPage("typeCombo"), 1);
         for (var k = 0; k < 3; ++k) {
-            if (!h.findInPage("layerCheck" + k).checked)
+            if (h.findInPage("layerCheck" + k).checked !== (k > 0))
                 input.click(h.findInPage("layerCheck" + k));
 
-            verify(h.findInPage("layerCheck" + k).checked);
-            compare(s.getStToOpt(k), 1);
+            compare(s.getStToOpt(k), k > 0 ? 1 : 0);
         }
         input.click(h.findInPage("maxLimitBox"));
         verify(project().getMaxLimit());
@@ -1109,11 +1155,24 @@ TestCase {
             compare(s.getStMaxYoung(m), maxima[m]);
         }
         compare(h.findInPage("combinationSpin").contentItem.text, "0");
-        optimise();
-        var message = h.findInPage("optimisationMessage").text;
-        compare(h.findInPage("gridYoung1").text, "250", message);
-        verify(message.indexOf("L'écart a diminué : de ") >= 0, message);
-        verify(message.indexOf("Couche 2 : module arrêté à la borne de 250 MPa.") >= 0, message);
+        for (var run = 1; run <= 2; ++run) {
+            var before = shownGaps();
+            optimise();
+            var after = shownGaps();
+            var message = h.findInPage("optimisationMessage").text;
+            var what = "run " + run + ": " + message;
+            checkGapSentences(message, before, after, what);
+            if (run === 1)
+                verify(message.indexOf("L'écart en somme simple a augmenté : de " + before[0] + " à " + after[0] + ".") >= 0, what);
+
+            compare(h.findInPage("gridYoung0").text, "4000", what);
+            verify(message.indexOf("Couche 1 : tenue à 4000 MPa, son module maximal.") >= 0, what);
+            for (var l = 1; l < 3; ++l) {
+                var young = h.findInPage("gridYoung" + l).text;
+                verify(Number(young) < maxima[l], what);
+                verify(message.indexOf("Couche " + (l + 1) + " : ajustée à " + young + " MPa.") >= 0 || message.indexOf("Couche " + (l + 1) + " : laissée à " + young + " MPa, l'ajustement ne réduisant pas l'écart.") >= 0, what);
+            }
+        }
     }
 
     // The built-in structure down to three rows with the minus buttons, then 0.100 / 0.300 / ∞ m at E0 4000 / 250 / 100
@@ -1228,24 +1287,323 @@ TestCase {
             compare(p.getGridYoung(win.gridPosition, l), young);
             verify(young >= 1 && young <= Number(h.findInPage("maxYoung" + l).contentItem.text), "layer " + (l + 1) + " at " + young + " MPa\n" + message);
         }
-        // Every bound named is one the page shows for that layer, or the floor of 1 MPa, and the layer is on it or
-        // within 1 % of it.
-        var note = /Couche (\d+) : module (?:arrêté à la borne de (\d+) MPa|de (\d+) MPa, proche de la borne de (\d+) MPa)\./g;
-        var match;
-        while ((match = note.exec(message)) !== null) {
-            var layer = Number(match[1]) - 1;
-            var bound = Number(match[2] !== undefined ? match[2] : match[4]);
-            verify(bound === 1 || String(bound) === h.findInPage("maxYoung" + layer).contentItem.text, message);
-            verify(Math.abs(shown[layer] - bound) <= 0.01 * bound, message);
+        // Each layer has its line; every bound named is one the page shows for that layer, or the floor of 1 MPa, and
+        // the layer is on it or within 1 % of it; every layer on its maximum is named so.
+        for (var c2 = 0; c2 < 3; ++c2) {
+            var line = message.split("\n").filter(function(t) {
+                return t.indexOf("Couche " + (c2 + 1) + " : ") === 0;
+            });
+            compare(line.length, 1, message);
+            var shownMax = h.findInPage("maxYoung" + c2).contentItem.text;
+            var bound = /borne de (\d+) MPa/.exec(line[0]);
+            if (bound !== null) {
+                verify(bound[1] === "1" || bound[1] === shownMax, message);
+                verify(Math.abs(shown[c2] - Number(bound[1])) <= 0.01 * Number(bound[1]), message);
+            }
+            if (String(shown[c2]) === shownMax)
+                verify(line[0].indexOf("module maximal") >= 0 || line[0].indexOf("borne de " + shownMax + " MPa") >= 0, message);
+
         }
         // The basin is met within its noise of ±2 µm: the mean gap shown, and the gap the message gives is the one
         // shown.
         input.pick(h.findInPage("gapCombo"), 0);
         var gap = h.findInPage("gapValue").text;
-        verify(message.indexOf(" à " + gap + " (somme simple)") >= 0, gap + "\n" + message);
+        verify(message.indexOf(" à " + gap + ".") >= 0 || message.indexOf("n'a pas changé : " + gap + ".") >= 0 || message.indexOf("(" + gap + " en somme simple") >= 0, gap + "\n" + message);
         input.pick(h.findInPage("gapCombo"), 1);
         var mean = Number(h.findInPage("gapValue").text.split(" ")[0]);
         verify(mean <= 2, "mean gap " + mean + " µm for " + shown.join(" / ") + " MPa\n" + message);
+    }
+
+    function test_chosenLayersFollowTheirLayers_data() {
+        // The built-in structure: 2000 / 3000 / 200 / 20 / 15000 MPa; a layer added by hand starts at 500 MPa.
+        return [{
+            "tag": "Par couche, a layer added on top",
+            "multi": false,
+            "chosen": [2],
+            "edit": "addTop",
+            "after": [3]
+        }, {
+            "tag": "Par couche, the layer above removed",
+            "multi": false,
+            "chosen": [2],
+            "edit": "remove0",
+            "after": [1]
+        }, {
+            "tag": "Par couche, the chosen layer removed",
+            "multi": false,
+            "chosen": [2],
+            "edit": "remove2",
+            "after": []
+        }, {
+            "tag": "Multi-couches, a layer added between",
+            "multi": true,
+            "chosen": [1, 3],
+            "edit": "add0",
+            "after": [2, 4]
+        }, {
+            "tag": "Multi-couches, one chosen layer removed",
+            "multi": true,
+            "chosen": [1, 3],
+            "edit": "remove1",
+            "after": [2]
+        }, {
+            "tag": "Multi-couches, the chosen layer removed",
+            "multi": true,
+            "chosen": [2],
+            "edit": "remove2",
+            "after": []
+        }];
+    }
+
+    // The layers chosen for the optimisation on the results page, then a row added or removed on the structure page:
+    // back on the results page the choice is on the same layers, wherever they now stand, and "Optimiser" works on
+    // them alone. With the chosen layer removed nothing is chosen, and "Optimiser" says to choose, optimising nothing.
+    function test_chosenLayersFollowTheirLayers(data) {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        var control = data.multi ? "layerCheck" : "layerRadio";
+        showPage(3);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), data.multi ? 1 : 0);
+        var moduli = [];
+        for (var c = 0; c < data.chosen.length; ++c) {
+            input.click(h.findInPage(control + data.chosen[c]));
+            moduli.push(s.getStYoung(data.chosen[c]));
+        }
+        showPage(0);
+        input.click(h.findInPage(data.edit));
+        showPage(3);
+        var n = s.getNbOfLayers();
+        for (var k = 0; k < n; ++k) {
+            var at = data.after.indexOf(k);
+            compare(h.findInPage(control + k).checked, at >= 0, "layer " + (k + 1) + " chosen");
+            compare(s.getStToOpt(k), at >= 0 ? 1 : 0, "layer " + (k + 1) + " chosen");
+            if (at >= 0)
+                compare(s.getStYoung(k), moduli[data.chosen.length - data.after.length + at], "the same layer");
+
+        }
+        compare(win.gridLength, 1);
+        var before = [];
+        for (var b = 0; b < n; ++b) before.push(h.findInPage("gridYoung" + b).text)
+        if (data.after.length === 0) {
+            input.click(h.findInPage("optimiseButton"));
+            verify(!h.findInPage("busy").running);
+            compare(h.findInPage("optimisationMessage").text, data.multi ? "Aucune couche à optimiser : cochez au moins une couche." : "Aucune couche à optimiser : choisissez la couche à optimiser.");
+            compare(win.gridLength, 1);
+            compare(project().getGridLength(), 1);
+            return ;
+        }
+        optimise();
+        verify(win.gridLength > 1);
+        // Only the chosen layers moved.
+        for (var l = 0; l < n; ++l) {
+            if (data.after.indexOf(l) < 0)
+                compare(h.findInPage("gridYoung" + l).text, before[l], "layer " + (l + 1) + " held");
+
+        }
+        verify(data.after.some(function(i) {
+            return h.findInPage("gridYoung" + i).text !== before[i];
+        }), "a chosen layer fitted: " + h.findInPage("optimisationMessage").text);
+    }
+
+    // A deflectometer file imported in route mode, a basin chosen with the stepper; importing again with other force
+    // levels or drops left out keeps the basin chosen where it still is, or says it is gone. The boxes of the force
+    // levels apply to the levels they name, also when the file was written again in another order since it was chosen;
+    // a file that no longer holds what the boxes name has them made again, and says so, before anything is imported.
+    function test_importKeepsWhatWasChosen() {
+        openWindow();
+        var fwd = project().getFwdDataRC();
+        var path = testHelper.workDir() + "/rc-route.fwd";
+        var text = testHelper.readText(String(fixture("kernel3.fwd")).replace(/^file:\/\//, ""));
+        var lines = text.split("\n");
+        // Drops 4 to 6 (65 kN) before drops 1 to 3 (50 kN).
+        var swapped = lines.slice(0, 13).concat(lines.slice(16, 19), lines.slice(13, 16), lines.slice(19)).join("\n");
+        verify(testHelper.writeText(path, text));
+        chooseFile(testHelper.workFile("rc-route.fwd"));
+        input.click(h.findInPage("importButton"));
+        var spin = h.findInPage("basinSpin");
+        for (var up = 0; up < 4; ++up) input.click(spin.up.indicator)
+        compare(h.findInPage("basinInfo").text, "Station 1 (0.000 m), 65 kN, chute 5");
+        var steps = [{
+            "what": "50 kN left out: drop 5 is the second of three",
+            "boxes": ["forceBox0"],
+            "spin": "2 / 3",
+            "info": "Station 1 (0.000 m), 65 kN, chute 5",
+            "note": ""
+        }, {
+            "what": "50 kN back, drop 5 left out: gone, the first shown",
+            "boxes": ["forceBox0", "dropBox4"],
+            "spin": "1 / 5",
+            "info": "Station 1 (0.000 m), 50 kN, chute 1",
+            "note": "Le bassin choisi (station 1, chute 5) n'est plus importé : le premier bassin est affiché."
+        }, {
+            "what": "the file written with the 65 kN drops first, 50 kN left out",
+            "file": swapped,
+            "boxes": ["dropBox4", "forceBox0"],
+            "spin": "1 / 3",
+            "info": "Station 1 (0.000 m), 65 kN, chute 4",
+            "note": ""
+        }];
+        for (var i = 0; i < steps.length; ++i) {
+            var step = steps[i];
+            input.click(h.findInPage("newFileButton"));
+            verify(h.findInPage("importPanel").visible, step.what);
+            for (var b = 0; b < step.boxes.length; ++b) input.click(findChild(h.findInPage("importPanel"), step.boxes[b]))
+            if (step.file)
+                verify(testHelper.writeText(path, step.file));
+
+            input.click(h.findInPage("importButton"));
+            verify(!h.findInPage("importPanel").visible, step.what);
+            compare(spin.contentItem.text, step.spin, step.what);
+            compare(h.findInPage("basinInfo").text, step.info, step.what);
+            compare(h.findInPage("basinNote").text, step.note, step.what);
+            compare(h.findInPage("basinNote").visible, step.note !== "", step.what);
+        }
+        for (var f = 0; f < fwd.getNbBassin(); ++f) verify(fwd.getForceBassin(f) > 60, "basin " + (f + 1) + " at " + fwd.getForceBassin(f) + " kN")
+        // A level the boxes do not name: they are made again, nothing is imported until the user imports again.
+        verify(testHelper.writeText(path, swapped.replace("\t15,0\t65,1\n", "\t15,0\t80,0\n")));
+        input.click(h.findInPage("newFileButton"));
+        input.click(h.findInPage("importButton"));
+        verify(h.findInPage("importPanel").visible);
+        verify(h.findInPage("changeNote").visible);
+        compare(h.findInPage("changeNote").text, "Le fichier a changé depuis qu'il a été choisi : vérifiez les niveaux de charge et les chutes à importer, puis importez de nouveau.");
+        compare(h.findInPage("fwdMultiForcesModel").count, 3);
+        var labels = [];
+        for (var l = 0; l < 3; ++l) labels.push(h.findInPage("fwdMultiForcesModel").get(l).label)
+        compare(labels.sort(), ["50 kN", "65 kN", "80 kN"]);
+        verify(h.findInPage("importButton").enabled);
+        input.click(h.findInPage("importButton"));
+        verify(!h.findInPage("importPanel").visible);
+        compare(fwd.getNbBassin(), 6);
+        verify(!h.findInPage("changeNote").visible);
+    }
+
+    // What the results and measurement pages show after a calculation, each input it is drawn from changed in turn in
+    // one walk: the optimisation's report goes with the combination it gave and goes, saying why, when the layers to
+    // optimise, "Modules maximaux" or a maximum change or its combination is deleted; the measurements shown under the
+    // plate's force and the plate's radius follow the load page, and the results are computed again from it; a new
+    // number of results kept takes away the combinations kept under the earlier one, saying why.
+    function test_resultsFollowTheirInputs() {
+        function run() {
+            optimise();
+            result = h.findInPage("combinationSpin").contentItem.text;
+            verify(message.text.indexOf("Optimisation : ") === 0, message.text);
+        }
+
+        var win = openWindow();
+        var p = project();
+        threeLayerModel(win);
+        chooseFile(fixture("kernel3.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        var modelGap = h.findInPage("gapValue").text;
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 125);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.click(h.findInPage("layerRadio2"));
+        var message = h.findInPage("optimisationMessage");
+        var result = "";
+        var removed = "Couches à optimiser ou modules maximaux modifiés : le compte rendu de la dernière optimisation est retiré.";
+        var steps = [{
+            "what": "another combination shown",
+            "act": function() {
+                run();
+                input.typeInto(h.findInPage("combinationSpin"), "37");
+            },
+            "said": function() {
+                return "Le compte rendu de la dernière optimisation porte sur la combinaison " + result + ".";
+            }
+        }, {
+            "what": "its combination shown again",
+            "act": function() {
+                input.typeInto(h.findInPage("combinationSpin"), result);
+            },
+            "said": function() {
+                return p.getOptimizationMessage();
+            }
+        }, {
+            "what": "another layer chosen",
+            "act": function() {
+                input.click(h.findInPage("layerRadio1"));
+            },
+            "said": function() {
+                return removed;
+            }
+        }, {
+            "what": "\"Modules maximaux\" ticked",
+            "act": function() {
+                run();
+                input.click(h.findInPage("maxLimitBox"));
+            },
+            "said": function() {
+                return removed;
+            }
+        }, {
+            "what": "a maximum typed",
+            "act": function() {
+                run();
+                input.typeInto(h.findInPage("maxYoung1"), "5000");
+            },
+            "said": function() {
+                return removed;
+            }
+        }, {
+            "what": "its combination deleted",
+            "act": function() {
+                run();
+                input.click(h.findInPage("deleteButton"));
+            },
+            "said": function() {
+                return "La combinaison " + result + ", objet du compte rendu de la dernière optimisation, a été supprimée.";
+            }
+        }];
+        for (var i = 0; i < steps.length; ++i) {
+            steps[i].act();
+            compare(message.text, steps[i].said(), steps[i].what);
+            verify(message.visible, steps[i].what);
+        }
+        // The load's radius and force: the mean deflections shown in µm are those per kN under the new force, the
+        // radius shown is the new one, and the results are those of the new load.
+        showPage(2);
+        input.click(h.findInPage("normalisedBox"));
+        var fwd = p.getFwdDataRC();
+        var model = h.findInPage("fwdMeasuresModel");
+        fuzzyCompare(model.get(0).deflexionMoyenne, fwd.getDeflexion(0) * p.plateForce(), 1e-06);
+        showPage(1);
+        input.typeInto(h.findInPage("radiusField"), "0.2");
+        input.typeInto(h.findInPage("weightField"), "50");
+        fuzzyCompare(p.plateForce(), 50, 1e-06);
+        showPage(2);
+        fuzzyCompare(model.get(0).deflexionMoyenne, fwd.getDeflexion(0) * 50, 1e-06);
+        compare(h.findInPage("mm0").contentItem.text, (fwd.getDeflexion(0) * 50).toFixed(3));
+        input.click(h.findInPage("newFileButton"));
+        compare(h.findInPage("plateRadius").text, "0.2000");
+        input.click(h.findInPage("cancelImport"));
+        showPage(3);
+        compare(win.gridLength, 1);
+        compare(h.findInPage("optimisationMessage").text, "");
+        input.pick(h.findInPage("gapCombo"), 0);
+        compare(h.findInPage("gapValue").text, Math.round(p.getGridDeflexDistance(0)) + " µm");
+        verify(h.findInPage("gapValue").text !== modelGap, modelGap);
+        // The number of results kept, changed while the grid is shown.
+        input.pick(h.findInPage("panelContent"), 0);
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 125);
+        input.click(h.findInPage("menuButton"));
+        tryCompare(h.findInPage("drawer"), "opened", true);
+        input.click(findChild(h.findInPage("drawer").contentItem, "drawerEntry0"));
+        tryCompare(h.findInPage("drawer"), "visible", false);
+        input.pick(h.findInPage("savedCombo"), 1);
+        input.typeInto(h.findInPage("savedCountField"), "8");
+        input.click(h.findInPage("settingsValidate"));
+        compare(p.getNbSavedResults(), 8);
+        compare(win.gridLength, 1);
+        compare(h.findInPage("settingsNote").text, "Nombre de résultats enregistrés modifié : les résultats calculés avant sont retirés ; « Calculer » calcule la grille avec ce nombre.");
+        verify(h.findInPage("settingsNote").visible);
+        compare(String(h.findInPage("calculateButton").Material.background), "#c62828");
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 8);
+        verify(!h.findInPage("settingsNote").visible);
     }
 
     function test_oversizedGridIsRefused() {

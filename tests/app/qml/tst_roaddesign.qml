@@ -137,6 +137,51 @@ TestCase {
         }
     }
 
+    // A structure read from a short-form file, whose platform that form gives as 10 m, with a layer of 999.999 m, at
+    // the smallest window: the schema draws both thick bands alike, as high as a thick layer, every label whole within
+    // its band and clear of the others, the drawing within the panel; the results table shows the thick layer's
+    // thickness, which is not edited there, and the platform as infinite.
+    function test_thickLayersDrawnAndShown() {
+        h.openRoadWindow();
+        h.resize(905, 512);
+        var page = h.findInPage("structurePageRoot");
+        var model = h.findInPage("structModelM");
+        verify(testHelper.writeText(testHelper.workDir() + "/epais.txt", "01/01/2020 à 10:00:00\nEpais\n4\n0.080\t5400.0\t0.350\t1\tautre\t\n999.999\t200.0\t0.350\t1\tautre\t\n0.020\t5400.0\t0.350\t1\tautre\t\ninfini\t50.0\t0.350\txxx\tautre\t\n0   0\n1\n"));
+        page.loadStructureFile(h.fileUrl("epais.txt"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running && model.count === 4;
+        });
+        var report = findChild(page, "structureFileReport");
+        verify(report === null, report ? report.text : "");
+        fuzzyCompare(h.find("mySession").getStdRoadProject().getStruct(0).getLayer(3).getEpaisseur(), 10, 1e-09);
+        var schema = h.findInPage("schema");
+        waitForRendering(schema);
+        var heights = h.schemaBandsReadable(schema, "band", "bandLabel", 4);
+        for (var i = 0; i < 4; ++i) {
+            var band = findChild(schema, "band" + i);
+            verify(band.mapToItem(schema, 0, band.height).y <= h.findInPage("schemaHs").mapToItem(schema, 0, 0).y + 0.5, "band " + i + " within the panel");
+        }
+        verify(findChild(schema, "bandLabel1").text.indexOf("99999.9cm") > 0, findChild(schema, "bandLabel1").text);
+        verify(findChild(schema, "bandLabel3").text.indexOf("infini") > 0, findChild(schema, "bandLabel3").text);
+        fuzzyCompare(heights[1], heights[3], 0.5);
+        verify(heights[1] > 3 * heights[0], "a thick layer is drawn thick");
+        showResults();
+        // The planes of a layer are its top and its bottom: the thick layer's are 2 and 3.
+        for (var plane = 2; plane <= 3; ++plane) {
+            var thickness = h.findInPage("planThickness" + plane);
+            compare(thickness.text, "999.999");
+            verify(!thickness.enabled);
+            verify(thickness.contentWidth <= thickness.width - thickness.leftPadding - thickness.rightPadding + 0.5, "999.999 in a cell of " + thickness.width);
+            // Its depth, over 1000 m, within its cell too.
+            var depth = h.findInPage("resultCell_" + (plane + 1) + "_2");
+            verify(depth.contentWidth <= depth.width + 0.5, depth.text + " " + depth.contentWidth + " wide in a cell of " + depth.width);
+        }
+        compare(h.findInPage("planThickness0").text, "0.080");
+        verify(h.findInPage("planThickness0").enabled);
+        compare(h.findInPage("planThickness6").text, "infini");
+        verify(!h.findInPage("planThickness6").enabled);
+    }
+
     // A load written by the load page reads back; a file that is no load leaves the project's load and says why.
     // The save side writes only names its own reader takes: a name without extension gets ".car", a name with the
     // previous generation's ".chg" (which the reader refuses) is written with ".car" and the user is told.
@@ -401,19 +446,32 @@ TestCase {
         verify(!h.page().isMessageBox);
     }
 
-    // A project file holding a value no page takes (a modulus of 0.23 MPa, which a structure file would write "0"):
-    // opened as the "Charger" dialog hands it to the window, it is refused, the message says which value of which
-    // layer, and the project open stays as it was.
+    // A value no page takes and no project file carries back: a modulus of 1 000 000 MPa handed over by a library
+    // material is not saved ("Enregistrer" says which layer and why, the file already there stays); a project file
+    // holding one (a modulus of 0.23 MPa, edited outside the program) is refused when opened through the "Charger"
+    // dialog's answer, with the value and its layer, and the project open stays as it was.
     function test_projectWithAValueNoPageTakesRefused() {
         var win = h.openRoadWindow();
         var session = h.find("mySession");
         var project = session.getStdRoadProject();
-        // Arranged: the second layer's modulus as an older file could give it, saved in a project file.
-        project.getStruct(0).getLayer(1).setModule(0.23);
-        verify(testHelper.removeFile(testHelper.workDir() + "/faible.zmsp"));
-        session.setMdrProjectUrl(testHelper.workFile("faible.zmsp"));
-        compare(session.saveSTDRIF(), 0);
+        var path = testHelper.workDir() + "/faible.zmsp";
+        verify(testHelper.removeFile(path));
+        win.saveAsChosen(h.fileUrl("faible.zmsp"));
+        var saved = testHelper.readText(path);
+        verify(saved.length > 0);
+        // Arranged: the second layer's modulus as a library material of an older library file gives it.
+        project.getStruct(0).getLayer(1).setModule(1e+06);
+        h.shortcut("Ctrl+S");
+        tryVerify(function() {
+            return win.isMessageBox;
+        }, 5000, "the save refused says why");
+        var said = h.findInPage("messageText").text;
+        verify(said.indexOf("la couche 2 a un module de 1000000 MPa") >= 0, said);
+        compare(testHelper.readText(path), saved);
+        input.click(h.findInPage("messageYes"));
+        tryCompare(win, "isMessageBox", false);
         project.getStruct(0).getLayer(1).setModule(9000);
+        verify(testHelper.setItemValue(path, "ModuleStructure\n", "0.23"));
         var structure = project.getStruct(0);
         win.openChosenProject(testHelper.workFile("faible.zmsp"));
         tryVerify(function() {
@@ -422,17 +480,17 @@ TestCase {
         var text = h.findInPage("messageText").text;
         verify(text.indexOf("Le fichier projet n'a pas pu être lu.") > 0, text);
         verify(text.indexOf("faible.zmsp") > 0, text);
-        verify(text.indexOf("la couche 2 a un module de 0.23 MPa") > 0, text);
+        verify(text.indexOf("la couche 1 a un module de 0.23 MPa") > 0, text);
         compare(project.getStruct(0), structure);
         compare(structure.getLayer(1).getModule(), 9000);
         compare(field("modulus1").text, "9000");
     }
 
-    // The structure page's cells as typed: a value the calculation can use is taken (point or comma), anything else is
-    // refused in the open while the cell shows the value in use again, also after a visit to the results. The modulus
-    // is typed into a free layer added on top. The files write the thickness to the millimetre (below 1 000 m) and the
-    // modulus in whole MPa, 999 999 being their mark of a value not given: a thickness below 0.001 m or a modulus below
-    // 1 MPa would be saved as 0, a modulus of 999 998.6 as 999 999.
+    // The structure page's cells as typed: a value the files carry is taken (point or comma), anything else is refused
+    // in the open while the cell shows the value in use again, also after a visit to the results. The modulus and the
+    // ratio are typed into a free layer added on top. The files write the thickness to the millimetre (below 1 000 m),
+    // the modulus in whole MPa (up to 999 999) and the ratio to the thousandth; 0 is a thickness or a modulus not
+    // given. The temperature is read from the material's table at whole degrees.
     function test_structureCellsTyped_data() {
         return [{
             "tag": "thickness",
@@ -440,14 +498,14 @@ TestCase {
             "layer": 1,
             "getter": "getEpaisseur",
             "before": "0.130",
-            "cases": [["0,15", 0.15, "0.150"], ["0.2", 0.2, "0.200"], ["1", 1, "1.000"], ["abc", -1], ["-0.05", -1], ["0", -1], ["", -1], ["99999", -1], ["9999", -1], ["9998,5", -1], ["1000", -1], ["999,999", 999.999, "999.999"], ["0.0004", -1], ["0,001", 0.001, "0.001"], ["0.13", 0.13, "0.130"]]
+            "cases": [["0,15", 0.15, "0.150"], ["0.2", 0.2, "0.200"], ["1", 1, "1.000"], ["abc", -1], ["-0.05", -1], ["0", 0, "0.000"], ["", -1], ["99999", -1], ["9999", -1], ["9998,5", -1], ["1000", -1], ["999,999", 999.999, "999.999"], ["0.0004", -1], ["0.0625", -1], ["1,5", 1.5, "1.500"], ["0,001", 0.001, "0.001"], ["0.13", 0.13, "0.130"]]
         }, {
             "tag": "temperature",
             "cell": "temperature0",
             "layer": 0,
             "getter": "getTemperature",
             "before": "15",
-            "cases": [["20", 20, "20"], ["70", -1], ["x", -1], ["", -1]]
+            "cases": [["20", 20, "20"], ["20.5", -1], ["70", -1], ["30", 30, "30"], ["x", -1], ["", -1]]
         }, {
             "tag": "modulus",
             "add": "addTop",
@@ -455,7 +513,15 @@ TestCase {
             "layer": 0,
             "getter": "getModule",
             "before": "500",
-            "cases": [["0.23", -1], ["0,5", -1], ["0", -1], ["-3", -1], ["1", 1, "1"], ["2500", 2500, "2500"], ["999999", -1], ["999998.6", -1], ["999998", 999998, "999998"], ["abc", -1], ["", -1]]
+            "cases": [["0.23", -1], ["0,5", -1], ["0", 0, "0"], ["-3", -1], ["1", 1, "1"], ["1,5", -1], ["5400.4", -1], ["2500", 2500, "2500"], ["999999", 999999, "999999"], ["1000000", -1], ["999998.6", -1], ["999998", 999998, "999998"], ["abc", -1], ["", -1]]
+        }, {
+            "tag": "ratio",
+            "add": "addTop",
+            "cell": "nu0",
+            "layer": 0,
+            "getter": "getNu",
+            "before": "0.350",
+            "cases": [["0.3125", -1], ["0,313", 0.313, "0.313"], ["0.6", -1], ["0.5", 0.5, "0.500"], ["0", 0, "0.000"], ["x", -1]]
         }];
     }
 
@@ -514,7 +580,7 @@ TestCase {
     function test_refusalGoesWithTheNextChange(data) {
         h.openRoadWindow();
         var model = h.findInPage("structModelM");
-        input.typeInto(field("thickness1"), "0");
+        input.typeInto(field("thickness1"), "0.0004");
         verify(field("thickness1").refused);
         verify(h.findInPage("structureMessage").text !== "");
         if (data.button)
@@ -806,6 +872,31 @@ TestCase {
         }, 10000, "the curves go with the admissible value");
         showResults();
         compare(h.findInPage("admissible0").text, Number(h.findInPage("avValue0").text).toFixed(1));
+    }
+
+    // A layer given no thickness or no modulus (0 typed, as the page takes for a value not given) cannot be
+    // calculated: the results page says which layer and what to give it, rather than stay empty; once the value is
+    // given, the results come and the words go.
+    function test_resultsNameALayerGivenNoValue() {
+        h.openRoadWindow();
+        input.click(field("addTop"));
+        var cases = [["thickness2", "0", "la couche 3 a une épaisseur nulle", "0.13"], ["modulus0", "0", "la couche 1 a un module nul", "500"]];
+        for (var c = 0; c < cases.length; ++c) {
+            input.typeInto(field(cases[c][0]), cases[c][1]);
+            verify(!field(cases[c][0]).refused, cases[c][0]);
+            showResults();
+            var said = h.findInPage("calculationRefusal");
+            verify(said.visible, cases[c][0]);
+            verify(said.text.indexOf("Calcul impossible") === 0, said.text);
+            verify(said.text.indexOf(cases[c][2]) > 0, said.text);
+            compare(h.findInPage("resultsModels").uResults.length, 0);
+            input.click(h.findInPage("stepButton0"));
+            input.typeInto(field(cases[c][0]), cases[c][3]);
+            showResults();
+            verify(!h.findInPage("calculationRefusal").visible, cases[c][0]);
+            verify(h.findInPage("resultsModels").uResults.length > 0);
+            input.click(h.findInPage("stepButton0"));
+        }
     }
 
     // A structure saved to a text file and loaded back comes back checkable as before: its base course (which the

@@ -293,10 +293,22 @@ TestCase {
             "shown": "0.200",
             "refused": true
         }, {
+            "tag": "between two millimetres",
+            "typed": "0.0625",
+            "held": 0.2,
+            "shown": "0.200",
+            "refused": true
+        }, {
             "tag": "the thinnest the files carry",
             "typed": "0.001",
             "held": 0.001,
             "shown": "0.001",
+            "refused": false
+        }, {
+            "tag": "none given",
+            "typed": "0",
+            "held": 0,
+            "shown": "0.000",
             "refused": false
         }, {
             "tag": "letters",
@@ -332,25 +344,57 @@ TestCase {
         }
     }
 
-    // The platform's modulus, typed: the files write it in whole MPa, 999 999 being their mark of a value not given,
-    // so that a modulus below 1 MPa or of 999 998.6 MPa is refused in the open, the value in use kept.
+    // The modulus and ratio of a free layer added on top, typed: the files write the modulus in whole MPa up to
+    // 999 999 (0 for a modulus not given) and the ratio to the thousandth, so that a value between those steps or
+    // beyond the bounds is refused in the open, the value in use kept.
     function test_structureModulusWithinWhatTheFilesCarry() {
         openTEqWindow();
-        var layer = project().getStructure().getLayerNb() - 1;
-        var field = h.findInPage("modulus" + layer);
-        verify(!field.readOnly);
-        var cases = [["0.5", -1], ["0,23", -1], ["999998.6", -1], ["999999", -1], ["1", 1], ["999998", 999998], ["120", 120]];
-        var held = project().getStructure().getLayer(layer).getModule();
-        for (var i = 0; i < cases.length; ++i) {
-            input.typeInto(field, cases[i][0]);
-            var refused = cases[i][1] < 0;
-            if (!refused)
-                held = cases[i][1];
+        input.click(h.findInPage("insert0"));
+        var layer = 0;
+        compare(project().getStructure().getLayer(layer).getBibNum(), 0);
+        var cells = [["modulus", "getModule", 0, [["0.5", -1], ["0,23", -1], ["999998.6", -1], ["1000000", -1], ["5400.4", -1], ["1,5", -1], ["999999", 999999], ["0", 0], ["1", 1], ["999998", 999998], ["120", 120]]], ["nu", "getNu", 3, [["0.3125", -1], ["0.6", -1], ["0,313", 0.313], ["0", 0], ["0.5", 0.5]]]];
+        for (var c = 0; c < cells.length; ++c) {
+            var field = h.findInPage(cells[c][0] + layer);
+            verify(!field.readOnly);
+            var cases = cells[c][3];
+            var held = project().getStructure().getLayer(layer)[cells[c][1]]();
+            for (var i = 0; i < cases.length; ++i) {
+                input.typeInto(field, cases[i][0]);
+                var refused = cases[i][1] < 0;
+                if (!refused)
+                    held = cases[i][1];
 
-            compare(field.refused, refused, cases[i][0]);
-            compare(project().getStructure().getLayer(layer).getModule(), held, cases[i][0]);
-            compare(field.text, held.toFixed(0), cases[i][0]);
+                compare(field.refused, refused, cases[i][0]);
+                compare(project().getStructure().getLayer(layer)[cells[c][1]](), held, cases[i][0]);
+                compare(field.text, held.toFixed(cells[c][2]), cases[i][0]);
+                if (refused)
+                    verify(field.refusal.indexOf("Valeurs admises pour") >= 0, field.refusal);
+
+            }
         }
+    }
+
+    // A structure file refused says which file, which line, which value and what the value must be; the structure
+    // shown stays.
+    function test_structureFileRefusedNamesItsPlace() {
+        openTEqWindow();
+        var structure = project().getStructure();
+        var path = testHelper.workDir() + "/refus.sru";
+        verify(testHelper.removeFile(path));
+        verify(project().saveStructureInFile("Refus", testHelper.workFile("refus.sru"), 1));
+        var lines = testHelper.readText(path).split("\n");
+        var row = lines[8].split("\t");
+        row[2] = "5400.4";
+        lines[8] = row.join("\t");
+        verify(testHelper.writeText(path, lines.join("\n")));
+        input.click(h.findInPage("structAction1"));
+        h.answerFileDialog(h.findInPage("structureLoadChooser"), h.fileUrl("refus.sru"));
+        var box = h.findInPage("loadMessages");
+        tryCompare(box, "opened", true);
+        verify(box.text.indexOf(path) > 0, box.text);
+        verify(box.text.indexOf("de la couche 2 est invalide : 5400.4 (ligne 9 : « 5400.4 » ; valeurs admises : de 1 à 999 999 MPa") > 0, box.text);
+        compare(project().getStructure(), structure);
+        box.close();
     }
 
     function temperatureFrequencyCases() {
@@ -373,6 +417,13 @@ TestCase {
             "tag": "not a whole degree",
             "field": "temperature0",
             "typed": "2.5",
+            "celsius": 15,
+            "hertz": 10,
+            "refused": true
+        }, {
+            "tag": "a tenth of a degree",
+            "field": "temperature0",
+            "typed": "20.5",
             "celsius": 15,
             "hertz": 10,
             "refused": true
@@ -441,12 +492,19 @@ TestCase {
         compare(bands.count, project().getStructure().getLayerNb());
         // A thickness typed on the structure page is drawn at once.
         input.typeInto(h.findInPage("thickness0"), "0.12");
-        compare(findChild(bands.itemAt(0), "bandLabel").text.indexOf("12.0cm") > 0, true);
+        compare(findChild(bands.itemAt(0), "teqBandLabel0").text.indexOf("12.0cm") > 0, true);
         // The bond under each layer is named between the bands; the platform has none below it.
         var bonds = [];
         for (var i = 0; i < 3; ++i) bonds.push(findChild(bands.itemAt(i), "interfaceLabel").text)
         compare(bonds.join(", "), "collé, glissant, glissant");
         verify(!findChild(bands.itemAt(3), "interfaceLabel").visible);
+        // A layer of 999.999 m is drawn thick but bounded, as high as a 50 cm layer beside the 12 cm one, its thickness
+        // written, and every label stays whole in its band.
+        input.typeInto(h.findInPage("thickness1"), "999.999");
+        compare(project().getStructure().getLayer(1).getEpaisseur(), 999.999);
+        var heights = h.schemaBandsReadable(schema, "teqBand", "teqBandLabel", 4);
+        verify(findChild(schema, "teqBandLabel1").text.indexOf("99999.9cm") > 0, findChild(schema, "teqBandLabel1").text);
+        verify(Math.abs(heights[1] - 50 / 12 * heights[0]) < 0.5, heights);
         // Folding leaves a handle and gives the pages the room.
         var page = h.findInPage("structurePage");
         var wide = page.width;

@@ -119,7 +119,7 @@ TestCase {
         h.input.click(h.findInPage("otherPath"));
         var chooser = findChild(page, "libraryChooser");
         verify(chooser !== null);
-        compare(chooser.nameFilters, ["Fichiers (*.csv)"]);
+        compare(chooser.nameFilters, ["Fichiers (*.csv)", "Tous les fichiers (*)"]);
         verify(chooser.selectExisting);
         // Cancelled as the platform's dialog cancels, which cannot be driven offscreen.
         chooser.reject();

@@ -243,6 +243,19 @@ ColumnLayout {
             color: myColor.colForeground
         }
 
+        Label {
+            objectName: "gearNone"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !root.avion
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Aucun avion choisi : cochez une ligne du trafic pour voir son atterrisseur.") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            color: myColor.colForeground
+        }
+
     }
 
 }

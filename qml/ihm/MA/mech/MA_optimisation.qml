@@ -19,51 +19,69 @@ Item {
     property string optimisedLayer: ""
     // The result shown went because the data it was computed from changed.
     property bool dropped: false
+    // The structure the lists were last read from.
+    property var listedStructure: null
+    // An optimisation is running or just ran: it may have cut the granular layer it thickens into new layers.
+    property bool rewritten: false
 
-    // The lists follow the structure; a layer or a target still offered stays chosen.
+    // The lists follow the structure. A layer or a target is known by what it is, not by its place: a layer added or
+    // removed above it moves it in the lists. A choice the structure no longer offers is not replaced by another
+    // entry: the list stays without a choice, and the page says so, until the user makes one.
     function refresh() {
-        var layer = layerCombo.currentIndex >= 0 && layerCombo.currentIndex < layers.length ? layers[layerCombo.currentIndex].index : -1;
-        var target = planCombo.currentIndex >= 0 && planCombo.currentIndex < targets.length ? targets[planCombo.currentIndex] : null;
-        layers = structModelM.optimisableLayers();
-        planes = structModelM.calculatedPlanes();
-        targets = withLayers(structModelM.targetPlanes());
-        layerCombo.currentIndex = Math.max(0, indexOf(layers, layer));
-        planCombo.currentIndex = Math.max(0, targetIndex(target));
-        planCombo.chosen = planCombo.currentIndex;
-    }
-
-    // The entry of a list whose index is `index`, -1 if none.
-    function indexOf(list, index) {
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i].index === index)
-                return i;
-
-        }
-        return -1;
-    }
-
-    // Each target with the layer it lies in. A target is known by its layer, not by its place: a plane added or
-    // removed above it moves it in the list and in the grid's planes.
-    function withLayers(list) {
         var s = project.getStructure(0);
-        for (var i = 0; i < list.length; ++i) list[i].object = s ? s.getLayer(list[i].layer) : null
-        return list;
+        // A structure made anew (the design switch, the static check, a project read) or rewritten by an
+        // optimisation has other layer objects: there a choice is found again by its name.
+        var renewed = s !== listedStructure || rewritten;
+        var layer = layerCombo.currentIndex >= 0 && layerCombo.currentIndex < layers.length ? layers[layerCombo.currentIndex] : null;
+        var target = planCombo.currentIndex >= 0 && planCombo.currentIndex < targets.length ? targets[planCombo.currentIndex] : null;
+        layers = withLayers(structModelM.optimisableLayers(), "index");
+        planes = structModelM.calculatedPlanes();
+        targets = withLayers(structModelM.targetPlanes(), "layer");
+        listedStructure = s;
+        var layerAt = keptIndex(layers, layer, renewed, layerCombo);
+        var targetAt = keptIndex(targets, target, renewed, planCombo);
+        layerCombo.currentIndex = layerAt;
+        planCombo.currentIndex = targetAt;
+        planCombo.chosen = targetAt;
+        var said = [];
+        if (layer && layerAt < 0)
+            said.push(qsTr("La couche à optimiser choisie n'est plus proposée : choisissez-en une."));
+
+        if (target && targetAt < 0)
+            said.push(qsTr("Le plan visé choisi n'est plus calculé : choisissez-en un."));
+
+        if (said.length > 0)
+            message.text = said.join("\n");
+
     }
 
-    // Where a target chosen before is among the targets now: the plane of its layer, else, in a structure made anew,
-    // the plane of the same name; -1 if none.
-    function targetIndex(target) {
-        for (var i = 0; target && i < targets.length; ++i) {
-            if (target.object && targets[i].object === target.object && targets[i].plan === target.plan)
+    // Where a choice made before is in a list read again: the entry of the same layer (and the same side of it), else,
+    // in a structure made anew, the entry of the same name; -1 when it went. With no choice before, the first entry,
+    // unless the choice went and the user has not chosen since.
+    function keptIndex(list, chosen, renewed, combo) {
+        if (!chosen) {
+            combo.lost = combo.lost && list.length > 0;
+            return combo.lost || list.length === 0 ? -1 : 0;
+        }
+        for (var i = 0; i < list.length; ++i) {
+            if (chosen.object && list[i].object === chosen.object && list[i].plan === chosen.plan)
                 return i;
 
         }
-        for (var k = 0; target && k < targets.length; ++k) {
-            if (targets[k].name === target.name && targets[k].plan === target.plan)
+        for (var k = 0; renewed && k < list.length; ++k) {
+            if (list[k].name === chosen.name && list[k].plan === chosen.plan)
                 return k;
 
         }
+        combo.lost = true;
         return -1;
+    }
+
+    // Each entry with the layer it stands for, whose index in structure 0 is its `key`.
+    function withLayers(list, key) {
+        var s = project.getStructure(0);
+        for (var i = 0; i < list.length; ++i) list[i].object = s ? s.getLayer(list[i][key]) : null
+        return list;
     }
 
     // Read in the language shown: the target list is bound to it.
@@ -78,7 +96,11 @@ Item {
 
     function start() {
         var low = number(minField), high = number(maxField), target = number(targetField);
-        if (layerCombo.currentIndex < 0 || planCombo.currentIndex < 0 || !(low > 0) || !(high > low) || !(target > 0)) {
+        if (layerCombo.currentIndex < 0 || planCombo.currentIndex < 0) {
+            message.text = layerCombo.currentIndex < 0 ? qsTr("Choisissez la couche à optimiser.") : qsTr("Choisissez le plan visé.");
+            return ;
+        }
+        if (!(low > 0) || !(high > low) || !(target > 0)) {
             message.text = qsTr("Vérifier la couche, le plan, les bornes (0 < min < max, en cm) et le dommage visé.");
             return ;
         }
@@ -91,7 +113,7 @@ Item {
         project.setMaxEpaisseur(high / 100);
         project.setValeurCible(Math.round(target * 1000) / 1000);
         used = true;
-        mdr_win.calcWin.startOptimisation();
+        rewritten = mdr_win.calcWin.startOptimisation();
     }
 
     // The damages the optimisation computed at the thickness it found, plane by plane.
@@ -128,6 +150,10 @@ Item {
     Connections {
         function onFinDeMaJ(epaisseur) {
             root.showResults(epaisseur);
+        }
+
+        function onFinDOperation() {
+            root.rewritten = false;
         }
 
         target: root.project
@@ -178,12 +204,19 @@ Item {
             ComboBox {
                 id: layerCombo
 
+                // The layer chosen went with an edit of the structure, and the user has not chosen another.
+                property bool lost: false
+
                 objectName: "optLayer"
                 Layout.fillWidth: true
                 model: root.layers.map(function(l) {
                     return l.name;
                 })
                 font.pixelSize: styleGraphique.textSize
+                onActivated: {
+                    lost = false;
+                    message.text = "";
+                }
             }
 
             Label {
@@ -196,6 +229,8 @@ Item {
 
                 // The target chosen: a list read again in another language starts from its first entry.
                 property int chosen: 0
+                // The target chosen went with an edit of the structure, and the user has not chosen another.
+                property bool lost: false
 
                 objectName: "optPlan"
                 Layout.fillWidth: true
@@ -203,7 +238,11 @@ Item {
                     return root.planeText(t);
                 })
                 font.pixelSize: styleGraphique.textSize
-                onActivated: chosen = index
+                onActivated: {
+                    chosen = index;
+                    lost = false;
+                    message.text = "";
+                }
                 onModelChanged: Qt.callLater(function() {
                     planCombo.currentIndex = Math.min(planCombo.chosen, planCombo.count - 1);
                 })

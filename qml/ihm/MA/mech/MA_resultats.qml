@@ -83,6 +83,7 @@ Item {
     }
 
     function addPoint() {
+        mdr_win.calcWin.resultsDropped = false;
         var r = pointRows.slice();
         r.push({
             "avion": Math.max(pAvion.currentIndex, 0),
@@ -112,6 +113,7 @@ Item {
             return ;
         }
         lineMessage.text = "";
+        mdr_win.calcWin.resultsDropped = false;
         project.resultDetailLine2DData2(ticked, dir, c1, c2, Math.max(lineLayer.currentIndex, 0), lineAbs.currentIndex, lineOrd.currentIndex, low, high, count);
         var graph = project.get2DDataLine();
         var curves = [];
@@ -131,6 +133,7 @@ Item {
             return ;
         }
         planMessage.text = "";
+        mdr_win.calcWin.resultsDropped = false;
         pendingPlane = [Math.max(planAvion.currentIndex, 0), code, coord, planQuantity.currentIndex, Math.max(planLayer.currentIndex, 0), values[planQuantity.currentIndex]];
         planRelay.sendMessage({
             "action": "start"
@@ -188,6 +191,16 @@ Item {
         anchors.fill: parent
         anchors.margins: 2 * styleGraphique.k
         spacing: styleGraphique.k
+
+        Label {
+            objectName: "resultsDropped"
+            Layout.fillWidth: true
+            visible: mdr_win.calcWin.resultsDropped
+            wrapMode: Text.WordWrap
+            text: qsTr("Les paramètres de calcul ont changé : les résultats affichés sont partis, refaites-les.") + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            font.italic: true
+        }
 
         TabBar {
             id: tabs

@@ -257,6 +257,17 @@ Item {
 
         }
 
+        // No "+" left: the structure has as many layers as it may have.
+        Label {
+            objectName: "addLimit"
+            Layout.fillWidth: true
+            visible: root.sm.addLimitReached
+            wrapMode: Text.WordWrap
+            text: (root.design ? qsTr("Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée.") : qsTr("18 couches au plus : aucune couche ne peut être ajoutée.")) + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            font.italic: true
+        }
+
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -332,7 +343,8 @@ Item {
                                         objectName: "addLayer" + index
                                         width: 0.5 * root.colW
                                         height: styleGraphique.intObjHtr
-                                        visible: root.sm.canAddLayer(index)
+                                        // Read again with the structure: a layer added elsewhere may reach the limit.
+                                        visible: (root.sm.layers, root.sm.canAddLayer(index))
                                         text: "+"
                                         onClicked: {
                                             root.sm.addLayer(index);
@@ -344,7 +356,7 @@ Item {
                                         objectName: "removeLayer" + index
                                         width: 0.5 * root.colW
                                         height: styleGraphique.intObjHtr
-                                        visible: root.sm.canRemoveLayer(index)
+                                        visible: (root.sm.layers, root.sm.canRemoveLayer(index))
                                         text: "-"
                                         onClicked: {
                                             if (root.sm.removeLayer(index)) {

@@ -13,7 +13,14 @@ Item {
     readonly property var avionDB: mySession.getAvionDB()
     readonly property bool pcrMode: mdr_win.pcr
     property var rows: []
+    // The row whose gear is drawn, -1 for none. The choice is the aircraft, not the row: a row added or removed above
+    // it moves it down or up.
     property int selected: 0
+    property var selectedAvion: null
+    // The aircraft chosen went with its row, and the user has not chosen another.
+    property bool selectionLost: false
+    // The aircraft of the rows last read: a traffic of which none is left is another traffic (a project read).
+    property var listedAvions: []
     readonly property real colW: 16 * styleGraphique.k
     // Column widths in units of colW, header and rows alike: the lists need room for their names.
     readonly property var widths: [1.6, 1.6, 1.6, 1.3, 1.1, 1, 1.9, 0.8, 1.2, 1, 1, 0.8, 0.8, 0.8]
@@ -57,10 +64,24 @@ Item {
         var list = aeroScreens.trafficRows(project, adm);
         ModelSync.mirror(rowModel, list);
         rows = list;
-        if (selected >= list.length)
-            selected = Math.max(0, list.length - 1);
+        var avions = names(list.length, avion);
+        var renewed = !avions.some(function(a) {
+            return listedAvions.indexOf(a) >= 0;
+        });
+        listedAvions = avions;
+        var at = avions.indexOf(selectedAvion);
+        if (at < 0 && selectedAvion !== null && !renewed)
+            selectionLost = true;
+        else if (renewed)
+            selectionLost = false;
+        if (at < 0 && !selectionLost && avions.length > 0)
+            at = 0;
 
-        gear.avion = list.length > 0 ? avion(selected) : null;
+        selected = at;
+        selectedAvion = at >= 0 ? avions[at] : null;
+        if (gear.avion !== selectedAvion)
+            gear.avion = selectedAvion;
+
         gear.refresh();
     }
 
@@ -109,8 +130,13 @@ Item {
         reread();
     }
 
+    // Another aircraft on row i: a choice of that row stays on it.
     function change(i, marque, modele, type) {
+        var chosen = selectedAvion !== null && selectedAvion === avion(i);
         aeroScreens.changeAircraft(project, adm, i, marque, modele, type, mdr_win.calcT);
+        if (chosen)
+            selectedAvion = avion(i);
+
         afterMass(i);
     }
 
@@ -135,13 +161,14 @@ Item {
             project.eraseAvionAdm(i);
         else
             project.eraseAvion(i);
-        selected = 0;
         reread();
     }
 
     function select(i) {
+        selectionLost = false;
         selected = i;
-        gear.avion = avion(i);
+        selectedAvion = avion(i);
+        gear.avion = selectedAvion;
     }
 
     objectName: adm ? "admTrafficPage" : "maTrafic"

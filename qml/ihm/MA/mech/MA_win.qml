@@ -16,6 +16,8 @@ Item {
     property int currentPage: 0
     // The traffic cannot be emptied into a damage relay that never ends: the calculations need one aircraft at least.
     property int nbAvions: project.getNbAvions()
+    // The detailed results shown went with a change of the settings.
+    property bool resultsDropped: false
     readonly property int swipeTime: 250
     readonly property var pageNames: [qsTr("Structure"), qsTr("Trafic"), qsTr("Optimisation"), qsTr("Dommages"), qsTr("Résultats détaillés")]
 
@@ -38,6 +40,8 @@ Item {
     function reread() {
         countAircraft();
         optimisationInputs.release();
+        damageInputs.release();
+        resultInputs.release();
         optimisationDropped(false);
         structureChanged();
     }
@@ -52,6 +56,21 @@ Item {
         if (optimisationInputs.outdated())
             optimisationDropped(true);
 
+        // The damage shown (and the note and export it offers) is computed again for the settings changed over it.
+        if (damageInputs.outdated() && currentPage === 3)
+            startDamage();
+
+        // The detailed results shown were read from a grid made with the former settings: they go, the page says
+        // why, and it reads a grid made with the settings as they are.
+        if (resultInputs.outdated() && currentPage === 4) {
+            project.createCalculsGrille();
+            resultInputs.hold();
+            resultsDropped = true;
+            resultsLoader.active = false;
+            resultsLoader.active = Qt.binding(function() {
+                return ma_win.currentPage === 4;
+            });
+        }
     }
 
     // The optimisation page shows a result computed from the project's inputs as they are now.
@@ -60,6 +79,10 @@ Item {
     }
 
     function showPage(index) {
+        // The damage is computed whenever its page is chosen.
+        if (index === 3)
+            damageInputs.release();
+
         checkInputs();
         if (index === 0 || index === 1) {
             isDomCalculated = false;
@@ -75,6 +98,8 @@ Item {
             if (currentPage === 0 || currentPage === 1 || !project.getCalculGrille())
                 project.createCalculsGrille();
 
+            resultInputs.hold();
+            resultsDropped = false;
             mdr_win.initDrawerList(0);
             currentPage = 4;
         }
@@ -164,6 +189,7 @@ Item {
             calculationEnd = Date.now();
             mdr_win.blockAllInputs = false;
             calculationTime = Math.round((calculationEnd - calculationStart) / 1000);
+            damageInputs.hold();
             isDomCalculated = true;
             currentPage = 3;
             damageShown();
@@ -236,9 +262,22 @@ Item {
         onMessage: ma_win.onOptimisationStep(messageObject)
     }
 
-    // The inputs the optimisation shown was computed from.
+    // The inputs the optimisation and the damage shown were computed from.
     ResultInputs {
         id: optimisationInputs
+
+        project: ma_win.project
+    }
+
+    ResultInputs {
+        id: damageInputs
+
+        project: ma_win.project
+    }
+
+    // The inputs of the grid the detailed results page reads.
+    ResultInputs {
+        id: resultInputs
 
         project: ma_win.project
     }
@@ -325,6 +364,8 @@ Item {
         }
 
         Loader {
+            id: resultsLoader
+
             objectName: "resultsPage"
             visible: ma_win.inSight(x)
             active: ma_win.currentPage === 4

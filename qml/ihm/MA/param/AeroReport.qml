@@ -212,10 +212,13 @@ Rectangle {
 
             }
 
+            // A failure names the folder and says why: it wraps within the form, a long path anywhere.
             Label {
                 id: status
 
                 objectName: "noteStatus"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 font.pixelSize: styleGraphique.textSize
             }
 

@@ -45,6 +45,16 @@ Item {
 
         }
 
+        Label {
+            objectName: "admDropped"
+            Layout.fillWidth: true
+            visible: mdr_win.calcWin.admDropped
+            text: qsTr("Les données ont changé depuis le dernier calcul : l'admissibilité est à calculer de nouveau.") + traducteur.emptyString
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.textSize
+            font.italic: true
+        }
+
         MA_trafic {
             adm: true
             Layout.fillWidth: true

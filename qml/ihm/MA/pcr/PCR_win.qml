@@ -22,8 +22,10 @@ Item {
     property string ddvTime: ""
     property string ddvAdm: ""
     property string ddvAdmTime: ""
-    // Why the last results were dropped, said on the PCR page until the next PCR.
+    // Why the last results were dropped, said on the PCR page until the next PCR, and on the admissibility page until
+    // the next admissibility.
     property bool pcrDropped: false
+    property bool admDropped: false
     readonly property int swipeTime: 250
     readonly property var pageNames: [qsTr("Structure"), qsTr("Trafic"), qsTr("PCR"), qsTr("Admissibilité")]
 
@@ -50,6 +52,7 @@ Item {
         ddvAdmTime = "";
         admEnabled = false;
         pcrDropped = false;
+        admDropped = false;
         admInputs.release();
         if (project.getValuePCR() > 0)
             pcrInputs.hold();
@@ -65,17 +68,19 @@ Item {
     }
 
     function checkInputs() {
+        // A life not computed is none in the note either: not a number, never a life of 0.
         if (admInputs.outdated()) {
             ddvAdm = "";
             ddvAdmTime = "";
-            project.setDdvrAdm(0);
+            project.setDdvrAdm(NaN);
+            admDropped = true;
         }
         if (!pcrInputs.outdated())
             return ;
 
         mdr_win.pcrValue = 0;
+        // The rating goes with its remaining lives and its note.
         project.setValuePCR(0);
-        project.setDdvr(0);
         pcrTime = "";
         ddv = "";
         ddvTime = "";
@@ -205,6 +210,7 @@ Item {
             ddvAdmTime = Math.round((calculationEnd - calculationStart) / 1000);
             project.removeTraficAdmOfTrafic();
             admInputs.hold();
+            admDropped = false;
             currentPage = 3;
             send(admRelay, "swiped", 2 * swipeTime);
             break;

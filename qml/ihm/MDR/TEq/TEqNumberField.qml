@@ -15,6 +15,9 @@ TextField {
     property real upper: Number.MAX_VALUE
     // Only a whole number is taken (a table read at whole degrees or hertz).
     property bool integer: false
+    // When set, the rule of the value in C++: given the typed text, why it is not taken (empty when it is). It judges
+    // in place of the bounds and the whole-number test, so that the field takes what the files carry.
+    property var check: null
     property bool refused: false
     property string refusal: ""
 
@@ -44,7 +47,15 @@ TextField {
             return ;
         }
         var v = readNumber(text);
-        if (!isFinite(v)) {
+        var said = check ? check(text) : "";
+        if (check && said !== "") {
+            refuse(said + " " + qsTr("La valeur %1 est conservée.").arg(shown(value)) + traducteur.emptyString);
+        } else if (check && isFinite(v)) {
+            refused = false;
+            if (v !== value)
+                edited(v);
+
+        } else if (!isFinite(v)) {
             refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(shown(value)) + traducteur.emptyString);
         } else if (integer && v !== Math.round(v)) {
             refuse(qsTr("« %1 » n'est pas un nombre entier : la valeur %2 est conservée.").arg(text).arg(shown(value)) + traducteur.emptyString);

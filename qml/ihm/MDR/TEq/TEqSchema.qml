@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import SchemaBands 1.0
 
 // The schema of the project's structure at the side of the window: the twin wheels over the surface, one band per
 // layer filled with the picture of its material type, and the base-course height. It folds to a narrow handle.
@@ -21,10 +22,11 @@ Rectangle {
         return i < project.getStructure().getLayerNb() ? project.getStructure().getLayer(i) : null;
     }
 
-    function totalCm() {
-        var t = 0;
-        for (var i = 0; i < layerCount - 1; ++i) t += Math.max(layerAt(i).getEpaisseur() * 100, 5)
-        return t + 5;
+    // Each layer's weight in the drawing, top first, the platform drawn 5 high.
+    function weights() {
+        var w = [];
+        for (var i = 0; i < layerCount; ++i) w.push(i === layerCount - 1 || !layerAt(i) ? 5 : bands.weight(layerAt(i).getEpaisseur()))
+        return w;
     }
 
     // The bond under layer i as the structure pages name it; the last layer has none.
@@ -56,6 +58,10 @@ Rectangle {
     Column {
         id: drawing
 
+        // Each layer's band, at least a line of its label high, a very thick layer drawn no higher than a thick one:
+        // the room under the wheels less the bond captions.
+        readonly property var bandHeights: root.revision >= 0 ? bands.heights(root.weights(), height - 14 * styleGraphique.k - (root.layerCount - 1) * root.bandHeight, 1.4 * styleGraphique.intBodyTxtSize) : []
+
         visible: root.open
         anchors.top: handle.bottom
         anchors.left: parent.left
@@ -77,14 +83,13 @@ Rectangle {
 
             Column {
                 readonly property bool last: index === root.layerCount - 1
-                readonly property real cm: root.revision < 0 || last || !root.layerAt(index) ? 5 : Math.max(root.layerAt(index).getEpaisseur() * 100, 5)
-                readonly property real unit: Math.max(drawing.height - 14 * styleGraphique.k - (root.layerCount - 1) * root.bandHeight, 0) / root.totalCm()
 
                 width: drawing.width
 
                 Rectangle {
+                    objectName: "teqBand" + index
                     width: drawing.width
-                    height: parent.cm * parent.unit
+                    height: drawing.bandHeights.length > index ? drawing.bandHeights[index] : 0
                     color: "grey"
                     border.color: "black"
 
@@ -95,7 +100,7 @@ Rectangle {
                     }
 
                     Label {
-                        objectName: "bandLabel"
+                        objectName: "teqBandLabel" + index
                         anchors.centerIn: parent
                         width: parent.width - styleGraphique.k
                         horizontalAlignment: Text.AlignHCenter
@@ -127,6 +132,10 @@ Rectangle {
 
         }
 
+    }
+
+    SchemaBands {
+        id: bands
     }
 
     Label {

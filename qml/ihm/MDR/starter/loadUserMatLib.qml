@@ -78,7 +78,7 @@ Item {
                     "objectName": "libraryChooser",
                     "title": qsTr("Sélection d'un autre chemin") + traducteur.emptyString,
                     "selectExisting": true,
-                    "nameFilters": [qsTr("Fichiers (*.csv)")]
+                    "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
                 });
                 d.chosen.connect(root.tryLibrary);
                 d.open();

@@ -22,6 +22,9 @@ TextField {
     property real least: low
     property bool refused: false
     property string refusal: ""
+    // When set, the rule of the value in C++: given the typed text, why it is not taken (empty when it is). It judges
+    // in place of the bounds, so that the field takes what the files carry.
+    property var check: null
 
     signal entered(real value)
 
@@ -50,6 +53,11 @@ TextField {
         var typed = text;
         if (typed.trim() === "") {
             refuse(qsTr("Un nombre est attendu : la valeur %1 est conservée.").arg(shown));
+            return ;
+        }
+        var said = check ? check(typed) : "";
+        if (said !== "") {
+            refuse(said + " " + qsTr("La valeur %1 est conservée.").arg(shown));
             return ;
         }
         if (!isFinite(v)) {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import SchemaBands 1.0
 
 // The side panel of the frost window: the schematic of the frost structure (one band per layer, the platform marked
 // "Zpf ") and a reminder of the temperature model in force with the depth of the top of the platform.
@@ -47,12 +48,17 @@ Rectangle {
     Column {
         id: drawing
 
+        // Each layer's band, at least a line of its label high, a very thick layer drawn no higher than a thick one.
+        readonly property var bandHeights: bands.heights(structModelG.bandWeights, height - 5, 1.4 * styleGraphique.intBodyTxtSize)
+
         visible: root.open
         anchors.top: handle.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: reminder.top
         anchors.margins: styleGraphique.k
+        // With more layers than lines of room, the foot is cut rather than drawn over the reminder.
+        clip: true
 
         Repeater {
             model: structModelG
@@ -62,7 +68,7 @@ Rectangle {
 
                 objectName: "frostBand" + index
                 width: drawing.width
-                height: Math.max(0, drawing.height - 5) * (last ? 10 : Math.max(5, 100 * model.epaisseur)) / Math.max(structModelG.htrTotStruct, 1)
+                height: drawing.bandHeights.length > index ? drawing.bandHeights[index] : 0
                 color: "grey"
                 border.color: "black"
 
@@ -73,6 +79,7 @@ Rectangle {
                 }
 
                 Label {
+                    objectName: "frostBandLabel" + index
                     anchors.centerIn: parent
                     width: parent.width - styleGraphique.k
                     horizontalAlignment: Text.AlignHCenter
@@ -102,6 +109,10 @@ Rectangle {
 
         }
 
+    }
+
+    SchemaBands {
+        id: bands
     }
 
     Column {

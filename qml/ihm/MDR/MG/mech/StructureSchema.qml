@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import SchemaBands 1.0
 
 // The schema of the current structure: a wheel over the road surface, one band per layer filled with the picture of
 // its material type, the interfaces between them, and the base-course height.
@@ -30,6 +31,12 @@ Rectangle {
 
     Column {
         id: drawing
+
+        // The bond captions between the layers.
+        readonly property real interfaceHeight: 1.5 * styleGraphique.k + 0.8 * styleGraphique.intBodyTxtSize
+        // Each layer's band, at least a line of its label high, a very thick layer drawn no higher than a thick one:
+        // the room under the wheel less the bond captions, shared by the layers' weights.
+        readonly property var bandHeights: bands.heights(structModelM.bandWeights, height - 14 * styleGraphique.k - interfaceHeight * (structModelM.count - 1), 1.4 * styleGraphique.intBodyTxtSize)
 
         visible: root.open
         anchors.top: handle.bottom
@@ -65,13 +72,12 @@ Rectangle {
             model: structModelM
 
             Column {
-                readonly property real bandHeight: (drawing.height - 14 * styleGraphique.k - (1.5 * styleGraphique.k + 0.8 * styleGraphique.intBodyTxtSize) * (structModelM.count - 1)) * Math.max(model.epaisseur * 100, 5) / Math.max(structModelM.htrTotStruct, 1)
-
                 width: drawing.width
 
                 Rectangle {
+                    objectName: "band" + index
                     width: parent.width
-                    height: Math.max(bandHeight, 0)
+                    height: drawing.bandHeights.length > index ? drawing.bandHeights[index] : 0
                     color: "grey"
                     border.color: "black"
 
@@ -109,7 +115,7 @@ Rectangle {
                 Label {
                     visible: model.interf !== 0
                     width: parent.width
-                    height: visible ? 1.5 * styleGraphique.k + font.pixelSize : 0
+                    height: visible ? drawing.interfaceHeight : 0
                     horizontalAlignment: Text.AlignHCenter
                     text: model.interfTxt + traducteur.emptyString
                     color: myColor.colForeground
@@ -120,6 +126,10 @@ Rectangle {
 
         }
 
+    }
+
+    SchemaBands {
+        id: bands
     }
 
     Label {

@@ -126,7 +126,7 @@ Item {
                         "objectName": "exportChooser",
                         "title": qsTr("Export des resultats") + traducteur.emptyString,
                         "selectExisting": false,
-                        "nameFilters": [qsTr("Fichiers (*.csv)")]
+                        "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
                     });
                     d.folder = d.shortcuts.home;
                     d.chosen.connect(function(address) {

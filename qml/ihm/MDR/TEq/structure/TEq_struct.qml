@@ -129,6 +129,7 @@ Item {
             updateVA();
         } else if (action === 1) {
             var d = chooser.createObject(root, {
+                "objectName": "structureLoadChooser",
                 "title": qsTr("Sélection du fichier structure") + traducteur.emptyString,
                 "selectExisting": true,
                 "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)")]
@@ -141,18 +142,22 @@ Item {
                     updateVA();
                     booEtatSauvegardeStructureM = false;
                 } else {
-                    loadMessages.text = messages.join("\n");
+                    // The file the messages speak of, before their lines and values.
+                    loadMessages.text = qsTr("Lecture impossible du fichier %1").arg(decodeURIComponent(String(address).replace(/^file:\/\//, ""))) + "\n\n" + messages.join("\n") + traducteur.emptyString;
                     loadMessages.open();
                     updateMStruct();
                 }
             });
             d.open();
         } else if (action === 2) {
+            // The structure reader takes only the names of the dialog's own filters: the file saved is given one of
+            // their extensions, under "Tous les fichiers (*)" too.
             var s = chooser.createObject(root, {
                 "objectName": "structureFileChooser",
                 "title": qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)") + traducteur.emptyString,
                 "selectExisting": false,
-                "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)")]
+                "nameFilters": [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)")],
+                "ownExtensionsOnly": true
             });
             s.folder = s.shortcuts.home;
             s.chosen.connect(function(address) {
@@ -192,7 +197,7 @@ Item {
         updateVA();
     }
 
-    // The thicknesses and moduli the structure files carry.
+    // The numbers of a layer as the structure files carry them: the fields take only those.
     LayerLimits {
         id: limits
     }
@@ -430,8 +435,9 @@ Item {
                             objectName: "thickness" + index
                             width: table.w(1)
                             decimals: 3
-                            lower: limits.minThickness
-                            upper: limits.maxThickness
+                            check: function(typed) {
+                                return limits.typedRefusal(LayerLimits.Thickness, typed);
+                            }
                             value: row.lay ? row.lay.getEpaisseur() : 0
                             text: row.last ? qsTr("infini") + traducteur.emptyString : shown(value)
                             readOnly: row.last
@@ -446,8 +452,9 @@ Item {
                             objectName: "modulus" + index
                             width: table.w(2)
                             decimals: 0
-                            lower: limits.minModulus
-                            upper: limits.maxModulus
+                            check: function(typed) {
+                                return limits.typedRefusal(LayerLimits.Modulus, typed);
+                            }
                             value: row.lay ? row.lay.getModule() : 0
                             readOnly: row.tempered
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
@@ -461,8 +468,9 @@ Item {
                             objectName: "nu" + index
                             width: table.w(3)
                             decimals: 3
-                            lower: 0
-                            upper: 0.5
+                            check: function(typed) {
+                                return limits.typedRefusal(LayerLimits.Nu, typed);
+                            }
                             value: row.lay ? row.lay.getNu() : 0
                             readOnly: (row.lay ? row.lay.getBibNum() : 0) > 0
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
@@ -578,10 +586,11 @@ Item {
                                 objectName: "temperature" + row.rowIndex
                                 anchors.fill: parent
                                 visible: row.tempered
-                                decimals: 0
-                                integer: true
-                                lower: -15
-                                upper: 60
+                                // As held: a structure file may give tenths.
+                                decimals: -1
+                                check: function(typed) {
+                                    return limits.typedRefusal(LayerLimits.Temperature, typed);
+                                }
                                 value: row.lay ? row.lay.getTemperature() : 15
                                 font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                                 onEdited: root.setTemperatureFrequency(row.rowIndex, number, row.lay.getFrequence())
@@ -597,10 +606,10 @@ Item {
                                 objectName: "frequency" + row.rowIndex
                                 anchors.fill: parent
                                 visible: row.tempered
-                                decimals: 0
-                                integer: true
-                                lower: 2
-                                upper: 30
+                                decimals: -1
+                                check: function(typed) {
+                                    return limits.typedRefusal(LayerLimits.Frequency, typed);
+                                }
                                 value: row.lay ? row.lay.getFrequence() : 10
                                 font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                                 onEdited: root.setTemperatureFrequency(row.rowIndex, row.lay.getTemperature(), number)

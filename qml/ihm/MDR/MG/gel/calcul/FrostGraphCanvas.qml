@@ -13,6 +13,8 @@ Canvas {
     property real tQpf: 0
     property real zGel: 0
     property real tpf: 0
+    // False when the probed Qpf lies past the run: only the Qpf line has a value to draw.
+    property bool probeRead: true
     property bool inverseAxeY: false
     property string axeXName: ""
     property string axeYName: ""
@@ -87,8 +89,8 @@ Canvas {
         ctx.strokeStyle = "yellow";
         ctx.lineWidth = 1;
         ctx.setLineDash([4, 4]);
-        var vertical = [qpf, tQpf, NaN, tQpf, tQpf][graph];
-        var horizontal = [iAtm, qpf, NaN, NaN, zGel][graph];
+        var vertical = [qpf, probeRead ? tQpf : NaN, NaN, probeRead ? tQpf : NaN, probeRead ? tQpf : NaN][graph];
+        var horizontal = [probeRead ? iAtm : NaN, qpf, NaN, NaN, probeRead ? zGel : NaN][graph];
         if (vertical !== undefined && !isNaN(vertical))
             line(ctx, px(vertical), marginT, px(vertical), marginT + plotH);
 

@@ -23,6 +23,12 @@ Item {
     // until the user probes, and no verdict is given.
     readonly property bool qpfComputable: frostProject.getQpf().getQpf() >= 0
     property bool qpfProbed: qpfComputable
+    // The probe reads a point of the run. A calculation that gave no series has none to read (the page says why), and
+    // a frost quantity past the simulated curves reads none either (the verdict says where they end): the time, the
+    // depth and the temperature are then left empty rather than shown as zeros. The page is made anew after each
+    // calculation, so the series are looked at once.
+    readonly property bool runRead: res.getQpfTab().length > 0
+    readonly property bool probeRead: runRead && !verdict.beyond
 
     function round3(v) {
         return Math.round(v * 1000) / 1000;
@@ -35,8 +41,8 @@ Item {
         drawCurveCanvas.tQpf = round3(res.getTimeVal());
         drawCurveCanvas.zGel = round3(res.getPgelVal());
         drawCurveCanvas.tpf = round3(res.getTetaInterSurfVal());
-        tpfField.text = drawCurveCanvas.tpf;
         updateVerdict();
+        tpfField.text = probeRead ? drawCurveCanvas.tpf : "";
         drawCurveCanvas.requestPaint();
     }
 
@@ -51,7 +57,7 @@ Item {
     }
 
     function probeTime(v) {
-        if (v === drawCurveCanvas.tQpf)
+        if (probeRead && v === drawCurveCanvas.tQpf)
             return ;
 
         qpfProbed = true;
@@ -60,7 +66,7 @@ Item {
     }
 
     function probeDepth(v) {
-        if (v === drawCurveCanvas.zGel)
+        if (probeRead && v === drawCurveCanvas.zGel)
             return ;
 
         qpfProbed = true;
@@ -188,7 +194,7 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             font.pixelSize: styleGraphique.intBodyTxtSize
-            shown: "" + drawCurveCanvas.tQpf
+            shown: root.probeRead ? "" + drawCurveCanvas.tQpf : ""
             onEntered: root.probeTime(value)
         }
 
@@ -205,7 +211,7 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             font.pixelSize: styleGraphique.intBodyTxtSize
-            shown: "" + drawCurveCanvas.zGel
+            shown: root.probeRead ? "" + drawCurveCanvas.zGel : ""
             onEntered: root.probeDepth(value)
         }
 
@@ -387,7 +393,7 @@ Item {
                 objectName: "iaLabel"
                 visible: text !== ""
                 width: Math.min(implicitWidth, verdictArea.width)
-                text: root.verdict.showIa ? qsTr("Ia : ") + drawCurveCanvas.iAtm + traducteur.emptyString : ""
+                text: root.verdict.iaText ? root.verdict.iaText : root.verdict.showIa ? qsTr("Ia : ") + drawCurveCanvas.iAtm + traducteur.emptyString : ""
                 wrapMode: Text.Wrap
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }
@@ -423,6 +429,7 @@ Item {
             Layout.fillHeight: true
             plot: plot
             graph: root.graph
+            probeRead: root.probeRead
             active: mg_win.currentPage === 3
         }
 

@@ -14,16 +14,21 @@ Item {
     property real kcr: 0.7
     readonly property bool special: frostProject.getIsSpecialModel()
     readonly property bool needsValidation: special && !frostProject.getSpecialModel().getIsValide()
+    // Said when the project's Ki is none of the localisations': "Valider" takes the one chosen in its place.
+    property string kiNote: ""
 
     objectName: "calculStarter"
     Component.onCompleted: {
         durationField.text = frostProject.getFrostResult().getLenghtObsv();
         deltaField.text = Number(frostProject.getFrostResult().getDeltaT()).toFixed(3);
         kcr = frostProject.getMirtDolveModel().getA();
-        var k = kiValues.indexOf(frostProject.getKi());
+        // A Ki that is none of the localisations' (a file can hold one) is replaced by the first's when "Valider"
+        // is pressed, which the form says beforehand; the form is made with the window, long before it is seen.
+        var ki = frostProject.getKi();
+        var k = kiValues.indexOf(ki);
         if (k < 0) {
             k = 0;
-            frostProject.setKi(1);
+            kiNote = qsTr("Ki = %1 ne correspond à aucune localisation : « Valider » prend celle choisie ci-dessus.").arg(ki);
         }
         kiCombo.currentIndex = k;
     }
@@ -101,6 +106,17 @@ Item {
             Layout.fillWidth: true
             font.pixelSize: styleGraphique.intBodyTxtSize
             model: [qsTr("Hors agglomération ou agglomération de moins de 100 000 habitants"), qsTr("Agglomération comprenant entre 100 000 et 1 000 000 d'habitants"), qsTr("Agglomération de plus de 1 000 000 d'habitants")]
+        }
+
+        Label {
+            objectName: "starterKiNote"
+            visible: text !== ""
+            Layout.columnSpan: 2
+            Layout.maximumWidth: root.width - 4 * styleGraphique.k
+            text: root.kiNote
+            color: myColor.colTabR
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.textSize
         }
 
         // A verification taken away because its inputs changed.

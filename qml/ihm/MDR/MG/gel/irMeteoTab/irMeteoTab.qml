@@ -17,6 +17,8 @@ Item {
     readonly property var frostProject: mySession.getFrostProject()
     readonly property var table: frostProject.getIrMeteo()
     readonly property var kiValues: [1, 0.9, 0.8]
+    // Why no localisation is shown: the project's Ki is none of theirs (a file can hold another).
+    property string kiNote: ""
 
     function departementText(d) {
         if (d === 20)
@@ -38,6 +40,15 @@ Item {
         irListField.text = qsTr("Ir (°C.j) = ") + meteoIRVal + traducteur.emptyString;
     }
 
+    // Kcr and Ki as the project holds them: the verification's start form sets them too.
+    function showCoefficients() {
+        kcr = frostProject.getMirtDolveModel().getA();
+        var ki = frostProject.getKi();
+        var k = kiValues.indexOf(ki);
+        agglomeration.currentIndex = k;
+        kiNote = k < 0 ? qsTr("Ki = %1 ne correspond à aucune de ces localisations : choisissez-en une.").arg(ki) : "";
+    }
+
     function sortBy(column) {
         if (column === sortingColumn) {
             orderedBY = -orderedBY;
@@ -51,10 +62,13 @@ Item {
     }
 
     objectName: "weatherPageRoot"
+    onVisibleChanged: {
+        if (visible && isLoaded)
+            showCoefficients();
+
+    }
     Component.onCompleted: {
-        kcr = frostProject.getMirtDolveModel().getA();
-        var k = kiValues.indexOf(frostProject.getKi());
-        agglomeration.currentIndex = k < 0 ? 0 : k;
+        showCoefficients();
         stationSwitch.checked = frostProject.getMeteoStationType() === 1;
         typeCombo.currentIndex = frostProject.getMeteoIRType();
         var row = table.getRowOfStation(frostProject.getMeteoStationNb());
@@ -115,14 +129,25 @@ Item {
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 model: [qsTr("Hors agglomération ou agglomération de moins de 100 000 habitants"), qsTr("Agglomération comprenant entre 100 000 et 1 000 000 d'habitants"), qsTr("Agglomération de plus de 1 000 000 d'habitants")]
                 onCurrentIndexChanged: {
-                    if (!root.isLoaded)
+                    if (!root.isLoaded || currentIndex < 0 || currentIndex > 2)
                         return ;
 
-                    kiVal = currentIndex >= 0 && currentIndex < 3 ? root.kiValues[currentIndex] : 1;
+                    kiVal = root.kiValues[currentIndex];
                     root.frostProject.setKi(kiVal);
+                    root.kiNote = "";
                 }
             }
 
+        }
+
+        Label {
+            objectName: "kiNote"
+            visible: text !== ""
+            Layout.fillWidth: true
+            text: root.kiNote
+            color: myColor.colTabR
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
         Label {

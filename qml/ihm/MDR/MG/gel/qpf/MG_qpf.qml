@@ -13,6 +13,13 @@ Item {
     property string qm: ""
     property string qpf: ""
     property bool isLoaded: false
+    // The layer chosen for the automatic e, kept as the layer itself: the list is made again each time the page is
+    // shown, and a layer added or removed above the chosen one moves it. Null while none was chosen (the last layer
+    // is then offered). A layer deleted reads as null: layerChosen tells that one had been chosen.
+    property var chosenLayer: null
+    property bool layerChosen: false
+    // Why the layer chosen before is no longer offered; empty otherwise.
+    property string layerNote: ""
     readonly property var frostProject: mySession.getFrostProject()
     readonly property var q: frostProject.getQpf()
     readonly property var sGModel: [{
@@ -73,6 +80,44 @@ Item {
         return value === -1 ? "" : "" + value;
     }
 
+    function layerIndexOf(layer) {
+        var s = frostProject.getStructure();
+        for (var i = 0; layer && s && i < layerCombo.count; ++i) {
+            if (s.getLayer(i) === layer)
+                return i;
+
+        }
+        return -1;
+    }
+
+    // The pairs of the last automatic e of this project, or none.
+    function fillEList() {
+        resultCalcEModel.clear();
+        if (!q.getECalculAuto())
+            return ;
+
+        for (var i = 0; i < frostProject.getEn(); ++i) resultCalcEModel.append({
+            "e": Math.round(frostProject.getEl(i) * 1000) / 1000,
+            "s": Math.round(frostProject.getSl(i) * 10000) / 10000
+        })
+    }
+
+    // Shown again: the chosen layer is looked for where it is now, and an automatic e whose structure, layer or
+    // criterion changed since is computed again, so that the e in force is the one of what the page shows.
+    function refreshLayerChoice() {
+        var kept = layerIndexOf(chosenLayer);
+        layerNote = layerChosen && kept < 0 ? qsTr("La couche choisie pour le calcul de e n'est plus au-dessus de la plateforme : la dernière couche est proposée.") : "";
+        if (kept < 0) {
+            chosenLayer = null;
+            layerChosen = false;
+        } else if (kept !== q.getIndiceCouchePourCalculerE()) {
+            q.setIndiceCouchePourCalculerE(kept);
+        }
+        if (q.getECalculAuto() && frostProject.getEn() > 0 && couplingMG === 1 && layerCombo.currentIndex >= 0 && !frostProject.getECurrent(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex))
+            calculateE();
+
+    }
+
     function calculateE() {
         if (couplingMG !== 1) {
             showMessage(6);
@@ -87,6 +132,8 @@ Item {
             return ;
         }
         mySession.trace("qml : calcul de e");
+        chosenLayer = frostProject.getStructure().getLayer(layerCombo.currentIndex);
+        layerChosen = true;
         // The layer and criterion e is computed from are those shown, chosen or kept as preselected: the note names
         // them.
         if (layerCombo.currentIndex !== q.getIndiceCouchePourCalculerE())
@@ -96,25 +143,25 @@ Item {
             q.setIndiceCriterePourCalculerE(critCombo.currentIndex);
 
         frostProject.calculateE(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex);
-        resultCalcEModel.clear();
-        var e = -1;
-        for (var i = 0; i < frostProject.getEn(); ++i) {
-            e = Math.round(frostProject.getEl(i) * 1000) / 1000;
-            resultCalcEModel.append({
-                "e": e,
-                "s": Math.round(frostProject.getSl(i) * 10000) / 10000
-            });
-        }
-        if (frostProject.getEn() === 0)
+        var n = frostProject.getEn();
+        if (n === 0) {
+            resultCalcEModel.clear();
             return ;
-
+        }
+        var e = Math.round(frostProject.getEl(n - 1) * 1000) / 1000;
         q.setE(e);
         q.setECalculAuto(true);
+        fillEList();
         eField.text = e;
         majResult();
     }
 
     objectName: "qpfPageRoot"
+    onVisibleChanged: {
+        if (visible && isLoaded)
+            refreshLayerChoice();
+
+    }
     Component.onCompleted: {
         for (var i = 0; i < sGModel.length; ++i) {
             if (sGModel[i].sgnpt === q.getConfigPlatForm())
@@ -129,6 +176,8 @@ Item {
         sgn.fill(q.getMatSGn(), q.getAn());
         sgp.fill(q.getMatSGp(), q.getAp());
         qmCombo.currentIndex = q.getIsHeavyRoadWay() ? 1 : 0;
+        // The list shared with the road window may hold the pairs of a project read before this one.
+        fillEList();
         isLoaded = true;
         sgn.isLoaded = true;
         sgp.isLoaded = true;
@@ -484,11 +533,18 @@ Item {
                         model: qmLayerModel
                         textRole: "name"
                         font.pixelSize: styleGraphique.intBodyTxtSize
-                        onCountChanged: currentIndex = count - 1
+                        onCountChanged: {
+                            var kept = root.layerIndexOf(root.chosenLayer);
+                            currentIndex = kept >= 0 ? kept : count - 1;
+                        }
                         onActivated: {
+                            root.chosenLayer = root.frostProject.getStructure().getLayer(index);
+                            root.layerChosen = true;
+                            root.layerNote = "";
                             if (index !== root.q.getIndiceCouchePourCalculerE())
                                 root.q.setIndiceCouchePourCalculerE(index);
 
+                            root.refreshLayerChoice();
                         }
                     }
 
@@ -508,7 +564,19 @@ Item {
                             if (index !== root.q.getIndiceCriterePourCalculerE())
                                 root.q.setIndiceCriterePourCalculerE(index);
 
+                            root.refreshLayerChoice();
                         }
+                    }
+
+                    Label {
+                        objectName: "layerNote"
+                        visible: text !== ""
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        text: root.layerNote
+                        color: myColor.colTabR
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
                     Button {
@@ -516,12 +584,17 @@ Item {
                         Layout.columnSpan: 2
                         text: qsTr("Calculer") + traducteur.emptyString
                         font.pixelSize: styleGraphique.intBodyTxtSize
-                        onClicked: root.calculateE()
+                        onClicked: {
+                            root.layerNote = "";
+                            root.calculateE();
+                        }
                     }
 
                 }
 
                 ListView {
+                    id: eList
+
                     objectName: "resultCalcEList"
                     visible: root.thick && autoSwitch.checked
                     Layout.fillWidth: true
@@ -543,6 +616,12 @@ Item {
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
+                    }
+
+                    // Shown whenever the pairs are more than the room left, which a small window leaves short.
+                    ScrollBar.vertical: ScrollBar {
+                        objectName: "resultCalcEBar"
+                        policy: eList.height > 0 && eList.contentHeight > eList.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                     }
 
                     delegate: Row {

@@ -32,12 +32,15 @@ Item {
         booEtatSauvegardeStructureG = true;
     }
 
+    // The frost structure reader takes only the names of the dialog's own filters: a file saved is given one of their
+    // extensions.
     function chooseFile(title, existing, onChosen) {
         var d = chooserTemplate.createObject(root, {
             "objectName": "frostStructureFileChooser",
             "title": title,
             "selectExisting": existing,
-            "nameFilters": root.fileFilters
+            "nameFilters": root.fileFilters,
+            "ownExtensionsOnly": true
         });
         d.folder = d.shortcuts.home;
         d.chosen.connect(onChosen);
@@ -471,9 +474,9 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             readOnly: layerRow.last
                             shown: Number(epaisseur).toFixed(3)
-                            low: 0
-                            least: limits.minThickness
-                            high: limits.maxThickness
+                            check: function(typed) {
+                                return limits.typedRefusal(LayerLimits.Thickness, typed);
+                            }
                             onEntered: structModelG.setThickness(layerRow.row, value)
                         }
 

@@ -15,8 +15,9 @@ Item {
     property int refusedPlane: -1
     property string refusal: ""
     // The columns share the page's room in proportion to what they show, down to a least width below which the
-    // table scrolls: depth and moduli, the four design values with their directions, and the admissible value.
-    readonly property var columnWeights: option === 0 ? [0.9, 0.9, 0.8, 0.9, 0.95, 0.75, 1, 0.75, 0.95, 0.75, 1, 0.75, 1] : [0.9, 0.9, 0.8, 0.9, 1, 1, 1, 1, 1, 1]
+    // table scrolls: depth and moduli, the four design values with their directions, and the admissible value. The
+    // thickness and the depth hold up to seven digits (999.999 m, 1 000 m and more down).
+    readonly property var columnWeights: option === 0 ? [1.1, 0.9, 0.8, 1.1, 0.95, 0.75, 1, 0.75, 0.95, 0.75, 1, 0.75, 1] : [1.1, 0.9, 0.8, 1.1, 1, 1, 1, 1, 1, 1]
     readonly property real weightSum: columnWeights.reduce(function(a, b) {
         return a + b;
     }, 0)
@@ -284,12 +285,13 @@ Item {
                             height: root.rowH
                             enabled: r.editable
                             refused: root.refusedPlane === index
-                            text: r.editable ? root.fixed(r.epaisseur, 3) : ""
+                            // A layer too thick to be edited here still shows its thickness; the platform has none.
+                            text: r.platform ? qsTr("infini") + traducteur.emptyString : root.fixed(r.epaisseur, 3)
                             onCommitted: root.changeThickness(index, value)
                         }
 
                         Repeater {
-                            model: root.option === 0 ? [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiT_v, 1), r.epsiT_dl, root.fixed(r.sigmaT_v, 3), r.sigmaT_dl, root.fixed(r.epsiZ_v, 1), r.epsiZ_dl, root.fixed(r.sigmaZ_v, 3), r.sigmaZ_dl] : root.option === 1 ? [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.sigX, 3), root.fixed(r.sigY, 3), root.fixed(r.sigZ, 3), root.fixed(r.sigXY, 3), root.fixed(r.sigYZ, 3), root.fixed(r.sigZX, 3)] : [root.fixed(r.module, 0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiX, 1), root.fixed(r.epsiY, 1), root.fixed(r.epsiZ, 1), root.fixed(r.epsiXY, 1), root.fixed(r.epsiYZ, 1), root.fixed(r.epsiZX, 1)]
+                            model: root.option === 0 ? [Number(r.module).toFixed(0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiT_v, 1), r.epsiT_dl, root.fixed(r.sigmaT_v, 3), r.sigmaT_dl, root.fixed(r.epsiZ_v, 1), r.epsiZ_dl, root.fixed(r.sigmaZ_v, 3), r.sigmaZ_dl] : root.option === 1 ? [Number(r.module).toFixed(0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.sigX, 3), root.fixed(r.sigY, 3), root.fixed(r.sigZ, 3), root.fixed(r.sigXY, 3), root.fixed(r.sigYZ, 3), root.fixed(r.sigZX, 3)] : [Number(r.module).toFixed(0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiX, 1), root.fixed(r.epsiY, 1), root.fixed(r.epsiZ, 1), root.fixed(r.epsiXY, 1), root.fixed(r.epsiYZ, 1), root.fixed(r.epsiZX, 1)]
 
                             Label {
                                 objectName: "resultCell_" + rowIndex + "_" + index
@@ -350,6 +352,17 @@ Item {
         anchors.left: side.right
         anchors.right: parent.right
         anchors.margins: styleGraphique.k
+
+        // A structure or a load that cannot be calculated gives no results: the page says which layer and why.
+        Label {
+            objectName: "calculationRefusal"
+            visible: resultsModels.refusal !== ""
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: qsTr("Calcul impossible : %1.").arg(resultsModels.refusal) + traducteur.emptyString
+            color: myColor.colAttB
+            font.pixelSize: styleGraphique.textSize
+        }
 
         Label {
             objectName: "thicknessRefusal"

@@ -109,6 +109,11 @@ Item {
         return Number(v).toFixed(decimals);
     }
 
+    // A temperature or a frequency as held: the page takes whole degrees and hertz, a structure file may give tenths.
+    function tenths(v) {
+        return String(Number(Number(v).toFixed(1)));
+    }
+
     // Actions 0 (new), 1 (load) and 3 (catalogue) replace the shown structure: while it has unsaved edits, the user
     // is asked first whether to save it. Action 2 saves.
     function chargementEtSauvegardeStructure(action) {
@@ -239,13 +244,15 @@ Item {
         report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être ajoutée à l'historique.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString);
     }
 
-    // The page asks before replacing a file, once the dialog has closed: the dialog does not.
+    // The page asks before replacing a file, once the dialog has closed: the dialog does not. The structure reader
+    // takes only the names of the dialog's own filters: a file saved is given one of their extensions.
     function chooser(title, existing) {
         var d = chooserTemplate.createObject(root, {
             "objectName": "structureFileChooser",
             "title": title + traducteur.emptyString,
             "selectExisting": existing,
             "nameFilters": [qsTr("Fichiers Structure (*.sru)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")],
+            "ownExtensionsOnly": true,
             "asksBeforeReplacing": false
         });
         d.folder = d.shortcuts.home;
@@ -674,7 +681,7 @@ Item {
                             height: root.rowH
                             visible: model.thermal
                             refused: root.errorRow === row && root.errorField === "temperature"
-                            text: root.number(model.temp, 0)
+                            text: root.tenths(model.temp)
                             onCommitted: root.report(row, "temperature", structModelM.setTemperature(row, value))
                         }
 
@@ -690,7 +697,7 @@ Item {
                             height: root.rowH
                             visible: model.thermal
                             refused: root.errorRow === row && root.errorField === "frequency"
-                            text: root.number(model.freq, 0)
+                            text: root.tenths(model.freq)
                             onCommitted: root.report(row, "frequency", structModelM.setFrequency(row, value))
                         }
 

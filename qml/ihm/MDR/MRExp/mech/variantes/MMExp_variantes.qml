@@ -3,6 +3,7 @@ import ExpVariantsModel 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import SchemaBands 1.0
 
 // The variants page: number of variants, the varying quantity, the reference and variant table, the rule of the
 // selected layer and the structure scheme. The rules and their order are the model's.
@@ -520,6 +521,10 @@ Item {
         id: numbers
     }
 
+    SchemaBands {
+        id: bands
+    }
+
     Button {
         id: schemeToggle
 
@@ -538,10 +543,12 @@ Item {
     Rectangle {
         id: scheme
 
-        readonly property real total: {
-            var h = 0;
-            for (var i = 0; i < root.nbLayers; ++i) h += Math.max(5, root.layerThickness(root.schemeVariant, i) * 100 * (i === root.nbLayers - 1 ? 0 : 1))
-            return h + (root.rev >= 0 ? 0 : 0);
+        // Each layer's weight in the drawing, top first, the platform drawn 5 high.
+        readonly property var weights: {
+            var w = [];
+            var shown = root.rev >= 0 ? Math.min(root.schemeVariant, root.variants.length) : 0;
+            for (var i = 0; i < root.nbLayers; ++i) w.push(i === root.nbLayers - 1 ? 5 : bands.weight(root.layerThickness(shown, i)))
+            return w;
         }
         property real dragged: 0
 
@@ -598,7 +605,9 @@ Item {
 
                 // One line of small text names the bond between two layers.
                 readonly property real bandHeight: styleGraphique.intBodyTxtSize
-                readonly property real unit: Math.max(height - (root.nbLayers - 1) * bandHeight, 0) / Math.max(scheme.total, 1)
+                // Each layer's block, at least a line of its label high, a very thick layer drawn no higher than a
+                // thick one: the room less the bond captions.
+                readonly property var blockHeights: bands.heights(scheme.weights, height - (root.nbLayers - 1) * bandHeight, 1.4 * styleGraphique.intBodyTxtSize)
 
                 width: parent.width
                 height: parent.height - y
@@ -618,8 +627,9 @@ Item {
                             width: blocks.width
 
                             Item {
+                                objectName: "expBand" + index
                                 width: blocks.width
-                                height: blocks.unit * Math.max(5, parent.last ? 5 : parent.layerObj.getEpaisseur() * 100)
+                                height: blocks.blockHeights.length > index ? blocks.blockHeights[index] : 0
 
                                 Image {
                                     anchors.fill: parent
@@ -628,6 +638,7 @@ Item {
                                 }
 
                                 Label {
+                                    objectName: "expBandLabel" + index
                                     anchors.centerIn: parent
                                     width: parent.width - 2
                                     horizontalAlignment: Text.AlignHCenter

@@ -69,8 +69,12 @@ Column {
         edited();
     }
 
+    // The selection stays on its load: a row put above it moves it down.
     function insertRow(row) {
         veh.insertCharge(row + 1, 0, 0, 0, 0, 0, 0, 0);
+        if (row < selectedRow)
+            rowSelected(selectedRow + 1);
+
         edited();
     }
 

@@ -1,0 +1,81 @@
+#include "quantityrule.h"
+
+#include "textnumber.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+bool QuantityRule::within(double value) const
+{
+    if (!std::isfinite(value))
+        return false;
+    if (m_zeroNotGiven && value == 0.0)
+        return true;
+    return value >= m_min && value <= m_max;
+}
+
+double QuantityRule::stepped(double value) const
+{
+    double read = 0.0;
+    TextNumber::toReal(write(value), read);
+    return read;
+}
+
+QuantityRule::Fault QuantityRule::fault(double value) const
+{
+    if (!std::isfinite(value))
+        return Fault::NotNumber;
+    if (!within(value))
+        return Fault::OutOfRange;
+    // Compared with what the file would hold once read back: a value the writer changes is not the one shown. A value
+    // computed rather than typed (0.06 + 0.01) may lie a rounding error off the decimal it stands for; that is the
+    // same value, and the writer gives it back.
+    const double back = stepped(value);
+    const double unit = m_decimals < 0 ? std::fabs(value) * 1e-6 : std::pow(10.0, -m_decimals);
+    return std::fabs(back - value) <= unit * 1e-9 ? Fault::None : Fault::OffStep;
+}
+
+QString QuantityRule::write(double value) const
+{
+    return m_decimals < 0 ? QString::number(value, 'g', 6) : QString::number(value, 'f', m_decimals);
+}
+
+QuantityRule::Fault QuantityRule::read(const QString &text, double &value, bool comma) const
+{
+    QString plain = text;
+    if (comma)
+        plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!TextNumber::toReal(plain, value))
+        return Fault::NotNumber;
+    return fault(value);
+}
+
+QString QuantityRule::shown(double value)
+{
+    // Enough digits for any step the files write, then the trailing zeros dropped.
+    QString text = QString::number(std::fabs(value), 'f', 6);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    const int point = text.indexOf(QLatin1Char('.'));
+    QString whole = point < 0 ? text : text.left(point);
+    const QString decimals = point < 0 ? QString() : text.mid(point + 1);
+    for (int i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char(' '));
+    QString result = value < 0 ? QStringLiteral("-") + whole : whole;
+    if (!decimals.isEmpty())
+        result += QLatin1Char(',') + decimals;
+    return result;
+}
+
+QString QuantityRule::range(const QString &unit) const
+{
+    QString text = QCoreApplication::translate("QuantityRule", "de %1 à %2").arg(shown(m_min), shown(m_max));
+    if (!unit.isEmpty())
+        text += QLatin1Char(' ') + unit;
+    return text;
+}
