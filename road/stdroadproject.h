@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+class AdmissibleLedger;
 class MaterialDB;
 class QIODevice;
 class MechKernelLibrary;
@@ -68,6 +69,8 @@ public:
     Q_INVOKABLE void clearJumelageList();
     Q_INVOKABLE TraficRoutier *getTraficRoutier() const { return m_trafic; }
     Q_INVOKABLE AVStdRoad *getAVStdRoad() const { return m_avStdRoad; }
+    // What the admissible value of each layer of structure 0 was calculated from.
+    AdmissibleLedger *admissibleLedger() const { return m_admissibleLedger; }
     Q_INVOKABLE CanvasData *get2DData() const { return m_canvasData; }
 
     // Results. Indices outside the lists and tables read 0.
@@ -251,6 +254,7 @@ private:
     QString m_creationHour;
     bool m_isNewProject = true;
     AVStdRoad *m_avStdRoad = nullptr;
+    AdmissibleLedger *m_admissibleLedger = nullptr;
     QString m_projectWarning;
     int m_projectNumber = 0;
     QString m_projectVersion;

@@ -2,6 +2,7 @@
 // file of version 1.0.
 #include "stdroadproject.h"
 
+#include "admissibleledger.h"
 #include "consoletrace.h"
 #include "fichiercharge.h"
 #include "layer.h"
@@ -163,6 +164,8 @@ int StdRoadProject::openMechFF(const QUrl &url, bool userLibLoaded)
     }
     setIsNewProject(false);
     MechSectionReader::apply(*this, data, MechSectionReader::Dialect::Mech, userLibLoaded);
+    // The reading calculated the admissible values of the checked layers from the inputs it read.
+    m_admissibleLedger->calculatedChecked(getStruct(0));
     return 0;
 }
 
@@ -208,6 +211,8 @@ int StdRoadProject::openMechFFWithUserLib(const QUrl &url)
     }
     setIsNewProject(false);
     MechSectionReader::apply(*this, data, MechSectionReader::Dialect::Mech, userLibLoaded);
+    // The reading calculated the admissible values of the checked layers from the inputs it read.
+    m_admissibleLedger->calculatedChecked(getStruct(0));
     return 0;
 }
 

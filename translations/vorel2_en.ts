@@ -75,6 +75,21 @@
             <source>Valeur admissible non calculée. À corriger :</source>
             <translation>Admissible value not calculated. To correct:</translation>
         </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" line="1" />
+            <source>Le trafic cumulé PL a changé depuis le calcul de NE : « NE(CAM, PL) » calcule le NE de ce trafic.</source>
+            <translation>The cumulated traffic PL changed since NE was calculated: “NE(CAM, PL)” calculates the NE of this traffic.</translation>
+        </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" line="1" />
+            <source>PL (-) : %1</source>
+            <translation>PL (-): %1</translation>
+        </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" line="1" />
+            <source>NE non calculé. À corriger :</source>
+            <translation>NE not calculated. To correct:</translation>
+        </message>
     </context>
     <context>
         <name>BiblioStructWindow</name>
@@ -1525,6 +1540,11 @@ library</translation>
             <location filename="../road/roadstructuremodel.cpp" line="548" />
             <source>autre</source>
             <translation>other</translation>
+        </message>
+        <message>
+            <location filename="../road/roadstructuremodel.cpp" line="1" />
+            <source>Couche %1 : valeur admissible retirée, ses données ont changé depuis son calcul (%2). « Calcul des valeurs admissibles » la calcule de nouveau.</source>
+            <translation>Layer %1: admissible value removed, its data changed since it was calculated (%2). “Calculate the admissible values” calculates it again.</translation>
         </message>
     </context>
     <context>
@@ -12601,6 +12621,29 @@ Traffic: </translation>
         <message>
             <source>de %1 à %2</source>
             <translation>from %1 to %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdmissibleLedger</name>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>risque</source>
+            <translation>risk</translation>
+        </message>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>pente b</source>
+            <translation>slope b</translation>
+        </message>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>critère</source>
+            <translation>criterion</translation>
+        </message>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>trafic PL</source>
+            <translation>traffic PL</translation>
         </message>
     </context>
 </TS>

@@ -64,6 +64,8 @@ public:
         return QString::fromUtf8(bytes.constData(), bytes.size());
     }
     Q_INVOKABLE bool removeFile(const QString &path) const { return !QFile::exists(path) || QFile::remove(path); }
+    // The items of a project file, keys and values in the order written.
+    Q_INVOKABLE QStringList fileItems(const QString &path) const { return stringitems::ofFile(path); }
     // The value item after the first item key of a project file becomes value, as a file edited or damaged outside the
     // program would hold it; false when the key is not there or the file cannot be rewritten.
     Q_INVOKABLE bool setItemValue(const QString &path, const QString &key, const QString &value) const

@@ -795,6 +795,85 @@ TestCase {
         compare(h.findInPage("planThickness2").text, "0.200");
     }
 
+    // Every input of the results and curves changed on its page while the curve window is open: the window closes,
+    // and the results page shows the results of the inputs now in use. One walk, the inputs in a table.
+    function test_resultsAndCurvesOfEveryInput() {
+        function openCurves() {
+            input.click(h.findInPage("curvesButton"));
+            tryVerify(function() {
+                return !h.findInPage("busy").running && h.findInPage("calculPage").curvesWindow !== null;
+            }, 30000, "the curve window");
+            // The user goes back to the main window, the curves left open beside it.
+            h.win.requestActivate();
+            tryVerify(function() {
+                return h.win.activeFocusItem !== null;
+            }, 10000, "the main window has the keyboard");
+        }
+
+        function cell(plane, column) {
+            return h.findInPage("resultCell_" + plane + "_" + column).text;
+        }
+
+        h.open(true);
+        h.resize(1600, 1200);
+        h.openRoadWindow();
+        var results = h.findInPage("resultsModels");
+        // A layer outside the libraries, whose modulus and Poisson ratio are typed; a twin whose radius, pressure and
+        // spacing are.
+        input.click(h.findInPage("stepButton0"));
+        input.pick(h.findInPage("library1"), 0);
+        input.click(h.findInPage("stepButton1"));
+        input.pick(h.findInPage("optionCombo"), 1);
+        for (var b = 0; b < 2; ++b) {
+            var box = h.findInPage(["radiusBox", "pressureBox"][b]);
+            if (!box.checked)
+                input.click(box);
+
+        }
+        input.typeInto(h.findInPage("entraxeField"), "0.375");
+        var cases = [[0, "thickness1", "0.15", 2, -1, "0.150"], [0, "modulus1", "6000", 2, 0, "6000"], [0, "nu1", "0.3", 2, 1, "0.300"], [0, "interface0", "", 1, 3, ""], [1, "pressureField", "0.7", 1, 3, ""], [1, "radiusField", "0.13", 1, 3, ""], [1, "entraxeField", "0.4", 1, 3, ""]];
+        for (var c = 0; c < cases.length; ++c) {
+            var step = cases[c][0];
+            var name = cases[c][1];
+            var plane = cases[c][3];
+            var column = cases[c][4];
+            showResults();
+            var before = cell(plane, 3);
+            openCurves();
+            input.click(h.findInPage("stepButton" + step));
+            if (cases[c][2] === "")
+                input.click(h.findInPage(name));
+            else
+                input.typeInto(h.findInPage(name), cases[c][2]);
+            tryVerify(function() {
+                return h.findInPage("calculPage").curvesWindow === null;
+            }, 10000, name + ": the curves go");
+            verify(!results.isCurrent(), name);
+            showResults();
+            verify(results.isCurrent(), name);
+            if (column < 0)
+                compare(h.findInPage("planThickness" + plane).text, cases[c][5], name);
+            else if (cases[c][5] !== "")
+                compare(cell(plane, column), cases[c][5], name);
+            verify(cell(plane, 3) !== before, name + ": εT " + before + " then " + cell(plane, 3));
+        }
+        // An admissible value drawn beside the profiles, calculated after the curves: they go too.
+        openCurves();
+        input.click(h.findInPage("stepButton3"));
+        input.click(h.findInPage("avCheck0"));
+        input.typeInto(h.findInPage("av_cam"), "0.8");
+        input.typeInto(h.findInPage("av_ne"), "1500000");
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.pick(h.findInPage("avKs"), 3);
+        input.click(h.findInPage("avCalculate"));
+        verify(h.findInPage("avValue0").text !== "");
+        tryVerify(function() {
+            return h.findInPage("calculPage").curvesWindow === null;
+        }, 10000, "the curves go with the admissible value");
+        showResults();
+        compare(h.findInPage("admissible0").text, Number(h.findInPage("avValue0").text).toFixed(1));
+    }
+
     // A layer given no thickness or no modulus (0 typed, as the page takes for a value not given) cannot be
     // calculated: the results page says which layer and what to give it, rather than stay empty; once the value is
     // given, the results come and the words go.

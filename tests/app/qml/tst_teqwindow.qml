@@ -1027,19 +1027,42 @@ TestCase {
         importProfiles("import1", Qt.resolvedUrl("../../teq/data/summer-200.txt"));
         compare(project().getThetaData().getFileURL(), Qt.resolvedUrl("../../teq/data/summer-200.txt"));
         gone("another profile file");
-        // Changed with the mouse: the offscreen test window leaves the keys to the closed file dialog.
-        calculate();
-        step(0);
-        input.pick(h.findInPage("criterion0"), 0);
-        verify(!project().getStructure().getLayer(0).getAVStdRoad().getBoxChecked());
-        gone("a criterion left out");
-        step(0);
-        input.pick(h.findInPage("criterion0"), 1);
-        calculate();
-        step(1);
-        input.pick(h.findInPage("optionCombo"), 0);
-        compare(project().getJumelage().getOptionJum(), 0);
-        gone("the twin's layout");
+        // Each other input, changed on its page after a calculation. Lists are changed with the mouse: the offscreen
+        // test window leaves the keys to the closed file dialog until a field is clicked.
+        var cases = [["a criterion left out", 0, function() {
+            input.pick(h.findInPage("criterion0"), 0);
+            verify(!project().getStructure().getLayer(0).getAVStdRoad().getBoxChecked());
+        }], ["the criterion back", 0, function() {
+            input.pick(h.findInPage("criterion0"), 1);
+        }], ["a thickness", 0, function() {
+            input.typeInto(h.findInPage("thickness0"), "0.07");
+        }], ["a layer's temperature", 0, function() {
+            input.typeInto(h.findInPage("temperature0"), "20");
+        }], ["a layer's ε6", 0, function() {
+            input.typeInto(h.findInPage("a0"), "90");
+        }], ["a calculation plane", 0, function() {
+            var plane = project().getStructure().getLayer(0).getCalcPlan() === 1 ? 0 : 1;
+            input.pick(h.findInPage("plan0"), plane);
+            compare(project().getStructure().getLayer(0).getCalcPlan(), plane);
+        }], ["a share of the traffic", 2, function() {
+            input.typeInto(h.findInPage("share1"), "5");
+        }], ["the week-end traffic", 2, function() {
+            input.click(h.findInPage("weSwitch"));
+        }], ["the ε6 law", 4, function() {
+            input.pick(h.findInPage("lawCombo"), 1);
+            input.typeInto(h.findInPage("coefficient3"), "1");
+        }], ["a coefficient of the ε6 law", 4, function() {
+            input.typeInto(h.findInPage("coefficient2"), "0.001");
+        }], ["the twin's layout", 1, function() {
+            input.pick(h.findInPage("optionCombo"), 0);
+            compare(project().getJumelage().getOptionJum(), 0);
+        }]];
+        for (var c = 0; c < cases.length; ++c) {
+            calculate();
+            step(cases[c][1]);
+            cases[c][2]();
+            gone(cases[c][0]);
+        }
     }
 
     function test_refusedProfileFileKeepsTheLoadedOnes() {
