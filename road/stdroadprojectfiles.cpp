@@ -19,6 +19,7 @@
 #include "structurefilereader.h"
 #include "structuretextfile.h"
 #include "texttarget.h"
+#include "usermatlibreader.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -177,9 +178,16 @@ int StdRoadProject::openMechFFWithUserLib(const QUrl &url)
     if (data.hasUserLibrary) {
         const QString library = localLibraryPath(data.userLibrary);
         ConsoleTrace::line(QStringLiteral("Bibliothèque utilisateur du projet : ") + data.userLibrary);
-        // The material database keeps what it held when the library cannot be read.
-        if (library.isEmpty() || !m_materialDB || m_materialDB->loadMatFile2(QUrl::fromLocalFile(library), false) == -1)
+        // The material database keeps what it held when the library cannot be read; the page says which file and
+        // why, "not found" only when it is not there.
+        if (library.isEmpty() || !m_materialDB) {
+            m_lastReadRefusal = UserMatLibReader::notFound(library.isEmpty() ? data.userLibrary : library);
             return 3;
+        }
+        if (m_materialDB->loadMatFile2(QUrl::fromLocalFile(library), false) == -1) {
+            m_lastReadRefusal = m_materialDB->lastLoadRefusal();
+            return 3;
+        }
         userLibLoaded = true;
     }
     setIsNewProject(false);
