@@ -456,6 +456,12 @@ bool StdRoadProject::saveJumelage(const QUrl &url, const QString &comment)
         ConsoleTrace::line(QStringLiteral("ERREUR : StdRoadProject::saveJumelage"));
         return false;
     }
+    // A load the reader would refuse, or read back changed, is not written: the file there stays, and says why.
+    const QString refused = FichierCharge::refusal(*load);
+    if (!refused.isEmpty()) {
+        out.fail(SafeFileWriter::Failure::Refused, refused);
+        return false;
+    }
     QTextStream text(out.device());
     text.setCodec("UTF-8");
     const QString date = QDate::currentDate().toString(tr("dd/MM/yyyy"));
@@ -473,7 +479,7 @@ int StdRoadProject::loadJumelage(const QUrl &url)
 {
     // Read into a load of its own: the project's loads change only when the file is valid.
     auto *load = new Jumelage(this);
-    const int code = FichierCharge::read(Platform::localPath(url), *load);
+    const int code = FichierCharge::read(Platform::localPath(url), *load, &m_lastReadRefusal);
     if (code != 0) {
         delete load;
         return code;
