@@ -4,6 +4,7 @@
 #include "canvasdata.h"
 #include "everymodule.h"
 #include "frostproject.h"
+#include "jumelage.h"
 #include "layer.h"
 #include "materialdb.h"
 #include "modelcodes.h"
@@ -88,7 +89,15 @@ const QMap<QString, TextWriter> &writers()
           {TITLE, AT, LAYER_TITLES}}},
         {"road load file",
          {named("charge.txt"),
-          [](Session &s, const QString &p) { return s.getStdRoadProject()->saveJumelage(address(p), TITLE); },
+          [](Session &s, const QString &p) {
+              // The load page saves other twins and single wheels only: a single wheel of the standard values.
+              Jumelage *j = s.getStdRoadProject()->getJumelage(0);
+              j->setOptionJum(2);
+              j->setConfRayon(1);
+              j->setConfPression(1);
+              j->majCharge();
+              return s.getStdRoadProject()->saveJumelage(address(p), TITLE);
+          },
           {TITLE}}},
         {"road load into the history",
          {roadLog,
