@@ -32,7 +32,8 @@ SpinBox {
     function shownText(held) {
         var t = (held / factor).toFixed(decimals);
         for (var d = decimals; d > leastDecimals && t.charAt(t.length - 1) === "0"; --d) t = t.slice(0, -1)
-        return t;
+        // A whole number shown without decimals has no decimal mark either.
+        return t.charAt(t.length - 1) === "." ? t.slice(0, -1) : t;
     }
 
     // The shown number of a typed text, or NaN: digits with one optional decimal mark (point or comma).
