@@ -578,9 +578,9 @@ TestCase {
         compare(field("materialText1").text, h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1).getMateriau());
     }
 
-    // "Autre jumelage" as typed: what the load files can hold, with twin wheels side by side, is taken; a wheel
-    // load or any value of 999 999 or more and wheels closer than their diameter are refused with a sentence saying
-    // what is accepted, and the load keeps, and the page shows, the values in use. Radius 0.125 m, pressure
+    // "Autre jumelage" as typed: what the load files can hold, with twin wheels side by side, is taken; a value
+    // beyond what they hold and wheels closer than their diameter are refused with a sentence saying what is
+    // accepted, and the load keeps, and the page shows, the values in use. Radius 0.125 m, pressure
     // 0.662 MPa, wheel load 32.5 kN and spacing 0.375 m before each case.
     function test_otherTwinOutOfReach_data() {
         return [{
@@ -594,13 +594,13 @@ TestCase {
             "given": ["pressureBox", "weightBox"],
             "field": "weightField",
             "text": "1e9",
-            "says": "999 999"
+            "says": "999 998,9 kN"
         }, {
             "tag": "wheel load 999 999 kN",
             "given": ["pressureBox", "weightBox"],
             "field": "weightField",
             "text": "999999",
-            "says": "999 999"
+            "says": "999 998,9 kN"
         }, {
             "tag": "wheel load making the wheels overlap",
             "given": ["pressureBox", "weightBox"],
@@ -630,7 +630,7 @@ TestCase {
             "given": ["radiusBox", "pressureBox"],
             "field": "pressureField",
             "text": "1000000",
-            "says": "999 999"
+            "says": "999 998,9999 MPa"
         }];
     }
 
