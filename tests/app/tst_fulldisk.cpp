@@ -90,12 +90,8 @@ const QMap<QString, Writer> &writers()
         {"road load file",
          {named("charge.txt"),
           [](Session &s, const QString &p) {
-              // The load page saves other twins and single wheels only: a single wheel of the standard values.
-              Jumelage *j = s.getStdRoadProject()->getJumelage(0);
-              j->setOptionJum(2);
-              j->setConfRayon(1);
-              j->setConfPression(1);
-              j->majCharge();
+              // The load page saves other twins and single wheels only.
+              singleWheelOfStandardValues(s);
               return s.getStdRoadProject()->saveJumelage(address(p), "jumelage");
           }}},
         {"road traffic export",

@@ -4,7 +4,6 @@
 #include "canvasdata.h"
 #include "everymodule.h"
 #include "frostproject.h"
-#include "jumelage.h"
 #include "layer.h"
 #include "materialdb.h"
 #include "modelcodes.h"
@@ -90,12 +89,8 @@ const QMap<QString, TextWriter> &writers()
         {"road load file",
          {named("charge.txt"),
           [](Session &s, const QString &p) {
-              // The load page saves other twins and single wheels only: a single wheel of the standard values.
-              Jumelage *j = s.getStdRoadProject()->getJumelage(0);
-              j->setOptionJum(2);
-              j->setConfRayon(1);
-              j->setConfPression(1);
-              j->majCharge();
+              // The load page saves other twins and single wheels only.
+              singleWheelOfStandardValues(s);
               return s.getStdRoadProject()->saveJumelage(address(p), TITLE);
           },
           {TITLE}}},

@@ -40,6 +40,16 @@ QStringList snapshot(const MaterialDB &db)
     return lines;
 }
 
+// A library file of folder holding content; its path, empty when it could not be written.
+QString writeLibrary(const QTemporaryDir &folder, const QString &name, const QByteArray &content)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QString();
+    return path;
+}
+
 const double U = UndefinedValue;
 const double NA = NotApplicableValue;
 } // namespace
@@ -371,14 +381,12 @@ void TestUserMatLibFile::cellsReadOrRefused()
     QList<QByteArray> fields = line.split(';');
     fields[field] = value;
     QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("library.csv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Marque;Nom;Type;Bibliothèque;E;nu\n"
-               "!;ub-ok;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Bon;2350;1;2.0;2.1\n" +
-               fields.join(';') + "\n");
-    file.close();
+    const QString path = writeLibrary(
+        folder, QStringLiteral("library.csv"),
+        "Marque;Nom;Type;Bibliothèque;E;nu\n"
+        "!;ub-ok;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Bon;2350;1;2.0;2.1\n" +
+            fields.join(';') + "\n");
+    QVERIFY(!path.isEmpty());
     const QUrl url = QUrl::fromLocalFile(path);
 
     MaterialDB db;
@@ -421,13 +429,11 @@ void TestUserMatLibFile::cellsReadOrRefused()
 void TestUserMatLibFile::blankFrostCellsLoad()
 {
     QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("route.csv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("!;ub-route;bitum;Labo R;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Route;;;;\n"
-               "!;ug-route;trait;Labo R;23000;0.25;0.75;;15;;;;1;0.03;1.4;1;;;;;;;Route;;;;");
-    file.close();
+    const QString path =
+        writeLibrary(folder, QStringLiteral("route.csv"),
+                     "!;ub-route;bitum;Labo R;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Route;;;;\n"
+                     "!;ug-route;trait;Labo R;23000;0.25;0.75;;15;;;;1;0.03;1.4;1;;;;;;;Route;;;;");
+    QVERIFY(!path.isEmpty());
     MaterialDB db;
     QCOMPARE(db.loadMatFile2(QUrl::fromLocalFile(path)), 2);
     QCOMPARE(db.lastLoadRefusal(), QString());

@@ -28,7 +28,20 @@ private slots:
 
 private:
     static QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &content);
+    // The lines of the slot file that the second preset is saved as, in dir; none when it could not be written.
+    static QList<QByteArray> example2Lines(const QTemporaryDir &dir);
 };
+
+QList<QByteArray> TstTrafficData::example2Lines(const QTemporaryDir &dir)
+{
+    TrafficData source;
+    source.example2();
+    const QString path = dir.filePath(QStringLiteral("src.trt"));
+    QFile f(path);
+    if (!source.saveTrafficDataInFile(QUrl::fromLocalFile(path)) || !f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().split('\n');
+}
 
 QString TstTrafficData::write(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
@@ -208,14 +221,8 @@ void TstTrafficData::failedImportLeavesEverything()
     QFETCH(QString, edit);
     QFETCH(QString, why);
     QTemporaryDir dir;
-    TrafficData source;
-    source.example2();
-    const QString path = dir.filePath(QStringLiteral("src.trt"));
-    QVERIFY(source.saveTrafficDataInFile(QUrl::fromLocalFile(path)));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = f.readAll().split('\n');
-    f.close();
+    QList<QByteArray> lines = example2Lines(dir);
+    QVERIFY(!lines.isEmpty());
     lines.removeLast(); // the final line break
     // Field `field` of line `line` (both from 0) replaced.
     const auto setField = [&lines](int line, int field, const QByteArray &value) {
@@ -329,14 +336,8 @@ void TstTrafficData::dailyTrafficRead()
     QFETCH(QByteArray, written);
     QFETCH(QString, why);
     QTemporaryDir dir;
-    TrafficData source;
-    source.example2();
-    const QString path = dir.filePath(QStringLiteral("src.trt"));
-    QVERIFY(source.saveTrafficDataInFile(QUrl::fromLocalFile(path)));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = f.readAll().split('\n');
-    f.close();
+    QList<QByteArray> lines = example2Lines(dir);
+    QVERIFY(!lines.isEmpty());
     lines[7] = written;
     const QString target = write(dir, QStringLiteral("jour.trt"), lines.join('\n'));
     TrafficData t;
