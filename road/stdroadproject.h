@@ -143,8 +143,8 @@ public:
     // cannot be read.
     Q_INVOKABLE QString readUserLibIF(const QUrl &url);
     Q_INVOKABLE int openMechFFWithUserLib(const QUrl &url);
-    // Why the last reading of a project file (either version) was refused for one of its values: the value and where
-    // it is; empty when the last reading took every value.
+    // Why the last reading of a project file (either version) or of a load file was refused for one of its values:
+    // the value and where it is; empty when the last reading took every value.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
     // Why the last calculation was refused (a layer given no thickness or no modulus, a load that cannot be
     // computed), for the results page; empty when it was computed.
@@ -157,7 +157,8 @@ public:
     QString mechSectionRefusal(bool v1 = false) const;
 
     // Load file and text exports. An empty url appends an export to the history log; a named file is replaced only
-    // once the whole text was written. The results say whether the text was written (intFormat 2 only).
+    // once the whole text was written. The results say whether the text was written (intFormat 2 only). A load that
+    // its file cannot carry is not saved, and the session's last write failure says why.
     Q_INVOKABLE bool saveJumelage(const QUrl &url, const QString &comment);
     // 0 read (the project's loads become the one load read), 1 to 10 the reasons of the load page (the loads stay).
     Q_INVOKABLE int loadJumelage(const QUrl &url);

@@ -225,7 +225,20 @@ TestCase {
         if (!form.pressureChecked)
             input.click(h.findInPage("pressureBox"));
 
-        input.typeInto(h.findInPage("radiusField"), "0.15");
+        // The radius typed at and beyond what the load file carries and between its steps: a value refused is said
+        // and the field shows the value in use; the last one typed is the one saved and read back.
+        var radii = [["0,00004", false], ["0.12345", false], ["999999", false], ["abc", false], ["0.0001", true], ["0.15", true]];
+        for (var t = 0; t < radii.length; ++t) {
+            var inUse = h.findInPage("radiusField").text;
+            input.typeInto(h.findInPage("radiusField"), radii[t][0]);
+            var said = h.findInPage("loadMessage").text;
+            if (radii[t][1]) {
+                compare(said, "", radii[t][0]);
+            } else {
+                verify(said.indexOf("il faut un rayon de 0 à 999 998,9999 m, par pas de 0,0001 m") >= 0, said);
+                compare(h.findInPage("radiusField").text, inUse, radii[t][0]);
+            }
+        }
         input.typeInto(h.findInPage("pressureField"), "0,6");
         compare(form.check(), 0);
         var car = testHelper.workDir() + "/roue.car";
@@ -267,6 +280,14 @@ TestCase {
         verify(box.text.indexOf("Impossible d'ouvrir") < 0, box.text);
         input.answer(box, Dialog.Ok);
         compare(project.getJumelage(0), before);
+        // A load file whose radius no page takes: the box says the line, the value and what a radius may be.
+        verify(testHelper.writeText(testHelper.workDir() + "/rayon.car", testHelper.readText(written).replace("\t0.1500\t", "\t-0.1500\t")));
+        loadFrom("rayon.car");
+        box = findChild(page, "loadFileError");
+        verify(box !== null);
+        verify(box.text.indexOf("La valeur du rayon est invalide\nligne 12 : « -0.1500 » n'est pas un rayon de 0 à 999 998,9999 m") > 0, box.text);
+        input.answer(box, Dialog.Ok);
+        compare(project.getJumelage(0), before);
         loadFrom("charge80.car");
         verify(project.getJumelage(0) !== before);
         compare(form.jumelage, project.getJumelage(0));
@@ -274,6 +295,19 @@ TestCase {
         compare(h.findInPage("optionCombo").currentIndex, 2);
         fuzzyCompare(project.getJumelage(0).getRayon(), 0.15, 1e-09);
         fuzzyCompare(project.getJumelage(0).getPression(), 0.6, 1e-09);
+        // A load holding a radius the file cannot carry (arranged as a project file may hold it, to six digits):
+        // "Sauvegarder" over the file there writes nothing, keeps that file and says why.
+        project.getJumelage(0).setRayon(0.12345);
+        form.load();
+        var kept = testHelper.readText(car);
+        saveAs("roue.car");
+        input.answer(findChild(h.page(), "replaceQuestion"), Dialog.Yes);
+        told = findChild(page, "loadFileError");
+        verify(told !== null);
+        verify(told.text.indexOf("0,12345 m n'est pas un rayon de 0 à 999 998,9999 m, par pas de 0,0001 m") > 0, told.text);
+        verify(told.text.indexOf("Le fichier déjà présent n'a pas été modifié.") > 0, told.text);
+        compare(testHelper.readText(car), kept);
+        input.answer(told, Dialog.Ok);
     }
 
     // "Enregistrer" of a project never saved asks for a name, and an existing file is replaced only when the user
@@ -610,9 +644,9 @@ TestCase {
         compare(field("materialText1").text, h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1).getMateriau());
     }
 
-    // "Autre jumelage" as typed: what the load files can hold, with twin wheels side by side, is taken; a wheel
-    // load or any value of 999 999 or more and wheels closer than their diameter are refused with a sentence saying
-    // what is accepted, and the load keeps, and the page shows, the values in use. Radius 0.125 m, pressure
+    // "Autre jumelage" as typed: what the load files can hold, with twin wheels side by side, is taken; a value
+    // beyond what they hold and wheels closer than their diameter are refused with a sentence saying what is
+    // accepted, and the load keeps, and the page shows, the values in use. Radius 0.125 m, pressure
     // 0.662 MPa, wheel load 32.5 kN and spacing 0.375 m before each case.
     function test_otherTwinOutOfReach_data() {
         return [{
@@ -626,13 +660,13 @@ TestCase {
             "given": ["pressureBox", "weightBox"],
             "field": "weightField",
             "text": "1e9",
-            "says": "999 999"
+            "says": "999 998,9 kN"
         }, {
             "tag": "wheel load 999 999 kN",
             "given": ["pressureBox", "weightBox"],
             "field": "weightField",
             "text": "999999",
-            "says": "999 999"
+            "says": "999 998,9 kN"
         }, {
             "tag": "wheel load making the wheels overlap",
             "given": ["pressureBox", "weightBox"],
@@ -662,7 +696,7 @@ TestCase {
             "given": ["radiusBox", "pressureBox"],
             "field": "pressureField",
             "text": "1000000",
-            "says": "999 999"
+            "says": "999 998,9999 MPa"
         }];
     }
 
