@@ -12,8 +12,8 @@ namespace MaterialRules {
 
 // MPa, whole: the moduli a layer takes; 0 is a modulus not given (a blank cell, a material whose modulus is to be
 // typed), which a layer holds as such too.
-constexpr QuantityRule MODULUS(LayerLimits::MIN_MODULUS, LayerLimits::MAX_MODULUS, 0, true);
-// As the structure pages, files and calculations take it.
-constexpr QuantityRule POISSON(0.0, 0.5, -1);
+inline constexpr const QuantityRule &MODULUS = LayerLimits::MODULUS;
+// As the structure pages, files and calculations take it, to the thousandth the structure files write.
+inline constexpr const QuantityRule &POISSON = LayerLimits::NU;
 
 } // namespace MaterialRules

@@ -1,5 +1,6 @@
 #include "usermatlibreader.h"
 
+#include "layerlimits.h"
 #include "materialrules.h"
 #include "modelcodes.h"
 #include "regularfile.h"
@@ -321,7 +322,7 @@ int UserMatLibReader::modulusRefused(const Entry &e, bool readsTable)
     const bool followsTable = e.E == UndefinedValue;
     if (followsTable ? !readsTable : !MaterialRules::MODULUS.within(e.E))
         return F_E;
-    if (!MaterialRules::POISSON.within(e.nu))
+    if (!MaterialRules::POISSON.takes(e.nu))
         return F_NU;
     const int table[] = {e.Tm10, e.Tp0, e.Tp10, e.Tp20, e.Tp30, e.Tp40};
     for (int i = 0; i < 6; ++i) {
@@ -430,7 +431,7 @@ QString UserMatLibReader::refusal(const QString &path) const
         if (m_errorField == F_NU)
             return head + tr("ligne %1, colonne %2 : %3 est hors des coefficients de Poisson qu'une couche prend, %4.")
                               .arg(m_errorLine)
-                              .arg(column, m_errorCell, MaterialRules::POISSON.range());
+                              .arg(column, m_errorCell, LayerLimits::describe(MaterialRules::POISSON));
         return head + tr("ligne %1, colonne %2 : %3 est hors des modules qu'une couche prend, %4 (0 ou vide : "
                          "module non donné).")
                           .arg(m_errorLine)

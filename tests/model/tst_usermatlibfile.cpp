@@ -366,6 +366,8 @@ void TestUserMatLibFile::cellsReadOrRefused_data()
     QTest::newRow("nu 0.5") << bitum << 5 << QByteArray("0.5") << 0 << 0 << false;
     QTest::newRow("nu 0.6") << bitum << 5 << QByteArray("0.6") << 6 << 6 << true;
     QTest::newRow("nu -0.1") << gnt << 5 << QByteArray("-0.1") << 6 << 6 << true;
+    // A layer takes a ratio to the thousandth, as the structure files write it.
+    QTest::newRow("nu 0.3125") << gnt << 5 << QByteArray("0.3125") << 6 << 6 << true;
 }
 
 // A value that is not a number of its column's form, or a modulus or ratio no layer can carry, refuses the whole file
