@@ -1,5 +1,6 @@
 #include "aeromechsection.h"
 
+#include "aerolayerrules.h"
 #include "aviondb.h"
 #include "material.h"
 #include "materialdb.h"
@@ -8,6 +9,7 @@
 #include "textnumber.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -69,6 +71,25 @@ const KeyDef AIRCRAFT_KEYS[] = {
     {"Temp\n", Kind::Real},
 };
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AeroMechSection", text);
+}
+
+// A key as the messages name it: its text without the line feeds around it.
+QString keyName(const QString &key)
+{
+    return key.trimmed();
+}
+
+// Why a value read is refused: a text that is not a number of its key's kind, named with its key and where it is
+// ("de la couche 2"); empty where is for a key of the section itself.
+QString notANumber(const QString &key, const QString &value, const QString &where = QString())
+{
+    return tr("la valeur « %1 » de la clé « %2 »%3 n'est pas un nombre")
+        .arg(value, keyName(key), where.isEmpty() ? QString() : QLatin1Char(' ') + where);
+}
+
 template <std::size_t N> int keyIndex(const KeyDef (&keys)[N], const QString &item)
 {
     for (std::size_t k = 0; k < N; ++k) {
@@ -108,13 +129,19 @@ public:
     }
     bool nextInteger(int &value)
     {
-        QString text;
-        return next(text) && toInteger(text, value);
+        m_refused = false;
+        if (!next(m_value))
+            return false;
+        m_refused = !toInteger(m_value, value);
+        return !m_refused;
     }
     bool nextReal(double &value)
     {
-        QString text;
-        return next(text) && toReal(text, value);
+        m_refused = false;
+        if (!next(m_value))
+            return false;
+        m_refused = !toReal(m_value, value);
+        return !m_refused;
     }
     bool nextFlag(bool &value)
     {
@@ -125,12 +152,19 @@ public:
         return true;
     }
 
+    // The last value that nextInteger, nextReal or nextFlag read, as written, and whether it was refused as no number
+    // of its kind (rather than missing).
+    QString lastValue() const { return m_value; }
+    bool lastRefused() const { return m_refused; }
+
 private:
     const QStringList &m_items;
     int m_at;
+    QString m_value;
+    bool m_refused = false;
 };
 
-bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers)
+bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QString &why)
 {
     // Values persist from one block to the next: a key missing from a block repeats the layer above.
     LayerRecord r;
@@ -145,8 +179,12 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers)
             if (k < 0)
                 continue;
             QString value;
-            if (!c.next(value) || !valid(LAYER_KEYS[k].kind, value))
+            if (!c.next(value))
                 return false;
+            if (!valid(LAYER_KEYS[k].kind, value)) {
+                why = notANumber(item, value, tr("de la couche %1").arg(b + 1));
+                return false;
+            }
             switch (k) {
             case 0:
                 toReal(value, r.epaisseur);
@@ -191,7 +229,7 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers)
     return true;
 }
 
-bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks)
+bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks, QString &why)
 {
     for (int b = 0; b < m; ++b) {
         AeroKeyValues values;
@@ -205,8 +243,12 @@ bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks)
             if (k < 0)
                 continue;
             QString value;
-            if (!c.next(value) || !valid(AV_KEYS[k].kind, value))
+            if (!c.next(value))
                 return false;
+            if (!valid(AV_KEYS[k].kind, value)) {
+                why = notANumber(item, value, tr("des valeurs admissibles de la couche %1").arg(b + 1));
+                return false;
+            }
             values.append({k, value.trimmed()});
         }
         blocks.append(values);
@@ -214,7 +256,7 @@ bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks)
     return true;
 }
 
-bool readAircraft(ItemCursor &c, int k, const QString &endKey, QList<AeroAircraftRecord> &list)
+bool readAircraft(ItemCursor &c, int k, const QString &endKey, QList<AeroAircraftRecord> &list, QString &why)
 {
     // The make and model persist from one block to the next, as the blocks were always read.
     int marque = 0;
@@ -228,16 +270,25 @@ bool readAircraft(ItemCursor &c, int k, const QString &endKey, QList<AeroAircraf
                 return false;
             if (item == endKey)
                 break;
+            const QString where = tr("de l'avion %1").arg(b + 1);
             if (item == QLatin1String("\nMarque\n")) {
-                if (!c.nextInteger(marque))
+                if (!c.nextInteger(marque)) {
+                    why = notANumber(item, c.lastValue(), where);
                     return false;
+                }
             } else if (item == QLatin1String("Modele\n")) {
-                if (!c.nextInteger(modele))
+                if (!c.nextInteger(modele)) {
+                    why = notANumber(item, c.lastValue(), where);
                     return false;
+                }
             } else if (item == QLatin1String("TypeAvion\n")) {
                 // One aircraft per block.
-                if (typed || !c.nextInteger(r.type))
+                if (typed)
                     return false;
+                if (!c.nextInteger(r.type)) {
+                    why = notANumber(item, c.lastValue(), where);
+                    return false;
+                }
                 r.marque = marque;
                 r.modele = modele;
                 typed = true;
@@ -247,8 +298,12 @@ bool readAircraft(ItemCursor &c, int k, const QString &endKey, QList<AeroAircraf
                     continue;
                 QString value;
                 // A value before the aircraft is named has no aircraft to go to.
-                if (!typed || !c.next(value) || !valid(AIRCRAFT_KEYS[key].kind, value))
+                if (!typed || !c.next(value))
                     return false;
+                if (!valid(AIRCRAFT_KEYS[key].kind, value)) {
+                    why = notANumber(item, value, where);
+                    return false;
+                }
                 r.values.append({key, value.trimmed()});
             }
         }
@@ -292,7 +347,16 @@ QByteArray AeroMechSection::endMarker()
     return marker;
 }
 
-int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data)
+int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QString *refusal)
+{
+    QString why;
+    const int result = parse(bytes, data, why);
+    if (refusal)
+        *refusal = why;
+    return result;
+}
+
+int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QString &why)
 {
     // The marker is not a string item (its count is odd): it is matched as bytes, and its absence tells a file cut
     // short from a whole one.
@@ -337,7 +401,7 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data)
             d.hasTypeFondGnt = true;
         } else if (item == QLatin1String("NbCoucheStructure\n")) {
             int n = 0;
-            ok = !layersRead && c.nextInteger(n) && n >= 1 && n <= MAX_LAYERS && readLayers(c, n, d.layers);
+            ok = !layersRead && c.nextInteger(n) && n >= 1 && n <= MAX_LAYERS && readLayers(c, n, d.layers, why);
             layersRead = true;
         } else if (item == QLatin1String("AssiseStructure\n")) {
             ok = c.nextInteger(d.topAssise) && c.nextInteger(d.bottomAssise) && c.nextReal(d.hAssise);
@@ -345,30 +409,45 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data)
         } else if (item == QLatin1String("VABegin\n")) {
             int m = 0;
             ok = layersRead && d.admissible.isEmpty() && c.nextInteger(m) && m >= 0 && m <= d.layers.size() &&
-                 readAdmissible(c, m, d.admissible);
+                 readAdmissible(c, m, d.admissible, why);
         } else if (item == QLatin1String("PeriodeCalcul\n")) {
             ok = c.nextInteger(d.periodeCalcul);
             d.hasPeriode = true;
         } else if (item == QLatin1String("TraficBegin\n")) {
             int k = 0;
             ok = c.nextInteger(k) && k >= 0 && k <= MAX_AIRCRAFT &&
-                 readAircraft(c, k, QStringLiteral("EndTrafic\n"), d.traffic);
+                 readAircraft(c, k, QStringLiteral("EndTrafic\n"), d.traffic, why);
         } else if (item == QLatin1String("TraficAdmBegin\n")) {
             int k = 0;
             ok = c.nextInteger(k) && k >= 0 && k <= MAX_AIRCRAFT &&
-                 readAircraft(c, k, QStringLiteral("EndTraficAdm\n"), d.admissibleTraffic);
+                 readAircraft(c, k, QStringLiteral("EndTraficAdm\n"), d.admissibleTraffic, why);
         }
-        if (!ok)
+        if (!ok) {
+            // A value of the section's own keys (a count, a flag, the period) that is not a number is named; a block
+            // that failed said why itself.
+            if (why.isEmpty() && c.lastRefused())
+                why = notANumber(item, c.lastValue());
             return Damaged;
+        }
     }
     if (!layersRead)
         return Damaged;
+    // A layer value that no page takes (a modulus beyond the largest, a thickness beyond 10 m) is refused with its
+    // layer, rather than read into a structure that could not be saved as it is.
+    for (int i = 0; i < d.layers.size(); ++i) {
+        const LayerRecord &r = d.layers.at(i);
+        why = AeroLayerRules::layerRefusal(i + 1, r.epaisseur, r.module, r.nu, i == d.layers.size() - 1);
+        if (!why.isEmpty())
+            return Damaged;
+    }
     data = d;
     return Read;
 }
 
-int AeroMechSection::parseFile(const QString &path, AeroSectionData &data)
+int AeroMechSection::parseFile(const QString &path, AeroSectionData &data, QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     QFile file(path);
     if (!RegularFile::open(file, MAX_FILE_BYTES))
         return CannotOpen;
@@ -376,7 +455,7 @@ int AeroMechSection::parseFile(const QString &path, AeroSectionData &data)
     const QByteArray bytes = file.read(std::min(file.size(), MAX_FILE_BYTES));
     if (file.error() != QFileDevice::NoError)
         return CannotOpen;
-    return parse(bytes, data);
+    return parse(bytes, data, refusal);
 }
 
 bool AeroMechSection::aircraftKnown(const AeroSectionData &data, const AvionDB *catalogue)

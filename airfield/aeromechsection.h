@@ -77,8 +77,10 @@ public:
     // Reads the section from the bytes of a whole file (head included); Read or Damaged. A file is damaged when it
     // lacks the section marker or the end marker, ends inside a block, holds an item that cannot be decoded, a number
     // that does not convert, a count beyond its bounds or a structure without layers.
-    static int parse(const QByteArray &bytes, AeroSectionData &data);
-    static int parseFile(const QString &path, AeroSectionData &data);
+    // refusal, when given, receives why a damaged section was refused where it can be named: a value that is not a
+    // number, with its key and where it is, or a layer value beyond what the structure page takes.
+    static int parse(const QByteArray &bytes, AeroSectionData &data, QString *refusal = nullptr);
+    static int parseFile(const QString &path, AeroSectionData &data, QString *refusal = nullptr);
 
     // Checks that every aircraft of the file is in the catalogue.
     static bool aircraftKnown(const AeroSectionData &data, const AvionDB *catalogue);
@@ -89,4 +91,7 @@ public:
     // and its description is appended to replaced; otherwise the first failure is returned (3, 4 or 5).
     static int resolveMaterials(AeroSectionData &data, const MaterialDB *db, bool replaceUserMat,
                                 QStringList *replaced);
+
+private:
+    static int parse(const QByteArray &bytes, AeroSectionData &data, QString &why);
 };

@@ -1,5 +1,6 @@
 #include "aerostructuremodel.h"
 
+#include "aerolayerrules.h"
 #include "avstdroad.h"
 #include "calculgrille.h"
 #include "granularsublayers.h"
@@ -317,11 +318,21 @@ void AeroStructureModel::insertGnt(int index)
         av->setCritere(0);
 }
 
+double AeroStructureModel::maxThickness() const
+{
+    return AeroLayerRules::THICKNESS.max();
+}
+
+double AeroStructureModel::maxModulus() const
+{
+    return AeroLayerRules::MODULUS.max();
+}
+
 void AeroStructureModel::setThickness(int row, double millimetres)
 {
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
-    if (!layer || row == s->getLayerNb() - 1 || !std::isfinite(millimetres) || millimetres < 0.0)
+    if (!layer || row == s->getLayerNb() - 1 || !AeroLayerRules::THICKNESS.takes(millimetres / 1000.0))
         return;
     double metres = millimetres / 1000.0;
     const int platform = platformIndex();
@@ -505,7 +516,7 @@ void AeroStructureModel::setModule(int row, double value)
 {
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
-    if (!layer || !std::isfinite(value) || value <= 0.0)
+    if (!layer || value == 0.0 || !AeroLayerRules::MODULUS.takes(value))
         return;
     layer->setModule(value);
     if (modeDim())

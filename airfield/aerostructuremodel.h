@@ -31,6 +31,9 @@ class AeroStructureModel : public QObject
     Q_PROPERTY(bool addLimitReached READ addLimitReached NOTIFY layersChanged)
     Q_PROPERTY(QString categorieSol READ categorieSol NOTIFY layersChanged)
     Q_PROPERTY(int indexCategorieSol READ indexCategorieSol NOTIFY layersChanged)
+    // The largest thickness (m) and modulus (MPa) the page takes: what the project file carries.
+    Q_PROPERTY(double maxThickness READ maxThickness CONSTANT)
+    Q_PROPERTY(double maxModulus READ maxModulus CONSTANT)
 
 public:
     // The most layers the granular cut may reach.
@@ -61,6 +64,8 @@ public:
     bool addLimitReached() const;
     QString categorieSol() const { return categorieFor(subgradeModulus()); }
     int indexCategorieSol() const { return indexCategorieFor(subgradeModulus()); }
+    double maxThickness() const;
+    double maxModulus() const;
 
     // The subgrade category of a modulus (MPa): "D" under 60, "C" under 100, "B" under 150, else "A"; index 3 to 0.
     Q_INVOKABLE static QString categorieFor(double modulus);
@@ -77,7 +82,8 @@ public:
     Q_INVOKABLE void updateStruct();
 
     // Thickness typed in millimetres; in design mode the granular rules of the layers between the bituminous ones and
-    // the platform apply.
+    // the platform apply. A thickness the project file does not carry (beyond 10 m, between millimetres) changes
+    // nothing, nor does a modulus beyond what every structure takes or between whole MPa.
     Q_INVOKABLE void setThickness(int row, double millimetres);
     Q_INVOKABLE void updateGranularModuli();
     Q_INVOKABLE void setTypeFond(int type);

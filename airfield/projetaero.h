@@ -344,9 +344,14 @@ public:
     // replaceUserMat a layer whose material cannot be found takes the default bituminous material instead.
     int saveMechIF(const QUrl &url);
     bool writeMechSection(QIODevice *device) const;
+    // Why the section is not to be saved: a layer value that its reader would refuse; empty when it can be.
+    QString sectionRefusal() const;
     int openMechFF(const QUrl &url, int replaceUserMat);
     // The layers given the default material by the last openMechFF, as "n - material (library)".
     Q_INVOKABLE QStringList getReplacedLayers() const { return m_replacedLayers; }
+    // Why the last openMechFF found the file damaged, where it can say: the key and the value, or the layer value
+    // beyond what the pages take, or the aircraft the catalogue lacks; empty otherwise.
+    Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
 
     // Records of the traffic and of a structure in a text file, or appended to the history log for an empty URL.
     Q_INVOKABLE bool saveTraficInFile(const QUrl &fichierSauveStructure, int intFormat);
@@ -386,6 +391,7 @@ public:
 private:
     QString historyTarget(const QUrl &url, bool &append) const;
     QStringList m_replacedLayers;
+    QString m_lastReadRefusal;
     // Screens: the result curves of the damage and line graphs, the design guides and the single-point kernel run.
 public:
     Q_INVOKABLE void initDamageResult();

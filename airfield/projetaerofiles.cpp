@@ -1,4 +1,5 @@
 // The airfield project's file section and its text records of the traffic and structures.
+#include "aerolayerrules.h"
 #include "aeromechsection.h"
 #include "avion2.h"
 #include "aviondb.h"
@@ -248,10 +249,20 @@ bool ProjetAero::writeMechSection(QIODevice *device) const
     return device->write(marker) == marker.size();
 }
 
+QString ProjetAero::sectionRefusal() const
+{
+    return AeroLayerRules::structureRefusal(m_structures.value(m_verifStatique ? 1 : 0));
+}
+
 int ProjetAero::saveMechIF(const QUrl &url)
 {
     // The section is appended whole or not at all: a failure leaves the file as it was.
     SafeFileWriter file(Platform::localPath(url), SafeFileWriter::Mode::Append);
+    const QString refused = sectionRefusal();
+    if (!refused.isEmpty()) {
+        file.fail(SafeFileWriter::Failure::Refused, refused);
+        return 1;
+    }
     const bool written = writeMechSection(file.device());
     if (!written)
         file.fail(SafeFileWriter::Failure::WriteError);
@@ -267,7 +278,7 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
 {
     ConsoleTrace::line(QStringLiteral("openMechFF"));
     AeroSectionData data;
-    const int parsed = AeroMechSection::parseFile(Platform::localPath(url), data);
+    const int parsed = AeroMechSection::parseFile(Platform::localPath(url), data, &m_lastReadRefusal);
     if (parsed == AeroMechSection::CannotOpen) {
         ConsoleTrace::line(QStringLiteral("openMechFF: file not found"));
         return parsed;
@@ -278,6 +289,7 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
     }
     if (!AeroMechSection::aircraftKnown(data, m_avionDB)) {
         ConsoleTrace::line(QStringLiteral("openMechFF: avion absent du catalogue"));
+        m_lastReadRefusal = tr("un avion du trafic est absent du catalogue");
         return AeroMechSection::Damaged;
     }
     QStringList replaced;

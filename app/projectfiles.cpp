@@ -226,8 +226,12 @@ int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling,
     const QString oldHour = project->getSaveHour();
     project->setSaveDate(header.saveDate);
     project->setSaveHour(header.saveHour);
-    const bool written = header.write(out.device()) && project->writeMechSection(out.device());
-    if (!written)
+    // A structure its reader would refuse is not saved, and the failure says why.
+    const QString refused = project->sectionRefusal();
+    const bool written = refused.isEmpty() && header.write(out.device()) && project->writeMechSection(out.device());
+    if (!refused.isEmpty())
+        out.fail(SafeFileWriter::Failure::Refused, refused);
+    else if (!written)
         out.fail(SafeFileWriter::Failure::WriteError);
     if (!written || !out.commit()) {
         project->setSaveDate(oldDate);
@@ -267,8 +271,11 @@ int ProjectFiles::openAeroFF(ProjetAero *project, const QUrl &url, bool replaceU
     }
     const int code = project->openMechFF(url, replaceUserMat ? 1 : 0);
     qDebug().noquote() << path + QStringLiteral(" - ERREUR : ") + QString::number(code);
-    if (code != 0)
+    if (code != 0) {
+        if (refusal)
+            *refusal = project->lastReadRefusal();
         return code;
+    }
 
     project->setIsNewProject(false);
     applyHeader(header, found, project, coupling);

@@ -602,8 +602,10 @@ int Session::loadConfFile()
     m_colorTheme = conf.colorTheme;
     m_screens.load(conf.screens);
     m_recent.load(conf);
-    if (!conf.userMaterialLibrary.isEmpty())
-        m_materialDB->loadMatFile2(QUrl::fromLocalFile(conf.userMaterialLibrary), false);
+    // A library that is gone or refused is said on the first page, not only traced.
+    if (!conf.userMaterialLibrary.isEmpty() &&
+        m_materialDB->loadMatFile2(QUrl::fromLocalFile(conf.userMaterialLibrary), false) <= 0)
+        m_libraryNotice = m_materialDB->lastLoadRefusal();
     return result;
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <utility>
+
 class AVRoadProject;
 class AvionDB;
 class ExpRoadProject;
@@ -83,6 +85,8 @@ public:
     // Why the last openSTDRFF, openAeroFF or openAeroPCRFF found the file damaged when a value of it was the cause:
     // which value and where; empty otherwise.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
+    // Why the user library named by the configuration was not loaded at start, once: empty afterwards.
+    Q_INVOKABLE QString takeLibraryNotice() { return std::exchange(m_libraryNotice, QString()); }
     // The airfield project files at the airfield project address; the codes are those of ProjectFiles (an open also
     // stores its code as the load error code).
     Q_INVOKABLE int saveAeroIF();
@@ -235,6 +239,7 @@ private:
     QUrl m_aeroProjectUrl;
     int m_couplingMG = 1;
     QString m_lastReadRefusal;
+    QString m_libraryNotice;
     ScreenSettings m_screens{this};
     RecentProjects m_recent{this};
     MaterialDB *m_materialDB = nullptr;

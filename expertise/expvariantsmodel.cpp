@@ -266,7 +266,8 @@ void ExpVariantsModel::setCellValue(int variant, int layer, const QString &text)
         l->setTemperature(value);
         break;
     }
-    bump();
+    // A layer proportional to this one was computed from the value just replaced.
+    recompute();
 }
 
 QString ExpVariantsModel::ruleText(int layer) const

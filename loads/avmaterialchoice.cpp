@@ -161,10 +161,14 @@ void AVMaterialChoice::select(int libPos, int type, int index)
         fill(QStringLiteral("sh"), true, sh);
     } else if (sh > 0.0 && sh < NotApplicableValue) {
         m_form->setField(QStringLiteral("sh"), text(sh)); // concrete: given but editable
+    } else if (sh == NotApplicableValue && type == AVValuesForm::Bitumineux) {
+        // S_h comes from the thickness of the bituminous structure: from the one shown, as the modulus comes from the
+        // temperature and frequency shown; empty until one is given.
+        if (!updateSh())
+            m_form->setField(QStringLiteral("sh"), QString());
+        locked.append(QStringLiteral("sh"));
     } else {
         m_form->setField(QStringLiteral("sh"), QString());
-        if (sh == NotApplicableValue && type == AVValuesForm::Bitumineux)
-            locked.append(QStringLiteral("sh"));
     }
     m_form->setField(QStringLiteral("sn"), m->getSN() < UndefinedValue ? text(m->getSN()) : QString());
     locked.append(QStringLiteral("sn"));

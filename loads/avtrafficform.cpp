@@ -143,8 +143,13 @@ bool AVTrafficForm::acceptable(int quantity, double value) const
 
 void AVTrafficForm::compute()
 {
-    if (tickedCount() != 3 || !m_trafic)
+    if (!m_trafic)
         return;
+    if (tickedCount() != 3) {
+        // An input changed while fewer than three are given: what the others show was computed from other inputs.
+        dropComputed();
+        return;
+    }
     int passed = 0;
     for (int i = 0; i < QuantityCount; ++i) {
         m_refused[i] = false;
@@ -178,6 +183,18 @@ void AVTrafficForm::compute()
     if (!m_errorShown) {
         m_trafic->calcOthers();
         refill();
+    } else {
+        // Nothing is computed from inputs that cannot be used: what the others showed belongs to the inputs before,
+        // and the error line says why they are empty.
+        dropComputed();
+    }
+}
+
+void AVTrafficForm::dropComputed()
+{
+    for (int i = 0; i < QuantityCount; ++i) {
+        if (!m_ticked[i])
+            m_texts[i].clear();
     }
 }
 

@@ -52,6 +52,8 @@ private:
     void compute();
     bool acceptable(int quantity, double value) const;
     void refill();
+    // Empties the quantities not given, which the last computation filled.
+    void dropComputed();
 
     QPointer<TraficRoutier> m_trafic;
     QStringList m_texts;

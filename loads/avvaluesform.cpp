@@ -39,6 +39,7 @@ void AVValuesForm::setMaterialType(int type)
     m_type = type;
     m_texts.insert(QStringLiteral("cam"), QString());
     m_texts.insert(QStringLiteral("ne"), QString());
+    m_nePl = 0.0;
     clearResult();
     if (m_project)
         m_project->getAVStdRoad()->setCritere(critere());
@@ -50,7 +51,18 @@ void AVValuesForm::setField(const QString &key, const QString &text)
     if (m_texts.value(key).toString() == text)
         return;
     m_texts.insert(key, text);
+    if (key == QLatin1String("ne"))
+        m_nePl = 0.0;
     clearResult();
+    emit formChanged();
+}
+
+void AVValuesForm::trafficChanged(double pl)
+{
+    if (!(m_nePl > 0.0) || pl == m_nePl || m_results.isEmpty())
+        return;
+    clearResult();
+    m_refusal = tr("Le trafic cumulé PL a changé depuis le calcul de NE : « NE(CAM, PL) » calcule le NE de ce trafic.");
     emit formChanged();
 }
 
@@ -112,11 +124,21 @@ bool AVValuesForm::calcNE(double pl)
     if (!m_project)
         return false;
     AVStdRoad *av = m_project->getAVStdRoad();
-    if (pl > 0.0) {
-        m_project->getTraficRoutier()->setPl(pl);
-        av->setDblPl(pl);
-    }
     av->setDblCAM(number(QStringLiteral("cam")));
+    // NE is the one of the traffic shown: without a cumulated traffic in its field, none that the record kept from
+    // an earlier one.
+    QStringList refused;
+    if (!(av->getDblCAM() > 0.0))
+        refused << tr("coefficient CAM : %1").arg(tr("un nombre strictement positif"));
+    if (!(pl > 0.0) || !std::isfinite(pl))
+        refused << tr("PL (-) : %1").arg(tr("un nombre strictement positif"));
+    if (!refused.isEmpty()) {
+        m_refusal = tr("NE non calculé. À corriger :") + QStringLiteral("\n- ") + refused.join(QStringLiteral("\n- "));
+        emit formChanged();
+        return false;
+    }
+    m_project->getTraficRoutier()->setPl(pl);
+    av->setDblPl(pl);
     if (av->testCalcNE() != 0)
         return false;
     const double ne = av->calcNE();
@@ -128,6 +150,8 @@ bool AVValuesForm::calcNE(double pl)
         m_texts.insert(QStringLiteral("ne"), text);
         clearResult();
     }
+    m_nePl = pl;
+    m_refusal.clear();
     emit formChanged();
     return true;
 }

@@ -41,8 +41,12 @@ public:
     // Field keys: "cam", "risk" (%), "ne", "epsi6" (µdef), "sigma6" (MPa), "munb" (-1/b), "edd" and "etf" (MPa),
     // "invKd" (1/Kd), "sh" and "sn", "kc" (Kc x 10), "ks" (position in the Ks list), "a", "b".
     Q_INVOKABLE void setField(const QString &key, const QString &text);
-    // NE from the CAM field and the cumulated heavy traffic pl; false when the inputs do not allow it.
+    // NE from the CAM field and the cumulated heavy traffic pl (the PL field's, 0 when it holds none); false, and the
+    // page says what to correct, when the inputs do not allow it.
     Q_INVOKABLE bool calcNE(double pl);
+    // The cumulated heavy traffic of the traffic section is now pl: a result whose NE came from another one goes, and
+    // the page says why.
+    Q_INVOKABLE void trafficChanged(double pl);
     // The admissible value of the current type, shown in the results.
     Q_INVOKABLE bool calcAdmissible();
     // Write the inputs of the inverse problems; true when the matching window may open.
@@ -72,4 +76,6 @@ private:
     QString m_results;
     QString m_kr;
     QString m_refusal;
+    // The cumulated heavy traffic the NE field was computed from; 0 when NE was typed.
+    double m_nePl = 0.0;
 };

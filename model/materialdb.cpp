@@ -495,8 +495,10 @@ int MaterialDB::readUserFile(const QUrl &url, bool allColumns, bool aeroMatDb)
     for (const std::string &t : m_typeNames)
         typeNames << toQ(t);
     UserMatLibReader reader(typeNames);
-    const auto status = reader.read(Platform::localPath(url),
-                                    allColumns ? UserMatLibReader::Columns::All : UserMatLibReader::Columns::ByType);
+    const QString path = Platform::localPath(url);
+    const auto status =
+        reader.read(path, allColumns ? UserMatLibReader::Columns::All : UserMatLibReader::Columns::ByType);
+    m_lastLoadRefusal = reader.refusal(path);
     if (status == UserMatLibReader::Status::NotOpened) {
         ConsoleTrace::line(QStringLiteral("loadMatFile: file not found"));
         return -1;
@@ -509,15 +511,18 @@ int MaterialDB::readUserFile(const QUrl &url, bool allColumns, bool aeroMatDb)
     const QList<UserMatLibReader::Entry> &entries = reader.entries();
     ChangeBatch batch(this);
     if (entries.isEmpty()) {
+        m_lastLoadRefusal =
+            tr("La bibliothèque de matériaux utilisateurs « %1 » ne contient aucun matériau : les bibliothèques "
+               "chargées restent inchangées.")
+                .arg(path);
         if (aeroMatDb && !hasAeroBib())
             addAeroBib();
         return 0;
     }
     initDB();
-    const QString libraryPath = Platform::localPath(url);
     for (const UserMatLibReader::Entry &e : entries) {
-        addUserBibMat(e.nom, e.type, QStringLiteral("route"), e.bib, libraryPath, e.E, e.nu, e.sigma6, e.epsi6, e.invb,
-                      e.b, e.faibleT, e.fortT, e.SN, e.Sh, e.kc, e.kd, e.Tm10, e.Tp0, e.Tp10, e.Tp20, e.Tp30, e.Tp40,
+        addUserBibMat(e.nom, e.type, QStringLiteral("route"), e.bib, path, e.E, e.nu, e.sigma6, e.epsi6, e.invb, e.b,
+                      e.faibleT, e.fortT, e.SN, e.Sh, e.kc, e.kd, e.Tm10, e.Tp0, e.Tp10, e.Tp20, e.Tp30, e.Tp40,
                       e.description, e.ro, e.w, e.ldang, e.ldag);
     }
     if (aeroMatDb)

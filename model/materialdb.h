@@ -74,6 +74,9 @@ public:
     bool hasAeroBib() const;
     // The last file given to a user-library reader.
     QUrl lastUrl() const { return m_url; }
+    // Why the last user-library file given to loadMatFile2 or loadMatFile was not loaded, naming it ("not found"
+    // only when it is not there); the same when it held no material; empty after a file that loaded.
+    Q_INVOKABLE QString lastLoadRefusal() const { return m_lastLoadRefusal; }
 
 signals:
     // The list of libraries changed (added, removed, reset or reloaded): library indices may have moved.
@@ -100,6 +103,7 @@ private:
     QList<int> m_bibIsUser;
     QList<std::string> m_voieNames;
     QList<QList<FrostMat *>> m_frostMats; // [library][i]
+    QString m_lastLoadRefusal;
     int m_batchDepth = 0;
     bool m_changePending = false;
 };

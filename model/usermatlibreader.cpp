@@ -1,5 +1,7 @@
 #include "usermatlibreader.h"
 
+#include "layerlimits.h"
+#include "materialrules.h"
 #include "modelcodes.h"
 #include "regularfile.h"
 #include "textnumber.h"
@@ -54,14 +56,6 @@ bool typeReads(const QString &type, int c)
     if (type == QLatin1String("gntSo"))
         return c == F_E || c == F_NU || (c >= F_B && c <= F_FORT_T);
     return true; // soTrait: every column
-}
-
-// A treated soil reads every column, also those its built-in rows leave undefined (the strain law, the vertical-strain
-// exponent, the traffic constants and the temperature table): a blank there means the same, not 0.
-bool blankIsUndefined(const QString &type, int c)
-{
-    return type == QLatin1String("soTrait") &&
-           (c == F_EPSI6 || c == F_B || c == F_FAIBLE_T || c == F_FORT_T || (c >= F_TM10 && c <= F_TP40));
 }
 
 bool isIntegerColumn(int c)
@@ -217,22 +211,24 @@ bool UserMatLibReader::takeLine(const QStringRef &line, int n, Columns columns, 
         m_status = Status::ShortLine;
         return false;
     }
-    // So would a value that is not a number: the file is refused with its line and column, whichever material the
-    // line holds, since a library short of one of its materials fails the projects that use it.
+    // So would a value that is not a number, or a modulus that no layer can carry: the file is refused with its line
+    // and column, whichever material the line holds, since a library short of one of its materials fails the projects
+    // that use it.
     Entry e;
-    const int bad = entryFromFields(fields, columns, e);
+    Status fault = Status::Ok;
+    const int bad = entryFromFields(fields, columns, e, fault);
     if (bad >= 0) {
         m_errorLine = n + 1;
         m_errorField = bad;
         m_errorCell = fields.at(bad).trimmed();
-        m_status = Status::NotANumber;
+        m_status = fault;
         return false;
     }
     entries.append(e);
     return true;
 }
 
-int UserMatLibReader::entryFromFields(const QStringList &f, Columns columns, Entry &e) const
+int UserMatLibReader::entryFromFields(const QStringList &f, Columns columns, Entry &e, Status &fault) const
 {
     e.nom = f.at(F_NOM);
     e.type = f.at(F_TYPE);
@@ -240,19 +236,16 @@ int UserMatLibReader::entryFromFields(const QStringList &f, Columns columns, Ent
     e.description = f.at(F_DESCRIPTION);
     const double undefined = UndefinedValue;
     const double notApplicable = NotApplicableValue;
-    // A column the line does not read keeps 0 here and is then set as the built-in rows of its type hold it. The
-    // older reader reads every column as written, a blank as undefined.
+    // A column the line does not read keeps 0 here and is then set as the built-in rows of its type hold it. A blank
+    // cell of a column it reads is 0, as a user who has no value for it leaves it (the frost values of a road
+    // material, a modulus still to be typed).
     int bad = -1;
     auto real = [&](int c, double &value) {
         value = 0.0;
         const bool reads = columns == Columns::All || typeReads(e.type, c);
-        if (!reads)
-            return;
         const QString &text = f.at(c);
-        if (text.trimmed().isEmpty() && (columns == Columns::All || blankIsUndefined(e.type, c))) {
-            value = undefined;
+        if (!reads || text.trimmed().isEmpty())
             return;
-        }
         int whole = 0;
         const bool ok = isIntegerColumn(c) ? TextNumber::toInteger(text, whole) : TextNumber::toReal(text, value);
         if (isIntegerColumn(c))
@@ -285,30 +278,56 @@ int UserMatLibReader::entryFromFields(const QStringList &f, Columns columns, Ent
     int *table[] = {&e.Tm10, &e.Tp0, &e.Tp10, &e.Tp20, &e.Tp30, &e.Tp40};
     for (int i = 0; i < 6; ++i)
         integer(F_TM10 + i, *table[i]);
-    if (bad >= 0 || columns == Columns::All)
+    if (bad >= 0) {
+        fault = Status::NotANumber;
         return bad;
+    }
 
-    auto undefineTable = [&]() {
-        for (int *t : table)
-            *t = UndefinedValue;
-    };
-    if (e.type == QLatin1String("bitum")) {
-        e.E = UndefinedValue;
-        e.sigma6 = e.b = e.kd = undefined;
-        e.faibleT = e.fortT = UndefinedValue;
-        e.Sh = notApplicable;
-    } else if (e.type == QLatin1String("trait")) {
-        e.epsi6 = e.b = undefined;
-        e.faibleT = e.fortT = UndefinedValue;
-        undefineTable();
-    } else if (e.type == QLatin1String("beton")) {
-        e.epsi6 = e.b = e.kd = undefined;
-        e.faibleT = e.fortT = UndefinedValue;
-        e.Sh = notApplicable;
-        undefineTable();
-    } else if (e.type == QLatin1String("gntSo")) {
-        e.sigma6 = e.epsi6 = e.invb = e.SN = e.Sh = e.kc = e.kd = undefined;
-        undefineTable();
+    if (columns == Columns::ByType) {
+        auto undefineTable = [&]() {
+            for (int *t : table)
+                *t = UndefinedValue;
+        };
+        if (e.type == QLatin1String("bitum")) {
+            e.E = UndefinedValue;
+            e.sigma6 = e.b = e.kd = undefined;
+            e.faibleT = e.fortT = UndefinedValue;
+            e.Sh = notApplicable;
+        } else if (e.type == QLatin1String("trait")) {
+            e.epsi6 = e.b = undefined;
+            e.faibleT = e.fortT = UndefinedValue;
+            undefineTable();
+        } else if (e.type == QLatin1String("beton")) {
+            e.epsi6 = e.b = e.kd = undefined;
+            e.faibleT = e.fortT = UndefinedValue;
+            e.Sh = notApplicable;
+            undefineTable();
+        } else if (e.type == QLatin1String("gntSo")) {
+            e.sigma6 = e.epsi6 = e.invb = e.SN = e.Sh = e.kc = e.kd = undefined;
+            undefineTable();
+        }
+    }
+    bad = modulusRefused(e, columns == Columns::All || typeReads(e.type, F_TM10));
+    if (bad >= 0)
+        fault = Status::OutOfRange;
+    return bad;
+}
+
+// The first column (leftmost) whose modulus or Poisson's ratio no layer can carry, else -1. The marker of a value not
+// given (999 999 999, as the built-in rows hold it) is taken where the material's modulus then comes from elsewhere: a
+// constant modulus so marked follows the temperature table, which then must give moduli; a table so marked is not
+// used while the constant modulus is given.
+int UserMatLibReader::modulusRefused(const Entry &e, bool readsTable)
+{
+    const bool followsTable = e.E == UndefinedValue;
+    if (followsTable ? !readsTable : !MaterialRules::MODULUS.within(e.E))
+        return F_E;
+    if (!MaterialRules::POISSON.takes(e.nu))
+        return F_NU;
+    const int table[] = {e.Tm10, e.Tp0, e.Tp10, e.Tp20, e.Tp30, e.Tp40};
+    for (int i = 0; i < 6; ++i) {
+        if (table[i] == UndefinedValue ? followsTable : !MaterialRules::MODULUS.within(table[i]))
+            return F_TM10 + i;
     }
     return -1;
 }
@@ -364,6 +383,61 @@ QString UserMatLibReader::errorText() const
             .arg(m_errorLine)
             .arg(m_errorField + 1)
             .arg(m_errorCell);
+    case Status::OutOfRange:
+        return QStringLiteral("line %1, column %2: %3 is beyond what a layer takes")
+            .arg(m_errorLine)
+            .arg(m_errorField + 1)
+            .arg(m_errorCell);
+    }
+    return QString();
+}
+
+QString UserMatLibReader::notFound(const QString &path)
+{
+    return tr("La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : %1").arg(path);
+}
+
+QString UserMatLibReader::refusal(const QString &path) const
+{
+    if (m_status == Status::Ok)
+        return QString();
+    // A file that is not there is the only one said not found; one that is there but refused says why.
+    if (m_status == Status::NotOpened && !QFileInfo::exists(path))
+        return notFound(path);
+    const QString head =
+        tr("La bibliothèque de matériaux utilisateurs « %1 » est refusée :").arg(path) + QLatin1Char('\n');
+    const QString column = QStringLiteral("%1 (%2)").arg(m_errorField + 1).arg(columnHeading(m_errorField));
+    switch (m_status) {
+    case Status::NotOpened:
+        return head + tr("le fichier n'a pas pu être ouvert.");
+    case Status::TooLarge:
+        return head + tr("le fichier est trop volumineux pour être une bibliothèque de matériaux.");
+    case Status::NotText:
+        return head + tr("le fichier n'est pas un fichier texte.");
+    case Status::ShortLine:
+        return head + tr("ligne %1 : la ligne du matériau est incomplète (%2 champs au lieu de %3).")
+                          .arg(m_errorLine)
+                          .arg(m_errorFields)
+                          .arg(FIELD_COUNT);
+    case Status::NotANumber:
+        if (errorFieldIsInteger())
+            return head + tr("ligne %1, colonne %2 : « %3 » n'est pas un nombre entier.")
+                              .arg(m_errorLine)
+                              .arg(column, m_errorCell);
+        return head + tr("ligne %1, colonne %2 : « %3 » n'est pas un nombre écrit avec un point décimal.")
+                          .arg(m_errorLine)
+                          .arg(column, m_errorCell);
+    case Status::OutOfRange:
+        if (m_errorField == F_NU)
+            return head + tr("ligne %1, colonne %2 : %3 est hors des coefficients de Poisson qu'une couche prend, %4.")
+                              .arg(m_errorLine)
+                              .arg(column, m_errorCell, LayerLimits::describe(MaterialRules::POISSON));
+        return head + tr("ligne %1, colonne %2 : %3 est hors des modules qu'une couche prend, %4 (0 ou vide : "
+                         "module non donné).")
+                          .arg(m_errorLine)
+                          .arg(column, m_errorCell, MaterialRules::MODULUS.range(QStringLiteral("MPa")));
+    case Status::Ok:
+        break;
     }
     return QString();
 }

@@ -4,6 +4,7 @@
 #ifndef USERMATLIBREADER_H
 #define USERMATLIBREADER_H
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,11 +13,14 @@ class QFile;
 
 class UserMatLibReader
 {
+    Q_DECLARE_TR_FUNCTIONS(UserMatLibReader)
+
 public:
     // ByType reads only the columns that apply to the line's type and keeps only lines of a known type; All reads
     // every column of every material line (the older reader).
     enum class Columns { ByType, All };
-    enum class Status { Ok, NotOpened, TooLarge, NotText, ShortLine, NotANumber };
+    // OutOfRange: a modulus or a Poisson's ratio that no layer can carry (MaterialRules).
+    enum class Status { Ok, NotOpened, TooLarge, NotText, ShortLine, NotANumber, OutOfRange };
 
     // The values of one material line, as they are filed into the library.
     struct Entry
@@ -61,13 +65,17 @@ public:
     const QList<Entry> &entries() const { return m_entries; }
     // 1-based line of the first fault, 0 when none.
     int errorLine() const { return m_errorLine; }
-    // For NotANumber: the column (from 0) of the value that is not a number of its form, the heading the column has
-    // in the files, and the value as written.
+    // For NotANumber and OutOfRange: the column (from 0) of the value refused, the heading the column has in the
+    // files, and the value as written.
     int errorField() const { return m_errorField; }
     QString errorCell() const { return m_errorCell; }
     bool errorFieldIsInteger() const;
     static QString columnHeading(int field);
     QString errorText() const;
+    // Why the file at path was not read, naming it, as the screens show it; empty after a read that succeeded.
+    QString refusal(const QString &path) const;
+    // What the screens say of a library file that is not at path.
+    static QString notFound(const QString &path);
 
     // Text of the file: by its byte-order mark when it has one, else UTF-8 when the bytes are valid UTF-8, else the
     // Windows Western encoding in which such files are usually saved. False for data that is not text.
@@ -77,11 +85,13 @@ public:
     static constexpr qint64 MAX_LINE_BYTES = 64 * 1024;
 
 private:
-    // Fills entry from a material line; the column (from 0) of its first value that is not a number, else -1.
-    int entryFromFields(const QStringList &fields, Columns columns, Entry &entry) const;
+    // Fills entry from a material line; the column (from 0) of its first value refused, else -1, with fault saying
+    // why (NotANumber or OutOfRange).
+    int entryFromFields(const QStringList &fields, Columns columns, Entry &entry, Status &fault) const;
     // One line of the file (number n from 0): appends its material, if it holds one, to entries; false (status
     // ShortLine recorded) for a material line cut short.
     bool takeLine(const QStringRef &line, int n, Columns columns, QList<Entry> &entries);
+    static int modulusRefused(const Entry &entry, bool readsTable);
     Status readLines(QFile &file, Columns columns);
 
     QStringList m_typeNames;

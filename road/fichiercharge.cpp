@@ -1,6 +1,7 @@
 #include "fichiercharge.h"
 
 #include "jumelage.h"
+#include "loadrules.h"
 #include "regularfile.h"
 #include "textnumber.h"
 
@@ -35,13 +36,98 @@ void loadRow(QTextStream &out, const Jumelage &load, double y)
         << fixed(load.getPression(), 4) << '\t' << fixed(load.getPoidsRoue(), 4) << '\n';
 }
 
-// A number of the file: decimal point, finite, in [0, 999999).
-bool inRange(const QString &text, double &value)
+QString shownStep(const QuantityRule &rule)
 {
-    return TextNumber::toReal(text, value) && value >= 0 && value < 999999;
+    return QuantityRule::shown(std::pow(10.0, -rule.decimals()));
+}
+
+// A number of the file: decimal point, finite, within the rule's bounds. The step is not asked of a value read: a
+// value typed with more decimals is read as it is, as it always was.
+bool inRange(const QString &text, const QuantityRule &rule, double &value)
+{
+    return TextNumber::toReal(text, value) && rule.within(value);
 }
 
 } // namespace
+
+QString FichierCharge::expected(Quantity quantity, bool inFile)
+{
+    switch (quantity) {
+    case Radius:
+        return tr("un rayon %1, par pas de %2 m")
+            .arg(LoadRules::RADIUS.range(QStringLiteral("m")), shownStep(LoadRules::RADIUS));
+    case Pressure:
+        return tr("une pression %1, par pas de %2 MPa")
+            .arg(LoadRules::PRESSURE.range(QStringLiteral("MPa")), shownStep(LoadRules::PRESSURE));
+    case WheelLoad:
+        if (inFile)
+            return tr("un poids par roue %1, par pas de %2 MN")
+                .arg(LoadRules::WHEEL_LOAD.range(QStringLiteral("MN")), shownStep(LoadRules::WHEEL_LOAD));
+        return tr("un poids par roue %1, par pas de %2 kN")
+            .arg(LoadRules::WHEEL_LOAD_KN.range(QStringLiteral("kN")), shownStep(LoadRules::WHEEL_LOAD_KN));
+    case Spacing:
+        break;
+    }
+    // The file holds each wheel's offset, d/2, to the fourth decimal: d goes by steps of two.
+    const QuantityRule &half = LoadRules::HALF_SPACING;
+    return tr("un entraxe de %1 à %2 m, par pas de %3 m")
+        .arg(QuantityRule::shown(2 * half.min()), QuantityRule::shown(2 * half.max()),
+             QuantityRule::shown(2 * std::pow(10.0, -half.decimals())));
+}
+
+QString FichierCharge::refusal(const Jumelage &load)
+{
+    if (!isTwin(load) && load.getOptionJum() != 2)
+        return tr("l'option de jumelage %1 n'est pas une charge que le fichier décrit").arg(load.getOptionJum());
+    if (load.getOptionJum() == 0)
+        return tr("le jumelage standard français ne s'enregistre pas : le fichier ne sait en garder que les valeurs, "
+                  "qui se relisent comme un autre jumelage aux trois valeurs imposées, ce que la lecture refuse");
+    struct Value
+    {
+        Quantity quantity;
+        bool given;
+        double value;     // as the page shows it (the wheel load in kN)
+        double fileValue; // as the file holds it
+        const QuantityRule &rule;
+        const QuantityRule &pageRule;
+        const char *unit;
+    };
+    const Value values[] = {
+        {Radius, load.getConfigRayon() == 1, load.getRayon(), load.getRayon(), LoadRules::RADIUS, LoadRules::RADIUS,
+         "m"},
+        {Pressure, load.getConfigPression() == 1, load.getPression(), load.getPression(), LoadRules::PRESSURE,
+         LoadRules::PRESSURE, "MPa"},
+        {WheelLoad, load.getConfigPoidsRoue() == 1, load.getPoidsRoue() * 1000.0, load.getPoidsRoue(),
+         LoadRules::WHEEL_LOAD, LoadRules::WHEEL_LOAD_KN, "kN"},
+    };
+    for (const Value &v : values) {
+        // A value given is read back as written, and must be written as it is; the derived one is computed again
+        // from the two given ones, and needs only to lie within what the reader takes.
+        const bool refused = v.given ? !v.rule.takes(v.fileValue) : !v.rule.within(v.fileValue);
+        if (refused)
+            return tr("%1 %2 n'est pas %3")
+                .arg(QuantityRule::shown(v.value), QLatin1String(v.unit), expected(v.quantity));
+    }
+    if (isTwin(load)) {
+        const double half = load.getEntreAxe() / 2.0;
+        if (!LoadRules::HALF_SPACING.takes(half))
+            return tr("l'entraxe de %1 m n'est pas %2").arg(QuantityRule::shown(load.getEntreAxe()), expected(Spacing));
+    }
+    // The load as the reader completes it: two values given, and none of them 0, and twin wheels apart.
+    Jumelage back;
+    back.setOptionJum(load.getOptionJum());
+    back.setConfRayon(load.getConfigRayon());
+    back.setConfPression(load.getConfigPression());
+    back.setConfPoidsRoue(load.getConfigPoidsRoue());
+    back.setRayon(load.getRayon());
+    back.setPression(load.getPression());
+    back.setPoidsRoue(load.getPoidsRoue());
+    back.setEntreAxe(load.getEntreAxe());
+    if (back.majCharge() != 0)
+        return tr("la charge n'est pas complète : deux valeurs non nulles parmi le rayon, la pression et le poids par "
+                  "roue doivent être données, et un entraxe pour un jumelage");
+    return QString();
+}
 
 void FichierCharge::writeLoadRows(QTextStream &out, const Jumelage &load)
 {
@@ -85,8 +171,16 @@ QString FichierCharge::readableName(const QString &path)
     return path.left(slash) + name;
 }
 
-int FichierCharge::read(const QString &path, Jumelage &load)
+int FichierCharge::read(const QString &path, Jumelage &load, QString *detail)
 {
+    // The line of a refusal is named from 1, as an editor shows it.
+    auto refuse = [detail](int code, const QString &why) {
+        if (detail)
+            *detail = why;
+        return code;
+    };
+    if (detail)
+        detail->clear();
     // The load files of the previous generation (".chg") are another format.
     if (isOldFormatName(path))
         return 1;
@@ -102,51 +196,71 @@ int FichierCharge::read(const QString &path, Jumelage &load)
             l.chop(1);
     }
     if (lines.size() < 14)
-        return 1;
+        return refuse(1, tr("le fichier compte %1 lignes, une charge en compte au moins 14.").arg(lines.size()));
     if (lines.at(0) != tr("Vorel2") || lines.at(1) != tr("Charge"))
-        return 2;
+        return refuse(2, tr("lignes 1 et 2 : « %1 » et « %2 » au lieu de « %3 » et « %4 ».")
+                             .arg(lines.at(0), lines.at(1), tr("Vorel2"), tr("Charge")));
 
     const QStringList flagFields = lines.at(7).split(QLatin1Char('\t'));
     int flags[3] = {0, 0, 0};
-    if (flagFields.size() != 3)
-        return 3;
-    for (int i = 0; i < 3; ++i) {
-        if (!TextNumber::toInteger(flagFields.at(i), flags[i]) || (flags[i] != 0 && flags[i] != 1))
-            return 3;
-    }
+    bool flagsRead = flagFields.size() == 3;
+    for (int i = 0; flagsRead && i < 3; ++i)
+        flagsRead = TextNumber::toInteger(flagFields.at(i), flags[i]) && (flags[i] == 0 || flags[i] == 1);
+    if (!flagsRead)
+        return refuse(
+            3,
+            tr("ligne 8 : « %1 » au lieu de trois indicateurs 0 ou 1 séparés par des tabulations.").arg(lines.at(7)));
     const QStringList countFields = lines.at(9).split(QLatin1Char('\t'));
     int n = 0;
     if (countFields.size() < 2 || !TextNumber::toInteger(countFields.at(1), n) || (n != 1 && n != 2))
-        return 4;
+        return refuse(
+            4,
+            tr("ligne 10 : « %1 » au lieu d'un nombre de charges de 1 ou 2.").arg(countFields.value(1, lines.at(9))));
     load.setOptionJum(n == 2 ? 1 : 2);
     load.setConfRayon(flags[0]);
     load.setConfPression(flags[1]);
     load.setConfPoidsRoue(flags[2]);
 
     double spacing = 0.0;
+    const double maxSpacing = 2 * LoadRules::HALF_SPACING.max();
     for (int L = 11; L <= 10 + n; ++L) {
         const QStringList f = QString(lines.at(L)).replace(QLatin1Char(','), QLatin1Char('.')).split(QLatin1Char('\t'));
         if (f.size() != 5)
-            return 9;
+            return refuse(9, tr("ligne %1 : %2 champs au lieu de 5 (x, y, rayon, pression, poids par roue).")
+                                 .arg(L + 1)
+                                 .arg(f.size()));
         double y = 0.0;
         const bool yOk = TextNumber::toReal(f.at(1), y);
         spacing += std::fabs(y);
-        if (!yOk || !(spacing >= 0 && spacing < 999999))
-            return 8;
+        if (!yOk || !(spacing >= 0 && spacing <= maxSpacing))
+            return refuse(8, tr("ligne %1 : « %2 » : l'entraxe est la somme des |y| des deux roues, %3.")
+                                 .arg(L + 1)
+                                 .arg(f.at(1), expected(Spacing)));
         if (L == 11) {
-            double v = 0;
-            if (!inRange(f.at(2), v))
-                return 5;
-            load.setRayon(v);
-            if (!inRange(f.at(3), v))
-                return 6;
-            load.setPression(v);
-            if (!inRange(f.at(4), v))
-                return 7;
-            load.setPoidsRoue(v);
+            struct Field
+            {
+                int code;
+                Quantity quantity;
+                const QuantityRule &rule;
+                void (Jumelage::*set)(double);
+            };
+            const Field fields[] = {{5, Radius, LoadRules::RADIUS, &Jumelage::setRayon},
+                                    {6, Pressure, LoadRules::PRESSURE, &Jumelage::setPression},
+                                    {7, WheelLoad, LoadRules::WHEEL_LOAD, &Jumelage::setPoidsRoue}};
+            for (int k = 0; k < 3; ++k) {
+                double v = 0;
+                if (!inRange(f.at(2 + k), fields[k].rule, v))
+                    return refuse(fields[k].code, tr("ligne %1 : « %2 » n'est pas %3.")
+                                                      .arg(L + 1)
+                                                      .arg(f.at(2 + k), expected(fields[k].quantity, true)));
+                (load.*fields[k].set)(v);
+            }
         } else {
             load.setEntreAxe(spacing);
         }
     }
-    return load.majCharge() == 0 ? 0 : 10;
+    if (load.majCharge() != 0)
+        return refuse(10, tr("la charge n'est pas complète : deux valeurs non nulles parmi le rayon, la pression et "
+                             "le poids par roue doivent être données (ligne 8), et un entraxe pour un jumelage."));
+    return 0;
 }

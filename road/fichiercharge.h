@@ -19,8 +19,18 @@ public:
     // From the "Nombre de charges" line to the last observation point.
     static void writeLoadRows(QTextStream &out, const Jumelage &load);
 
-    // Reads the file into load (a load of standard values); 0 read, 1 to 10 the load page's reasons.
-    static int read(const QString &path, Jumelage &load);
+    // Reads the file into load (a load of standard values); 0 read, 1 to 10 the load page's reasons. detail, when
+    // given, receives what was refused: the line (from 1, as an editor shows it), the value, and what is expected.
+    static int read(const QString &path, Jumelage &load, QString *detail = nullptr);
+
+    // Why load is not written: a load that the reader would refuse, or read back with another value; empty when it
+    // can be written. The standard twin is one: its file reads back as another twin with all three values given.
+    static QString refusal(const Jumelage &load);
+
+    // The quantities of a load, and what the page and the file take of each ("un rayon de 0 à ... m, par pas de
+    // 0,0001 m"): the wheel load in kN as typed, or in MN as the file holds it.
+    enum Quantity { Radius, Pressure, WheelLoad, Spacing };
+    static QString expected(Quantity quantity, bool inFile = false);
 
     // The extension the load files take, and the one of the previous generation's files, which the reader refuses.
     static constexpr const char *EXTENSION = ".car";

@@ -3,8 +3,6 @@
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
-#include "platform.h"
-#include "usermatlibreader.h"
 
 #include <QVariantMap>
 
@@ -265,39 +263,6 @@ QString MaterialLibraryBrowser::loadUserLibrary(const QUrl &url, bool keepAero)
         emit librariesChanged();
         return QString();
     }
-    if (count == 0)
-        return tr("Le fichier ne contient aucun matériau : la bibliothèque est inchangée.");
-    // The library refused the file without touching what it held: read it again for the reason.
-    QStringList typeNames;
-    for (int t = 0; t < m_db->get_nbTypes(); ++t)
-        typeNames << m_db->get_typeName(t);
-    UserMatLibReader reader(typeNames);
-    switch (reader.read(Platform::localPath(url), UserMatLibReader::Columns::ByType)) {
-    case UserMatLibReader::Status::NotOpened:
-        return tr("Le fichier n'a pas pu être ouvert.");
-    case UserMatLibReader::Status::TooLarge:
-        return tr("Le fichier est trop volumineux pour être une bibliothèque de matériaux.");
-    case UserMatLibReader::Status::NotText:
-        return tr("Le fichier n'est pas un fichier texte.");
-    case UserMatLibReader::Status::ShortLine:
-        return tr("Ligne %1 : la ligne du matériau est incomplète.").arg(reader.errorLine());
-    case UserMatLibReader::Status::NotANumber: {
-        const QString column = QStringLiteral("%1 (%2)")
-                                   .arg(reader.errorField() + 1)
-                                   .arg(UserMatLibReader::columnHeading(reader.errorField()));
-        if (reader.errorCell().isEmpty())
-            return tr("Ligne %1, colonne %2 : la case est vide alors que ce matériau en demande la valeur.")
-                .arg(reader.errorLine())
-                .arg(column);
-        if (reader.errorFieldIsInteger())
-            return tr("Ligne %1, colonne %2 : « %3 » n'est pas un nombre entier.")
-                .arg(reader.errorLine())
-                .arg(column, reader.errorCell());
-        return tr("Ligne %1, colonne %2 : « %3 » n'est pas un nombre écrit avec un point décimal.")
-            .arg(reader.errorLine())
-            .arg(column, reader.errorCell());
-    }
-    default:
-        return tr("Le fichier n'a pas pu être lu.");
-    }
+    // The library refused the file without touching what it held, and says why, naming the file.
+    return m_db->lastLoadRefusal();
 }

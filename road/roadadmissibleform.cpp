@@ -1,6 +1,7 @@
 #include "roadadmissibleform.h"
 
 #include "admissiblecodes.h"
+#include "admissibleledger.h"
 #include "avstdroad.h"
 #include "layer.h"
 #include "material.h"
@@ -106,8 +107,14 @@ void RoadAdmissibleForm::setStructureModel(RoadStructureModel *model)
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
-    if (m_model)
+    if (m_model) {
         connect(m_model, &RoadStructureModel::structureChanged, this, &RoadAdmissibleForm::rowsChanged);
+        // A value dropped shows as gone, its Kr with it, and the page says why.
+        connect(m_model, &RoadStructureModel::admissibleChanged, this, [this] {
+            emit formChanged();
+            emit rowsChanged();
+        });
+    }
     emit structureModelChanged();
     reset();
 }
@@ -182,7 +189,7 @@ QVariantList RoadAdmissibleForm::fields() const
         }
         m.insert("label", label);
         m.insert("args", args);
-        m.insert("text", m_text.value(key));
+        m.insert("text", text(key));
         m.insert("enabled", !m_locked.value(key) && key != QLatin1String("kr"));
         m.insert("button", f.button ? QString::fromUtf8(f.button) : QString());
         m.insert("buttonShown", f.button != nullptr && !m_helpHidden.value(key));
@@ -228,11 +235,41 @@ int RoadAdmissibleForm::ksIndexOf(double ks)
     return KS_OTHER;
 }
 
+QString RoadAdmissibleForm::text(const QString &key) const
+{
+    if (key != QLatin1String("kr"))
+        return m_text.value(key);
+    // Kr stands beside the inputs it was calculated from only: before the layer's first calculation, and once one of
+    // them changed, the field is empty.
+    const Layer *l = layer(m_selected);
+    const AVStdRoad *av = l ? l->getAVStdRoad() : nullptr;
+    const StdRoadProject *project = m_model ? m_model->project() : nullptr;
+    if (!av || !project || !project->admissibleLedger()->isCurrent(l) || !(av->getDblKr() > 0) ||
+        !std::isfinite(av->getDblKr()))
+        return QString();
+    return fixed3(av->getDblKr());
+}
+
+QString RoadAdmissibleForm::advice() const
+{
+    const QString dropped = m_model ? m_model->admissibleDropped() : QString();
+    if (m_advice.isEmpty() || dropped.isEmpty())
+        return m_advice + dropped;
+    return m_advice + QLatin1Char('\n') + dropped;
+}
+
 void RoadAdmissibleForm::storeRow(int row)
 {
     AVStdRoad *av = record(row);
     if (!av || m_filling)
         return;
+    writeRow(row, av);
+    // A value calculated from other inputs than those just stored goes, with its Kr.
+    m_model->dropStaleAdmissible();
+}
+
+void RoadAdmissibleForm::writeRow(int row, AVStdRoad *av)
+{
     const int crit = m_model->criterionOfRow(row);
     av->setCritere(crit);
     if (crit == 0)
@@ -294,7 +331,6 @@ void RoadAdmissibleForm::load(int row)
         m_text["sn"] = shownValue(av->getDblSn());
         m_text["a"] = shownValue(av->getDblA());
         m_text["b"] = shownValue(av->getDblb());
-        m_text["kr"] = fixed3(av->getDblKr());
         const double kd = av->getDblKd();
         m_text["invkd"] = std::isfinite(kd) && kd != 0.0 ? shownValue(1.0 / kd) : QString();
         if (std::isfinite(av->getDblR()))
@@ -446,6 +482,8 @@ void RoadAdmissibleForm::setCriterion(int row, int code)
         av->setHs(m_model->hs());
         av->calcSh();
     }
+    // The value of the former criterion goes.
+    m_model->dropStaleAdmissible();
     load(row);
     applyLocks(row);
     if (m_model)
@@ -655,13 +693,13 @@ void RoadAdmissibleForm::calculate()
             // course marked on the structure there is none, and a value computed from it would mean nothing.
             if (shAutomatic() && !(m_model->hs() > 0)) {
                 av->setEpsiT(0);
+                av->setDblKr(0);
                 advice << tr("Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les "
                              "couches d'assise dans la colonne « Assise » de la page Structure.")
                               .arg(layerName(i));
                 break;
             }
             av->calcKr();
-            m_text["kr"] = fixed3(av->getDblKr());
             if (av->testCalcEpsiT() == 0)
                 av->calcEpsiT();
             else
@@ -669,7 +707,6 @@ void RoadAdmissibleForm::calculate()
             break;
         case 2:
             av->calcKr();
-            m_text["kr"] = fixed3(av->getDblKr());
             if (av->testCalcSigmaT() == 0)
                 av->calcSigmaT();
             else
@@ -684,6 +721,7 @@ void RoadAdmissibleForm::calculate()
         default:
             break;
         }
+        m_model->project()->admissibleLedger()->calculated(layer(i));
     }
     m_advice = advice.join(QLatin1Char('\n'));
     m_model->reload();

@@ -31,8 +31,8 @@ class RoadAdmissibleForm : public QObject
     Q_PROPERTY(int ksIndex READ ksIndex NOTIFY formChanged)
     Q_PROPERTY(QString ksOther READ ksOther NOTIFY formChanged)
     Q_PROPERTY(bool fineGrading READ fineGrading NOTIFY formChanged)
-    // Why checked layers got no admissible value at the last calculation and what to do, one line per layer; empty
-    // when every checked layer has its value.
+    // Why checked layers got no admissible value at the last calculation, or lost it since, and what to do, one line
+    // per layer; empty when every checked layer has its value.
     Q_PROPERTY(QString advice READ advice NOTIFY formChanged)
 
 public:
@@ -52,9 +52,9 @@ public:
     int ksIndex() const { return m_ksIndex; }
     QString ksOther() const { return m_ksOther; }
     bool fineGrading() const { return m_rf; }
-    QString advice() const { return m_advice; }
+    QString advice() const;
     // The text a field shows (also for the spin boxes: risk and Kc as their spin values).
-    Q_INVOKABLE QString text(const QString &key) const { return m_text.value(key); }
+    Q_INVOKABLE QString text(const QString &key) const;
 
     // The page is shown or a project was loaded: no row selected, form cleared.
     Q_INVOKABLE void reset();
@@ -94,7 +94,9 @@ private:
     AVStdRoad *record(int row) const;
     bool shAutomatic() const;
     double number(const QString &key) const;
+    // Writes the form into the row's record, then drops the values that no longer belong to the inputs.
     void storeRow(int row);
+    void writeRow(int row, AVStdRoad *av);
     void load(int row);
     void applyLocks(int row);
     void applyRuleA(const Material *m);

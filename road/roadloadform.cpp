@@ -2,6 +2,7 @@
 
 #include "fichiercharge.h"
 #include "jumelage.h"
+#include "loadrules.h"
 #include "platform.h"
 #include "roadnumbers.h"
 
@@ -10,9 +11,35 @@
 
 namespace {
 
-// The load reader refuses any value of 999 999 or more: the page refuses them in its own units (the wheel load in
-// kN, which the file holds in MN), so that every load it takes is saved and read back.
-constexpr double MAX_VALUE = 999999.0;
+// What the page takes of each field is what the load file carries of it, on its step: every load the page takes is
+// saved and read back as shown. The spacing is written as half of it, each wheel's offset.
+QuantityRule::Fault fault(int field, double value)
+{
+    switch (field) {
+    case RoadLoadForm::Radius:
+        return LoadRules::RADIUS.fault(value);
+    case RoadLoadForm::Pressure:
+        return LoadRules::PRESSURE.fault(value);
+    case RoadLoadForm::Weight:
+        return LoadRules::WHEEL_LOAD_KN.fault(value);
+    default:
+        return LoadRules::HALF_SPACING.fault(value / 2.0);
+    }
+}
+
+FichierCharge::Quantity quantityOf(int field)
+{
+    switch (field) {
+    case RoadLoadForm::Radius:
+        return FichierCharge::Radius;
+    case RoadLoadForm::Pressure:
+        return FichierCharge::Pressure;
+    case RoadLoadForm::Weight:
+        return FichierCharge::WheelLoad;
+    default:
+        return FichierCharge::Spacing;
+    }
+}
 
 } // namespace
 
@@ -126,6 +153,10 @@ bool RoadLoadForm::setChecked(int field, bool checked)
         bool ok = false;
         const double v = RoadNumbers::parse(m_text[field], &ok);
         write(field, ok && v >= 0 ? v : 0);
+        // A wheel load derived and shown to the ten-thousandth of a kN is given to the tenth the file keeps: the field
+        // shows the value now in use.
+        if (field == Weight && ok && v >= 0)
+            m_text[field] = valueText(field);
     }
     derive();
     // The values shown become the load's: said at once when they cannot be calculated as they are.
@@ -144,7 +175,7 @@ void RoadLoadForm::write(int field, double value)
         m_load->setPression(value);
         break;
     case Weight:
-        m_load->setPoidsRoue(value / 1000);
+        m_load->setPoidsRoue(LoadRules::wheelLoadOfKn(value));
         break;
     default:
         m_load->setEntreAxe(value);
@@ -162,13 +193,11 @@ bool RoadLoadForm::setFieldText(int field, const QString &text)
     // calculation cannot use, so it is refused like any other text that is not a positive number.
     bool ok = !text.trimmed().isEmpty();
     const double v = ok ? RoadNumbers::parse(text, &ok) : 0.0;
-    if (!ok || v < 0 || v >= MAX_VALUE) {
+    if (!ok || fault(field, v) != QuantityRule::Fault::None) {
         // The field shows the value in use again: the refused text is said in the message, not left on screen.
         m_text[field] = inUse;
-        m_message = ok && v >= MAX_VALUE
-                        ? tr("Valeur refusée : un nombre inférieur à 999 999 est attendu (rayon et entraxe en m, "
-                             "pression en MPa, poids par roue en kN).")
-                        : tr("Valeur refusée : un nombre positif est attendu.");
+        m_message =
+            tr("Valeur refusée : « %1 » ; il faut %2.").arg(text.trimmed(), FichierCharge::expected(quantityOf(field)));
         emit formChanged();
         return false;
     }
@@ -197,15 +226,17 @@ bool RoadLoadForm::setFieldText(int field, const QString &text)
     return true;
 }
 
-// Why the load as it stands cannot be calculated, or saved and read back: a derived value of 999 999 or more, or
-// twin wheels closer than their diameter (their plates would overlap); empty when it can.
+// Why the load as it stands cannot be calculated, or saved and read back: a derived value beyond what the load file
+// keeps, or twin wheels closer than their diameter (their plates would overlap); empty when it can.
 QString RoadLoadForm::outOfReach() const
 {
     if (!m_load || option() == 0)
         return QString();
-    const double weightKN = m_load->getPoidsRoue() * 1000;
-    if (!(m_load->getRayon() < MAX_VALUE) || !(m_load->getPression() < MAX_VALUE) || !(weightKN < MAX_VALUE))
-        return tr("le rayon, la pression et le poids par roue doivent rester inférieurs à 999 999 (m, MPa, kN).");
+    if (!LoadRules::RADIUS.within(m_load->getRayon()) || !LoadRules::PRESSURE.within(m_load->getPression()) ||
+        !LoadRules::WHEEL_LOAD.within(m_load->getPoidsRoue()))
+        return tr("la valeur déduite sortirait de ce que le fichier de charge garde : un rayon et une pression jusqu'à "
+                  "%1 (m, MPa), un poids par roue jusqu'à %2 kN.")
+            .arg(QuantityRule::shown(LoadRules::RADIUS.max()), QuantityRule::shown(LoadRules::WHEEL_LOAD_KN.max()));
     const double diameter = 2 * m_load->getRayon();
     if (option() == 1 && m_load->getEntreAxe() < diameter)
         return tr("les deux roues se chevaucheraient. L'entraxe d (%1 m) doit être au moins égal au diamètre "

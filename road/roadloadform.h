@@ -54,9 +54,9 @@ public:
     Q_INVOKABLE void setOption(int option);
     // Checks or unchecks a box; false when a third box was refused.
     Q_INVOKABLE bool setChecked(int field, bool checked);
-    // Writes a field. An empty text, a text that is not a number, a negative value, a value of 999 999 or more,
-    // and a value that would make the derived ones so large or the twin wheels overlap are refused with a message
-    // saying what is accepted; the load keeps its values.
+    // Writes a field. An empty text, a text that is not a number, a value beyond what the load file carries or
+    // between its steps, and a value that would make the derived ones so large or the twin wheels overlap are refused
+    // with a message saying what is accepted; the load keeps its values.
     Q_INVOKABLE bool setFieldText(int field, const QString &text);
     // The load check before a calculation: the code of Jumelage::majCharge, or OUT_OF_REACH.
     Q_INVOKABLE int check();

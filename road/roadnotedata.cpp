@@ -356,6 +356,9 @@ void RoadNoteData::admissibleParameters(int index, int critere, const AVStdRoad 
 
     // 1/Kd is printed as its name says: the holder keeps Kd.
     const QString inverseKd = av->getDblKd() != 0.0 ? f(1.0 / av->getDblKd(), 3) : QStringLiteral("-");
+    // Kr goes with the value it was calculated for: none printed beside a value not calculated.
+    const double value = critere == 1 ? av->getEpsiT() : av->getSigmaT();
+    const QString kr = value != 0.0 && av->getDblKr() > 0.0 ? f(av->getDblKr(), 3) : QStringLiteral("-");
     QList<QStringList> rows;
     int space = 1;
     int advance = 1;
@@ -367,7 +370,7 @@ void RoadNoteData::admissibleParameters(int index, int critere, const AVStdRoad 
                  QStringLiteral("E(T,f)(MPa): ") + f(av->getDblEDD(), 0)},
                 {QStringLiteral("E(Eq,f)(MPa): ") + f(av->getDblETF(), 0),
                  QStringLiteral("S_h: ") + f(av->getDblSh(), 3), QStringLiteral("S_n: ") + f(av->getDblSn(), 3)},
-                {QStringLiteral("Kr: ") + f(av->getDblKr(), 3), QStringLiteral("Kc: ") + f(av->getDblKc(), 3),
+                {QStringLiteral("Kr: ") + kr, QStringLiteral("Kc: ") + f(av->getDblKc(), 3),
                  QStringLiteral("Ks: ") + f(av->getDblKs(), 3)}};
         space = 5;
         advance = 7;
@@ -379,7 +382,7 @@ void RoadNoteData::admissibleParameters(int index, int critere, const AVStdRoad 
             {QStringLiteral("σ_6: ") + f(av->getDblSigma6(), 3), QStringLiteral("-1/b: ") + f(av->getDblMUnB(), 3),
              QStringLiteral("1/Kd: ") + inverseKd},
             {QStringLiteral("S_h: ") + f(av->getDblSh(), 3), QStringLiteral("S_n: ") + f(av->getDblSn(), 3),
-             QStringLiteral("Kr: ") + f(av->getDblKr(), 3)},
+             QStringLiteral("Kr: ") + kr},
             {QStringLiteral("Kc: ") + f(av->getDblKc(), 3), QStringLiteral("Ks: ") + f(av->getDblKs(), 3), QString()}};
         space = 5;
         advance = 7;

@@ -145,6 +145,22 @@ bool RoadResultsModels::isCurrent() const
     return m_project && !m_calculatedFrom.isEmpty() && m_calculatedFrom == inputs();
 }
 
+QVector<double> RoadResultsModels::drawnInputs() const
+{
+    QVector<double> values = inputs();
+    const Structure *s = m_project ? m_project->getStruct(0) : nullptr;
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        if (const AVStdRoad *av = s->getLayer(i)->getAVStdRoad())
+            values << av->getCritere() << av->getEpsiT() << av->getSigmaT() << av->getEpsiZ();
+    }
+    return values;
+}
+
+bool RoadResultsModels::curvesCurrent() const
+{
+    return m_project && !m_curvesFrom.isEmpty() && m_curvesFrom == drawnInputs();
+}
+
 bool RoadResultsModels::changeThickness(int layer, double thickness)
 {
     Structure *s = m_project ? m_project->getStruct(0) : nullptr;
@@ -159,8 +175,10 @@ bool RoadResultsModels::changeThickness(int layer, double thickness)
 
 bool RoadResultsModels::prepareCurves()
 {
+    m_curvesFrom.clear();
     if (!m_project || !m_project->calculateHeavy(0, 0))
         return false;
     m_project->update2DData();
+    m_curvesFrom = drawnInputs();
     return true;
 }

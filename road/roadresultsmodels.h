@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE void rebuild();
     // True when structure 0 and load 0 are still those of the last calculation: the results shown belong to them.
     Q_INVOKABLE bool isCurrent() const;
+    // True when the curves last prepared were drawn from structure 0, load 0 and the admissible values of the layers
+    // as they are now.
+    Q_INVOKABLE bool curvesCurrent() const;
 
     // Location 0 under a wheel "R", any other between the wheels "J"; direction 0..3 "X", "Y", "Z", "X/Y".
     Q_INVOKABLE static QString locationText(int code);
@@ -60,9 +63,12 @@ private:
     // Every input of the quick calculation, in a fixed order: each layer's thickness, modulus, Poisson ratio and
     // interface, then the load's option, radius, pressure, wheel load and spacing.
     QVector<double> inputs() const;
+    // The same with each layer's admissible value, which the curves draw beside the profiles.
+    QVector<double> drawnInputs() const;
 
     QPointer<StdRoadProject> m_project;
     QVector<double> m_calculatedFrom;
+    QVector<double> m_curvesFrom;
     QString m_refusal;
     QVariantList m_uResults;
     QVariantList m_sigEpsi;

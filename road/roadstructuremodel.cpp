@@ -1,5 +1,6 @@
 #include "roadstructuremodel.h"
 
+#include "admissibleledger.h"
 #include "avstdroad.h"
 #include "layer.h"
 #include "layerlimits.h"
@@ -31,7 +32,16 @@ void RoadStructureModel::setProject(StdRoadProject *project)
 {
     if (m_project == project)
         return;
+    if (m_project)
+        disconnect(m_project->admissibleLedger(), nullptr, this, nullptr);
     m_project = project;
+    // Values dropped by a change made elsewhere (the traffic, the admissible-values form) leave the rows.
+    if (m_project)
+        connect(m_project->admissibleLedger(), &AdmissibleLedger::dropped, this, [this] {
+            if (rowCount() > 0)
+                emit dataChanged(index(0), index(rowCount() - 1));
+            emit admissibleChanged();
+        });
     emit projectChanged();
     reload();
 }
@@ -298,6 +308,7 @@ void RoadStructureModel::reload()
     }
     setEdited(false);
     emit structureChanged();
+    emit admissibleChanged();
 }
 
 void RoadStructureModel::reloadLibraries()
@@ -309,6 +320,8 @@ void RoadStructureModel::reloadLibraries()
 
 void RoadStructureModel::afterEdit()
 {
+    // An edit may have changed what an admissible value was calculated from (a material, a modulus, S_h).
+    dropStaleAdmissible();
     if (rowCount() > 0)
         emit dataChanged(index(0), index(rowCount() - 1));
     emit structureChanged();
@@ -629,8 +642,36 @@ void RoadStructureModel::calculateAutoSh()
                 av->calcEpsiT();
             else
                 av->setEpsiT(0);
+            m_project->admissibleLedger()->calculated(l);
         }
     }
+    // A layer not checked keeps no value of another S_h.
+    dropStaleAdmissible();
+}
+
+bool RoadStructureModel::dropStaleAdmissible()
+{
+    return m_project && m_project->admissibleLedger()->dropStale();
+}
+
+QString RoadStructureModel::admissibleDropped() const
+{
+    QStringList lines;
+    const AdmissibleLedger *ledger = m_project ? m_project->admissibleLedger() : nullptr;
+    for (int i = 0; ledger && i < rowCount(); ++i) {
+        const Layer *l = layer(i);
+        const QStringList changed = ledger->droppedFor(l);
+        // A layer not checked shows no value: nothing went from the pages.
+        if (changed.isEmpty() || !l->getAVStdRoad() || !l->getAVStdRoad()->getBoxChecked())
+            continue;
+        const QString name = l->getMateriau().isEmpty() ? QString::number(i + 1)
+                                                        : QStringLiteral("%1 (%2)").arg(i + 1).arg(l->getMateriau());
+        lines
+            << tr("Couche %1 : valeur admissible retirée, ses données ont changé depuis son calcul (%2). « Calcul des "
+                  "valeurs admissibles » la calcule de nouveau.")
+                   .arg(name, changed.join(QStringLiteral(", ")));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 int RoadStructureModel::layerOfPlane(int plane)

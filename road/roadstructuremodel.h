@@ -34,6 +34,9 @@ class RoadStructureModel : public QAbstractListModel
     Q_PROPERTY(bool edited READ edited WRITE setEdited NOTIFY editedChanged)
     Q_PROPERTY(QVariantList matBibs READ matBibs NOTIFY librariesChanged)
     Q_PROPERTY(QVariantList mMatByType READ mMatByType NOTIFY librariesChanged)
+    // Why checked layers lost their admissible value (the inputs that changed since it was calculated), one line per
+    // layer; empty when none did.
+    Q_PROPERTY(QString admissibleDropped READ admissibleDropped NOTIFY admissibleChanged)
 
 public:
     enum Role {
@@ -112,6 +115,10 @@ public:
     Q_INVOKABLE void fromLibToCppVaI(int row);
     Q_INVOKABLE void fromLibToCppVaAll();
     Q_INVOKABLE void calculateAutoSh();
+    // Drops the admissible values whose inputs changed since they were calculated (a change made outside this model,
+    // the traffic's); true when one went.
+    Q_INVOKABLE bool dropStaleAdmissible();
+    QString admissibleDropped() const;
     // Position of a plane's layer: round((plane - 1) / 2), the layer of the two planes of each layer.
     Q_INVOKABLE static int layerOfPlane(int plane);
     // The admissible value of a layer as the results table shows it; empty when there is none.
@@ -131,6 +138,8 @@ signals:
     void structureChanged();
     void editedChanged();
     void librariesChanged();
+    // The admissible values of the rows, or why some went, may differ.
+    void admissibleChanged();
 
 private:
     Structure *structure() const;

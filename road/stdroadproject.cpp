@@ -1,5 +1,6 @@
 #include "stdroadproject.h"
 
+#include "admissibleledger.h"
 #include "consoletrace.h"
 #include "frostmat.h"
 #include "layer.h"
@@ -45,6 +46,7 @@ StdRoadProject::StdRoadProject(QObject *parent) : QObject(parent)
     m_trafic = new TraficRoutier(this);
     m_canvasData = new CanvasData(this);
     m_avStdRoad = new AVStdRoad(this);
+    m_admissibleLedger = new AdmissibleLedger(this);
     // Until the project has a file, its history goes to the working directory, never above it.
     m_historyLogPath = QDir::current().absoluteFilePath(HISTORY_LOG);
     m_projectWarning.clear();
@@ -576,6 +578,8 @@ QString StdRoadProject::generateCalculationNote(const QString &name, const QStri
                                                 bool chargement, bool trafic, bool valeursAdmissibles, bool courbes,
                                                 bool dimensionnement, bool contraintes, bool deformations)
 {
+    // The note prints no admissible value beside inputs it was not calculated from.
+    m_admissibleLedger->dropStale();
     return RoadCalculationNote::generate(
         *this, name, conclusion,
         {structure, chargement, trafic, valeursAdmissibles, courbes, dimensionnement, contraintes, deformations});

@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+class AdmissibleLedger;
 class MaterialDB;
 class QIODevice;
 class MechKernelLibrary;
@@ -68,6 +69,8 @@ public:
     Q_INVOKABLE void clearJumelageList();
     Q_INVOKABLE TraficRoutier *getTraficRoutier() const { return m_trafic; }
     Q_INVOKABLE AVStdRoad *getAVStdRoad() const { return m_avStdRoad; }
+    // What the admissible value of each layer of structure 0 was calculated from.
+    AdmissibleLedger *admissibleLedger() const { return m_admissibleLedger; }
     Q_INVOKABLE CanvasData *get2DData() const { return m_canvasData; }
 
     // Results. Indices outside the lists and tables read 0.
@@ -140,8 +143,8 @@ public:
     // cannot be read.
     Q_INVOKABLE QString readUserLibIF(const QUrl &url);
     Q_INVOKABLE int openMechFFWithUserLib(const QUrl &url);
-    // Why the last reading of a project file (either version) was refused for one of its values: the value and where
-    // it is; empty when the last reading took every value.
+    // Why the last reading of a project file (either version) or of a load file was refused for one of its values:
+    // the value and where it is; empty when the last reading took every value.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
     // Why the last calculation was refused (a layer given no thickness or no modulus, a load that cannot be
     // computed), for the results page; empty when it was computed.
@@ -154,7 +157,8 @@ public:
     QString mechSectionRefusal(bool v1 = false) const;
 
     // Load file and text exports. An empty url appends an export to the history log; a named file is replaced only
-    // once the whole text was written. The results say whether the text was written (intFormat 2 only).
+    // once the whole text was written. The results say whether the text was written (intFormat 2 only). A load that
+    // its file cannot carry is not saved, and the session's last write failure says why.
     Q_INVOKABLE bool saveJumelage(const QUrl &url, const QString &comment);
     // 0 read (the project's loads become the one load read), 1 to 10 the reasons of the load page (the loads stay).
     Q_INVOKABLE int loadJumelage(const QUrl &url);
@@ -251,6 +255,7 @@ private:
     QString m_creationHour;
     bool m_isNewProject = true;
     AVStdRoad *m_avStdRoad = nullptr;
+    AdmissibleLedger *m_admissibleLedger = nullptr;
     QString m_projectWarning;
     int m_projectNumber = 0;
     QString m_projectVersion;

@@ -2,6 +2,7 @@
 // file of version 1.0.
 #include "stdroadproject.h"
 
+#include "admissibleledger.h"
 #include "consoletrace.h"
 #include "fichiercharge.h"
 #include "layer.h"
@@ -19,6 +20,7 @@
 #include "structurefilereader.h"
 #include "structuretextfile.h"
 #include "texttarget.h"
+#include "usermatlibreader.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -163,6 +165,8 @@ int StdRoadProject::openMechFF(const QUrl &url, bool userLibLoaded)
     }
     setIsNewProject(false);
     MechSectionReader::apply(*this, data, MechSectionReader::Dialect::Mech, userLibLoaded);
+    // The reading calculated the admissible values of the checked layers from the inputs it read.
+    m_admissibleLedger->calculatedChecked(getStruct(0));
     return 0;
 }
 
@@ -201,13 +205,22 @@ int StdRoadProject::openMechFFWithUserLib(const QUrl &url)
     if (data.hasUserLibrary) {
         const QString library = localLibraryPath(data.userLibrary);
         ConsoleTrace::line(QStringLiteral("Bibliothèque utilisateur du projet : ") + data.userLibrary);
-        // The material database keeps what it held when the library cannot be read.
-        if (library.isEmpty() || !m_materialDB || m_materialDB->loadMatFile2(QUrl::fromLocalFile(library), false) == -1)
+        // The material database keeps what it held when the library cannot be read; the page says which file and
+        // why, "not found" only when it is not there.
+        if (library.isEmpty() || !m_materialDB) {
+            m_lastReadRefusal = UserMatLibReader::notFound(library.isEmpty() ? data.userLibrary : library);
             return 3;
+        }
+        if (m_materialDB->loadMatFile2(QUrl::fromLocalFile(library), false) == -1) {
+            m_lastReadRefusal = m_materialDB->lastLoadRefusal();
+            return 3;
+        }
         userLibLoaded = true;
     }
     setIsNewProject(false);
     MechSectionReader::apply(*this, data, MechSectionReader::Dialect::Mech, userLibLoaded);
+    // The reading calculated the admissible values of the checked layers from the inputs it read.
+    m_admissibleLedger->calculatedChecked(getStruct(0));
     return 0;
 }
 
@@ -478,6 +491,12 @@ bool StdRoadProject::saveJumelage(const QUrl &url, const QString &comment)
         ConsoleTrace::line(QStringLiteral("ERREUR : StdRoadProject::saveJumelage"));
         return false;
     }
+    // A load the reader would refuse, or read back changed, is not written: the file there stays, and says why.
+    const QString refused = FichierCharge::refusal(*load);
+    if (!refused.isEmpty()) {
+        out.fail(SafeFileWriter::Failure::Refused, refused);
+        return false;
+    }
     QTextStream text(out.device());
     text.setCodec("UTF-8");
     const QString date = QDate::currentDate().toString(tr("dd/MM/yyyy"));
@@ -495,7 +514,7 @@ int StdRoadProject::loadJumelage(const QUrl &url)
 {
     // Read into a load of its own: the project's loads change only when the file is valid.
     auto *load = new Jumelage(this);
-    const int code = FichierCharge::read(Platform::localPath(url), *load);
+    const int code = FichierCharge::read(Platform::localPath(url), *load, &m_lastReadRefusal);
     if (code != 0) {
         delete load;
         return code;

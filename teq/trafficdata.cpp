@@ -6,6 +6,7 @@
 #include "teqfiles.h"
 #include "textnumber.h"
 #include "texttarget.h"
+#include "trafficrules.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,12 +26,6 @@ const double EXAMPLE3_SHARES[24] = {0.003792792, 0.007585335, 0.007585345, 0.007
                                     0.058998903, 0.050569332, 0.050568754, 0.070795444, 0.070797067, 0.070797067,
                                     0.070792198, 0.07079868,  0.033712888, 0.033712111, 0.033712888, 0.005057046};
 
-bool inRange(double v, double low, double high)
-{
-    // A NaN fails both comparisons and is refused with the out-of-range values.
-    return v >= low && v <= high;
-}
-
 QString fixed(double v, int decimals)
 {
     return QString::number(v, 'f', decimals);
@@ -41,6 +36,26 @@ QString fixed(double v, int decimals)
 TrafficData::TrafficData(QObject *parent) : QObject(parent)
 {
     example1();
+}
+
+double TrafficData::minTotalTraffic() const
+{
+    return TrafficRules::DAILY_TRAFFIC.min();
+}
+
+double TrafficData::maxTotalTraffic() const
+{
+    return TrafficRules::DAILY_TRAFFIC.max();
+}
+
+int TrafficData::rateDecimals() const
+{
+    return TrafficRules::WEEKEND_RATE.decimals();
+}
+
+int TrafficData::hourDecimals() const
+{
+    return TrafficRules::HOUR.decimals();
 }
 
 void TrafficData::setZonesNb(int val)
@@ -76,25 +91,25 @@ void TrafficData::setTotalTraffic(double val)
 
 void TrafficData::setSatCoeff(double val)
 {
-    if (inRange(val, 0.0, 1.0))
+    if (TrafficRules::WEEKEND_RATE.within(val * 100.0))
         m_satCoeff = val;
 }
 
 void TrafficData::setSunCoeff(double val)
 {
-    if (inRange(val, 0.0, 1.0))
+    if (TrafficRules::WEEKEND_RATE.within(val * 100.0))
         m_sunCoeff = val;
 }
 
 void TrafficData::setH1I(int i, double val)
 {
-    if (inRange(val, 0.0, 24.0) && i >= 0 && i < m_h1.size())
+    if (TrafficRules::HOUR.within(val) && i >= 0 && i < m_h1.size())
         m_h1[i] = val;
 }
 
 void TrafficData::setH2I(int i, double val)
 {
-    if (inRange(val, 0.0, 24.0) && i >= 0 && i < m_h2.size())
+    if (TrafficRules::HOUR.within(val) && i >= 0 && i < m_h2.size())
         m_h2[i] = val;
 }
 
@@ -240,6 +255,11 @@ bool TrafficData::saveTrafficDataInFile(const QUrl &fichierEnregTraficT)
     // The chosen file is replaced only once the whole distribution reached the disk.
     TextTarget target(QStringLiteral("TrafficData::saveTrafficDataInFile"), path,
                       toHistory ? SafeFileWriter::Mode::Append : SafeFileWriter::Mode::Replace);
+    // The import takes only a daily traffic above 0 (and the page no more than it shows).
+    if (!toHistory && !TrafficRules::DAILY_TRAFFIC.within(m_totalTraffic))
+        return target.refuse(
+            tr("le trafic journalier de %1 PL n'est pas un trafic %2, que le fichier relit")
+                .arg(QuantityRule::shown(m_totalTraffic), TrafficRules::DAILY_TRAFFIC.range(QStringLiteral("PL"))));
     if (!target.open())
         return false;
     writeFile(target.out());
@@ -308,6 +328,10 @@ QString TrafficData::readFile(const QStringList &lines)
     auto outOfRange = [&](int i, const QString &text) {
         return tr("Ligne %1 : %2 est hors des valeurs admises.").arg(i + 1).arg(text.trimmed());
     };
+    // A value of one of the page's quantities beyond what the page takes, named with its range.
+    auto beyond = [&](int i, const QString &text, const QString &what, const QuantityRule &rule, const QString &unit) {
+        return tr("Ligne %1 : %2 n'est pas %3 %4.").arg(i + 1).arg(text.trimmed(), what, rule.range(unit));
+    };
     if (lines.size() < 17)
         return tr("Le fichier s'arrête à la ligne %1, avant la ligne des plages : il est incomplet.").arg(lines.size());
     if (!line(0).contains(QLatin1String("Vorel2")))
@@ -323,8 +347,8 @@ QString TrafficData::readFile(const QStringList &lines)
     double total = 0.0;
     if (!toReal(line(7), total))
         return notANumber(7, line(7), false);
-    if (!(total > 0.0))
-        return outOfRange(7, line(7));
+    if (!TrafficRules::DAILY_TRAFFIC.within(total))
+        return beyond(7, line(7), tr("un trafic journalier"), TrafficRules::DAILY_TRAFFIC, QStringLiteral("PL"));
     setTotalTraffic(total);
     int option = 0;
     if (!toInteger(line(9), option))
@@ -342,8 +366,8 @@ QString TrafficData::readFile(const QStringList &lines)
         double percent = 0.0;
         if (!toReal(line(at), percent))
             return notANumber(at, line(at), false);
-        if (!inRange(percent / 100.0, 0.0, 1.0))
-            return outOfRange(at, line(at));
+        if (!TrafficRules::WEEKEND_RATE.within(percent))
+            return beyond(at, line(at), tr("un taux du week-end"), TrafficRules::WEEKEND_RATE, QStringLiteral("%"));
         coeff = percent / 100.0;
     }
     if (!line(15).contains(tr("Plages horaires")))
@@ -373,11 +397,15 @@ QString TrafficData::readFile(const QStringList &lines)
             target = &count;
         if (!target)
             continue;
-        // One slot value that is not a number leaves a slot without it: the file is refused with the line.
+        // One slot value that is not a number leaves a slot without it: the file is refused with the line. An hour
+        // outside the day is no slot the page can show.
+        const bool hours = target == &h1 || target == &h2;
         for (int j = 1; j <= n; ++j) {
             double v = 0.0;
             if (!toReal(f.at(j), v))
                 return notANumber(i, f.at(j), false);
+            if (hours && !TrafficRules::HOUR.within(v))
+                return beyond(i, f.at(j), tr("une heure"), TrafficRules::HOUR, QStringLiteral("h"));
             target->append(v * factor);
         }
     }

@@ -11,6 +11,12 @@ class QTextStream;
 class TrafficData : public QObject
 {
     Q_OBJECT
+    // What the traffic page takes: the daily traffic (heavy vehicles, whole), the week-end rates (%, in tenths) and
+    // the slot hours (h, in hundredths), as the slot file carries them.
+    Q_PROPERTY(double minTotalTraffic READ minTotalTraffic CONSTANT)
+    Q_PROPERTY(double maxTotalTraffic READ maxTotalTraffic CONSTANT)
+    Q_PROPERTY(int rateDecimals READ rateDecimals CONSTANT)
+    Q_PROPERTY(int hourDecimals READ hourDecimals CONSTANT)
 
 public:
     explicit TrafficData(QObject *parent = nullptr);
@@ -45,7 +51,14 @@ public:
     Q_INVOKABLE bool importTrafficDataFromFile(const QUrl &iUrl);
     // Why the last import was refused, with the line of the file; empty after an import that was applied.
     Q_INVOKABLE QString getImportError() const { return m_importError; }
+    // A daily traffic that the import would refuse is not saved to a file: the file there is kept, and the session's
+    // last write failure says why. The history log takes the distribution as it is.
     Q_INVOKABLE bool saveTrafficDataInFile(const QUrl &fichierEnregTraficT);
+
+    double minTotalTraffic() const;
+    double maxTotalTraffic() const;
+    int rateDecimals() const;
+    int hourDecimals() const;
 
     // Heavy vehicles during one hour of a dated day; dateFormat 0 reads "dd/MM/yyyy", anything else "yyyy/M/d".
     int getTrafficAtHour(int hour, const QString &date, int dateFormat) const;

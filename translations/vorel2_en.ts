@@ -75,6 +75,21 @@
             <source>Valeur admissible non calculée. À corriger :</source>
             <translation>Admissible value not calculated. To correct:</translation>
         </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" line="1" />
+            <source>Le trafic cumulé PL a changé depuis le calcul de NE : « NE(CAM, PL) » calcule le NE de ce trafic.</source>
+            <translation>The cumulated traffic PL changed since NE was calculated: “NE(CAM, PL)” calculates the NE of this traffic.</translation>
+        </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" line="1" />
+            <source>PL (-) : %1</source>
+            <translation>PL (-): %1</translation>
+        </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" line="1" />
+            <source>NE non calculé. À corriger :</source>
+            <translation>NE not calculated. To correct:</translation>
+        </message>
     </context>
     <context>
         <name>BiblioStructWindow</name>
@@ -552,6 +567,10 @@
             <source>%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
             <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
         </message>
+        <message>
+            <source>%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.</source>
+            <translation>%1: %2 decimal(s) at most; the value %3 is kept.</translation>
+        </message>
     </context>
     <context>
         <name>ExpRoadProject</name>
@@ -617,6 +636,10 @@
             <location filename="../qml/ihm/Home.qml" line="196" />
             <source>Quitter</source>
             <translation>Quit</translation>
+        </message>
+        <message>
+            <source>Bibliothèque de matériaux utilisateurs</source>
+            <translation>User materials library</translation>
         </message>
     </context>
     <context>
@@ -1316,6 +1339,10 @@ library</translation>
             <source>Pas de biblio correspondante</source>
             <translation>No matching library</translation>
         </message>
+        <message>
+            <source>La bibliothèque de matériaux utilisateurs « %1 » ne contient aucun matériau : les bibliothèques chargées restent inchangées.</source>
+            <translation>The user materials library “%1” holds no material: the libraries loaded stay as they were.</translation>
+        </message>
     </context>
     <context>
         <name>PageToolBar</name>
@@ -1364,6 +1391,14 @@ library</translation>
         <message>
             <source>les deux roues se chevaucheraient. L&apos;entraxe d (%1 m) doit être au moins égal au diamètre d&apos;une roue, 2 R = %2 m.</source>
             <translation>the two wheels would overlap. The spacing d (%1 m) must be at least the diameter of a wheel, 2 R = %2 m.</translation>
+        </message>
+        <message>
+            <source>Valeur refusée : « %1 » ; il faut %2.</source>
+            <translation>Value refused: “%1”; %2 is expected.</translation>
+        </message>
+        <message>
+            <source>la valeur déduite sortirait de ce que le fichier de charge garde : un rayon et une pression jusqu&apos;à %1 (m, MPa), un poids par roue jusqu&apos;à %2 kN.</source>
+            <translation>the derived value would go beyond what the load file keeps: a radius and a pressure up to %1 (m, MPa), a wheel load up to %2 kN.</translation>
         </message>
     </context>
     <context>
@@ -1525,6 +1560,11 @@ library</translation>
             <location filename="../road/roadstructuremodel.cpp" line="548" />
             <source>autre</source>
             <translation>other</translation>
+        </message>
+        <message>
+            <location filename="../road/roadstructuremodel.cpp" line="1" />
+            <source>Couche %1 : valeur admissible retirée, ses données ont changé depuis son calcul (%2). « Calcul des valeurs admissibles » la calcule de nouveau.</source>
+            <translation>Layer %1: admissible value removed, its data changed since it was calculated (%2). “Calculate the admissible values” calculates it again.</translation>
         </message>
     </context>
     <context>
@@ -1710,6 +1750,78 @@ library</translation>
         <message>
             <source>le projet ne serait pas relu tel qu&apos;il est</source>
             <translation>the project would not be read back as it is</translation>
+        </message>
+        <message>
+            <source>un rayon %1, par pas de %2 m</source>
+            <translation>a radius %1, in steps of %2 m</translation>
+        </message>
+        <message>
+            <source>une pression %1, par pas de %2 MPa</source>
+            <translation>a pressure %1, in steps of %2 MPa</translation>
+        </message>
+        <message>
+            <source>un poids par roue %1, par pas de %2 MN</source>
+            <translation>a wheel load %1, in steps of %2 MN</translation>
+        </message>
+        <message>
+            <source>un poids par roue %1, par pas de %2 kN</source>
+            <translation>a wheel load %1, in steps of %2 kN</translation>
+        </message>
+        <message>
+            <source>un entraxe de %1 à %2 m, par pas de %3 m</source>
+            <translation>a wheel spacing from %1 to %2 m, in steps of %3 m</translation>
+        </message>
+        <message>
+            <source>l&apos;option de jumelage %1 n&apos;est pas une charge que le fichier décrit</source>
+            <translation>the wheel option %1 is no load the file describes</translation>
+        </message>
+        <message>
+            <source>le jumelage standard français ne s&apos;enregistre pas : le fichier ne sait en garder que les valeurs, qui se relisent comme un autre jumelage aux trois valeurs imposées, ce que la lecture refuse</source>
+            <translation>the French standard twin wheels are not saved: the file can only keep their values, which read back as other twin wheels with all three values given, which reading refuses</translation>
+        </message>
+        <message>
+            <source>%1 %2 n&apos;est pas %3</source>
+            <translation>%1 %2 is not %3</translation>
+        </message>
+        <message>
+            <source>l&apos;entraxe de %1 m n&apos;est pas %2</source>
+            <translation>the wheel spacing of %1 m is not %2</translation>
+        </message>
+        <message>
+            <source>la charge n&apos;est pas complète : deux valeurs non nulles parmi le rayon, la pression et le poids par roue doivent être données, et un entraxe pour un jumelage</source>
+            <translation>the load is incomplete: two non-zero values among the radius, the pressure and the wheel load must be given, and a spacing for twin wheels</translation>
+        </message>
+        <message>
+            <source>le fichier compte %1 lignes, une charge en compte au moins 14.</source>
+            <translation>the file has %1 lines, a load has at least 14.</translation>
+        </message>
+        <message>
+            <source>lignes 1 et 2 : « %1 » et « %2 » au lieu de « %3 » et « %4 ».</source>
+            <translation>lines 1 and 2: “%1” and “%2” instead of “%3” and “%4”.</translation>
+        </message>
+        <message>
+            <source>ligne 8 : « %1 » au lieu de trois indicateurs 0 ou 1 séparés par des tabulations.</source>
+            <translation>line 8: “%1” instead of three flags 0 or 1 separated by tabs.</translation>
+        </message>
+        <message>
+            <source>ligne 10 : « %1 » au lieu d&apos;un nombre de charges de 1 ou 2.</source>
+            <translation>line 10: “%1” instead of a number of loads of 1 or 2.</translation>
+        </message>
+        <message>
+            <source>ligne %1 : %2 champs au lieu de 5 (x, y, rayon, pression, poids par roue).</source>
+            <translation>line %1: %2 fields instead of 5 (x, y, radius, pressure, wheel load).</translation>
+        </message>
+        <message>
+            <source>ligne %1 : « %2 » : l&apos;entraxe est la somme des |y| des deux roues, %3.</source>
+            <translation>line %1: “%2”: the spacing is the sum of the |y| of both wheels, %3.</translation>
+        </message>
+        <message>
+            <source>ligne %1 : « %2 » n&apos;est pas %3.</source>
+            <translation>line %1: “%2” is not %3.</translation>
+        </message>
+        <message>
+            <source>la charge n&apos;est pas complète : deux valeurs non nulles parmi le rayon, la pression et le poids par roue doivent être données (ligne 8), et un entraxe pour un jumelage.</source>
+            <translation>the load is incomplete: two non-zero values among the radius, the pressure and the wheel load must be given (line 8), and a spacing for twin wheels.</translation>
         </message>
     </context>
     <context>
@@ -10385,6 +10497,26 @@ library</translation>
             <source>Ligne %1 : une valeur est vide alors qu&apos;un nombre est attendu.</source>
             <translation>Line %1: a value is empty where a number is expected.</translation>
         </message>
+        <message>
+            <source>le trafic journalier de %1 PL n&apos;est pas un trafic %2, que le fichier relit</source>
+            <translation>the daily traffic of %1 HV is not a traffic %2, which the file reads back</translation>
+        </message>
+        <message>
+            <source>Ligne %1 : %2 n&apos;est pas %3 %4.</source>
+            <translation>Line %1: %2 is not %3 %4.</translation>
+        </message>
+        <message>
+            <source>un trafic journalier</source>
+            <translation>a daily traffic</translation>
+        </message>
+        <message>
+            <source>un taux du week-end</source>
+            <translation>a week-end rate</translation>
+        </message>
+        <message>
+            <source>une heure</source>
+            <translation>an hour</translation>
+        </message>
     </context>
     <context>
         <name>ProjetAero</name>
@@ -10622,6 +10754,10 @@ library</translation>
         <message>
             <source>Fin du calcul PCR. Valeur trouvée : </source>
             <translation>End of the PCR calculation. Value found: </translation>
+        </message>
+        <message>
+            <source>un avion du trafic est absent du catalogue</source>
+            <translation>an aircraft of the traffic is not in the catalogue</translation>
         </message>
     </context>
     <context>
@@ -12680,10 +12816,110 @@ Traffic: </translation>
         </message>
     </context>
     <context>
+        <name>UserMatLibReader</name>
+        <message>
+            <source>La bibliothèque de matériaux utilisateurs n&apos;a pas été trouvée au chemin : %1</source>
+            <translation>The user materials library was not found at: %1</translation>
+        </message>
+        <message>
+            <source>La bibliothèque de matériaux utilisateurs « %1 » est refusée :</source>
+            <translation>The user materials library “%1” is refused:</translation>
+        </message>
+        <message>
+            <source>le fichier n&apos;a pas pu être ouvert.</source>
+            <translation>the file could not be opened.</translation>
+        </message>
+        <message>
+            <source>le fichier est trop volumineux pour être une bibliothèque de matériaux.</source>
+            <translation>the file is too large to be a materials library.</translation>
+        </message>
+        <message>
+            <source>le fichier n&apos;est pas un fichier texte.</source>
+            <translation>the file is not a text file.</translation>
+        </message>
+        <message>
+            <source>ligne %1 : la ligne du matériau est incomplète (%2 champs au lieu de %3).</source>
+            <translation>line %1: the material&apos;s line is incomplete (%2 fields instead of %3).</translation>
+        </message>
+        <message>
+            <source>ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre entier.</source>
+            <translation>line %1, column %2: “%3” is not a whole number.</translation>
+        </message>
+        <message>
+            <source>ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre écrit avec un point décimal.</source>
+            <translation>line %1, column %2: “%3” is not a number written with a decimal point.</translation>
+        </message>
+        <message>
+            <source>ligne %1, colonne %2 : %3 est hors des coefficients de Poisson qu&apos;une couche prend, %4.</source>
+            <translation>line %1, column %2: %3 is beyond the Poisson&apos;s ratios a layer takes, %4.</translation>
+        </message>
+        <message>
+            <source>ligne %1, colonne %2 : %3 est hors des modules qu&apos;une couche prend, %4 (0 ou vide : module non donné).</source>
+            <translation>line %1, column %2: %3 is beyond the moduli a layer takes, %4 (0 or blank: modulus not given).</translation>
+        </message>
+    </context>
+    <context>
+        <name>AeroLayerRules</name>
+        <message>
+            <source>la couche %1 a une épaisseur de %2 m, hors des épaisseurs %3 que la page et le fichier admettent</source>
+            <translation>layer %1 has a thickness of %2 m, beyond the thicknesses %3 that the page and the file take</translation>
+        </message>
+        <message>
+            <source>la couche %1 a un module de %2 MPa, hors des modules %3 que la page et le fichier admettent</source>
+            <translation>layer %1 has a modulus of %2 MPa, beyond the moduli %3 that the page and the file take</translation>
+        </message>
+        <message>
+            <source>la couche %1 a un coefficient de Poisson de %2, hors des coefficients %3 que les couches admettent</source>
+            <translation>layer %1 has a Poisson&apos;s ratio of %2, beyond the ratios %3 that layers take</translation>
+        </message>
+    </context>
+    <context>
+        <name>AeroMechSection</name>
+        <message>
+            <source>la valeur « %1 » de la clé « %2 »%3 n&apos;est pas un nombre</source>
+            <translation>the value “%1” of the key “%2”%3 is not a number</translation>
+        </message>
+        <message>
+            <source>de la couche %1</source>
+            <translation>of layer %1</translation>
+        </message>
+        <message>
+            <source>des valeurs admissibles de la couche %1</source>
+            <translation>of the admissible values of layer %1</translation>
+        </message>
+        <message>
+            <source>de l&apos;avion %1</source>
+            <translation>of aircraft %1</translation>
+        </message>
+    </context>
+    <context>
         <name>QuantityRule</name>
         <message>
             <source>de %1 à %2</source>
             <translation>from %1 to %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdmissibleLedger</name>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>risque</source>
+            <translation>risk</translation>
+        </message>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>pente b</source>
+            <translation>slope b</translation>
+        </message>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>critère</source>
+            <translation>criterion</translation>
+        </message>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>trafic PL</source>
+            <translation>traffic PL</translation>
         </message>
     </context>
 </TS>

@@ -40,6 +40,12 @@ Item {
         } else {
             traducteur.selectLanguage("fr");
         }
+        // The user library of the last session that could not be loaded again: which file, and why.
+        var notice = mySession.takeLibraryNotice();
+        if (notice !== "") {
+            libraryNoticeText.text = notice;
+            libraryNotice.open();
+        }
     }
 
     Image {
@@ -197,6 +203,29 @@ Item {
             font.family: myFont.family
             font.pixelSize: styleGraphique.textSize
             onClicked: window.close()
+        }
+
+    }
+
+    Dialog {
+        id: libraryNotice
+
+        objectName: "libraryNotice"
+        title: qsTr("Bibliothèque de matériaux utilisateurs") + traducteur.emptyString
+        modal: true
+        standardButtons: Dialog.Ok
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(root.width - 4 * styleGraphique.k, 160 * styleGraphique.k)
+
+        Label {
+            id: libraryNoticeText
+
+            objectName: "libraryNoticeText"
+            width: libraryNotice.availableWidth
+            // A path has no blank to wrap at.
+            wrapMode: Text.Wrap
+            font.family: myFont.family
+            font.pixelSize: styleGraphique.textSize
         }
 
     }

@@ -9,6 +9,7 @@
 #include "layer.h"
 #include "materialdb.h"
 #include "projetaero.h"
+#include "safefilewriter.h"
 #include "stringitems.h"
 #include "stringitemwriter.h"
 #include "structure.h"
@@ -63,6 +64,7 @@ private slots:
     void layerMaterials();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
+    void writerRefusesWhatItsReaderRefuses();
 
 private:
     // A project with a known structure and two aircraft, different from what the files hold.
@@ -404,21 +406,44 @@ void TestAeroMechSection::refusedFilesChangeNothing_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("code");
-    QTest::newRow("missing file") << "missing" << 1;
-    QTest::newRow("no end marker") << "cut marker" << 6;
-    QTest::newRow("cut inside the traffic") << "cut traffic" << 6;
-    QTest::newRow("more layers announced") << "layer count" << 6;
-    QTest::newRow("aircraft not in the catalogue") << "aircraft" << 6;
-    QTest::newRow("make not in the catalogue") << "make" << 6;
-    QTest::newRow("number that is not one") << "number" << 6;
-    QTest::newRow("no section") << "no section" << 6;
-    QTest::newRow("no layer") << "no layer" << 6;
+    // What the refusal says, where the damage can be named.
+    QTest::addColumn<QString>("says");
+    QTest::newRow("missing file") << "missing" << 1 << "";
+    QTest::newRow("no end marker") << "cut marker" << 6 << "";
+    QTest::newRow("cut inside the traffic") << "cut traffic" << 6 << "";
+    QTest::newRow("more layers announced") << "layer count" << 6 << "";
+    QTest::newRow("aircraft not in the catalogue") << "aircraft" << 6 << "un avion du trafic est absent du catalogue";
+    QTest::newRow("make not in the catalogue") << "make" << 6 << "un avion du trafic est absent du catalogue";
+    QTest::newRow("no section") << "no section" << 6 << "";
+    QTest::newRow("no layer") << "no layer" << 6 << "";
+    // A value that is not a number, named with its key and where it is.
+    QTest::newRow("number that is not one")
+        << "number" << 6 << "la valeur « 12O0 » de la clé « ModuleStructure » de la couche 1 n'est pas un nombre";
+    QTest::newRow("admissible value")
+        << "admissible" << 6
+        << "la valeur « x » de la clé « VAKc » des valeurs admissibles de la couche 1 n'est "
+           "pas un nombre";
+    QTest::newRow("aircraft mass") << "mass" << 6
+                                   << "la valeur « lourd » de la clé « ValeurMasse » de l'avion 1 n'est pas un nombre";
+    QTest::newRow("aircraft make") << "make text" << 6
+                                   << "la valeur « A » de la clé « Marque » de l'avion 1 n'est pas un nombre";
+    QTest::newRow("calculation period") << "period" << 6
+                                        << "la valeur « dix » de la clé « PeriodeCalcul » n'est pas un nombre";
+    QTest::newRow("a flag") << "flag" << 6
+                            << "la valeur «  oui  » de la clé « ModeDimensionnement » n'est pas un nombre";
+    QTest::newRow("layer count with decimals")
+        << "count decimals" << 6 << "la valeur « 5.5 » de la clé « NbCoucheStructure » n'est pas un nombre";
+    // A layer value that no page takes.
+    QTest::newRow("modulus 1 000 000") << "modulus" << 6 << "la couche 1 a un module de 1000000 MPa";
+    QTest::newRow("thickness beyond 10 m") << "thickness" << 6 << "la couche 1 a une épaisseur de 10.5 m";
+    QTest::newRow("Poisson's ratio 0.6") << "nu" << 6 << "la couche 1 a un coefficient de Poisson de 0.6";
 }
 
 void TestAeroMechSection::refusedFilesChangeNothing()
 {
     QFETCH(QString, damage);
     QFETCH(int, code);
+    QFETCH(QString, says);
     auto p = newProject();
     p->getStructure(0)->addRigidBedrock();
     QStringList items = stringitems::ofFile(save(*p, "valid.zasp"));
@@ -439,6 +464,24 @@ void TestAeroMechSection::refusedFilesChangeNothing()
             items[items.indexOf(QStringLiteral("\nMarque\n")) + 1] = QStringLiteral("-1");
         else if (damage == "number")
             items[items.indexOf(QStringLiteral("ModuleStructure\n")) + 1] = QStringLiteral("12O0");
+        else if (damage == "admissible")
+            items[items.indexOf(QStringLiteral("VAKc\n")) + 1] = QStringLiteral("x");
+        else if (damage == "mass")
+            items[items.indexOf(QStringLiteral("ValeurMasse\n")) + 1] = QStringLiteral("lourd");
+        else if (damage == "make text")
+            items[items.indexOf(QStringLiteral("\nMarque\n")) + 1] = QStringLiteral("A");
+        else if (damage == "period")
+            items[items.indexOf(QStringLiteral("PeriodeCalcul\n")) + 1] = QStringLiteral("dix");
+        else if (damage == "flag")
+            items[items.indexOf(QStringLiteral("ModeDimensionnement\n")) + 1] = QStringLiteral(" oui ");
+        else if (damage == "count decimals")
+            items[items.indexOf(QStringLiteral("NbCoucheStructure\n")) + 1] = QStringLiteral("5.5");
+        else if (damage == "modulus")
+            items[items.indexOf(QStringLiteral("ModuleStructure\n")) + 1] = QStringLiteral("1e+06");
+        else if (damage == "thickness")
+            items[items.indexOf(QStringLiteral("EpaisseurStructure\n")) + 1] = QStringLiteral("10.5");
+        else if (damage == "nu")
+            items[items.indexOf(QStringLiteral("NuStructure\n")) + 1] = QStringLiteral("0.6");
         else if (damage == "no section")
             items.removeAll(QStringLiteral("Mech\n"));
         else if (damage == "no layer")
@@ -448,6 +491,28 @@ void TestAeroMechSection::refusedFilesChangeNothing()
     auto q = newProject();
     QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), 1), code);
     QVERIFY(untouched(*q));
+    if (says.isEmpty())
+        QCOMPARE(q->lastReadRefusal(), QString());
+    else
+        QVERIFY2(q->lastReadRefusal().startsWith(says), qPrintable(q->lastReadRefusal()));
+}
+
+// A layer value its reader would refuse is not written: the file there stays as it was, and the failure says why.
+void TestAeroMechSection::writerRefusesWhatItsReaderRefuses()
+{
+    auto p = newProject();
+    const QString path = save(*p, "kept.zasp");
+    QVERIFY(!path.isEmpty());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    p->getStructure(0)->getLayer(1)->setModule(1000000.0);
+    QCOMPARE(p->saveMechIF(QUrl::fromLocalFile(path)), 1);
+    QVERIFY2(SafeFileWriter::lastFailureMessage().contains(QStringLiteral("la couche 2 a un module de 1000000 MPa")),
+             qPrintable(SafeFileWriter::lastFailureMessage()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
 }
 
 QTEST_GUILESS_MAIN(TestAeroMechSection)

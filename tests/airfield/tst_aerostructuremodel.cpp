@@ -1,6 +1,7 @@
 // The airfield structure page's rules on the real airfield default structure: the granular cut and its limits, the
 // granular moduli, the criteria by position, the static check, the interface cycle, the base-layer removal and the
 // subgrade category.
+#include "aerolayerrules.h"
 #include "aerostructuremodel.h"
 #include "avstdroad.h"
 #include "calculgrille.h"
@@ -308,6 +309,45 @@ private slots:
         }
         f.model.setThickness(4, 500.0);
         QCOMPARE_NEAR(f.layer(4)->getEpaisseur(), 0.10, 1e-12, "the platform is semi-infinite on screen");
+    }
+
+    // What the page's setters take of a layer's modulus and thickness: what the project file carries back as it was
+    // (whole MPa up to the largest modulus a structure takes, millimetres up to 10 m); anything else changes nothing.
+    void typedAtTheBounds_data()
+    {
+        QTest::addColumn<bool>("modulus");
+        QTest::addColumn<double>("value"); // MPa, or mm for a thickness
+        QTest::addColumn<bool>("taken");
+        const double largest = AeroLayerRules::MODULUS.max();
+        QTest::newRow("modulus 1") << true << 1.0 << true;
+        QTest::newRow("modulus, the largest") << true << largest << true;
+        QTest::newRow("modulus beyond the largest") << true << largest + 1 << false;
+        QTest::newRow("modulus 1 000 000") << true << 1000000.0 << false;
+        QTest::newRow("modulus between whole MPa") << true << 123456.7 << false;
+        QTest::newRow("modulus 999 998.6") << true << 999998.6 << false;
+        QTest::newRow("modulus 0") << true << 0.0 << false;
+        QTest::newRow("modulus -5") << true << -5.0 << false;
+        QTest::newRow("thickness 1 mm") << false << 1.0 << true;
+        QTest::newRow("thickness 10 m") << false << 10000.0 << true;
+        QTest::newRow("thickness beyond 10 m") << false << 10001.0 << false;
+        QTest::newRow("thickness between millimetres") << false << 12.5 << false;
+    }
+
+    void typedAtTheBounds()
+    {
+        QFETCH(bool, modulus);
+        QFETCH(double, value);
+        QFETCH(bool, taken);
+        Fixture f;
+        Layer *top = f.layer(0);
+        const double before = modulus ? top->getModule() : top->getEpaisseur();
+        if (modulus)
+            f.model.setModule(0, value);
+        else
+            f.model.setThickness(0, value);
+        const double after = modulus ? top->getModule() : top->getEpaisseur();
+        QCOMPARE_NEAR(after, taken ? (modulus ? value : value / 1000.0) : before, 0.0, "the value the setter kept");
+        QCOMPARE(f.project->sectionRefusal(), QString());
     }
 
     void catalogueValues_data()

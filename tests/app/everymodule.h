@@ -15,6 +15,16 @@
 
 #include <functional>
 
+// The road project's load as the load page saves one: a single wheel of the standard radius and pressure.
+inline void singleWheelOfStandardValues(Session &s)
+{
+    Jumelage *j = s.getStdRoadProject()->getJumelage(0);
+    j->setOptionJum(2);
+    j->setConfRayon(1);
+    j->setConfPression(1);
+    j->majCharge();
+}
+
 inline void fillEveryModule(Session &s)
 {
     s.createStdRoadProject();

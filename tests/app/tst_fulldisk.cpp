@@ -92,7 +92,11 @@ const QMap<QString, Writer> &writers()
           }}},
         {"road load file",
          {named("charge.txt"),
-          [](Session &s, const QString &p) { return s.getStdRoadProject()->saveJumelage(address(p), "jumelage"); }}},
+          [](Session &s, const QString &p) {
+              // The load page saves other twins and single wheels only.
+              singleWheelOfStandardValues(s);
+              return s.getStdRoadProject()->saveJumelage(address(p), "jumelage");
+          }}},
         {"road traffic export",
          {named("trafic.txt"),
           [](Session &s, const QString &p) { return s.getStdRoadProject()->saveTraficRoutierInFile(address(p), 2); }}},

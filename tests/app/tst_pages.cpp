@@ -9,6 +9,7 @@
 #include "translator.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -64,22 +65,39 @@ public:
         return QString::fromUtf8(bytes.constData(), bytes.size());
     }
     Q_INVOKABLE bool removeFile(const QString &path) const { return !QFile::exists(path) || QFile::remove(path); }
+    // The items of a project file, keys and values in the order written.
+    Q_INVOKABLE QStringList fileItems(const QString &path) const { return stringitems::ofFile(path); }
     // The value item after the first item key of a project file becomes value, as a file edited or damaged outside the
     // program would hold it; false when the key is not there or the file cannot be rewritten.
     Q_INVOKABLE bool setItemValue(const QString &path, const QString &key, const QString &value) const
     {
-        QStringList items = stringitems::ofFile(path);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray bytes = f.readAll();
+        f.close();
+        // The items, and what follows the last whole one (the end marker of an airfield project), kept as it was.
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        StringItemReader reader(&buffer);
+        QStringList items;
+        QString item;
+        qint64 end = 0;
+        while (reader.readItem(item)) {
+            items << item;
+            end = buffer.pos();
+        }
+        const QByteArray rest = bytes.mid(int(end));
         const int at = items.indexOf(key) + 1;
         if (at < 1 || at >= items.size())
             return false;
         items[at] = value;
-        QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
         StringItemWriter w(&f);
-        for (const QString &item : items)
-            w << item;
-        return w.ok();
+        for (const QString &i : items)
+            w << i;
+        return w.ok() && f.write(rest) == rest.size();
     }
     // The text of a PDF note as poppler lays it out, pages separated by form feeds; empty without poppler's tools.
     Q_INVOKABLE QString pdfText(const QString &path) const

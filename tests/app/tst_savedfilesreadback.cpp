@@ -5,14 +5,23 @@
 // either refused on reading, with its place, or saved and read back as it was shown; a structure file holding the edge
 // values, blank cells or the short form's platform opens and goes out through every writer unchanged. Every save
 // dialog of the program, under each of its filters, gives a file its module opens again.
+// Files as their forms allow them to be written (a user library typed by hand, loads, traffic and airfield layers at
+// the edge of what their pages take) open with their values.
+#include "aerolayerrules.h"
 #include "avstdroad.h"
 #include "closeenough.h"
+#include "fichiercharge.h"
 #include "filechooserdialog.h"
 #include "filedialoguser.h"
+#include "frostmat.h"
 #include "frostproject.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "layerlimits.h"
+#include "loadrules.h"
+#include "material.h"
+#include "materialdb.h"
+#include "materialrules.h"
 #include "projetaero.h"
 #include "projetteq.h"
 #include "qpf.h"
@@ -58,6 +67,8 @@ private slots:
     void savedThroughEachDialogOpensAgain();
     void structureFilesWithEdgeValuesOpen_data();
     void structureFilesWithEdgeValuesOpen();
+    void editionsTheFormsAllowOpen_data();
+    void editionsTheFormsAllowOpen();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -1023,6 +1034,124 @@ void tst_SavedFilesReadBack::structureFilesWithEdgeValuesOpen()
         QVERIFY2(report.value("loaded").toBool(), qPrintable(report.value("text").toString()));
         QCOMPARE(shown(back->getStruct(0)), values);
     }
+}
+
+// Files as their forms allow them to be written, by a user who types them (the user library) or by the writers at the
+// edge of what the pages take: each opens, with the values it holds.
+void tst_SavedFilesReadBack::editionsTheFormsAllowOpen_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("edge");
+    const QString library = QStringLiteral("user library");
+    QTest::newRow("user library, road material with blank frost cells") << library << "blank frost";
+    QTest::newRow("user library, every number cell blank") << library << "all blank";
+    QTest::newRow("user library, the largest modulus a layer takes") << library << "largest modulus";
+    const QString load = QStringLiteral("load file");
+    QTest::newRow("load file, derived wheel load written 0.0000") << load << "tiny wheel";
+    QTest::newRow("load file, twin wheels 0.3752 m apart") << load << "odd spacing";
+    QTest::newRow("load file, the largest radius and wheel load") << load << "largest";
+    const QString slotFile = QStringLiteral("slot file");
+    QTest::newRow("slot file, the example's traffic and shares") << slotFile << "example";
+    QTest::newRow("slot file, week-end off, one vehicle a day") << slotFile << "one vehicle";
+    QTest::newRow("slot file, half-hour slots and rates in tenths") << slotFile << "tenths";
+    const QString airfield = QStringLiteral("airfield project");
+    QTest::newRow("airfield project, the largest modulus and thickness") << airfield << "largest";
+    QTest::newRow("airfield project, a granular modulus with a fraction") << airfield << "fraction";
+}
+
+void tst_SavedFilesReadBack::editionsTheFormsAllowOpen()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, edge);
+    if (reader == QLatin1String("user library")) {
+        QString line = "!;ub-e;trait;Labo E;23000;0.25;0.75;;15;;;;1;0.03;1.4;1;;;;;;;Bord;2250;3;1.8;1.9";
+        if (edge == QLatin1String("blank frost"))
+            line = line.section(';', 0, 22) + ";;;;";
+        else if (edge == QLatin1String("all blank"))
+            line = "!;ub-e;trait;Labo E;;;;;;;;;;;;;;;;;;;Bord;;;;";
+        else
+            line.replace(";23000;", QStringLiteral(";%1;").arg(MaterialRules::MODULUS.max(), 0, 'f', 0));
+        QFile f(path("bib.csv"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(line.toUtf8() + "\n");
+        f.close();
+        MaterialDB *db = m_session->getMaterialDB();
+        QCOMPARE(db->loadMatFile2(QUrl::fromLocalFile(path("bib.csv"))), 1);
+        const QList<int> at = db->getMatByNom(QStringLiteral("ub-e"));
+        QCOMPARE(at.size(), 4);
+        const Material *m = db->getMat(at[0], at[1], at[2], at[3]);
+        const FrostMat *frost = db->getFrostMat(at[1], m->getIndCatMxGel());
+        QCOMPARE(m->getE(10), edge == QLatin1String("all blank")         ? 0.0
+                              : edge == QLatin1String("largest modulus") ? MaterialRules::MODULUS.max()
+                                                                         : 23000.0);
+        QCOMPARE(frost->getRo(), edge == QLatin1String("largest modulus") ? 2250.0 : 0.0);
+        return;
+    }
+    if (reader == QLatin1String("load file")) {
+        Jumelage *j = m_session->getStdRoadProject()->getJumelage(0);
+        j->setOptionJum(edge == QLatin1String("odd spacing") ? 1 : 2);
+        j->setConfRayon(1);
+        const bool largest = edge == QLatin1String("largest");
+        (largest ? j->setConfPoidsRoue(1) : j->setConfPression(1));
+        j->setRayon(largest ? LoadRules::RADIUS.max() : edge == QLatin1String("tiny wheel") ? 0.0001 : 0.125);
+        if (largest)
+            j->setPoidsRoue(LoadRules::WHEEL_LOAD.max());
+        else
+            j->setPression(0.662);
+        j->setEntreAxe(0.3752);
+        QCOMPARE(j->majCharge(), 0);
+        QVERIFY2(m_session->getStdRoadProject()->saveJumelage(QUrl::fromLocalFile(path("a.car")), "Bord"),
+                 qPrintable(SafeFileWriter::lastFailureMessage()));
+        Jumelage back;
+        QCOMPARE(FichierCharge::read(path("a.car"), back), 0);
+        QCOMPARE(back.getOptionJum(), j->getOptionJum());
+        QCOMPARE(back.getRayon(), j->getRayon());
+        QCOMPARE(largest ? back.getPoidsRoue() : back.getPression(), largest ? j->getPoidsRoue() : j->getPression());
+        if (j->getOptionJum() == 1)
+            QCOMPARE(back.getEntreAxe(), 0.3752);
+        return;
+    }
+    if (reader == QLatin1String("slot file")) {
+        TrafficData t;
+        t.example3();
+        if (edge == QLatin1String("one vehicle")) {
+            t.setIsWEOptionActivated(false);
+            t.setTotalTraffic(1.0);
+        } else if (edge == QLatin1String("tenths")) {
+            t.setSatCoeff(0.125);
+            t.setH1I(1, 0.5);
+        }
+        const QUrl url = QUrl::fromLocalFile(path("plages.trt"));
+        QVERIFY2(t.saveTrafficDataInFile(url), qPrintable(SafeFileWriter::lastFailureMessage()));
+        TrafficData back;
+        QVERIFY2(back.importTrafficDataFromFile(url), qPrintable(back.getImportError()));
+        // The example's daily traffic is written with six digits: as the page shows it, 100 443.
+        QCOMPARE(back.getTotalTraffic(), edge == QLatin1String("one vehicle") ? 1.0 : 100443.0);
+        QCOMPARE(back.getSatCoeff(), edge == QLatin1String("one vehicle") ? 1.0 : t.getSatCoeff());
+        QCOMPARE(back.getH1I(1), t.getH1I(1));
+        return;
+    }
+    m_session->createProjetAero();
+    ProjetAero *aero = m_session->getProjetAero();
+    aero->initStructureList();
+    aero->initAvionList();
+    Structure *s = aero->getStructure(0);
+    if (edge == QLatin1String("largest")) {
+        s->getLayer(0)->setModule(AeroLayerRules::MODULUS.max());
+        s->getLayer(1)->setEpaisseur(AeroLayerRules::THICKNESS.max());
+    } else {
+        // What the granular rule gives above a 55 MPa platform: 2.5 times it.
+        s->getLayer(3)->setModule(137.5);
+    }
+    const double modulus[] = {s->getLayer(0)->getModule(), s->getLayer(3)->getModule()};
+    const double thickness = s->getLayer(1)->getEpaisseur();
+    m_session->setAeroProjectUrl(QUrl::fromLocalFile(path("piste.zasp")));
+    QVERIFY2(m_session->saveAeroIF() == 0, qPrintable(SafeFileWriter::lastFailureMessage()));
+    QCOMPARE(m_session->openAeroFF(false), 0);
+    s = aero->getStructure(0);
+    QCOMPARE(s->getLayer(0)->getModule(), modulus[0]);
+    QCOMPARE(s->getLayer(3)->getModule(), modulus[1]);
+    QCOMPARE(s->getLayer(1)->getEpaisseur(), thickness);
 }
 
 QTEST_MAIN(tst_SavedFilesReadBack)

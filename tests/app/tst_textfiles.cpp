@@ -88,7 +88,11 @@ const QMap<QString, TextWriter> &writers()
           {TITLE, AT, LAYER_TITLES}}},
         {"road load file",
          {named("charge.txt"),
-          [](Session &s, const QString &p) { return s.getStdRoadProject()->saveJumelage(address(p), TITLE); },
+          [](Session &s, const QString &p) {
+              // The load page saves other twins and single wheels only.
+              singleWheelOfStandardValues(s);
+              return s.getStdRoadProject()->saveJumelage(address(p), TITLE);
+          },
           {TITLE}}},
         {"road load into the history",
          {roadLog,

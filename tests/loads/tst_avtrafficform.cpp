@@ -6,6 +6,21 @@
 
 #include <cmath>
 
+namespace {
+
+// MJA 100, a geometric growth of 2 % and 20 years given: the form computes the two others.
+void giveThree(AVTrafficForm &form)
+{
+    for (int t : {0, 1, 3})
+        form.setTicked(t, true);
+    form.setText(0, QStringLiteral("100"));
+    form.setText(1, QStringLiteral("2"));
+    form.setText(3, QStringLiteral("20"));
+    QVERIFY(!form.texts().at(4).isEmpty());
+}
+
+} // namespace
+
 class TstAVTrafficForm : public QObject
 {
     Q_OBJECT
@@ -15,6 +30,7 @@ private slots:
     void refusesMeaninglessInputs_data();
     void refusesMeaninglessInputs();
     void fourthTickRefusedAndRatesExclusive();
+    void computedGoesWithTwoGiven();
 };
 
 void TstAVTrafficForm::solvesTheTwoOthers_data()
@@ -75,17 +91,13 @@ void TstAVTrafficForm::refusesMeaninglessInputs()
     TraficRoutier trafic;
     AVTrafficForm form;
     form.setTrafic(&trafic);
-    for (int t : {0, 1, 3})
-        form.setTicked(t, true);
-    form.setText(0, QStringLiteral("100"));
-    form.setText(1, QStringLiteral("2"));
-    form.setText(3, QStringLiteral("20"));
-    const QString pl = form.texts().at(4);
+    giveThree(form);
     QVERIFY(!form.errorShown());
     form.setText(field, text);
     QVERIFY(form.errorShown());
     QVERIFY(form.refused().at(field).toBool());
-    QCOMPARE(form.texts().at(4), pl);
+    // The cumulated traffic of the inputs before is not shown beside the input refused.
+    QCOMPARE(form.texts().at(4), QString());
 }
 
 void TstAVTrafficForm::fourthTickRefusedAndRatesExclusive()
@@ -102,6 +114,23 @@ void TstAVTrafficForm::fourthTickRefusedAndRatesExclusive()
     QCOMPARE(trafic.getConfigAccGeom(), 0);
     QCOMPARE(trafic.getConfigAccArit(), 1);
     QCOMPARE(form.ticked(), (QVariantList{true, false, true, true, false}));
+}
+
+// With one box cleared, an input typed computes nothing: the quantities not given, which the three before gave, go.
+void TstAVTrafficForm::computedGoesWithTwoGiven()
+{
+    TraficRoutier trafic;
+    AVTrafficForm form;
+    form.setTrafic(&trafic);
+    giveThree(form);
+    form.setTicked(3, false);
+    // Clearing a box changes no input: the values still go with the fields shown.
+    QVERIFY(!form.texts().at(4).isEmpty());
+    form.setText(0, QStringLiteral("120"));
+    QCOMPARE(form.texts().at(0), QStringLiteral("120"));
+    QCOMPARE(form.texts().at(1), QStringLiteral("2"));
+    for (int q : {2, 3, 4})
+        QCOMPARE(form.texts().at(q), QString());
 }
 
 QTEST_GUILESS_MAIN(TstAVTrafficForm)

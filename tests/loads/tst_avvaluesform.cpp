@@ -42,7 +42,11 @@ void TstAVValuesForm::incompleteInputsComputeNothing()
     QVERIFY(!form.calcAdmissible());
     QVERIFY(form.results().isEmpty());
     QVERIFY(!form.prepareInverseNE());
+    // Without a cumulated traffic NE is not computed, from none that the record kept either, and the page says so.
+    project.getAVStdRoad()->setDblPl(2.0e6);
     QVERIFY(!form.calcNE(0.0));
+    QCOMPARE(form.texts().value(QStringLiteral("ne")).toString(), QString());
+    QVERIFY2(form.refusal().contains(QStringLiteral("PL (-)")), qPrintable(form.refusal()));
 }
 
 void TstAVValuesForm::neAndInverseRisk()
@@ -52,6 +56,7 @@ void TstAVValuesForm::neAndInverseRisk()
     form.setProject(&project);
     form.setField(QStringLiteral("cam"), QStringLiteral("0.5"));
     QVERIFY(form.calcNE(2.0e6));
+    QCOMPARE(form.refusal(), QString());
     double ne = form.texts().value(QStringLiteral("ne")).toDouble();
     QVERIFY2(closeenough::within(ne, 1.0e6, 0.5),
              closeenough::describe("NE = CAM x PL", ne, 1.0e6, 0.5, "shown as a whole number").constData());
@@ -76,6 +81,13 @@ void TstAVValuesForm::neAndInverseRisk()
     QVERIFY2(closeenough::within(ne, 1.0e6, 2.0),
              closeenough::describe("inverse NE", ne, 1.0e6, 2.0, "whole number shown").constData());
     QVERIFY(!inv.value(QStringLiteral("pl")).toString().isEmpty());
+    // NE came from a cumulated traffic of 2e6: the same traffic keeps the value, another one takes it away.
+    form.trafficChanged(2.0e6);
+    QVERIFY(form.results().startsWith(QStringLiteral("εT = ")));
+    form.trafficChanged(3.0e6);
+    QCOMPARE(form.results(), QString());
+    QCOMPARE(form.krText(), QString());
+    QVERIFY2(form.refusal().contains(QStringLiteral("NE(CAM, PL)")), qPrintable(form.refusal()));
 }
 
 QTEST_GUILESS_MAIN(TstAVValuesForm)

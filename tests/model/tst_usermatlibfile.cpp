@@ -3,6 +3,7 @@
 #include "frostmat.h"
 #include "material.h"
 #include "materialdb.h"
+#include "materialrules.h"
 #include "modelcodes.h"
 #include "usermatlibreader.h"
 
@@ -39,6 +40,16 @@ QStringList snapshot(const MaterialDB &db)
     return lines;
 }
 
+// A library file of folder holding content; its path, empty when it could not be written.
+QString writeLibrary(const QTemporaryDir &folder, const QString &name, const QByteArray &content)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QString();
+    return path;
+}
+
 const double U = UndefinedValue;
 const double NA = NotApplicableValue;
 } // namespace
@@ -62,8 +73,10 @@ private slots:
     void nothingToLoadKeepsTheLibrary();
     void damagedFilesChangeNothing_data();
     void damagedFilesChangeNothing();
-    void notANumberRefusesTheFile_data();
-    void notANumberRefusesTheFile();
+    void cellsReadOrRefused_data();
+    void cellsReadOrRefused();
+    void blankFrostCellsLoad();
+    void refusalNamesTheFile();
     void addressForms();
 };
 
@@ -118,8 +131,8 @@ void TestUserMatLibFile::columnsByType_data()
     QTest::newRow("beton") << "ub-be" << QList<double>{35000, 0.25, 2.15, U, 16, U, U, U, 1, NA, 1.5, U, U, U};
     // An unbound line gets Sh undefined, not "not applicable".
     QTest::newRow("gntSo") << "ug-nt" << QList<double>{400, 0.35, U, U, U, -0.222, 16000, 12000, U, U, U, U, U, U};
-    // A treated soil reads every column; those its built-in rows leave undefined may be blank, and are undefined.
-    QTest::newRow("soTrait") << "us-t" << QList<double>{0, 0.25, 0, U, 11, U, U, U, 0.8, 0.04, 1.4, 1, U, U};
+    // A treated soil reads every column, and a blank one as 0, whatever its built-in rows hold there.
+    QTest::newRow("soTrait") << "us-t" << QList<double>{0, 0.25, 0, 0, 11, 0, 0, 0, 0.8, 0.04, 1.4, 1, 0, 0};
 }
 
 void TestUserMatLibFile::columnsByType()
@@ -190,8 +203,8 @@ void TestUserMatLibFile::olderReaderReadsEveryColumn()
     QCOMPARE(bb->getNom(), QStringLiteral("ub-bb"));
     QCOMPARE(bb->getE(10), 5000.0);
     QCOMPARE(bb->getSh(), 0.01);
-    // A blank is a value not given, as the built-in rows mark one, not 0.
-    QCOMPARE(bb->getSigma6(), U);
+    // A blank reads as 0, as every number that cannot be read does.
+    QCOMPARE(bb->getSigma6(), 0.0);
     QVERIFY(!db.hasAeroBib());
 }
 
@@ -284,7 +297,7 @@ void TestUserMatLibFile::damagedFilesChangeNothing()
     QCOMPARE(db.lastUrl(), fixture("basic.csv"));
 }
 
-void TestUserMatLibFile::notANumberRefusesTheFile_data()
+void TestUserMatLibFile::cellsReadOrRefused_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("field");
@@ -292,6 +305,8 @@ void TestUserMatLibFile::notANumberRefusesTheFile_data()
     // The column (from 1) named by the refusal of each reader, 0 when the file loads.
     QTest::addColumn<int>("refusedAt");
     QTest::addColumn<int>("olderRefusedAt");
+    // Why: a text that is not a number, or a number no layer can carry.
+    QTest::addColumn<bool>("outOfRange");
     const QByteArray bitum =
         "!;t-bb;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Essai;2350;1;2.0;2.1";
     const QByteArray trait = "!;t-gc;trait;Labo T;23000;0.25;0.75;;15;;;;1;0.03;1.4;1;;;;;;;Essai;2250;3;1.8;1.9";
@@ -299,48 +314,81 @@ void TestUserMatLibFile::notANumberRefusesTheFile_data()
     const QByteArray soil = "!;t-st;soTrait;Labo T;0;0.25;0;;11;;;;0.8;0.04;1.4;1;;;;;;;Essai;1900;7;1.6;1.8";
     QByteArray unknown = bitum;
     unknown.replace(";bitum;", ";Bitum;");
-    // Each line as written loads: its numbers are numbers, its blanks in columns the type does not read.
-    QTest::newRow("bitum as written") << bitum << 5 << QByteArray("0.35") << 0 << 0;
-    QTest::newRow("gntSo as written") << gnt << 9 << QByteArray("-0.222") << 0 << 0;
-    QTest::newRow("soTrait as written, blanks where its rows are undefined") << soil << 7 << QByteArray() << 0 << 0;
-    QTest::newRow("nu abc") << bitum << 5 << QByteArray("abc") << 6 << 6;
-    QTest::newRow("nu with a unit") << bitum << 5 << QByteArray("0.35 -") << 6 << 6;
-    QTest::newRow("epsi6 with a decimal comma") << bitum << 7 << QByteArray("100,5") << 8 << 8;
-    QTest::newRow("kc infinite") << bitum << 14 << QByteArray("inf") << 15 << 15;
-    QTest::newRow("temperature table with decimals") << bitum << 16 << QByteArray("14000.5") << 17 << 17;
-    QTest::newRow("temperature table blank") << bitum << 17 << QByteArray() << 18 << 0;
-    QTest::newRow("E text where bitum reads none") << bitum << 4 << QByteArray("abc") << 0 << 5;
-    QTest::newRow("trait E blank") << trait << 4 << QByteArray() << 5 << 0;
-    QTest::newRow("trait kd abc") << trait << 15 << QByteArray("abc") << 16 << 16;
-    QTest::newRow("gntSo traffic constant with decimals") << gnt << 10 << QByteArray("16000.5") << 11 << 11;
-    QTest::newRow("gntSo b blank") << gnt << 9 << QByteArray() << 10 << 0;
-    QTest::newRow("soTrait sigma6 blank") << soil << 6 << QByteArray() << 7 << 0;
-    QTest::newRow("soTrait epsi6 abc") << soil << 7 << QByteArray("abc") << 8 << 8;
-    QTest::newRow("density abc") << bitum << 23 << QByteArray("abc") << 24 << 24;
-    QTest::newRow("frozen conductivity blank") << trait << 26 << QByteArray() << 27 << 0;
-    QTest::newRow("unknown type with text") << unknown << 5 << QByteArray("abc") << 0 << 6;
+    QByteArray soilOnTable = soil;
+    soilOnTable.replace(";1;;;;;;;Essai;", ";1;14000;11000;7000;3500;1300;900;Essai;");
+    // Each line as written loads: its numbers are numbers, its blanks read as 0.
+    QTest::newRow("bitum as written") << bitum << 5 << QByteArray("0.35") << 0 << 0 << false;
+    QTest::newRow("gntSo as written") << gnt << 9 << QByteArray("-0.222") << 0 << 0 << false;
+    QTest::newRow("soTrait as written") << soil << 7 << QByteArray() << 0 << 0 << false;
+    // Text that is not a number of its column's form.
+    QTest::newRow("nu abc") << bitum << 5 << QByteArray("abc") << 6 << 6 << false;
+    QTest::newRow("nu with a unit") << bitum << 5 << QByteArray("0.35 -") << 6 << 6 << false;
+    QTest::newRow("epsi6 with a decimal comma") << bitum << 7 << QByteArray("100,5") << 8 << 8 << false;
+    QTest::newRow("kc infinite") << bitum << 14 << QByteArray("inf") << 15 << 15 << false;
+    QTest::newRow("temperature table with decimals") << bitum << 16 << QByteArray("14000.5") << 17 << 17 << false;
+    QTest::newRow("E text where bitum reads none") << bitum << 4 << QByteArray("abc") << 0 << 5 << false;
+    QTest::newRow("trait kd abc") << trait << 15 << QByteArray("abc") << 16 << 16 << false;
+    QTest::newRow("gntSo traffic constant with decimals") << gnt << 10 << QByteArray("16000.5") << 11 << 11 << false;
+    QTest::newRow("soTrait epsi6 abc") << soil << 7 << QByteArray("abc") << 8 << 8 << false;
+    QTest::newRow("density abc") << bitum << 23 << QByteArray("abc") << 24 << 24 << false;
+    QTest::newRow("unknown type with text") << unknown << 5 << QByteArray("abc") << 0 << 6 << false;
+    // A blank cell is 0, in any column: a value the user has not given.
+    QTest::newRow("temperature table blank") << bitum << 17 << QByteArray() << 0 << 0 << false;
+    QTest::newRow("trait E blank") << trait << 4 << QByteArray() << 0 << 0 << false;
+    QTest::newRow("gntSo b blank") << gnt << 9 << QByteArray() << 0 << 0 << false;
+    QTest::newRow("soTrait sigma6 blank") << soil << 6 << QByteArray() << 0 << 0 << false;
+    QTest::newRow("frozen conductivity blank") << trait << 26 << QByteArray() << 0 << 0 << false;
+    QTest::newRow("blank of spaces") << trait << 23 << QByteArray("  ") << 0 << 0 << false;
+    // A modulus at and beyond what a layer carries, whole MPa up to the layers' largest, 0 for one not given.
+    const QByteArray largest = QByteArray::number(MaterialRules::MODULUS.max(), 'f', 0);
+    const QByteArray beyond = QByteArray::number(MaterialRules::MODULUS.max() + 1, 'f', 0);
+    QTest::newRow("E largest") << trait << 4 << largest << 0 << 0 << false;
+    QTest::newRow("E 1") << trait << 4 << QByteArray("1") << 0 << 0 << false;
+    QTest::newRow("E 0") << trait << 4 << QByteArray("0") << 0 << 0 << false;
+    QTest::newRow("E beyond the largest") << trait << 4 << beyond << 5 << 5 << true;
+    QTest::newRow("E 1000000") << trait << 4 << QByteArray("1000000") << 5 << 5 << true;
+    QTest::newRow("E -5") << gnt << 4 << QByteArray("-5") << 5 << 5 << true;
+    QTest::newRow("E -5 where bitum reads none") << bitum << 4 << QByteArray("-5") << 0 << 5 << true;
+    QTest::newRow("table 1000000") << bitum << 16 << QByteArray("1000000") << 17 << 17 << true;
+    QTest::newRow("table -5") << bitum << 21 << QByteArray("-5") << 22 << 22 << true;
+    QTest::newRow("table largest") << bitum << 16 << largest << 0 << 0 << false;
+    QTest::newRow("table beyond the largest") << bitum << 20 << beyond << 21 << 21 << true;
+    // The mark of a value not given: a constant modulus so marked follows the table, which must then give moduli.
+    // (The older reader reads a trait's table too: blank, it gives a modulus of 0, not given.)
+    QTest::newRow("trait E marked") << trait << 4 << QByteArray("999999999") << 5 << 0 << true;
+    QTest::newRow("soTrait E marked, its table read") << soilOnTable << 4 << QByteArray("999999999") << 0 << 0 << false;
+    QTest::newRow("soTrait E marked, table blank") << soil << 4 << QByteArray("999999999") << 0 << 0 << false;
+    QByteArray soilMarked = soil;
+    soilMarked.replace(";1;;;;;;;Essai;", ";1;999999999;999999999;999999999;999999999;999999999;999999999;Essai;");
+    QTest::newRow("soTrait E marked, table marked") << soilMarked << 4 << QByteArray("999999999") << 17 << 17 << true;
+    QTest::newRow("bitum table marked") << bitum << 18 << QByteArray("999999999") << 19 << 0 << true;
+    // Poisson's ratio as the structure pages and files take it.
+    QTest::newRow("nu 0.5") << bitum << 5 << QByteArray("0.5") << 0 << 0 << false;
+    QTest::newRow("nu 0.6") << bitum << 5 << QByteArray("0.6") << 6 << 6 << true;
+    QTest::newRow("nu -0.1") << gnt << 5 << QByteArray("-0.1") << 6 << 6 << true;
+    // A layer takes a ratio to the thousandth, as the structure files write it.
+    QTest::newRow("nu 0.3125") << gnt << 5 << QByteArray("0.3125") << 6 << 6 << true;
 }
 
-// A value that is not a number of its column's form refuses the whole file with its line and column; the library
-// loaded before stays. Blanks are refused only where the type needs the value.
-void TestUserMatLibFile::notANumberRefusesTheFile()
+// A value that is not a number of its column's form, or a modulus or ratio no layer can carry, refuses the whole file
+// with its line and column; the library loaded before stays. A blank cell reads as 0 wherever it is.
+void TestUserMatLibFile::cellsReadOrRefused()
 {
     QFETCH(QByteArray, line);
     QFETCH(int, field);
     QFETCH(QByteArray, value);
     QFETCH(int, refusedAt);
     QFETCH(int, olderRefusedAt);
+    QFETCH(bool, outOfRange);
     QList<QByteArray> fields = line.split(';');
     fields[field] = value;
     QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("library.csv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Marque;Nom;Type;Bibliothèque;E;nu\n"
-               "!;ub-ok;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Bon;2350;1;2.0;2.1\n" +
-               fields.join(';') + "\n");
-    file.close();
+    const QString path = writeLibrary(
+        folder, QStringLiteral("library.csv"),
+        "Marque;Nom;Type;Bibliothèque;E;nu\n"
+        "!;ub-ok;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Bon;2350;1;2.0;2.1\n" +
+            fields.join(';') + "\n");
+    QVERIFY(!path.isEmpty());
     const QUrl url = QUrl::fromLocalFile(path);
 
     MaterialDB db;
@@ -351,6 +399,16 @@ void TestUserMatLibFile::notANumberRefusesTheFile()
     if (refusedAt) {
         QCOMPARE(snapshot(db), before);
         QCOMPARE(db.lastUrl(), fixture("basic.csv"));
+        // Said naming the file, the line and the column, and for a value out of range what a layer takes.
+        const QString said = db.lastLoadRefusal();
+        QVERIFY2(said.contains(path), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("ligne 3, colonne %1 (").arg(refusedAt)), qPrintable(said));
+        if (outOfRange)
+            QVERIFY2(said.contains(field == 5 ? MaterialRules::POISSON.range()
+                                              : MaterialRules::MODULUS.range(QStringLiteral("MPa"))),
+                     qPrintable(said));
+    } else {
+        QCOMPARE(db.lastLoadRefusal(), QString());
     }
     QCOMPARE(db.loadMatFile(url), olderRefusedAt ? -1 : 2);
 
@@ -358,13 +416,62 @@ void TestUserMatLibFile::notANumberRefusesTheFile()
                                           std::pair{UserMatLibReader::Columns::All, olderRefusedAt}}) {
         UserMatLibReader reader(QStringList{"bitum", "trait", "beton", "gntSo", "soTrait"});
         const auto status = reader.read(path, columns);
-        QCOMPARE(status, column ? UserMatLibReader::Status::NotANumber : UserMatLibReader::Status::Ok);
+        const auto refused = outOfRange ? UserMatLibReader::Status::OutOfRange : UserMatLibReader::Status::NotANumber;
+        QCOMPARE(status, column ? refused : UserMatLibReader::Status::Ok);
         if (column) {
             QCOMPARE(reader.errorLine(), 3);
             QCOMPARE(reader.errorField(), column - 1);
-            QCOMPARE(reader.errorCell(), QString::fromUtf8(value).trimmed());
+            QCOMPARE(reader.errorCell(), QString::fromUtf8(fields.at(column - 1)).trimmed());
         }
     }
+}
+
+// A road user's library whose lines leave the four frost cells blank, first line of the file: it loads, and its
+// frost values are 0 (which the frost calculation refuses in its own words if the material is used there).
+void TestUserMatLibFile::blankFrostCellsLoad()
+{
+    QTemporaryDir folder;
+    const QString path =
+        writeLibrary(folder, QStringLiteral("route.csv"),
+                     "!;ub-route;bitum;Labo R;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Route;;;;\n"
+                     "!;ug-route;trait;Labo R;23000;0.25;0.75;;15;;;;1;0.03;1.4;1;;;;;;;Route;;;;");
+    QVERIFY(!path.isEmpty());
+    MaterialDB db;
+    QCOMPARE(db.loadMatFile2(QUrl::fromLocalFile(path)), 2);
+    QCOMPARE(db.lastLoadRefusal(), QString());
+    for (const char *name : {"ub-route", "ug-route"}) {
+        const QList<int> place = db.getMatByNom(QString::fromLatin1(name));
+        QCOMPARE(place.size(), 4);
+        const FrostMat *f =
+            db.getFrostMat(place[1], db.getMat(place[0], place[1], place[2], place[3])->getIndCatMxGel());
+        QCOMPARE(f->getName(), QString::fromLatin1(name));
+        QCOMPARE((QList<double>{f->getRo(), f->getW(), f->getLdang(), f->getLdag()}), (QList<double>{0, 0, 0, 0}));
+    }
+}
+
+// Which file and why: "not found" only for a file that is not there.
+void TestUserMatLibFile::refusalNamesTheFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    MaterialDB db;
+    const QString missing = folder.filePath(QStringLiteral("absente.csv"));
+    QCOMPARE(db.loadMatFile2(QUrl::fromLocalFile(missing)), -1);
+    QCOMPARE(db.lastLoadRefusal(),
+             QStringLiteral("La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : ") + missing);
+    // A folder is there, but is no file to read.
+    QCOMPARE(db.loadMatFile2(QUrl::fromLocalFile(folder.path())), -1);
+    QVERIFY2(db.lastLoadRefusal().contains(QStringLiteral("« %1 » est refusée").arg(folder.path())),
+             qPrintable(db.lastLoadRefusal()));
+    QCOMPARE(db.loadMatFile2(fixture("shortline.csv")), -1);
+    QVERIFY2(db.lastLoadRefusal().contains(fixture("shortline.csv").toLocalFile()), qPrintable(db.lastLoadRefusal()));
+    QVERIFY2(db.lastLoadRefusal().contains(QStringLiteral("la ligne du matériau est incomplète")),
+             qPrintable(db.lastLoadRefusal()));
+    QCOMPARE(db.loadMatFile2(fixture("nomaterial.csv")), 0);
+    QVERIFY2(db.lastLoadRefusal().contains(QStringLiteral("ne contient aucun matériau")),
+             qPrintable(db.lastLoadRefusal()));
+    QCOMPARE(db.loadMatFile2(fixture("basic.csv")), 8);
+    QCOMPARE(db.lastLoadRefusal(), QString());
 }
 
 void TestUserMatLibFile::addressForms()

@@ -3,6 +3,7 @@
 #include "closeenough.h"
 #include "fichiercharge.h"
 #include "jumelage.h"
+#include "safefilewriter.h"
 #include "stdroadproject.h"
 
 #include <QFile>
@@ -43,6 +44,8 @@ private slots:
     void singleWheelLayout();
     void roundTrip_data();
     void roundTrip();
+    void writerKeepsToItsReader_data();
+    void writerKeepsToItsReader();
     void readerCodes_data();
     void readerCodes();
     void loadExport();
@@ -75,18 +78,15 @@ void tst_FichierCharge::roundTrip_data()
 {
     QTest::addColumn<int>("option");
     QTest::addColumn<int>("lineCount");
-    QTest::addColumn<int>("code");
     QTest::addColumn<int>("readOption");
-    QTest::newRow("single wheel") << 2 << 14 << 0 << 2;
-    QTest::newRow("other twin") << 1 << 16 << 0 << 1;
-    QTest::newRow("standard twin: three fixed values") << 0 << 16 << 10 << -1;
+    QTest::newRow("single wheel") << 2 << 14 << 2;
+    QTest::newRow("other twin") << 1 << 16 << 1;
 }
 
 void tst_FichierCharge::roundTrip()
 {
     QFETCH(int, option);
     QFETCH(int, lineCount);
-    QFETCH(int, code);
     QFETCH(int, readOption);
     StdRoadProject p;
     p.addNewJumelage();
@@ -101,17 +101,111 @@ void tst_FichierCharge::roundTrip()
     }
     StdRoadProject q;
     q.addNewJumelage();
-    const Jumelage *before = q.getJumelage(0);
-    QCOMPARE(q.loadJumelage(QUrl::fromLocalFile(path("c.car"))), code);
-    if (code != 0) {
-        QCOMPARE(q.getJumelage(0), before);
-        return;
-    }
+    QCOMPARE(q.loadJumelage(QUrl::fromLocalFile(path("c.car"))), 0);
     QCOMPARE(q.getJumelage(1), static_cast<Jumelage *>(nullptr));
     QCOMPARE(q.getJumelage(0)->getOptionJum(), readOption);
     QCOMPARE_NEAR(q.getJumelage(0)->getRayon(), 0.125, 1e-12, "four decimals hold 0.125");
     if (readOption == 1)
         QCOMPARE_NEAR(q.getJumelage(0)->getEntreAxe(), 0.375, 1e-12, "|y1| + |y2| of 0.1875 each");
+}
+
+void tst_FichierCharge::writerKeepsToItsReader_data()
+{
+    QTest::addColumn<int>("option");
+    // The two values given: 'r' radius (m), 'p' pressure (MPa), 'w' wheel load (MN); the third is derived.
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<double>("spacing"); // m
+    // What the refusal says; empty when the load is saved, and then read back with the very values given.
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("single, at the smallest radius") << 2 << "rp" << 0.0001 << 0.662 << 0.0 << "";
+    QTest::newRow("single, between the radius steps") << 2 << "rp" << 0.00004 << 0.662 << 0.0
+                                                      << "0,00004 m n'est pas un rayon de 0 à 999 998,9999 m, par pas "
+                                                         "de 0,0001 m";
+    QTest::newRow("single, radius 0") << 2 << "rp" << 0.0 << 0.662 << 0.0 << "la charge n'est pas complète";
+    QTest::newRow("single, between the pressure steps")
+        << 2 << "rp" << 0.15 << 0.66225 << 0.0 << "0,66225 MPa n'est pas une pression";
+    QTest::newRow("single, wheel load on its step") << 2 << "pw" << 0.662 << 0.0021 << 0.0 << "";
+    QTest::newRow("single, at the largest wheel load") << 2 << "rw" << 10.0 << 999.9989 << 0.0 << "";
+    QTest::newRow("single, between the wheel load steps")
+        << 2 << "pw" << 0.662 << 0.03245 << 0.0
+        << "32,45 kN n'est pas un poids par roue de 0 à 999 998,9 kN, par "
+           "pas de 0,1 kN";
+    QTest::newRow("single, beyond the largest wheel load") << 2 << "rw" << 10.0 << 1000.0 << 0.0 << "1 000 000 kN";
+    QTest::newRow("single, derived wheel load beyond the largest")
+        << 2 << "rp" << 1000.0 << 1000.0 << 0.0 << "n'est pas un poids par roue";
+    QTest::newRow("twin, spacing on its step") << 1 << "rp" << 0.125 << 0.662 << 0.3752 << "";
+    QTest::newRow("twin, spacing between its steps")
+        << 1 << "rp" << 0.125 << 0.662 << 0.3751
+        << "l'entraxe de 0,3751 m n'est pas un entraxe de 0 à 999 998,9998 "
+           "m, par pas de 0,0002 m";
+    QTest::newRow("twin, at the largest spacing") << 1 << "rp" << 0.125 << 0.662 << 999998.9998 << "";
+    QTest::newRow("twin, without spacing") << 1 << "rp" << 0.125 << 0.662 << 0.0 << "la charge n'est pas complète";
+    QTest::newRow("standard twin") << 0 << "" << 0.0 << 0.0 << 0.0
+                                   << "le jumelage standard français ne s'enregistre pas";
+}
+
+// The writer saves only a load its reader takes back as it was: anything else is refused, the file there is kept, and
+// the session's last write failure says why.
+void tst_FichierCharge::writerKeepsToItsReader()
+{
+    QFETCH(int, option);
+    QFETCH(QString, given);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(double, spacing);
+    QFETCH(QString, refusal);
+    StdRoadProject p;
+    p.addNewJumelage();
+    Jumelage *j = p.getJumelage(0);
+    j->setOptionJum(option);
+    if (option != 0) {
+        j->setConfRayon(given.contains('r') ? 1 : 0);
+        j->setConfPression(given.contains('p') ? 1 : 0);
+        j->setConfPoidsRoue(given.contains('w') ? 1 : 0);
+        const double values[] = {first, second};
+        for (int k = 0; k < 2; ++k) {
+            const QChar q = given.at(k);
+            if (q == 'r')
+                j->setRayon(values[k]);
+            else if (q == 'p')
+                j->setPression(values[k]);
+            else
+                j->setPoidsRoue(values[k]);
+        }
+        j->setEntreAxe(spacing);
+        j->majCharge();
+    }
+    const QString file = path("limite.car");
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write("ancienne charge\n");
+    old.close();
+    const bool saved = p.saveJumelage(QUrl::fromLocalFile(file), QStringLiteral("Essai"));
+    if (!refusal.isEmpty()) {
+        QVERIFY(!saved);
+        QCOMPARE(linesOf(file), QStringList{QStringLiteral("ancienne charge")});
+        QVERIFY2(SafeFileWriter::lastFailureMessage().contains(refusal),
+                 qPrintable(SafeFileWriter::lastFailureMessage()));
+        return;
+    }
+    QVERIFY2(saved, qPrintable(SafeFileWriter::lastFailureMessage()));
+    StdRoadProject q;
+    q.addNewJumelage();
+    QCOMPARE(q.loadJumelage(QUrl::fromLocalFile(file)), 0);
+    const Jumelage *b = q.getJumelage(0);
+    QCOMPARE(b->getOptionJum(), option);
+    QCOMPARE(b->getNbItems(), 2);
+    const char *why = "a value given is written and read back as it is";
+    if (j->getConfigRayon())
+        QCOMPARE_NEAR(b->getRayon(), j->getRayon(), 0.0, why);
+    if (j->getConfigPression())
+        QCOMPARE_NEAR(b->getPression(), j->getPression(), 0.0, why);
+    if (j->getConfigPoidsRoue())
+        QCOMPARE_NEAR(b->getPoidsRoue(), j->getPoidsRoue(), 0.0, why);
+    if (option == 1)
+        QCOMPARE_NEAR(b->getEntreAxe(), spacing, 0.0, why);
 }
 
 void tst_FichierCharge::readerCodes_data()
@@ -123,28 +217,58 @@ void tst_FichierCharge::readerCodes_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("content");
     QTest::addColumn<int>("code");
-    QTest::newRow("decimal commas") << "a.car" << good << 0;
-    QTest::newRow("name with .chg") << "essai.chg.txt" << good << 1;
-    QTest::newRow("absent") << "absent.car" << QString() << 1;
-    QTest::newRow("13 lines") << "a.car" << good.section('\n', 0, 12) + "\n" << 1;
-    QTest::newRow("export head") << "a.car" << QString(good).replace("Vorel2\n", "Vorel 2\n") << 2;
-    QTest::newRow("flag 2") << "a.car" << QString(good).replace("1\t1\t0\n", "1\t2\t0\n") << 3;
-    QTest::newRow("two flags") << "a.car" << QString(good).replace("1\t1\t0\n", "1\t1\n") << 3;
-    QTest::newRow("three loads") << "a.car" << QString(good).replace("charges :\t2", "charges :\t3") << 4;
-    QTest::newRow("bad radius") << "a.car" << QString(good).replace("0,1250", "-1") << 5;
-    QTest::newRow("bad pressure") << "a.car" << QString(good).replace("0,1250\t0.6620", "0.1250\tx") << 6;
-    QTest::newRow("bad load") << "a.car" << QString(good).replace("0.6620\t0.0325\n0.0000", "0.6620\t1e9\n0.0000") << 7;
-    QTest::newRow("bad spacing") << "a.car" << QString(good).replace("0,1875", "y") << 8;
-    QTest::newRow("four fields") << "a.car" << QString(good).replace("0.0000\t-0.1875\t", "-0.1875\t") << 9;
+    // What the refusal says besides the code's reason: the line (from 1), the value and what is expected.
+    QTest::addColumn<QString>("detail");
+    const QString radius = "un rayon de 0 à 999 998,9999 m";
+    const QString wheel = "un poids par roue de 0 à 999,9989 MN";
+    QTest::newRow("decimal commas") << "a.car" << good << 0 << "";
+    QTest::newRow("name with .chg") << "essai.chg.txt" << good << 1 << "";
+    QTest::newRow("absent") << "absent.car" << QString() << 1 << "";
+    QTest::newRow("13 lines") << "a.car" << good.section('\n', 0, 12) + "\n" << 1 << "13 lignes";
+    QTest::newRow("export head") << "a.car" << QString(good).replace("Vorel2\n", "Vorel 2\n") << 2
+                                 << "« Vorel 2 » et « Charge » au lieu de « Vorel2 » et « Charge »";
+    QTest::newRow("flag 2") << "a.car" << QString(good).replace("1\t1\t0\n", "1\t2\t0\n") << 3
+                            << "ligne 8 : « 1\t2\t0 »";
+    QTest::newRow("two flags") << "a.car" << QString(good).replace("1\t1\t0\n", "1\t1\n") << 3 << "ligne 8";
+    QTest::newRow("three loads") << "a.car" << QString(good).replace("charges :\t2", "charges :\t3") << 4
+                                 << "ligne 10 : « 3 »";
+    QTest::newRow("bad radius") << "a.car" << QString(good).replace("0,1250", "-1") << 5
+                                << "ligne 12 : « -1 » n'est pas " + radius;
+    QTest::newRow("bad pressure") << "a.car" << QString(good).replace("0,1250\t0.6620", "0.1250\tx") << 6
+                                  << "ligne 12 : « x » n'est pas une pression de 0 à 999 998,9999 MPa";
+    QTest::newRow("bad load") << "a.car" << QString(good).replace("0.6620\t0.0325\n0.0000", "0.6620\t1e9\n0.0000") << 7
+                              << "ligne 12 : « 1e9 » n'est pas " + wheel;
+    QTest::newRow("bad spacing") << "a.car" << QString(good).replace("0,1875", "y") << 8
+                                 << "ligne 12 : « y » : l'entraxe est la somme des |y| des deux roues, un entraxe de 0 "
+                                    "à 999 998,9998 m";
+    QTest::newRow("four fields") << "a.car" << QString(good).replace("0.0000\t-0.1875\t", "-0.1875\t") << 9
+                                 << "ligne 13 : 4 champs au lieu de 5";
     // A value that is not a number is never read as 0: each refuses the file with its code.
-    QTest::newRow("flag abc") << "a.car" << QString(good).replace("1\t1\t0\n", "1\tabc\t0\n") << 3;
-    QTest::newRow("load count empty") << "a.car" << QString(good).replace("charges :\t2", "charges :\t") << 4;
-    QTest::newRow("radius empty") << "a.car" << QString(good).replace("0,1875\t0,1250", "0,1875\t") << 5;
-    QTest::newRow("pressure infinite") << "a.car" << QString(good).replace("0,1250\t0.6620", "0,1250\tinf") << 6;
+    QTest::newRow("flag abc") << "a.car" << QString(good).replace("1\t1\t0\n", "1\tabc\t0\n") << 3 << "abc";
+    QTest::newRow("load count empty") << "a.car" << QString(good).replace("charges :\t2", "charges :\t") << 4
+                                      << "ligne 10 : «  »";
+    QTest::newRow("radius empty") << "a.car" << QString(good).replace("0,1875\t0,1250", "0,1875\t") << 5
+                                  << "ligne 12 : «  » n'est pas " + radius;
+    QTest::newRow("pressure infinite") << "a.car" << QString(good).replace("0,1250\t0.6620", "0,1250\tinf") << 6
+                                       << "« inf »";
     QTest::newRow("wheel load with a unit")
-        << "a.car" << QString(good).replace("0.6620\t0.0325\n0.0000", "0.6620\t0.0325 MN\n0.0000") << 7;
-    QTest::newRow("spacing empty") << "a.car" << QString(good).replace("0.0000\t0,1875", "0.0000\t") << 8;
-    QTest::newRow("a flag of a derived value") << "a.car" << QString(good).replace("1\t1\t0\n", "1\t0\t0\n") << 10;
+        << "a.car" << QString(good).replace("0.6620\t0.0325\n0.0000", "0.6620\t0.0325 MN\n0.0000") << 7
+        << "« 0.0325 MN » n'est pas " + wheel;
+    QTest::newRow("spacing empty") << "a.car" << QString(good).replace("0.0000\t0,1875", "0.0000\t") << 8
+                                   << "ligne 12 : «  »";
+    QTest::newRow("a flag of a derived value")
+        << "a.car" << QString(good).replace("1\t1\t0\n", "1\t0\t0\n") << 10 << "la charge n'est pas complète";
+    // At and beyond the bounds the page and the writer keep to; more decimals than the file writes are read as they
+    // are.
+    QTest::newRow("wheel load at the largest")
+        << "a.car" << QString(good).replace("0.6620\t0.0325", "0.6620\t999.9989") << 0 << "";
+    QTest::newRow("wheel load beyond the largest")
+        << "a.car" << QString(good).replace("0.6620\t0.0325\n0.0000", "0.6620\t999.999\n0.0000") << 7
+        << "« 999.999 » n'est pas " + wheel;
+    QTest::newRow("radius at the largest") << "a.car" << QString(good).replace("0,1250", "999998.9999") << 0 << "";
+    QTest::newRow("radius 999 999") << "a.car" << QString(good).replace("0,1250", "999999") << 5
+                                    << "« 999999 » n'est pas " + radius;
+    QTest::newRow("radius with five decimals") << "a.car" << QString(good).replace("0,1250", "0.12505") << 0 << "";
 }
 
 void tst_FichierCharge::readerCodes()
@@ -157,10 +281,15 @@ void tst_FichierCharge::readerCodes()
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(content.toUtf8());
     }
+    QFETCH(QString, detail);
     StdRoadProject p;
     p.addNewJumelage();
     const Jumelage *before = p.getJumelage(0);
     QCOMPARE(p.loadJumelage(QUrl::fromLocalFile(path(name))), code);
+    if (detail.isEmpty())
+        QCOMPARE(p.lastReadRefusal(), QString());
+    else
+        QVERIFY2(p.lastReadRefusal().contains(detail), qPrintable(p.lastReadRefusal()));
     if (code != 0) {
         QCOMPARE(p.getJumelage(0), before);
         QCOMPARE(p.getJumelage(0)->getOptionJum(), 0);

@@ -7,6 +7,7 @@
 #include "roadadmissibleform.h"
 #include "roadstructuremodel.h"
 #include "stdroadproject.h"
+#include "traficroutier.h"
 
 #include <QtTest>
 
@@ -56,6 +57,8 @@ private slots:
     void riskAndKcStored();
     void admissibleValueFromTypedInputs_data();
     void admissibleValueFromTypedInputs();
+    void valueKeptOrDropped_data();
+    void valueKeptOrDropped();
 };
 
 void TestRoadAdmissibleForm::ksChoiceStored_data()
@@ -165,6 +168,77 @@ void TestRoadAdmissibleForm::admissibleValueFromTypedInputs()
     QCOMPARE_NEAR_REL(f.record()->getDblKr(), kr, 1e-4, "the method's quantile is known to four decimals");
     // The row shows that value with three decimals.
     QCOMPARE(f.form.rows().at(1).toMap().value("value").toString(), QString::number(value, 'f', 3));
+}
+
+void TestRoadAdmissibleForm::valueKeptOrDropped_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dropped"); // the input the page names, empty when the value stays
+    QTest::newRow("another row selected, then this one") << "reselect" << QString();
+    QTest::newRow("NE typed, the traffic changed") << "traffic" << QString();
+    QTest::newRow("NE from the traffic, the traffic changed") << "trafficNE" << QStringLiteral("trafic PL");
+    QTest::newRow("NE from the traffic, CAM changed") << "camNE" << QStringLiteral("CAM");
+    QTest::newRow("S_n changed in its seventh digit") << "sn" << QStringLiteral("S_n");
+}
+
+// A value stays while its inputs are those it was calculated from, the digits the form's text does not carry aside;
+// the traffic is one of them only when NE is the one it gives with CAM.
+void TestRoadAdmissibleForm::valueKeptOrDropped()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, dropped);
+    Fixture f(1);
+    f.project.getTraficRoutier()->setPl(2e6);
+    QCOMPARE(f.form.setField("cam", "0.8"), QString());
+    QCOMPARE(f.form.setField("ne", "1500000"), QString());
+    if (action.endsWith(QLatin1String("NE")))
+        QVERIFY(f.form.computeNE());
+    // ε6 with more digits than the form shows (ten): the form writes back what it shows when it leaves the row.
+    const char *const typed[][2] = {{"epsi6", "100.123456789123"},
+                                    {"munb", "5"},
+                                    {"edd", "9000"},
+                                    {"etf", "6000"},
+                                    {"sn", "0.25"},
+                                    {"sh", "0.025"}};
+    for (const auto &t : typed)
+        QCOMPARE(f.form.setField(t[0], t[1]), QString());
+    f.form.setRisk(50);
+    f.form.setKsIndex(3);
+    f.form.calculate();
+    const double value = f.record()->getEpsiT();
+    QVERIFY(value > 0);
+    const QString kr = f.form.text("kr");
+    QCOMPARE(kr, QString::number(f.record()->getDblKr(), 'f', 3));
+
+    if (action == QLatin1String("reselect")) {
+        // Row 1 shown again, then left for row 2: its form is written back as shown.
+        f.form.setChecked(2, true);
+        f.form.selectRow(1);
+        QCOMPARE(f.form.text("epsi6"), QStringLiteral("100.1234568"));
+        f.form.selectRow(2);
+        f.form.selectRow(1);
+    } else if (action.startsWith(QLatin1String("traffic"))) {
+        f.project.getTraficRoutier()->setPl(3e6);
+        f.model.dropStaleAdmissible();
+    } else if (action == QLatin1String("camNE")) {
+        f.form.setField("cam", "0.9");
+    } else if (action == QLatin1String("sn")) {
+        f.form.setField("sn", "0.2500001");
+    }
+    if (dropped.isEmpty()) {
+        QCOMPARE(f.record()->getEpsiT(), value);
+        QCOMPARE(f.form.text("kr"), kr);
+        QCOMPARE(f.model.admissibleDropped(), QString());
+    } else {
+        QCOMPARE(f.record()->getEpsiT(), 0.0);
+        QCOMPARE(f.record()->getDblKr(), 0.0);
+        QCOMPARE(f.form.text("kr"), QString());
+        QVERIFY2(f.form.advice().contains(QStringLiteral("(%1)").arg(dropped)), qPrintable(f.form.advice()));
+        // Calculated again, the value is back and nothing is said any more.
+        f.form.calculate();
+        QVERIFY(f.record()->getEpsiT() > 0);
+        QCOMPARE(f.model.admissibleDropped(), QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRoadAdmissibleForm)

@@ -1,6 +1,7 @@
 // The load page's rules: the standard twin, the two-of-three rule with the third value derived from the contact
 // area (weight = pressure x pi x radius²), the refused inputs and the load check codes.
 #include "closeenough.h"
+#include "fichiercharge.h"
 #include "jumelage.h"
 #include "roadloadform.h"
 
@@ -23,6 +24,8 @@ private slots:
     void outOfReach();
     void checkCodes_data();
     void checkCodes();
+    void typedAtTheBounds_data();
+    void typedAtTheBounds();
 };
 
 void tst_RoadLoadForm::standardTwin()
@@ -136,15 +139,15 @@ void tst_RoadLoadForm::outOfReach_data()
     const int d = RoadLoadForm::Entraxe;
     // Radius 0.125 m, pressure 0.662 MPa, spacing 0.375 m before each case; an empty "says" is a value taken.
     QTest::newRow("wheel load 1e9 kN") << p << w << w << "1e9"
-                                       << "999 999";
+                                       << "999 998,9 kN";
     QTest::newRow("wheel load 999 999 kN") << p << w << w << "999999"
-                                           << "999 999";
+                                           << "999 998,9 kN";
     QTest::newRow("wheel load 50 kN") << p << w << w << "50"
                                       << "";
     QTest::newRow("wheel load widening the wheels past the spacing") << p << w << w << "100"
                                                                      << "2 R";
-    QTest::newRow("pressure deriving a wheel load of 999 999 kN or more") << r << p << p << "99999"
-                                                                          << "999 999";
+    QTest::newRow("pressure deriving a wheel load beyond 999 998.9 kN") << r << p << p << "99999"
+                                                                        << "999 998,9 kN";
     QTest::newRow("spacing 0.1 m") << r << p << d << "0.1"
                                    << "2 R";
     QTest::newRow("spacing 0") << r << p << d << "0"
@@ -152,7 +155,7 @@ void tst_RoadLoadForm::outOfReach_data()
     QTest::newRow("spacing of one diameter") << r << p << d << "0,25"
                                              << "";
     QTest::newRow("spacing 999 999 m") << r << p << d << "999999"
-                                       << "999 999";
+                                       << "999 998,9998 m";
     QTest::newRow("radius 0.2 m") << r << p << r << "0.2"
                                   << "2 R";
     QTest::newRow("radius 0.18 m") << r << p << r << "0.18"
@@ -232,6 +235,80 @@ void tst_RoadLoadForm::checkCodes()
     RoadLoadForm form;
     form.setJumelage(&load);
     QCOMPARE(form.check(), code);
+}
+
+void tst_RoadLoadForm::typedAtTheBounds_data()
+{
+    QTest::addColumn<int>("option");
+    // The two boxes given, and a value typed in one of them first (the other keeps the standard value shown).
+    QTest::addColumn<int>("given1");
+    QTest::addColumn<int>("given2");
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("presetText");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    const int r = RoadLoadForm::Radius;
+    const int p = RoadLoadForm::Pressure;
+    const int w = RoadLoadForm::Weight;
+    const int d = RoadLoadForm::Entraxe;
+    QTest::newRow("radius at the smallest step") << 2 << r << p << p << "0.662" << r << "0.0001" << true;
+    QTest::newRow("radius between steps") << 2 << r << p << p << "0.662" << r << "0.00005" << false;
+    QTest::newRow("radius at the largest") << 2 << r << w << w << "10" << r << "999998.9999" << true;
+    QTest::newRow("radius 999 999") << 2 << r << w << w << "10" << r << "999999" << false;
+    QTest::newRow("pressure at the largest") << 2 << r << p << r << "0.0001" << p << "999998,9999" << true;
+    QTest::newRow("pressure between steps") << 2 << r << p << r << "0.15" << p << "0.66225" << false;
+    QTest::newRow("wheel load at the smallest step") << 2 << r << w << r << "0.15" << w << "0.1" << true;
+    QTest::newRow("wheel load between steps") << 2 << r << w << r << "0.15" << w << "32.45" << false;
+    QTest::newRow("wheel load at the largest") << 2 << r << w << r << "100" << w << "999998.9" << true;
+    QTest::newRow("wheel load beyond the largest") << 2 << r << w << r << "100" << w << "999999" << false;
+    QTest::newRow("spacing on its step") << 1 << r << p << r << "0.125" << d << "0.3752" << true;
+    QTest::newRow("spacing between steps") << 1 << r << p << r << "0.125" << d << "0.3751" << false;
+    QTest::newRow("spacing at the largest") << 1 << r << p << r << "0.125" << d << "999998.9998" << true;
+    QTest::newRow("spacing beyond the largest") << 1 << r << p << r << "0.125" << d << "999999" << false;
+}
+
+// Each quantity typed at, inside and beyond its bounds and between its steps: what is taken is held as the load file
+// will hold it and the load saves; what is refused is said with the range and the step, and changes nothing.
+void tst_RoadLoadForm::typedAtTheBounds()
+{
+    QFETCH(int, option);
+    QFETCH(int, given1);
+    QFETCH(int, given2);
+    QFETCH(int, preset);
+    QFETCH(QString, presetText);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    Jumelage load;
+    RoadLoadForm form;
+    form.setJumelage(&load);
+    form.setOption(option);
+    QVERIFY(form.setChecked(given1, true));
+    QVERIFY(form.setChecked(given2, true));
+    if (option == 1)
+        QVERIFY(form.setFieldText(RoadLoadForm::Entraxe, "100"));
+    QVERIFY2(form.setFieldText(preset, presetText), qPrintable(form.message()));
+    const double before[] = {load.getRayon(), load.getPression(), load.getPoidsRoue(), load.getEntreAxe()};
+    QCOMPARE(form.setFieldText(field, text), taken);
+    if (!taken) {
+        QVERIFY2(form.message().contains(QStringLiteral(", par pas de ")), qPrintable(form.message()));
+        const double after[] = {load.getRayon(), load.getPression(), load.getPoidsRoue(), load.getEntreAxe()};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(after[i], before[i]);
+        return;
+    }
+    QCOMPARE(form.message(), QString());
+    QCOMPARE(form.check(), 0);
+    QCOMPARE(FichierCharge::refusal(load), QString());
+    // The value held is the one the file writes and reads back.
+    const double held[] = {load.getRayon(), load.getPression(), load.getPoidsRoue(), load.getEntreAxe() / 2};
+    const int decimals = 4;
+    const double typed = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() /
+                         (field == RoadLoadForm::Weight ? 1000.0 : 1.0);
+    QCOMPARE_NEAR(held[field] * (field == RoadLoadForm::Entraxe ? 2 : 1), typed, 1e-9 * std::max(1.0, typed),
+                  "the value typed");
+    QCOMPARE(QString::number(held[field], 'f', decimals).toDouble(), held[field]);
 }
 
 QTEST_GUILESS_MAIN(tst_RoadLoadForm)

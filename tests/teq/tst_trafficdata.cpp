@@ -1,4 +1,5 @@
 #include "closeenough.h"
+#include "safefilewriter.h"
 #include "trafficdata.h"
 
 #include <QTemporaryDir>
@@ -20,11 +21,27 @@ private slots:
     void optionOffImportsUnitCoefficients();
     void failedImportLeavesEverything_data();
     void failedImportLeavesEverything();
-    void zeroTrafficSavesButDoesNotImport();
+    void dailyTrafficAtTheBounds_data();
+    void dailyTrafficAtTheBounds();
+    void dailyTrafficRead_data();
+    void dailyTrafficRead();
 
 private:
     static QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &content);
+    // The lines of the slot file that the second preset is saved as, in dir; none when it could not be written.
+    static QList<QByteArray> example2Lines(const QTemporaryDir &dir);
 };
+
+QList<QByteArray> TstTrafficData::example2Lines(const QTemporaryDir &dir)
+{
+    TrafficData source;
+    source.example2();
+    const QString path = dir.filePath(QStringLiteral("src.trt"));
+    QFile f(path);
+    if (!source.saveTrafficDataInFile(QUrl::fromLocalFile(path)) || !f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().split('\n');
+}
 
 QString TstTrafficData::write(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
@@ -177,7 +194,9 @@ void TstTrafficData::failedImportLeavesEverything_data()
     QTest::newRow("file cut before the counts") << "cut"
                                                 << "Le fichier s'arrête avant d'avoir donné les lignes H1";
     QTest::newRow("coefficient above 100 %") << "rate"
-                                             << "Ligne 12 : 120.0 est hors des valeurs admises.";
+                                             << "Ligne 12 : 120.0 n'est pas un taux du week-end de 0 à 100 %.";
+    QTest::newRow("an hour beyond the day") << "hour"
+                                            << "Ligne 18 : 25.00 n'est pas une heure de 0 à 24 h.";
     QTest::newRow("missing file") << "missing"
                                   << "Le fichier n'a pas pu être ouvert.";
     // A value that is not a number is never read as 0: the file is refused with its line.
@@ -202,14 +221,8 @@ void TstTrafficData::failedImportLeavesEverything()
     QFETCH(QString, edit);
     QFETCH(QString, why);
     QTemporaryDir dir;
-    TrafficData source;
-    source.example2();
-    const QString path = dir.filePath(QStringLiteral("src.trt"));
-    QVERIFY(source.saveTrafficDataInFile(QUrl::fromLocalFile(path)));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = f.readAll().split('\n');
-    f.close();
+    QList<QByteArray> lines = example2Lines(dir);
+    QVERIFY(!lines.isEmpty());
     lines.removeLast(); // the final line break
     // Field `field` of line `line` (both from 0) replaced.
     const auto setField = [&lines](int line, int field, const QByteArray &value) {
@@ -225,6 +238,8 @@ void TstTrafficData::failedImportLeavesEverything()
         lines = lines.mid(0, 19);
     else if (edit == QLatin1String("rate"))
         lines[11] = "120.0";
+    else if (edit == QLatin1String("hour"))
+        setField(17, 8, "25.00");
     else if (edit == QLatin1String("count text"))
         lines[5] = "huit";
     else if (edit == QLatin1String("traffic comma"))
@@ -260,16 +275,78 @@ void TstTrafficData::failedImportLeavesEverything()
     QCOMPARE(t.getPropTraffic(), reference.getPropTraffic());
 }
 
-void TstTrafficData::zeroTrafficSavesButDoesNotImport()
+void TstTrafficData::dailyTrafficAtTheBounds_data()
 {
+    QTest::addColumn<double>("traffic");
+    // Empty when the distribution is saved and read back with that traffic; else what the save's refusal says.
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("0") << 0.0 << "le trafic journalier de 0 PL n'est pas un trafic de 1 à 999 999 PL";
+    QTest::newRow("1") << 1.0 << "";
+    QTest::newRow("999 999") << 999999.0 << "";
+    QTest::newRow("1 000 000") << 1000000.0 << "le trafic journalier de 1 000 000 PL n'est pas un trafic";
+}
+
+// A daily traffic the import takes is saved and read back as it was; one it would refuse (0, which the page once
+// started at) is not saved, the file there is kept, and the refusal says why.
+void TstTrafficData::dailyTrafficAtTheBounds()
+{
+    QFETCH(double, traffic);
+    QFETCH(QString, refusal);
     QTemporaryDir dir;
     TrafficData t;
-    t.setTotalTraffic(0.0);
-    const QUrl url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("zero.trt")));
+    t.example2();
+    t.setTotalTraffic(traffic);
+    const QString path = dir.filePath(QStringLiteral("jour.trt"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("Trafic d'avant\n");
+    old.close();
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!t.saveTrafficDataInFile(url));
+        QVERIFY2(SafeFileWriter::lastFailureMessage().contains(refusal),
+                 qPrintable(SafeFileWriter::lastFailureMessage()));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("Trafic d'avant\n"));
+        return;
+    }
     QVERIFY(t.saveTrafficDataInFile(url));
     TrafficData read;
-    QVERIFY(!read.importTrafficDataFromFile(url));
-    QCOMPARE(read.getTotalTraffic(), 500.0);
+    QVERIFY2(read.importTrafficDataFromFile(url), qPrintable(read.getImportError()));
+    QCOMPARE(read.getTotalTraffic(), traffic);
+}
+
+void TstTrafficData::dailyTrafficRead_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    // What the import says; empty when it reads the traffic as written.
+    QTest::addColumn<QString>("why");
+    QTest::newRow("0") << QByteArray("0") << "Ligne 8 : 0 n'est pas un trafic journalier de 1 à 999 999 PL.";
+    QTest::newRow("a fraction of a vehicle") << QByteArray("0.5") << "Ligne 8 : 0.5 n'est pas un trafic journalier";
+    QTest::newRow("more than the page shows") << QByteArray("1e+06") << "Ligne 8 : 1e+06 n'est pas un trafic";
+    QTest::newRow("1") << QByteArray("1") << "";
+    QTest::newRow("six digits") << QByteArray("999999") << "";
+    QTest::newRow("with decimals, read as written") << QByteArray("2.5") << "";
+}
+
+// The daily traffic line of a slot file typed by hand: read as written within what the page takes, refused beyond it
+// with the line, the value and the range.
+void TstTrafficData::dailyTrafficRead()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QList<QByteArray> lines = example2Lines(dir);
+    QVERIFY(!lines.isEmpty());
+    lines[7] = written;
+    const QString target = write(dir, QStringLiteral("jour.trt"), lines.join('\n'));
+    TrafficData t;
+    const bool read = t.importTrafficDataFromFile(QUrl::fromLocalFile(target));
+    QCOMPARE(read, why.isEmpty());
+    if (read)
+        QCOMPARE(t.getTotalTraffic(), written.toDouble());
+    else
+        QVERIFY2(t.getImportError().startsWith(why), qPrintable(t.getImportError()));
 }
 
 QTEST_GUILESS_MAIN(TstTrafficData)

@@ -14,6 +14,9 @@ SpinBox {
     // Decimals a typed number keeps (fewer than shown when the field takes a coarser step than the values it may
     // hold and show, as a risk typed in tenths beside one read with its hundredth).
     property int typedDecimals: decimals
+    // A typed number with more decimals than typedDecimals is refused rather than rounded: where the value goes to a
+    // file that keeps that many, a rounded one would not be the value typed.
+    property bool exact: false
     // Zeros ending the decimals are not shown beyond this many: 7.3 beside 7.25, not 7.30.
     property int leastDecimals: decimals
     property bool refused: false
@@ -29,7 +32,8 @@ SpinBox {
     function shownText(held) {
         var t = (held / factor).toFixed(decimals);
         for (var d = decimals; d > leastDecimals && t.charAt(t.length - 1) === "0"; --d) t = t.slice(0, -1)
-        return t;
+        // A whole number shown without decimals has no decimal mark either.
+        return t.charAt(t.length - 1) === "." ? t.slice(0, -1) : t;
     }
 
     // The shown number of a typed text, or NaN: digits with one optional decimal mark (point or comma).
@@ -62,6 +66,12 @@ SpinBox {
         var upper = typedTo;
         if (!isFinite(shown)) {
             refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(shownText(value)) + traducteur.emptyString);
+            return value;
+        }
+        var t = String(text).trim().replace(",", ".");
+        var dot = t.indexOf(".");
+        if (exact && dot >= 0 && /[1-9]/.test(t.substring(dot + 1 + typedDecimals))) {
+            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(text).arg(typedDecimals).arg(shownText(value)) + traducteur.emptyString);
             return value;
         }
         var typedFactor = Math.pow(10, typedDecimals);

@@ -58,12 +58,14 @@ TestCase {
     // 10 Hz)/E(θeq, f)) for a strain or kd for a stress, with b = -1/(-1/b), kr = 10^(-u·b·δ) and δ = √(Sn² + (2·Sh/b)²)
     // (Sh in metres). u is the method's normal quantile of the risk, given by its tables to four decimals.
     function expectedValue(criterion, v) {
-        // 7.25 % and 7.3 % are not in the tables: their quantiles are the normal law's, to five decimals.
+        // 7.25 %, 7.3 %, 12.9 % and 13 % are not in the tables: their quantiles are the normal law's, to five decimals.
         var quantiles = {
             "0.05": -1.6442,
             "0.25": -0.6745,
             "0.0725": -1.45742,
-            "0.073": -1.45381
+            "0.073": -1.45381,
+            "0.129": -1.13113,
+            "0.13": -1.12639
         };
         var u = quantiles[String(v.risk)];
         verify(u !== undefined, "no quantile for a risk of " + v.risk);
@@ -569,6 +571,253 @@ TestCase {
         if (text === "")
             skip("pdftotext (poppler-utils) is not installed: the note's text was not read");
 
+    }
+
+    // The value of a layer whose risk is moved by one step after its calculation: gone from the page, the results and
+    // the note, its Kr with it, and the page says why; the project file keeps no Kr of the former risk, and read
+    // again it gives the value of the risk shown. The Kr field shows nothing before the first calculation.
+    function test_valueGoesWithTheRiskItWasCalculatedAt() {
+        var form = openAdmissiblePage();
+        input.click(h.findInPage("stepButton0"));
+        input.pickText(h.findInPage("material1"), "eb-gb4");
+        input.click(h.findInPage("stepButton3"));
+        tick(1);
+        compare(form.selectedRow, 1);
+        compare(fieldOf("kr").text, "", "no Kr before the first calculation");
+        input.typeInto(fieldOf("cam"), "0.8");
+        input.typeInto(fieldOf("ne"), "1500000");
+        input.pick(h.findInPage("avKs"), 3);
+        var spin = h.findInPage("avSpin_risk");
+        input.typeInto(spin, "12.9");
+        input.click(h.findInPage("avCalculate"));
+        var inputs = {
+            "risk": 0.129,
+            "ne": 1.5e+06,
+            "fatigue": Number(fieldOf("epsi6").text),
+            "munb": Number(fieldOf("munb").text),
+            "sh": Number(fieldOf("sh").text),
+            "sn": Number(fieldOf("sn").text),
+            "kc": form.kc / 10,
+            "ks": 1,
+            "edd": Number(fieldOf("edd").text),
+            "etf": Number(fieldOf("etf").text)
+        };
+        // 12.9 % and 13 % move the value by 9e-4 of itself: within 2.5e-4 of the law's value, it is that risk's.
+        var at129 = record(1).getEpsiT();
+        var expected = expectedValue(1, inputs);
+        verify(Math.abs(at129 - expected) <= 0.00025 * expected, "εt " + at129 + ", expected " + expected);
+        var kr129 = record(1).getDblKr().toFixed(3);
+        compare(fieldOf("kr").text, kr129);
+        compare(h.findInPage("avValue1").text, at129.toFixed(3));
+        // "+" on the risk, no calculation.
+        input.click(spin.up.indicator);
+        compare(form.risk, 1300);
+        fuzzyCompare(record(1).getDblR(), 0.13, 1e-12);
+        compare(h.findInPage("avValue1").text, "");
+        compare(record(1).getEpsiT(), 0);
+        compare(fieldOf("kr").text, "");
+        var advice = h.findInPage("avAdvice");
+        verify(advice.visible);
+        verify(advice.text.indexOf("Couche 2 (eb-gb4)") >= 0 && advice.text.indexOf("(risque)") > 0, advice.text);
+        // The results: no value at the layer's planes, and why.
+        input.click(h.findInPage("stepButton4"));
+        tryCompare(h.findInPage("resultsPage"), "status", Loader.Ready, 30000);
+        tryVerify(function() {
+            return !h.findInPage("busy").running;
+        }, 30000);
+        compare(h.findInPage("admissible2").text, "");
+        verify(h.findInPage("admissible0").text === "" && h.findInPage("admissibleDropped").visible);
+        verify(h.findInPage("admissibleDropped").text.indexOf("(risque)") > 0, h.findInPage("admissibleDropped").text);
+        // The note prints the risk of 13 %, and neither the value nor the Kr of 12.9 %.
+        var opened = testHelper.openedDocuments().length;
+        h.drawerEntry("report");
+        input.click(h.findInPage("noteValidate"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var text = testHelper.pdfText(testHelper.openedDocuments()[opened]).replace(/\s+/g, " ");
+        if (text !== "") {
+            verify(text.indexOf("Risque: 13.0 %") >= 0, text);
+            verify(text.indexOf(at129.toFixed(3)) < 0, text);
+            verify(text.indexOf("Kr: " + kr129) < 0 && text.indexOf("Kr: -") >= 0, text);
+        }
+        tryVerify(function() {
+            return !h.findInPage("busy").running;
+        }, 30000);
+        // The file holds the risk of 13 % and no Kr beside it.
+        var path = testHelper.workDir() + "/risque13.zmsp";
+        verify(testHelper.removeFile(path));
+        h.page().saveAsChosen(h.fileUrl("risque13.zmsp"));
+        var items = testHelper.fileItems(path);
+        var layer = items.indexOf("VABegin\n");
+        for (var k = 0; k < 2; ++k) layer = items.indexOf("\nVACritere\n", layer + 1)
+        verify(layer > 0, "the second layer's admissible values in the file");
+        compare(Number(items[items.indexOf("VAR\n", layer) + 1]), 0.13);
+        compare(Number(items[items.indexOf("VAKr\n", layer) + 1]), 0);
+        // Read again: the value of the risk of 13 %, beside it on the page.
+        h.page().openChosenProject(h.fileUrl("risque13.zmsp"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running && record(1).getEpsiT() > 0;
+        }, 20000, "the project read");
+        input.click(h.findInPage("stepButton3"));
+        inputs.risk = 0.13;
+        var at13 = record(1).getEpsiT();
+        expected = expectedValue(1, inputs);
+        verify(Math.abs(at13 - expected) <= 0.00025 * expected, "εt " + at13 + ", expected " + expected);
+        compare(h.findInPage("avValue1").text, at13.toFixed(3));
+        input.click(h.findInPage("avLabel1"));
+        compare(fieldOf("kr").text, record(1).getDblKr().toFixed(3));
+        compare(form.advice, "");
+        if (text === "")
+            skip("pdftotext (poppler-utils) is not installed: the note's text was not read");
+
+    }
+
+    // Every input of an admissible value changed through the pages after a calculation: the value is calculated
+    // again where the method does it (S_h of an automatic base course), else it goes with its Kr and the page names
+    // the input. One walk: each case calculates the layer's value first, then changes the one input.
+    function test_everyInputRecalculatesOrDropsTheValue() {
+        function lineOf(row) {
+            var lines = h.findInPage("avAdvice").text.split("\n");
+            for (var i = 0; i < lines.length; ++i) {
+                if (lines[i].indexOf("Couche " + (row + 1)) === 0)
+                    return lines[i];
+
+            }
+            return "";
+        }
+
+        function calculated(row, tag) {
+            if (form.selectedRow !== row)
+                input.click(h.findInPage("avLabel" + row));
+
+            input.click(h.findInPage("avCalculate"));
+            verify(h.findInPage("avValue" + row).text !== "", tag + ": a value to start from " + form.advice);
+            if (form.criterion !== 3)
+                compare(fieldOf("kr").text, record(row).getDblKr().toFixed(3), tag + ": Kr shown");
+
+            return record(row)[["", "getEpsiT", "getSigmaT", "getEpsiZ"][form.criterion]]();
+        }
+
+        function typeAll(typed) {
+            for (var t = 0; t < typed.length; ++t) input.typeInto(fieldOf(typed[t][0]), typed[t][1])
+        }
+
+        function page(step) {
+            input.click(h.findInPage("stepButton" + step));
+        }
+
+        function typeOnPage(step, name, text) {
+            page(step);
+            input.typeInto(h.findInPage(name), text);
+            page(3);
+        }
+
+        // A window tall enough for the whole form: no field to scroll to.
+        h.open(true);
+        h.resize(1600, 1500);
+        var form = openAdmissiblePage();
+        // With an automatic S_h, a thinner base course gives another S_h: the value is calculated again.
+        tick(1);
+        input.typeInto(fieldOf("cam"), "0.8");
+        input.typeInto(fieldOf("ne"), "1500000");
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.pick(h.findInPage("avKs"), 3);
+        var before = calculated(1, "base course");
+        var sh = record(1).getDblSh();
+        typeOnPage(0, "thickness1", "0.01");
+        verify(record(1).getDblSh() !== sh);
+        var after = record(1).getEpsiT();
+        verify(after > 0 && Math.abs(after - before) > 0.001, "recalculated: " + before + " then " + after);
+        compare(h.findInPage("avValue1").text, after.toFixed(3));
+        input.click(h.findInPage("avLabel1"));
+        compare(fieldOf("kr").text, record(1).getDblKr().toFixed(3));
+        // Another material of the library: the layer's admissible data start anew, no value of the former one.
+        page(0);
+        input.pickText(h.findInPage("material1"), "eb-gb4");
+        page(3);
+        compare(h.findInPage("avValue1").text, "");
+        compare(record(1).getEpsiT(), 0);
+        // Free layers of each criterion, every input typed, S_h typed too.
+        h.findInPage("structModelM").setShAutomatic(false);
+        freeLayer(1, 1);
+        typeAll([["cam", "0.8"], ["ne", "1500000"], ["epsi6", "100"], ["munb", "5"], ["edd", "9000"], ["etf", "6000"], ["hs", "0.2"], ["sh", "0.025"], ["sn", "0.25"]]);
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.pick(h.findInPage("avKs"), 3);
+        freeLayer(2, 2);
+        typeAll([["cam", "0.8"], ["ne", "1500000"], ["sigma6", "0.75"], ["munb", "15"], ["invkd", "1.47"], ["sh", "0.03"], ["sn", "1"]]);
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.pick(h.findInPage("avKs"), 3);
+        freeLayer(0, 3);
+        typeAll([["cam", "0.8"], ["ne", "1500000"], ["a", "12000"], ["b", "-0.222"]]);
+        // The traffic that NE is taken from.
+        typeOnPage(2, "plField", "2000000");
+        var cases = [[1, "CAM", function() {
+            input.typeInto(fieldOf("cam"), "0.9");
+        }], [1, "NE", function() {
+            input.typeInto(fieldOf("ne"), "2000000");
+        }], [1, "risque", function() {
+            input.typeInto(h.findInPage("avSpin_risk"), "6");
+        }], [1, "ε6", function() {
+            input.typeInto(fieldOf("epsi6"), "110");
+        }], [1, "-1/b", function() {
+            input.typeInto(fieldOf("munb"), "6");
+        }], [1, "E(10°C, 10Hz)", function() {
+            input.typeInto(fieldOf("edd"), "9500");
+        }], [1, "E(θeq, f)", function() {
+            input.typeInto(fieldOf("etf"), "6500");
+        }], [1, "S_h", function() {
+            input.typeInto(fieldOf("sh"), "0.03");
+        }], [1, "S_n", function() {
+            input.typeInto(fieldOf("sn"), "0.3");
+        }], [1, "Kc", function() {
+            input.typeInto(h.findInPage("avSpin_kc"), "1.2");
+        }], [1, "Ks", function() {
+            input.pick(h.findInPage("avKs"), 1);
+        }], [1, "S_h", function() {
+            // H_assise gives S_h.
+            input.typeInto(fieldOf("hs"), "0.12");
+        }], [1, "S_h", function() {
+            input.click(h.findInPage("avFine"));
+        }], [1, "E(θeq, f)", function() {
+            // The modulus of a layer outside the libraries is its E(θeq, f).
+            typeOnPage(0, "modulus1", "6100");
+        }], [1, "NE", function() {
+            input.click(h.findInPage("avButton_ne"));
+            compare(record(1).getDblNE(), 0.9 * 2e+06);
+        }], [1, "trafic PL", function() {
+            typeOnPage(2, "plField", "2500000");
+        }], [2, "σ6", function() {
+            input.typeInto(fieldOf("sigma6"), "0.8");
+        }], [2, "1/Kd", function() {
+            input.typeInto(fieldOf("invkd"), "1.2");
+        }], [2, "risque", function() {
+            input.click(h.findInPage("avSpin_risk").down.indicator);
+        }], [0, "A", function() {
+            input.typeInto(fieldOf("a"), "11000");
+        }], [0, "pente b", function() {
+            input.typeInto(fieldOf("b"), "-0.23");
+        }], [2, "critère", function() {
+            input.pick(h.findInPage("avCrit2"), 1);
+        }]];
+        for (var c = 0; c < cases.length; ++c) {
+            var row = cases[c][0];
+            var name = cases[c][1];
+            var tag = "row " + row + ", " + name;
+            calculated(row, tag);
+            cases[c][2]();
+            compare(h.findInPage("avValue" + row).text, "", tag + ": the value goes");
+            compare(record(row).getEpsiT() + record(row).getSigmaT() + record(row).getEpsiZ(), 0, tag);
+            compare(record(row).getDblKr(), 0, tag + ": its Kr goes");
+            var line = lineOf(row);
+            verify(line.indexOf(name) > 0, tag + ": the page names it: " + line);
+            if (form.selectedRow !== row)
+                input.click(h.findInPage("avLabel" + row));
+
+            if (form.criterion !== 3)
+                compare(fieldOf("kr").text, "", tag + ": no Kr shown");
+
+        }
     }
 
     function test_historyWithoutSelection() {

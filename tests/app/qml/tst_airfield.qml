@@ -1145,6 +1145,21 @@ TestCase {
         var win = h.openAirfieldWindow(data.tile, data.page);
         var session = h.find("mySession");
         addAircraft(1);
+        // The top layer's modulus typed at and beyond what the project file carries and between its steps: a value
+        // refused is said and changes nothing; the last one, taken, is saved and read back as it was shown.
+        var moduli = [["1000000", false], ["999998,6", false], ["123456.7", false], ["0", false], ["abc", false], ["123457", true]];
+        var cell = h.findInPage("module0");
+        for (var m = 0; m < moduli.length; ++m) {
+            var held = project().getStructure(0).getLayer(0).getModule();
+            input.typeInto(cell, moduli[m][0]);
+            if (moduli[m][1]) {
+                verify(!cell.refused, moduli[m][0]);
+                compare(project().getStructure(0).getLayer(0).getModule(), Number(moduli[m][0]));
+            } else {
+                verify(cell.refused, moduli[m][0]);
+                compare(project().getStructure(0).getLayer(0).getModule(), held, moduli[m][0]);
+            }
+        }
         // In the suite's own folder; the address is what the file dialog of "Enregistrer sous" would give.
         var path = testHelper.workDir() + "/airfield-reopen" + data.ext;
         var address = testHelper.workFile("airfield-reopen" + data.ext);
@@ -1165,7 +1180,18 @@ TestCase {
         compare(project().getNbAvions(), 2);
         fuzzyCompare(project().getStructure(0).getLayer(0).getEpaisseur(), 0.06, 1e-09);
         compare(h.findInPage("thickness0").displayText, "60");
+        compare(project().getStructure(0).getLayer(0).getModule(), 123457);
+        compare(h.findInPage("module0").displayText, "123457");
         compare(calcWin().nbAvions, 2);
+        // The file damaged outside the program, a modulus written "12O0": refused, the message naming the key and
+        // the value, and the project shown stays.
+        verify(testHelper.setItemValue(path, "ModuleStructure\n", "12O0"));
+        win.loadFrom(address);
+        verify(win.isMessageBox);
+        var said = h.findInPage("messageText").text;
+        verify(said.indexOf("la valeur « 12O0 » de la clé « ModuleStructure » de la couche 1 n'est pas un nombre") > 0, said);
+        input.click(h.findInPage("messageOk"));
+        compare(project().getStructure(0).getLayer(0).getModule(), 123457);
         verify(testHelper.removeFile(path));
     }
 

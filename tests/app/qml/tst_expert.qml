@@ -184,6 +184,44 @@ TestCase {
         for (var i = 0; i < page.candidates.length; ++i) verify(page.candidates[i].index !== 0)
     }
 
+    // A variant value computed by a rule follows each input of that rule, the values of the layer it is proportional
+    // to among them: no value stays beside the rules and values it was not computed from.
+    function test_variantValuesFollowTheirInputs() {
+        var project = openExpert();
+        var page = variantsPage();
+        choose(page, "variableBox", 1);
+        setCount(page, 2);
+        // Layer 1 free, layer 0 twice layer 1, layer 2 growing by r1 and r2.
+        selectLayer(page, 1);
+        choose(page, "typeBox", 1);
+        input.typeInto(cell(page, 2, 1), "12345");
+        selectLayer(page, 0);
+        choose(page, "typeBox", 3);
+        input.typeInto(findChild(page, "kField"), "2");
+        compare(cell(page, 2, 0).text, "24690");
+        selectLayer(page, 2);
+        choose(page, "typeBox", 2);
+        var reference = project.getStruct(0).getLayer(2).getModule();
+        input.typeInto(findChild(page, "r2Field"), "100");
+        compare(cell(page, 2, 2).text, String(reference + 200));
+        var cases = [["a value of the layer referred to", 1, function() {
+            input.typeInto(cell(page, 2, 1), "10000");
+        }, 2, 0, "20000"], ["k", 0, function() {
+            input.typeInto(findChild(page, "kField"), "3");
+        }, 2, 0, "30000"], ["r1", 2, function() {
+            input.typeInto(findChild(page, "r1Field"), "2");
+        }, 1, 2, String(2 * reference + 100)], ["the rule of the layer referred to", 1, function() {
+            choose(page, "typeBox", 0);
+        }, 2, 0, String(3 * project.getStruct(0).getLayer(1).getModule())], ["the number of variants", 2, function() {
+            setCount(page, 3);
+        }, 3, 2, String(2 * (2 * (2 * reference + 100) + 100) + 100)]];
+        for (var c = 0; c < cases.length; ++c) {
+            selectLayer(page, cases[c][1]);
+            cases[c][2]();
+            compare(cell(page, cases[c][3], cases[c][4]).text, cases[c][5], cases[c][0]);
+        }
+    }
+
     // The whole of an item inside the page and left of the structure scheme.
     function inSight(page, item) {
         var at = item.mapToItem(page, 0, 0);

@@ -214,26 +214,41 @@ TestCase {
         compare(project.getStruct(0).getLayer(0).getBibNum(), 0);
     }
 
-    // A library file with a Poisson ratio "abc", then with a table modulus written with decimals: the window names
-    // the line, the column and the value, and the libraries stay as they were.
-    function test_libraryValueNotANumberIsNamed() {
+    // Library files typed by a user, loaded with "Charger": a text that is not a number, or a modulus that no layer
+    // takes, is refused with the file, the line, the column and the value (a modulus with the range it must lie in),
+    // and the libraries stay as they were; blank cells (an SN not given, a road material's four frost values) load,
+    // as 0.
+    function test_libraryCellsReadOrRefused() {
         h.openRoadWindow();
         var win = openLibrary();
         var libraries = findChild(win, "browser").libraries.length;
+        var file = testHelper.workDir() + "/library.csv";
+        var head = "La bibliothèque de matériaux utilisateurs « " + file + " » est refusée :\n";
         var good = "!;ub-t;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Essai;2350;1;2.0;2.1";
-        var cases = [[good.replace(";0.35;", ";abc;"), "Ligne 2, colonne 6 (nu) : « abc » n'est pas un nombre écrit avec un point décimal."], [good.replace(";14000;", ";14000.5;"), "Ligne 2, colonne 17 (E-10) : « 14000.5 » n'est pas un nombre entier."], [good.replace(";0.25;", ";;"), "Ligne 2, colonne 13 (SN) : la case est vide alors que ce matériau en demande la valeur."]];
-        for (var i = 0; i < cases.length; ++i) {
-            verify(testHelper.writeText(testHelper.workDir() + "/library.csv", "Marque;Nom;Type\n" + cases[i][0] + "\n"));
+        var refused = [[good.replace(";0.35;", ";abc;"), "ligne 2, colonne 6 (nu) : « abc » n'est pas un nombre écrit avec un point décimal."], [good.replace(";14000;", ";14000.5;"), "ligne 2, colonne 17 (E-10) : « 14000.5 » n'est pas un nombre entier."], [good.replace(";14000;", ";1000000;"), "ligne 2, colonne 17 (E-10) : 1000000 est hors des modules qu'une couche prend, de 1 à "], [good.replace(";900;", ";-5;"), "ligne 2, colonne 22 (E40) : -5 est hors des modules qu'une couche prend, de 1 à "]];
+        for (var i = 0; i < refused.length; ++i) {
+            verify(testHelper.writeText(file, "Marque;Nom;Type\n" + refused[i][0] + "\n"));
             h.loadLibraryFile(win, testHelper.workFile("library.csv"));
-            compare(findChild(win, "loadMessage").text, cases[i][1]);
+            var said = findChild(win, "loadMessage").text;
+            compare(said.substring(0, head.length + refused[i][1].length), head + refused[i][1]);
             verify(findChild(win, "loadMessage").visible);
             compare(findChild(win, "browser").libraries.length, libraries);
         }
-        // The line as written loads: the window closes on the new library.
-        verify(testHelper.writeText(testHelper.workDir() + "/library.csv", "Marque;Nom;Type\n" + good + "\n"));
-        h.loadLibraryFile(win, testHelper.workFile("library.csv"));
-        tryCompare(h.findInPage("matBibWin"), "active", false);
-        compare(h.find("mySession").getMaterialDB().getMatByNom("ub-t").length, 4);
+        // Each loads: the window closes on the new library.
+        var loaded = [good, good.replace(";0.25;", ";;"), good.replace(";2350;1;2.0;2.1", ";;;;")];
+        for (var j = 0; j < loaded.length; ++j) {
+            if (j > 0)
+                win = openLibrary();
+
+            verify(testHelper.writeText(file, loaded[j] + "\n"));
+            h.loadLibraryFile(win, testHelper.workFile("library.csv"));
+            tryCompare(h.findInPage("matBibWin"), "active", false);
+            var db = h.find("mySession").getMaterialDB();
+            var place = db.getMatByNom("ub-t");
+            compare(place.length, 4, loaded[j]);
+            compare(db.getMat(place[0], place[1], place[2], place[3]).getSN(), j === 1 ? 0 : 0.25);
+            compare(db.getFrostMat(place[1], 0).getRo(), j === 2 ? 0 : 2350);
+        }
     }
 
     // The table's scroll bars are drawn over it: on every family page, scrolled to its far end with the mouse wheel,

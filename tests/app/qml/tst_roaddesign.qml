@@ -225,7 +225,20 @@ TestCase {
         if (!form.pressureChecked)
             input.click(h.findInPage("pressureBox"));
 
-        input.typeInto(h.findInPage("radiusField"), "0.15");
+        // The radius typed at and beyond what the load file carries and between its steps: a value refused is said
+        // and the field shows the value in use; the last one typed is the one saved and read back.
+        var radii = [["0,00004", false], ["0.12345", false], ["999999", false], ["abc", false], ["0.0001", true], ["0.15", true]];
+        for (var t = 0; t < radii.length; ++t) {
+            var inUse = h.findInPage("radiusField").text;
+            input.typeInto(h.findInPage("radiusField"), radii[t][0]);
+            var said = h.findInPage("loadMessage").text;
+            if (radii[t][1]) {
+                compare(said, "", radii[t][0]);
+            } else {
+                verify(said.indexOf("il faut un rayon de 0 à 999 998,9999 m, par pas de 0,0001 m") >= 0, said);
+                compare(h.findInPage("radiusField").text, inUse, radii[t][0]);
+            }
+        }
         input.typeInto(h.findInPage("pressureField"), "0,6");
         compare(form.check(), 0);
         var car = testHelper.workDir() + "/roue.car";
@@ -267,6 +280,14 @@ TestCase {
         verify(box.text.indexOf("Impossible d'ouvrir") < 0, box.text);
         input.answer(box, Dialog.Ok);
         compare(project.getJumelage(0), before);
+        // A load file whose radius no page takes: the box says the line, the value and what a radius may be.
+        verify(testHelper.writeText(testHelper.workDir() + "/rayon.car", testHelper.readText(written).replace("\t0.1500\t", "\t-0.1500\t")));
+        loadFrom("rayon.car");
+        box = findChild(page, "loadFileError");
+        verify(box !== null);
+        verify(box.text.indexOf("La valeur du rayon est invalide\nligne 12 : « -0.1500 » n'est pas un rayon de 0 à 999 998,9999 m") > 0, box.text);
+        input.answer(box, Dialog.Ok);
+        compare(project.getJumelage(0), before);
         loadFrom("charge80.car");
         verify(project.getJumelage(0) !== before);
         compare(form.jumelage, project.getJumelage(0));
@@ -274,6 +295,19 @@ TestCase {
         compare(h.findInPage("optionCombo").currentIndex, 2);
         fuzzyCompare(project.getJumelage(0).getRayon(), 0.15, 1e-09);
         fuzzyCompare(project.getJumelage(0).getPression(), 0.6, 1e-09);
+        // A load holding a radius the file cannot carry (arranged as a project file may hold it, to six digits):
+        // "Sauvegarder" over the file there writes nothing, keeps that file and says why.
+        project.getJumelage(0).setRayon(0.12345);
+        form.load();
+        var kept = testHelper.readText(car);
+        saveAs("roue.car");
+        input.answer(findChild(h.page(), "replaceQuestion"), Dialog.Yes);
+        told = findChild(page, "loadFileError");
+        verify(told !== null);
+        verify(told.text.indexOf("0,12345 m n'est pas un rayon de 0 à 999 998,9999 m, par pas de 0,0001 m") > 0, told.text);
+        verify(told.text.indexOf("Le fichier déjà présent n'a pas été modifié.") > 0, told.text);
+        compare(testHelper.readText(car), kept);
+        input.answer(told, Dialog.Ok);
     }
 
     // "Enregistrer" of a project never saved asks for a name, and an existing file is replaced only when the user
@@ -636,9 +670,9 @@ TestCase {
         compare(field("materialText1").text, h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1).getMateriau());
     }
 
-    // "Autre jumelage" as typed: what the load files can hold, with twin wheels side by side, is taken; a wheel
-    // load or any value of 999 999 or more and wheels closer than their diameter are refused with a sentence saying
-    // what is accepted, and the load keeps, and the page shows, the values in use. Radius 0.125 m, pressure
+    // "Autre jumelage" as typed: what the load files can hold, with twin wheels side by side, is taken; a value
+    // beyond what they hold and wheels closer than their diameter are refused with a sentence saying what is
+    // accepted, and the load keeps, and the page shows, the values in use. Radius 0.125 m, pressure
     // 0.662 MPa, wheel load 32.5 kN and spacing 0.375 m before each case.
     function test_otherTwinOutOfReach_data() {
         return [{
@@ -652,13 +686,13 @@ TestCase {
             "given": ["pressureBox", "weightBox"],
             "field": "weightField",
             "text": "1e9",
-            "says": "999 999"
+            "says": "999 998,9 kN"
         }, {
             "tag": "wheel load 999 999 kN",
             "given": ["pressureBox", "weightBox"],
             "field": "weightField",
             "text": "999999",
-            "says": "999 999"
+            "says": "999 998,9 kN"
         }, {
             "tag": "wheel load making the wheels overlap",
             "given": ["pressureBox", "weightBox"],
@@ -688,7 +722,7 @@ TestCase {
             "given": ["radiusBox", "pressureBox"],
             "field": "pressureField",
             "text": "1000000",
-            "says": "999 999"
+            "says": "999 998,9999 MPa"
         }];
     }
 
@@ -819,6 +853,85 @@ TestCase {
         });
         fuzzyCompare(results.uResults[2].epaisseur, 0.2, 1e-09);
         compare(h.findInPage("planThickness2").text, "0.200");
+    }
+
+    // Every input of the results and curves changed on its page while the curve window is open: the window closes,
+    // and the results page shows the results of the inputs now in use. One walk, the inputs in a table.
+    function test_resultsAndCurvesOfEveryInput() {
+        function openCurves() {
+            input.click(h.findInPage("curvesButton"));
+            tryVerify(function() {
+                return !h.findInPage("busy").running && h.findInPage("calculPage").curvesWindow !== null;
+            }, 30000, "the curve window");
+            // The user goes back to the main window, the curves left open beside it.
+            h.win.requestActivate();
+            tryVerify(function() {
+                return h.win.activeFocusItem !== null;
+            }, 10000, "the main window has the keyboard");
+        }
+
+        function cell(plane, column) {
+            return h.findInPage("resultCell_" + plane + "_" + column).text;
+        }
+
+        h.open(true);
+        h.resize(1600, 1200);
+        h.openRoadWindow();
+        var results = h.findInPage("resultsModels");
+        // A layer outside the libraries, whose modulus and Poisson ratio are typed; a twin whose radius, pressure and
+        // spacing are.
+        input.click(h.findInPage("stepButton0"));
+        input.pick(h.findInPage("library1"), 0);
+        input.click(h.findInPage("stepButton1"));
+        input.pick(h.findInPage("optionCombo"), 1);
+        for (var b = 0; b < 2; ++b) {
+            var box = h.findInPage(["radiusBox", "pressureBox"][b]);
+            if (!box.checked)
+                input.click(box);
+
+        }
+        input.typeInto(h.findInPage("entraxeField"), "0.375");
+        var cases = [[0, "thickness1", "0.15", 2, -1, "0.150"], [0, "modulus1", "6000", 2, 0, "6000"], [0, "nu1", "0.3", 2, 1, "0.300"], [0, "interface0", "", 1, 3, ""], [1, "pressureField", "0.7", 1, 3, ""], [1, "radiusField", "0.13", 1, 3, ""], [1, "entraxeField", "0.4", 1, 3, ""]];
+        for (var c = 0; c < cases.length; ++c) {
+            var step = cases[c][0];
+            var name = cases[c][1];
+            var plane = cases[c][3];
+            var column = cases[c][4];
+            showResults();
+            var before = cell(plane, 3);
+            openCurves();
+            input.click(h.findInPage("stepButton" + step));
+            if (cases[c][2] === "")
+                input.click(h.findInPage(name));
+            else
+                input.typeInto(h.findInPage(name), cases[c][2]);
+            tryVerify(function() {
+                return h.findInPage("calculPage").curvesWindow === null;
+            }, 10000, name + ": the curves go");
+            verify(!results.isCurrent(), name);
+            showResults();
+            verify(results.isCurrent(), name);
+            if (column < 0)
+                compare(h.findInPage("planThickness" + plane).text, cases[c][5], name);
+            else if (cases[c][5] !== "")
+                compare(cell(plane, column), cases[c][5], name);
+            verify(cell(plane, 3) !== before, name + ": εT " + before + " then " + cell(plane, 3));
+        }
+        // An admissible value drawn beside the profiles, calculated after the curves: they go too.
+        openCurves();
+        input.click(h.findInPage("stepButton3"));
+        input.click(h.findInPage("avCheck0"));
+        input.typeInto(h.findInPage("av_cam"), "0.8");
+        input.typeInto(h.findInPage("av_ne"), "1500000");
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.pick(h.findInPage("avKs"), 3);
+        input.click(h.findInPage("avCalculate"));
+        verify(h.findInPage("avValue0").text !== "");
+        tryVerify(function() {
+            return h.findInPage("calculPage").curvesWindow === null;
+        }, 10000, "the curves go with the admissible value");
+        showResults();
+        compare(h.findInPage("admissible0").text, Number(h.findInPage("avValue0").text).toFixed(1));
     }
 
     // A layer given no thickness or no modulus (0 typed, as the page takes for a value not given) cannot be

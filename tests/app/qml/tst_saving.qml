@@ -184,6 +184,25 @@ TestCase {
         h.drawerEntry("load");
         tryVerify(asked, 20000, "the question after a failed save");
         answer(true);
+        // The file chosen is read: the edit goes, and "Charger" at once after, nothing touched, asks nothing.
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title === "Sélection du fichier projet";
+        }, 20000, "the open dialog is shown");
+        verify(testHelper.typeIntoFileDialog(data.file.replace(/\.[a-z]+$/, "")));
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title === undefined;
+        }, 20000, "the open dialog closes");
+        input.activate(h.win.contentItem);
+        compare(h.page(), win);
+        tryVerify(function() {
+            if (airfield)
+                return Math.abs(session().getProjetAero().getStructure(0).getLayer(0).getEpaisseur() - 0.077) > 1e-09;
+
+            return !field("busy").running;
+        }, 60000, "the file is read");
+        verify(!win.isMessageBox);
+        h.drawerEntry("load");
+        verify(!asked(), "no question right after a project was read");
         dialogOpens();
         compare(h.page(), win);
     }

@@ -593,6 +593,64 @@ TestCase {
         compare(zones.currentText, "24");
     }
 
+    // The hourly traffic page's numbers typed at, inside and beyond what the slot file carries and between its steps,
+    // then saved with "Enregistrer" and imported again with "Importer": a value refused is said and changes nothing,
+    // and what was taken is what comes back. A daily traffic of 0, which the file cannot take back, is not taken.
+    function test_trafficTypedSavedAndImported() {
+        openTEqWindow();
+        step(2);
+        var traffic = project().getTrafficData();
+        var page = h.findInPage("teqTrafficPage");
+        var held = function held(name) {
+            if (name === "tjSpin")
+                return traffic.getTotalTraffic();
+
+            if (name === "satSpin")
+                return traffic.getSatCoeff() * 100;
+
+            if (name === "sunSpin")
+                return traffic.getSunCoeff() * 100;
+
+            return traffic.getH1I(1);
+        };
+        // The field, the text typed, and whether it is taken; each field's last value is taken, so that its refusal's
+        // tip has gone before the next field is clicked.
+        var cases = [["tjSpin", "0", false], ["tjSpin", "1", true], ["tjSpin", "1000000", false], ["tjSpin", "999999", true], ["tjSpin", "12.5", false], ["tjSpin", "abc", false], ["tjSpin", "1200", true], ["satSpin", "12.55", false], ["satSpin", "100.1", false], ["satSpin", "12,5", true], ["sunSpin", "0", true], ["beginH1", "0.555", false], ["beginH1", "25", false], ["beginH1", "0.5", true]];
+        for (var i = 0; i < cases.length; ++i) {
+            var what = cases[i][0] + " typed " + cases[i][1];
+            var spin = h.findInPage(cases[i][0]);
+            tryVerify(function() {
+                return i === 0 || cases[i][0] === cases[i - 1][0] || !spin.ToolTip.toolTip.visible;
+            }, 10000, "the last refusal's tip gone");
+            var before = held(cases[i][0]);
+            input.typeInto(spin, cases[i][1]);
+            if (cases[i][2]) {
+                verify(!spin.refused, what);
+                fuzzyCompare(held(cases[i][0]), Number(cases[i][1].replace(",", ".")), 1e-09, what);
+            } else {
+                verify(spin.refused, what);
+                compare(held(cases[i][0]), before, what);
+            }
+        }
+        verify(testHelper.removeFile(testHelper.workDir() + "/saisi.trt"));
+        input.click(h.findInPage("saveButton"));
+        h.answerFileDialog(findChild(page, "trafficSaveChooser"), h.fileUrl("saisi.trt"));
+        verify(!h.findInPage("trafficSaveFailure").opened);
+        input.click(h.findInPage("example1"));
+        compare(traffic.getTotalTraffic(), 500);
+        input.click(h.findInPage("example3"));
+        input.click(h.findInPage("importButton"));
+        h.answerFileDialog(findChild(page, "trafficImportChooser"), h.fileUrl("saisi.trt"));
+        verify(!h.findInPage("trafficImportFailure").opened);
+        compare(traffic.getTotalTraffic(), 1200);
+        compare(h.findInPage("tjSpin").displayText, "1200");
+        fuzzyCompare(traffic.getSatCoeff(), 0.125, 1e-12);
+        compare(h.findInPage("satSpin").displayText, "12.5");
+        compare(traffic.getSunCoeff(), 0);
+        compare(traffic.getH1I(1), 0.5);
+        compare(h.findInPage("beginH1").displayText, "0.5");
+    }
+
     // "Importer" on the hourly traffic page with a slot file whose share is "abc", then "5,0": refused with the line,
     // the 24 slots of the project kept; the file as saved is taken.
     function test_trafficFileWithNonNumbersIsRefused() {
@@ -1084,19 +1142,42 @@ TestCase {
         importProfiles("import1", Qt.resolvedUrl("../../teq/data/summer-200.txt"));
         compare(project().getThetaData().getFileURL(), Qt.resolvedUrl("../../teq/data/summer-200.txt"));
         gone("another profile file");
-        // Changed with the mouse: the offscreen test window leaves the keys to the closed file dialog.
-        calculate();
-        step(0);
-        input.pick(h.findInPage("criterion0"), 0);
-        verify(!project().getStructure().getLayer(0).getAVStdRoad().getBoxChecked());
-        gone("a criterion left out");
-        step(0);
-        input.pick(h.findInPage("criterion0"), 1);
-        calculate();
-        step(1);
-        input.pick(h.findInPage("optionCombo"), 0);
-        compare(project().getJumelage().getOptionJum(), 0);
-        gone("the twin's layout");
+        // Each other input, changed on its page after a calculation. Lists are changed with the mouse: the offscreen
+        // test window leaves the keys to the closed file dialog until a field is clicked.
+        var cases = [["a criterion left out", 0, function() {
+            input.pick(h.findInPage("criterion0"), 0);
+            verify(!project().getStructure().getLayer(0).getAVStdRoad().getBoxChecked());
+        }], ["the criterion back", 0, function() {
+            input.pick(h.findInPage("criterion0"), 1);
+        }], ["a thickness", 0, function() {
+            input.typeInto(h.findInPage("thickness0"), "0.07");
+        }], ["a layer's temperature", 0, function() {
+            input.typeInto(h.findInPage("temperature0"), "20");
+        }], ["a layer's ε6", 0, function() {
+            input.typeInto(h.findInPage("a0"), "90");
+        }], ["a calculation plane", 0, function() {
+            var plane = project().getStructure().getLayer(0).getCalcPlan() === 1 ? 0 : 1;
+            input.pick(h.findInPage("plan0"), plane);
+            compare(project().getStructure().getLayer(0).getCalcPlan(), plane);
+        }], ["a share of the traffic", 2, function() {
+            input.typeInto(h.findInPage("share1"), "5");
+        }], ["the week-end traffic", 2, function() {
+            input.click(h.findInPage("weSwitch"));
+        }], ["the ε6 law", 4, function() {
+            input.pick(h.findInPage("lawCombo"), 1);
+            input.typeInto(h.findInPage("coefficient3"), "1");
+        }], ["a coefficient of the ε6 law", 4, function() {
+            input.typeInto(h.findInPage("coefficient2"), "0.001");
+        }], ["the twin's layout", 1, function() {
+            input.pick(h.findInPage("optionCombo"), 0);
+            compare(project().getJumelage().getOptionJum(), 0);
+        }]];
+        for (var c = 0; c < cases.length; ++c) {
+            calculate();
+            step(cases[c][1]);
+            cases[c][2]();
+            gone(cases[c][0]);
+        }
     }
 
     function test_refusedProfileFileKeepsTheLoadedOnes() {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The user library loading page as the airfield screens show it: the message by load error code, another library
@@ -73,11 +74,20 @@ TestCase {
             h.find("mySession").setCodeErreurChargement(0);
             return 0;
         };
-        // No material in the file: the project is not read again and the page stays with its message.
-        otherLibrary(page, Qt.resolvedUrl("../../model/data/nomaterial.csv"));
-        compare(opened.length, 0);
-        compare(h.page(), page);
-        compare(h.page().objectName, "loadUserMatLib");
+        // No material in the file, then a file that is not there: the project is not read again and the page stays,
+        // saying which file and why.
+        var refusal = h.findInPage("libraryRefusal");
+        verify(!refusal.visible);
+        var missing = testHelper.workDir() + "/absente.csv";
+        var cases = [[Qt.resolvedUrl("../../model/data/nomaterial.csv"), "ne contient aucun matériau"], [testHelper.workFile("absente.csv"), "La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : " + missing]];
+        for (var i = 0; i < cases.length; ++i) {
+            otherLibrary(page, cases[i][0]);
+            compare(opened.length, 0);
+            compare(h.page(), page);
+            compare(h.page().objectName, "loadUserMatLib");
+            verify(refusal.visible);
+            verify(refusal.text.indexOf(cases[i][1]) >= 0, refusal.text);
+        }
         // A library that gives materials: the project is read again, without replacement, and the design window shown.
         otherLibrary(page, Qt.resolvedUrl("../data/userlib.csv"));
         compare(opened, [false]);
@@ -112,6 +122,76 @@ TestCase {
         h.input.click(h.findInPage("withoutLibrary"));
         compare(opened, [true]);
         compare(h.find("principalLoader").source.toString(), "qrc:/ihm/MA/DA_win.qml");
+    }
+
+    // A road project whose user library is there but refused: the page says which file and why, not that it was not
+    // found; another file chosen and refused is said too, "not found" only for one that is not there; a good one
+    // opens the project.
+    function test_roadProjectLibraryRefused() {
+        var win = h.openRoadWindow();
+        var session = h.find("mySession");
+        var lib = testHelper.workDir() + "/projet-lib.csv";
+        var line = "!;ub-p;bitum;Labo P;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Essai;2350;1;2.0;2.1";
+        verify(testHelper.writeText(lib, line + "\n"));
+        // Arranged: the library loaded, the first layer given its material, the project saved.
+        verify(session.getMaterialDB().loadMatFile2(testHelper.workFile("projet-lib.csv")) > 0);
+        var model = h.findInPage("structModelM");
+        model.reloadLibraries();
+        model.setLibrary(0, 4);
+        var project = testHelper.workFile("projet-lib.zmsp");
+        session.setMdrProjectUrl(project);
+        compare(session.saveSTDRIF(), 0);
+        // The library damaged outside the program, then the project opened again (the open dialog's answer given to
+        // the window, as the dialog gives it).
+        verify(testHelper.writeText(lib, line.replace(";0.35;", ";abc;") + "\n"));
+        win.openChosenProject(project);
+        var panel = h.findInPage("libraryPanel");
+        tryVerify(function() {
+            return panel.visible;
+        }, 20000, "the library panel");
+        var notice = findChild(panel, "libraryNotice");
+        compare(notice.text, "La bibliothèque de matériaux utilisateurs « " + lib + " » est refusée :\nligne 1, colonne 6 (nu) : « abc » n'est pas un nombre écrit avec un point décimal.\n");
+        var chooseOther = function chooseOther(name) {
+            h.input.click(findChild(panel, "libraryOtherPath"));
+            h.answerFileDialog(findChild(panel, "libraryPanelChooser"), testHelper.workFile(name));
+        };
+        chooseOther("absente.csv");
+        compare(notice.text, "La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : " + testHelper.workDir() + "/absente.csv\n");
+        verify(panel.visible);
+        verify(testHelper.writeText(lib, line + "\n"));
+        chooseOther("projet-lib.csv");
+        tryVerify(function() {
+            return !panel.visible;
+        }, 20000, "the project opened");
+        compare(session.getStdRoadProject().getStruct(0).getLayer(0).getMateriau(), "ub-p");
+    }
+
+    // The library of the last session, refused when the program starts again: the first page says which file and
+    // why, once.
+    function test_startupLibraryRefused() {
+        h.open(true);
+        var lib = testHelper.workDir() + "/depart-lib.csv";
+        var line = "!;ub-d;bitum;Labo D;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Essai;2350;1;2.0;2.1";
+        verify(testHelper.writeText(lib, line + "\n"));
+        // Arranged: loaded in this session, so that the configuration written on closing names it.
+        verify(h.find("mySession").getMaterialDB().loadMatFile2(testHelper.workFile("depart-lib.csv")) > 0);
+        verify(!h.find("libraryNotice").opened);
+        h.close();
+        verify(testHelper.writeText(lib, line.replace(";14000;", ";-5;") + "\n"));
+        h.open(false);
+        var notice = h.find("libraryNotice");
+        tryCompare(notice, "opened", true);
+        var said = h.find("libraryNoticeText").text;
+        var head = "La bibliothèque de matériaux utilisateurs « " + lib + " » est refusée :\nligne 1, colonne 17 (E-10) : -5 est hors des modules qu'une couche prend, de 1 à ";
+        compare(said.substring(0, head.length), head);
+        verify(/ MPa \(0 ou vide : module non donné\)\.$/.test(said), said);
+        h.input.answer(notice, Dialog.Ok);
+        // Once: the first page shown again says nothing more.
+        h.input.click(h.findInPage("tileRoad"));
+        h.waitForPage("roadStarter");
+        h.input.click(h.findInPage("homeButton"));
+        h.waitForPage("homePage");
+        verify(!h.find("libraryNotice").opened);
     }
 
     function test_dialogOffersCsv() {

@@ -95,8 +95,7 @@ TestCase {
         }, {
             "tag": "rate of -100 %",
             "field": 1,
-            "text": "-100",
-            "keptOnTheWay": true
+            "text": "-100"
         }, {
             "tag": "text",
             "field": 0,
@@ -116,15 +115,20 @@ TestCase {
         type("trafficField0", "100");
         type("trafficField1", "2");
         type("trafficField3", "20");
-        var pl = h.findInPage("trafficField4").text;
+        verify(Number(h.findInPage("trafficField4").text) > 0);
         type("trafficField" + data.field, data.text);
         verify(h.findInPage("trafficError").visible);
-        // The fields are read at every key: the cumulated traffic is the one of the last usable text met on the way
-        // (-10 % on the way to -100 %), never a value that is not a number.
-        if (data.keptOnTheWay)
-            verify(isFinite(Number(h.findInPage("trafficField4").text)), h.findInPage("trafficField4").text);
-        else
-            compare(h.findInPage("trafficField4").text, pl);
+        // Nothing is computed from an input that cannot be used: the cumulated traffic of the inputs before goes (the
+        // one of -10 % met on the way to -100 % too), the error line says why, and NE(CAM, PL) takes none.
+        compare(h.findInPage("trafficField4").text, "");
+        type("field_cam", "0.8");
+        input.click(h.findInPage("btnNE"));
+        compare(h.findInPage("field_ne").text, "");
+        verify(h.findInPage("valuesRefusal").text.indexOf("PL (-)") >= 0, h.findInPage("valuesRefusal").text);
+        // A usable input again: the cumulated traffic is computed from it.
+        type("trafficField" + data.field, ["100", "2", "", "20"][data.field]);
+        verify(!h.findInPage("trafficError").visible);
+        verify(Number(h.findInPage("trafficField4").text) > 0, h.findInPage("trafficField4").text);
     }
 
     function test_nothingShownIsNotANumber() {
@@ -159,18 +163,35 @@ TestCase {
         input.click(h.findInPage("btnEpsiT"));
         verify(h.findInPage("resultsArea").text.indexOf("εT = ") === 0, h.findInPage("resultsArea").text);
         verify(h.findInPage("krField").text !== "");
+        var value = h.findInPage("resultsArea").text.replace("εT = ", "").replace(" μ", "");
+        // The risk of the value shown is the risk typed; another value typed takes that risk away.
         input.click(h.findInPage("btnInvR"));
         tryVerify(function() {
             return h.findInPage("invRWindow").opened;
         });
+        type("invRValue", value);
+        input.click(h.findInPage("btnCalcInvR"));
+        verify(Math.abs(Number(h.findInPage("invRResult").text) - 10) < 0.05, h.findInPage("invRResult").text);
+        type("invRValue", "90");
+        compare(h.findInPage("invRResult").text, "");
         input.click(h.findInPage("btnQuitInvR"));
         tryVerify(function() {
             return !h.findInPage("invRWindow").visible;
         });
+        // The traffic of the value shown is the NE typed, and its PL follows CAM; another value typed takes both away.
         input.click(h.findInPage("btnInvNE"));
         tryVerify(function() {
             return h.findInPage("invNEWindow").opened;
         });
+        type("invNEValue", value);
+        type("invNECam", "0.5");
+        input.click(h.findInPage("btnCalcInvNE"));
+        // The value shown to three decimals gives NE to 1e-4 of itself (NE goes as the value to the power 1/b = -5).
+        verify(Math.abs(Number(h.findInPage("invNEResult").text) - 1e+06) <= 100, h.findInPage("invNEResult").text);
+        verify(Math.abs(Number(h.findInPage("invNEPl").text) - 2e+06) <= 200, h.findInPage("invNEPl").text);
+        type("invNEValue", "90");
+        compare(h.findInPage("invNEResult").text, "");
+        compare(h.findInPage("invNEPl").text, "");
         input.click(h.findInPage("btnQuitInvNE"));
     }
 
@@ -401,10 +422,19 @@ TestCase {
         fuzzyCompare(h.find("mySession").getAVRoadProject().getAVStdRoad().getDblR(), data.fraction, 1e-12);
     }
 
-    // Any input changed after a result takes the result away; so does a traffic NE computed again.
-    function test_resultGoesWithAnyEdit() {
+    // Each input changed after a result takes the result and its Kr away, for each kind of material, a library
+    // material's temperature, frequency and base thickness among them; so does the traffic NE was computed from.
+    // One walk: each case computes the value first, then changes the one input.
+    function test_resultGoesWithEachInput() {
+        function fill(fields) {
+            for (var k in fields) type("field_" + k, fields[k])
+        }
+
+        h.open(true);
+        h.resize(1600, 1200);
         openCalculator();
-        var fields = {
+        var results = h.findInPage("resultsArea");
+        fill({
             "cam": "0.8",
             "risk": "10",
             "ne": "1000000",
@@ -414,17 +444,7 @@ TestCase {
             "etf": "7000",
             "sh": "0.025",
             "sn": "0.25"
-        };
-        for (var k in fields) type("field_" + k, fields[k])
-        var results = h.findInPage("resultsArea");
-        var edits = [["field_sh", "0.03"], ["field_epsi6", "110"], ["field_ne", "2000000"]];
-        for (var e = 0; e < edits.length; ++e) {
-            input.click(h.findInPage("btnEpsiT"));
-            verify(results.text.indexOf("εT = ") === 0, results.text);
-            type(edits[e][0], edits[e][1]);
-            compare(results.text, "", "after " + edits[e][0]);
-            compare(h.findInPage("krField").text, "", "after " + edits[e][0]);
-        }
+        });
         // An empty spread would give Kr 0 and a value 0: refused, and said.
         type("field_sn", "");
         input.click(h.findInPage("btnEpsiT"));
@@ -432,18 +452,104 @@ TestCase {
         verify(h.findInPage("valuesRefusal").text.indexOf("S_n") >= 0, h.findInPage("valuesRefusal").text);
         type("field_sn", "0.25");
         verify(!h.findInPage("valuesRefusal").visible, "a refusal goes with the edit that answers it");
-        input.click(h.findInPage("btnEpsiT"));
-        verify(results.text.indexOf("εT = ") === 0, results.text);
-        // NE(CAM, PL) writes another NE: the value of the old one goes.
+        // The traffic NE is taken from: MJA, service life and PL given.
         tick(0);
         tick(3);
         tick(4);
         type("trafficField0", "100");
         type("trafficField3", "20");
         type("trafficField4", "3000000");
-        input.click(h.findInPage("btnNE"));
-        compare(h.findInPage("field_ne").text, "2400000");
-        compare(results.text, "");
+        var cases = [["btnEpsiT", "CAM", function() {
+            type("field_cam", "0.9");
+        }], ["btnEpsiT", "risk", function() {
+            type("field_risk", "12");
+        }], ["btnEpsiT", "NE", function() {
+            type("field_ne", "2000000");
+        }], ["btnEpsiT", "ε6", function() {
+            type("field_epsi6", "110");
+        }], ["btnEpsiT", "-1/b", function() {
+            type("field_munb", "6");
+        }], ["btnEpsiT", "E(10°C, 10Hz)", function() {
+            type("field_edd", "7500");
+        }], ["btnEpsiT", "E(θeq, f)", function() {
+            type("field_etf", "6500");
+        }], ["btnEpsiT", "S_h", function() {
+            type("field_sh", "0.03");
+        }], ["btnEpsiT", "S_n", function() {
+            type("field_sn", "0.3");
+        }], ["btnEpsiT", "Kc", function() {
+            input.typeInto(h.findInPage("kcSpin"), "1.3");
+        }], ["btnEpsiT", "Ks", function() {
+            input.pick(h.findInPage("ksSelector"), 0);
+        }], ["btnEpsiT", "NE(CAM, PL)", function() {
+            input.click(h.findInPage("btnNE"));
+            compare(h.findInPage("field_ne").text, String(0.9 * 3e+06));
+        }], ["btnEpsiT", "the traffic NE came from", function() {
+            type("trafficField4", "2500000");
+            verify(h.findInPage("valuesRefusal").text.indexOf("NE(CAM, PL)") > 0, h.findInPage("valuesRefusal").text);
+        }], ["btnEpsiT", "a library material", function() {
+            input.pick(h.findInPage("librarySelector"), 3);
+            input.pick(h.findInPage("materialSelector"), 12);
+            // Its S_h comes from the thickness of the bituminous structure.
+            type("field_hs", "0.2");
+            type("field_cam", "0.8");
+            type("field_ne", "1000000");
+            type("field_risk", "10");
+        }], ["btnEpsiT", "another material", function() {
+            input.pick(h.findInPage("materialSelector"), 11);
+        }], ["btnEpsiT", "θeq", function() {
+            type("field_thetaEq", "20");
+        }], ["btnEpsiT", "frequency", function() {
+            type("field_freq", "5");
+        }], ["btnEpsiT", "H_struct", function() {
+            type("field_hs", "0.12");
+        }], ["btnEpsiT", "fine grading", function() {
+            input.click(h.findInPage("fineGradingBox"));
+        }], ["btnEpsiT", "the material's type", function() {
+            input.pick(h.findInPage("librarySelector"), 0);
+            input.pick(h.findInPage("typeSelector"), 2);
+        }], ["btnSigmaT", "σ6", function() {
+            type("field_sigma6", "2");
+        }], ["btnSigmaT", "1/Kd", function() {
+            type("field_invKd", "1.47");
+        }], ["btnSigmaT", "the material's type again", function() {
+            input.pick(h.findInPage("typeSelector"), 3);
+        }], ["btnEpsiZ", "A", function() {
+            type("field_a", "16000");
+        }], ["btnEpsiZ", "b", function() {
+            type("field_b", "-0.2");
+        }]];
+        // The inputs of each kind of material, typed when the calculator first shows it.
+        var given = {
+            "btnSigmaT": {
+                "cam": "0.8",
+                "ne": "1000000",
+                "risk": "10",
+                "sigma6": "2.15",
+                "munb": "15",
+                "invKd": "1",
+                "sh": "0.03",
+                "sn": "1"
+            },
+            "btnEpsiZ": {
+                "cam": "0.8",
+                "ne": "1000000",
+                "a": "12000",
+                "b": "-0.222"
+            }
+        };
+        for (var c = 0; c < cases.length; ++c) {
+            var what = cases[c][1];
+            if (given[cases[c][0]] !== undefined) {
+                fill(given[cases[c][0]]);
+                delete given[cases[c][0]];
+            }
+            input.click(h.findInPage(cases[c][0]));
+            verify(results.text !== "", what + ": a result to start from " + h.findInPage("valuesRefusal").text);
+            cases[c][2]();
+            compare(results.text, "", what + ": the result goes");
+            compare(h.findInPage("krField").text, "", what + ": its Kr goes");
+        }
     }
 
     name: "VaExt"

@@ -377,7 +377,8 @@ Item {
                                     visible: !parent.parent.last
                                     decimals: 0
                                     from: 0
-                                    to: 10000
+                                    // Millimetres, as far as the project file carries them.
+                                    to: Math.round(root.sm.maxThickness * 1000)
                                     shownValue: Math.round(row.epaisseur * 1000)
                                     onCommitted: root.sm.setThickness(row.index, shown)
                                 }
@@ -423,7 +424,8 @@ Item {
                                     height: styleGraphique.intObjHtr
                                     decimals: 0
                                     from: 1
-                                    to: 1e+06
+                                    // Whole MPa, as every structure takes them.
+                                    to: root.sm.maxModulus
                                     shownValue: row.module
                                     onCommitted: root.sm.setModule(row.index, shown)
                                 }

@@ -377,9 +377,6 @@ Item {
             var result = mySession.openSTDRFF(address, 1);
             if (result === 0) {
                 afterOpen();
-                // Only a project read is the state there is nothing to lose of: a file refused leaves the project
-                // open with its changes, still to save.
-                mySession.keepStdRoadState();
             } else if (result === 3) {
                 userLibURL = project.readUserLibIF(address);
                 libraryPanel.visible = true;
@@ -390,6 +387,12 @@ Item {
                 showMessage(21, root.pathOf(address) + (refusal !== "" ? "\n" + refusal : ""));
             }
             root.nouveauProjetCharge();
+            // Only a project read is the state there is nothing to lose of, once the pages have filled themselves
+            // from it (the traffic page sets the flags of its mode): a file refused leaves the project open with its
+            // changes, still to save.
+            if (result === 0)
+                mySession.keepStdRoadState();
+
         });
     }
 
@@ -473,6 +476,8 @@ Item {
 
         objectName: "trafficForm"
         trafic: root.project.getTraficRoutier()
+        // An admissible value whose NE came from another traffic goes.
+        onFormChanged: structModelM.dropStaleAdmissible()
     }
 
     RoadNumbers {

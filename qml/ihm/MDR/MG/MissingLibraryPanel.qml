@@ -14,12 +14,20 @@ Rectangle {
     property var folder
     // The notice above the buttons, for a page that gives it its own font.
     property alias notice: noticeLabel
+    // Why the library was not loaded, naming the file: read from the session when the panel is shown, then from
+    // the library once another file was chosen and refused.
+    property string refusal: ""
 
     // Open the project again: 0 without a user library, 2 with the user library loaded now.
     signal reopen(int option)
     signal back()
 
     color: myColor.colBackground
+    onVisibleChanged: {
+        if (visible)
+            refusal = mySession.lastReadRefusal();
+
+    }
 
     Component {
         id: chooserTemplate
@@ -37,19 +45,23 @@ Rectangle {
         Label {
             id: noticeLabel
 
+            objectName: "libraryNotice"
             width: parent.width
-            wrapMode: Text.WrapAnywhere
-            text: qsTr("La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : ") + "\n" + root.libraryAddress + "\n" + traducteur.emptyString
+            // Words wrap; a path, which has no blank, wraps where it must.
+            wrapMode: Text.Wrap
+            text: (root.refusal !== "" ? root.refusal : qsTr("La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : ") + "\n" + root.libraryAddress) + "\n" + traducteur.emptyString
             color: myColor.colForeground
             font.pixelSize: styleGraphique.textSize
         }
 
         Button {
+            objectName: "libraryOtherPath"
             width: parent.width
             text: qsTr("Autre chemin") + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize
             onClicked: {
                 var d = chooserTemplate.createObject(root, {
+                    "objectName": "libraryPanelChooser",
                     "title": qsTr("Sélection d'un autre chemin") + traducteur.emptyString,
                     "selectExisting": true,
                     "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
@@ -58,7 +70,8 @@ Rectangle {
                 d.chosen.connect(function(address) {
                     if (mySession.getMaterialDB().loadMatFile2(address) > 0)
                         root.reopen(2);
-
+                    else
+                        root.refusal = mySession.getMaterialDB().lastLoadRefusal();
                 });
                 d.open();
             }

@@ -24,8 +24,9 @@ Item {
     property bool isNuVariable: false
     property int tjPL: 500
     property bool weOption: false
-    property int ttjS: 100
-    property int ttjD: 100
+    // The week-end rates in percent, to the tenth the slot file keeps.
+    property real ttjS: 100
+    property real ttjD: 100
     property int thMax: 0
     property real thetaMin: -20
     property real thetaMax: 40

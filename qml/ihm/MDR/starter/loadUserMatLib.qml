@@ -13,11 +13,19 @@ Item {
     property var openProject: function(replace) {
         return mySession.openAeroFF(replace);
     }
+    // Why the last library file chosen was not loaded, naming it.
+    property string refusal: ""
 
     // The library file chosen in the dialog: the project opens when the file gave materials and the project reads
-    // with them; otherwise the page stays as it is.
+    // with them; otherwise the page stays, and says why when the file itself was refused.
     function tryLibrary(address) {
-        if (mySession.getMaterialDB().loadMatFile2(address, true) > 0 && openProject(false) === 0) {
+        var db = mySession.getMaterialDB();
+        if (db.loadMatFile2(address, true) <= 0) {
+            refusal = db.lastLoadRefusal();
+            return false;
+        }
+        refusal = "";
+        if (openProject(false) === 0) {
             principalLoader.source = designWindow;
             return true;
         }
@@ -64,6 +72,19 @@ Item {
             color: myColor.colForeground
             font.family: myFont.family
             font.pixelSize: styleGraphique.title3Size
+        }
+
+        Label {
+            objectName: "libraryRefusal"
+            visible: root.refusal !== ""
+            width: parent.width
+            // Words wrap; a path, which has no blank, wraps where it must.
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            text: root.refusal
+            color: myColor.colForeground
+            font.family: myFont.family
+            font.pixelSize: styleGraphique.textSize
         }
 
         Button {

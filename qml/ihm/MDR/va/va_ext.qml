@@ -92,6 +92,7 @@ Item {
 
         objectName: "avTrafficForm"
         trafic: root.project ? root.project.getTraficRoutier() : null
+        onFormChanged: values.trafficChanged(plValue())
     }
 
     AVValuesForm {
@@ -654,11 +655,16 @@ Item {
                 text: (root.type === AVValuesForm.Bitumineux ? qsTr("Déformation") + " εT [μ]" : root.type === AVValuesForm.GntSols ? qsTr("Déformation") + " εZ [μ]" : qsTr("Contrainte") + " σT [MPa]") + traducteur.emptyString
             }
 
+            // NE and PL belong to the value they were computed from: another one typed takes them away.
             TextField {
                 id: invNEValue
 
                 objectName: "invNEValue"
                 Layout.columnSpan: 2
+                onTextEdited: {
+                    invNEResult.text = "";
+                    invNEPl.text = "";
+                }
             }
 
             Label {
@@ -744,6 +750,8 @@ Item {
 
                 objectName: "invRValue"
                 Layout.columnSpan: 2
+                // The risk belongs to the value it was computed from.
+                onTextEdited: invRResult.text = ""
             }
 
             Label {

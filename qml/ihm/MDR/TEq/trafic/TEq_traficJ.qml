@@ -18,8 +18,8 @@ Item {
         reloading = true;
         tjPL = Math.round(traffic.getTotalTraffic());
         weOption = traffic.getIsWEOptionActivated();
-        ttjS = Math.round(traffic.getSatCoeff() * 100);
-        ttjD = Math.round(traffic.getSunCoeff() * 100);
+        ttjS = Math.round(traffic.getSatCoeff() * 1000) / 10;
+        ttjD = Math.round(traffic.getSunCoeff() * 1000) / 10;
         var n = traffic.getZonesNb();
         zonesCombo.currentIndex = Math.max(0, slotCounts.indexOf(n));
         var m = 0;
@@ -184,23 +184,25 @@ Item {
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
-                SpinBox {
+                // Whole vehicles from 1: the slot file takes back no daily traffic of 0.
+                DecimalSpinBox {
                     objectName: "tjSpin"
                     width: 9 * styleGraphique.intBodyTxtSize
                     height: zonesCombo.height
                     up.indicator.width: 0.25 * width
                     down.indicator.width: 0.25 * width
-                    from: 0
-                    to: 999999
+                    decimals: 0
+                    exact: true
+                    from: root.traffic.minTotalTraffic
+                    to: root.traffic.maxTotalTraffic
                     stepSize: 100
-                    editable: true
                     value: tjPL
                     font.pixelSize: styleGraphique.intBodyTxtSize
-                    onValueModified: {
+                    onEdited: function(shown) {
                         if (root.reloading)
                             return ;
 
-                        root.traffic.setTotalTraffic(value);
+                        root.traffic.setTotalTraffic(shown);
                         root.updateFromTrafficData();
                     }
                 }
@@ -231,23 +233,26 @@ Item {
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
-                SpinBox {
+                // In tenths of a percent, as the slot file keeps the rate.
+                DecimalSpinBox {
                     objectName: "satSpin"
                     width: 7 * styleGraphique.intBodyTxtSize
                     height: zonesCombo.height
                     up.indicator.width: 0.25 * width
                     down.indicator.width: 0.25 * width
+                    decimals: root.traffic.rateDecimals
+                    leastDecimals: 0
+                    exact: true
                     from: 0
-                    to: 100
-                    stepSize: 5
-                    editable: true
-                    value: ttjS
+                    to: 100 * factor
+                    stepSize: 5 * factor
+                    value: Math.round(ttjS * factor)
                     font.pixelSize: styleGraphique.intBodyTxtSize
-                    onValueModified: {
+                    onEdited: function(shown) {
                         if (root.reloading)
                             return ;
 
-                        root.traffic.setSatCoeff(value / 100);
+                        root.traffic.setSatCoeff(shown / 100);
                         root.updateFromTrafficData();
                     }
                 }
@@ -265,23 +270,26 @@ Item {
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
-                SpinBox {
+                // In tenths of a percent, as the slot file keeps the rate.
+                DecimalSpinBox {
                     objectName: "sunSpin"
                     width: 7 * styleGraphique.intBodyTxtSize
                     height: zonesCombo.height
                     up.indicator.width: 0.25 * width
                     down.indicator.width: 0.25 * width
+                    decimals: root.traffic.rateDecimals
+                    leastDecimals: 0
+                    exact: true
                     from: 0
-                    to: 100
-                    stepSize: 5
-                    editable: true
-                    value: ttjD
+                    to: 100 * factor
+                    stepSize: 5 * factor
+                    value: Math.round(ttjD * factor)
                     font.pixelSize: styleGraphique.intBodyTxtSize
-                    onValueModified: {
+                    onEdited: function(shown) {
                         if (root.reloading)
                             return ;
 
-                        root.traffic.setSunCoeff(value / 100);
+                        root.traffic.setSunCoeff(shown / 100);
                         root.updateFromTrafficData();
                     }
                 }
@@ -356,25 +364,29 @@ Item {
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
-                        SpinBox {
+                        // In hundredths of an hour, as the slot file keeps the hours; the arrows step whole hours.
+                        DecimalSpinBox {
                             objectName: "beginH" + index
                             width: slotTable.w(1)
                             height: parent.height
+                            decimals: root.traffic.hourDecimals
+                            leastDecimals: 0
+                            exact: true
                             from: 0
-                            to: 24
-                            editable: true
+                            to: 24 * factor
+                            stepSize: factor
                             enabled: slotRow.n > 0 && slotRow.count > 1
-                            value: root.revision >= 0 ? Math.round(root.traffic.getH1I(slotRow.n)) : 0
+                            value: root.revision >= 0 ? Math.round(root.traffic.getH1I(slotRow.n) * factor) : 0
                             font.pixelSize: styleGraphique.intBodyTxtSize
                             topPadding: 0
                             bottomPadding: 0
                             // Narrow steppers: the cell keeps its width for the hour.
                             up.indicator.width: 0.3 * width
                             down.indicator.width: 0.3 * width
-                            onValueModified: {
-                                root.traffic.setH1I(slotRow.n, value);
+                            onEdited: function(shown) {
+                                root.traffic.setH1I(slotRow.n, shown);
                                 if (slotRow.n > 0)
-                                    root.traffic.setH2I(slotRow.n - 1, value);
+                                    root.traffic.setH2I(slotRow.n - 1, shown);
 
                                 root.revision++;
                                 chart.requestPaint();

@@ -50,17 +50,22 @@ Item {
 
         runBusy(function() {
             if (resultsModels.changeThickness(layer, value)) {
+                // An automatic S_h follows the base course, and the admissible values shown beside the results with
+                // it: the rows are read again once they have.
+                structModelM.calculateAutoSh();
                 structModelM.reload();
                 // The structure changed here, not through the structure page: it has unsaved edits.
                 structModelM.edited = true;
+                resultsModels.rebuild();
             }
         });
     }
 
-    // Curves are of the inputs they were computed from: once the structure or the load differs, or the results are
-    // calculated again, the curve window closes rather than draw them beside other inputs.
+    // Curves are of the inputs they were computed from: once the structure, the load or an admissible value drawn
+    // beside the profiles differs, or the results are calculated again, the curve window closes rather than draw them
+    // beside other inputs.
     function closeStaleCurves(always) {
-        if (curvesWindow && (always || !resultsModels.isCurrent()))
+        if (curvesWindow && (always || !resultsModels.curvesCurrent()))
             curvesWindow.close();
 
     }
@@ -73,6 +78,10 @@ Item {
             // A refused thickness speaks of a plane of the structure it was typed on.
             root.refusedPlane = -1;
             root.refusal = "";
+        }
+
+        function onAdmissibleChanged() {
+            root.closeStaleCurves(false);
         }
 
         target: structModelM
@@ -364,6 +373,17 @@ Item {
             width: parent.width
             wrapMode: Text.WordWrap
             text: root.refusal
+            color: myColor.colAttB
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        // An admissible value gone from the table, and why.
+        Label {
+            objectName: "admissibleDropped"
+            visible: text !== ""
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: structModelM.admissibleDropped + traducteur.emptyString
             color: myColor.colAttB
             font.pixelSize: styleGraphique.textSize
         }

@@ -74,7 +74,9 @@ Item {
             reasons[0] = qsTr("Les fichiers dont le nom contient « .chg » sont des charges de l'ancien format, que ce programme ne lit pas.");
 
         var file = decodeURIComponent(address.toString().replace(/^file:\/\//, ""));
-        showError(qsTr("Erreur lors du chargement d'une charge enregistrée"), qsTr("Erreur lors du chargement du fichier \n") + file + "\n" + (code >= 1 && code <= reasons.length ? reasons[code - 1] : ""));
+        // What was refused: the line, the value and what is expected there.
+        var detail = project.lastReadRefusal();
+        showError(qsTr("Erreur lors du chargement d'une charge enregistrée"), qsTr("Erreur lors du chargement du fichier \n") + file + "\n" + (code >= 1 && code <= reasons.length ? reasons[code - 1] : "") + (detail !== "" ? "\n" + detail : ""));
     }
 
     function includeInHistory() {

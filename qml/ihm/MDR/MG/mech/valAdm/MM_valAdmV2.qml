@@ -162,8 +162,12 @@ Item {
                 model: avForm.rows.length
 
                 Rectangle {
+                    id: rowItem
+
                     readonly property var modelData: avForm.rows[index] || ({
                     })
+                    // The row's index where a handler's own argument is named "index" too.
+                    readonly property int row: index
 
                     width: 3 * table.colW + 2 * styleGraphique.k
                     height: styleGraphique.intObjHtr
@@ -205,7 +209,7 @@ Item {
                             model: ["-", qsTr("εT (μ)") + traducteur.emptyString, qsTr("σT (MPa)") + traducteur.emptyString, qsTr("εZ (μ)") + traducteur.emptyString]
                             font.pixelSize: styleGraphique.textSize
                             onActivated: {
-                                var row = index;
+                                var row = rowItem.row;
                                 var code = currentIndex;
                                 Qt.callLater(function() {
                                     avForm.setCriterion(row, code);
@@ -250,11 +254,11 @@ Item {
 
             }
 
-            // Why a checked layer has no admissible value, and what to do about it.
+            // Why a checked layer has no admissible value, and what to do about it; clear of the scroll bar.
             Label {
                 objectName: "avAdvice"
                 visible: text !== ""
-                width: content.width
+                width: content.width - flick.ScrollBar.vertical.width
                 wrapMode: Text.WordWrap
                 text: avForm.advice + traducteur.emptyString
                 color: myColor.colAttB
@@ -399,7 +403,7 @@ Item {
             Label {
                 objectName: "avRefusal"
                 visible: text !== ""
-                width: content.width
+                width: content.width - flick.ScrollBar.vertical.width
                 wrapMode: Text.WordWrap
                 text: root.refusal
                 color: myColor.colAttB
