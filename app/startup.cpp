@@ -59,6 +59,7 @@
 #include "structuredb.h"
 #include "structurerc.h"
 #include "structureschema.h"
+#include "teqlimits.h"
 #include "thetadata.h"
 #include "trafficdata.h"
 #include "trafic.h"
@@ -133,6 +134,8 @@ void Startup::registerInterfaceTypes()
     registerType<StructureSchema>("StructureSchema");
     // The bounds of a layer's thickness and modulus, for the pages that take them.
     registerType<LayerLimits>("LayerLimits");
+    // The steps of the fatigue-law inputs the equivalent-temperature structure page takes.
+    registerType<TEqLimits>("TEqLimits");
     // How the structure schemas share their height among the layers.
     registerType<SchemaBands>("SchemaBands");
     // The road design pages' own models.

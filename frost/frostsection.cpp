@@ -112,7 +112,8 @@ QString keyName(const QString &item)
 
 // The first layer value no page could have set, by the rule the pages and the structure files keep (the last
 // layer's thickness is computed, not typed). 0 is kept as a thickness or a modulus: a frost layer has no modulus until
-// the road side gives it one, and the frost page takes a layer of no thickness.
+// the road side gives it one, and the frost page takes a layer of no thickness; so is a density or a conductivity of
+// 0, which a road layer has until the frost side gives it its thermal values.
 QString layerRefusal(const QList<LayerRecord> &layers)
 {
     QString why;
@@ -120,6 +121,8 @@ QString layerRefusal(const QList<LayerRecord> &layers)
         const LayerRecord &l = layers.at(i);
         why = LayerLimits::layerRefusal(i + 1, l.epaisseur, l.module, l.nu, l.temperature, l.frequence,
                                         i == layers.size() - 1);
+        if (why.isEmpty())
+            why = LayerLimits::thermalRefusal(i + 1, l.ro, l.w, l.ldang, l.ldag);
     }
     return why;
 }

@@ -366,20 +366,25 @@ void FrostStructureModel::setThickness(int row, double metres)
 
 void FrostStructureModel::setValue(int row, const QString &field, double value)
 {
+    const struct
+    {
+        const char *field;
+        LayerLimits::Quantity quantity;
+        void (Layer::*set)(double);
+    } fields[] = {{"ro", LayerLimits::Density, &Layer::setRo},
+                  {"w", LayerLimits::WaterContent, &Layer::setW},
+                  {"ldang", LayerLimits::UnfrozenConductivity, &Layer::setLdang},
+                  {"ldag", LayerLimits::FrozenConductivity, &Layer::setLdag}};
     Layer *l = layer(row);
-    if (!l || !(value >= 0.0))
+    for (const auto &f : fields) {
+        if (!l || field != QLatin1String(f.field))
+            continue;
+        if (!LayerLimits::pageRule(f.quantity).takes(value))
+            return;
+        (l->*f.set)(value);
+        rowsChanged(row, row);
         return;
-    if (field == QLatin1String("ro"))
-        l->setRo(value);
-    else if (field == QLatin1String("w"))
-        l->setW(value);
-    else if (field == QLatin1String("ldang"))
-        l->setLdang(value);
-    else if (field == QLatin1String("ldag"))
-        l->setLdag(value);
-    else
-        return;
-    rowsChanged(row, row);
+    }
 }
 
 void FrostStructureModel::setZpf(int row)

@@ -87,7 +87,8 @@ public:
     Q_INVOKABLE void setCategory(int row, int category);
     // None, or a thickness the structure files carry (LayerLimits::THICKNESS); another is not taken.
     Q_INVOKABLE void setThickness(int row, double metres);
-    // field: "ro", "w", "ldang" or "ldag".
+    // field: "ro", "w", "ldang" or "ldag"; a value the page's rule of that quantity does not take
+    // (LayerLimits::pageRule) is not taken.
     Q_INVOKABLE void setValue(int row, const QString &field, double value);
     Q_INVOKABLE void setZpf(int row);
     Q_INVOKABLE void addLayer(int position);

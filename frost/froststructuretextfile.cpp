@@ -124,6 +124,32 @@ int firstNotANumber(const QStringList &f, std::initializer_list<int> reals, std:
     return first;
 }
 
+// The thermal values of a row (columns from 1: the density, the water content and the two conductivities), numbers
+// all: the first the frost files do not carry, refused with layer k's field, its line (from 1) and what it must be;
+// empty when they all are carried.
+QString thermalRefusal(const QStringList &f, int first, const char *const titles[], int k, int line)
+{
+    const LayerLimits::Quantity quantities[] = {LayerLimits::Density, LayerLimits::WaterContent,
+                                                LayerLimits::UnfrozenConductivity, LayerLimits::FrozenConductivity};
+    for (int i = 0; i < 4; ++i) {
+        const int column = first + i;
+        const QString &text = f.at(column - 1);
+        double value = 0.0;
+        TextNumber::toReal(text, value);
+        if (LayerLimits::holds(quantities[i], value))
+            continue;
+        const QString field = QLatin1Char('\'') + QString::fromUtf8(titles[column - 1]) + QStringLiteral("' (col.") +
+                              QString::number(column) + QStringLiteral(" = ") + text + QLatin1Char(')');
+        return QCoreApplication::translate("FrostStructureTextFile",
+                                           "Erreur n°24.11. Couche %1, le champ %2 est en dehors de la plage de "
+                                           "validité")
+                   .arg(k)
+                   .arg(field) +
+               StructureTextReader::place(line, text, LayerLimits::expected(quantities[i]));
+    }
+    return QString();
+}
+
 bool platformIndexValid(int z, int layers)
 {
     return z >= 0 && z <= std::max(0, layers - 2);
@@ -207,8 +233,11 @@ QString FrostStructureTextFile::historyText(const Structure &structure, const QS
 QString FrostStructureTextFile::refusal(const Structure &structure)
 {
     const int n = structure.getLayerNb();
-    for (int i = 0; i + 1 < n; ++i) {
-        const QString why = LayerLimits::refusal(LayerLimits::Thickness, i + 1, structure.getLayer(i)->getEpaisseur());
+    for (int i = 0; i < n; ++i) {
+        const Layer *l = structure.getLayer(i);
+        QString why = i + 1 < n ? LayerLimits::refusal(LayerLimits::Thickness, i + 1, l->getEpaisseur()) : QString();
+        if (why.isEmpty())
+            why = LayerLimits::thermalRefusal(i + 1, l->getRo(), l->getW(), l->getLdang(), l->getLdag());
         if (!why.isEmpty())
             return why;
     }
@@ -285,6 +314,11 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
                 warnings << notANumber(k - 6, CURRENT_TITLES[column - 1], column, f.at(column - 1)) << message(44);
                 return warnings;
             }
+            if (const QString why = valid ? thermalRefusal(f, 7, CURRENT_TITLES, k - 6, k + 1) : QString();
+                !why.isEmpty()) {
+                warnings << why << message(44);
+                return warnings;
+            }
             FrostTextLayer l;
             l.epaisseur = valid ? e : INVALID_THICKNESS;
             l.bibNum = f.at(1).toInt();
@@ -337,6 +371,10 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
             }
             if (const int column = firstNotANumber(f, {2, 3, 4, 5}, {})) {
                 warnings << notANumber(k - 2, OLDER_TITLES[column - 1], column, f.at(column - 1)) << message(44);
+                return warnings;
+            }
+            if (const QString why = thermalRefusal(f, 2, OLDER_TITLES, k - 2, k + 1); !why.isEmpty()) {
+                warnings << why << message(44);
                 return warnings;
             }
             FrostTextLayer l;

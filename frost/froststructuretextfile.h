@@ -54,8 +54,9 @@ public:
     static bool writeText(const QString &path, const QString &text, bool append);
 
     // Why the structure cannot be written to a structure file: a thickness above the last layer that is neither none
-    // nor one the frost page takes and every structure file carries (LayerLimits::THICKNESS), from an older file;
-    // empty when there is none.
+    // nor one the frost page takes and every structure file carries (LayerLimits::THICKNESS), from an older file, or
+    // a thermal value beyond its rule (LayerLimits::DENSITY, ...), which the reader would refuse; empty when there is
+    // none.
     static QString refusal(const Structure &structure);
 
     // Reads the file at path. The messages follow the import's message list; `loaded` tells whether the whole base

@@ -30,6 +30,13 @@ const Words WORDS[] = {
      QT_TRANSLATE_NOOP("LayerLimits", "le coefficient de Poisson"), ""},
     {QT_TRANSLATE_NOOP("LayerLimits", "une température"), QT_TRANSLATE_NOOP("LayerLimits", "la température"), "°C"},
     {QT_TRANSLATE_NOOP("LayerLimits", "une fréquence"), QT_TRANSLATE_NOOP("LayerLimits", "la fréquence"), "Hz"},
+    {QT_TRANSLATE_NOOP("LayerLimits", "une masse volumique"), QT_TRANSLATE_NOOP("LayerLimits", "la masse volumique"),
+     "kg/m3"},
+    {QT_TRANSLATE_NOOP("LayerLimits", "une teneur en eau"), QT_TRANSLATE_NOOP("LayerLimits", "la teneur en eau"), "%"},
+    {QT_TRANSLATE_NOOP("LayerLimits", "une conductivité thermique non gelée"),
+     QT_TRANSLATE_NOOP("LayerLimits", "la conductivité thermique non gelée"), "W/m.°C"},
+    {QT_TRANSLATE_NOOP("LayerLimits", "une conductivité thermique gelée"),
+     QT_TRANSLATE_NOOP("LayerLimits", "la conductivité thermique gelée"), "W/m.°C"},
 };
 
 const Words &words(LayerLimits::Quantity q)
@@ -64,9 +71,36 @@ QString step(int decimals)
         return tr(", au dixième près");
     case 2:
         return tr(", au centième près");
-    default:
+    case 3:
         return tr(", au millième près");
+    default:
+        return tr(", au dix-millième près");
     }
+}
+
+// "la couche 2 a une épaisseur de 0.0004 m, hors des valeurs admises : ...".
+QString outside(int number, const QString &indefinite, double value, const QString &unit, const QString &expected)
+{
+    return tr("la couche %1 a %2 de %3, hors des valeurs admises : %4")
+        .arg(number)
+        .arg(indefinite, held(value) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit), expected);
+}
+
+// Why text typed is not a value rule takes, followed by what it takes (allowed); empty when it is one.
+QString typed(const QuantityRule &rule, const QString &allowed, const QString &text, double &value)
+{
+    const QString typed = text.trimmed();
+    switch (rule.read(typed, value, true)) {
+    case QuantityRule::Fault::None:
+        return QString();
+    case QuantityRule::Fault::NotNumber:
+        return tr("« %1 » n'est pas un nombre.").arg(typed) + QLatin1Char(' ') + allowed;
+    case QuantityRule::Fault::OutOfRange:
+        return tr("%1 est hors des valeurs admises.").arg(typed) + QLatin1Char(' ') + allowed;
+    case QuantityRule::Fault::OffStep:
+        break;
+    }
+    return tr("%1 a plus de décimales que les fichiers n'en gardent.").arg(typed) + QLatin1Char(' ') + allowed;
 }
 
 } // namespace
@@ -83,18 +117,33 @@ const QuantityRule &LayerLimits::rule(Quantity q)
     case Temperature:
         return TEMPERATURE;
     case Frequency:
+        return FREQUENCY;
+    case Density:
+        return DENSITY;
+    case WaterContent:
+        return WATER_CONTENT;
+    case UnfrozenConductivity:
+    case FrozenConductivity:
         break;
     }
-    return FREQUENCY;
+    return CONDUCTIVITY;
 }
 
 const QuantityRule &LayerLimits::pageRule(Quantity q)
 {
-    if (q == Temperature)
+    switch (q) {
+    case Temperature:
         return PAGE_TEMPERATURE;
-    if (q == Frequency)
+    case Frequency:
         return PAGE_FREQUENCY;
-    return rule(q);
+    case Density:
+        return PAGE_DENSITY;
+    case UnfrozenConductivity:
+    case FrozenConductivity:
+        return PAGE_CONDUCTIVITY;
+    default:
+        return rule(q);
+    }
 }
 
 bool LayerLimits::holds(Quantity q, double value)
@@ -122,11 +171,13 @@ QString LayerLimits::refusal(Quantity q, int number, double value)
 {
     if (holds(q, value))
         return QString();
-    const QString unit = unitOf(q);
-    return tr("la couche %1 a %2 de %3, hors des valeurs admises : %4")
-        .arg(number)
-        .arg(tr(words(q).indefinite), held(value) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit),
-             expected(q));
+    return outside(number, tr(words(q).indefinite), value, unitOf(q), expected(q));
+}
+
+QString LayerLimits::refusal(const QuantityRule &rule, const QString &indefinite, const QString &unit, int number,
+                             double value)
+{
+    return rule.takes(value) ? QString() : outside(number, indefinite, value, unit, describe(rule, unit));
 }
 
 QString LayerLimits::layerRefusal(int number, double metres, double mpa, double nu, double celsius, double hertz,
@@ -160,22 +211,33 @@ QString LayerLimits::structureRefusal(const Structure *s)
     return QString();
 }
 
+QString LayerLimits::thermalRefusal(int number, double density, double water, double unfrozen, double frozen)
+{
+    const struct
+    {
+        Quantity q;
+        double value;
+    } values[] = {
+        {Density, density}, {WaterContent, water}, {UnfrozenConductivity, unfrozen}, {FrozenConductivity, frozen}};
+    for (const auto &v : values) {
+        const QString why = refusal(v.q, number, v.value);
+        if (!why.isEmpty())
+            return why;
+    }
+    return QString();
+}
+
 QString LayerLimits::typedRefusal(Quantity q, const QString &text, double &value)
 {
     const QuantityRule &r = pageRule(q);
-    const QString typed = text.trimmed();
     const QString allowed = tr("Valeurs admises pour %1 : %2.").arg(tr(words(q).definite), expected(q, true));
-    switch (r.read(typed, value, true)) {
-    case QuantityRule::Fault::None:
-        return QString();
-    case QuantityRule::Fault::NotNumber:
-        return tr("« %1 » n'est pas un nombre.").arg(typed) + QLatin1Char(' ') + allowed;
-    case QuantityRule::Fault::OutOfRange:
-        return tr("%1 est hors des valeurs admises.").arg(typed) + QLatin1Char(' ') + allowed;
-    case QuantityRule::Fault::OffStep:
-        break;
-    }
-    return tr("%1 a plus de décimales que les fichiers n'en gardent.").arg(typed) + QLatin1Char(' ') + allowed;
+    return typed(r, allowed, text, value);
+}
+
+QString LayerLimits::typedRefusal(const QuantityRule &rule, const QString &definite, const QString &unit,
+                                  const QString &text, double &value)
+{
+    return typed(rule, tr("Valeurs admises pour %1 : %2.").arg(definite, describe(rule, unit)), text, value);
 }
 
 QString LayerLimits::typedRefusal(LayerLimits::Quantity q, const QString &text)
@@ -189,4 +251,14 @@ double LayerLimits::typedValue(const QString &text)
     double value = 0.0;
     THICKNESS.read(text.trimmed(), value, true);
     return std::isfinite(value) ? value : 0.0;
+}
+
+QString LayerLimits::pageText(LayerLimits::Quantity q, double value)
+{
+    return pageText(pageRule(q), value);
+}
+
+QString LayerLimits::pageText(const QuantityRule &rule, double value)
+{
+    return rule.takes(value) ? rule.write(value) : held(value);
 }

@@ -3,7 +3,8 @@
 // temperature and frequency to the tenth, so a page that took a value between those steps, or beyond the bounds the
 // files hold, would save a file that reads back another value or is refused. The pages take only what the files
 // carry, the readers refuse the rest with its place, and the writers refuse to write a structure that holds such a
-// value (from an older file, or handed over by another module).
+// value (from an older file, or handed over by another module). The thermal values of the frost side follow the same
+// way: the frost files write them with six significant digits, which hold every value of their rules unchanged.
 #pragma once
 
 #include "quantityrule.h"
@@ -22,7 +23,17 @@ class LayerLimits : public QObject
     Q_PROPERTY(double maxModulus READ maxModulus CONSTANT)
 
 public:
-    enum Quantity { Thickness, Modulus, Nu, Temperature, Frequency };
+    enum Quantity {
+        Thickness,
+        Modulus,
+        Nu,
+        Temperature,
+        Frequency,
+        Density,
+        WaterContent,
+        UnfrozenConductivity,
+        FrozenConductivity
+    };
     Q_ENUM(Quantity)
 
     // m: a thinner layer would be written "0.000"; six significant digits, as the project files write a real, keep the
@@ -40,6 +51,16 @@ public:
     // What the structure pages take of those two: whole degrees and hertz, at which the modulus tables are read.
     static constexpr QuantityRule PAGE_TEMPERATURE{-15.0, 60.0, 0};
     static constexpr QuantityRule PAGE_FREQUENCY{2.0, 30.0, 0};
+    // The thermal values of the frost calculation, at the steps the frost libraries give them: the density in whole
+    // kg/m3, the water content to the tenth of a percent, the conductivities to the hundredth of a W/m.degC (2.35). 0
+    // is a density or a conductivity not given: a road layer has none until the frost side gives it its values.
+    static constexpr QuantityRule DENSITY{1.0, 999999.0, 0, true};
+    static constexpr QuantityRule WATER_CONTENT{0.0, 100.0, 1};
+    static constexpr QuantityRule CONDUCTIVITY{0.01, 100.0, 2, true};
+    // What the frost structure page takes of them: heat is not conducted through a layer of no density or
+    // conductivity, so the page takes no 0.
+    static constexpr QuantityRule PAGE_DENSITY{1.0, 999999.0, 0};
+    static constexpr QuantityRule PAGE_CONDUCTIVITY{0.01, 100.0, 2};
 
     explicit LayerLimits(QObject *parent = nullptr) : QObject(parent) {}
 
@@ -61,17 +82,30 @@ public:
 
     // Why the value of q of layer number (from 1) is not one the files hold, and what they hold; empty when it is.
     static QString refusal(Quantity q, int number, double value);
+    // The same for a value of any rule, named by an indefinite phrase ("une épaisseur") with its unit.
+    static QString refusal(const QuantityRule &rule, const QString &indefinite, const QString &unit, int number,
+                           double value);
     // The same for the first value of layer number that is not held; last: the platform, whose thickness is not the
     // structure's (semi-infinite, or computed by the frost side) and is not checked.
     static QString layerRefusal(int number, double metres, double mpa, double nu, double celsius, double hertz,
                                 bool last);
     // The first value of a layer of s that the files do not hold; empty when there is none.
     static QString structureRefusal(const Structure *s);
+    // The same for the thermal values of layer number, as the frost files hold them.
+    static QString thermalRefusal(int number, double density, double water, double unfrozen, double frozen);
 
     // Text typed on a page (a decimal point or comma): empty when the page's rule of q takes it, with value the number
     // read; else why not, in words.
     static QString typedRefusal(Quantity q, const QString &text, double &value);
     Q_INVOKABLE static QString typedRefusal(LayerLimits::Quantity q, const QString &text);
+    // The same for any rule, its value named by a definite phrase ("l'épaisseur") with its unit.
+    static QString typedRefusal(const QuantityRule &rule, const QString &definite, const QString &unit,
+                                const QString &text, double &value);
     // The number a text typed on a page holds, as typedRefusal reads it (0 when none).
     Q_INVOKABLE static double typedValue(const QString &text);
+    // A value of q as a page shows it: with the decimals of the step the page takes, so that the value shown is the
+    // one used; a value between those steps (from a library file) as it is held, rather than rounded to a value it is
+    // not.
+    Q_INVOKABLE static QString pageText(LayerLimits::Quantity q, double value);
+    static QString pageText(const QuantityRule &rule, double value);
 };

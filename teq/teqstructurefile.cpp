@@ -9,12 +9,14 @@
 #include "structure.h"
 #include "structuretextreader.h"
 #include "teqfiles.h"
+#include "teqlimits.h"
 #include "teqstructuremessage.h"
 #include "textnumber.h"
 #include "texttarget.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QMap>
 #include <QTextStream>
 
 #include <memory>
@@ -41,6 +43,12 @@ QString fixed(double v, int decimals)
     return QString::number(v, 'f', decimals);
 }
 
+// A fatigue-law input at the step the page takes it and the reader reads it.
+QString written(TEqLimits::Quantity q, double v)
+{
+    return TEqLimits::rule(q).write(v);
+}
+
 void writeRow(QTextStream &out, const Layer *l, bool last, bool wide)
 {
     const QChar tab = QLatin1Char('\t');
@@ -53,11 +61,12 @@ void writeRow(QTextStream &out, const Layer *l, bool last, bool wide)
         const AVStdRoad *a = l->getAVStdRoad() ? l->getAVStdRoad() : &defaults;
         out << tab << l->getAssise() << tab << a->getCritere() << tab << l->getCalcPlan() << tab
             << fixed(a->getDblCAM(), 3) << tab << fixed(a->getDblR(), 3) << tab << fixed(a->getDblNE(), 0) << tab
-            << fixed(a->getDblEpsi6(), 4) << tab << fixed(a->getDblSigma6(), 4) << tab << fixed(a->getDblMUnB(), 3)
-            << tab << fixed(a->getDblEDD(), 1) << tab << fixed(a->getDblETF(), 1) << tab << fixed(a->getHs(), 3) << tab
-            << a->getRF() << tab << fixed(a->getDblSh(), 3) << tab << fixed(a->getDblSn(), 3) << tab
-            << fixed(a->getDblKr(), 3) << tab << fixed(a->getDblKc(), 3) << tab << fixed(a->getDblKs(), 3) << tab
-            << fixed(a->getDblKd(), 3) << tab << fixed(a->getDblA(), 3) << tab << fixed(a->getDblb(), 3) << tab
+            << written(TEqLimits::Epsi6, a->getDblEpsi6()) << tab << written(TEqLimits::Sigma6, a->getDblSigma6())
+            << tab << written(TEqLimits::MinusOneOverB, a->getDblMUnB()) << tab << fixed(a->getDblEDD(), 1) << tab
+            << fixed(a->getDblETF(), 1) << tab << fixed(a->getHs(), 3) << tab << a->getRF() << tab
+            << fixed(a->getDblSh(), 3) << tab << fixed(a->getDblSn(), 3) << tab << fixed(a->getDblKr(), 3) << tab
+            << fixed(a->getDblKc(), 3) << tab << fixed(a->getDblKs(), 3) << tab << fixed(a->getDblKd(), 3) << tab
+            << written(TEqLimits::A, a->getDblA()) << tab << written(TEqLimits::B, a->getDblb()) << tab
             << (a->getBoxChecked() ? 1 : 0);
     }
     out << '\n';
@@ -158,10 +167,24 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, int
     void (AVStdRoad::*setters[])(double) = {&AVStdRoad::setDblCAM,   &AVStdRoad::setDblR,      &AVStdRoad::setDblNE,
                                             &AVStdRoad::setDblEpsi6, &AVStdRoad::setDblSigma6, &AVStdRoad::setDblMUnB,
                                             &AVStdRoad::setDblEDD,   &AVStdRoad::setDblETF,    &AVStdRoad::setHs};
-    for (int column = 15; column <= 23; ++column) {
-        double x = 0.0;
+    // The fatigue-law inputs the page shows are read by their rules: a value beyond them, or between the steps the
+    // file is written with, is refused rather than shown as another.
+    const QMap<int, TEqLimits::Quantity> ruled = {{18, TEqLimits::Epsi6},
+                                                  {19, TEqLimits::Sigma6},
+                                                  {20, TEqLimits::MinusOneOverB},
+                                                  {31, TEqLimits::A},
+                                                  {32, TEqLimits::B}};
+    auto real = [&](int column, double &x) {
         if (!toReal(f.at(column - 1), x))
             return refuse(45, column);
+        if (ruled.contains(column) && !TEqLimits::rule(ruled.value(column)).takes(x))
+            return refuse(44, column, TEqLimits::expected(ruled.value(column)));
+        return true;
+    };
+    for (int column = 15; column <= 23; ++column) {
+        double x = 0.0;
+        if (!real(column, x))
+            return false;
         (holder.get()->*setters[column - 15])(x);
     }
     int rf = 0;
@@ -173,8 +196,8 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, int
                                          &AVStdRoad::setDblA,  &AVStdRoad::setDblb};
     for (int column = 25; column <= 32; ++column) {
         double x = 0.0;
-        if (!toReal(f.at(column - 1), x))
-            return refuse(45, column);
+        if (!real(column, x))
+            return false;
         (holder.get()->*more[column - 25])(x);
     }
     int selected = 0;
@@ -220,6 +243,9 @@ bool ProjetTEq::saveStructureInFile(const QString &structureTitle, const QUrl &f
             const Layer *l = m_structure->getLayer(j);
             refusal = StructureTextReader::integerRefusal(j + 1, l->getBibNum(), l->getMatNum(), l->getInterface(),
                                                           j == count - 1);
+            // The narrow form carries no fatigue-law input.
+            if (refusal.isEmpty() && format != 0 && l->getAVStdRoad())
+                refusal = TEqLimits::layerRefusal(j + 1, *l->getAVStdRoad());
         }
         if (!refusal.isEmpty())
             return target.refuse(refusal);

@@ -12609,6 +12609,38 @@ Traffic: </translation>
             <translation>the frequency</translation>
         </message>
         <message>
+            <source>une masse volumique</source>
+            <translation>a density</translation>
+        </message>
+        <message>
+            <source>la masse volumique</source>
+            <translation>the density</translation>
+        </message>
+        <message>
+            <source>une teneur en eau</source>
+            <translation>a water content</translation>
+        </message>
+        <message>
+            <source>la teneur en eau</source>
+            <translation>the water content</translation>
+        </message>
+        <message>
+            <source>une conductivité thermique non gelée</source>
+            <translation>an unfrozen thermal conductivity</translation>
+        </message>
+        <message>
+            <source>la conductivité thermique non gelée</source>
+            <translation>the unfrozen thermal conductivity</translation>
+        </message>
+        <message>
+            <source>une conductivité thermique gelée</source>
+            <translation>a frozen thermal conductivity</translation>
+        </message>
+        <message>
+            <source>la conductivité thermique gelée</source>
+            <translation>the frozen thermal conductivity</translation>
+        </message>
+        <message>
             <source>, en nombre entier</source>
             <translation>, as a whole number</translation>
         </message>
@@ -12623,6 +12655,10 @@ Traffic: </translation>
         <message>
             <source>, au millième près</source>
             <translation>, to the thousandth</translation>
+        </message>
+        <message>
+            <source>, au dix-millième près</source>
+            <translation>, to the ten-thousandth</translation>
         </message>
         <message>
             <source>, ou 0 (valeur non donnée)</source>
@@ -12699,6 +12735,53 @@ Traffic: </translation>
         <message>
             <source>Erreur n°24.12. Couche %1, le champ %2 est incorrect (type numérique non reconnu)</source>
             <translation>Error no. 24.12. Layer %1, the field %2 is wrong (not a recognised number)</translation>
+        </message>
+        <message>
+            <source>Erreur n°24.11. Couche %1, le champ %2 est en dehors de la plage de validité</source>
+            <translation>Error no. 24.11. Layer %1, the field %2 is outside its valid range</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEqLimits</name>
+        <message>
+            <source>un ε6</source>
+            <translation>an ε6</translation>
+        </message>
+        <message>
+            <source>ε6</source>
+            <translation>ε6</translation>
+        </message>
+        <message>
+            <source>un σ6</source>
+            <translation>a σ6</translation>
+        </message>
+        <message>
+            <source>σ6</source>
+            <translation>σ6</translation>
+        </message>
+        <message>
+            <source>un coefficient A</source>
+            <translation>a coefficient A</translation>
+        </message>
+        <message>
+            <source>le coefficient A</source>
+            <translation>the coefficient A</translation>
+        </message>
+        <message>
+            <source>un -1/b</source>
+            <translation>a -1/b</translation>
+        </message>
+        <message>
+            <source>-1/b</source>
+            <translation>-1/b</translation>
+        </message>
+        <message>
+            <source>une pente b</source>
+            <translation>a slope b</translation>
+        </message>
+        <message>
+            <source>la pente b</source>
+            <translation>the slope b</translation>
         </message>
     </context>
     <context>

@@ -8,6 +8,7 @@
 // Files as their forms allow them to be written (a user library typed by hand, loads, traffic and airfield layers at
 // the edge of what their pages take) open with their values.
 #include "aerolayerrules.h"
+#include "avstdroad.h"
 #include "closeenough.h"
 #include "fichiercharge.h"
 #include "filechooserdialog.h"
@@ -16,6 +17,7 @@
 #include "frostproject.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "loadrules.h"
 #include "material.h"
 #include "materialdb.h"
@@ -342,6 +344,32 @@ QStringList shown(const Structure *s, bool moduli = true)
     return out;
 }
 
+// The thermal values of a structure's layers as the frost structure page shows them.
+QStringList shownThermal(const Structure *s)
+{
+    QStringList out;
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        const Layer *l = s->getLayer(i);
+        out << LayerLimits::pageText(LayerLimits::Density, l->getRo())
+            << LayerLimits::pageText(LayerLimits::WaterContent, l->getW())
+            << LayerLimits::pageText(LayerLimits::UnfrozenConductivity, l->getLdang())
+            << LayerLimits::pageText(LayerLimits::FrozenConductivity, l->getLdag());
+    }
+    return out;
+}
+
+// The fatigue-law inputs of a structure's layers as held (ε6, σ6, -1/b, A, b).
+QStringList shownFatigue(const Structure *s)
+{
+    QStringList out;
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        const AVStdRoad *a = s->getLayer(i)->getAVStdRoad();
+        for (double v : {a->getDblEpsi6(), a->getDblSigma6(), a->getDblMUnB(), a->getDblA(), a->getDblb()})
+            out << QString::number(v, 'g', 12);
+    }
+    return out;
+}
+
 // A structure of free layers: 0.100 m at 5 000 MPa, 0.200 m at 3 000 MPa, the platform at 100 MPa.
 void freeLayers(Structure *s)
 {
@@ -447,6 +475,28 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
                 << writer << quantity << value << refusal;
         }
     }
+    // The equivalent-temperature file's fatigue-law inputs: ε6 and σ6 to four decimals, A, -1/b and b to three, 0 for
+    // a value not given.
+    const Edge fatigue[] = {
+        {"epsi6", "0", false},       {"epsi6", "0.00005", true},  {"epsi6", "0.0001", false},
+        {"epsi6", "82.25", false},   {"epsi6", "82.25005", true}, {"epsi6", "10000", false},
+        {"epsi6", "10000.5", true},  {"epsi6", "-5", true},       {"sigma6", "0.75", false},
+        {"sigma6", "0.7525", false}, {"sigma6", "0.75255", true}, {"sigma6", "100.0001", true},
+        {"munb", "5", false},        {"munb", "5.125", false},    {"munb", "5.1255", true},
+        {"munb", "-5", true},        {"munb", "1000.5", true},    {"a", "16000", false},
+        {"a", "12000.5", false},     {"a", "12000.0005", true},   {"a", "1000000", true},
+        {"b", "-0.222", false},      {"b", "-0.2225", true},      {"b", "0.222", true},
+        {"b", "-10.5", true},        {"b", "0", false},
+    };
+    for (const Edge &e : fatigue) {
+        QStringList refusal;
+        if (e.refused)
+            refusal << QStringLiteral("Couche 2, le champ") << QString::fromLatin1(e.value)
+                    << QStringLiteral("plage de validité");
+        QTest::newRow(qPrintable(QStringLiteral("equivalent temperature, ") + e.quantity + QLatin1Char(' ') + e.value))
+            << QStringLiteral("equivalent temperature") << QString::fromLatin1(e.quantity)
+            << QString::fromLatin1(e.value) << refusal;
+    }
     for (const QString &writer : {QStringLiteral("long form"), QStringLiteral("short form")}) {
         for (const Edge &e : {Edge{"modulus variant", "0.3", true}, Edge{"modulus variant", "999998.6", true},
                               Edge{"modulus variant", "0", false}, Edge{"modulus variant", "999999", false},
@@ -460,7 +510,8 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
                 << writer << e.quantity << e.value << refusal;
         }
     }
-    // The frost structure: its file holds the thickness, its part of the project file every layer number.
+    // The frost structure: its file holds the thickness, its part of the project file every layer number; both hold
+    // the thermal values.
     for (const QString &writer : {QStringLiteral("frost file"), QStringLiteral("frost part of the project")}) {
         for (const Edge &e : edges) {
             const QString quantity = QString::fromLatin1(e.quantity);
@@ -473,6 +524,27 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
                         << QString::fromLatin1(e.value);
             QTest::newRow(qPrintable(writer + QStringLiteral(", ") + quantity + QLatin1Char(' ') + e.value))
                 << writer << quantity << QString::fromLatin1(e.value) << refusal;
+        }
+        // The thermal values, which both hold: a density in whole kg/m3, a water content to the tenth of a percent,
+        // the conductivities to the hundredth; 0 is a density or a conductivity not given.
+        const Edge thermal[] = {
+            {"density", "0", false},     {"density", "0.5", true},     {"density", "1", false},
+            {"density", "2350.5", true}, {"density", "999999", false}, {"density", "1000000", true},
+            {"density", "-5", true},     {"water", "0", false},        {"water", "5.5", false},
+            {"water", "5.55", true},     {"water", "100", false},      {"water", "100.1", true},
+            {"water", "-1", true},       {"unfrozen", "0", false},     {"unfrozen", "0.005", true},
+            {"unfrozen", "0.01", false}, {"unfrozen", "2.35", false},  {"unfrozen", "1.234", true},
+            {"unfrozen", "100", false},  {"unfrozen", "100.01", true}, {"frozen", "99.99", false},
+            {"frozen", "2.355", true},
+        };
+        for (const Edge &e : thermal) {
+            QStringList refusal;
+            if (e.refused)
+                refusal << (writer == QLatin1String("frost file") ? QStringLiteral("Couche 2, le champ")
+                                                                  : QStringLiteral("couche 2"))
+                        << QString::fromLatin1(e.value) << QStringLiteral("valeurs admises");
+            QTest::newRow(qPrintable(writer + QStringLiteral(", ") + e.quantity + QLatin1Char(' ') + e.value))
+                << writer << QString::fromLatin1(e.quantity) << QString::fromLatin1(e.value) << refusal;
         }
     }
 }
@@ -487,14 +559,23 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
     const bool variant = quantity.endsWith(QLatin1String("variant"));
     // The column of a long-form row (the equivalent-temperature file's first eleven are the same), of a short-form row,
     // and the key of a project file's layer block.
-    const QMap<QString, int> longColumn = {
-        {"thickness", 0}, {"modulus", 2}, {"nu", 3}, {"temperature", 8}, {"frequency", 9}};
+    const QMap<QString, int> longColumn = {{"thickness", 0}, {"modulus", 2}, {"nu", 3},      {"temperature", 8},
+                                           {"frequency", 9}, {"epsi6", 17},  {"sigma6", 18}, {"munb", 19},
+                                           {"a", 30},        {"b", 31}};
     const QMap<QString, int> shortColumn = {{"thickness", 0}, {"modulus", 1}, {"nu", 2}};
     const QMap<QString, QString> key = {{"thickness", "EpaisseurStructure\n"},
                                         {"modulus", "ModuleStructure\n"},
                                         {"nu", "NuStructure\n"},
                                         {"temperature", "TempStructure\n"},
-                                        {"frequency", "FreqStructure\n"}};
+                                        {"frequency", "FreqStructure\n"},
+                                        {"density", "RoStructure\n"},
+                                        {"water", "WStructure\n"},
+                                        {"unfrozen", "LDangStructure\n"},
+                                        {"frozen", "LDagStructure\n"}};
+    // The frost file's columns, and whether the quantity is one only the frost files hold.
+    const QMap<QString, int> frostColumn = {
+        {"thickness", 0}, {"density", 6}, {"water", 7}, {"unfrozen", 8}, {"frozen", 9}};
+    const bool thermal = frostColumn.value(quantity) > 0;
     // Each reader takes the names its writer's dialogs give.
     const QString suffix = writer == QLatin1String("short form")   ? QStringLiteral(".dat")
                            : writer == QLatin1String("frost file") ? QStringLiteral(".dag")
@@ -545,7 +626,7 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
         open = [&, teq](const QString &file, QStringList &seen) {
             const QStringList messages = teq->loadStructureFromFile(QUrl::fromLocalFile(file));
             said << messages;
-            seen = shown(teq->getStructure());
+            seen = shown(teq->getStructure()) + shownFatigue(teq->getStructure());
             return messages.first() == QLatin1String("chargement OK Vorel2");
         };
         save = [teq](const QString &file) {
@@ -556,11 +637,11 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
         frost->setMaterialDB(db);
         frost->initDefaultStruct();
         QVERIFY(frost->saveStructureInFile(0, QStringLiteral("Essai"), QUrl::fromLocalFile(first), 0, 0, 2));
-        setField(first, 8, 0, value, QStringLiteral("\t"));
+        setField(first, 8, frostColumn.value(quantity), value, QStringLiteral("\t"));
         open = [&, frost](const QString &file, QStringList &seen) {
             const QStringList messages = frost->loadStructureFromFile(QUrl::fromLocalFile(file));
             said << messages;
-            seen = shown(frost->getStructure(), false);
+            seen = shown(frost->getStructure(), false) + shownThermal(frost->getStructure());
             return messages.first().startsWith(QLatin1String("chargement OK Vorel"));
         };
         save = [frost](const QString &file) {
@@ -576,13 +657,15 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip()
         freeLayers(road->getStruct(0));
         m_session->setMdrProjectUrl(QUrl::fromLocalFile(path("a.zmsp")));
         QVERIFY(m_session->saveSTDRIF() == 0);
-        // The frost part's layers follow the three of the road's structure.
-        setItem(path("a.zmsp"), key.value(quantity), frostPart ? 4 : 1, value);
+        // The frost part's layers follow the three of the road's structure, whose layers hold no thermal values.
+        setItem(path("a.zmsp"), key.value(quantity), frostPart && !thermal ? 4 : 1, value);
         open = [&, frostPart](const QString &file, QStringList &seen) {
             const bool read = m_session->openSTDRFF(QUrl::fromLocalFile(file), 0) == 0;
             said << m_session->lastReadRefusal();
             seen = shown(frostPart ? m_session->getFrostProject()->getStructure()
                                    : m_session->getStdRoadProject()->getStruct(0));
+            if (frostPart)
+                seen << shownThermal(m_session->getFrostProject()->getStructure());
             return read;
         };
         save = [&](const QString &file) {

@@ -6,6 +6,7 @@
 #include "frostresult.h"
 #include "froststructuremodel.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "materialdb.h"
 #include "structure.h"
 
@@ -24,6 +25,7 @@ private slots:
     void thicknessAndLastLayer();
     void platformMarker();
     void libraryAndCategory();
+    void libraryValuesAtTheFilesSteps();
     void layerCountLimits();
     void thinLayersSchematic();
     void coupledCategoryGivesRoadMaterial();
@@ -307,6 +309,25 @@ void TestFrostStructureModel::matIndexIsLibraryPosition()
     QCOMPARE(matIndex(), -1);
     l->setBibNum(99);
     QCOMPARE(matIndex(), -1);
+}
+
+// Every category of the built-in libraries gives values the frost page takes and the frost files carry as they are:
+// choosing one never puts on the page a value it would refuse, nor one the file would save as another.
+void TestFrostStructureModel::libraryValuesAtTheFilesSteps()
+{
+    int categories = 0;
+    for (int b = 0; b < 3; ++b) {
+        for (int i = 0; i < m_materialDB.getNbFrostMat(b); ++i) {
+            const FrostMat *f = m_materialDB.getFrostMat(b, i);
+            const QString what = QStringLiteral("%1 of library %2").arg(f->getName()).arg(b);
+            QVERIFY2(LayerLimits::PAGE_DENSITY.takes(f->getRo()), qPrintable(what));
+            QVERIFY2(LayerLimits::WATER_CONTENT.takes(f->getW()), qPrintable(what));
+            QVERIFY2(LayerLimits::PAGE_CONDUCTIVITY.takes(f->getLdang()), qPrintable(what));
+            QVERIFY2(LayerLimits::PAGE_CONDUCTIVITY.takes(f->getLdag()), qPrintable(what));
+            ++categories;
+        }
+    }
+    QVERIFY(categories > 30);
 }
 
 QTEST_GUILESS_MAIN(TestFrostStructureModel)

@@ -62,8 +62,8 @@ private slots:
     void failedReadingKeepsStructure();
     void historyLog();
     void unwritableTarget();
-    void thicknessNotCarriedNotWritten_data();
-    void thicknessNotCarriedNotWritten();
+    void valueNotCarriedNotWritten_data();
+    void valueNotCarriedNotWritten();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -111,8 +111,8 @@ void TestFrostStructureTextFile::currentFormRoundTrip()
     Structure *s = p.getStructure();
     s->getLayer(0)->setMatNum(5);
     s->getLayer(0)->setMateriau(QStringLiteral("BBSG Ô classe 3"));
-    s->getLayer(1)->setW(1.25);
-    s->getLayer(2)->setLdang(1.234567);
+    s->getLayer(1)->setW(7.5);
+    s->getLayer(2)->setLdang(1.42);
     s->setIndexLayerZpf(1);
     QVERIFY(p.saveStructureInFile(0, QStringLiteral("Titre été"), url("trip.dag"), 0, 0, 2));
 
@@ -133,10 +133,11 @@ void TestFrostStructureTextFile::currentFormRoundTrip()
         QCOMPARE(b->getMatNum(), a->getMatNum());
         QCOMPARE(b->getMateriau(), a->getMateriau());
         QCOMPARE(b->getMatType(), a->getMatType());
-        QCOMPARE_NEAR(b->getRo(), a->getRo(), 1e-9, "integral densities");
-        QCOMPARE_NEAR(b->getW(), a->getW(), 1e-12, "written with 6 significant digits");
-        QCOMPARE_NEAR(b->getLdang(), a->getLdang(), 5e-6, "6 significant digits: half a unit of the last one");
-        QCOMPARE_NEAR(b->getLdag(), a->getLdag(), 1e-12, "written with 6 significant digits");
+        // Six significant digits hold every thermal value of the pages' steps unchanged.
+        QCOMPARE_NEAR(b->getRo(), a->getRo(), 0, "a density in whole kg/m3");
+        QCOMPARE_NEAR(b->getW(), a->getW(), 0, "a water content to the tenth");
+        QCOMPARE_NEAR(b->getLdang(), a->getLdang(), 0, "a conductivity to the hundredth");
+        QCOMPARE_NEAR(b->getLdag(), a->getLdag(), 0, "a conductivity to the hundredth");
         QCOMPARE(b->getBibNumMatType(), a->getBibNumMatType());
     }
 }
@@ -404,42 +405,73 @@ void TestFrostStructureTextFile::unwritableTarget()
 
 // A structure holding a thickness the files do not carry (from an older project) is not written in either form: the
 // save says which layer, and the file already there stays as it was. A layer of no thickness is written.
-void TestFrostStructureTextFile::thicknessNotCarriedNotWritten_data()
+// A layer value the reader would refuse (a thickness between the millimetres or beyond them, from an older file; a
+// thermal value between the steps of its rule, as a library file may give it) is not written: the file stays as it
+// was and the failure names the layer and the value. Any other is written and read back as it was.
+void TestFrostStructureTextFile::valueNotCarriedNotWritten_data()
 {
     QTest::addColumn<int>("format");
-    QTest::addColumn<double>("thickness");
-    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("said"); // what the failure says; empty when the file is written
+    const struct
+    {
+        const char *quantity;
+        double value;
+        const char *said;
+    } cases[] = {
+        {"thickness", 0.0004, "la couche 2 a une épaisseur de 0.0004 m"},
+        {"thickness", 1000.0, "la couche 2 a une épaisseur de 1000 m"},
+        {"thickness", 0.0625, "la couche 2 a une épaisseur de 0.0625 m"},
+        {"thickness", 0.0, ""},
+        {"thickness", 0.001, ""},
+        {"density", 2350.5, "la couche 2 a une masse volumique de 2350.5 kg/m3"},
+        {"density", 0.0, ""},
+        {"water", 1.25, "la couche 2 a une teneur en eau de 1.25 %"},
+        {"unfrozen", 1.234567, "la couche 2 a une conductivité thermique non gelée de 1.234567 W/m.°C"},
+        {"unfrozen", 1.42, ""},
+        {"frozen", 0.001, "la couche 2 a une conductivité thermique gelée de 0.001 W/m.°C"},
+        {"frozen", 99.99, ""},
+    };
     for (int format : {2, 1}) {
         const QString form = format == 2 ? QStringLiteral("current form, ") : QStringLiteral("older form, ");
-        QTest::newRow(qPrintable(form + "0.0004 m")) << format << 0.0004 << false;
-        QTest::newRow(qPrintable(form + "1000 m")) << format << 1000.0 << false;
-        QTest::newRow(qPrintable(form + "0.0625 m")) << format << 0.0625 << false;
-        QTest::newRow(qPrintable(form + "none")) << format << 0.0 << true;
-        QTest::newRow(qPrintable(form + "0.001 m")) << format << 0.001 << true;
+        for (const auto &c : cases)
+            QTest::newRow(qPrintable(form + c.quantity + QLatin1Char(' ') + QString::number(c.value)))
+                << format << QString::fromLatin1(c.quantity) << c.value << QString::fromUtf8(c.said);
     }
 }
 
-void TestFrostStructureTextFile::thicknessNotCarriedNotWritten()
+void TestFrostStructureTextFile::valueNotCarriedNotWritten()
 {
     QFETCH(int, format);
-    QFETCH(double, thickness);
-    QFETCH(bool, written);
+    QFETCH(QString, quantity);
+    QFETCH(double, value);
+    QFETCH(QString, said);
+    const QMap<QString, void (Layer::*)(double)> setters = {{"thickness", &Layer::setEpaisseur},
+                                                            {"density", &Layer::setRo},
+                                                            {"water", &Layer::setW},
+                                                            {"unfrozen", &Layer::setLdang},
+                                                            {"frozen", &Layer::setLdag}};
+    const QMap<QString, double (Layer::*)() const> getters = {{"thickness", &Layer::getEpaisseur},
+                                                              {"density", &Layer::getRo},
+                                                              {"water", &Layer::getW},
+                                                              {"unfrozen", &Layer::getLdang},
+                                                              {"frozen", &Layer::getLdag}};
     FrostProject p;
     p.setMaterialDB(&m_materialDB);
     p.initDefaultStruct();
-    p.getStructure()->getLayer(1)->setEpaisseur(thickness);
+    (p.getStructure()->getLayer(1)->*setters.value(quantity))(value);
     writeFile(path("old.dag"), "ancien");
-    QCOMPARE(p.saveStructureInFile(0, QStringLiteral("t"), url("old.dag"), 0, 0, format), written);
-    if (written) {
+    QCOMPARE(p.saveStructureInFile(0, QStringLiteral("t"), url("old.dag"), 0, 0, format), said.isEmpty());
+    if (said.isEmpty()) {
         FrostProject q;
         q.setMaterialDB(&m_materialDB);
         QCOMPARE(q.loadStructureFromFile(url("old.dag")).first().left(19), QStringLiteral("chargement OK Vorel"));
-        QCOMPARE_NEAR(q.getStructure()->getLayer(1)->getEpaisseur(), thickness, 0, "read back as it was");
+        QCOMPARE_NEAR((q.getStructure()->getLayer(1)->*getters.value(quantity))(), value, 0, "read back as it was");
         return;
     }
     QCOMPARE(readAll(path("old.dag")), QByteArray("ancien"));
-    QVERIFY2(SafeFileWriter::lastFailureMessage().contains(QStringLiteral("la couche 2 a une épaisseur de ")),
-             qPrintable(SafeFileWriter::lastFailureMessage()));
+    QVERIFY2(SafeFileWriter::lastFailureMessage().contains(said), qPrintable(SafeFileWriter::lastFailureMessage()));
 }
 
 QTEST_GUILESS_MAIN(TestFrostStructureTextFile)

@@ -4,6 +4,7 @@
 #include "layer.h"
 #include "materialdb.h"
 #include "projetteq.h"
+#include "safefilewriter.h"
 #include "structure.h"
 #include "teqstructuremessage.h"
 
@@ -19,6 +20,7 @@ private slots:
     void wideRoundTrip();
     void refusedFiles_data();
     void refusedFiles();
+    void fatigueLawNotCarriedNotWritten();
     void freeLayerGetsDefaults();
     void platformKeepsItsType();
     void variantCountStillOneStructure();
@@ -138,6 +140,15 @@ void TstTEqStructureFile::refusedFiles_data()
         << "nu0.3125"
         << "Erreur n°24.3. Le champ n°4 (Nu) de la couche 2 est invalide (ligne 9 : « 0.3125 » "
            "; valeurs admises : de 0 à 0,5, au millième près)";
+    // A fatigue-law input between the steps the file is written with, or beyond its bounds: refused with what it
+    // must be.
+    QTest::newRow("sigma6 0.75255") << "sigma6"
+                                    << "Erreur n°24.11. Couche 2, le champ 'Sigma6' (col.19 = 0.75255) est en dehors "
+                                       "de la plage de validité de 0,0001 à 100 MPa, au dix-millième près, ou 0 "
+                                       "(valeur non donnée) (ligne 9)";
+    QTest::newRow("b 0.222") << "b"
+                             << "Erreur n°24.11. Couche 2, le champ 'b' (col.32 = 0.222) est en dehors de la plage de "
+                                "validité de -10 à -0,001, au millième près, ou 0 (valeur non donnée) (ligne 9)";
     QTest::newRow("short form") << "short"
                                 << "Erreur n°2. Le format du fichier n'est pas reconnu ou il est incorrect pour une "
                                    "structure de dimensionnement routier";
@@ -187,6 +198,10 @@ void TstTEqStructureFile::refusedFiles()
         setField(8, 3, edit.mid(2));
     else if (edit == QLatin1String("plan"))
         setField(7, 13, QStringLiteral("2.5"));
+    else if (edit == QLatin1String("sigma6"))
+        setField(8, 18, QStringLiteral("0.75255"));
+    else if (edit == QLatin1String("b"))
+        setField(8, 31, QStringLiteral("0.222"));
     else if (edit == QLatin1String("short"))
         lines = QStringList{"15/07/2003 à 10:00:00",       "titre", "2", "0.2\t5000\t0.35\t1\tGB\t",
                             "infini\t50\t0.35\txxx\tSM\t", "0   0"};
@@ -221,6 +236,26 @@ void TstTEqStructureFile::refusedFiles()
     for (int k = 0; k < 4; ++k)
         QCOMPARE(p.getStructure()->getLayer(k)->getMateriau(), materials.at(k));
     QCOMPARE(p.getNbPlansToCalculate(), 2);
+}
+
+// A fatigue-law input the file's reader would refuse (from a library file that gives more decimals) is not written:
+// the file stays as it was and the failure names the layer and the value. The narrow form, which carries none, is
+// written.
+void TstTEqStructureFile::fatigueLawNotCarriedNotWritten()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    p.getStructure()->getLayer(0)->getAVStdRoad()->setDblEpsi6(82.123456);
+    const QString path = m_dir.filePath(QStringLiteral("kept.sru"));
+    write(QStringLiteral("kept.sru"), {QStringLiteral("ancien")});
+    QVERIFY(!p.saveStructureInFile(QStringLiteral("t"), QUrl::fromLocalFile(path), 1));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("ancien\n"));
+    f.close();
+    const QString why = SafeFileWriter::lastFailureMessage();
+    QVERIFY2(why.contains(QStringLiteral("la couche 1 a un ε6 de 82.123456 µdef")), qPrintable(why));
+    QVERIFY(p.saveStructureInFile(QStringLiteral("t"), QUrl::fromLocalFile(path), 0));
 }
 
 void TstTEqStructureFile::freeLayerGetsDefaults()

@@ -191,52 +191,35 @@ TestCase {
         verify(field("mechLoader").visible);
     }
 
+    // A free layer's thermal values as typed: the frost files carry the density in whole kg/m3, the water content to
+    // the tenth of a percent and the conductivities to the hundredth of a W/m.°C, so each field takes and shows that
+    // step and no other; a density or a conductivity of 0 cannot be calculated with. A library's values are shown as
+    // they are used (λng 2.35), and a project saved and opened again shows the values typed.
     function test_libraryChoiceFillsValues() {
         openFrostSide();
         var layer = frost().getStructure().getLayer(1);
         input.pick(field("libraryG1"), 0);
         verify(!field("roG1").readOnly);
         verify(!field("categoryG1").enabled);
-        // A density, a water content and a conductivity of 0 or less cannot be calculated with.
-        typeTable("roG1", [{
-            "text": "2100",
-            "expected": 2100
-        }, {
-            "text": "1950,0",
-            "expected": 1950
-        }, {
-            "text": "0",
-            "expected": null
-        }, {
-            "text": "abc",
-            "expected": null
-        }, {
-            "text": "",
-            "expected": null
-        }], function() {
-            return layer.getRo();
-        });
-        typeTable("wG1", [{
-            "text": "2.5",
-            "expected": 2.5
-        }, {
-            "text": "0",
-            "expected": 0
-        }, {
-            "text": "101",
-            "expected": null
-        }], function() {
-            return layer.getW();
-        });
-        typeTable("ldagG1", [{
-            "text": "1,8",
-            "expected": 1.8
-        }, {
-            "text": "0",
-            "expected": null
-        }], function() {
-            return layer.getLdag();
-        });
+        var tables = [["roG1", "getRo", [["2100", 2100], ["1950,0", 1950], ["2100.5", null], ["0", null], ["1000000", null], ["999999", 999999], ["abc", null], ["", null], ["1", 1], ["2150", 2150]]], ["wG1", "getW", [["2.5", 2.5], ["0", 0], ["101", null], ["2.55", null], ["100", 100], ["x", null], ["", null], ["7,5", 7.5]]], ["ldangG1", "getLdang", [["1,25", 1.25], ["2", 2], ["1.255", null], ["0", null], ["100.01", null], ["0.01", 0.01], ["abc", null], ["", null], ["1.42", 1.42]]], ["ldagG1", "getLdag", [["1,8", 1.8], ["0", null], ["-1", null], ["0.93", 0.93]]]];
+        for (var t = 0; t < tables.length; ++t) {
+            var getter = tables[t][1];
+            typeTable(tables[t][0], tables[t][2].map(function(c) {
+                return {
+                    "text": c[0],
+                    "expected": c[1]
+                };
+            }), function() {
+                return layer[getter]();
+            });
+        }
+        compare([field("roG1").text, field("wG1").text, field("ldangG1").text, field("ldagG1").text], ["2150", "7.5", "1.42", "0.93"]);
+        verify(testHelper.removeFile(testHelper.workDir() + "/frost-values.zmsp"));
+        session().setMdrProjectUrl(testHelper.workFile("frost-values.zmsp"));
+        compare(session().saveSTDRIF(), 0);
+        compare(session().openSTDRFF(testHelper.workFile("frost-values.zmsp"), 0), 0);
+        layer = frost().getStructure().getLayer(1);
+        compare([layer.getRo(), layer.getW(), layer.getLdang(), layer.getLdag()], [2150, 7.5, 1.42, 0.93]);
         // A library of its own gives its categories' values, which the user cannot type.
         input.pick(field("libraryG1"), 3);
         verify(field("roG1").readOnly);
@@ -245,6 +228,11 @@ TestCase {
         input.pick(field("categoryG1"), 2);
         compare(layer.getBibNumMatType(), 1);
         compare(field("categoryG1").currentIndex, 2);
+        // Its conductivities to the hundredth, shown as the calculation uses them.
+        input.pick(field("categoryG1"), 3);
+        compare(field("categoryG1").currentText, "eme");
+        compare([layer.getLdang(), layer.getLdag()], [2.35, 2.4]);
+        compare([field("ldangG1").text, field("ldagG1").text], ["2.35", "2.40"]);
     }
 
     // The structure page's library button opens the frost materials window, not the road library, and shows the

@@ -596,8 +596,9 @@ TestCase {
         verify(model.edited);
     }
 
-    // A refusal speaks of the value typed: once the structure changes (a layer added above or below, another value
-    // taken) the cell showing the value in use is no longer framed, and the message goes.
+    // A refusal speaks of the value typed: once the structure changes (a layer added above or below, one removed
+    // above, another value taken) the cell showing the value in use is no longer framed, and the message goes; no
+    // frame is left on the row number the refused layer had.
     function test_refusalGoesWithTheNextChange_data() {
         return [{
             "tag": "layer added below",
@@ -605,6 +606,12 @@ TestCase {
         }, {
             "tag": "layer added on top",
             "button": "addTop"
+        }, {
+            "tag": "layer added just above",
+            "button": "addBelow0"
+        }, {
+            "tag": "layer removed above",
+            "button": "remove0"
         }, {
             "tag": "another value taken",
             "cell": "thickness0"
@@ -623,6 +630,25 @@ TestCase {
             input.typeInto(field(data.cell), "0.09");
         for (var row = 0; row < model.count - 1; ++row) verify(!field("thickness" + row).refused, "row " + row + " framed")
         compare(h.findInPage("structureMessage").text, "");
+    }
+
+    // A thickness refused on the results page marks its plane. Once the structure changes elsewhere (a layer added
+    // on top on the frost side, which shares it), the planes are no longer those it was typed on: the mark and its
+    // message go rather than frame another layer's plane.
+    function test_refusedPlaneGoesWithTheStructure() {
+        h.openRoadWindow();
+        showResults();
+        input.typeInto(field("planThickness2"), "0.0004");
+        verify(field("planThickness2").refused);
+        verify(field("thicknessRefusal").visible);
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "status", Loader.Ready);
+        input.click(field("addTopG"));
+        compare(h.find("mySession").getStdRoadProject().getStruct(0).getLayerNb(), 5);
+        input.click(field("mechFrostSwitch"));
+        var rows = field("resultRows");
+        for (var plane = 0; plane < rows.count; ++plane) verify(!field("planThickness" + plane).refused, "plane " + plane + " framed")
+        verify(!field("thicknessRefusal").visible, field("thicknessRefusal").text);
     }
 
     // Every text of the table lies within its cell, and every cell's line too: nothing is cut at the top of a free

@@ -374,6 +374,63 @@ TestCase {
         }
     }
 
+    // The fatigue law typed: the structure file keeps ε6 and σ6 to four decimals, A, -1/b and b to three, so each
+    // field takes that step within its bounds and shows the value as it is used (a σ6 of 0.75 MPa as 0.75); anything
+    // else is refused in the open, the value in use kept, and each value shows whole in its cell. Saved and loaded
+    // again through the page, the file gives back what was shown.
+    function test_structureFatigueLawAtTheFileSteps() {
+        openTEqWindow();
+        // A cement-treated third layer: its column shows σ6.
+        input.pickText(h.findInPage("library2"), "Catalogue 1998");
+        input.pickText(h.findInPage("material2"), "gc3");
+        compare(h.findInPage("a2").text, "0.75");
+        var av = function av(row) {
+            return project().getStructure().getLayer(row).getAVStdRoad();
+        };
+        var cells = [["a0", 0, "getDblEpsi6", [["100.5", 100.5, "100.5"], ["82,25", 82.25, "82.25"], ["186.00005", null], ["-5", null], ["10000.5", null], ["abc", null], ["", null], ["86.0001", 86.0001, "86.0001"]]], ["ub0", 0, "getDblMUnB", [["5.125", 5.125, "5.125"], ["5.1255", null], ["-5", null], ["6", 6, "6.000"]]], ["a1", 1, "getDblA", [["12000.5", 12000.5, "12000.5"], ["12000.0005", null], ["1000000", null]]], ["ub1", 1, "getDblb", [["-0.25", -0.25, "-0.250"], ["-0.2225", null], ["0.25", null]]], ["a2", 2, "getDblSigma6", [["0.7525", 0.7525, "0.7525"], ["0.75255", null], ["101", null], ["1,2", 1.2, "1.2"]]]];
+        for (var c = 0; c < cells.length; ++c) {
+            var field = h.findInPage(cells[c][0]);
+            var row = cells[c][1];
+            var getter = cells[c][2];
+            var cases = cells[c][3];
+            for (var i = 0; i < cases.length; ++i) {
+                var tag = cells[c][0] + " typed \"" + cases[i][0] + "\"";
+                var held = av(row)[getter]();
+                var shown = field.text;
+                input.typeInto(field, cases[i][0]);
+                if (cases[i][1] === null) {
+                    verify(field.refused, tag);
+                    verify(field.refusal.indexOf("Valeurs admises pour") >= 0, tag + ": " + field.refusal);
+                    compare(field.text, shown, tag);
+                    compare(av(row)[getter](), held, tag);
+                } else {
+                    verify(!field.refused, tag + ": " + field.refusal);
+                    compare(av(row)[getter](), cases[i][1], tag);
+                    compare(field.text, cases[i][2], tag);
+                }
+            }
+        }
+        // Each value whole in its cell.
+        var typed = ["a0", "ub0", "a1", "ub1", "a2"].map(function(name) {
+            var f = h.findInPage(name);
+            verify(f.contentWidth <= f.width - f.leftPadding - f.rightPadding + 0.5, name + ": " + f.text + " " + f.contentWidth + " wide in a cell of " + f.width);
+            return f.text;
+        });
+        compare(typed, ["86.0001", "6.000", "12000.5", "-0.250", "1.2"]);
+        verify(testHelper.removeFile(testHelper.workDir() + "/loi.sru"));
+        input.click(h.findInPage("structAction2"));
+        h.answerFileDialog(h.findInPage("structureFileChooser"), h.fileUrl("loi.sru"));
+        verify(testHelper.readText(testHelper.workDir() + "/loi.sru") !== "", h.find("mySession").lastWriteFailure());
+        var structure = project().getStructure();
+        input.click(h.findInPage("structAction1"));
+        h.answerFileDialog(h.findInPage("structureLoadChooser"), h.fileUrl("loi.sru"));
+        verify(project().getStructure() !== structure, "the structure of the file in place of the one shown");
+        compare(["a0", "ub0", "a1", "ub1", "a2"].map(function(name) {
+            return h.findInPage(name).text;
+        }), typed);
+        compare([av(0).getDblEpsi6(), av(0).getDblMUnB(), av(1).getDblA(), av(1).getDblb(), av(2).getDblSigma6()], [86.0001, 6, 12000.5, -0.25, 1.2]);
+    }
+
     // A structure file refused says which file, which line, which value and what the value must be; the structure
     // shown stays.
     function test_structureFileRefusedNamesItsPlace() {

@@ -4,6 +4,7 @@ import LayerLimits 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import TEqLimits 1.0
 
 // The structure page of the equivalent-temperature window: the layers of the project's structure with, for each, the
 // fatigue parameters, the damage criterion and the calculation plane that the damage calculation uses.
@@ -202,6 +203,10 @@ Item {
         id: limits
     }
 
+    TEqLimits {
+        id: teqLimits
+    }
+
     Connections {
         function onStructureReplaced() {
             root.updateVA();
@@ -339,7 +344,23 @@ Item {
                     var words = headers[i].split(" ");
                     var longest = 0;
                     for (var k = 0; k < words.length; ++k) longest = Math.max(longest, headerType.advanceWidth(words[k]))
-                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize);
+                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize, lawWidth(i));
+                }
+
+                // The fatigue-law columns show their values as held, up to four decimals: each is as wide as its
+                // widest value, so that no digit is out of sight.
+                function lawWidth(i) {
+                    if (i !== 4 && i !== 5)
+                        return 0;
+
+                    var widest = 0;
+                    for (var r = 0; root.revision >= 0 && r < root.layerCount; ++r) {
+                        var lay = root.structure.getLayer(r);
+                        var text = i === 4 ? String(Number(root.aOf(lay))) : Number(root.ubOf(lay)).toFixed(3);
+                        widest = Math.max(widest, valueType.advanceWidth(text));
+                    }
+                    // The field's left padding, and a pixel to spare.
+                    return Math.ceil(widest) + 3;
                 }
 
                 // The width of a list cell showing the longest of its choices whole: the choice, the margins of the
@@ -358,6 +379,12 @@ Item {
                     id: headerType
 
                     font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
+                }
+
+                FontMetrics {
+                    id: valueType
+
+                    font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                 }
 
                 Row {
@@ -392,6 +419,8 @@ Item {
                         readonly property int critCode: project.criterionOfType(lay ? lay.getMatType() : "")
                         readonly property var crits: root.critModel(critCode)
                         readonly property int crit: lay && lay.getAVStdRoad().getBoxChecked() ? lay.getAVStdRoad().getCritere() : 0
+                        // The criterion whose fatigue law the row's two law columns show, chosen or not.
+                        readonly property int fatigueCriterion: root.revision >= 0 && lay ? lay.getAVStdRoad().getCritere() : 0
                         readonly property int rowIndex: index
                         // Only a bituminous library layer's modulus follows its temperature and frequency.
                         readonly property bool tempered: lay !== null && lay.getMatType() === "bitum" && lay.getBibNum() > 0
@@ -480,11 +509,15 @@ Item {
                             }
                         }
 
+                        // ε6, σ6 or A by the layer's criterion, as held: the file keeps up to four decimals of
+                        // them, and the field takes no more.
                         TEqNumberField {
                             objectName: "a" + index
                             width: table.w(4)
-                            decimals: 0
-                            lower: 0
+                            decimals: -1
+                            check: function(typed) {
+                                return teqLimits.typedRefusal(teqLimits.strength(row.fatigueCriterion), typed);
+                            }
                             value: root.revision >= 0 ? root.aOf(row.lay) : -1
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                             onEdited: root.setA(row.lay, number)
@@ -494,6 +527,9 @@ Item {
                             objectName: "ub" + index
                             width: table.w(5)
                             decimals: 3
+                            check: function(typed) {
+                                return teqLimits.typedRefusal(teqLimits.slope(row.fatigueCriterion), typed);
+                            }
                             value: root.revision >= 0 ? root.ubOf(row.lay) : -1
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                             onEdited: root.setUb(row.lay, number)

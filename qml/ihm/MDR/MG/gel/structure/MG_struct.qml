@@ -165,12 +165,12 @@ Item {
 
     objectName: "frostStructurePageRoot"
 
-    // The longest library name and the longest category name, as the lists show them.
-    // The thicknesses the structure files carry.
+    // The layer values the frost files carry: the pages take only those.
     LayerLimits {
         id: limits
     }
 
+    // The longest library name and the longest category name, as the lists show them.
     TextMetrics {
         id: libraryNames
 
@@ -480,29 +480,21 @@ Item {
                             onEntered: structModelG.setThickness(layerRow.row, value)
                         }
 
-                        // Density (kg/m3), water content (%) and the two conductivities (W/m.°C): a density or a
-                        // conductivity of 0 cannot be calculated with.
+                        // Density (kg/m3), water content (%) and the two conductivities (W/m.°C), each shown and
+                        // taken at the step the frost files carry.
                         Repeater {
                             model: [{
                                 "field": "ro",
-                                "decimals": 0,
-                                "high": 999999,
-                                "lowExcluded": true
+                                "quantity": LayerLimits.Density
                             }, {
                                 "field": "w",
-                                "decimals": 1,
-                                "high": 100,
-                                "lowExcluded": false
+                                "quantity": LayerLimits.WaterContent
                             }, {
                                 "field": "ldang",
-                                "decimals": 1,
-                                "high": 100,
-                                "lowExcluded": true
+                                "quantity": LayerLimits.UnfrozenConductivity
                             }, {
                                 "field": "ldag",
-                                "decimals": 1,
-                                "high": 100,
-                                "lowExcluded": true
+                                "quantity": LayerLimits.FrozenConductivity
                             }]
 
                             FrostNumberField {
@@ -515,10 +507,10 @@ Item {
                                 verticalAlignment: Text.AlignVCenter
                                 readOnly: !editable
                                 opacity: editable ? 1 : 0.7
-                                shown: Number([ro, w, ldang, ldag][index]).toFixed(modelData.decimals)
-                                low: 0
-                                high: modelData.high
-                                lowExcluded: modelData.lowExcluded
+                                shown: limits.pageText(modelData.quantity, [ro, w, ldang, ldag][index])
+                                check: function(typed) {
+                                    return limits.typedRefusal(modelData.quantity, typed);
+                                }
                                 onEntered: structModelG.setValue(layerRow.row, modelData.field, value)
                             }
 

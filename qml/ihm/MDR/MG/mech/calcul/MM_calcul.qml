@@ -75,6 +75,9 @@ Item {
     Connections {
         function onStructureChanged() {
             root.closeStaleCurves(false);
+            // A refused thickness speaks of a plane of the structure it was typed on.
+            root.refusedPlane = -1;
+            root.refusal = "";
         }
 
         function onAdmissibleChanged() {
