@@ -313,10 +313,10 @@ int UserMatLibReader::entryFromFields(const QStringList &f, Columns columns, Ent
     return bad;
 }
 
-// The first column (leftmost) whose modulus or Poisson's ratio no layer can carry, else -1. The marker of a value not
-// given (999 999 999, as the built-in rows hold it) is taken where the material's modulus then comes from elsewhere: a
-// constant modulus so marked follows the temperature table, which then must give moduli; a table so marked is not
-// used while the constant modulus is given.
+// The first column (leftmost) whose modulus, Poisson's ratio or thermal value no layer can carry, else -1. The marker
+// of a value not given (999 999 999, as the built-in rows hold it) is taken where the material's modulus then comes
+// from elsewhere: a constant modulus so marked follows the temperature table, which then must give moduli; a table so
+// marked is not used while the constant modulus is given.
 int UserMatLibReader::modulusRefused(const Entry &e, bool readsTable)
 {
     const bool followsTable = e.E == UndefinedValue;
@@ -329,6 +329,14 @@ int UserMatLibReader::modulusRefused(const Entry &e, bool readsTable)
         if (table[i] == UndefinedValue ? followsTable : !MaterialRules::MODULUS.within(table[i]))
             return F_TM10 + i;
     }
+    if (!MaterialRules::DENSITY.takes(e.ro))
+        return F_RO;
+    if (!MaterialRules::WATER_CONTENT.takes(e.w))
+        return F_W;
+    if (!MaterialRules::CONDUCTIVITY.takes(e.ldang))
+        return F_LDANG;
+    if (!MaterialRules::CONDUCTIVITY.takes(e.ldag))
+        return F_LDAG;
     return -1;
 }
 
@@ -432,6 +440,18 @@ QString UserMatLibReader::refusal(const QString &path) const
             return head + tr("ligne %1, colonne %2 : %3 est hors des coefficients de Poisson qu'une couche prend, %4.")
                               .arg(m_errorLine)
                               .arg(column, m_errorCell, LayerLimits::describe(MaterialRules::POISSON));
+        if (m_errorField >= F_RO) {
+            const QuantityRule &rule = m_errorField == F_RO  ? MaterialRules::DENSITY
+                                       : m_errorField == F_W ? MaterialRules::WATER_CONTENT
+                                                             : MaterialRules::CONDUCTIVITY;
+            const QString unit = m_errorField == F_RO  ? QStringLiteral("kg/m3")
+                                 : m_errorField == F_W ? QStringLiteral("%")
+                                                       : QStringLiteral("W/m.°C");
+            return head + tr("ligne %1, colonne %2 : %3 est hors des valeurs que les pages et les fichiers du gel "
+                             "prennent, %4.")
+                              .arg(m_errorLine)
+                              .arg(column, m_errorCell, LayerLimits::describe(rule, unit));
+        }
         return head + tr("ligne %1, colonne %2 : %3 est hors des modules qu'une couche prend, %4 (0 ou vide : "
                          "module non donné).")
                           .arg(m_errorLine)

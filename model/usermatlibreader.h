@@ -19,7 +19,7 @@ public:
     // ByType reads only the columns that apply to the line's type and keeps only lines of a known type; All reads
     // every column of every material line (the older reader).
     enum class Columns { ByType, All };
-    // OutOfRange: a modulus or a Poisson's ratio that no layer can carry (MaterialRules).
+    // OutOfRange: a modulus, a Poisson's ratio or a thermal value that no layer can carry (MaterialRules).
     enum class Status { Ok, NotOpened, TooLarge, NotText, ShortLine, NotANumber, OutOfRange };
 
     // The values of one material line, as they are filed into the library.

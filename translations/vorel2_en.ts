@@ -12857,6 +12857,10 @@ Traffic: </translation>
             <source>ligne %1, colonne %2 : %3 est hors des modules qu&apos;une couche prend, %4 (0 ou vide : module non donné).</source>
             <translation>line %1, column %2: %3 is beyond the moduli a layer takes, %4 (0 or blank: modulus not given).</translation>
         </message>
+        <message>
+            <source>ligne %1, colonne %2 : %3 est hors des valeurs que les pages et les fichiers du gel prennent, %4.</source>
+            <translation>line %1, column %2: %3 is beyond the values the frost pages and files take, %4.</translation>
+        </message>
     </context>
     <context>
         <name>AeroLayerRules</name>

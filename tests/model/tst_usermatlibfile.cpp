@@ -368,6 +368,13 @@ void TestUserMatLibFile::cellsReadOrRefused_data()
     QTest::newRow("nu -0.1") << gnt << 5 << QByteArray("-0.1") << 6 << 6 << true;
     // A layer takes a ratio to the thousandth, as the structure files write it.
     QTest::newRow("nu 0.3125") << gnt << 5 << QByteArray("0.3125") << 6 << 6 << true;
+    // The thermal values of a frost category, at the steps the frost pages and files hold them.
+    QTest::newRow("unfrozen conductivity 2.35") << trait << 25 << QByteArray("2.35") << 0 << 0 << false;
+    QTest::newRow("unfrozen conductivity 1.234") << trait << 25 << QByteArray("1.234") << 26 << 26 << true;
+    QTest::newRow("frozen conductivity 0.004") << bitum << 26 << QByteArray("0.004") << 27 << 27 << true;
+    QTest::newRow("density 2100.5") << gnt << 23 << QByteArray("2100.5") << 24 << 24 << true;
+    QTest::newRow("water content 100.5") << soil << 24 << QByteArray("100.5") << 25 << 25 << true;
+    QTest::newRow("water content 0") << soil << 24 << QByteArray("0") << 0 << 0 << false;
 }
 
 // A value that is not a number of its column's form, or a modulus or ratio no layer can carry, refuses the whole file
@@ -403,10 +410,14 @@ void TestUserMatLibFile::cellsReadOrRefused()
         const QString said = db.lastLoadRefusal();
         QVERIFY2(said.contains(path), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("ligne 3, colonne %1 (").arg(refusedAt)), qPrintable(said));
-        if (outOfRange)
-            QVERIFY2(said.contains(field == 5 ? MaterialRules::POISSON.range()
-                                              : MaterialRules::MODULUS.range(QStringLiteral("MPa"))),
-                     qPrintable(said));
+        if (outOfRange) {
+            const QuantityRule &rule = field == 5    ? MaterialRules::POISSON
+                                       : field == 23 ? MaterialRules::DENSITY
+                                       : field == 24 ? MaterialRules::WATER_CONTENT
+                                       : field >= 25 ? MaterialRules::CONDUCTIVITY
+                                                     : MaterialRules::MODULUS;
+            QVERIFY2(said.contains(rule.range()), qPrintable(said));
+        }
     } else {
         QCOMPARE(db.lastLoadRefusal(), QString());
     }
