@@ -35,8 +35,13 @@ void BM_SaveRoadProject(benchmark::State &state)
     fill(p);
     ProjectDB recent;
     const QUrl url = QUrl::fromLocalFile(dir.filePath("bench.zmsp"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ProjectFiles::saveSTDRIF(&p, url, 1, &recent));
+    // A save refused would time a check alone, not the writing.
+    for (auto _ : state) {
+        if (ProjectFiles::saveSTDRIF(&p, url, 1, &recent) != 0) {
+            state.SkipWithError("the project was not saved");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_SaveRoadProject)->Unit(benchmark::kMicrosecond);
 
@@ -54,8 +59,12 @@ void BM_OpenRoadProject(benchmark::State &state)
     q.setMaterialDB(&db);
     q.addNewJumelage();
     int coupling = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ProjectFiles::openSTDRFF(&q, url, 0, coupling, &recent));
+    for (auto _ : state) {
+        if (ProjectFiles::openSTDRFF(&q, url, 0, coupling, &recent) != 0) {
+            state.SkipWithError("the project was not read");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_OpenRoadProject)->Unit(benchmark::kMicrosecond);
 
