@@ -64,8 +64,9 @@ QString QuantityRule::shown(double value)
     const int point = text.indexOf(QLatin1Char('.'));
     QString whole = point < 0 ? text : text.left(point);
     const QString decimals = point < 0 ? QString() : text.mid(point + 1);
+    // A space that does not break: a message wrapped at the window's edge keeps "999 999" on one line.
     for (int i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char(' '));
+        whole.insert(i, QChar::Nbsp);
     QString result = value < 0 ? QStringLiteral("-") + whole : whole;
     if (!decimals.isEmpty())
         result += QLatin1Char(',') + decimals;

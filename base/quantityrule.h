@@ -44,7 +44,8 @@ public:
     // what is wrong with it; value is the number read (0 when the text holds none).
     Fault read(const QString &text, double &value, bool comma = false) const;
 
-    // A number as the messages show it: a space between groups of three digits, a decimal comma, no trailing zero
+    // A number as the messages show it: a space that does not break between groups of three digits, a decimal comma, no
+    // trailing zero
     // ("999 999", "0,001").
     static QString shown(double value);
     // "de <min> à <max>" followed by " unit" when a unit is given, as the messages name the values a field takes.

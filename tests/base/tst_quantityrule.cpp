@@ -120,9 +120,9 @@ void tst_QuantityRule::shown_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("whole, grouped") << 999999.0 << QStringLiteral("999 999");
+    QTest::newRow("whole, grouped") << 999999.0 << QStringLiteral("999\u00a0999");
     QTest::newRow("millimetre") << 0.001 << QStringLiteral("0,001");
-    QTest::newRow("grouped with decimals") << 1234.5 << QStringLiteral("1 234,5");
+    QTest::newRow("grouped with decimals") << 1234.5 << QStringLiteral("1\u00a0234,5");
     QTest::newRow("negative") << -15.0 << QStringLiteral("-15");
     QTest::newRow("under a thousand") << 500.0 << QStringLiteral("500");
 }
@@ -132,7 +132,7 @@ void tst_QuantityRule::shown()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(QuantityRule::shown(value), text);
-    QCOMPARE(MODULUS.range(QStringLiteral("MPa")), QStringLiteral("de 1 à 999 999 MPa"));
+    QCOMPARE(MODULUS.range(QStringLiteral("MPa")), QStringLiteral("de 1 à 999\u00a0999 MPa"));
     QCOMPARE(THICKNESS.range(), QStringLiteral("de 0,001 à 999,999"));
 }
 

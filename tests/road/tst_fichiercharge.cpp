@@ -120,9 +120,10 @@ void tst_FichierCharge::writerKeepsToItsReader_data()
     // What the refusal says; empty when the load is saved, and then read back with the very values given.
     QTest::addColumn<QString>("refusal");
     QTest::newRow("single, at the smallest radius") << 2 << "rp" << 0.0001 << 0.662 << 0.0 << "";
-    QTest::newRow("single, between the radius steps") << 2 << "rp" << 0.00004 << 0.662 << 0.0
-                                                      << "0,00004 m n'est pas un rayon de 0 à 999 998,9999 m, par pas "
-                                                         "de 0,0001 m";
+    QTest::newRow("single, between the radius steps")
+        << 2 << "rp" << 0.00004 << 0.662 << 0.0
+        << "0,00004 m n'est pas un rayon de 0 à 999\u00a0998,9999 m, par pas "
+           "de 0,0001 m";
     QTest::newRow("single, radius 0") << 2 << "rp" << 0.0 << 0.662 << 0.0 << "la charge n'est pas complète";
     QTest::newRow("single, between the pressure steps")
         << 2 << "rp" << 0.15 << 0.66225 << 0.0 << "0,66225 MPa n'est pas une pression";
@@ -130,15 +131,16 @@ void tst_FichierCharge::writerKeepsToItsReader_data()
     QTest::newRow("single, at the largest wheel load") << 2 << "rw" << 10.0 << 999.9989 << 0.0 << "";
     QTest::newRow("single, between the wheel load steps")
         << 2 << "pw" << 0.662 << 0.03245 << 0.0
-        << "32,45 kN n'est pas un poids par roue de 0 à 999 998,9 kN, par "
+        << "32,45 kN n'est pas un poids par roue de 0 à 999\u00a0998,9 kN, par "
            "pas de 0,1 kN";
-    QTest::newRow("single, beyond the largest wheel load") << 2 << "rw" << 10.0 << 1000.0 << 0.0 << "1 000 000 kN";
+    QTest::newRow("single, beyond the largest wheel load")
+        << 2 << "rw" << 10.0 << 1000.0 << 0.0 << "1\u00a0000\u00a0000 kN";
     QTest::newRow("single, derived wheel load beyond the largest")
         << 2 << "rp" << 1000.0 << 1000.0 << 0.0 << "n'est pas un poids par roue";
     QTest::newRow("twin, spacing on its step") << 1 << "rp" << 0.125 << 0.662 << 0.3752 << "";
     QTest::newRow("twin, spacing between its steps")
         << 1 << "rp" << 0.125 << 0.662 << 0.3751
-        << "l'entraxe de 0,3751 m n'est pas un entraxe de 0 à 999 998,9998 "
+        << "l'entraxe de 0,3751 m n'est pas un entraxe de 0 à 999\u00a0998,9998 "
            "m, par pas de 0,0002 m";
     QTest::newRow("twin, at the largest spacing") << 1 << "rp" << 0.125 << 0.662 << 999998.9998 << "";
     QTest::newRow("twin, without spacing") << 1 << "rp" << 0.125 << 0.662 << 0.0 << "la charge n'est pas complète";
@@ -219,7 +221,7 @@ void tst_FichierCharge::readerCodes_data()
     QTest::addColumn<int>("code");
     // What the refusal says besides the code's reason: the line (from 1), the value and what is expected.
     QTest::addColumn<QString>("detail");
-    const QString radius = "un rayon de 0 à 999 998,9999 m";
+    const QString radius = "un rayon de 0 à 999\u00a0998,9999 m";
     const QString wheel = "un poids par roue de 0 à 999,9989 MN";
     QTest::newRow("decimal commas") << "a.car" << good << 0 << "";
     QTest::newRow("name with .chg") << "essai.chg.txt" << good << 1 << "";
@@ -235,12 +237,12 @@ void tst_FichierCharge::readerCodes_data()
     QTest::newRow("bad radius") << "a.car" << QString(good).replace("0,1250", "-1") << 5
                                 << "ligne 12 : « -1 » n'est pas " + radius;
     QTest::newRow("bad pressure") << "a.car" << QString(good).replace("0,1250\t0.6620", "0.1250\tx") << 6
-                                  << "ligne 12 : « x » n'est pas une pression de 0 à 999 998,9999 MPa";
+                                  << "ligne 12 : « x » n'est pas une pression de 0 à 999\u00a0998,9999 MPa";
     QTest::newRow("bad load") << "a.car" << QString(good).replace("0.6620\t0.0325\n0.0000", "0.6620\t1e9\n0.0000") << 7
                               << "ligne 12 : « 1e9 » n'est pas " + wheel;
     QTest::newRow("bad spacing") << "a.car" << QString(good).replace("0,1875", "y") << 8
                                  << "ligne 12 : « y » : l'entraxe est la somme des |y| des deux roues, un entraxe de 0 "
-                                    "à 999 998,9998 m";
+                                    "à 999\u00a0998,9998 m";
     QTest::newRow("four fields") << "a.car" << QString(good).replace("0.0000\t-0.1875\t", "-0.1875\t") << 9
                                  << "ligne 13 : 4 champs au lieu de 5";
     // A value that is not a number is never read as 0: each refuses the file with its code.

@@ -525,7 +525,7 @@ void tst_MechSection::valueNoWriterMakesRefused_data()
     QTest::newRow("modulus 5400.4")
         << "ModuleStructure\n"
         << 1 << "5400.4"
-        << "la couche 2 a un module de 5400.4 MPa, hors des valeurs admises : de 1 à 999 999 "
+        << "la couche 2 a un module de 5400.4 MPa, hors des valeurs admises : de 1 à 999\u00a0999 "
            "MPa, en nombre entier, ou 0 (valeur non donnée)";
     QTest::newRow("modulus 1000000") << "ModuleStructure\n"
                                      << 1 << "1000000"

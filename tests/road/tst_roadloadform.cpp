@@ -139,15 +139,15 @@ void tst_RoadLoadForm::outOfReach_data()
     const int d = RoadLoadForm::Entraxe;
     // Radius 0.125 m, pressure 0.662 MPa, spacing 0.375 m before each case; an empty "says" is a value taken.
     QTest::newRow("wheel load 1e9 kN") << p << w << w << "1e9"
-                                       << "999 998,9 kN";
+                                       << "999\u00a0998,9 kN";
     QTest::newRow("wheel load 999 999 kN") << p << w << w << "999999"
-                                           << "999 998,9 kN";
+                                           << "999\u00a0998,9 kN";
     QTest::newRow("wheel load 50 kN") << p << w << w << "50"
                                       << "";
     QTest::newRow("wheel load widening the wheels past the spacing") << p << w << w << "100"
                                                                      << "2 R";
     QTest::newRow("pressure deriving a wheel load beyond 999 998.9 kN") << r << p << p << "99999"
-                                                                        << "999 998,9 kN";
+                                                                        << "999\u00a0998,9 kN";
     QTest::newRow("spacing 0.1 m") << r << p << d << "0.1"
                                    << "2 R";
     QTest::newRow("spacing 0") << r << p << d << "0"
@@ -155,7 +155,7 @@ void tst_RoadLoadForm::outOfReach_data()
     QTest::newRow("spacing of one diameter") << r << p << d << "0,25"
                                              << "";
     QTest::newRow("spacing 999 999 m") << r << p << d << "999999"
-                                       << "999 998,9998 m";
+                                       << "999\u00a0998,9998 m";
     QTest::newRow("radius 0.2 m") << r << p << r << "0.2"
                                   << "2 R";
     QTest::newRow("radius 0.18 m") << r << p << r << "0.18"

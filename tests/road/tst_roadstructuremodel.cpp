@@ -81,7 +81,7 @@ void TestRoadStructureModel::valuesTheFilesCannotHoldRefused_data()
     QTest::addColumn<QString>("said"); // what the refusal names as taken
     const double no = std::numeric_limits<double>::quiet_NaN();
     const QString thickness = QStringLiteral("de 0,001 à 999,999 m, au millième près, ou 0 (valeur non donnée)");
-    const QString modulus = QStringLiteral("de 1 à 999 999 MPa, en nombre entier, ou 0 (valeur non donnée)");
+    const QString modulus = QStringLiteral("de 1 à 999\u00a0999 MPa, en nombre entier, ou 0 (valeur non donnée)");
     const QString ratio = QStringLiteral("de 0 à 0,5, au millième près");
     const QString temperature = QStringLiteral("de -15 à 60 °C, en nombre entier");
     const QString frequency = QStringLiteral("de 2 à 30 Hz, en nombre entier");

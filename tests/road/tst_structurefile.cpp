@@ -632,7 +632,7 @@ void tst_StructureFile::valuesNotCarriedNotWritten_data()
             {"modulus 0.5", 0, 0, "modulus", 0.5, 0, "la couche 1 a un module de 0.5 MPa"},
             {"modulus 5400.4", 0, 0, "modulus", 5400.4, 0, "la couche 1 a un module de 5400.4 MPa"},
             {"modulus 999 998.6", 0, 1, "modulus", 999998.6, 0, "la couche 2 a un module de 999998.6 MPa"},
-            {"modulus 1 000 000", 0, 1, "modulus", 1000000, 0, "de 1 à 999 999 MPa, en nombre entier"},
+            {"modulus 1 000 000", 0, 1, "modulus", 1000000, 0, "de 1 à 999\u00a0999 MPa, en nombre entier"},
             {"thickness 0.0004", 0, 0, "thickness", 0.0004, 0, "la couche 1 a une épaisseur de 0.0004 m"},
             {"thickness 0.0625", 0, 0, "thickness", 0.0625, 0, "la couche 1 a une épaisseur de 0.0625 m"},
             {"ratio 0.3125", 0, 1, "nu", 0.3125, 0, "la couche 2 a un coefficient de Poisson de 0.3125,"},

@@ -126,7 +126,7 @@ void TstTEqStructureFile::refusedFiles_data()
                                       << "Erreur n°24.2. Le champ n°3 (module) de la couche 2 est invalide : 999998.6";
     QTest::newRow("modulus 5400.4") << "modulus5400.4"
                                     << "Erreur n°24.2. Le champ n°3 (module) de la couche 2 est invalide : 5400.4 "
-                                       "(ligne 9 : « 5400.4 » ; valeurs admises : de 1 à 999 999 MPa, en nombre "
+                                       "(ligne 9 : « 5400.4 » ; valeurs admises : de 1 à 999\u00a0999 MPa, en nombre "
                                        "entier, ou 0 (valeur non donnée))";
     QTest::newRow("modulus 1000000") << "modulus1000000"
                                      << "Erreur n°24.2. Le champ n°3 (module) de la couche 2 est invalide : 1000000";

@@ -280,10 +280,10 @@ void TstTrafficData::dailyTrafficAtTheBounds_data()
     QTest::addColumn<double>("traffic");
     // Empty when the distribution is saved and read back with that traffic; else what the save's refusal says.
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("0") << 0.0 << "le trafic journalier de 0 PL n'est pas un trafic de 1 à 999 999 PL";
+    QTest::newRow("0") << 0.0 << "le trafic journalier de 0 PL n'est pas un trafic de 1 à 999\u00a0999 PL";
     QTest::newRow("1") << 1.0 << "";
     QTest::newRow("999 999") << 999999.0 << "";
-    QTest::newRow("1 000 000") << 1000000.0 << "le trafic journalier de 1 000 000 PL n'est pas un trafic";
+    QTest::newRow("1 000 000") << 1000000.0 << "le trafic journalier de 1\u00a0000\u00a0000 PL n'est pas un trafic";
 }
 
 // A daily traffic the import takes is saved and read back as it was; one it would refuse (0, which the page once
@@ -321,7 +321,7 @@ void TstTrafficData::dailyTrafficRead_data()
     QTest::addColumn<QByteArray>("written");
     // What the import says; empty when it reads the traffic as written.
     QTest::addColumn<QString>("why");
-    QTest::newRow("0") << QByteArray("0") << "Ligne 8 : 0 n'est pas un trafic journalier de 1 à 999 999 PL.";
+    QTest::newRow("0") << QByteArray("0") << "Ligne 8 : 0 n'est pas un trafic journalier de 1 à 999\u00a0999 PL.";
     QTest::newRow("a fraction of a vehicle") << QByteArray("0.5") << "Ligne 8 : 0.5 n'est pas un trafic journalier";
     QTest::newRow("more than the page shows") << QByteArray("1e+06") << "Ligne 8 : 1e+06 n'est pas un trafic";
     QTest::newRow("1") << QByteArray("1") << "";

@@ -235,7 +235,7 @@ TestCase {
             if (radii[t][1]) {
                 compare(said, "", radii[t][0]);
             } else {
-                verify(said.indexOf("il faut un rayon de 0 à 999 998,9999 m, par pas de 0,0001 m") >= 0, said);
+                verify(said.indexOf("il faut un rayon de 0 à 999\u00a0998,9999 m, par pas de 0,0001 m") >= 0, said);
                 compare(h.findInPage("radiusField").text, inUse, radii[t][0]);
             }
         }
@@ -285,7 +285,7 @@ TestCase {
         loadFrom("rayon.car");
         box = findChild(page, "loadFileError");
         verify(box !== null);
-        verify(box.text.indexOf("La valeur du rayon est invalide\nligne 12 : « -0.1500 » n'est pas un rayon de 0 à 999 998,9999 m") > 0, box.text);
+        verify(box.text.indexOf("La valeur du rayon est invalide\nligne 12 : « -0.1500 » n'est pas un rayon de 0 à 999\u00a0998,9999 m") > 0, box.text);
         input.answer(box, Dialog.Ok);
         compare(project.getJumelage(0), before);
         loadFrom("charge80.car");
@@ -304,7 +304,7 @@ TestCase {
         input.answer(findChild(h.page(), "replaceQuestion"), Dialog.Yes);
         told = findChild(page, "loadFileError");
         verify(told !== null);
-        verify(told.text.indexOf("0,12345 m n'est pas un rayon de 0 à 999 998,9999 m, par pas de 0,0001 m") > 0, told.text);
+        verify(told.text.indexOf("0,12345 m n'est pas un rayon de 0 à 999\u00a0998,9999 m, par pas de 0,0001 m") > 0, told.text);
         verify(told.text.indexOf("Le fichier déjà présent n'a pas été modifié.") > 0, told.text);
         compare(testHelper.readText(car), kept);
         input.answer(told, Dialog.Ok);
@@ -686,13 +686,13 @@ TestCase {
             "given": ["pressureBox", "weightBox"],
             "field": "weightField",
             "text": "1e9",
-            "says": "999 998,9 kN"
+            "says": "999\u00a0998,9 kN"
         }, {
             "tag": "wheel load 999 999 kN",
             "given": ["pressureBox", "weightBox"],
             "field": "weightField",
             "text": "999999",
-            "says": "999 998,9 kN"
+            "says": "999\u00a0998,9 kN"
         }, {
             "tag": "wheel load making the wheels overlap",
             "given": ["pressureBox", "weightBox"],
@@ -722,7 +722,7 @@ TestCase {
             "given": ["radiusBox", "pressureBox"],
             "field": "pressureField",
             "text": "1000000",
-            "says": "999 998,9999 MPa"
+            "says": "999\u00a0998,9999 MPa"
         }];
     }
 

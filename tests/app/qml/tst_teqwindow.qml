@@ -449,7 +449,7 @@ TestCase {
         var box = h.findInPage("loadMessages");
         tryCompare(box, "opened", true);
         verify(box.text.indexOf(path) > 0, box.text);
-        verify(box.text.indexOf("de la couche 2 est invalide : 5400.4 (ligne 9 : « 5400.4 » ; valeurs admises : de 1 à 999 999 MPa") > 0, box.text);
+        verify(box.text.indexOf("de la couche 2 est invalide : 5400.4 (ligne 9 : « 5400.4 » ; valeurs admises : de 1 à 999\u00a0999 MPa") > 0, box.text);
         compare(project().getStructure(), structure);
         box.close();
     }
