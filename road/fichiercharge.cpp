@@ -237,24 +237,19 @@ int FichierCharge::read(const QString &path, Jumelage &load, QString *detail)
                                  .arg(L + 1)
                                  .arg(f.at(1), expected(Spacing)));
         if (L == 11) {
-            struct Field
-            {
-                int code;
-                Quantity quantity;
-                const QuantityRule &rule;
-                void (Jumelage::*set)(double);
-            };
-            const Field fields[] = {{5, Radius, LoadRules::RADIUS, &Jumelage::setRayon},
-                                    {6, Pressure, LoadRules::PRESSURE, &Jumelage::setPression},
-                                    {7, WheelLoad, LoadRules::WHEEL_LOAD, &Jumelage::setPoidsRoue}};
+            // Radius, pressure and wheel load, in the columns 3 to 5, each with its message code.
+            const Quantity quantities[] = {Radius, Pressure, WheelLoad};
+            const QuantityRule *rules[] = {&LoadRules::RADIUS, &LoadRules::PRESSURE, &LoadRules::WHEEL_LOAD};
+            double values[3] = {0.0, 0.0, 0.0};
             for (int k = 0; k < 3; ++k) {
-                double v = 0;
-                if (!inRange(f.at(2 + k), fields[k].rule, v))
-                    return refuse(fields[k].code, tr("ligne %1 : « %2 » n'est pas %3.")
-                                                      .arg(L + 1)
-                                                      .arg(f.at(2 + k), expected(fields[k].quantity, true)));
-                (load.*fields[k].set)(v);
+                if (!inRange(f.at(2 + k), *rules[k], values[k]))
+                    return refuse(5 + k, tr("ligne %1 : « %2 » n'est pas %3.")
+                                             .arg(L + 1)
+                                             .arg(f.at(2 + k), expected(quantities[k], true)));
             }
+            load.setRayon(values[0]);
+            load.setPression(values[1]);
+            load.setPoidsRoue(values[2]);
         } else {
             load.setEntreAxe(spacing);
         }
