@@ -21,6 +21,8 @@ private slots:
     void otherDocumentFailureIgnored();
     void resourcesPresent_data();
     void resourcesPresent();
+    void documentsCompile_data();
+    void documentsCompile();
 };
 
 void tst_Startup::initTestCase()
@@ -105,6 +107,35 @@ void tst_Startup::resourcesPresent()
     QFETCH(QString, path);
     QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
+}
+
+// Every document the program carries compiles: a page that does not is only found when it is opened, and some pages
+// are opened only once a check that they load has passed, so that the button then does nothing.
+void tst_Startup::documentsCompile_data()
+{
+    QTest::addColumn<QString>("document");
+    QDir dir(QStringLiteral(QML_SOURCE_DIR));
+    const QStringList collections = dir.entryList({QStringLiteral("*.qrc")}, QDir::Files);
+    QVERIFY(!collections.isEmpty());
+    const QRegularExpression entry(QStringLiteral("<file>([^<]+\\.qml)</file>"));
+    for (const QString &name : collections) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        auto it = entry.globalMatch(QString::fromUtf8(file.readAll()));
+        while (it.hasNext()) {
+            const QString document = it.next().captured(1);
+            QTest::newRow(qPrintable(document)) << document;
+        }
+    }
+}
+
+void tst_Startup::documentsCompile()
+{
+    QFETCH(QString, document);
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/") + document), QQmlComponent::PreferSynchronous);
+    QTRY_VERIFY(!component.isLoading());
+    QVERIFY2(!component.isError(), qPrintable(component.errorString()));
 }
 
 QTEST_MAIN(tst_Startup)
