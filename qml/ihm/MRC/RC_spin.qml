@@ -1,6 +1,7 @@
 import "../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 
 // A table cell of the back-calculation pages: the decimal spin box, holding a whole number of a small unit
 // (thousandths of a metre, hundredths of a metre, MPa...) shown with the page's decimals, with narrow steppers so that
@@ -20,6 +21,14 @@ DecimalSpinBox {
     leftPadding: down.indicator.width
     rightPadding: up.indicator.width
     font.pixelSize: styleGraphique.intBodyTxtSize
+
+    // A cell that cannot be edited here (a measured basin in the route mode, a mean) still holds a value to be read:
+    // it is drawn in the secondary text colour rather than the faint grey of a disabled field.
+    Binding {
+        target: root.contentItem
+        property: "color"
+        value: root.enabled ? root.Material.foreground : root.Material.secondaryTextColor
+    }
 
     down.indicator: Label {
         x: 0

@@ -1,6 +1,7 @@
 import "../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 
 // The structure page of the back-calculation: the layers of the model with their start moduli and grid steps, the
@@ -197,6 +198,8 @@ Item {
                             enabled: false
                             width: root.cell
                             horizontalAlignment: Text.AlignHCenter
+                            // Read as a value, not as a greyed-out field.
+                            color: Material.secondaryTextColor
                             text: qsTr("infini") + traducteur.emptyString
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }

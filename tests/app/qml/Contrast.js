@@ -15,3 +15,25 @@ function ratio(a, b) {
     var lb = luminance(b);
     return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
 }
+
+// The contrast of a cell's text as shown, read back through `helper` from the window's last drawn frame: the fill
+// near the cell's top left corner, the text as the pixel of its middle rows that differs most from the fill (the core
+// of a stroke, not its blended edge).
+function shownText(helper, cell) {
+    var fill = helper.shownColour(cell, 2, 2);
+    var text = fill;
+    var rows = [cell.height / 2 - 1, cell.height / 2 + 1];
+    for (var r = 0; r < rows.length; ++r) {
+        for (var x = 0; x < cell.width; ++x) {
+            var c = helper.shownColour(cell, x, rows[r]);
+            if (ratio(c, fill) > ratio(text, fill))
+                text = c;
+
+        }
+    }
+    return {
+        "ratio": ratio(text, fill),
+        "text": text,
+        "fill": fill
+    };
+}

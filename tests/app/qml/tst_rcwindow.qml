@@ -1,3 +1,4 @@
+import "Contrast.js" as Contrast
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -153,6 +154,7 @@ TestCase {
         verify(!h.findInPage("thickness4").visible);
         compare(h.findInPage("infinite4").text, "infini");
         verify(!h.findInPage("infinite4").enabled);
+        readable(h.findInPage("infinite4"));
         verify(!h.findInPage("interface4").visible);
         // A title typed is stored, and shown again on reopening.
         input.typeInto(h.findInPage("titleField"), "Section RN7");
@@ -452,9 +454,22 @@ TestCase {
         }];
     }
 
+    // A cell that cannot be edited still shows a value to be read, at 4.5:1 at least as on screen.
+    function readable(cell) {
+        verify(!cell.enabled, cell.objectName);
+        input.reveal(cell);
+        tryVerify(function() {
+            return testHelper.shownColour(cell, 2, 2).valid;
+        }, 20000, "the window is drawn");
+        var read = Contrast.shownText(testHelper, cell);
+        verify(read.ratio >= 4.5, cell.objectName + ": text " + read.text + " on " + read.fill + ", contrast " + read.ratio.toFixed(2) + ":1");
+    }
+
     function test_measureCells() {
         openWindow();
         showPage(2);
+        // The transverse position is the drop's own, not typed here.
+        readable(h.findInPage("my1"));
         var fwd = project().getFwdDataRC();
         var table = measureCellTable();
         for (var i = 0; i < table.length; ++i) {

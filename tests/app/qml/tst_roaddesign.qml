@@ -1,3 +1,4 @@
+import "Contrast.js" as Contrast
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
@@ -957,6 +958,33 @@ TestCase {
             verify(h.findInPage("resultsModels").uResults.length > 0);
             input.click(h.findInPage("stepButton0"));
         }
+    }
+
+    // A cell that cannot be edited still shows a value to be read: the platform's "infini" on the structure page and
+    // on the results page read at 4.5:1 at least, as on screen.
+    function test_cellsThatCannotBeEditedRead() {
+        function check(cell) {
+            compare(cell.text, "infini");
+            verify(!cell.enabled, cell.objectName);
+            tryVerify(function() {
+                return testHelper.shownColour(cell, 2, 2).valid;
+            }, 20000, "the window is drawn");
+            var read = Contrast.shownText(testHelper, cell);
+            verify(read.ratio >= 4.5, cell.objectName + ": text " + read.text + " on " + read.fill + ", contrast " + read.ratio.toFixed(2) + ":1");
+        }
+
+        h.openRoadWindow();
+        check(field("thickness" + (h.findInPage("structModelM").count - 1)));
+        showResults();
+        var rows = field("resultRows");
+        var platform = null;
+        for (var plane = 0; plane < rows.count; ++plane) {
+            if (field("planThickness" + plane).text === "infini")
+                platform = field("planThickness" + plane);
+
+        }
+        verify(platform !== null, "the platform's plane");
+        check(platform);
     }
 
     // A structure saved to a text file and loaded back comes back checkable as before: its base course (which the

@@ -1,6 +1,7 @@
 import ".."
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 
 // The verification page before the first verification: the observation length, the output step, Kcr and the
@@ -48,6 +49,8 @@ Item {
 
             enabled: false
             readOnly: root.special
+            // Shown to be read, not as a greyed-out field.
+            color: Material.secondaryTextColor
             font.pixelSize: styleGraphique.textSize
         }
 
@@ -61,6 +64,7 @@ Item {
                 id: deltaField
 
                 enabled: false
+                color: Material.secondaryTextColor
                 font.pixelSize: styleGraphique.textSize
             }
 

@@ -21,6 +21,10 @@ TextField {
     verticalAlignment: Text.AlignVCenter
     selectByMouse: true
     font.pixelSize: styleGraphique.intBodyTxtSize
+    // A cell that cannot be edited still shows a value to be read (the platform's "infini", a thickness edited on the
+    // structure page): it is drawn in the secondary text colour, which reads on the page, rather than the faint grey
+    // of a disabled field.
+    color: enabled ? Material.foreground : Material.secondaryTextColor
     onActiveFocusChanged: {
         if (activeFocus)
             textOnEntry = text;
