@@ -191,6 +191,25 @@ TestCase {
         verify(field("mechLoader").visible);
     }
 
+    // Two refusals in turn: the note of the newest is the one shown, the earlier one no longer lies over it.
+    function test_refusalNotesOneAtATime() {
+        openFrostSide();
+        var content = h.win.contentItem;
+        input.typeInto(field("thicknessG1"), "x");
+        verify(field("thicknessG1").refused);
+        var first = findChild(content, "thicknessG1Refusal");
+        verify(first.visible, "the first refusal's note shows");
+        input.typeInto(field("thicknessG2"), "y");
+        verify(field("thicknessG2").refused);
+        verify(findChild(content, "thicknessG2Refusal").visible, "the second refusal's note shows");
+        verify(!first.visible, "the first refusal's note is gone");
+        // Back in the first field, its note shows again while the field has the focus.
+        input.click(field("thicknessG1"));
+        tryVerify(function() {
+            return first.visible;
+        }, 10000, "the first note with its field");
+    }
+
     // A free layer's thermal values as typed: the frost files carry the density in whole kg/m3, the water content to
     // the tenth of a percent and the conductivities to the hundredth of a W/m.°C, so each field takes and shows that
     // step and no other; a density or a conductivity of 0 cannot be calculated with. A library's values are shown as

@@ -84,6 +84,16 @@ TextField {
         refusal = message + traducteur.emptyString;
         refused = true;
         follow();
+        // The newest refusal is the one read: a note still showing from an earlier field would lie over it.
+        var content = note.content;
+        if (content) {
+            for (var i = 0; i < content.children.length; ++i) {
+                var other = content.children[i];
+                if (other !== note && other.frostRefusalNote === true)
+                    other.quiet();
+
+            }
+        }
         noteTimer.restart();
     }
 
@@ -115,8 +125,15 @@ TextField {
     Rectangle {
         id: note
 
+        // Marks the notes of these fields among the window's items, so that a new refusal can quiet the others.
+        readonly property bool frostRefusalNote: true
         readonly property var content: root.Window.window ? root.Window.window.contentItem : null
         readonly property point at: visible && content ? root.mapToItem(content, 0, root.height + 2) : Qt.point(0, 0)
+
+        // Hides the note unless its field has the focus or the pointer.
+        function quiet() {
+            noteTimer.stop();
+        }
 
         objectName: root.objectName + "Refusal"
         parent: content ? content : root
