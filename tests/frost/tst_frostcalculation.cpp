@@ -38,6 +38,30 @@ double surfaceFreezingIndex(double days)
     return (5.0 * (t - t0) - 36.0 / SLOPE * std::log((6.0 + SLOPE * t) / (6.0 + SLOPE * t0))) / 86400.0;
 }
 
+// The series a run keeps against the standard surface law (A 0.7, B 10, Ki 1): the surface temperature and freezing
+// index in closed form, Iatm from Isurf, Qpf the root of the platform's freezing index, never decreasing, and Isimp
+// from Qpf with the coefficients A' and B' of the layers above the platform.
+void checkSeries(const FrostResult *r, double aPrime, double bPrime)
+{
+    const QList<double> days = r->getTabJour();
+    const QList<double> isurf = r->getIsurfTab();
+    const QList<double> iatm = r->getIatmTab();
+    const QList<double> qpf = r->getQpfTab();
+    const QList<double> isimp = r->getIsimpTab();
+    const QList<double> surfaceTemps = r->getTabTetaInterSurf(3);
+    const QList<double> platformIg = r->getIG(0);
+    for (int i = 0; i < days.size(); ++i) {
+        QCOMPARE_NEAR(surfaceTemps[i], surfaceTemperature(days[i]), 1e-9, "the surface law at the stored step");
+        QCOMPARE_NEAR(isurf[i], surfaceFreezingIndex(days[i]), 0.002,
+                      "trapezoids of 360 s on a law with one kink where it crosses 0");
+        QCOMPARE_NEAR(iatm[i], isurf[i] / 0.7 + 10.0, 1e-9, "(Isurf / A + B) / Ki, A 0.7, B 10, Ki 1");
+        QCOMPARE_NEAR(qpf[i], std::sqrt(platformIg[i]), 1e-12, "root of the platform's freezing index");
+        QCOMPARE_NEAR(isimp[i], std::pow(qpf[i] * aPrime + bPrime, 2) / 0.7 + 10.0, 1e-9, "(Qpf A' + B')^2 / A + B");
+        if (i > 0)
+            QVERIFY2(qpf[i] >= qpf[i - 1], "a freezing index never decreases");
+    }
+}
+
 } // namespace
 
 class TestFrostCalculation : public QObject
@@ -126,23 +150,12 @@ void TestFrostCalculation::defaultStructure()
     QCOMPARE_NEAR(r->getGelCoeffA(), 1.272, 1e-12, "sum over the three layers");
     QCOMPARE_NEAR(r->getGelCoeffB(), 2.04, 1e-12, "sum over the three layers");
 
+    checkSeries(r, 1.272, 2.04);
+    if (QTest::currentTestFailed())
+        return;
     const QList<double> days = r->getTabJour();
     const QList<double> isurf = r->getIsurfTab();
-    const QList<double> iatm = r->getIatmTab();
     const QList<double> qpf = r->getQpfTab();
-    const QList<double> isimp = r->getIsimpTab();
-    const QList<double> surfaceTemps = r->getTabTetaInterSurf(3);
-    const QList<double> platformIg = r->getIG(0);
-    for (int i = 0; i < days.size(); ++i) {
-        QCOMPARE_NEAR(surfaceTemps[i], surfaceTemperature(days[i]), 1e-9, "the surface law at the stored step");
-        QCOMPARE_NEAR(isurf[i], surfaceFreezingIndex(days[i]), 0.002,
-                      "trapezoids of 360 s on a law with one kink where it crosses 0");
-        QCOMPARE_NEAR(iatm[i], isurf[i] / 0.7 + 10.0, 1e-9, "(Isurf / A + B) / Ki, A 0.7, B 10, Ki 1");
-        QCOMPARE_NEAR(qpf[i], std::sqrt(platformIg[i]), 1e-12, "root of the platform's freezing index");
-        QCOMPARE_NEAR(isimp[i], std::pow(qpf[i] * 1.272 + 2.04, 2) / 0.7 + 10.0, 1e-9, "(Qpf A' + B')^2 / A + B");
-        if (i > 0)
-            QVERIFY2(qpf[i] >= qpf[i - 1], "a freezing index never decreases");
-    }
     QCOMPARE_NEAR(isurf.last(), 290.48, 0.01, "the closed form at 60 days");
     QVERIFY2(qpf.last() > 0.0, "frost reaches the platform in 60 days");
     const QList<double> depth = r->getTabDepthFrost();
@@ -449,20 +462,11 @@ void TestFrostCalculation::frostTest()
         QCOMPARE_NEAR(r->getInterfaceDepth(i), depths[i], 1e-12, "tops of the layers, surface first");
     QCOMPARE(r->getGelCoeffA(), 0.0);
     QCOMPARE(r->getGelCoeffB(), 0.0);
-    const QList<double> days = r->getTabJour();
+    // No coefficients: Isimp is (0 Qpf + 0)^2 / A + B throughout.
+    checkSeries(r, 0.0, 0.0);
+    if (QTest::currentTestFailed())
+        return;
     const QList<double> isurf = r->getIsurfTab();
-    const QList<double> iatm = r->getIatmTab();
-    const QList<double> qpf = r->getQpfTab();
-    const QList<double> isimp = r->getIsimpTab();
-    const QList<double> surfaceTemps = r->getTabTetaInterSurf(3);
-    const QList<double> platformIg = r->getIG(0);
-    for (int i = 0; i < days.size(); ++i) {
-        QCOMPARE_NEAR(surfaceTemps[i], surfaceTemperature(days[i]), 1e-9, "the surface law at the stored step");
-        QCOMPARE_NEAR(isurf[i], surfaceFreezingIndex(days[i]), 0.002, "trapezoids of 360 s");
-        QCOMPARE_NEAR(iatm[i], isurf[i] / 0.7 + 10.0, 1e-9, "(Isurf / A + B) / Ki, A 0.7, B 10, Ki 1");
-        QCOMPARE_NEAR(qpf[i], std::sqrt(platformIg[i]), 1e-12, "root of the freezing index 0.41 m deep");
-        QCOMPARE_NEAR(isimp[i], 10.0, 1e-12, "no coefficients: (0 Qpf + 0)^2 / A + B");
-    }
     QCOMPARE_NEAR(isurf.last(), surfaceFreezingIndex(10.0), 0.002, "the closed form at 10 days");
     QVERIFY2(surfaceFreezingIndex(10.0) > 40.0, "a real winter at the surface");
 }
