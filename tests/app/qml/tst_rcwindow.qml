@@ -458,10 +458,12 @@ TestCase {
     function readable(cell) {
         verify(!cell.enabled, cell.objectName);
         input.reveal(cell);
+        // The page may still be drawing its table: the text is read once it shows at all.
+        var read = null;
         tryVerify(function() {
-            return testHelper.shownColour(cell, 2, 2).valid;
-        }, 20000, "the window is drawn");
-        var read = Contrast.shownText(testHelper, cell);
+            read = Contrast.shownText(testHelper, cell);
+            return read.fill.valid && read.ratio > 1.2;
+        }, 20000, cell.objectName + " drawn");
         verify(read.ratio >= 4.5, cell.objectName + ": text " + read.text + " on " + read.fill + ", contrast " + read.ratio.toFixed(2) + ":1");
     }
 
