@@ -12,12 +12,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("AeroLayerRules", text);
 }
 
-// The value as held, beyond the file's step where it has more (0.0004 m, 1 000 000.5 MPa).
-QString held(double value)
-{
-    return QString::number(value, 'g', 12);
-}
-
 } // namespace
 
 namespace AeroLayerRules {
@@ -27,15 +21,15 @@ QString layerRefusal(int number, double thickness, double modulus, double nu, bo
     if (!last && !THICKNESS.within(thickness))
         return tr("la couche %1 a une épaisseur de %2 m, hors des épaisseurs %3 que la page et le fichier admettent")
             .arg(number)
-            .arg(held(thickness), THICKNESS.range(QStringLiteral("m")));
+            .arg(QuantityRule::held(thickness), THICKNESS.range(QStringLiteral("m")));
     if (!MODULUS.within(modulus))
         return tr("la couche %1 a un module de %2 MPa, hors des modules %3 que la page et le fichier admettent")
             .arg(number)
-            .arg(held(modulus), MODULUS.range(QStringLiteral("MPa")));
+            .arg(QuantityRule::held(modulus), MODULUS.range(QStringLiteral("MPa")));
     if (!POISSON.within(nu))
         return tr("la couche %1 a un coefficient de Poisson de %2, hors des coefficients %3 que les couches admettent")
             .arg(number)
-            .arg(held(nu), POISSON.range());
+            .arg(QuantityRule::held(nu), POISSON.range());
     return QString();
 }
 

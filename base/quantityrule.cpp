@@ -73,6 +73,11 @@ QString QuantityRule::shown(double value)
     return result;
 }
 
+QString QuantityRule::held(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
 QString QuantityRule::range(const QString &unit) const
 {
     QString text = QCoreApplication::translate("QuantityRule", "de %1 à %2").arg(shown(m_min), shown(m_max));

@@ -48,6 +48,9 @@ public:
     // trailing zero
     // ("999 999", "0,001").
     static QString shown(double value);
+    // A value with all its digits (0.0004, 999998.6), in the C conventions the files use: a value the rule does not
+    // take is named as it is held, rather than rounded to one it is not.
+    static QString held(double value);
     // "de <min> à <max>" followed by " unit" when a unit is given, as the messages name the values a field takes.
     QString range(const QString &unit = QString()) const;
 

@@ -54,12 +54,6 @@ bool hasMark(LayerLimits::Quantity q)
     return q == LayerLimits::Temperature || q == LayerLimits::Frequency;
 }
 
-// The value as a file held it (0.0004, 999998.6), in the C conventions the files use.
-QString held(double value)
-{
-    return QString::number(value, 'g', 12);
-}
-
 QString step(int decimals)
 {
     switch (decimals) {
@@ -83,7 +77,7 @@ QString outside(int number, const QString &indefinite, double value, const QStri
 {
     return tr("la couche %1 a %2 de %3, hors des valeurs admises : %4")
         .arg(number)
-        .arg(indefinite, held(value) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit), expected);
+        .arg(indefinite, QuantityRule::held(value) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit), expected);
 }
 
 // Why text typed is not a value rule takes, followed by what it takes (allowed); empty when it is one.
@@ -260,5 +254,5 @@ QString LayerLimits::pageText(LayerLimits::Quantity q, double value)
 
 QString LayerLimits::pageText(const QuantityRule &rule, double value)
 {
-    return rule.takes(value) ? rule.write(value) : held(value);
+    return rule.takes(value) ? rule.write(value) : QuantityRule::held(value);
 }
