@@ -198,7 +198,12 @@ TestCase {
 
         function loadFrom(name) {
             input.click(h.findInPage("btnLoadFile"));
-            input.answer(findChild(page, "saveLoadQuestion"), Dialog.No);
+            // The standard twin cannot be saved: no save is offered before loading over it.
+            var asked = findChild(page, "saveLoadQuestion");
+            if (form.option === 0)
+                compare(asked, null, "a save offered over the standard twin");
+            else
+                input.answer(asked, Dialog.No);
             var chooser = findChild(page, "loadFileChooser");
             verify(chooser !== null && chooser.selectExisting);
             h.answerFileDialog(chooser, h.fileUrl(name));
@@ -209,10 +214,15 @@ TestCase {
         var page = h.findInPage("chargePage");
         var form = h.findInPage("loadForm");
         var project = h.find("mySession").getStdRoadProject();
+        // The standard twin is not saved, and the page says why beside the button.
         verify(!h.findInPage("btnSaveFile").enabled);
+        var why = h.findInPage("saveFileWhy");
+        verify(why.visible);
+        verify(why.text.indexOf("Le jumelage standard français ne s'enregistre pas") === 0, why.text);
         input.pick(h.findInPage("optionCombo"), 2);
         compare(form.option, 2);
         verify(h.findInPage("btnSaveFile").enabled);
+        verify(!why.visible);
         // A load that does not check is not written: the window says why.
         if (form.check() !== 0) {
             input.click(h.findInPage("btnSaveFile"));
@@ -259,6 +269,13 @@ TestCase {
         verify(told.text.indexOf(written) >= 0, told.text);
         verify(told.text.indexOf(".chg") >= 0, told.text);
         input.answer(told, Dialog.Ok);
+        // A single wheel can be saved: "Charger" offers to save it first.
+        input.click(h.findInPage("btnLoadFile"));
+        input.answer(findChild(page, "saveLoadQuestion"), Dialog.No);
+        var offered = findChild(page, "loadFileChooser");
+        verify(offered !== null && offered.selectExisting);
+        offered.destroy();
+        wait(0);
         // Back to the standard twin, then files that are no loads, then the saved single wheel.
         input.pick(h.findInPage("optionCombo"), 0);
         compare(form.option, 0);
