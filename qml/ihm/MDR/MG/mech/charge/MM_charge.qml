@@ -213,7 +213,7 @@ Item {
                 objectName: "saveFileWhy"
                 width: side.width - 2 * styleGraphique.k
                 visible: root.filesAvailable && !root.canSave
-                text: qsTr("Le jumelage standard français ne s'enregistre pas : il reste toujours proposé dans la liste « Option ».") + traducteur.emptyString
+                text: qsTr("Le jumelage standard français ne s'enregistre pas\u00a0: il reste toujours proposé dans la liste «\u00a0Option\u00a0».") + traducteur.emptyString
                 wrapMode: Text.WordWrap
                 color: myColor.colTitre1F
                 font.pixelSize: styleGraphique.intBodyTxtSize
