@@ -19,6 +19,10 @@ int roundToInt(double v)
     return static_cast<int>(r);
 }
 
+// The frequency of the library's values. The frequency factor is 1 there only to within the rounding of its
+// constants (1.00000075 at 15 degC, 0.99999 at 30 degC), which would move a large modulus by a whole MPa.
+constexpr double LIBRARY_FREQUENCY = 10.0;
+
 // Temperatures at which the integer-temperature table lookup stops answering.
 constexpr int TABLE_T_MIN = -15;
 constexpr int TABLE_T_MAX = 60;
@@ -82,7 +86,12 @@ double Material::getE(int t) const
 
 int Material::getE(int t, int f) const
 {
-    return roundToInt(getE(t) * frequencyFactor(t, f));
+    const double atLibraryFrequency = getE(t);
+    // At the library's own frequency the modulus is the library's; an undefined one keeps the factor, so that it
+    // still reads as beyond every modulus.
+    if (f == LIBRARY_FREQUENCY && atLibraryFrequency != UndefinedValue)
+        return roundToInt(atLibraryFrequency);
+    return roundToInt(atLibraryFrequency * frequencyFactor(t, f));
 }
 
 double Material::getE(double t) const
@@ -92,7 +101,10 @@ double Material::getE(double t) const
 
 int Material::getE(double t, double f) const
 {
-    return roundToInt(modulusAt10Hz(t) * frequencyFactor(t, f));
+    const double atLibraryFrequency = modulusAt10Hz(t);
+    if (f == LIBRARY_FREQUENCY)
+        return roundToInt(atLibraryFrequency);
+    return roundToInt(atLibraryFrequency * frequencyFactor(t, f));
 }
 
 double Material::getdETF(double t, double f) const

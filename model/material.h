@@ -27,7 +27,8 @@ public:
     // Modulus at t degC and 10 Hz; an integer temperature outside -15 .. 60 degC gives UndefinedValue for a
     // material that follows its table.
     Q_INVOKABLE double getE(int t) const;
-    // Modulus at t degC and f Hz, rounded to a whole MPa.
+    // Modulus at t degC and f Hz, rounded to a whole MPa; at 10 Hz, the frequency of the library's values, the
+    // modulus at 10 Hz itself.
     Q_INVOKABLE int getE(int t, int f) const;
     // Modulus at t degC and 10 Hz, the table extrapolated without limit.
     Q_INVOKABLE double getE(double t) const;

@@ -69,6 +69,11 @@ QString StructureTextReader::freeLibraryName()
     return QCoreApplication::translate("StructureTextReader", "autre");
 }
 
+double StructureTextReader::libraryModulus(const Material &m, const QString &matType, double celsius, double hertz)
+{
+    return matType == QLatin1String("bitum") ? double(m.getE(celsius, hertz)) : m.getE(celsius);
+}
+
 QString StructureTextReader::text(int code, int n, const QString &p, const QString &q) const
 {
     return StructureFileMessage::text(code, n, p, q);
@@ -286,12 +291,11 @@ void StructureTextReader::bind(Row &r, int k, Tolerance tolerance)
         return;
     }
     // Written so that a value that is not a number never matches.
-    const bool nuDiffers = !(std::fabs(r.nu - m->getNu()) <= tolerance.nu);
+    const bool nuDiffers = !r.typedNu && !(std::fabs(r.nu - m->getNu()) <= tolerance.nu);
     if (nuDiffers)
         message(37, k);
-    const double libraryModulus =
-        r.matType == QLatin1String("bitum") ? double(m->getE(r.temperature, r.frequence)) : m->getE(r.temperature);
-    if (!(std::fabs(r.module - libraryModulus) <= tolerance.module)) {
+    const double expected = libraryModulus(*m, r.matType, r.temperature, r.frequence);
+    if (!r.typedModule && !(std::fabs(r.module - expected) <= tolerance.module)) {
         message(38, k);
         r.makeFree(autre);
         return;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class Material;
 class MaterialDB;
 
 class StructureTextReader
@@ -35,6 +36,10 @@ public:
         }
         // The row was not bound to a library material.
         bool free = false;
+        // The modulus, the Poisson's ratio were typed over the library material's: the row is bound all the same and
+        // keeps them as read.
+        bool typedModule = false;
+        bool typedNu = false;
 
         // No library: the values read stay, the library name is the one given, at the standard 15 °C and 10 Hz.
         void makeFree(const QString &libraryName);
@@ -66,6 +71,9 @@ public:
     static QString place(int line, const QString &field, const QString &expected);
     // The library name of a free layer in the long form.
     static QString freeLibraryName();
+    // The modulus (MPa) a row of that type bound to m must give to match it: a bituminous one at the row's
+    // temperature and frequency in whole MPa, any other at its temperature.
+    static double libraryModulus(const Material &m, const QString &matType, double celsius, double hertz);
 
     // The messages in the order they arose; whether one was an error; the errors and warnings among them.
     QStringList messages() const { return m_messages; }

@@ -3,6 +3,7 @@
 #include "calculationnotehandler.h"
 #include "consoletrace.h"
 #include "layer.h"
+#include "noyau5layertable.h"
 #include "resultcomponent.h"
 #include "stdroadresults.h"
 #include "structure.h"
@@ -19,9 +20,6 @@ QPen rulePen()
 {
     return NoteStyle::pen(Qt::black, 15);
 }
-
-// Thicker than this, a layer is shown as semi-infinite.
-const double INFINITE_THICKNESS = 10.0;
 
 const ResultComponent PRINTED[] = {ResultComponent::X,  ResultComponent::Y,  ResultComponent::Z,
                                    ResultComponent::XY, ResultComponent::YZ, ResultComponent::ZX};
@@ -45,7 +43,8 @@ QString RoadNoteResults::stressText(double mpa)
 
 QString RoadNoteResults::thicknessText(double metres)
 {
-    return metres > INFINITE_THICKNESS ? CalculationNoteHandler::tr("infini") : plainText(metres);
+    // Only the platform, which the calculation makes semi-infinite, is; a thick layer shows its own thickness.
+    return metres >= SEMI_INFINITE_THICKNESS ? CalculationNoteHandler::tr("infini") : plainText(metres);
 }
 
 QString RoadNoteResults::directionLocation(double direction, double location)

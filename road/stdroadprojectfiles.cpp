@@ -364,9 +364,9 @@ void StdRoadProject::takeStructuresRead(StructureFileReader &reader)
 {
     if (!reader.succeeded())
         return;
-    // The file has no base-course column: a structure read back with the same layers as the one shown keeps the
-    // base course marked on it, so that its admissible values can be computed as before. Any other structure comes
-    // without one, for the user to mark.
+    // A file of another program has no base course: a structure read back with the same layers as the one shown
+    // keeps the base course marked on it, so that its admissible values can be computed as before. Any other
+    // structure comes without one, for the user to mark. A file of this program gives its own.
     struct Kept
     {
         QStringList layers;
@@ -399,7 +399,7 @@ void StdRoadProject::takeStructuresRead(StructureFileReader &reader)
     m_structureTitle = reader.title();
     m_variantNb = reader.variantNb();
     m_variantCode = reader.variantCode();
-    if (kept.top < 0 || kept.bottom < kept.top)
+    if (reader.carriesBaseCourse() || kept.top < 0 || kept.bottom < kept.top)
         return;
     for (int i = 0; i < getStructNb(); ++i) {
         Structure *s = getStruct(i);

@@ -7,6 +7,7 @@
 #include "materialdb.h"
 #include "structure.h"
 #include "structurefilemessage.h"
+#include "structuretextfile.h"
 #include "textnumber.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,11 @@ StructureFileReader::~StructureFileReader()
 
 QString StructureFileReader::text(int code, int n, const QString &p, const QString &q) const
 {
+    if (code == SUPPLEMENT)
+        return StructureFileMessage::fill(
+            QCoreApplication::translate("StructureFileReader",
+                                        "Erreur n°45. La ligne {N} (suite des couches) est invalide :\n{P}"),
+            n, p, q);
     if (code != CUT_SHORT)
         return StructureTextReader::text(code, n, p, q);
     // p is the layer count announced, empty when the file ends before announcing one.
@@ -72,8 +78,103 @@ void StructureFileReader::makeVariants(int v)
                            l->getMatNum(), l->getMateriau(), l->getMatType(), l->getTemperature(), l->getFrequence(),
                            l->getInterface(), l->getAVStdRoad() ? l->getAVStdRoad()->getCritere() : 0);
         }
+        copy->setTopBottomAssise(base->getTopAssise(), base->getBottomAssise());
         m_structures.append(copy);
     }
+}
+
+bool StructureFileReader::readSupplement(const QStringList &lines, int from, int n, Form form)
+{
+    const QString mark = StructureTextFile::supplementMark();
+    int at = from;
+    while (at < lines.size() && !lines.at(at).startsWith(mark))
+        ++at;
+    if (at >= lines.size())
+        return true;
+    // A supplement that does not give every layer as written would bind the rows otherwise than they were saved.
+    const auto refuse = [&](int line) {
+        message(SUPPLEMENT, line + 1, line < lines.size() ? lines.at(line) : QString());
+        m_supplement.clear();
+        return false;
+    };
+    int count = 0;
+    if (!toInteger(lines.at(at).mid(mark.size()), count) || count != n)
+        return refuse(at);
+    if (at + 1 >= lines.size() || lines.at(at + 1) != StructureTextFile::supplementColumns(form == Form::Long))
+        return refuse(at + 1);
+    for (int k = 0; k < n; ++k) {
+        const int line = at + 2 + k;
+        Row r;
+        if (line >= lines.size() || !readSupplementLine(lines.at(line).split(QLatin1Char('\t')), form, r))
+            return refuse(line);
+        m_supplement << r;
+    }
+    return true;
+}
+
+bool StructureFileReader::readSupplementLine(const QStringList &f, Form form, Row &r)
+{
+    const int first = form == Form::Short ? 6 : 0;
+    if (f.size() != first + 3)
+        return false;
+    const auto number = [&f](int i, LayerLimits::Quantity q, double &value) {
+        return toReal(QString(f.at(i)).replace(QLatin1Char(','), QLatin1Char('.')), value) &&
+               LayerLimits::holds(q, value);
+    };
+    const auto flag = [&f](int i, int last, int &value) {
+        return toInteger(f.at(i), value) && value >= 0 && value <= last;
+    };
+    if (form == Form::Short) {
+        r.matType = f.at(0);
+        r.bibName = f.at(1);
+        if (!toInteger(f.at(2), r.bibNum) || !LIBRARY_NUMBER.takes(r.bibNum) || !toInteger(f.at(3), r.matNum) ||
+            !MATERIAL_INDEX.takes(r.matNum) || !number(4, LayerLimits::Temperature, r.temperature) ||
+            !number(5, LayerLimits::Frequency, r.frequence))
+            return false;
+    }
+    // The place in the base course: 0 out of it, 1 top, 2 bottom, 3 between, 4 alone.
+    int module = 0;
+    int nu = 0;
+    if (!flag(first, 1, module) || !flag(first + 1, 1, nu) || !flag(first + 2, 4, r.assise))
+        return false;
+    r.typedModule = module == 1;
+    r.typedNu = nu == 1;
+    return true;
+}
+
+void StructureFileReader::supplement(Row &r, int k, Form form) const
+{
+    if (k < 1 || k > m_supplement.size())
+        return;
+    const Row &s = m_supplement.at(k - 1);
+    if (form == Form::Short) {
+        r.matType = s.matType;
+        r.bibName = s.bibName;
+        r.bibNum = s.bibNum;
+        r.matNum = s.matNum;
+        r.temperature = s.temperature;
+        r.frequence = s.frequence;
+    }
+    r.typedModule = s.typedModule;
+    r.typedNu = s.typedNu;
+    r.assise = s.assise;
+}
+
+void StructureFileReader::setBaseCourse()
+{
+    if (m_supplement.isEmpty())
+        return;
+    int top = -1;
+    int bottom = -1;
+    for (int k = 0; k < m_supplement.size(); ++k) {
+        if (m_supplement.at(k).assise == 0)
+            continue;
+        if (top < 0)
+            top = k;
+        bottom = k;
+    }
+    m_structures.first()->setTopBottomAssise(top, bottom);
+    m_carriesBaseCourse = true;
 }
 
 QStringList StructureFileReader::read(const QString &path)
@@ -85,6 +186,8 @@ QStringList StructureFileReader::read(const QString &path)
     m_succeeded = false;
     m_title.clear();
     m_variantNb = m_variantCode = 0;
+    m_supplement.clear();
+    m_carriesBaseCourse = false;
     const QStringList fin{StructureFileMessage::text(41)};
 
     QStringList lines;
@@ -140,6 +243,8 @@ bool StructureFileReader::readLong(const QStringList &raw)
     int n = 0;
     if (!readLayerCount(lines.at(5), n))
         return false;
+    if (!readSupplement(lines, n + 7, n, Form::Long))
+        return false;
     // Layer rows.
     for (int L = 7; L <= n + 6; ++L) {
         if (L >= lines.size()) {
@@ -156,9 +261,11 @@ bool StructureFileReader::readLong(const QStringList &raw)
         Row r;
         if (!readLayerColumns(f, k, L + 1, L == n + 6, LONG_FORM_LAST_THICKNESS, r))
             return false;
+        supplement(r, k, Form::Long);
         bind(r, k, Tolerance());
         addLayer(r);
     }
+    setBaseCourse();
     // Variant count and code.
     int v = 0;
     bool present = false;
@@ -233,6 +340,8 @@ bool StructureFileReader::readShort(const QStringList &lines)
         message(4);
         return false;
     }
+    if (!readSupplement(lines, n + 3, n, Form::Short))
+        return false;
     for (int L = 3; L <= n + 2; ++L) {
         if (L >= lines.size()) {
             message(CUT_SHORT, lines.size(), QString::number(n));
@@ -275,6 +384,13 @@ bool StructureFileReader::readShort(const QStringList &lines)
         if (bad)
             return false;
         r.materiau = f.at(4);
+        // A file of this program gives what the row leaves out: the layer is bound as the long form's is.
+        if (!m_supplement.isEmpty()) {
+            supplement(r, k, Form::Short);
+            bind(r, k, Tolerance());
+            addLayer(r);
+            continue;
+        }
         r.makeFree(QString());
         if (r.materiau != QLatin1String("autre")) {
             const int found = findMaterialInLibraries(m_db, r.module, r.nu, r.materiau, r.matType, r.bibName, r.bibNum,
@@ -286,6 +402,7 @@ bool StructureFileReader::readShort(const QStringList &lines)
         }
         addLayer(r);
     }
+    setBaseCourse();
     const int vl = n + 3;
     if (vl >= lines.size())
         return true;

@@ -18,6 +18,8 @@ class StructureFileReader : public StructureTextReader
 public:
     // A file that ends before the layers it announces: an error of this reader's own, after the shared codes.
     static constexpr int CUT_SHORT = 44;
+    // A line of the layers' supplement that this program writes after the final line, damaged.
+    static constexpr int SUPPLEMENT = 45;
 
     explicit StructureFileReader(MaterialDB *db);
     ~StructureFileReader() override;
@@ -30,6 +32,8 @@ public:
     QString title() const { return m_title; }
     int variantNb() const { return m_variantNb; }
     int variantCode() const { return m_variantCode; }
+    // The file gave the base course of its layers (a file of this program, with its supplement).
+    bool carriesBaseCourse() const { return m_carriesBaseCourse; }
     // The structures read; the caller takes them over (they have no parent).
     QList<Structure *> takeStructures();
 
@@ -48,7 +52,15 @@ private:
     bool readLong(const QStringList &lines);
     bool readShort(const QStringList &lines);
     bool readVariantValues(const QStringList &values, Form form, int j, int line, int v, int c);
+    // The supplement of the n layers, searched from line `from` on; absent, the rows are read as the form alone
+    // gives them.
+    bool readSupplement(const QStringList &lines, int from, int n, Form form);
+    bool readSupplementLine(const QStringList &f, Form form, Row &r);
+    // What the supplement gives of row k (from 1), over what the row gave.
+    void supplement(Row &r, int k, Form form) const;
     void addLayer(const Row &row);
+    // The base course the supplement marks, on structure 0.
+    void setBaseCourse();
     void makeVariants(int v);
 
     QList<Structure *> m_structures;
@@ -56,4 +68,6 @@ private:
     QString m_title;
     int m_variantNb = 0;
     int m_variantCode = 0;
+    QList<Row> m_supplement;
+    bool m_carriesBaseCourse = false;
 };

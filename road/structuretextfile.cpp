@@ -2,6 +2,8 @@
 
 #include "layer.h"
 #include "layerlimits.h"
+#include "libraryvalues.h"
+#include "material.h"
 #include "structure.h"
 #include "structuretextreader.h"
 
@@ -41,7 +43,52 @@ void writeShortRow(QTextStream &out, const Layer *l, bool last)
             << l->getInterface() << tab << l->getMateriau() << tab << '\n';
 }
 
+// Whether the layer's modulus and Poisson's ratio differ from those its library material gives at its temperature and
+// frequency, as a reader compares them: the page lets some be typed over the library's, and the layer stays bound.
+void typedOverLibrary(const Layer *l, bool &module, bool &nu)
+{
+    module = nu = false;
+    const Material *m = LibraryValues::roadMaterialOf(l, l->materialDB());
+    if (!m)
+        return;
+    module = l->getModule() !=
+             StructureTextReader::libraryModulus(*m, l->getMatType(), l->getTemperature(), l->getFrequence());
+    nu = l->getNu() != m->getNu();
+}
+
+void writeSupplement(QTextStream &out, const Structure &s, bool longForm)
+{
+    const QChar tab = QLatin1Char('\t');
+    const int n = s.getLayerNb();
+    out << StructureTextFile::supplementMark() << n << '\n' << StructureTextFile::supplementColumns(longForm) << '\n';
+    for (int j = 0; j < n; ++j) {
+        const Layer *l = s.getLayer(j);
+        if (!longForm)
+            out << l->getMatType() << tab << l->getBibName() << tab << l->getBibNum() << tab
+                << StructureTextReader::fileMaterialIndex(l->getBibNum(), l->getMatNum()) << tab
+                << fixed(l->getTemperature(), 1) << tab << fixed(l->getFrequence(), 1) << tab;
+        bool module = false;
+        bool nu = false;
+        typedOverLibrary(l, module, nu);
+        out << int(module) << tab << int(nu) << tab << l->getAssise() << '\n';
+    }
+}
+
 } // namespace
+
+QString StructureTextFile::supplementMark()
+{
+    return QStringLiteral("Suite des couches :\t");
+}
+
+QString StructureTextFile::supplementColumns(bool longForm)
+{
+    const QString typedAndBaseCourse = QStringLiteral("module saisi\tnu saisi\tassise");
+    return longForm
+               ? typedAndBaseCourse
+               : QStringLiteral("type mat\tbibliothèque mat\tcode biblio\tindex bdd mat\ttempérature\tfréquence\t") +
+                     typedAndBaseCourse;
+}
 
 bool StructureTextFile::write(QTextStream &out, const QList<Structure *> &structures, int i, const QString &title,
                               int variantNb, int variantCode, bool longForm, const QString &date, const QString &time)
@@ -95,6 +142,7 @@ bool StructureTextFile::write(QTextStream &out, const QList<Structure *> &struct
         }
     }
     out << "1\n";
+    writeSupplement(out, *base, longForm);
     return true;
 }
 

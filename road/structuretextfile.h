@@ -22,4 +22,11 @@ public:
 
     // The block appended to the history log.
     static void writeHistoryBlock(QTextStream &out, const Structure &structure);
+
+    // What the rows leave out of a layer follows the final line, where a reader of the form alone stops: the mark
+    // with the layer count, the column titles of the form, one line per layer. The long form adds whether the modulus
+    // and the Poisson's ratio were typed over the library's and the place in the base course; the short form adds
+    // before them the type, library, material index, temperature and frequency the long form's row carries.
+    static QString supplementMark();
+    static QString supplementColumns(bool longForm);
 };

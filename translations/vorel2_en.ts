@@ -991,6 +991,10 @@ the history</translation>
             <source>Les fichiers dont le nom contient « .chg » sont des charges de l'ancien format, que ce programme ne lit pas.</source>
             <translation>Files whose name contains “.chg” are loads of the previous format, which this program does not read.</translation>
         </message>
+        <message>
+            <source>Le jumelage standard français ne s&apos;enregistre pas : il reste toujours proposé dans la liste « Option ».</source>
+            <translation>The French standard twin is not saved: it is always offered in the “Option” list.</translation>
+        </message>
     </context>
     <context>
         <name>MM_starter</name>
@@ -12564,6 +12568,12 @@ Traffic: </translation>
         <message>
             <source>Erreur n°44. Le fichier s&apos;arrête à la ligne {N}, avant la fin des {P} couches annoncées : la structure affichée est conservée.</source>
             <translation>Error no. 44. The file ends at line {N}, before the end of the {P} layers announced: the structure shown is kept.</translation>
+        </message>
+        <message>
+            <source>Erreur n°45. La ligne {N} (suite des couches) est invalide :
+{P}</source>
+            <translation>Error no. 45. Line {N} (layers supplement) is invalid:
+{P}</translation>
         </message>
     </context>
     <context>

@@ -5,6 +5,7 @@
 #include "modelcodes.h"
 
 #include <QtTest>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -37,6 +38,8 @@ private slots:
     void tableAt10Hz();
     void unroundedModulus();
     void constantModulusFollowsFrequency();
+    void libraryModulusAtItsOwnFrequency_data();
+    void libraryModulusAtItsOwnFrequency();
     void hugeProductSaturates();
     void engineDefaults();
 
@@ -130,6 +133,38 @@ void TestMaterial::constantModulusFollowsFrequency()
     // Halves and fractions of a negative product round away from zero like the positive ones.
     const Material *negative = constantMaterial(m_db.get(), -23000);
     QCOMPARE(negative->getE(20, 1), -14144);
+}
+
+// At 10 Hz, the frequency of the library's values, the factor is 1 only to within the rounding of its constants
+// (1.00000075 at 15 degC, 0.99999 at 30 degC): a large modulus must still come back as the library gives it, not a
+// whole MPa off, in both rounded overloads.
+void TestMaterial::libraryModulusAtItsOwnFrequency_data()
+{
+    QTest::addColumn<int>("modulus");
+    QTest::addColumn<double>("t");
+    QTest::newRow("700 000 at 15 degC (factor 1.00000075)") << 700000 << 15.0;
+    QTest::newRow("662 302 at 15 degC, the first to gain") << 662302 << 15.0;
+    QTest::newRow("999 999 at 15 degC, the largest a file holds") << 999999 << 15.0;
+    QTest::newRow("999 999 at -10 degC (factor 1.0000055)") << 999999 << -10.0;
+    QTest::newRow("100 000 at 30 degC (factor 0.99999)") << 100000 << 30.0;
+}
+
+void TestMaterial::libraryModulusAtItsOwnFrequency()
+{
+    QFETCH(int, modulus);
+    QFETCH(double, t);
+    const Material *m = constantMaterial(m_db.get(), modulus);
+    QCOMPARE(m->getE(static_cast<int>(t), 10), modulus);
+    QCOMPARE(m->getE(t, 10.0), modulus);
+    // A table read at one of its knots gives the knot's modulus.
+    const int u = UndefinedValue;
+    const Material *table =
+        new Material(m_db.get(), "table", "bitum", "system", "route", "test", u, 0.35, u, 100, 5, u, u, u, 0.25,
+                     NotApplicableValue, 1.1, u, modulus, modulus, modulus, modulus, modulus, modulus, "table", 0);
+    QCOMPARE(table->getE(static_cast<int>(t), 10), modulus);
+    QCOMPARE(table->getE(t, 10.0), modulus);
+    // Off 10 Hz the law applies as before.
+    QCOMPARE(m->getE(t, 1.0), static_cast<int>(std::round(modulus * Material::frequencyFactor(t, 1.0))));
 }
 
 void TestMaterial::hugeProductSaturates()

@@ -133,7 +133,8 @@ void TestRoadNote::cellTexts_data()
     QTest::newRow("depth") << "plain" << 0.06 << "0.06";
     QTest::newRow("modulus") << "plain" << 7000000.0 << "7e+06";
     QTest::newRow("thickness") << "thickness" << 0.08 << "0.08";
-    QTest::newRow("thick layer") << "thickness" << 12.0 << "infini";
+    QTest::newRow("thick layer") << "thickness" << 12.0 << "12";
+    QTest::newRow("thickest layer a page takes") << "thickness" << 999.999 << "999.999";
     QTest::newRow("semi-infinite") << "thickness" << 99999999.0 << "infini";
 }
 
@@ -387,8 +388,12 @@ void TestRoadNote::resultsTables_data()
 {
     QTest::addColumn<int>("option");
     QTest::addColumn<bool>("middle");
-    QTest::newRow("twin wheels") << 0 << true;
-    QTest::newRow("single wheel") << 2 << false;
+    QTest::addColumn<double>("secondThickness");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("twin wheels") << 0 << true << 0.16 << "0.16";
+    QTest::newRow("single wheel") << 2 << false << 0.16 << "0.16";
+    // Only the platform is semi-infinite: a thick layer is printed with its thickness, as the page shows it.
+    QTest::newRow("single wheel, a layer of 10.5 m") << 2 << false << 10.5 << "10.5";
 }
 
 void TestRoadNote::resultsTables()
@@ -399,8 +404,11 @@ void TestRoadNote::resultsTables()
         QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
     QFETCH(int, option);
     QFETCH(bool, middle);
+    QFETCH(double, secondThickness);
+    QFETCH(QString, shown);
     ViewerStub viewer;
     auto p = project(3, option);
+    p->getStruct(0)->getLayer(1)->setEpaisseur(secondThickness);
     QVERIFY(p->calculateFast(0, 0));
     Boxes b;
     b.dimensionnement = true;
@@ -422,8 +430,10 @@ void TestRoadNote::resultsTables()
     const int tables = middle ? 5 : 3;
     QCOMPARE(text.count("infini"), tables);
     QCOMPARE(text.count("BBSG"), tables);
+    QVERIFY2(text.count(QRegularExpression("GB3\\s+" + QRegularExpression::escape(shown) + "\\s")) == tables,
+             qPrintable(text));
     // The depths of the five planes: 0, 0.08 (twice), 0.24 (twice).
-    QVERIFY(text.contains("0.24"));
+    QVERIFY(text.contains(QString::number(0.08 + secondThickness)));
     QVERIFY(!text.contains("nan") && !text.contains("inf "));
     const QString fontFault = notepdf::fontFault(pdf);
     QVERIFY2(fontFault.isEmpty(), qPrintable(fontFault));

@@ -38,6 +38,19 @@ QString shortFile(const QString &row = SHORT_ROW, const QString &tail = QStringL
     return QStringLiteral("01/01/2020 à 10:00:00\nTitre\n") + count + "\n" + row + last + tail;
 }
 
+// The file as a program that writes the form alone would have written it: what follows the final line dropped.
+QString withoutSupplement(const QString &content)
+{
+    const int at = content.indexOf(QStringLiteral("\n1\n"));
+    return at < 0 ? content : content.left(at + 3);
+}
+
+QString readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 } // namespace
 
 class tst_StructureFile : public QObject
@@ -59,8 +72,12 @@ private slots:
     void failedReadKeepsProject();
     void pageReport_data();
     void pageReport();
-    void readBackKeepsWhatTheFileDoesNotCarry_data();
-    void readBackKeepsWhatTheFileDoesNotCarry();
+    void readBackKeepsTheBaseCourse_data();
+    void readBackKeepsTheBaseCourse();
+    void typedValuesStayBoundToTheirLibrary_data();
+    void typedValuesStayBoundToTheirLibrary();
+    void damagedSupplementRefused_data();
+    void damagedSupplementRefused();
     void valuesNotCarriedRefused_data();
     void valuesNotCarriedRefused();
     void valuesNotCarriedNotWritten_data();
@@ -176,7 +193,8 @@ void tst_StructureFile::shortFormRoundTripAndBackToLong()
     QCOMPARE_NEAR(s->getLayer(0)->getModule(), 5400, 0, "written with one decimal");
     QCOMPARE_NEAR(s->getLayer(2)->getEpaisseur(), 10, 0, "the last layer of the short form reads as 10 m");
     QCOMPARE(s->getLayer(2)->getInterface(), -1);
-    QCOMPARE(s->getLayer(0)->getBibName(), QString());
+    // The supplement gives the free layer back as it was held.
+    QCOMPARE(s->getLayer(0)->getBibName(), QStringLiteral("autre"));
 
     // Written again in the long form, the platform's interface -1 still reads.
     QVERIFY(q->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("back.zmss")), 0, 0, 2));
@@ -487,18 +505,31 @@ void tst_StructureFile::pageReport()
     }
 }
 
-// The file has no base-course column: a structure read back over the same layers keeps its base course (and so its
-// base-course height), one read over other layers comes without it. A platform keeps its type either way.
-void tst_StructureFile::readBackKeepsWhatTheFileDoesNotCarry_data()
+// The base course goes with the layers in the files this program writes, in either form, and comes back whatever
+// structure is shown. A file of a program that writes the rows alone has none: read over the same layers, the
+// structure keeps the base course marked on the one shown; over other layers it comes without one.
+void tst_StructureFile::readBackKeepsTheBaseCourse_data()
 {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("supplement");
     QTest::addColumn<bool>("sameLayers");
     QTest::addColumn<double>("height");
-    QTest::newRow("same layers") << true << 0.26;
-    QTest::newRow("other layers") << false << 0.0;
+    for (int format : {2, 1}) {
+        const QString form = format == 2 ? QStringLiteral("long, ") : QStringLiteral("short, ");
+        QTest::newRow(qPrintable(form + "over other layers")) << format << true << false << 0.26;
+        QTest::newRow(qPrintable(form + "over the same layers")) << format << true << true << 0.26;
+        // The short form alone binds the rows among every library, the first that holds the material first: the
+        // layers are no longer those shown.
+        QTest::newRow(qPrintable(form + "another program's, over the same layers"))
+            << format << false << true << (format == 2 ? 0.26 : 0.0);
+        QTest::newRow(qPrintable(form + "another program's, over other layers")) << format << false << false << 0.0;
+    }
 }
 
-void tst_StructureFile::readBackKeepsWhatTheFileDoesNotCarry()
+void tst_StructureFile::readBackKeepsTheBaseCourse()
 {
+    QFETCH(int, format);
+    QFETCH(bool, supplement);
     QFETCH(bool, sameLayers);
     QFETCH(double, height);
     StdRoadProject saved;
@@ -507,7 +538,9 @@ void tst_StructureFile::readBackKeepsWhatTheFileDoesNotCarry()
     saved.getStruct(0)->initMStruct();
     QCOMPARE(saved.getStruct(0)->getLayer(3)->getMatType(), QStringLiteral("plateForme"));
     QCOMPARE_NEAR(saved.getStruct(0)->getHAssise(), 0.26, 1e-12, "layers 2 and 3 of the default structure");
-    QVERIFY(saved.saveStructureInFile(0, QStringLiteral("t"), QUrl::fromLocalFile(path("kept.txt")), 0, 0, 2));
+    QVERIFY(saved.saveStructureInFile(0, QStringLiteral("t"), QUrl::fromLocalFile(path("kept.txt")), 0, 0, format));
+    if (!supplement)
+        write("kept.txt", withoutSupplement(readFile(path("kept.txt"))));
 
     StdRoadProject *read = sameLayers ? new StdRoadProject(this) : project();
     if (sameLayers) {
@@ -516,14 +549,140 @@ void tst_StructureFile::readBackKeepsWhatTheFileDoesNotCarry()
         read->getStruct(0)->initMStruct();
     }
     const QStringList messages = read->loadStructureFromFile(QUrl::fromLocalFile(path("kept.txt")));
-    QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel2"));
+    QCOMPARE(messages.first(),
+             format == 2 ? QStringLiteral("chargement OK Vorel2") : QStringLiteral("chargement OK Vorel1"));
     const Structure *s = read->getStruct(0);
     QCOMPARE(s->getLayerNb(), 4);
-    QCOMPARE(s->getLayer(3)->getMatType(), QStringLiteral("plateForme"));
-    QCOMPARE(s->getLayer(3)->getBibNum(), 3);
-    QCOMPARE(s->getTopAssise(), sameLayers ? 1 : -1);
-    QCOMPARE(s->getBottomAssise(), sameLayers ? 2 : -1);
+    QCOMPARE(s->getLayer(3)->getBibNum(), supplement || format == 2 ? 3 : 1);
+    if (format == 2 || supplement)
+        QCOMPARE(s->getLayer(3)->getMatType(), QStringLiteral("plateForme"));
+    const bool kept = height > 0;
+    QCOMPARE(s->getTopAssise(), kept ? 1 : -1);
+    QCOMPARE(s->getBottomAssise(), kept ? 2 : -1);
+    QCOMPARE(s->getLayer(1)->getAssise(), kept ? 1 : 0);
+    QCOMPARE(s->getLayer(2)->getAssise(), kept ? 2 : 0);
     QCOMPARE_NEAR(s->getHAssise(), height, 1e-12, "the sum of the base-course layers' thicknesses");
+}
+
+// A layer bound to a library whose Poisson's ratio or modulus was typed on the page stays bound, at its own
+// temperature and frequency, in both forms. The library's values are still checked where they were not typed: a
+// modulus that is no longer the library's (the library or the row changed since) makes the layer free with the
+// warning of the form, and a file of a program that writes the rows alone keeps its warnings.
+void tst_StructureFile::typedValuesStayBoundToTheirLibrary_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("warning");
+    for (int format : {2, 1}) {
+        const QString form = format == 2 ? QStringLiteral("long, ") : QStringLiteral("short, ");
+        QTest::newRow(qPrintable(form + "as written")) << format << "" << -1;
+        QTest::newRow(qPrintable(form + "another program's")) << format << "rows alone" << (format == 2 ? 37 : 30);
+        QTest::newRow(qPrintable(form + "modulus no longer the library's")) << format << "modulus" << 38;
+    }
+}
+
+void tst_StructureFile::typedValuesStayBoundToTheirLibrary()
+{
+    QFETCH(int, format);
+    QFETCH(QString, edit);
+    QFETCH(int, warning);
+    const int bib = m_db->indexOfBib(QStringLiteral("Labo A"));
+    QVERIFY(bib > 2);
+    const Material *m = m_db->getMat(0, bib, QStringLiteral("ub-bb"));
+    QVERIFY(m);
+    const int modulus = m->getE(38.0, 17.0);
+    StdRoadProject saved;
+    saved.setMaterialDB(m_db);
+    saved.addNewStructure();
+    Structure *s = saved.getStruct(0);
+    s->addLayer(0.08, modulus, 0.32, bib + 1, QStringLiteral("Labo A"), 0, QStringLiteral("ub-bb"),
+                QStringLiteral("bitum"), 38, 17, 2, 0);
+    s->addLayer(10, 50, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("pf"), QString(), 15, 10, 1, 0);
+    QVERIFY(saved.saveStructureInFile(0, QStringLiteral("t"), QUrl::fromLocalFile(path("typed.txt")), 0, 0, format));
+    QString content = readFile(path("typed.txt"));
+    if (edit == QLatin1String("rows alone"))
+        content = withoutSupplement(content);
+    const QString written = QString::number(modulus) + (format == 2 ? "\t" : ".0\t");
+    if (edit == QLatin1String("modulus")) {
+        QVERIFY(content.contains(written));
+        content.replace(written, QString::number(modulus + 1) + (format == 2 ? "\t" : ".0\t"));
+    }
+    write("typed.txt", content);
+
+    StdRoadProject *read = project();
+    const QStringList messages = read->loadStructureFromFile(QUrl::fromLocalFile(path("typed.txt")));
+    const Layer *l = read->getStruct(0)->getLayer(0);
+    if (warning < 0) {
+        QCOMPARE(messages.size(), 3);
+        QCOMPARE(l->getBibNum(), bib + 1);
+        QCOMPARE(l->getBibName(), QStringLiteral("Labo A"));
+        QCOMPARE(l->getMateriau(), QStringLiteral("ub-bb"));
+        QCOMPARE(l->getMatType(), QStringLiteral("bitum"));
+        QCOMPARE_NEAR(l->getNu(), 0.32, 0, "the ratio typed");
+        QCOMPARE_NEAR(l->getModule(), modulus, 0, "the library's at 38 degC and 17 Hz");
+        QCOMPARE_NEAR(l->getTemperature(), 38, 0, "the layer's own");
+        QCOMPARE_NEAR(l->getFrequence(), 17, 0, "the layer's own");
+        QCOMPARE(l->getInterface(), 2);
+        return;
+    }
+    const QString expected = warning == 30 ? StructureFileMessage::text(30, 0, QStringLiteral("ub-bb"))
+                                           : StructureFileMessage::text(warning, 1);
+    QVERIFY2(messages.contains(expected), qPrintable(messages.join(" | ") + " lacks " + expected));
+    QCOMPARE(l->getBibNum(), 0);
+    QCOMPARE_NEAR(l->getTemperature(), 15, 0, "a free layer's");
+}
+
+// A supplement that does not give every layer as this program writes it is refused with its line; the structure
+// shown stays.
+void tst_StructureFile::damagedSupplementRefused_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("line");
+
+    // The long form of project(): three layers, the final line 13, the supplement's mark on 14, its column titles on
+    // 15, the layers on 16 to 18; the short form's layers are on lines 11 to 13.
+    const QString first = QStringLiteral("assise\n0\t0\t0\n");
+    const QString shortFirst = QStringLiteral("\n\tautre\t0\t0\t15.0\t");
+    QTest::newRow("long, count") << 2 << "Suite des couches :\t3"
+                                 << "Suite des couches :\t2" << 14;
+    QTest::newRow("long, columns") << 2 << "nu saisi\tassise"
+                                   << "nu\tassise" << 15;
+    QTest::newRow("long, flag 2") << 2 << first << "assise\n0\t2\t0\n" << 16;
+    QTest::newRow("long, base course 5") << 2 << first << "assise\n0\t0\t5\n" << 16;
+    QTest::newRow("long, a field more") << 2 << first << "assise\n0\t0\t0\t0\n" << 16;
+    QTest::newRow("long, cut short") << 2 << ""
+                                     << "" << 18;
+    QTest::newRow("short, temperature 70") << 1 << shortFirst << "\n\tautre\t0\t0\t70.0\t" << 11;
+    QTest::newRow("short, library number") << 1 << shortFirst << "\n\tautre\tx\t0\t15.0\t" << 11;
+}
+
+void tst_StructureFile::damagedSupplementRefused()
+{
+    QFETCH(int, format);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, line);
+    StdRoadProject *p = project();
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("s.txt")), 0, 0, format));
+    QString content = readFile(path("s.txt"));
+    if (from.isEmpty()) {
+        // The last layer's line gone.
+        content.chop(QStringLiteral("0\t0\t0\n").size());
+    } else {
+        QVERIFY2(content.contains(from), qPrintable(content));
+        content.replace(content.indexOf(from), from.size(), to);
+    }
+    write("s.txt", content);
+    StdRoadProject *q = project();
+    const Structure *before = q->getStruct(0);
+    const QVariantMap report = q->loadStructureFileReport(QUrl::fromLocalFile(path("s.txt")));
+    QVERIFY(!report.value("loaded").toBool());
+    const QString text = report.value("text").toString();
+    QVERIFY2(text.contains(QStringLiteral("Erreur n°45. La ligne %1 (suite des couches) est invalide").arg(line)),
+             qPrintable(text));
+    QCOMPARE(q->getStruct(0), before);
 }
 
 // A thickness or a modulus that no writer of the file makes and no page takes is refused, with the layer (rows) or the
@@ -686,8 +845,10 @@ void tst_StructureFile::freeLayerKeepsItsType_data()
                                        << "autre";
     QTest::newRow("long, none") << 2 << ""
                                 << "";
-    QTest::newRow("short, not carried") << 1 << "trait"
-                                        << "";
+    QTest::newRow("short, carried after the rows") << 1 << "trait"
+                                                   << "trait";
+    QTest::newRow("short, another program's") << 1 << "trait"
+                                              << "";
 }
 
 void tst_StructureFile::freeLayerKeepsItsType()
@@ -698,6 +859,8 @@ void tst_StructureFile::freeLayerKeepsItsType()
     StdRoadProject *p = project();
     p->getStruct(0)->getLayer(1)->setMatType(type);
     QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("t.txt")), 0, 0, format));
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("another program")))
+        write("t.txt", withoutSupplement(readFile(path("t.txt"))));
     StdRoadProject *q = project();
     QVERIFY(q->loadStructureFileReport(QUrl::fromLocalFile(path("t.txt"))).value("loaded").toBool());
     const Layer *l = q->getStruct(0)->getLayer(1);

@@ -464,8 +464,8 @@ TestCase {
         }, 20000, "the load is written as ChargeB7.car");
         h.input.pick(field("optionCombo"), 0);
         compare(form.option, 0);
+        // The standard twin is not saved: "Charger" goes straight to the file.
         h.input.click(field("btnLoadFile"));
-        h.input.answer(findChild(field("chargePage"), "saveLoadQuestion"), Dialog.No);
         shown = dialogShown();
         verify(shown.existingOnly);
         compare(shown.selectedNameFilter, "Tous les fichiers (*)");

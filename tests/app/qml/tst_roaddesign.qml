@@ -198,7 +198,12 @@ TestCase {
 
         function loadFrom(name) {
             input.click(h.findInPage("btnLoadFile"));
-            input.answer(findChild(page, "saveLoadQuestion"), Dialog.No);
+            // The standard twin cannot be saved: no save is offered before loading over it.
+            var asked = findChild(page, "saveLoadQuestion");
+            if (form.option === 0)
+                compare(asked, null, "a save offered over the standard twin");
+            else
+                input.answer(asked, Dialog.No);
             var chooser = findChild(page, "loadFileChooser");
             verify(chooser !== null && chooser.selectExisting);
             h.answerFileDialog(chooser, h.fileUrl(name));
@@ -209,10 +214,15 @@ TestCase {
         var page = h.findInPage("chargePage");
         var form = h.findInPage("loadForm");
         var project = h.find("mySession").getStdRoadProject();
+        // The standard twin is not saved, and the page says why beside the button.
         verify(!h.findInPage("btnSaveFile").enabled);
+        var why = h.findInPage("saveFileWhy");
+        verify(why.visible);
+        verify(why.text.indexOf("Le jumelage standard français ne s'enregistre pas") === 0, why.text);
         input.pick(h.findInPage("optionCombo"), 2);
         compare(form.option, 2);
         verify(h.findInPage("btnSaveFile").enabled);
+        verify(!why.visible);
         // A load that does not check is not written: the window says why.
         if (form.check() !== 0) {
             input.click(h.findInPage("btnSaveFile"));
@@ -259,6 +269,13 @@ TestCase {
         verify(told.text.indexOf(written) >= 0, told.text);
         verify(told.text.indexOf(".chg") >= 0, told.text);
         input.answer(told, Dialog.Ok);
+        // A single wheel can be saved: "Charger" offers to save it first.
+        input.click(h.findInPage("btnLoadFile"));
+        input.answer(findChild(page, "saveLoadQuestion"), Dialog.No);
+        var offered = findChild(page, "loadFileChooser");
+        verify(offered !== null && offered.selectExisting);
+        offered.destroy();
+        wait(0);
         // Back to the standard twin, then files that are no loads, then the saved single wheel.
         input.pick(h.findInPage("optionCombo"), 0);
         compare(form.option, 0);
@@ -1019,6 +1036,188 @@ TestCase {
         compare(project.getStruct(0).getLayer(1).getAssise(), 1);
         compare(project.getStruct(0).getLayer(2).getAssise(), 2);
         compare(project.getStruct(0).getLayer(3).getMatType(), "plateForme");
+    }
+
+    // Every edit the structure page makes on a layer bound to a library, each on a layer of its own, then the
+    // structure saved in both file forms and with the project, and each read back over another structure: every
+    // layer comes back with its library, material, values, temperature, frequency, interface and base-course mark,
+    // without a warning (the file was written by this program from those edits, not against another library).
+    function test_pageEditsReopenedByEveryWriter() {
+        var win = h.openRoadWindow();
+        var page = h.findInPage("structurePageRoot");
+        var model = h.findInPage("structModelM");
+        var session = h.find("mySession");
+        var project = session.getStdRoadProject();
+        // Arranged: a user library with a bituminous table, an unbound material and a bound one of 999 999 MPa.
+        var lib = testHelper.workDir() + "/couches-lib.csv";
+        verify(testHelper.writeText(lib, ["!;ub-t;bitum;Labo C;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Enrobé;2350;1;2.0;2.1", "!;ug-t;gntSo;Labo C;400;0.35;9;9;9;-0.222;16000;12000;9;0.02;9;9;;;;;;;Gnt;2200;4;1.8;2.0", "!;ut-max;trait;Labo C;999999;0.25;0.75;80;15;;;;1;0.03;1.4;1;;;;;;;Très rigide;2250;3;1.8;1.9"].join("\n") + "\n"));
+        verify(session.getMaterialDB().loadMatFile2(testHelper.workFile("couches-lib.csv")) > 0);
+        model.reloadLibraries();
+        var user = model.matBibs.length - 1;
+        compare(model.matBibs[user].name.indexOf("Labo C"), 0, model.matBibs[user].name);
+        var builtIn = 3;
+        // Three layers more on top: seven in all, each row below given its case through the page.
+        for (var k = 0; k < 3; ++k) input.click(field("addTop"))
+        compare(model.count, 7);
+        var cases = [{
+            "tag": "user bituminous, ν typed at 38 °C and 17 Hz",
+            "library": user,
+            "material": "ub-t",
+            "temperature": "38",
+            "frequency": "17",
+            "nu": "0.3"
+        }, {
+            "tag": "user unbound, modulus typed",
+            "library": user,
+            "material": "ug-t",
+            "modulus": "450"
+        }, {
+            "tag": "built-in treated soil, modulus typed",
+            "library": builtIn,
+            "material": "sfp-t1",
+            "modulus": "1500"
+        }, {
+            "tag": "built-in bituminous at 38 °C and 17 Hz",
+            "library": builtIn,
+            "material": "eb-bbsg3",
+            "temperature": "38",
+            "frequency": "17"
+        }, {
+            "tag": "library modulus 999 999 MPa",
+            "library": user,
+            "material": "ut-max"
+        }];
+        for (var r = 0; r < cases.length; ++r) {
+            var c = cases[r];
+            input.pick(field("library" + r), c.library);
+            input.pickText(field("material" + r), c.material);
+            if (c.temperature)
+                input.typeInto(field("temperature" + r), c.temperature);
+
+            if (c.frequency)
+                input.typeInto(field("frequency" + r), c.frequency);
+
+            if (c.nu)
+                input.typeInto(field("nu" + r), c.nu);
+
+            if (c.modulus)
+                input.typeInto(field("modulus" + r), c.modulus);
+
+            compare(h.findInPage("structureMessage").text, "", c.tag);
+        }
+        // The interface of the first layer and the base course, moved from what a new structure has.
+        input.click(field("interface0"));
+        input.click(field("assise4"));
+        input.click(field("assise0"));
+        var s = project.getStruct(0);
+        compare(s.getLayer(0).getInterface(), 2);
+        verify(s.getTopAssise() === 0 && s.getBottomAssise() >= 4, s.getTopAssise() + ".." + s.getBottomAssise());
+        fuzzyCompare(s.getLayer(0).getNu(), 0.3, 1e-09);
+        compare(s.getLayer(0).getTemperature(), 38);
+        compare(s.getLayer(0).getFrequence(), 17);
+        compare(s.getLayer(4).getModule(), 999999, "the library's modulus, at its own 15 °C and 10 Hz");
+        var held = layersOf(s);
+        // The two structure files through the page's "Sauvegarder", the copy in the short form asked for.
+        var files = ["couches.sru", "couches.txt"];
+        for (var f = 0; f < files.length; ++f) verify(testHelper.removeFile(testHelper.workDir() + "/" + files[f]))
+        input.click(field("btnSave"));
+        input.answer(findChild(page, "saveCopyQuestion"), Dialog.Yes);
+        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl(files[0]));
+        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl(files[1]));
+        compare(h.findInPage("structureMessage").text, "");
+        // And the project, through the window's save dialog answer.
+        verify(testHelper.removeFile(testHelper.workDir() + "/couches.zmsp"));
+        win.saveAsChosen(h.fileUrl("couches.zmsp"));
+        verify(testHelper.readText(testHelper.workDir() + "/couches.zmsp").length > 0);
+        var writers = [{
+            "tag": "long form",
+            "file": files[0],
+            "platform": false
+        }, {
+            "tag": "short form",
+            "file": files[1],
+            "platform": false
+        }, {
+            "tag": "project",
+            "file": "couches.zmsp",
+            "platform": true
+        }];
+        // Every value that does not come back, by writer and layer, so that one run shows the whole table.
+        var faults = [];
+        for (var w = 0; w < writers.length; ++w) {
+            // Another structure shown first, so that nothing is kept from the one saved.
+            input.click(field("btnNew"));
+            var asked = findChild(page, "saveBeforeReplacing");
+            if (asked)
+                input.answer(asked, Dialog.No);
+
+            compare(project.getStruct(0).getLayerNb(), 4);
+            if (writers[w].file === "couches.zmsp") {
+                win.openChosenProject(h.fileUrl(writers[w].file));
+            } else {
+                input.click(field("btnLoad"));
+                h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl(writers[w].file));
+            }
+            tryVerify(function() {
+                return !h.findInPage("busy").running;
+            });
+            var report = findChild(page, "structureFileReport");
+            if (report !== null) {
+                faults.push(writers[w].tag + ": " + report.text);
+                input.answer(report, Dialog.Ok);
+            }
+            var read = layersOf(project.getStruct(0));
+            compare(read.length, held.length, writers[w].tag);
+            for (var i = 0; i < held.length; ++i) {
+                var last = i === held.length - 1;
+                var what = writers[w].tag + ", layer " + i + (i < cases.length ? " (" + cases[i].tag + ")" : "") + ", ";
+                for (var key in held[i]) {
+                    // The structure files give the semi-infinite platform a thickness of their own and no bond below.
+                    if (last && !writers[w].platform && (key === "epaisseur" || key === "interface"))
+                        continue;
+
+                    var same = typeof held[i][key] === "number" ? Math.abs(read[i][key] - held[i][key]) < 1e-09 : read[i][key] === held[i][key];
+                    if (!same)
+                        faults.push(what + key + ": " + held[i][key] + " read back " + read[i][key]);
+
+                }
+            }
+            var shown = project.getStruct(0);
+            if (shown.getTopAssise() !== held.top || shown.getBottomAssise() !== held.bottom || model.hs.toFixed(3) !== held.hs.toFixed(3))
+                faults.push(writers[w].tag + ", base course " + held.top + ".." + held.bottom + " (" + held.hs.toFixed(3) + " m) read back " + shown.getTopAssise() + ".." + shown.getBottomAssise() + " (" + model.hs.toFixed(3) + " m)");
+
+            // The page shows what is held.
+            if (field("nu0").text !== "0.300" || field("temperature0").text !== "38" || field("modulus4").text !== "999999")
+                faults.push(writers[w].tag + ", shown: " + [field("nu0").text, field("temperature0").text, field("modulus4").text].join(" "));
+
+        }
+        compare(faults, [], faults.join("\n"));
+    }
+
+    // What a road layer is made of, as the files must give it back.
+    function layersOf(s) {
+        var out = [];
+        for (var i = 0; i < s.getLayerNb(); ++i) {
+            var l = s.getLayer(i);
+            out.push({
+                "epaisseur": l.getEpaisseur(),
+                "module": l.getModule(),
+                "nu": l.getNu(),
+                "bibNum": l.getBibNum(),
+                "bibName": l.getBibName(),
+                "matNum": l.getMatNum(),
+                "materiau": l.getMateriau(),
+                "matType": l.getMatType(),
+                "temperature": l.getTemperature(),
+                "frequence": l.getFrequence(),
+                "interface": l.getInterface(),
+                "assise": l.getAssise()
+            });
+        }
+        out.top = s.getTopAssise();
+        out.bottom = s.getBottomAssise();
+        out.hs = s.getHAssise();
+        return out;
     }
 
     function test_layersAndInterfaces() {

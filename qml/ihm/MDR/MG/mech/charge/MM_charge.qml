@@ -10,6 +10,9 @@ Item {
     id: root
 
     readonly property bool filesAvailable: project !== null
+    // A load file read back gives another twin, never the standard one: the standard twin, always in the list, is not
+    // saved.
+    readonly property bool canSave: filesAvailable && loadForm.option !== 0
 
     // Writes the load to a file of the user's choice once it checks; the results of the project are recalculated
     // first, as the file records them with the load.
@@ -41,7 +44,12 @@ Item {
         });
     }
 
+    // Offers to save the load shown first, where it can be saved.
     function askBeforeLoading() {
+        if (!canSave) {
+            chooseLoadFile();
+            return ;
+        }
         var q = questionTemplate.createObject(root, {
             "objectName": "saveLoadQuestion",
             "title": qsTr("Sauvegarder la charge actuelle ?") + traducteur.emptyString,
@@ -53,11 +61,15 @@ Item {
         });
         q.no.connect(function() {
             q.destroy();
-            var d = root.chooser(qsTr("Sélection du répertoire et du nom du fichier de charge à charger"), true, [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Load (*.car)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers data (*.dat)")]);
-            d.chosen.connect(root.loadLoadFile);
-            d.open();
+            root.chooseLoadFile();
         });
         q.open();
+    }
+
+    function chooseLoadFile() {
+        var d = chooser(qsTr("Sélection du répertoire et du nom du fichier de charge à charger"), true, [qsTr("Tous les fichiers (*)"), qsTr("Fichiers Load (*.car)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers data (*.dat)")]);
+        d.chosen.connect(root.loadLoadFile);
+        d.open();
     }
 
     // A load file that cannot be used leaves the project's load as it was and says why.
@@ -191,10 +203,20 @@ Item {
             SideButton {
                 width: side.width - 2 * styleGraphique.k
                 objectName: "btnSaveFile"
-                enabled: root.filesAvailable && loadForm.option !== 0
+                enabled: root.canSave
                 text: qsTr("Sauvegarder") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onClicked: root.saveLoad()
+            }
+
+            Label {
+                objectName: "saveFileWhy"
+                width: side.width - 2 * styleGraphique.k
+                visible: root.filesAvailable && !root.canSave
+                text: qsTr("Le jumelage standard français ne s'enregistre pas\u00a0: il reste toujours proposé dans la liste «\u00a0Option\u00a0».") + traducteur.emptyString
+                wrapMode: Text.WordWrap
+                color: myColor.colTitre1F
+                font.pixelSize: styleGraphique.intBodyTxtSize
             }
 
             SideButton {
