@@ -187,7 +187,8 @@ Item {
                 "iLayer": k,
                 "young": projet.getGridYoung(gridPosition, k),
                 "toOpt": s.getStToOpt(k),
-                "maxYoung": s.getStMaxYoung(k)
+                "maxYoung": s.getStMaxYoung(k),
+                "maxInUse": s.getStMaxYoungInUse(k)
             })
         }
         gridDeflexionBasinModel.clear();
