@@ -4958,16 +4958,6 @@ please check the fields</translation>
             <source>Enregistrer sous</source>
             <translation>Save as</translation>
         </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="116" />
-            <source>Attention</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="117" />
-            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
-            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
-        </message>
     </context>
     <context>
         <name>ExpVariantsModel</name>
