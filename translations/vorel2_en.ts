@@ -6232,6 +6232,16 @@ the history</translation>
     <context>
         <name>CalculationNoteHandler</name>
         <message>
+            <location filename="../road/roadnotedata.cpp" line="316" />
+            <source>retirée</source>
+            <translation>withdrawn</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="333" />
+            <source>Couche %1 : valeur admissible retirée, ses données ont changé depuis son calcul (%2) ; elle n&apos;est pas calculée dans cette note.</source>
+            <translation>Layer %1: admissible value withdrawn, its data changed since it was calculated (%2); it is not calculated in this note.</translation>
+        </message>
+        <message>
             <location filename="../road/roadcalculationnote.cpp" line="51" />
             <source>RÉSULTATS</source>
             <translation>RESULTS</translation>
