@@ -254,6 +254,11 @@ Item {
             leave();
     }
 
+    // Quitting would lose the imported measurement and the results, as leaving would; no file holds them.
+    function unsavedChanges() {
+        return projet.holdsWork();
+    }
+
     function leave() {
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
         principalLoader.source = Qt.resolvedUrl("../Home.qml");

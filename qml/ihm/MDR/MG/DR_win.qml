@@ -147,6 +147,11 @@ Item {
             afterUnsaved();
     }
 
+    // What quitting would lose: the changes to the project file since it was opened or saved.
+    function unsavedChanges() {
+        return mySession.isStdRoadChanged();
+    }
+
     function afterUnsaved() {
         if (afterUnsavedQuestion === "open")
             openProject();

@@ -29,6 +29,11 @@ Item {
         return ready;
     }
 
+    // No project is open here: quitting loses nothing.
+    function unsavedChanges() {
+        return false;
+    }
+
     function startStandard() {
         mySession.updateRecentPath();
         mySession.createStdRoadProject();
