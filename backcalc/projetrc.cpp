@@ -139,6 +139,7 @@ int ProjetRC::loadMeasurementFile()
     m_jumelage->setRayon(m_fwdDataRC->getLoadPlateRadius());
     // The plate keeps its force on the new radius: the pressure the kernel is given follows.
     m_jumelage->majCharge();
+    m_structureRC->checkMaxYoung();
     return code;
 }
 

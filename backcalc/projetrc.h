@@ -34,7 +34,8 @@ public:
     static constexpr double NEAR_BOUND_SHARE = 0.01;
     // Moduli above MAX_YOUNG / IMPLAUSIBLE_FACTOR (about 66 700 MPa, beyond the stiffest pavement concrete) are
     // reported as near the top bound even where the gap has a minimum there: a fit of one layer while the others are
-    // far from their moduli ends there. Not under "Modules maximaux", whose only top is the maximum shown.
+    // far from their moduli ends there. Not for a layer whose maximum "Modules maximaux" puts in force, whose only top
+    // is the maximum shown.
     static constexpr double IMPLAUSIBLE_FACTOR = 1.5;
 
     explicit ProjetRC(QObject *parent = nullptr, MechKernelLibrary *kernelLibrary = nullptr);
@@ -67,7 +68,8 @@ public:
     Q_INVOKABLE void setGridYoung(int i, int j, int young);
     Q_INVOKABLE void calculateGrid(bool onlyFirst);
     Q_INVOKABLE void deleteStructure(int index);
-    // Reads the measurement file; the code of FwdDataRC::readFileFwd (0 read).
+    // Reads the measurement file; the code of FwdDataRC::readFileFwd (0 read). The maxima of the model are checked
+    // again against the E0s: those were set against other measurements.
     Q_INVOKABLE int loadMeasurementFile();
 
     // Number of combinations the model's grid parameters give, or -1 past MAX_GRID_CALLS.
@@ -153,10 +155,13 @@ private:
     void clearGrid();
     RCBasinModel basinModel() const;
     QList<int> startModuli(int index) const;
+    // Under "Modules maximaux", whether layer k's maximum bounds it: not while that maximum is out of use.
+    bool maximumInForce(int k) const;
     // The whole moduli a fit may give layer k when it starts from `young` (MPa).
     std::pair<int, int> youngBounds(int k, int young) const;
-    // The moduli brought within their bounds: under "Modules maximaux" every layer at most its maximum, at least
-    // MIN_YOUNG; otherwise unchanged. Empty when a maximum lies below MIN_YOUNG, which no modulus can meet.
+    // The moduli brought within their bounds: under "Modules maximaux" every layer whose maximum is in force at most
+    // that maximum, at least MIN_YOUNG; otherwise unchanged. Empty when a maximum lies below MIN_YOUNG, which no
+    // modulus can meet.
     QList<int> withinBounds(const QList<int> &moduli) const;
     QList<int> orderBySensitivity(const QList<int> &moduli);
     // Fits the layers of `order` from `start`, which lies within its bounds; the others keep their start.

@@ -41,9 +41,14 @@ QList<int> ProjetRC::startModuli(int index) const
     return start;
 }
 
+bool ProjetRC::maximumInForce(int k) const
+{
+    return m_maxLimit && m_structureRC->getStMaxYoungInUse(k);
+}
+
 std::pair<int, int> ProjetRC::youngBounds(int k, int young) const
 {
-    if (m_maxLimit)
+    if (maximumInForce(k))
         return {MIN_YOUNG, m_structureRC->getStMaxYoung(k)};
     // A start beyond the plausible moduli (the rigid bedrock's) keeps its own value as its bound.
     return {std::min(MIN_YOUNG, young), std::max(MAX_YOUNG, young)};
@@ -55,6 +60,11 @@ QList<int> ProjetRC::withinBounds(const QList<int> &moduli) const
         return moduli;
     QList<int> bounded;
     for (int k = 0; k < moduli.size(); ++k) {
+        // A maximum out of use bounds nothing: the layer keeps its modulus, as without "Modules maximaux".
+        if (!maximumInForce(k)) {
+            bounded.append(moduli.at(k));
+            continue;
+        }
         const int maxYoung = m_structureRC->getStMaxYoung(k);
         if (maxYoung < MIN_YOUNG)
             return {};
@@ -222,25 +232,41 @@ QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, 
     for (int k = 0; k < outcome.moduli.size(); ++k) {
         const int young = outcome.moduli.at(k);
         const int layer = k + 1;
-        const bool onMaximum = m_maxLimit && young == m_structureRC->getStMaxYoung(k);
+        const bool onMaximum = maximumInForce(k) && young == m_structureRC->getStMaxYoung(k);
         if (outcome.fitted.contains(k)) {
-            // A fit that ends where the run started leaves the layer there, whatever it passed through.
-            if (!outcome.improved || keptStart) {
-                lines << (onMaximum ? tr("Couche %1 : laissée à son module maximal de %2 MPa, l'ajustement ne "
-                                         "réduisant pas l'écart.")
-                                    : tr("Couche %1 : laissée à %2 MPa, l'ajustement ne réduisant pas l'écart."))
-                             .arg(layer)
-                             .arg(young);
-                continue;
-            }
-            // A free modulus near a bound is flagged: the fit stops a hair short of a bound it presses against.
+            // A free modulus near a bound is flagged: the fit stops a hair short of a bound it presses against, or
+            // was left there by a fit that could not lower the gap.
             const int lo = outcome.lower.value(k, MIN_YOUNG);
             const int hi = outcome.upper.value(k, MAX_YOUNG);
             int bound = -1;
             if (young <= lo * (1.0 + NEAR_BOUND_SHARE))
                 bound = lo;
-            else if (young >= hi * (1.0 - NEAR_BOUND_SHARE) || (!m_maxLimit && young >= MAX_YOUNG / IMPLAUSIBLE_FACTOR))
+            else if (young >= hi * (1.0 - NEAR_BOUND_SHARE) ||
+                     (!maximumInForce(k) && young >= MAX_YOUNG / IMPLAUSIBLE_FACTOR))
                 bound = hi;
+            // A fit that ends where the run started leaves the layer there, whatever it passed through.
+            if (!outcome.improved || keptStart) {
+                if (onMaximum)
+                    lines << tr("Couche %1 : laissée à son module maximal de %2 MPa, l'ajustement ne réduisant pas "
+                                "l'écart.")
+                                 .arg(layer)
+                                 .arg(young);
+                else if (bound == young)
+                    lines << tr("Couche %1 : laissée à la borne de %2 MPa, l'ajustement ne réduisant pas l'écart.")
+                                 .arg(layer)
+                                 .arg(young);
+                else if (bound >= 0)
+                    lines << tr("Couche %1 : laissée à %2 MPa, proche de la borne de %3 MPa, l'ajustement ne "
+                                "réduisant pas l'écart.")
+                                 .arg(layer)
+                                 .arg(young)
+                                 .arg(bound);
+                else
+                    lines << tr("Couche %1 : laissée à %2 MPa, l'ajustement ne réduisant pas l'écart.")
+                                 .arg(layer)
+                                 .arg(young);
+                continue;
+            }
             if (bound < 0)
                 lines << tr("Couche %1 : ajustée à %2 MPa.").arg(layer).arg(young);
             else if (young == bound)
@@ -481,6 +507,9 @@ int ProjetRC::calculateAlternativeResults(int index)
                       {"Structure Max", Hold::At::Maximum, m_structureRC->getStMaxYoung(i)},
                       {"Structure esp", Hold::At::E0, m_structureRC->getStYoung(i)}};
         for (const auto &from : starts) {
+            // A maximum out of use is no modulus to hold the layer at.
+            if (from.at == Hold::At::Maximum && !m_structureRC->getStMaxYoungInUse(i))
+                continue;
             // Layer i held at that modulus, brought within its bounds like every other layer of the start.
             QList<int> start = bounded;
             start[i] = std::max(MIN_YOUNG, from.young);

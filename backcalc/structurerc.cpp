@@ -1,5 +1,7 @@
 #include "structurerc.h"
 
+#include <QStringList>
+
 StructureRC::StructureRC(QObject *parent) : QObject(parent)
 {
     initRCStructure1();
@@ -41,6 +43,51 @@ int StructureRC::put(QList<int> &list, int i, int val)
     return 0;
 }
 
+int StructureRC::setStYoung(int i, int val)
+{
+    if (!valid(i))
+        return -1;
+    if (m_young.at(i) == val)
+        return 0;
+    m_young[i] = val;
+    checkMaxYoung(i);
+    return 0;
+}
+
+int StructureRC::setStMaxYoung(int i, int val)
+{
+    if (!valid(i))
+        return -1;
+    m_maxYoung[i] = val;
+    m_maxYoungInUse[i] = true;
+    return 0;
+}
+
+void StructureRC::checkMaxYoung(int i)
+{
+    m_maxYoungInUse[i] = m_maxYoung.at(i) >= m_young.at(i);
+}
+
+void StructureRC::checkMaxYoung()
+{
+    for (int i = 0; i < m_thickness.size(); ++i)
+        checkMaxYoung(i);
+}
+
+QString StructureRC::getMaxYoungNote() const
+{
+    QStringList lines;
+    for (int i = 0; i < m_thickness.size(); ++i) {
+        if (!m_maxYoungInUse.at(i))
+            lines << tr("Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant qu'il "
+                        "n'est pas saisi de nouveau.")
+                         .arg(i + 1)
+                         .arg(m_maxYoung.at(i))
+                         .arg(m_young.at(i));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 int StructureRC::setStInterf(int i, int val)
 {
     if (i < 0 || i >= m_thickness.size() - 1)
@@ -54,8 +101,11 @@ int StructureRC::setLayerParameters(int i, double thickness, int young, double p
 {
     if (!valid(i))
         return -1;
+    const bool youngChanged = m_young.at(i) != young;
     m_thickness[i] = thickness;
     m_young[i] = young;
+    if (youngChanged)
+        checkMaxYoung(i);
     m_poisson[i] = poisson;
     m_link[i] = link;
     m_dyoung[i] = dyoung;
@@ -76,6 +126,7 @@ void StructureRC::clearRCStructure()
     m_incNb.clear();
     m_interf.clear();
     m_toOpt.clear();
+    m_maxYoungInUse.clear();
 }
 
 void StructureRC::loadBuiltIn(const BuiltIn *layers, int count)
@@ -93,6 +144,7 @@ void StructureRC::loadBuiltIn(const BuiltIn *layers, int count)
         m_incNb.append(0);
         m_interf.append(1);
         m_toOpt.append(0);
+        m_maxYoungInUse.append(true);
     }
 }
 
@@ -122,6 +174,9 @@ void StructureRC::insertLayer(int i, double thickness, int young, double poisson
     m_incNb.insert(at, incNb);
     m_interf.insert(at, 1);
     m_toOpt.insert(at, 0);
+    // The maximum goes with its layer wherever the layer goes: the others keep theirs as they were.
+    m_maxYoungInUse.insert(at, true);
+    checkMaxYoung(at);
 }
 
 int StructureRC::removeLayer(int i)
@@ -138,6 +193,7 @@ int StructureRC::removeLayer(int i)
     m_incNb.removeAt(i);
     m_interf.removeAt(i);
     m_toOpt.removeAt(i);
+    m_maxYoungInUse.removeAt(i);
     return 0;
 }
 
@@ -173,6 +229,7 @@ void StructureRC::copy(StructureRC *modelStructure)
     m_incNb = modelStructure->m_incNb;
     m_interf = modelStructure->m_interf;
     m_toOpt = modelStructure->m_toOpt;
+    m_maxYoungInUse = modelStructure->m_maxYoungInUse;
     m_title = modelStructure->m_title;
     m_isRigidBedrock = modelStructure->m_isRigidBedrock;
 }

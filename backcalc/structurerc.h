@@ -1,6 +1,8 @@
 // The pavement model of the back-calculation: per layer a thickness, a start modulus with its bounds and grid step,
 // a Poisson ratio, the interface under it and whether the optimisers may move its modulus. Kept as parallel lists of
-// plain numbers because no material or admissible value enters a back-calculation.
+// plain numbers because no material or admissible value enters a back-calculation. A layer's maximum modulus may be
+// out of use: one found below the layer's E0 when that E0 or the measurements changed is kept to be shown, but no
+// optimiser obeys it until the user sets a maximum again.
 #pragma once
 
 #include <QList>
@@ -29,11 +31,17 @@ public:
     Q_INVOKABLE int getStIncNb(int i) const { return at(m_incNb, i); }
     Q_INVOKABLE int getStInterf(int i) const { return at(m_interf, i); }
     Q_INVOKABLE int getStToOpt(int i) const { return at(m_toOpt, i); }
+    // False for a maximum out of use, and for a bad index.
+    Q_INVOKABLE bool getStMaxYoungInUse(int i) const { return valid(i) && m_maxYoungInUse.at(i); }
+    // One line per layer whose maximum is out of use, saying why; empty when every maximum is in use.
+    Q_INVOKABLE QString getMaxYoungNote() const;
 
     Q_INVOKABLE int setStThickness(int i, double val);
     Q_INVOKABLE int setStPoisson(int i, double val);
-    Q_INVOKABLE int setStYoung(int i, int val) { return put(m_young, i, val); }
-    Q_INVOKABLE int setStMaxYoung(int i, int val) { return put(m_maxYoung, i, val); }
+    // A new E0 above the layer's maximum puts that maximum out of use.
+    Q_INVOKABLE int setStYoung(int i, int val);
+    // A maximum set is in use, whatever the E0.
+    Q_INVOKABLE int setStMaxYoung(int i, int val);
     Q_INVOKABLE int setStMinYoung(int i, int val) { return put(m_minYoung, i, val); }
     Q_INVOKABLE int setStLink(int i, int val) { return put(m_link, i, val); }
     Q_INVOKABLE int setStDyoung(int i, int val) { return put(m_dyoung, i, val); }
@@ -54,6 +62,9 @@ public:
     Q_INVOKABLE int addRigidBedrock();
     Q_INVOKABLE int removeRigidBedrock();
     Q_INVOKABLE void copy(StructureRC *modelStructure);
+    // Every maximum below its layer's E0 goes out of use, every other one is in use: for measurements that replace
+    // those the maxima were set against.
+    Q_INVOKABLE void checkMaxYoung();
 
 private:
     struct BuiltIn
@@ -65,6 +76,7 @@ private:
     bool valid(int i) const { return i >= 0 && i < m_thickness.size(); }
     int at(const QList<int> &list, int i) const { return valid(i) ? list.at(i) : -1; }
     int put(QList<int> &list, int i, int val);
+    void checkMaxYoung(int i);
 
     QList<double> m_thickness; // m
     QList<int> m_young;        // MPa
@@ -76,6 +88,7 @@ private:
     QList<int> m_incNb;
     QList<int> m_interf;
     QList<int> m_toOpt;
+    QList<bool> m_maxYoungInUse;
     QString m_title;
     bool m_isRigidBedrock = false;
 };

@@ -30,7 +30,12 @@ void ExpVariantsModel::setProject(QObject *project)
     if (p == m_project)
         return;
     m_project = p;
-    resetSettings();
+    // The rules the project kept are those of its variants; a project without them, or with a reference of another
+    // layer count, starts with none.
+    if (rules().size() != layerCount())
+        resetSettings();
+    else
+        bump();
     emit projectChanged();
 }
 
@@ -40,9 +45,19 @@ int ExpVariantsModel::layerCount() const
     return reference ? reference->getLayerNb() : 0;
 }
 
+QVector<ExpVariantsModel::Settings> &ExpVariantsModel::rules()
+{
+    return m_project ? m_project->variantRules() : m_noRules;
+}
+
+const QVector<ExpVariantsModel::Settings> &ExpVariantsModel::rules() const
+{
+    return m_project ? m_project->variantRules() : m_noRules;
+}
+
 bool ExpVariantsModel::validLayer(int layer) const
 {
-    return layer >= 0 && layer < m_settings.size();
+    return layer >= 0 && layer < rules().size();
 }
 
 void ExpVariantsModel::bump()
@@ -53,13 +68,13 @@ void ExpVariantsModel::bump()
 
 void ExpVariantsModel::resetSettings()
 {
-    m_settings = QVector<Settings>(layerCount());
+    rules() = QVector<Settings>(layerCount());
     bump();
 }
 
 QVariantMap ExpVariantsModel::settings(int layer) const
 {
-    const Settings s = validLayer(layer) ? m_settings.at(layer) : Settings();
+    const Settings s = validLayer(layer) ? rules().at(layer) : Settings();
     return {{QStringLiteral("typeVariante"), s.type},
             {QStringLiteral("r1"), s.r1},
             {QStringLiteral("n"), s.n},
@@ -73,7 +88,7 @@ bool ExpVariantsModel::canVary(int layer) const
     if (!validLayer(layer))
         return false;
     const bool thickness = m_project && m_project->getVariantCode() == ExpRoadProject::Epaisseur;
-    return !(thickness && layer == m_settings.size() - 1);
+    return !(thickness && layer == rules().size() - 1);
 }
 
 // Whether following the proportional references from `from` leads to `target`. The walk is bounded by the layer
@@ -81,12 +96,12 @@ bool ExpVariantsModel::canVary(int layer) const
 bool ExpVariantsModel::reaches(int from, int target) const
 {
     int current = from;
-    for (int step = 0; step <= m_settings.size(); ++step) {
+    for (int step = 0; step <= rules().size(); ++step) {
         if (current == target)
             return true;
-        if (!validLayer(current) || m_settings.at(current).type != int(VariationType::Proportion))
+        if (!validLayer(current) || rules().at(current).type != int(VariationType::Proportion))
             return false;
-        current = m_settings.at(current).n;
+        current = rules().at(current).n;
     }
     return true;
 }
@@ -97,8 +112,8 @@ QVariantList ExpVariantsModel::referenceCandidates(int layer) const
     if (!validLayer(layer))
         return list;
     const bool thickness = m_project && m_project->getVariantCode() == ExpRoadProject::Epaisseur;
-    for (int c = 0; c < m_settings.size(); ++c) {
-        if (c == layer || (thickness && c == m_settings.size() - 1) || reaches(c, layer))
+    for (int c = 0; c < rules().size(); ++c) {
+        if (c == layer || (thickness && c == rules().size() - 1) || reaches(c, layer))
             continue;
         list.append(QVariantMap{{QStringLiteral("index"), c}, {QStringLiteral("numCouche"), c + 1}});
     }
@@ -109,7 +124,7 @@ void ExpVariantsModel::setType(int layer, int type)
 {
     if (!validLayer(layer) || type < 0 || type > 3)
         return;
-    Settings &s = m_settings[layer];
+    Settings &s = rules()[layer];
     if (!canVary(layer))
         type = int(VariationType::Aucune);
     if (type == int(VariationType::Proportion)) {
@@ -132,7 +147,7 @@ void ExpVariantsModel::setProgression(int layer, double r1, double r2, int decal
 {
     if (!validLayer(layer))
         return;
-    Settings &s = m_settings[layer];
+    Settings &s = rules()[layer];
     s.r1 = std::isfinite(r1) ? r1 : 0.0;
     s.r2 = std::isfinite(r2) ? r2 : 0.0;
     s.periode = qBound(1, periode, 100);
@@ -144,7 +159,7 @@ void ExpVariantsModel::setProportion(int layer, int reference, double k)
 {
     if (!validLayer(layer))
         return;
-    Settings &s = m_settings[layer];
+    Settings &s = rules()[layer];
     s.r2 = std::isfinite(k) ? k : 0.0;
     for (const QVariant &c : referenceCandidates(layer)) {
         if (c.toMap().value(QStringLiteral("index")).toInt() == reference)
@@ -180,8 +195,8 @@ void ExpVariantsModel::setVariable(int code)
 QVector<int> ExpVariantsModel::proportionOrder() const
 {
     QVector<int> waiting;
-    for (int c = 0; c < m_settings.size(); ++c) {
-        if (m_settings.at(c).type == int(VariationType::Proportion))
+    for (int c = 0; c < rules().size(); ++c) {
+        if (rules().at(c).type == int(VariationType::Proportion))
             waiting.append(c);
     }
     QVector<int> order;
@@ -189,9 +204,9 @@ QVector<int> ExpVariantsModel::proportionOrder() const
     while (!waiting.isEmpty()) {
         QVector<int> next;
         for (int c : waiting) {
-            const int ref = m_settings.at(c).n;
+            const int ref = rules().at(c).n;
             const bool refWaits =
-                validLayer(ref) && m_settings.at(ref).type == int(VariationType::Proportion) && !order.contains(ref);
+                validLayer(ref) && rules().at(ref).type == int(VariationType::Proportion) && !order.contains(ref);
             if (refWaits)
                 next.append(c);
             else
@@ -207,15 +222,15 @@ QVector<int> ExpVariantsModel::proportionOrder() const
 void ExpVariantsModel::recompute()
 {
     if (m_project) {
-        for (int c = 0; c < m_settings.size(); ++c) {
-            const Settings &s = m_settings.at(c);
+        for (int c = 0; c < rules().size(); ++c) {
+            const Settings &s = rules().at(c);
             if (s.type == int(VariationType::Aucune))
                 m_project->majVarianteAucune(c);
             else if (s.type == int(VariationType::Progression))
                 m_project->majVarianteProgression(c, s.r1, s.r2, s.decalage, s.periode);
         }
         for (int c : proportionOrder())
-            m_project->majVarianteProportion(c, m_settings.at(c).n, m_settings.at(c).r2);
+            m_project->majVarianteProportion(c, rules().at(c).n, rules().at(c).r2);
     }
     bump();
 }
@@ -248,7 +263,7 @@ QVariantList ExpVariantsModel::variantValues() const
 
 void ExpVariantsModel::setCellValue(int variant, int layer, const QString &text)
 {
-    if (!m_project || !validLayer(layer) || m_settings.at(layer).type != int(VariationType::Libre))
+    if (!m_project || !validLayer(layer) || rules().at(layer).type != int(VariationType::Libre))
         return;
     Structure *s = variant >= 1 ? m_project->getStruct(variant) : nullptr;
     Layer *l = s ? s->getLayer(layer) : nullptr;
@@ -274,7 +289,7 @@ QString ExpVariantsModel::ruleText(int layer) const
 {
     if (!validLayer(layer))
         return QString();
-    const Settings &s = m_settings.at(layer);
+    const Settings &s = rules().at(layer);
     switch (s.type) {
     case 1:
         return tr("libre");
@@ -303,7 +318,7 @@ QString ExpVariantsModel::formulaText(int layer) const
 {
     if (!validLayer(layer))
         return QString();
-    const Settings &s = m_settings.at(layer);
+    const Settings &s = rules().at(layer);
     const QString x = variableName();
     if (s.type == 2) {
         return QStringLiteral("(n-d) mod p = 0 => ") + x + QStringLiteral("(n+1) = ") + x +

@@ -1,13 +1,14 @@
 // The per-layer variation rules of the expertise variants page and the order in which they are applied to the
-// project's variants: progressions and copies first, then proportional layers after the layer they refer to.
+// project's variants: progressions and copies first, then proportional layers after the layer they refer to. The
+// rules are the project's: a page shown again finds them as they were left.
 #pragma once
+
+#include "exproadproject.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
-
-class ExpRoadProject;
 
 class ExpVariantsModel : public QObject
 {
@@ -19,15 +20,7 @@ public:
     enum class VariationType { Aucune = 0, Libre = 1, Progression = 2, Proportion = 3 };
     Q_ENUM(VariationType)
 
-    struct Settings
-    {
-        int type = 0;
-        double r1 = 1.0;
-        int n = -1; // referenced layer, 0-based; -1 none
-        double r2 = 0.0;
-        int decalage = 0;
-        int periode = 1;
-    };
+    using Settings = ExpRoadProject::VariantRule;
 
     explicit ExpVariantsModel(QObject *parent = nullptr);
 
@@ -36,7 +29,8 @@ public:
     int revision() const { return m_revision; }
 
     Q_INVOKABLE int layerCount() const;
-    // Every layer back to "Aucune" with the initial values; the variants themselves are not recomputed.
+    // Every layer back to "Aucune" with the initial values; the variants themselves are not recomputed. A change of
+    // the variable does this, its rules being those of the other quantity.
     Q_INVOKABLE void resetSettings();
     Q_INVOKABLE QVariantMap settings(int layer) const;
     Q_INVOKABLE void setType(int layer, int type);
@@ -64,11 +58,14 @@ signals:
     void revisionChanged();
 
 private:
+    // The project's rules, one per layer of the reference; none without a project.
+    QVector<Settings> &rules();
+    const QVector<Settings> &rules() const;
     bool validLayer(int layer) const;
     bool reaches(int from, int target) const;
     void bump();
 
     ExpRoadProject *m_project = nullptr;
-    QVector<Settings> m_settings;
+    QVector<Settings> m_noRules;
     int m_revision = 0;
 };

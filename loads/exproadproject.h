@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVector>
 
 class Layer;
 class Structure;
@@ -15,6 +16,19 @@ class ExpRoadProject : public QObject
 public:
     // Which layer value the variants vary.
     enum VariantCode { Epaisseur = 0, Module = 1, Temperature = 2 };
+
+    // The rule that made a layer's variants: none (the reference's value), typed freely, a progression, or a proportion
+    // to another layer. The variants page sets them; they stay with the variants they made while the project lives,
+    // so that a value typed is never made again by a rule the page forgot. No file holds them.
+    struct VariantRule
+    {
+        int type = 0;
+        double r1 = 1.0;
+        int n = -1; // referenced layer, 0-based; -1 none
+        double r2 = 0.0;
+        int decalage = 0;
+        int periode = 1;
+    };
 
     explicit ExpRoadProject(QObject *parent = nullptr);
     ~ExpRoadProject() override;
@@ -37,6 +51,9 @@ public:
     Q_INVOKABLE void addVehicule();
     Q_INVOKABLE void removeVehicule(int index);
 
+    QVector<VariantRule> &variantRules() { return m_variantRules; }
+    const QVector<VariantRule> &variantRules() const { return m_variantRules; }
+
 private:
     Layer *layer(int structure, int couche) const;
     bool readValue(int structure, int couche, double *value) const;
@@ -46,4 +63,5 @@ private:
     int m_variantNb = 0;
     int m_variantCode = Epaisseur;
     QList<Vehicule *> m_vehicules;
+    QVector<VariantRule> m_variantRules;
 };

@@ -22,6 +22,16 @@ ApplicationWindow {
     property real kcrVal: 0
     property real kiVal: 0
 
+    // Whether the page shown holds changes not saved to its file: a page says so with its `unsavedChanges()`; one
+    // that does not say is taken to hold some.
+    function quitLosesChanges() {
+        var page = principalLoader.item;
+        if (page && typeof page.unsavedChanges === "function")
+            return page.unsavedChanges();
+
+        return page !== null;
+    }
+
     function changeColorTheme(i) {
         if (i < 0 || i > 3)
             return ;
@@ -190,8 +200,12 @@ ApplicationWindow {
 
     }
     onClosing: function(close) {
+        // Quitting asks only where it would lose changes that a file could keep.
+        if (!closeVorel2 && !quitLosesChanges())
+            closeVorel2 = true;
+
         close.accepted = closeVorel2;
-        closeRequest = true;
+        closeRequest = !closeVorel2;
     }
     Component.onCompleted: {
         k2 = k1;

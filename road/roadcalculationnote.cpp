@@ -1,5 +1,6 @@
 #include "roadcalculationnote.h"
 
+#include "admissibleledger.h"
 #include "calculationnotehandler.h"
 #include "calculationnoterun.h"
 #include "consoletrace.h"
@@ -8,6 +9,7 @@
 #include "roadnotedata.h"
 #include "roadnoteresults.h"
 #include "stdroadproject.h"
+#include "structure.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -30,6 +32,14 @@ QString RoadCalculationNote::generate(StdRoadProject &project, const QString &na
     Structure *structure = project.getStruct(0);
     const StdRoadResults *fastResult = project.getFastResult(0);
     const Sections s = sections;
+    // The values dropped since their calculation, with the inputs that changed: the note says why their cells are
+    // empty, as the pages do.
+    QHash<int, QStringList> dropped;
+    for (int i = 0; structure && i < structure->getLayerNb(); ++i) {
+        const QStringList changed = project.admissibleLedger()->droppedFor(structure->getLayer(i));
+        if (!changed.isEmpty())
+            dropped.insert(i, changed);
+    }
 
     const auto draw = [&](CalculationNoteHandler &h) {
         h.setSectionFlags(s.structure, s.chargement, s.trafic, s.valeursAdmissibles, s.dimensionnement, s.contraintes,
@@ -43,7 +53,7 @@ QString RoadCalculationNote::generate(StdRoadProject &project, const QString &na
             data.writeStructure(structure);
             data.writeChargement(project.getJumelage(0));
             data.writeTrafic(project.getTraficRoutier());
-            data.writeValeursAdmissibles(structure);
+            data.writeValeursAdmissibles(structure, dropped);
         }
         if (s.dimensionnement || s.contraintes || s.deformations) {
             h.setLandscape();

@@ -247,7 +247,7 @@ void RoadNoteData::admissibleHeader(int y)
         p.drawText(QRect(x + k * q, y, q, l), Qt::AlignCenter, labels[k]);
 }
 
-void RoadNoteData::writeValeursAdmissibles(const Structure *structure)
+void RoadNoteData::writeValeursAdmissibles(const Structure *structure, const QHash<int, QStringList> &dropped)
 {
     if (!m_h.hasSection(3) || !structure)
         return;
@@ -316,17 +316,54 @@ void RoadNoteData::writeValeursAdmissibles(const Structure *structure)
             break;
         }
         if (!symbol.isEmpty()) {
-            // A value of exactly 0 has not been computed yet: the cell stays empty.
+            // A value of exactly 0 has not been computed yet: the cell stays empty, or says that the value was
+            // withdrawn when an input changed since it was calculated (why is said under the table).
+            const bool withdrawn = value == 0.0 && !dropped.value(v.index).isEmpty();
             const QString cells[] = {QString::number(v.index + 1), v.layer->getMateriau(), symbol,
-                                     value != 0.0 ? f(value, 3) : QString()};
+                                     value != 0.0 ? f(value, 3)
+                                     : withdrawn  ? CalculationNoteHandler::tr("retirée")
+                                                  : QString()};
             for (int k = 0; k < 4; ++k)
                 p.drawText(QRect(x + k * q, y, q, l), Qt::AlignCenter, cells[k]);
         }
         m_h.setCursorY(y + l);
     }
+    // Why each value withdrawn is not there, set off from the table above and the parameters below.
+    bool said = false;
+    for (const Verified &v : verified) {
+        const double value = v.av->getCritere() == 1   ? v.av->getEpsiT()
+                             : v.av->getCritere() == 2 ? v.av->getSigmaT()
+                                                       : v.av->getEpsiZ();
+        const QStringList changed = dropped.value(v.index);
+        if (value != 0.0 || changed.isEmpty())
+            continue;
+        if (!said)
+            m_h.setCursorY(m_h.cursorY() + l / 2);
+        said = true;
+        paragraph(CalculationNoteHandler::tr("Couche %1 : valeur admissible retirée, ses données ont changé depuis "
+                                             "son calcul (%2) ; elle n'est pas calculée dans cette note.")
+                      .arg(v.index + 1)
+                      .arg(changed.join(QStringLiteral(", "))));
+    }
+    if (said)
+        m_h.setCursorY(m_h.cursorY() + l / 2);
 
     for (const Verified &v : verified)
         admissibleParameters(v.index, v.av->getCritere(), v.av);
+}
+
+// A sentence under a table, wrapped to the width of the page.
+void RoadNoteData::paragraph(const QString &text)
+{
+    QPainter &p = m_h.painter();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    p.setFont(times(12));
+    const int height = p.fontMetrics().boundingRect(QRect(0, 0, m_h.usableWidth(), 0), flags, text).height();
+    m_h.ensureSpace(height);
+    p.setFont(times(12));
+    p.setPen(Qt::black);
+    p.drawText(QRect(m_h.cursorX(), m_h.cursorY(), m_h.usableWidth(), height), flags, text);
+    m_h.setCursorY(m_h.cursorY() + height);
 }
 
 // The risk in percent, as the page shows it with its tenth (a fraction to two decimals would print 7.5 % as 0.07). A

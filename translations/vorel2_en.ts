@@ -4962,16 +4962,6 @@ please check the fields</translation>
             <source>Enregistrer sous</source>
             <translation>Save as</translation>
         </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="116" />
-            <source>Attention</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/DRExp_win.qml" line="117" />
-            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
-            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
-        </message>
     </context>
     <context>
         <name>ExpVariantsModel</name>
@@ -5982,12 +5972,12 @@ the history</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_result.qml" line="575" />
-            <source>Optimisation de toutes les couches séléctionées du sol vers le roulement</source>
+            <source>Optimisation de toutes les couches sélectionnées du sol vers le roulement</source>
             <translation>Optimisation of every selected layer from the subgrade up to the surface</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_result.qml" line="575" />
-            <source>Optimisation d'une couche séléctionée</source>
+            <source>Optimisation d'une couche sélectionnée</source>
             <translation>Optimisation of one selected layer</translation>
         </message>
         <message>
@@ -6245,6 +6235,16 @@ the history</translation>
     </context>
     <context>
         <name>CalculationNoteHandler</name>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="316" />
+            <source>retirée</source>
+            <translation>withdrawn</translation>
+        </message>
+        <message>
+            <location filename="../road/roadnotedata.cpp" line="333" />
+            <source>Couche %1 : valeur admissible retirée, ses données ont changé depuis son calcul (%2) ; elle n&apos;est pas calculée dans cette note.</source>
+            <translation>Layer %1: admissible value withdrawn, its data changed since it was calculated (%2); it is not calculated in this note.</translation>
+        </message>
         <message>
             <location filename="../road/roadcalculationnote.cpp" line="51" />
             <source>RÉSULTATS</source>
@@ -12089,6 +12089,14 @@ Traffic: </translation>
         </message>
     </context>
     <context>
+        <name>StructureRC</name>
+        <message>
+            <location filename="../backcalc/structurerc.cpp" line="80" />
+            <source>Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant qu&apos;il n&apos;est pas saisi de nouveau.</source>
+            <translation>Layer %1: maximum modulus of %2 MPa below its E0 of %3 MPa, not used until it is typed again.</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjetRC</name>
         <message>
             <location filename="../backcalc/projetrc.cpp" line="254" />
@@ -12169,6 +12177,16 @@ Traffic: </translation>
             <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
             <source>Couche %1 : laissée à %2 MPa, l&apos;ajustement ne réduisant pas l&apos;écart.</source>
             <translation>Layer %1: left at %2 MPa, as fitting it does not lower the gap.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : laissée à la borne de %2 MPa, l&apos;ajustement ne réduisant pas l&apos;écart.</source>
+            <translation>Layer %1: left at its bound of %2 MPa, as fitting it does not lower the gap.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : laissée à %2 MPa, proche de la borne de %3 MPa, l&apos;ajustement ne réduisant pas l&apos;écart.</source>
+            <translation>Layer %1: left at %2 MPa, near its bound of %3 MPa, as fitting it does not lower the gap.</translation>
         </message>
         <message>
             <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />

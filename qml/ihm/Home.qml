@@ -21,6 +21,11 @@ Item {
         return ready;
     }
 
+    // No project is open here: quitting loses nothing.
+    function unsavedChanges() {
+        return false;
+    }
+
     function pageExists(page) {
         var component = Qt.createComponent(Qt.resolvedUrl(page));
         var ready = component.status === Component.Ready;

@@ -84,6 +84,8 @@ private slots:
     void messageSaysWhatWasDone();
     void tickedMaximaHold_data();
     void tickedMaximaHold();
+    void maximaOutOfUseBoundNothing_data();
+    void maximaOutOfUseBoundNothing();
     void numbersNameOneCombination();
     void recovery_data();
     void recovery();
@@ -359,6 +361,7 @@ struct RunFacts
     QList<int> young;  // MPa, E0 of the model
     QList<int> minYoung;
     QList<int> maxYoung;
+    QList<bool> maxInUse;
     QList<bool> ticked;
 };
 
@@ -373,6 +376,7 @@ RunFacts factsBefore(const ProjetRC &project, Optimiser optimiser, int index)
         facts.young.append(s->getStYoung(k));
         facts.minYoung.append(s->getStMinYoung(k));
         facts.maxYoung.append(s->getStMaxYoung(k));
+        facts.maxInUse.append(s->getStMaxYoungInUse(k));
         facts.ticked.append(s->getStToOpt(k) == 1);
     }
     return facts;
@@ -492,11 +496,23 @@ QString messageFault(const QString &message, const RunFacts &f, const HandGaps &
         const QString said = line.mid(head.size());
         const int r = f.result.at(k);
         const int max = f.maxYoung.at(k);
-        const bool onMax = f.maxLimit && r == max;
+        // "Modules maximaux" bounds a layer by its maximum only while that maximum is in use.
+        const bool capped = f.maxLimit && f.maxInUse.at(k);
+        const bool onMax = capped && r == max;
         const bool fittable = f.optimiser == Optimiser::InGrid ? k == deepest : f.ticked.at(k);
         // The bounds a fit keeps the layer within.
-        const int lo = f.maxLimit ? 1 : std::min(1, f.start.at(k));
-        const int hi = f.maxLimit ? max : std::max(ProjetRC::MAX_YOUNG, f.start.at(k));
+        const int lo = capped ? 1 : std::min(1, f.start.at(k));
+        const int hi = capped ? max : std::max(ProjetRC::MAX_YOUNG, f.start.at(k));
+        // Within 1 % of a bound, or beyond any pavement material while no maximum bounds it: said near the bound.
+        const auto nearBound = [&](int y) {
+            return y <= lo * (1.0 + ProjetRC::NEAR_BOUND_SHARE) || y >= hi * (1.0 - ProjetRC::NEAR_BOUND_SHARE) ||
+                   (!capped && y >= ProjetRC::MAX_YOUNG / ProjetRC::IMPLAUSIBLE_FACTOR);
+        };
+        const auto nearThat = [&](int y, int b) {
+            return y != b && (b == lo || b == hi) &&
+                   (std::abs(y - b) <= ProjetRC::NEAR_BOUND_SHARE * b ||
+                    (!capped && b == ProjetRC::MAX_YOUNG && y >= ProjetRC::MAX_YOUNG / ProjetRC::IMPLAUSIBLE_FACTOR));
+        };
         const auto match = [&said](const QString &pattern) {
             return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(said);
         };
@@ -504,24 +520,30 @@ QString messageFault(const QString &message, const RunFacts &f, const HandGaps &
         bool holds = false;
         if ((m = match(QStringLiteral("ajustée à (\\d+) MPa\\."))).hasMatch()) {
             const int y = m.captured(1).toInt();
-            holds = fittable && y == r && !onMax && y > lo * (1.0 + ProjetRC::NEAR_BOUND_SHARE) &&
-                    y < hi * (1.0 - ProjetRC::NEAR_BOUND_SHARE) &&
-                    (f.maxLimit || y < ProjetRC::MAX_YOUNG / ProjetRC::IMPLAUSIBLE_FACTOR);
+            holds = fittable && y == r && !onMax && !nearBound(y);
         } else if ((m = match(QStringLiteral("ajustée, module arrêté à la borne de (\\d+) MPa\\."))).hasMatch()) {
             const int b = m.captured(1).toInt();
             holds = fittable && b == r && (b == lo || b == hi);
         } else if ((m = match(QStringLiteral("ajustée à (\\d+) MPa, proche de la borne de (\\d+) MPa\\.")))
                        .hasMatch()) {
             const int y = m.captured(1).toInt();
-            const int b = m.captured(2).toInt();
-            holds =
-                fittable && y == r && y != b && (b == lo || b == hi) &&
-                (std::abs(y - b) <= ProjetRC::NEAR_BOUND_SHARE * b ||
-                 (!f.maxLimit && b == ProjetRC::MAX_YOUNG && y >= ProjetRC::MAX_YOUNG / ProjetRC::IMPLAUSIBLE_FACTOR));
+            holds = fittable && y == r && nearThat(y, m.captured(2).toInt());
         } else if ((m = match(QStringLiteral("laissée à (son module maximal de )?(\\d+) MPa, l'ajustement ne réduisant "
                                              "pas l'écart\\.")))
                        .hasMatch()) {
-            holds = fittable && m.captured(2).toInt() == r && m.captured(1).isEmpty() != onMax;
+            // A layer left on or near a bound is said to be there.
+            const int y = m.captured(2).toInt();
+            holds = fittable && y == r && m.captured(1).isEmpty() != onMax && (onMax || !nearBound(y));
+        } else if ((m = match(QStringLiteral("laissée à la borne de (\\d+) MPa, l'ajustement ne réduisant pas "
+                                             "l'écart\\.")))
+                       .hasMatch()) {
+            const int b = m.captured(1).toInt();
+            holds = fittable && b == r && !onMax && (b == lo || b == hi);
+        } else if ((m = match(QStringLiteral("laissée à (\\d+) MPa, proche de la borne de (\\d+) MPa, l'ajustement ne "
+                                             "réduisant pas l'écart\\.")))
+                       .hasMatch()) {
+            const int y = m.captured(1).toInt();
+            holds = fittable && y == r && nearThat(y, m.captured(2).toInt());
         } else if ((m = match(QStringLiteral("tenue à (\\d+) MPa(, son module maximal)?\\."))).hasMatch()) {
             // Held at the combination's modulus: never a ticked layer of "Multi-couches", which holds one at its E0,
             // minimum or maximum.
@@ -694,6 +716,27 @@ void tst_ProjetRCOptimizers::messageSaysWhatWasDone_data()
         << "kernel2noisy.fwd" << e0Above << 0 << Optimiser::Alternative
         << QList<QStringList>{
                {QStringLiteral("Couche 2 : tenue à son module maximal de 250 MPa au lieu de son E0 de 300 MPa.")}};
+    // "Par couche" from the moduli the measurements were made with, one layer ticked under a maximum a hair above its
+    // modulus: no fit lowers the gap, and the layer left within 1 % of its maximum is said to be there.
+    const QList<CappedLayer> tightGround{{0.15, 200, 0, 0, 202, 100, true}, {1.0, 150, 0, 0, 300, 75, false}};
+    const QList<CappedLayer> tightBase{
+        {0.10, 5000, 0, 0, 10000, 2500, false}, {0.30, 300, 0, 0, 302, 150, true}, {1.0, 80, 0, 0, 160, 40, false}};
+    const QList<CappedLayer> tightSubbase{{0.08, 6000, 0, 0, 12000, 3000, false},
+                                          {0.20, 1500, 0, 0, 3000, 750, false},
+                                          {0.30, 200, 0, 0, 201, 100, true},
+                                          {1.0, 50, 0, 0, 100, 25, false}};
+    const QString leftNear =
+        QStringLiteral("Couche %1 : laissée à %2 MPa, proche de la borne de %3 MPa, l'ajustement ne réduisant pas "
+                       "l'écart\\.");
+    QTest::newRow("Par couche, ground left within 1 % of its maximum")
+        << "kernel2heavy.fwd" << tightGround << 0 << Optimiser::InGrid
+        << QList<QStringList>{{leftNear.arg(1).arg(200).arg(202)}};
+    QTest::newRow("Par couche, base left within 1 % of its maximum")
+        << "kernel3.fwd" << tightBase << 0 << Optimiser::InGrid
+        << QList<QStringList>{{leftNear.arg(2).arg(300).arg(302)}};
+    QTest::newRow("Par couche, sub-base left within 1 % of its maximum")
+        << "kernel4.fwd" << tightSubbase << 0 << Optimiser::InGrid
+        << QList<QStringList>{{leftNear.arg(3).arg(200).arg(201)}};
     QTest::newRow("Multi-couches, squares fall while the simple sum rises")
         << "kernel3.fwd" << lowMaxima << 12 << Optimiser::Alternative
         << QList<QStringList>{{QStringLiteral("celui que l'optimisation réduit, a diminué : de "),
@@ -862,6 +905,66 @@ void tst_ProjetRCOptimizers::tickedMaximaHold()
                  message.contains(QStringLiteral("n'a pas changé : %1 µm.").arg(std::llround(abs))) ||
                  message.contains(QStringLiteral("(%1 µm en somme simple").arg(std::llround(abs))),
              qPrintable(message));
+}
+
+void tst_ProjetRCOptimizers::maximaOutOfUseBoundNothing_data()
+{
+    QTest::addColumn<Optimiser>("optimiser");
+    QTest::newRow("Par couche") << Optimiser::InGrid;
+    QTest::newRow("Multi-couches") << Optimiser::Alternative;
+}
+
+// Maxima set for a three-layer structure (4500 / 260 / 90 MPa), a layer inserted on top, then the E0s of another
+// structure typed (7000 / 12 000 / 250 / 50 MPa): the top two maxima lie below their E0s and are out of use. Under
+// "Modules maximaux" the layers not fitted keep the moduli of the combination, not those maxima, and the platform is
+// fitted within its own maximum; the message says so and names no maximum out of use. Measurements read again put
+// out of use a maximum set below its E0 since.
+void tst_ProjetRCOptimizers::maximaOutOfUseBoundNothing()
+{
+    QFETCH(Optimiser, optimiser);
+    ProjetRC project(nullptr, m_kernel.get());
+    StructureRC *s = project.getStructureRC();
+    s->clearRCStructure();
+    const double thickness[] = {0.20, 0.30, 1.0};
+    const int young[] = {3000, 200, 60};
+    const int maxima[] = {4500, 260, 90};
+    for (int k = 0; k < 3; ++k) {
+        s->insertLayer(k, thickness[k], young[k]);
+        s->setStMaxYoung(k, maxima[k]);
+    }
+    s->insertLayer(0, 0.08);
+    const QList<int> typed{7000, 12000, 250, 50};
+    for (int k = 0; k < 4; ++k)
+        s->setStYoung(k, typed.at(k));
+    project.setUrlMeasurementFile(fixture(QStringLiteral("kernel4.fwd")));
+    QCOMPARE(project.loadMeasurementFile(), 0);
+    s->setStToOpt(3, 1);
+    project.setMaxLimit(true);
+    project.calculateGrid(false);
+    QCOMPARE(project.getGridLength(), 1);
+    RunFacts facts = factsBefore(project, optimiser, 0);
+    const int r = runOptimiser(project, optimiser, 0);
+    QVERIFY(r >= 1);
+    for (int k = 0; k < 4; ++k)
+        facts.result.append(project.getGridYoung(r, k));
+    const QString message = project.getOptimizationMessage();
+    QCOMPARE(facts.result.mid(0, 3), typed.mid(0, 3));
+    QVERIFY2(facts.result.at(3) >= 1 && facts.result.at(3) <= 90, qPrintable(message));
+    const QString fault = messageFault(message, facts, gapsByHand(project, m_kernel.get(), facts.start),
+                                       gapsByHand(project, m_kernel.get(), facts.result));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n") + message));
+    QVERIFY2(!message.contains(QRegularExpression(QStringLiteral("\\b(5000|4500) MPa"))), qPrintable(message));
+    const QList<int> kept{5000, 4500, 260, 90};
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(s->getStMaxYoung(k), kept.at(k));
+        QCOMPARE(s->getStMaxYoungInUse(k), k >= 2);
+    }
+
+    s->setStMaxYoung(1, 9000);
+    QVERIFY(s->getStMaxYoungInUse(1));
+    QCOMPARE(project.loadMeasurementFile(), 0);
+    QVERIFY(!s->getStMaxYoungInUse(1));
+    QVERIFY(s->getStMaxYoungInUse(2));
 }
 
 void tst_ProjetRCOptimizers::numbersNameOneCombination()

@@ -1,5 +1,6 @@
 // The back-calculation structure: the built-in structures, insertion with its bounds, removal keeping the interfaces
-// of the layers below, the bedrock, the copy and the index checks.
+// of the layers below, the bedrock, the copy, the maxima kept with their layers and put out of use below their E0, and
+// the index checks.
 #include "closeenough.h"
 #include "structurerc.h"
 
@@ -20,6 +21,8 @@ private slots:
     void removeKeepsInterfacesBelow();
     void rigidBedrock();
     void copyIsIndependent();
+    void maximaStayWithTheirLayers_data();
+    void maximaStayWithTheirLayers();
     void indexErrors();
 };
 
@@ -171,6 +174,92 @@ void tst_StructureRC::copyIsIndependent()
     copy.removeLayer(0);
     QCOMPARE(model.getStYoung(1), 4000);
     QCOMPARE(model.getNbOfLayers(), 6);
+}
+
+void tst_StructureRC::maximaStayWithTheirLayers_data()
+{
+    // Edits, one a string: "insert i", "remove i", "young i E", "max i E", "params i E", "check" (the measurements
+    // changed). Every case starts from three layers of E0 3000 / 200 / 60 MPa whose maxima were set to 4500 / 260 / 90.
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QList<int>>("maxima");
+    QTest::addColumn<QString>("inUse"); // one letter a layer: y in use, n out of use
+    QTest::newRow("as set") << QStringList() << QList<int>{4500, 260, 90} << "yyy";
+    QTest::newRow("a layer inserted on top") << QStringList{"insert 0"} << QList<int>{5000, 4500, 260, 90} << "yyyy";
+    QTest::newRow("a layer inserted between") << QStringList{"insert 1"} << QList<int>{4500, 5000, 260, 90} << "yyyy";
+    QTest::newRow("the top layer removed") << QStringList{"remove 0"} << QList<int>{260, 90} << "yy";
+    QTest::newRow("a layer inserted, four E0 typed, two above their maxima")
+        << QStringList{"insert 0", "young 0 7000", "young 1 12000", "young 2 250", "young 3 50"}
+        << QList<int>{5000, 4500, 260, 90} << "nnyy";
+    QTest::newRow("an E0 at its maximum") << QStringList{"young 1 260"} << QList<int>{4500, 260, 90} << "yyy";
+    QTest::newRow("an E0 above, then below its maximum again")
+        << QStringList{"young 0 7000", "young 0 4000"} << QList<int>{4500, 260, 90} << "yyy";
+    QTest::newRow("a maximum out of use moves with its layer")
+        << QStringList{"young 1 7000", "insert 0", "remove 3"} << QList<int>{5000, 4500, 260} << "yyn";
+    QTest::newRow("a maximum set below its E0 is in use")
+        << QStringList{"young 0 7000", "max 0 5000"} << QList<int>{5000, 260, 90} << "yyy";
+    QTest::newRow("the same E0 sent again keeps it in use")
+        << QStringList{"young 0 7000", "max 0 5000", "young 0 7000"} << QList<int>{5000, 260, 90} << "yyy";
+    QTest::newRow("a maximum set below its E0, then other measurements")
+        << QStringList{"young 0 7000", "max 0 5000", "check"} << QList<int>{5000, 260, 90} << "nyy";
+    QTest::newRow("a maximum out of use, other measurements, its E0 back below it")
+        << QStringList{"young 0 7000", "check", "young 0 4500"} << QList<int>{4500, 260, 90} << "yyy";
+    QTest::newRow("a layer's values given at once, E0 above its maximum")
+        << QStringList{"params 1 900"} << QList<int>{4500, 260, 90} << "yny";
+}
+
+// A layer's maximum stays with it through inserts and removals; a new E0 above it, or other measurements while it
+// lies below the E0, put it out of use until a maximum is set again. A copy keeps what is in use, and the note names
+// each maximum out of use with its E0.
+void tst_StructureRC::maximaStayWithTheirLayers()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(QList<int>, maxima);
+    QFETCH(QString, inUse);
+    StructureRC s;
+    s.clearRCStructure();
+    const int young[] = {3000, 200, 60};
+    const int set[] = {4500, 260, 90};
+    for (int i = 0; i < 3; ++i) {
+        s.insertLayer(i, 0.1, young[i]);
+        QCOMPARE(s.setStMaxYoung(i, set[i]), 0);
+    }
+    for (const QString &edit : qAsConst(edits)) {
+        const QStringList w = edit.split(QLatin1Char(' '));
+        const int i = w.value(1).toInt();
+        const int value = w.value(2).toInt();
+        if (w.first() == QLatin1String("insert"))
+            s.insertLayer(i);
+        else if (w.first() == QLatin1String("remove"))
+            QCOMPARE(s.removeLayer(i), 0);
+        else if (w.first() == QLatin1String("young"))
+            QCOMPARE(s.setStYoung(i, value), 0);
+        else if (w.first() == QLatin1String("max"))
+            QCOMPARE(s.setStMaxYoung(i, value), 0);
+        else if (w.first() == QLatin1String("params"))
+            QCOMPARE(s.setLayerParameters(i, 0.1, value, 0.35), 0);
+        else if (w.first() == QLatin1String("check"))
+            s.checkMaxYoung();
+        else
+            QFAIL(qPrintable(edit));
+    }
+    QCOMPARE(s.getNbOfLayers(), maxima.size());
+    StructureRC copy;
+    copy.copy(&s);
+    QStringList out;
+    for (int i = 0; i < maxima.size(); ++i) {
+        QCOMPARE(s.getStMaxYoung(i), maxima.at(i));
+        const bool used = inUse.at(i) == QLatin1Char('y');
+        QCOMPARE(s.getStMaxYoungInUse(i), used);
+        QCOMPARE(copy.getStMaxYoungInUse(i), used);
+        if (!used)
+            out << QStringLiteral("Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant "
+                                  "qu'il n'est pas saisi de nouveau.")
+                       .arg(i + 1)
+                       .arg(maxima.at(i))
+                       .arg(s.getStYoung(i));
+    }
+    QCOMPARE(s.getMaxYoungNote(), out.join(QLatin1Char('\n')));
+    QVERIFY(!s.getStMaxYoungInUse(-1) && !s.getStMaxYoungInUse(maxima.size()));
 }
 
 void tst_StructureRC::indexErrors()

@@ -1,6 +1,7 @@
 // The road calculation note through the PDF it writes: the sections and their bits, the load and traffic texts, the
 // admissible values, the results tables of a real calculation (rounding, blocks, single and twin wheels), the curves
 // pages in landscape, and where the file may land.
+#include "admissibleledger.h"
 #include "avstdroad.h"
 #include "closeenough.h"
 #include "englishcatalogue.h"
@@ -51,6 +52,7 @@ private slots:
     void trafficSection_data();
     void trafficSection();
     void admissibleValues();
+    void droppedValueSaysWhy();
     void riskReadsAsTyped_data();
     void riskReadsAsTyped();
     void screenTermsInEnglish();
@@ -322,6 +324,42 @@ void TestRoadNote::admissibleValues()
     QVERIFY(text.contains("Couche 2") && text.contains("Couche 3"));
     // The checked layer without a criterion is left out.
     QVERIFY(!text.contains("Couche 1"));
+}
+
+// A value calculated, then one of its inputs changed: the value is dropped, and the note says in its table that it
+// was withdrawn and, under the table, which input changed; a value never calculated leaves its cell empty.
+void TestRoadNote::droppedValueSaysWhy()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    ViewerStub viewer;
+    auto p = project(4, 0);
+    AVStdRoad *bound = p->getStruct(0)->getLayer(1)->getAVStdRoad();
+    bound->setBoxChecked(true);
+    bound->setCritere(2);
+    bound->setDblR(0.129);
+    bound->setDblCAM(0.8);
+    bound->setDblNE(1.5e6);
+    bound->setSigmaT(0.8125);
+    p->admissibleLedger()->calculated(p->getStruct(0)->getLayer(1));
+    AVStdRoad *never = p->getStruct(0)->getLayer(2)->getAVStdRoad();
+    never->setBoxChecked(true);
+    never->setCritere(2);
+    bound->setDblR(0.13);
+    QVERIFY(p->admissibleLedger()->dropStale());
+    Boxes b;
+    b.admissibles = true;
+    const QString text = notepdf::text(note(*p, "retiree", b)).simplified();
+    QVERIFY2(!text.contains(QStringLiteral("0.813")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("2 GB3 σT retirée")), qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("Couche 2 : valeur admissible retirée, ses données ont changé depuis son calcul "
+                                     "(risque) ; elle n'est pas calculée dans cette note.")),
+        qPrintable(text));
+    // The layer never calculated has no reason to give.
+    QVERIFY2(text.contains(QStringLiteral("3 GC σT ")) && !text.contains(QStringLiteral("3 GC σT retirée")),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Couche 3 : valeur admissible retirée")), qPrintable(text));
 }
 
 void TestRoadNote::riskReadsAsTyped_data()

@@ -128,6 +128,10 @@ Item {
     }
 
     function leave() {
+        // The ACR/PCR module hands the next page back in the standard colours.
+        if (pcr)
+            window.changeColorTheme(1);
+
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
         mySession.removeProjetAero();
         principalLoader.source = Qt.resolvedUrl(leaveTo);
@@ -138,22 +142,26 @@ Item {
         askUnsaved("leave");
     }
 
-    // The question that leaving asks, in the window's own form: a warning dialog for ACR/PCR, the message box else.
+    // Leaving, a new project or another project file drops what the file does not hold yet: with nothing changed of
+    // what it holds since it was opened or saved (a calculation or a note changes nothing of it) it goes on at once;
+    // else the user is asked first, in the window's own form: a warning dialog for ACR/PCR, the message box else. A
+    // save that failed leaves the changes.
     function askUnsaved(then) {
         afterUnsavedQuestion = then;
-        if (pcr)
+        if (!unsavedChanges())
+            unsavedAccepted();
+        else if (pcr)
             leaveQuestion.open();
         else
             showMessage(0);
     }
 
-    // Another project file replaces this one: with changes not saved (a save that failed included) the user is asked
-    // first, as on leaving.
+    function unsavedChanges() {
+        return mySession.isAeroChanged();
+    }
+
     function openOverUnsaved() {
-        if (mySession.isAeroChanged())
-            askUnsaved("open");
-        else
-            openDialog();
+        askUnsaved("open");
     }
 
     function unsavedAccepted() {
@@ -345,8 +353,7 @@ Item {
 
     function newProject() {
         leaveTo = "starter/MA_starter.qml";
-        afterUnsavedQuestion = "leave";
-        showMessage(0);
+        askUnsaved("leave");
     }
 
     function openSettings() {
@@ -397,13 +404,7 @@ Item {
         objectName: "leaveQuestion"
         title: qsTr("Attention") + traducteur.emptyString
         message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString
-        // The ACR/PCR module hands the home page back in the standard colours.
-        onYes: {
-            if (mdr_win.afterUnsavedQuestion !== "open")
-                window.changeColorTheme(1);
-
-            mdr_win.unsavedAccepted();
-        }
+        onYes: mdr_win.unsavedAccepted()
     }
 
     // The materials library window, created while active. A user library it loads replaces the one in memory: the

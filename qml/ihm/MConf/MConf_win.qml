@@ -49,6 +49,11 @@ Item {
         principalLoader.source = Qt.resolvedUrl("../Home.qml");
     }
 
+    // The settings are the program's, kept on quitting: nothing is lost.
+    function unsavedChanges() {
+        return false;
+    }
+
     function endCountdown() {
         timerValide.stop();
         seconde = 15;

@@ -20,6 +20,8 @@ Item {
     property int messageNumber: -1
     // Why the combinations shown are not those of a whole grid any more; empty when they are.
     property string settingsNote: ""
+    // Counts the maxima typed, so that the note on the maxima out of use is read again.
+    property int maximaRevision: 0
     readonly property bool optimisationPanel: panelContent.currentIndex === 1
     readonly property bool multiLayers: typeCombo.currentIndex === 1
     // The columns of the moduli, as wide as their titles in either language.
@@ -63,6 +65,11 @@ Item {
     function optimisationInputChanged() {
         optimisationMessage = messageNumber >= 0 ? qsTr("Couches à optimiser ou modules maximaux modifiés : le compte rendu de la dernière optimisation est retiré.") : "";
         messageNumber = -1;
+    }
+
+    // The maxima the optimisers do not obey, with why; the revisions make a binding follow the grid and the maxima.
+    function maxYoungNote(gridRevision, maximaRevision) {
+        return structure.getMaxYoungNote();
     }
 
     function redraw() {
@@ -521,9 +528,13 @@ Item {
                                 typedTo: 999999
                                 stepSize: 500
                                 value: model.maxYoung
+                                // A maximum out of use is shown in the colour of a warning, said under the table.
+                                Material.foreground: model.maxInUse ? myColor.colForeground : myColor.colAttB
                                 onEdited: {
                                     root.structure.setStMaxYoung(youngRow.layerIndex, shown);
                                     gridYoungModel.setProperty(index, "maxYoung", shown);
+                                    gridYoungModel.setProperty(index, "maxInUse", true);
+                                    ++root.maximaRevision;
                                     root.optimisationInputChanged();
                                 }
                             }
@@ -551,6 +562,16 @@ Item {
 
                         }
 
+                    }
+
+                    Label {
+                        objectName: "maxYoungNote"
+                        visible: root.optimisationPanel && maxLimitBox.checked && text !== ""
+                        width: 1.7 * styleGraphique.intTableCelLrg
+                        wrapMode: Text.WordWrap
+                        text: root.maxYoungNote(rc_win.gridRevision, root.maximaRevision)
+                        color: myColor.colAttB
+                        font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
                     Button {
@@ -786,7 +807,7 @@ Item {
                     visible: root.optimisationPanel
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: (root.multiLayers ? qsTr("Optimisation de toutes les couches séléctionées du sol vers le roulement") : qsTr("Optimisation d'une couche séléctionée")) + traducteur.emptyString
+                    text: (root.multiLayers ? qsTr("Optimisation de toutes les couches sélectionnées du sol vers le roulement") : qsTr("Optimisation d'une couche sélectionnée")) + traducteur.emptyString
                     font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                 }
 

@@ -187,7 +187,8 @@ Item {
                 "iLayer": k,
                 "young": projet.getGridYoung(gridPosition, k),
                 "toOpt": s.getStToOpt(k),
-                "maxYoung": s.getStMaxYoung(k)
+                "maxYoung": s.getStMaxYoung(k),
+                "maxInUse": s.getStMaxYoungInUse(k)
             })
         }
         gridDeflexionBasinModel.clear();
@@ -251,6 +252,11 @@ Item {
             leaveQuestion.open();
         else
             leave();
+    }
+
+    // Quitting would lose the imported measurement and the results, as leaving would; no file holds them.
+    function unsavedChanges() {
+        return projet.holdsWork();
     }
 
     function leave() {

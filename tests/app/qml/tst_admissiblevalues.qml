@@ -628,7 +628,8 @@ TestCase {
         compare(h.findInPage("admissible2").text, "");
         verify(h.findInPage("admissible0").text === "" && h.findInPage("admissibleDropped").visible);
         verify(h.findInPage("admissibleDropped").text.indexOf("(risque)") > 0, h.findInPage("admissibleDropped").text);
-        // The note prints the risk of 13 %, and neither the value nor the Kr of 12.9 %.
+        // The note prints the risk of 13 %, and neither the value nor the Kr of 12.9 %: it says, as the page does,
+        // that the value was withdrawn and why.
         var opened = testHelper.openedDocuments().length;
         h.drawerEntry("report");
         input.click(h.findInPage("noteValidate"));
@@ -640,6 +641,8 @@ TestCase {
             verify(text.indexOf("Risque: 13.0 %") >= 0, text);
             verify(text.indexOf(at129.toFixed(3)) < 0, text);
             verify(text.indexOf("Kr: " + kr129) < 0 && text.indexOf("Kr: -") >= 0, text);
+            verify(text.indexOf("σT retirée") >= 0 || text.indexOf("εT retirée") >= 0, text);
+            verify(text.indexOf("Couche 2 : valeur admissible retirée, ses données ont changé depuis son calcul (risque) ; elle n'est pas calculée dans cette note.") >= 0, text);
         }
         tryVerify(function() {
             return !h.findInPage("busy").running;

@@ -410,7 +410,10 @@ TestCase {
         win.blockAllInputsChanged.disconnect(count);
         input.click(h.findInPage("addFront"));
         verify(h.findInPage("stepButton3").enabled);
-        // A new project (Ctrl+N), once the loss of changes is confirmed, starts again from the airfield start page.
+        // A second aircraft: a change the new project would lose. A new project (Ctrl+N), once the loss of changes is
+        // confirmed, starts again from the airfield start page.
+        input.click(h.findInPage("addFront"));
+        compare(project().getNbAvions(), 2);
         h.shortcut("Ctrl+N");
         verify(h.findInPage("messageBox").visible);
         input.click(h.findInPage("messageYes"));
@@ -1521,18 +1524,21 @@ TestCase {
         verify(testHelper.removeFile(path));
     }
 
-    // Leaving for the home page asks first; the ACR/PCR window asks in a warning dialog of its own and leaves the
-    // interface in its standard colours.
+    // Leaving for the home page, or opening another file, asks first only while the project holds changes its file
+    // does not: after an edit, not after a save or a read. The ACR/PCR window asks in a warning dialog of its own and
+    // leaves the interface in its standard colours, asked or not.
     function test_leaveForHome_data() {
         return [{
             "tag": "design",
             "tile": "btnStandard",
             "page": "daWin",
+            "ext": ".zasp",
             "theme": 2
         }, {
             "tag": "rating",
             "tile": "btnACRPCR",
             "page": "dapWin",
+            "ext": ".pasp",
             "theme": 1
         }];
     }
@@ -1545,17 +1551,17 @@ TestCase {
         var button = function button(which) {
             return data.tag === "rating" ? findChild(question.footer, which === "yes" ? "questionYes" : "questionNo") : h.findInPage(which === "yes" ? "messageYes" : "messageNo");
         };
-        var yes = function yes() {
-            input.click(button("yes"));
-        };
-        var no = function no() {
-            input.click(button("no"));
-        };
         var asked = function asked() {
             return data.tag === "rating" ? question.visible : win.isMessageBox;
         };
+        var path = testHelper.workDir() + "/airfield-leave" + data.ext;
+        verify(testHelper.removeFile(path));
+        session.setAeroProjectUrl(testHelper.workFile("airfield-leave" + data.ext));
+        h.shortcut("Ctrl+S");
+        compare(win.isMessageBox, false, "saved");
+        addAircraft(1);
         input.click(h.findInPage("homeButton"));
-        tryVerify(asked, 5000, "the question is asked");
+        tryVerify(asked, 5000, "an aircraft added: the question is asked");
         // One order of the answers everywhere: "Oui" on the left of "Non".
         compare(button("yes").text, "Oui");
         compare(button("no").text, "Non");
@@ -1566,20 +1572,34 @@ TestCase {
             compare(question.title, "Attention");
             compare(findChild(question.contentItem, "questionText").text, "Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
         }
-        no();
+        input.click(button("no"));
         tryVerify(function() {
             return !asked();
         });
         compare(h.page(), win);
         verify(session.getProjetAero() !== null);
         compare(h.find("myColorTheme").themeNumber, 2);
+        // "Charger" asks the same; "Oui", then the file saved before is read, and what is shown is what it holds.
+        h.drawerEntry("load");
+        tryVerify(asked, 5000, "asked before opening another file");
+        input.click(button("yes"));
+        tryVerify(function() {
+            return !asked();
+        });
+        h.answerFileDialog(findChild(win, "openChooser"), testHelper.workFile("airfield-leave" + data.ext));
+        tryVerify(function() {
+            return project().getNbAvions() === 1;
+        }, 10000, "the file read again");
+        compare(h.page(), win);
+        compare(h.find("myColorTheme").themeNumber, 2);
+        // Nothing touched since: home at once.
         input.click(h.findInPage("homeButton"));
-        tryVerify(asked, 5000, "asked again");
-        yes();
         h.waitForPage("homePage");
+        verify(!asked());
         compare(session.getProjetAero(), null);
         compare(h.find("myColorTheme").themeNumber, data.theme);
         compare(h.win.title, "VOREL-MIRT " + h.find("myVersion").version_windowTitle);
+        verify(testHelper.removeFile(path));
     }
 
     // The notes asked for from the report pages are written in the project's folder and handed to the viewer.
@@ -1655,6 +1675,10 @@ TestCase {
         verify(testHelper.removeFile(pdf));
         input.click(h.findInPage("closeReport"));
         tryCompare(h.findInPage("reportLoader"), "active", false);
+        // The file holds neither the calculation nor the note: saved before them, the project leaves without a
+        // question.
+        input.click(h.findInPage("homeButton"));
+        h.waitForPage("homePage");
     }
 
     // A user library loaded from the structure page replaces the one in memory: the layers of the old one go back
@@ -1819,8 +1843,8 @@ TestCase {
         h.shortcut("Ctrl+S");
         var before = testHelper.readText(earlier);
         verify(before.length > 0);
+        // Saved: home without a question.
         input.click(h.findInPage("homeButton"));
-        input.click(h.findInPage("messageYes"));
         h.waitForPage("homePage");
         h.openStarter("tileAirfield", "aeroStarter");
         input.click(h.findInPage(data.tile));

@@ -99,22 +99,59 @@ TestCase {
             compare(loader.item, null, "step " + s + " has no page");
             verify(!vehicles.visible, "step " + s + " hides the vehicles");
         }
-        // Home: a question, its text wrapped inside the dialog, then the project is removed.
+        // Home: the module has no file, and its project stays while the program runs: nothing to ask.
+        h.win.title = "VOREL-MIRT 2.0    expertise";
         input.click(h.findInPage("homeButton"));
-        var question = h.findInPage("homeQuestion");
-        tryVerify(function() {
-            return question.opened;
-        });
-        var text = findChild(question.contentItem, "questionText");
-        verify(text.width <= question.availableWidth + 0.5, "text " + text.width + " in a dialog of " + question.availableWidth);
-        verify(text.contentWidth <= text.width + 0.5 && text.lineCount > 1, "the question wraps");
-        verify(question.width <= h.win.width);
-        input.click(findChild(question, "questionYes"));
-        tryVerify(function() {
-            return h.page() && h.page().objectName !== "expertWindow";
-        }, 5000);
-        compare(h.find("mySession").getExpRoadProject(), null);
+        h.waitForPage("homePage");
+        compare(h.find("mySession").getExpRoadProject(), project);
         compare(h.win.title, "VOREL-MIRT 2.0");
+    }
+
+    // The rules of the layers and the values typed under "Libre manuelle" stay as they were left: after a visit to
+    // another step a rule changed on another layer makes only that layer again, and after leaving the module, which
+    // asks nothing, it opens again on the same variants with their rules.
+    function test_rulesAndTypedValuesKept() {
+        var project = openExpert();
+        var page = variantsPage();
+        choose(page, "variableBox", 1);
+        setCount(page, 2);
+        selectLayer(page, 1);
+        choose(page, "typeBox", 1);
+        input.typeInto(cell(page, 1, 1), "11111");
+        input.typeInto(cell(page, 2, 1), "12345");
+        selectLayer(page, 2);
+        choose(page, "typeBox", 2);
+        input.typeInto(findChild(page, "r2Field"), "100");
+        var reference = project.getStruct(0).getLayer(2).getModule();
+        var walks = ["another step and back", "home and back"];
+        for (var w = 0; w < walks.length; ++w) {
+            if (w === 0) {
+                input.click(h.findInPage("step2"));
+                input.click(h.findInPage("step1"));
+            } else {
+                input.click(h.findInPage("homeButton"));
+                h.waitForPage("homePage");
+                h.openTool("tileRoad", "roadStarter", "btnExpert", "expertWindow");
+                compare(h.find("mySession").getExpRoadProject(), project, walks[w]);
+            }
+            page = variantsPage();
+            compare(findChild(page, "variableBox").currentIndex, 1, walks[w]);
+            selectLayer(page, 1);
+            compare(findChild(page, "typeBox").currentIndex, 1, walks[w] + ": layer 2 still free");
+            verify(!cell(page, 2, 1).readOnly, walks[w]);
+            selectLayer(page, 2);
+            compare(findChild(page, "typeBox").currentIndex, 2, walks[w] + ": layer 3 still a progression");
+            compare(findChild(page, "r2Field").text, "100", walks[w]);
+            // A rule given to another layer: the values typed and those of the progression stay.
+            selectLayer(page, 0);
+            choose(page, "typeBox", 2);
+            input.typeInto(findChild(page, "r2Field"), String(500 * (w + 1)));
+            compare(cell(page, 2, 0).text, String(project.getStruct(0).getLayer(0).getModule() + 1000 * (w + 1)), walks[w]);
+            compare(cell(page, 1, 1).text, "11111", walks[w]);
+            compare(cell(page, 2, 1).text, "12345", walks[w]);
+            compare(cell(page, 1, 2).text, String(reference + 100), walks[w]);
+            compare(cell(page, 2, 2).text, String(reference + 200), walks[w]);
+        }
     }
 
     function test_variantCountAndProgression() {

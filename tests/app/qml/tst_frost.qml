@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The frost side of the road design window, driven as a user drives it (clicks, keys, lists opened with the mouse):
@@ -1317,6 +1318,48 @@ TestCase {
         var flat = text.replace(/\s+/g, " ");
         verify(flat.indexOf("Valeur de Qg 3.838") >= 0, flat);
         verify(flat.indexOf("3.837") < 0, flat);
+    }
+
+    // "Charger" asks whether to save the structure shown only while it has edits that no structure file holds: not as
+    // handed over from the road side, not right after "Sauvegarder", but after an edit. The drawer's "Charger" right
+    // after "Enregistrer" asks nothing either.
+    function test_loadAsksOnlyWithEdits() {
+        openFrostSide();
+        var page = field("frostStructurePageRoot");
+        var load = function load(what, asked) {
+            input.click(field("btnLoadG"));
+            var question = findChild(page, "saveBeforeLoading");
+            compare(question !== null, asked, what);
+            if (asked)
+                input.answer(question, Dialog.No);
+
+            var chooser = findChild(page, "frostStructureFileChooser");
+            verify(chooser !== null, what + ": the load asks for its file");
+            // The dialog is cancelled, and the keyboard comes back to the main window.
+            chooser.reject();
+            if (question)
+                question.destroy();
+
+            wait(0);
+            input.activate(h.win.contentItem);
+        };
+        load("as handed over", false);
+        input.typeInto(field("thicknessG0"), "0.09");
+        load("a thickness typed", true);
+        input.typeInto(field("thicknessG0"), "0.1");
+        input.click(field("btnSaveG"));
+        input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
+        var path = testHelper.workDir() + "/gel-avant-charger.dag";
+        verify(testHelper.removeFile(path));
+        h.answerFileDialog(findChild(page, "frostStructureFileChooser"), testHelper.workFile("gel-avant-charger.dag"));
+        verify(testHelper.readText(path).length > 0, "saved");
+        load("right after the save", false);
+        // The project: saved, then "Charger" from the drawer.
+        verify(testHelper.removeFile(testHelper.workDir() + "/gel-projet.zmsp"));
+        h.page().saveAsChosen(testHelper.workFile("gel-projet.zmsp"));
+        verify(!h.page().isMessageBox);
+        h.drawerEntry("load");
+        verify(!h.page().isMessageBox, field("messageText").text);
     }
 
     function test_frostNotePanel() {

@@ -137,11 +137,12 @@ TestCase {
         verify(footer.visible);
     }
 
-    function test_quitButtonAsksForConfirmation() {
+    // Nothing is open on the home page: "Quitter" closes at once.
+    function test_quitButtonClosesWithNothingToLose() {
         var win = h.open(true);
         mouseClick(h.findInPage("buttonQuit"));
-        verify(win.visible);
-        verify(win.closeRequest);
+        verify(!win.closeRequest);
+        tryCompare(win, "visible", false);
     }
 
     name: "Home"

@@ -195,15 +195,50 @@ TestCase {
         verify(Qt.colorEqual(h.find("myColor").colBackground, "#d8e9ef"));
     }
 
+    // Quitting closes at once where nothing a file could keep would be lost: the home page, the configuration page, a
+    // road project as it was made, the expertise module, which has no file.
+    function test_quitWithNothingToLose_data() {
+        return [{
+            "tag": "home page"
+        }, {
+            "tag": "configuration page",
+            "button": "buttonConfiguration",
+            "page": "configurationPage"
+        }, {
+            "tag": "road project as made",
+            "road": true
+        }, {
+            "tag": "expertise",
+            "tool": ["tileRoad", "roadStarter", "btnExpert", "expertWindow"]
+        }];
+    }
+
+    function test_quitWithNothingToLose(data) {
+        var win = h.open(false);
+        if (data.button) {
+            input.click(h.findInPage(data.button));
+            h.waitForPage(data.page);
+        } else if (data.road)
+            h.openRoadWindow();
+        else if (data.tool)
+            h.openTool(data.tool[0], data.tool[1], data.tool[2], data.tool[3]);
+        win.close();
+        verify(!win.closeRequest);
+        tryCompare(win, "visible", false);
+    }
+
+    // With changes not saved, quitting asks in the bar at the top of the window.
     function test_quitAsksFirst() {
         var win = h.open(false);
+        h.openRoadWindow();
+        input.typeInto(h.findInPage("thickness1"), "0.17");
         win.close();
         verify(win.visible);
         verify(win.closeRequest);
         var bar = h.find("quitBox");
         tryCompare(bar, "height", h.find("styleGraphique").intObjHtr);
-        // A click outside the bar cancels.
-        mouseClick(h.find("quitShield"), 5, win.height - 5);
+        // A click outside the bar cancels (clear of the window's edge, which the project drawer takes).
+        mouseClick(h.find("quitShield"), win.width / 2, win.height - 5);
         verify(!win.closeRequest);
         tryCompare(bar, "visible", false);
         // Confirming closes the window.
@@ -216,6 +251,8 @@ TestCase {
 
     function test_quitCancelButton() {
         var win = h.open(false);
+        h.openRoadWindow();
+        input.typeInto(h.findInPage("thickness1"), "0.17");
         win.close();
         tryCompare(h.find("quitBox"), "height", h.find("styleGraphique").intObjHtr);
         mouseClick(h.find("quitCancel"));

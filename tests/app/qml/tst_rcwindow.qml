@@ -1247,7 +1247,7 @@ TestCase {
 
     // A two-layer ground (0.15 m at 200 MPa on 150 MPa, drops of 50 kN recorded with ±2 µm of noise) in a three-layer
     // model whose rows kept other maxima than the moduli typed: with "Modules maximaux" ticked the cells show the
-    // maxima in use, the maxima typed are the ones used, and "Multi-couches" with every layer ticked shows a result
+    // maxima kept, the maxima typed are the ones used, and "Multi-couches" with every layer ticked shows a result
     // within them, from whatever combination and grid, that meets the basin within its noise. The message names a
     // layer only with a bound shown on the page.
     function test_tickedMaximaBoundTheResult(data) {
@@ -1271,11 +1271,12 @@ TestCase {
         }
         input.click(h.findInPage("maxLimitBox"));
         verify(p.getMaxLimit());
-        // The maxima in use are shown, below the moduli as they are.
+        // The maxima the rows kept are shown as they are; the two below the E0s typed since are out of use.
         var kept = [400, 40, 30000];
         for (var m = 0; m < 3; ++m) {
             compare(s.getStMaxYoung(m), kept[m]);
             compare(h.findInPage("maxYoung" + m).contentItem.text, String(kept[m]), "maximum of layer " + (m + 1));
+            compare(s.getStMaxYoungInUse(m), m === 2, "maximum of layer " + (m + 1));
         }
         var maxima = [4000, 250, 30000];
         for (var t = 0; t < 3; ++t) {
@@ -1329,6 +1330,107 @@ TestCase {
         input.pick(h.findInPage("gapCombo"), 1);
         var mean = Number(h.findInPage("gapValue").text.split(" ")[0]);
         verify(mean <= 2, "mean gap " + mean + " µm for " + shown.join(" / ") + " MPa\n" + message);
+    }
+
+    function test_maximaStayWithTheirLayers_data() {
+        // The model of threeLayerModel, 3000 / 200 / 60 MPa, whose maxima are typed 4500 / 260 / 90 MPa on the
+        // results page; a layer added by hand takes 500 MPa and a maximum of 5000 MPa.
+        return [{
+            "tag": "a layer added on top",
+            "edit": "addTop",
+            "young": [],
+            "file": "",
+            "maxima": ["5000", "4500", "260", "90"],
+            "inUse": [true, true, true, true]
+        }, {
+            "tag": "a layer added on top, the E0s of another structure typed, its measurements imported",
+            "edit": "addTop",
+            "young": [7000, 12000, 250, 50],
+            "file": "kernel4.fwd",
+            "maxima": ["5000", "4500", "260", "90"],
+            "inUse": [false, false, true, true],
+            "optimise": true
+        }, {
+            "tag": "the top layer removed, an E0 typed below its maximum",
+            "edit": "remove0",
+            "young": [240],
+            "file": "",
+            "maxima": ["260", "90"],
+            "inUse": [true, true]
+        }, {
+            "tag": "a layer added between, a maximum set below its E0, other measurements imported",
+            "edit": "add0",
+            "below": 2000,
+            "young": [],
+            "file": "kernel3.fwd",
+            "maxima": ["2000", "5000", "260", "90"],
+            "inUse": [false, true, true, true]
+        }];
+    }
+
+    // Maxima typed on the results page stay with their layers when a layer is added or removed on the structure page;
+    // an E0 typed above its layer's maximum, or measurements imported while a maximum lies below its E0, put that
+    // maximum out of use: its cell shows it in the colour of a warning, a sentence under the table says which and why,
+    // and "Optimiser" under "Modules maximaux" does not obey it (the layers not fitted keep the combination's moduli)
+    // until a maximum is typed in its cell.
+    function test_maximaStayWithTheirLayers(data) {
+        var win = openWindow();
+        var s = threeLayerModel(win);
+        showPage(3);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.click(h.findInPage("maxLimitBox"));
+        var typed = [4500, 260, 90];
+        for (var t = 0; t < 3; ++t) {
+            input.typeInto(h.findInPage("maxYoung" + t), String(typed[t]));
+            compare(s.getStMaxYoung(t), typed[t]);
+        }
+        showPage(0);
+        input.click(h.findInPage(data.edit));
+        // Arranged: a maximum below its E0 as one typed beside an optimised modulus below that E0.
+        if (data.below)
+            s.setStMaxYoung(0, data.below);
+
+        for (var y = 0; y < data.young.length; ++y) {
+            input.typeInto(h.findInPage("young" + y), String(data.young[y]));
+            compare(s.getStYoung(y), data.young[y]);
+        }
+        if (data.file !== "") {
+            chooseFile(fixture(data.file));
+            input.click(h.findInPage("importButton"));
+        }
+        showPage(3);
+        var n = data.maxima.length;
+        compare(s.getNbOfLayers(), n);
+        var said = [];
+        for (var k = 0; k < n; ++k) {
+            var what = "layer " + (k + 1);
+            var cell = h.findInPage("maxYoung" + k);
+            verify(cell.visible, what);
+            compare(cell.contentItem.text, data.maxima[k], what);
+            compare(s.getStMaxYoungInUse(k), data.inUse[k], what);
+            verify(Qt.colorEqual(cell.contentItem.color, data.inUse[k] ? h.find("myColor").colForeground : h.find("myColor").colAttB), what + ": " + cell.contentItem.color);
+            if (!data.inUse[k])
+                said.push("Couche " + (k + 1) + " : module maximal de " + data.maxima[k] + " MPa inférieur à son E0 de " + s.getStYoung(k) + " MPa, non utilisé tant qu'il n'est pas saisi de nouveau.");
+
+        }
+        var note = h.findInPage("maxYoungNote");
+        compare(note.text, said.join("\n"));
+        compare(note.visible, said.length > 0);
+        if (!data.optimise)
+            return ;
+
+        input.click(h.findInPage("layerRadio3"));
+        optimise();
+        var message = h.findInPage("optimisationMessage").text;
+        for (var held = 0; held < 3; ++held) compare(h.findInPage("gridYoung" + held).text, String(data.young[held]), "layer " + (held + 1) + " held\n" + message)
+        var platform = Number(h.findInPage("gridYoung3").text);
+        verify(platform >= 1 && platform <= 90, platform + "\n" + message);
+        verify(!/\b(5000|4500) MPa/.test(message), message);
+        // A maximum typed is in use again, and said no more.
+        input.typeInto(h.findInPage("maxYoung1"), "15000");
+        verify(s.getStMaxYoungInUse(1));
+        compare(note.text, said[0]);
+        verify(Qt.colorEqual(h.findInPage("maxYoung1").contentItem.color, h.find("myColor").colForeground));
     }
 
     function test_chosenLayersFollowTheirLayers_data() {

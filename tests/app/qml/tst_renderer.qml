@@ -200,7 +200,8 @@ TestCase {
     function test_buttonsShowTheirBackground(data) {
         openWindow(984, 590);
         if (data.quitBar) {
-            input.click(h.findInPage("buttonQuit"));
+            // Arranged: the bar as quitting with changes not saved shows it.
+            h.win.closeRequest = true;
             tryCompare(h.find("quitBox"), "height", h.find("styleGraphique").intObjHtr);
         }
         var button = data.quitBar ? h.find(data.name) : h.findInPage(data.name);

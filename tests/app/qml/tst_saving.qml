@@ -613,8 +613,8 @@ TestCase {
         session().setAeroProjectUrl(h.fileUrl("recent.zasp"));
         h.drawerEntry("save");
         compare(session().getAEROPDB().getNb(), 1);
+        // Saved: home without a question.
         input.click(field("homeButton"));
-        input.click(field("messageYes"));
         h.waitForPage("homePage");
         h.openStarter("tileAirfield", "aeroStarter");
         input.click(field("btnStandard"));
@@ -629,6 +629,9 @@ TestCase {
         // Its next save goes to the same file and keeps the one entry.
         h.drawerEntry("save");
         compare(session().getAEROPDB().getNb(), 1);
+        // Opened and saved, nothing touched: home without a question.
+        input.click(field("homeButton"));
+        h.waitForPage("homePage");
     }
 
     // A note that no viewer can show: the strip says where it was written.

@@ -10,6 +10,11 @@ Item {
     property url pathFile: ""
     property bool choiceShown: false
 
+    // No project is open here: quitting loses nothing.
+    function unsavedChanges() {
+        return false;
+    }
+
     function start(module) {
         mySession.updateRecentPath();
         choiceShown = true;

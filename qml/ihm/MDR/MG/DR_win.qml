@@ -44,11 +44,11 @@ Item {
     // Work waiting for the busy indicator to be on screen.
     property var busyQueue: []
     property int drawerState: 0
-    // The frost side: shown by the mechanics/frost switch, with its structure's title and saved flag and the labels
-    // of the frost note's graph sections.
+    // The frost side: shown by the mechanics/frost switch, with its structure's title, whether that structure has
+    // edits that no structure file holds, and the labels of the frost note's graph sections.
     property bool frostShown: false
     property bool frostNoteShown: false
-    property bool booEtatSauvegardeStructureG: false
+    property bool frostStructureEdited: false
     property string titreStructureG: ""
     property string libcb5gel: qsTr("Ia et Is = f(Qpf)")
     property string libcb6gel: qsTr("Quantité de gel = f(t)")
@@ -147,6 +147,11 @@ Item {
             afterUnsaved();
     }
 
+    // What quitting would lose: the changes to the project file since it was opened or saved.
+    function unsavedChanges() {
+        return mySession.isStdRoadChanged();
+    }
+
     function afterUnsaved() {
         if (afterUnsavedQuestion === "open")
             openProject();
@@ -192,7 +197,6 @@ Item {
             structModelG.fitLastLayer();
         }
         titreStructureG = mySession.getFrostProject().getFrostStructureTitle();
-        booEtatSauvegardeStructureG = false;
     }
 
     function updateqmLayerModel() {
@@ -217,12 +221,12 @@ Item {
 
     function addLayer(position) {
         structModelG.addLayer(position);
-        booEtatSauvegardeStructureG = false;
+        frostStructureEdited = true;
     }
 
     function eraseLayer(position) {
         structModelG.removeLayer(position);
-        booEtatSauvegardeStructureG = false;
+        frostStructureEdited = true;
     }
 
     function showFrost(on) {

@@ -1,4 +1,3 @@
-import "../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
@@ -9,10 +8,16 @@ Item {
 
     readonly property var project: mySession.getExpRoadProject()
 
+    // The expertise project has no file to save: it stays, with its variants, their rules and its vehicles, while the
+    // program runs, and the module opens on it again. Leaving loses nothing, so it asks nothing.
     function goHome() {
         Window.window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
-        mySession.removeExpRoadProject();
         principalLoader.source = Qt.resolvedUrl("../../Home.qml");
+    }
+
+    // Nothing of this module is lost on quitting that a file could have kept.
+    function unsavedChanges() {
+        return false;
     }
 
     objectName: "expertWindow"
@@ -48,7 +53,7 @@ Item {
                 text: qsTr("Accueil") + traducteur.emptyString
                 font.family: myFont.family
                 font.pixelSize: styleGraphique.textSize
-                onClicked: homeQuestion.open()
+                onClicked: root.goHome()
             }
 
         }
@@ -107,16 +112,6 @@ Item {
 
         }
 
-    }
-
-    QuestionDialog {
-        id: homeQuestion
-
-        width: Math.min(root.width * 0.9, 120 * styleGraphique.k)
-        objectName: "homeQuestion"
-        title: qsTr("Attention") + traducteur.emptyString
-        message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString
-        onYes: root.goHome()
     }
 
 }

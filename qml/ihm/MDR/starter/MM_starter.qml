@@ -29,6 +29,11 @@ Item {
         return ready;
     }
 
+    // No project is open here: quitting loses nothing.
+    function unsavedChanges() {
+        return false;
+    }
+
     function startStandard() {
         mySession.updateRecentPath();
         mySession.createStdRoadProject();
@@ -168,10 +173,14 @@ Item {
             text: qsTr("Expert") + traducteur.emptyString
             hoverText: qsTr("Expert\n\n") + qsTr("Fonctionnalités étendues") + traducteur.emptyString
             onClicked: {
-                // The window reads its project when it is built, so the project comes first.
+                // The window reads its project when it is built, so the project comes first: the one of an earlier
+                // visit, which lives while the program runs, or a new one.
                 mySession.updateRecentPath();
-                mySession.createExpRoadProject();
-                if (!root.openPage("../MRExp/DRExp_win.qml"))
+                var created = !mySession.getExpRoadProject();
+                if (created)
+                    mySession.createExpRoadProject();
+
+                if (!root.openPage("../MRExp/DRExp_win.qml") && created)
                     mySession.removeExpRoadProject();
 
             }

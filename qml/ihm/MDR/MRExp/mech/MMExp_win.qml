@@ -16,7 +16,7 @@ Item {
 
     }
 
-    // The variants page is made afresh each time its step is shown: its rules are reset then.
+    // The variants page is made afresh each time its step is shown; the rules it shows are the project's.
     Loader {
         id: page
 

@@ -29,7 +29,7 @@ Item {
             coupling(1);
 
         updateGStruct();
-        booEtatSauvegardeStructureG = true;
+        frostStructureEdited = false;
     }
 
     // The frost structure reader takes only the names of the dialog's own filters: a file saved is given one of their
@@ -67,12 +67,12 @@ Item {
     // A save that failed says why, and a load that asked for it does not go on: the structure shown stays.
     function saveInForm(withCopy, thenLoad) {
         chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)") + traducteur.emptyString, false, function(address) {
-            // Saved only when the file was written whole.
-            booEtatSauvegardeStructureG = frostProject.saveStructureInFile(0, titreStructureG, address, 0, 0, 2);
-            if (!booEtatSauvegardeStructureG) {
+            // Saved only when the file was written whole: a failure leaves the edits to save.
+            if (!frostProject.saveStructureInFile(0, titreStructureG, address, 0, 0, 2)) {
                 reportSaveFailure(qsTr("La structure n'a pas pu être enregistrée dans ce fichier."));
                 return ;
             }
+            frostStructureEdited = false;
             if (withCopy)
                 chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel1.5)") + traducteur.emptyString, false, function(copy) {
                 if (!frostProject.saveStructureInFile(0, titreStructureG, copy, 0, 0, 1))
@@ -91,12 +91,15 @@ Item {
         loadReport.open();
     }
 
+    // Another structure replaces the one shown: the user is asked first whether to save it only while it has edits
+    // that no file holds (none right after it was saved, loaded or made new).
     function askLoad() {
-        if (!booEtatSauvegardeStructureG) {
+        if (!frostStructureEdited) {
             openLoadDialog();
             return ;
         }
         var q = questionTemplate.createObject(root, {
+            "objectName": "saveBeforeLoading",
             "title": qsTr("Affichage d'une nouvelle structure") + traducteur.emptyString,
             "message": qsTr("Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString
         });
@@ -104,7 +107,6 @@ Item {
             saveProcedure(true);
         });
         q.no.connect(function() {
-            booEtatSauvegardeStructureG = false;
             openLoadDialog();
         });
         q.open();
@@ -149,7 +151,7 @@ Item {
                 coupling(1);
 
             updateGStruct();
-            booEtatSauvegardeStructureG = false;
+            frostStructureEdited = false;
         }
         if (problems.length > 0) {
             var head = qsTr("Des problèmes ont été rencontré lors de la lecture du fichier \n") + address.toString() + "\n";
@@ -356,7 +358,7 @@ Item {
 
                         titreStructureG = text;
                         root.frostProject.getStructure().setTitleText(text);
-                        booEtatSauvegardeStructureG = false;
+                        frostStructureEdited = true;
                     }
                 }
 
@@ -441,6 +443,7 @@ Item {
                                 root.structGInChange = true;
                                 structModelG.setLibrary(layerRow.row, index);
                                 root.structGInChange = false;
+                                frostStructureEdited = true;
                             }
                         }
 
@@ -458,9 +461,10 @@ Item {
                                 return matCatIndex + 1;
                             })
                             onActivated: {
-                                if (!root.structGInChange && index > 0)
+                                if (!root.structGInChange && index > 0) {
                                     structModelG.setCategory(layerRow.row, index - 1);
-
+                                    frostStructureEdited = true;
+                                }
                             }
                         }
 
@@ -477,7 +481,10 @@ Item {
                             check: function(typed) {
                                 return limits.typedRefusal(LayerLimits.Thickness, typed);
                             }
-                            onEntered: structModelG.setThickness(layerRow.row, value)
+                            onEntered: {
+                                structModelG.setThickness(layerRow.row, value);
+                                frostStructureEdited = true;
+                            }
                         }
 
                         // Density (kg/m3), water content (%) and the two conductivities (W/m.°C), each shown and
@@ -511,7 +518,10 @@ Item {
                                 check: function(typed) {
                                     return limits.typedRefusal(modelData.quantity, typed);
                                 }
-                                onEntered: structModelG.setValue(layerRow.row, modelData.field, value)
+                                onEntered: {
+                                    structModelG.setValue(layerRow.row, modelData.field, value);
+                                    frostStructureEdited = true;
+                                }
                             }
 
                         }
@@ -542,7 +552,7 @@ Item {
                             onClicked: {
                                 if (!zpf) {
                                     structModelG.setZpf(layerRow.row);
-                                    booEtatSauvegardeStructureG = false;
+                                    frostStructureEdited = true;
                                 }
                             }
                         }

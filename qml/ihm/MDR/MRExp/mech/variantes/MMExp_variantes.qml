@@ -6,7 +6,8 @@ import QtQuick.Layouts 1.15
 import SchemaBands 1.0
 
 // The variants page: number of variants, the varying quantity, the reference and variant table, the rule of the
-// selected layer and the structure scheme. The rules and their order are the model's.
+// selected layer and the structure scheme. The rules and their order are the model's; the project keeps the rules,
+// so that the page shown again shows them, and applies them, as they were left.
 Item {
     id: root
 
@@ -73,7 +74,6 @@ Item {
     }
 
     objectName: "expVariants"
-    Component.onCompleted: rules.resetSettings()
 
     FontMetrics {
         id: headerFont
