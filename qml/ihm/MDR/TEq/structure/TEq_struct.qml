@@ -359,12 +359,12 @@ Item {
                     var words = headers[i].split(" ");
                     var longest = 0;
                     for (var k = 0; k < words.length; ++k) longest = Math.max(longest, headerType.advanceWidth(words[k]))
-                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize, lawWidth(i));
+                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize, valueWidth(i));
                 }
 
                 // The number columns show their values as held (a modulus up to 999 999 MPa, a fatigue law to four
                 // decimals): each is as wide as its widest value, so that no digit is out of sight.
-                function lawWidth(i) {
+                function valueWidth(i) {
                     if (i < 1 || i > 5)
                         return 0;
 
