@@ -183,6 +183,18 @@ QString ProjetTEq::getInputSignature() const
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
 }
 
+QString ProjetTEq::getUnfiledSignature() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << m_jumelage->getOptionJum() << m_jumelage->getConfigRayon() << m_jumelage->getConfigPression()
+        << m_jumelage->getConfigPoidsRoue() << m_jumelage->getRayon() << m_jumelage->getPression()
+        << m_jumelage->getPoidsRoue() << m_jumelage->getEntreAxe();
+    out << m_epsiData->getLoi() << m_epsiData->getP0() << m_epsiData->getP1() << m_epsiData->getP2()
+        << m_epsiData->getP3();
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+}
+
 void ProjetTEq::setStructure(Structure *structure)
 {
     // The project owns its structure: the one handed over becomes its child, the one it replaces goes. A null

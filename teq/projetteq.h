@@ -106,12 +106,24 @@ public:
     Q_INVOKABLE QVariantList libraryMaterials(int bib) const;
     // Binds layer row to a library material, its admissible-value inputs taken from it; false when either is missing.
     Q_INVOKABLE bool setLayerMaterial(int row, int bib, int type, int index);
+    // Whether the page lets the user type the modulus, or Poisson's ratio, of layer row: a free layer's, a
+    // non-bituminous layer's of an added library (the airfield or a user library), a treated soil's; the ratio of any
+    // layer of an added library. A built-in library's values and a bituminous modulus come from the material.
+    Q_INVOKABLE bool isModulusTyped(int row) const;
+    Q_INVOKABLE bool isNuTyped(int row) const;
+    static bool modulusTypedOn(int bibNum, const QString &matType);
+    static bool nuTypedOn(int bibNum);
     // Sets the temperature (°C) and frequency (Hz) of a bituminous library layer and its modulus read from the
     // material at them. Empty when accepted, else why not (French, for the page), the layer left unchanged.
     Q_INVOKABLE QString setLayerTemperatureFrequency(int row, double celsius, double hertz);
     // A digest of every input of the damage calculation (structure, load, traffic, profiles, ε6 law): the page keeps
     // the one its results were computed from and drops the results once it differs.
     Q_INVOKABLE QString getInputSignature() const;
+    // Digests of what a file would hold of the structure, and of the load and ε6 law, which no file holds: the window
+    // compares them with those of the last file saved or read, and of its opening, to know whether leaving loses
+    // anything.
+    Q_INVOKABLE QString getStructureSignature() const;
+    Q_INVOKABLE QString getUnfiledSignature() const;
     // Why the last calculation did not run (French, for the page); empty when it ran.
     Q_INVOKABLE QString getCalcError() const { return m_calcError; }
 

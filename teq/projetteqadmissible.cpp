@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int ROAD_VOIE = 1;
+// Library numbers 1 to 3 are the built-in libraries.
+constexpr int LAST_BUILT_IN_LIBRARY = 3;
 // The material modulus tables are given at whole degrees and hertz over these ranges.
 constexpr double TEMPERATURE_MIN = -15.0;
 constexpr double TEMPERATURE_MAX = 60.0;
@@ -92,6 +94,29 @@ bool ProjetTEq::setLayerMaterial(int row, int bib, int type, int index)
     l->setMatNum(index);
     initVAFields();
     return true;
+}
+
+bool ProjetTEq::modulusTypedOn(int bibNum, const QString &matType)
+{
+    return bibNum == 0 || (bibNum > LAST_BUILT_IN_LIBRARY && matType != QLatin1String("bitum")) ||
+           matType == QLatin1String("soTrait");
+}
+
+bool ProjetTEq::nuTypedOn(int bibNum)
+{
+    return bibNum == 0 || bibNum > LAST_BUILT_IN_LIBRARY;
+}
+
+bool ProjetTEq::isModulusTyped(int row) const
+{
+    const Layer *l = m_structure ? m_structure->getLayer(row) : nullptr;
+    return l && modulusTypedOn(l->getBibNum(), l->getMatType());
+}
+
+bool ProjetTEq::isNuTyped(int row) const
+{
+    const Layer *l = m_structure ? m_structure->getLayer(row) : nullptr;
+    return l && nuTypedOn(l->getBibNum());
 }
 
 QString ProjetTEq::setLayerTemperatureFrequency(int row, double celsius, double hertz)

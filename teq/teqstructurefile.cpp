@@ -15,10 +15,12 @@
 #include "texttarget.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QMap>
 #include <QTextStream>
 
+#include <limits>
 #include <memory>
 
 using TextNumber::toInteger;
@@ -70,6 +72,23 @@ void writeRow(QTextStream &out, const Layer *l, bool last, bool wide)
             << (a->getBoxChecked() ? 1 : 0);
     }
     out << '\n';
+}
+
+void writeStructure(QTextStream &out, const Structure *s, const QString &title, const QString &dateLine, bool wide)
+{
+    const int n = s->getLayerNb();
+    out << "Vorel 2\n"
+        << "Structure" << (wide ? QStringLiteral(" (Module température équivalente)") : QString()) << '\n'
+        << '\n'
+        << dateLine << '\n'
+        << title << '\n'
+        << "Nombre de couches :\t" << n << '\n'
+        << TITLES_11 << (wide ? TITLES_33 : QString()) << '\n';
+    for (int j = 0; j < n; ++j)
+        writeRow(out, s->getLayer(j), j == n - 1, wide);
+    out << "Nombre de variantes :\t0\n"
+        << QStringLiteral("Code de variante (0: pas de variante, 1: épaisseur, 2: module E) :\t") << 0 << '\n'
+        << "1\n";
 }
 
 // Reads one structure file into a structure; the messages in the order they arose, the caller adds the head and
@@ -205,10 +224,25 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, int
         return false;
     holder->setBoxChecked(selected == 1);
 
-    bind(r, k, LIBRARY_MATCH);
-    if (r.free) {
+    // The page lets the user type the modulus or ratio of some library layers and keeps their material: such a
+    // value is the layer's own, not a mismatch with its library. Only a value the page could not have given (a
+    // built-in library's ratio, a bituminous modulus away from the material's law) unbinds the layer.
+    const bool named = r.bibNum != 0;
+    StructureTextReader::Tolerance tolerance = LIBRARY_MATCH;
+    if (ProjetTEq::modulusTypedOn(r.bibNum, r.matType))
+        tolerance.module = std::numeric_limits<double>::infinity();
+    if (ProjetTEq::nuTypedOn(r.bibNum))
+        tolerance.nu = std::numeric_limits<double>::infinity();
+    const int said = messages().size();
+    bind(r, k, tolerance);
+    // A layer of no library keeps its base-course place and plane as the user chose them; one whose library
+    // material could not be found takes the defaults, and the warning already given says so.
+    if (r.free && named) {
         assise = 0;
         plan = 0;
+        if (messages().size() > said)
+            extendLast(
+                QCoreApplication::translate("ProjetTEq", " (couche %1 : hors assise, plan de calcul « Sup. »)").arg(k));
         ConsoleTrace::line(QStringLiteral("ERREUR Ligne ") + QString::number(k) +
                            QStringLiteral(" : une erreur a ete detectee, des valeurs par defaut ont ete assignees"));
     }
@@ -221,6 +255,38 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, int
     layer->setAssise(assise);
     layer->setCalcPlan(plan);
     return true;
+}
+
+// The base course the marks read describe becomes the structure's own range, so that the next layer added or removed
+// moves it as on a structure built on the page; marks that make no range are kept as read.
+void restoreBaseCourse(Structure *s)
+{
+    const int n = s->getLayerNb();
+    int top = -1;
+    int bottom = -1;
+    for (int i = 0; i < n; ++i) {
+        if (s->getLayer(i)->getAssise() != 0) {
+            top = top < 0 ? i : top;
+            bottom = i;
+        }
+    }
+    bool range = top >= 0 && bottom < n - 1;
+    for (int i = 0; i < n && range; ++i) {
+        int expected = 0;
+        if (i == top && i == bottom)
+            expected = 4;
+        else if (i == top)
+            expected = 1;
+        else if (i == bottom)
+            expected = 2;
+        else if (i > top && i < bottom)
+            expected = 3;
+        range = s->getLayer(i)->getAssise() == expected;
+    }
+    if (range)
+        s->setTopBottomAssise(top, bottom);
+    else
+        s->updateHAssise();
 }
 
 } // namespace
@@ -252,23 +318,22 @@ bool ProjetTEq::saveStructureInFile(const QString &structureTitle, const QUrl &f
     }
     if (!target.open())
         return false;
-    const bool wide = format != 0;
     const QDateTime now = QDateTime::currentDateTime();
-    QTextStream &out = target.out();
-    const int n = m_structure->getLayerNb();
-    out << "Vorel 2\n"
-        << "Structure" << (wide ? QStringLiteral(" (Module température équivalente)") : QString()) << '\n'
-        << '\n'
-        << now.toString(tr("dd/MM/yyyy")) << QStringLiteral(" à ") << now.toString(tr("hh:mm:ss")) << '\n'
-        << structureTitle << '\n'
-        << "Nombre de couches :\t" << n << '\n'
-        << TITLES_11 << (wide ? TITLES_33 : QString()) << '\n';
-    for (int j = 0; j < n; ++j)
-        writeRow(out, m_structure->getLayer(j), j == n - 1, wide);
-    out << "Nombre de variantes :\t0\n"
-        << QStringLiteral("Code de variante (0: pas de variante, 1: épaisseur, 2: module E) :\t") << 0 << '\n'
-        << "1\n";
+    writeStructure(target.out(), m_structure, structureTitle,
+                   now.toString(tr("dd/MM/yyyy")) + QStringLiteral(" à ") + now.toString(tr("hh:mm:ss")), format != 0);
     return target.finish();
+}
+
+QString ProjetTEq::getStructureSignature() const
+{
+    if (!m_structure)
+        return QString();
+    // What the wide file would hold, but the date: two structures that save to the same file are the same.
+    QString text;
+    QTextStream out(&text);
+    writeStructure(out, m_structure, m_structure->getTitleText(), QString(), true);
+    out.flush();
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 QString ProjetTEq::getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const
@@ -298,6 +363,7 @@ QStringList ProjetTEq::loadStructureFromFile(const QUrl &fichierLireStructure)
         messages << TEqStructureMessage::text(TEqStructureMessage::CUT_SHORT, lines.size());
     QStringList front;
     if (whole && !reader.hasError()) {
+        restoreBaseCourse(fresh.get());
         makeStructure(0, false);
         setStructure(fresh.release());
         front << TEqStructureMessage::text(0, 2) << TEqStructureMessage::text(1);

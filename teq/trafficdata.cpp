@@ -8,6 +8,7 @@
 #include "texttarget.h"
 #include "trafficrules.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -170,12 +171,14 @@ int TrafficData::getTrafficAtHour(int hour, const QString &date, int dateFormat)
 {
     const QDate day =
         QDate::fromString(date, dateFormat != 0 ? QStringLiteral("yyyy/M/d") : QStringLiteral("dd/MM/yyyy"));
-    const int weekDay = day.isValid() ? day.dayOfWeek() : 0;
+    return vehiclesAtHour(hour, day.isValid() ? day.dayOfWeek() : 0);
+}
+
+int TrafficData::slotOfHour(int hour) const
+{
     if (hour < 0 || hour > 23)
-        return 0;
+        return -1;
     const int n = std::min({m_h1.size(), m_h2.size(), m_hTraffic.size()});
-    if (n == 0)
-        return 0;
     int slot = n - 1;
     for (int i = 0; i < n; ++i) {
         if (m_h1.at(i) > hour) {
@@ -184,6 +187,12 @@ int TrafficData::getTrafficAtHour(int hour, const QString &date, int dateFormat)
         }
     }
     // An hour before the first slot's start belongs to no slot.
+    return slot;
+}
+
+int TrafficData::vehiclesAtHour(int hour, int weekDay) const
+{
+    const int slot = slotOfHour(hour);
     if (slot < 0)
         return 0;
     const double length = m_h2.at(slot) - m_h1.at(slot);
@@ -197,14 +206,25 @@ int TrafficData::getTrafficAtHour(int hour, const QString &date, int dateFormat)
     const double rate = count / length;
     if (!std::isfinite(rate))
         return 0;
-    return static_cast<int>(std::trunc(rate));
+    // A whole count that went through its share and back may be a hair below itself (381 as 380.99999999999994):
+    // it is still 381 vehicles.
+    return static_cast<int>(std::trunc(rate + 1e-9 * std::max(1.0, std::fabs(rate))));
+}
+
+int TrafficData::getSlotVehicles(int slot, int weekDay) const
+{
+    int total = 0;
+    for (int hour = 0; hour < 24; ++hour) {
+        if (slotOfHour(hour) == slot)
+            total += vehiclesAtHour(hour, weekDay);
+    }
+    return total;
 }
 
 // ---- slot file
 
-void TrafficData::writeFile(QTextStream &out) const
+void TrafficData::writeFile(QTextStream &out, const QString &dateLine) const
 {
-    const QDateTime now = QDateTime::currentDateTime();
     const int n = m_zonesNb;
     auto row = [&](const QString &label, const QVector<double> &v, double factor, int decimals) {
         out << label;
@@ -215,7 +235,7 @@ void TrafficData::writeFile(QTextStream &out) const
     out << "Vorel2\n"
         << QStringLiteral("Trafic routier par plages (température équivalente)") << '\n'
         << '\n'
-        << now.toString(tr("dd/MM/yyyy")) << QStringLiteral(" à ") << now.toString(tr("hh:mm:ss")) << '\n'
+        << dateLine << '\n'
         << tr("Nombre de plages horaires") << '\n'
         << n << '\n'
         << tr("Trafic journalier PL") << '\n'
@@ -236,7 +256,7 @@ void TrafficData::writeFile(QTextStream &out) const
     out << '\n';
     row(tr("H1 (h)"), m_h1, 1.0, 2);
     row(tr("H2 (h)"), m_h2, 1.0, 2);
-    row(tr("Taux (%)"), m_propTraffic, 100.0, 1);
+    row(tr("Taux (%)"), m_propTraffic, 100.0, TrafficRules::SHARE_DECIMALS);
     row(tr("Trafic (PL)"), m_hTraffic, 1.0, 0);
     if (m_weOption) {
         row(tr("Samedi (PL)"), m_hTraffic, m_satCoeff, 0);
@@ -262,8 +282,20 @@ bool TrafficData::saveTrafficDataInFile(const QUrl &fichierEnregTraficT)
                 .arg(QuantityRule::shown(m_totalTraffic), TrafficRules::DAILY_TRAFFIC.range(QStringLiteral("PL"))));
     if (!target.open())
         return false;
-    writeFile(target.out());
+    const QDateTime written = QDateTime::currentDateTime();
+    writeFile(target.out(),
+              written.toString(tr("dd/MM/yyyy")) + QStringLiteral(" à ") + written.toString(tr("hh:mm:ss")));
     return target.finish();
+}
+
+QString TrafficData::getSignature() const
+{
+    // What the slot file would hold, but the date: two distributions that save to the same file are the same.
+    QString text;
+    QTextStream out(&text);
+    writeFile(out, QString());
+    out.flush();
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 bool TrafficData::importTrafficDataFromFile(const QUrl &iUrl)
@@ -380,6 +412,8 @@ QString TrafficData::readFile(const QStringList &lines)
     if (line(16).split(QLatin1Char('\t')).size() != n + 1)
         return fieldCount(16, line(16).split(QLatin1Char('\t')).size());
     QVector<double> h1, h2, share, count;
+    // The line each share was read from, to name it when it disagrees with the count beside it.
+    QVector<int> shareLines;
     for (int i = 17; i < lines.size(); ++i) {
         const QStringList f = lines.at(i).split(QLatin1Char('\t'));
         if (f.size() != n + 1)
@@ -406,16 +440,42 @@ QString TrafficData::readFile(const QStringList &lines)
                 return notANumber(i, f.at(j), false);
             if (hours && !TrafficRules::HOUR.within(v))
                 return beyond(i, f.at(j), tr("une heure"), TrafficRules::HOUR, QStringLiteral("h"));
+            // No slot carries fewer than no vehicles.
+            if (!hours && v < 0.0)
+                return outOfRange(i, f.at(j));
             target->append(v * factor);
+            if (target == &share)
+                shareLines.append(i);
         }
     }
     // A file cut before one of the four rows has no value for its slots: nothing is made up for them.
     if (h1.size() < n || h2.size() < n || share.size() < n || count.size() < n)
         return tr("Le fichier s'arrête avant d'avoir donné les lignes H1, H2, Taux et Trafic de toutes les plages : il "
                   "est incomplet.");
+    // The counts are the traffic the file was saved with, whole vehicles; the shares, to a tenth of a percent, only
+    // approach them. The slots take the counts and the shares they make of the daily traffic, so that the traffic
+    // shown and used is the one saved, and stays so when the daily traffic is changed and set back. A share that
+    // does not round to its count's (a row edited by hand) leaves the file's traffic in doubt: it is refused.
+    const double shareStep = std::pow(10.0, -TrafficRules::SHARE_DECIMALS);
+    for (int j = 0; j < n; ++j) {
+        const double made = count.at(j) / m_totalTraffic * 100.0;
+        // Half a step of the share, half a vehicle of the count, and the daily traffic's own six digits.
+        const double tolerance = 0.5 * shareStep + 50.0 / m_totalTraffic + 1e-5 * made + 1e-9;
+        if (!(std::fabs(share.at(j) * 100.0 - made) <= tolerance))
+            return tr("Ligne %1 : le taux de la plage %2, %3 %, ne correspond pas à son trafic de %4 PL sur %5 PL par "
+                      "jour (%6 %).")
+                .arg(shareLines.at(j) + 1)
+                .arg(j + 1)
+                .arg(QString::number(share.at(j) * 100.0, 'f', TrafficRules::SHARE_DECIMALS))
+                .arg(QuantityRule::shown(count.at(j)))
+                .arg(QuantityRule::shown(m_totalTraffic))
+                .arg(QString::number(made, 'f', TrafficRules::SHARE_DECIMALS + 2));
+    }
     m_h1 = h1.mid(0, n);
     m_h2 = h2.mid(0, n);
-    m_propTraffic = share.mid(0, n);
     m_hTraffic = count.mid(0, n);
+    m_propTraffic.clear();
+    for (int j = 0; j < n; ++j)
+        m_propTraffic.append(m_hTraffic.at(j) / m_totalTraffic);
     return QString();
 }

@@ -54,6 +54,8 @@ public:
     // A daily traffic that the import would refuse is not saved to a file: the file there is kept, and the session's
     // last write failure says why. The history log takes the distribution as it is.
     Q_INVOKABLE bool saveTrafficDataInFile(const QUrl &fichierEnregTraficT);
+    // A digest of what the slot file holds: the window compares it with the one of the last file saved or imported.
+    Q_INVOKABLE QString getSignature() const;
 
     double minTotalTraffic() const;
     double maxTotalTraffic() const;
@@ -62,13 +64,19 @@ public:
 
     // Heavy vehicles during one hour of a dated day; dateFormat 0 reads "dd/MM/yyyy", anything else "yyyy/M/d".
     int getTrafficAtHour(int hour, const QString &date, int dateFormat) const;
+    // The heavy vehicles the damage calculation counts in slot i over a day (weekDay 1 Monday to 7 Sunday): the sum,
+    // over the hours that fall in the slot, of each hour's whole vehicles.
+    Q_INVOKABLE int getSlotVehicles(int slot, int weekDay) const;
 
     // A slot file is a few hundred bytes; anything far larger is not one.
     static constexpr qint64 MAX_FILE_BYTES = 1024 * 1024;
 
 private:
     static double at(const QVector<double> &v, int i) { return i >= 0 && i < v.size() ? v.at(i) : -1.0; }
-    void writeFile(QTextStream &out) const;
+    void writeFile(QTextStream &out, const QString &dateLine) const;
+    // The slot hour (0 to 23) falls in; -1 for none.
+    int slotOfHour(int hour) const;
+    int vehiclesAtHour(int hour, int weekDay) const;
     // Reads the lines of a slot file into this object; empty when they were read whole, else why not.
     QString readFile(const QStringList &lines);
 

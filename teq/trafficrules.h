@@ -14,5 +14,7 @@ constexpr QuantityRule DAILY_TRAFFIC(1.0, 999999.0, 0);
 constexpr QuantityRule WEEKEND_RATE(0.0, 100.0, 1);
 // h: the start and end hours of the slots, within the day.
 constexpr QuantityRule HOUR(0.0, 24.0, 2);
+// Decimals of the slots' shares of the daily traffic, in %, in the file.
+constexpr int SHARE_DECIMALS = 1;
 
 } // namespace TrafficRules

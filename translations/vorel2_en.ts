@@ -9652,6 +9652,10 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <source> (ligne %1)</source>
             <translation> (line %1)</translation>
         </message>
+        <message>
+            <source> (couche %1 : hors assise, plan de calcul « Sup. »)</source>
+            <translation> (layer %1: out of the base course, calculation plane &quot;Top&quot;)</translation>
+        </message>
     </context>
     <context>
         <name>TEq_calcul</name>
@@ -9996,6 +10000,14 @@ library</translation>
         <message>
             <source>Lecture impossible du fichier %1</source>
             <translation>The file %1 cannot be read</translation>
+        </message>
+        <message>
+            <source>Avertissement</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Des problèmes ont été rencontrés lors de la lecture du fichier %1</source>
+            <translation>Problems were met while reading the file %1</translation>
         </message>
     </context>
     <context>
@@ -10520,6 +10532,10 @@ library</translation>
         <message>
             <source>une heure</source>
             <translation>an hour</translation>
+        </message>
+        <message>
+            <source>Ligne %1 : le taux de la plage %2, %3 %, ne correspond pas à son trafic de %4 PL sur %5 PL par jour (%6 %).</source>
+            <translation>Line %1: the rate of slot %2, %3 %, does not match its traffic of %4 HV out of %5 HV a day (%6 %).</translation>
         </message>
     </context>
     <context>

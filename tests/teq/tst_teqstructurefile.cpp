@@ -2,6 +2,7 @@
 #include "closeenough.h"
 #include "englishcatalogue.h"
 #include "layer.h"
+#include "material.h"
 #include "materialdb.h"
 #include "projetteq.h"
 #include "safefilewriter.h"
@@ -21,7 +22,12 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void fatigueLawNotCarriedNotWritten();
-    void freeLayerGetsDefaults();
+    void pageEditsReopenEqual_data();
+    void pageEditsReopenEqual();
+    void unmatchedLibraryValuesWarn_data();
+    void unmatchedLibraryValuesWarn();
+    void freeLayerMarks_data();
+    void freeLayerMarks();
     void platformKeepsItsType();
     void variantCountStillOneStructure();
     void messageTexts_data();
@@ -258,22 +264,206 @@ void TstTEqStructureFile::fatigueLawNotCarriedNotWritten()
     QVERIFY(p.saveStructureInFile(QStringLiteral("t"), QUrl::fromLocalFile(path), 0));
 }
 
-void TstTEqStructureFile::freeLayerGetsDefaults()
+// A layer as the structure page leaves it after each edit it offers, saved then opened again: the same material and
+// library, the values typed, the criterion, plane and base-course marks, and so the same calculation planes.
+void TstTEqStructureFile::pageEditsReopenEqual_data()
 {
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("MG20 of MURVA typed 400 MPa") << "modulus400";
+    QTest::newRow("MG20 of MURVA typed 999 999 MPa") << "modulus999999";
+    QTest::newRow("MG20 of MURVA, ν typed 0.3") << "nu";
+    QTest::newRow("bituminous layer at 38 °C") << "38C";
+    QTest::newRow("bituminous layer at 17 Hz") << "17Hz";
+    QTest::newRow("bituminous layer at 38 °C, 17 Hz, ν 0.3") << "bitumAll";
+    QTest::newRow("MG20 typed 400 MPa, epsiZ on both faces") << "plane";
+    QTest::newRow("free layer, epsiZ on both faces") << "freePlane";
+    QTest::newRow("base course on the two top layers, MG20 typed 400 MPa") << "baseCourse";
+    QTest::newRow("treated soil of a built-in library typed 1234 MPa") << "soTrait";
+}
+
+void TstTEqStructureFile::pageEditsReopenEqual()
+{
+    QFETCH(QString, edit);
     MaterialDB db;
     ProjetTEq p(nullptr, &db, nullptr);
-    p.getStructure()->getLayer(1)->setAssise(2);
-    p.getStructure()->getLayer(1)->setCalcPlan(2);
-    QStringList lines = savedLines(p, 1);
-    QStringList f = lines.at(8).split(QLatin1Char('\t'));
-    f[6] = QStringLiteral("0");
-    lines[8] = f.join(QLatin1Char('\t'));
-    const QStringList messages = p.loadStructureFromFile(write(QStringLiteral("free.sru"), lines));
+    Structure *s = p.getStructure();
+    Layer *mg20 = s->getLayer(1);
+    QCOMPARE(mg20->getMateriau(), QStringLiteral("MG20"));
+    QVERIFY(p.isModulusTyped(1) && p.isNuTyped(1));
+    QVERIFY(!p.isModulusTyped(0));
+    auto select = [](Layer *l, int critere, int plan) {
+        l->getAVStdRoad()->setBoxChecked(true);
+        l->getAVStdRoad()->setCritere(critere);
+        l->setCalcPlan(plan);
+    };
+    if (edit == QLatin1String("modulus400") || edit == QLatin1String("plane") || edit == QLatin1String("baseCourse"))
+        mg20->setModule(400.0);
+    if (edit == QLatin1String("modulus999999"))
+        mg20->setModule(999999.0);
+    if (edit == QLatin1String("nu"))
+        mg20->setNu(0.3);
+    if (edit == QLatin1String("38C"))
+        QCOMPARE(p.setLayerTemperatureFrequency(0, 38.0, 10.0), QString());
+    if (edit == QLatin1String("17Hz"))
+        QCOMPARE(p.setLayerTemperatureFrequency(0, 15.0, 17.0), QString());
+    if (edit == QLatin1String("bitumAll")) {
+        QCOMPARE(p.setLayerTemperatureFrequency(0, 38.0, 17.0), QString());
+        s->getLayer(0)->setNu(0.3);
+    }
+    if (edit == QLatin1String("plane"))
+        select(mg20, 3, 2);
+    if (edit == QLatin1String("freePlane")) {
+        s->insertLayer(1, 0.1, 1000.0, 0.35, 0, QStringLiteral("autre"), 0, QString(), QString(), 15.0, 10.0, 1, 0);
+        select(s->getLayer(1), 3, 2);
+    }
+    if (edit == QLatin1String("baseCourse"))
+        s->setTopBottomAssise(0, 1);
+    if (edit == QLatin1String("soTrait")) {
+        const int bib = db.indexOfBib(QStringLiteral("NFP98-086 2019"));
+        const int type = 4;
+        QCOMPARE(db.get_typeName(type), QStringLiteral("soTrait"));
+        QVERIFY(p.setLayerMaterial(2, bib, type, 0));
+        QVERIFY(p.isModulusTyped(2) && !p.isNuTyped(2));
+        s->getLayer(2)->setModule(1234.0);
+    }
+    const QStringList saved = savedLines(p, 1);
+    QVERIFY(!saved.isEmpty());
+
+    ProjetTEq q(nullptr, &db, nullptr);
+    const QStringList messages =
+        q.loadStructureFromFile(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("saved.sru"))));
+    // Nothing to say of a file the page wrote: the two head lines and "fin".
+    QCOMPARE(messages.size(), 3);
     QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel2"));
-    const Layer *layer = p.getStructure()->getLayer(1);
+    const Structure *r = q.getStructure();
+    QCOMPARE(r->getLayerNb(), s->getLayerNb());
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        const Layer *a = s->getLayer(i);
+        const Layer *b = r->getLayer(i);
+        const QByteArray layer = "layer " + QByteArray::number(i + 1);
+        QVERIFY2(b->getMateriau() == a->getMateriau(), layer);
+        QVERIFY2(b->getBibNum() == a->getBibNum() && b->getBibName() == a->getBibName(), layer);
+        QVERIFY2(b->getMatNum() == a->getMatNum() && b->getMatType() == a->getMatType(), layer);
+        QCOMPARE_NEAR(b->getModule(), a->getModule(), 0.0, "the modulus is held in whole MPa");
+        QCOMPARE_NEAR(b->getNu(), a->getNu(), 0.0, "the ratio is held to the thousandth");
+        QCOMPARE_NEAR(b->getTemperature(), a->getTemperature(), 0.0, "a whole temperature");
+        QCOMPARE_NEAR(b->getFrequence(), a->getFrequence(), 0.0, "a whole frequency");
+        QVERIFY2(b->getInterface() == a->getInterface(), layer);
+        QVERIFY2(b->getCalcPlan() == a->getCalcPlan(), layer);
+        QVERIFY2(b->getAssise() == a->getAssise(), layer);
+        QVERIFY2(b->getAVStdRoad()->getCritere() == a->getAVStdRoad()->getCritere(), layer);
+        QVERIFY2(b->getAVStdRoad()->getBoxChecked() == a->getAVStdRoad()->getBoxChecked(), layer);
+    }
+    QCOMPARE(r->getTopAssise(), s->getTopAssise());
+    QCOMPARE(r->getBottomAssise(), s->getBottomAssise());
+    QCOMPARE_NEAR(r->getHAssise(), s->getHAssise(), 1e-12, "the thicknesses are written to the millimetre");
+    QCOMPARE(q.getNbPlansToCalculate(), p.getNbPlansToCalculate());
+    // Saved again, the file is the same but its date.
+    s->setTitleText(r->getTitleText());
+    QCOMPARE(q.getStructureSignature(), p.getStructureSignature());
+}
+
+// A file whose values do not match their library where the page would not have let them differ (a built-in
+// library's modulus or ratio, a bituminous modulus away from the material's law) keeps the warning, and the layer
+// becomes a free one with the default base-course place and plane, which the warning says.
+void TstTEqStructureFile::unmatchedLibraryValuesWarn_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("gc3 of Catalogue 1998 at 24 000 MPa")
+        << "gc3modulus"
+        << "Avertissement n°26. Le module du matériau de la couche 3 ne correspond pas";
+    QTest::newRow("gc3 of Catalogue 1998 with ν 0.3")
+        << "gc3nu"
+        << "Avertissement n°25. Le nu du matériau de la couche 3 ne correspond pas";
+    QTest::newRow("bituminous MURVA layer at 12 345 MPa")
+        << "bitumModulus"
+        << "Avertissement n°26. Le module du matériau de la couche 1 ne correspond pas";
+}
+
+void TstTEqStructureFile::unmatchedLibraryValuesWarn()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, warning);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    Structure *s = p.getStructure();
+    const int bib = db.indexOfBib(QStringLiteral("Catalogue 1998"));
+    int gc3 = -1;
+    for (int i = 0; i < db.get_nbMat(1, bib, 1) && gc3 < 0; ++i) {
+        if (db.getMat(1, bib, 1, i)->getNom() == QLatin1String("gc3"))
+            gc3 = i;
+    }
+    QVERIFY(p.setLayerMaterial(2, bib, 1, gc3));
+    QVERIFY(!p.isModulusTyped(2) && !p.isNuTyped(2));
+    s->getLayer(0)->setCalcPlan(2);
+    s->getLayer(2)->getAVStdRoad()->setBoxChecked(true);
+    s->getLayer(2)->setCalcPlan(1);
+    s->setTopBottomAssise(0, 2);
+    QStringList lines = savedLines(p, 1);
+    const int row = edit.startsWith(QLatin1String("gc3")) ? 9 : 7;
+    QStringList f = lines.at(row).split(QLatin1Char('\t'));
+    if (edit == QLatin1String("gc3modulus"))
+        f[2] = QStringLiteral("24000");
+    else if (edit == QLatin1String("gc3nu"))
+        f[3] = QStringLiteral("0.300");
+    else
+        f[2] = QStringLiteral("12345");
+    lines[row] = f.join(QLatin1Char('\t'));
+    const QStringList messages = p.loadStructureFromFile(write(QStringLiteral("unmatched.sru"), lines));
+    QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel2"));
+    QCOMPARE(messages.size(), 4);
+    const int k = row - 6;
+    QVERIFY2(messages.at(2).startsWith(warning), qPrintable(messages.at(2)));
+    QVERIFY2(messages.at(2).endsWith(QStringLiteral(" (couche %1 : hors assise, plan de calcul « Sup. »)").arg(k)),
+             qPrintable(messages.at(2)));
+    const Layer *layer = p.getStructure()->getLayer(k - 1);
     QCOMPARE(layer->getBibNum(), 0);
     QCOMPARE(layer->getAssise(), 0);
     QCOMPARE(layer->getCalcPlan(), 0);
+}
+
+// A layer of no library is one the user typed whole: it keeps the base-course place and plane the file gives. One
+// whose library is not loaded cannot be matched: it takes the defaults, and the warning says so.
+void TstTEqStructureFile::freeLayerMarks_data()
+{
+    QTest::addColumn<QString>("bibNum");
+    QTest::addColumn<QString>("bibName");
+    QTest::addColumn<int>("assise");
+    QTest::addColumn<int>("plan");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no library") << "0"
+                                << "autre" << 2 << 2 << QString();
+    QTest::newRow("a library not loaded")
+        << "5"
+        << "INCONNUE" << 0 << 0 << "Avertissement n°27. La bibliothèque : INCONNUE n'est pas chargée.";
+}
+
+void TstTEqStructureFile::freeLayerMarks()
+{
+    QFETCH(QString, bibNum);
+    QFETCH(QString, bibName);
+    QFETCH(int, assise);
+    QFETCH(int, plan);
+    QFETCH(QString, warning);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    p.getStructure()->setTopBottomAssise(0, 1);
+    p.getStructure()->getLayer(1)->setCalcPlan(2);
+    QStringList lines = savedLines(p, 1);
+    QStringList f = lines.at(8).split(QLatin1Char('\t'));
+    f[5] = bibName;
+    f[6] = bibNum;
+    lines[8] = f.join(QLatin1Char('\t'));
+    const QStringList messages = p.loadStructureFromFile(write(QStringLiteral("free.sru"), lines));
+    QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel2"));
+    QCOMPARE(messages.size(), warning.isEmpty() ? 3 : 4);
+    if (!warning.isEmpty())
+        QVERIFY2(messages.at(2).startsWith(warning), qPrintable(messages.at(2)));
+    const Layer *layer = p.getStructure()->getLayer(1);
+    QCOMPARE(layer->getBibNum(), 0);
+    QCOMPARE(layer->getAssise(), assise);
+    QCOMPARE(layer->getCalcPlan(), plan);
 }
 
 // A platform is bound among the unbound materials of its library and read back as a platform, as it was written.

@@ -140,6 +140,10 @@ void TstTrafficData::trafficAtHour()
     QCOMPARE(t.getTrafficAtHour(hour, date, format), expected);
 }
 
+// The third preset saved and imported: the file holds the daily traffic to six digits, the shares to 0.1 % (they add
+// up to 100.4 % there) and the counts in whole vehicles. The slots take the counts, and the shares they make of the
+// daily traffic: one traffic, the one saved, shown and used, and still it after the daily traffic is changed and set
+// back.
 void TstTrafficData::saveThenImportKeepsWhatTheFileHolds()
 {
     QTemporaryDir dir;
@@ -152,16 +156,43 @@ void TstTrafficData::saveThenImportKeepsWhatTheFileHolds()
     QVERIFY(read.getImportError().isEmpty());
     QCOMPARE(read.getUrlTraffic(), url);
     QCOMPARE(read.getZonesNb(), 24);
-    // The file holds the daily traffic to six significant digits, the shares to 0.1 % and the counts whole.
     QCOMPARE_NEAR(read.getTotalTraffic(), 100443.0, 0.0, "the daily traffic is written with six digits");
     QVERIFY(read.getIsWEOptionActivated());
     QCOMPARE_NEAR(read.getSatCoeff(), 0.2, 1e-12, "20.0 % read back");
     QCOMPARE_NEAR(read.getSunCoeff(), 0.05, 1e-12, "5.0 % read back");
+    // Tuesday 15 and Saturday 19 July 2003.
+    const QString tuesday = QStringLiteral("15/07/2003");
+    const QString saturday = QStringLiteral("19/07/2003");
+    QVector<int> weekday;
+    QVector<int> weekend;
     for (int i = 0; i < 24; ++i) {
+        const double count = std::round(saved.getHTrafficI(i));
         QCOMPARE_NEAR(read.getH1I(i), saved.getH1I(i), 0.005, "hours are written with two decimals");
-        QCOMPARE_NEAR(read.getPropTrafficI(i), saved.getPropTrafficI(i), 0.0005, "shares to a tenth of a percent");
-        QCOMPARE_NEAR(read.getHTrafficI(i), std::round(saved.getHTrafficI(i)), 0.0, "counts are whole vehicles");
+        QCOMPARE_NEAR(read.getHTrafficI(i), count, 0.0, "the counts are the whole vehicles saved");
+        QCOMPARE_NEAR(read.getPropTrafficI(i) * read.getTotalTraffic(), count, 1e-9 * count,
+                      "the share is the count's part of the daily traffic");
+        QCOMPARE(read.getTrafficAtHour(i, tuesday, 0), int(count));
+        QCOMPARE(read.getSlotVehicles(i, 2), int(count));
+        QCOMPARE(read.getSlotVehicles(i, 6), int(std::floor(count * 0.2)));
+        weekday << read.getTrafficAtHour(i, tuesday, 0);
+        weekend << read.getTrafficAtHour(i, saturday, 0);
     }
+    // The first slot: 381 vehicles, not 0.4 % of 100 443 (402); the last one's Saturday ⌊508 × 0.2⌋ = 101.
+    QCOMPARE(read.getTrafficAtHour(0, tuesday, 0), 381);
+    QCOMPARE(read.getSlotVehicles(23, 6), 101);
+    read.setTotalTraffic(100543.0);
+    read.setTotalTraffic(100443.0);
+    for (int i = 0; i < 24; ++i) {
+        QCOMPARE(read.getTrafficAtHour(i, tuesday, 0), weekday.at(i));
+        QCOMPARE(read.getTrafficAtHour(i, saturday, 0), weekend.at(i));
+    }
+    // Saved again, the file gives the same traffic.
+    QVERIFY(read.saveTrafficDataInFile(url));
+    TrafficData again;
+    QVERIFY(again.importTrafficDataFromFile(url));
+    for (int i = 0; i < 24; ++i)
+        QCOMPARE(again.getTrafficAtHour(i, tuesday, 0), weekday.at(i));
+    QCOMPARE(again.getSignature(), read.getSignature());
 }
 
 void TstTrafficData::optionOffImportsUnitCoefficients()
@@ -214,6 +245,12 @@ void TstTrafficData::failedImportLeavesEverything_data()
                                       << "Ligne 18 : une valeur est vide alors qu'un nombre est attendu.";
     QTest::newRow("count inf") << "count inf"
                                << "Ligne 21 : « inf » n'est pas un nombre";
+    QTest::newRow("negative count") << "count negative"
+                                    << "Ligne 21 : -30000 est hors des valeurs admises.";
+    // The file's two accounts of a slot's traffic disagree: which one was meant cannot be told.
+    QTest::newRow("share of 6 % beside 30 000 of 600 000 vehicles")
+        << "share apart"
+        << "Ligne 20 : le taux de la plage 1, 6.0 %, ne correspond pas à son trafic";
 }
 
 void TstTrafficData::failedImportLeavesEverything()
@@ -252,6 +289,10 @@ void TstTrafficData::failedImportLeavesEverything()
         setField(17, 2, "");
     else if (edit == QLatin1String("count inf"))
         setField(20, 8, "inf");
+    else if (edit == QLatin1String("count negative"))
+        setField(20, 1, "-30000");
+    else if (edit == QLatin1String("share apart"))
+        setField(19, 1, "6.0");
     QString target = write(dir, QStringLiteral("bad.trt"), lines.join('\n') + '\n');
     if (edit == QLatin1String("missing"))
         target = dir.filePath(QStringLiteral("none.trt"));
@@ -339,6 +380,12 @@ void TstTrafficData::dailyTrafficRead()
     QList<QByteArray> lines = example2Lines(dir);
     QVERIFY(!lines.isEmpty());
     lines[7] = written;
+    // The slots' counts follow the daily traffic, as the program writes them: the shares are those of the file.
+    const QList<QByteArray> shares = lines.at(19).split('\t');
+    QList<QByteArray> counts = lines.at(20).split('\t');
+    for (int i = 1; i < counts.size(); ++i)
+        counts[i] = QByteArray::number(shares.at(i).toDouble() / 100.0 * written.toDouble(), 'f', 0);
+    lines[20] = counts.join('\t');
     const QString target = write(dir, QStringLiteral("jour.trt"), lines.join('\n'));
     TrafficData t;
     const bool read = t.importTrafficDataFromFile(QUrl::fromLocalFile(target));

@@ -81,8 +81,9 @@ TestCase {
         for (var i = 0; i < 6; ++i) verify(h.findInPage("stepButton" + i).visible)
         // The project is not saved as a file: the drawer's project entries cannot be activated.
         for (var j = 0; j < 3; ++j) verify(!findChild(h.findInPage("drawer").contentItem, "projectEntry" + j).enabled)
-        // "Accueil" answered No leaves the window and its project.
+        // "Accueil" answered No, after an edit, leaves the window and its project.
         var p = project();
+        input.typeInto(h.findInPage("thickness0"), "0.25");
         input.click(h.findInPage("homeButton"));
         var question = h.findInPage("homeQuestion");
         tryCompare(question, "opened", true);
@@ -454,6 +455,69 @@ TestCase {
         box.close();
     }
 
+    // The page's edits of library layers saved with "Sauvegarder" and opened again with "Charger": each layer comes
+    // back with its material, the values typed, its criterion and plane, with nothing to say, and the calculation
+    // takes the same planes. A modulus of 999 999 MPa reads whole in its cell. A file whose bituminous modulus was
+    // changed by hand is read with its warning said on the page. Right after a file is read, "Accueil" leaves without
+    // a question: nothing changed since.
+    function test_structureEditsReopenAsSaved() {
+        openTEqWindow();
+        var layer = function layer(i) {
+            return project().getStructure().getLayer(i);
+        };
+        // The bituminous layer's modulus follows its law; MG20, of the user library MURVA, takes a typed one.
+        verify(h.findInPage("modulus0").readOnly);
+        var modulus = h.findInPage("modulus1");
+        input.typeInto(modulus, "999999");
+        compare(layer(1).getModule(), 999999);
+        compare(modulus.text, "999999");
+        verify(modulus.contentWidth <= modulus.width - modulus.leftPadding - modulus.rightPadding + 0.5, "999999 whole: " + modulus.contentWidth + " in " + modulus.width);
+        input.typeInto(modulus, "400");
+        input.typeInto(h.findInPage("nu1"), "0.3");
+        input.pick(h.findInPage("criterion1"), 1);
+        input.pick(h.findInPage("plan1"), 2);
+        input.typeInto(h.findInPage("temperature0"), "38");
+        var edited = [layer(0).getModule(), layer(0).getTemperature(), layer(1).getModule(), layer(1).getNu(), layer(1).getCalcPlan()];
+        compare(edited.slice(1), [38, 400, 0.3, 2]);
+        var plans = project().getNbPlansToCalculate();
+        compare(plans, 4);
+        var path = testHelper.workDir() + "/edits.sru";
+        verify(testHelper.removeFile(path));
+        input.click(h.findInPage("structAction2"));
+        h.answerFileDialog(h.findInPage("structureFileChooser"), h.fileUrl("edits.sru"));
+        var saved = project().getStructure();
+        input.click(h.findInPage("structAction1"));
+        h.answerFileDialog(h.findInPage("structureLoadChooser"), h.fileUrl("edits.sru"));
+        verify(project().getStructure() !== saved, "the structure of the file in place of the one shown");
+        verify(!h.findInPage("loadMessages").opened, h.findInPage("loadMessages").text);
+        compare([layer(0).getModule(), layer(0).getTemperature(), layer(1).getModule(), layer(1).getNu(), layer(1).getCalcPlan()], edited);
+        compare([layer(1).getMateriau(), layer(1).getBibName(), layer(1).getMatType()], ["MG20", "MURVA", "gntSo"]);
+        compare(layer(1).getAVStdRoad().getCritere(), 3);
+        compare(h.findInPage("modulus1").text, "400");
+        compare(h.findInPage("library1").displayText, "MURVA");
+        compare(h.findInPage("plan1").currentIndex, 2);
+        compare(project().getNbPlansToCalculate(), plans);
+        // The bituminous modulus changed by hand: the layer cannot be that material, and the page says so.
+        var lines = testHelper.readText(path).split("\n");
+        var row = lines[7].split("\t");
+        row[2] = "12345";
+        lines[7] = row.join("\t");
+        verify(testHelper.writeText(testHelper.workDir() + "/edits-hand.sru", lines.join("\n")));
+        input.click(h.findInPage("structAction1"));
+        h.answerFileDialog(h.findInPage("structureLoadChooser"), h.fileUrl("edits-hand.sru"));
+        var box = h.findInPage("loadMessages");
+        tryCompare(box, "opened", true);
+        compare(box.title, "Avertissement");
+        verify(box.text.indexOf("Avertissement n°26. Le module du matériau de la couche 1 ne correspond pas") > 0, box.text);
+        verify(box.text.indexOf("(couche 1 : hors assise, plan de calcul « Sup. »)") > 0, box.text);
+        input.answer(box, Dialog.Ok);
+        compare(layer(0).getBibNum(), 0);
+        compare(layer(0).getModule(), 12345);
+        compare(h.findInPage("modulus0").text, "12345");
+        input.click(h.findInPage("homeButton"));
+        h.waitForPage("homePage");
+    }
+
     function temperatureFrequencyCases() {
         // The first layer at 15 °C and 10 Hz: the material's modulus table is read at whole degrees and hertz.
         return [{
@@ -698,6 +762,41 @@ TestCase {
         compare(traffic.getZonesNb(), 8);
         fuzzyCompare(traffic.getPropTrafficI(1), 0.08, 1e-12);
         verify(!h.findInPage("trafficImportFailure").opened);
+    }
+
+    // "Exemple 3", "Enregistrer", then "Importer": the slots take the whole vehicles the file was saved with, and the
+    // shares they make of the daily traffic; the daily traffic changed with "+" then "−" gives them back; the week-end
+    // columns show the vehicles the calculation counts. Right after the import, "Accueil" leaves without a question.
+    function test_trafficImportedIsTheTrafficSaved() {
+        openTEqWindow();
+        step(2);
+        var traffic = project().getTrafficData();
+        var page = h.findInPage("teqTrafficPage");
+        input.click(h.findInPage("example3"));
+        verify(testHelper.removeFile(testHelper.workDir() + "/exemple3.trt"));
+        input.click(h.findInPage("saveButton"));
+        h.answerFileDialog(findChild(page, "trafficSaveChooser"), h.fileUrl("exemple3.trt"));
+        input.click(h.findInPage("example1"));
+        input.click(h.findInPage("importButton"));
+        h.answerFileDialog(findChild(page, "trafficImportChooser"), h.fileUrl("exemple3.trt"));
+        verify(!h.findInPage("trafficImportFailure").opened);
+        compare(traffic.getTotalTraffic(), 100443);
+        // 381 vehicles of 100 443: 0.379 %, where the file writes 0.4 %.
+        var shown = function shown() {
+            return [h.findInPage("share0").text, h.findInPage("count0").text, h.findInPage("count15").text, h.findInPage("saturday23").text, h.findInPage("sunday23").text, h.page().thMax];
+        };
+        var imported = shown();
+        compare(imported, [String(Number((381 / 100443 * 100).toFixed(6))), "381", "7111", "101", "25", 7111]);
+        compare(traffic.getSlotVehicles(0, 2), 381);
+        var spin = h.findInPage("tjSpin");
+        input.click(spin.up.indicator);
+        compare(traffic.getTotalTraffic(), 100543);
+        input.click(spin.down.indicator);
+        compare(traffic.getTotalTraffic(), 100443);
+        compare(shown(), imported);
+        compare(traffic.getSlotVehicles(0, 2), 381);
+        input.click(h.findInPage("homeButton"));
+        h.waitForPage("homePage");
     }
 
     function test_trafficLayout_data() {

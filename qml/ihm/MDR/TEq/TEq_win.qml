@@ -41,6 +41,11 @@ Item {
     // Raised by the structure page at each edit, so that the schema reads the layers again.
     property int structureRevision: 0
     readonly property var project: mySession.getProjetTEq()
+    // What the structure and traffic files last saved or read hold, and the load and ε6 law as the window opened
+    // (no file holds them): leaving asks first only when one of them changed since.
+    property string filedStructure: ""
+    property string filedTraffic: ""
+    property string openingUnfiled: ""
     readonly property Item drWinRoot: root
 
     signal nouveauProjetCharge()
@@ -98,6 +103,25 @@ Item {
         matBibWin.active = true;
     }
 
+    function structureFiled() {
+        filedStructure = project.getStructureSignature();
+    }
+
+    function trafficFiled() {
+        filedTraffic = project.getTrafficData().getSignature();
+    }
+
+    function leavingLoses() {
+        return project.getStructureSignature() !== filedStructure || project.getTrafficData().getSignature() !== filedTraffic || project.getUnfiledSignature() !== openingUnfiled;
+    }
+
+    function leave() {
+        if (leavingLoses())
+            homeQuestion.open();
+        else
+            goHome();
+    }
+
     function goHome() {
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
         mySession.removeStdRoadProject();
@@ -121,6 +145,9 @@ Item {
         drawerState = 0;
         isShAutomatic = project.getIsShAutomatic();
         titreStructure = project.getStructure().getTitleText();
+        structureFiled();
+        trafficFiled();
+        openingUnfiled = project.getUnfiledSignature();
         root.forceActiveFocus();
     }
 
@@ -162,7 +189,7 @@ Item {
             height: parent.height
             text: qsTr("Accueil") + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize
-            onClicked: homeQuestion.open()
+            onClicked: root.leave()
         }
 
     }

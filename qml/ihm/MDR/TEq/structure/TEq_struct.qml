@@ -15,6 +15,8 @@ Item {
     readonly property var structure: revision >= 0 ? project.getStructure() : null
     readonly property int layerCount: structure ? structure.getLayerNb() : 0
     property var pendingAction: null
+    // The message box tells of a file read with warnings, rather than of a failure.
+    property bool loadWarned: false
     readonly property var libraries: revision >= 0 ? project.libraryNames() : []
 
     // The criteria a layer may carry, by its material's criterion code (project.criterionOfType): none or the
@@ -138,13 +140,24 @@ Item {
             d.folder = d.shortcuts.home;
             d.chosen.connect(function(address) {
                 var messages = project.loadStructureFromFile(address);
+                var file = decodeURIComponent(String(address).replace(/^file:\/\//, ""));
                 if (messages.indexOf("Lecture Structure de base OK") >= 0) {
                     updateMStruct();
                     updateVA();
                     booEtatSauvegardeStructureM = false;
+                    structureFiled();
+                    // A structure read whole may still hold layers its libraries did not match: what became of
+                    // them is said here, between the two head lines and "fin".
+                    var warnings = messages.slice(2, messages.length - 1);
+                    if (warnings.length > 0) {
+                        root.loadWarned = true;
+                        loadMessages.text = qsTr("Des problèmes ont été rencontrés lors de la lecture du fichier %1").arg(file) + "\n\n" + warnings.join("\n") + traducteur.emptyString;
+                        loadMessages.open();
+                    }
                 } else {
                     // The file the messages speak of, before their lines and values.
-                    loadMessages.text = qsTr("Lecture impossible du fichier %1").arg(decodeURIComponent(String(address).replace(/^file:\/\//, ""))) + "\n\n" + messages.join("\n") + traducteur.emptyString;
+                    root.loadWarned = false;
+                    loadMessages.text = qsTr("Lecture impossible du fichier %1").arg(file) + "\n\n" + messages.join("\n") + traducteur.emptyString;
                     loadMessages.open();
                     updateMStruct();
                 }
@@ -166,11 +179,13 @@ Item {
                 // that asked for the save does not replace it.
                 if (!project.saveStructureInFile(titreStructure, address, 1)) {
                     root.pendingAction = null;
+                    root.loadWarned = false;
                     loadMessages.text = qsTr("La structure n'a pas pu être enregistrée dans ce fichier.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString;
                     loadMessages.open();
                     return ;
                 }
                 booEtatSauvegardeStructureM = false;
+                structureFiled();
                 if (root.pendingAction !== null) {
                     var next = root.pendingAction;
                     root.pendingAction = null;
@@ -344,20 +359,20 @@ Item {
                     var words = headers[i].split(" ");
                     var longest = 0;
                     for (var k = 0; k < words.length; ++k) longest = Math.max(longest, headerType.advanceWidth(words[k]))
-                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize, lawWidth(i));
+                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize, valueWidth(i));
                 }
 
-                // The fatigue-law columns show their values as held, up to four decimals: each is as wide as its
-                // widest value, so that no digit is out of sight.
-                function lawWidth(i) {
-                    if (i !== 4 && i !== 5)
+                // The number columns show their values as held (a modulus up to 999 999 MPa, a fatigue law to four
+                // decimals): each is as wide as its widest value, so that no digit is out of sight.
+                function valueWidth(i) {
+                    if (i < 1 || i > 5)
                         return 0;
 
                     var widest = 0;
                     for (var r = 0; root.revision >= 0 && r < root.layerCount; ++r) {
                         var lay = root.structure.getLayer(r);
-                        var text = i === 4 ? String(Number(root.aOf(lay))) : Number(root.ubOf(lay)).toFixed(3);
-                        widest = Math.max(widest, valueType.advanceWidth(text));
+                        var texts = [r === root.layerCount - 1 ? qsTr("infini") : lay.getEpaisseur().toFixed(3), lay.getModule().toFixed(0), lay.getNu().toFixed(3), String(Number(root.aOf(lay))), Number(root.ubOf(lay)).toFixed(3)];
+                        widest = Math.max(widest, valueType.advanceWidth(texts[i - 1]));
                     }
                     // The field's left padding, and a pixel to spare.
                     return Math.ceil(widest) + 3;
@@ -485,7 +500,8 @@ Item {
                                 return limits.typedRefusal(LayerLimits.Modulus, typed);
                             }
                             value: row.lay ? row.lay.getModule() : 0
-                            readOnly: row.tempered
+                            // A built-in library's modulus and a bituminous one come from the material.
+                            readOnly: !(root.revision >= 0 && project.isModulusTyped(row.rowIndex))
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                             onEdited: {
                                 row.lay.setModule(number);
@@ -501,7 +517,7 @@ Item {
                                 return limits.typedRefusal(LayerLimits.Nu, typed);
                             }
                             value: row.lay ? row.lay.getNu() : 0
-                            readOnly: (row.lay ? row.lay.getBibNum() : 0) > 0
+                            readOnly: !(root.revision >= 0 && project.isNuTyped(row.rowIndex))
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                             onEdited: {
                                 row.lay.setNu(number);
@@ -810,6 +826,7 @@ Item {
         id: loadMessages
 
         objectName: "loadMessages"
+        title: (root.loadWarned ? qsTr("Avertissement") : qsTr("Attention")) + traducteur.emptyString
     }
 
 }

@@ -77,6 +77,7 @@ Item {
                         // A refused file leaves the slots as they were: the user is told why, with its line.
                         if (root.traffic.importTrafficDataFromFile(address)) {
                             root.updateFromTrafficData();
+                            trafficFiled();
                         } else {
                             importFailure.text = qsTr("Le trafic n'a pas été importé.") + "\n" + root.traffic.getImportError() + traducteur.emptyString;
                             importFailure.open();
@@ -103,6 +104,8 @@ Item {
                         if (!root.traffic.saveTrafficDataInFile(address)) {
                             saveFailure.text = qsTr("Le trafic n'a pas pu être enregistré dans ce fichier.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString;
                             saveFailure.open();
+                        } else {
+                            trafficFiled();
                         }
                     });
                     d.open();
@@ -403,16 +406,22 @@ Item {
                         }
 
                         TextField {
+                            readonly property string shown: root.revision >= 0 ? Number((root.traffic.getPropTrafficI(slotRow.n) * 100).toFixed(6)).toString() : ""
+
                             objectName: "share" + index
                             width: slotTable.w(3)
                             height: parent.height
                             topPadding: 0
                             bottomPadding: 0
                             verticalAlignment: TextInput.AlignVCenter
-                            text: root.revision >= 0 ? Number((root.traffic.getPropTrafficI(slotRow.n) * 100).toFixed(6)).toString() : ""
+                            text: shown
                             selectByMouse: true
                             font.pixelSize: styleGraphique.intBodyTxtSize
                             onEditingFinished: {
+                                // Leaving the field as shown changes nothing: the share held may have more digits.
+                                if (text === shown)
+                                    return ;
+
                                 root.traffic.setPropTrafficI(slotRow.n, root.magnitude(text) / 100);
                                 root.updateFromTrafficData();
                             }
@@ -429,26 +438,33 @@ Item {
                             selectByMouse: true
                             font.pixelSize: styleGraphique.intBodyTxtSize
                             onEditingFinished: {
+                                // Leaving the field as shown changes nothing: the count held may not be whole.
+                                if (text === Math.round(slotRow.th).toString())
+                                    return ;
+
                                 root.traffic.setHTrafficI(slotRow.n, Math.round(root.magnitude(text)));
                                 root.updateFromTrafficData();
                             }
                         }
 
                         Label {
+                            objectName: "saturday" + index
                             visible: weOption
                             width: slotTable.w(5)
                             height: parent.height
-                            text: Math.round(slotRow.th * root.traffic.getSatCoeff()).toString()
+                            // The vehicles the calculation counts, each hour's whole ones.
+                            text: root.revision >= 0 && weOption ? root.traffic.getSlotVehicles(slotRow.n, 6).toString() : ""
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
                         Label {
+                            objectName: "sunday" + index
                             visible: weOption
                             width: slotTable.w(6)
                             height: parent.height
-                            text: Math.round(slotRow.th * root.traffic.getSunCoeff()).toString()
+                            text: root.revision >= 0 && weOption ? root.traffic.getSlotVehicles(slotRow.n, 7).toString() : ""
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: styleGraphique.intBodyTxtSize
