@@ -909,7 +909,11 @@ TestCase {
             var list = field("resultCalcEModel");
             verify(list.count > 0, what + ": the pairs of e shown");
             verify(frost().getECurrent(roadStructure(), layers.currentIndex, field("critCombo").currentIndex), what + ": e computed from what the page shows");
-            fuzzyCompare(q.getE(), list.get(list.count - 1).e, 1e-12, what + ": the e in force is the last of the list");
+            // The last of the list, or none when the search found none for that layer (the page says why).
+            if (frost().getEFound())
+                fuzzyCompare(q.getE(), list.get(list.count - 1).e, 1e-12, what + ": the e in force is the last of the list");
+            else
+                verify(q.getE() === -1 && field("eMessage").visible, what + ": no e, and why: " + field("eMessage").text);
             compare(q.getIndiceCouchePourCalculerE(), layers.currentIndex, what + ": the layer the note names");
             compare(q.getIndiceCriterePourCalculerE(), field("critCombo").currentIndex, what + ": the criterion the note names");
         };
@@ -1258,6 +1262,16 @@ TestCase {
         input.typeInto(field("hpField"), "0.3");
         input.typeInto(field("pSGpField"), "0.3");
         input.typeInto(field("pSGtField"), "0.08");
+        // A thick pavement whose e is computed at the bottom of the second layer with εT.
+        var q = frost().getQpf();
+        input.pick(field("qmCombo"), 1);
+        input.click(field("autoESwitch"));
+        input.pick(field("layerCombo"), 1);
+        input.pick(field("critCombo"), 1);
+        input.click(field("calculateEButton"));
+        verify(frost().getEFound(), field("eMessage").text);
+        var e = q.getE();
+        verify(e > 0 && q.getECalculAuto());
         var qpf = frost().getQpf().getQpf();
         var shown = ["resultQpf", "resultQg", "resultQng", "resultQm"].map(function(name) {
             return field(name).text;
@@ -1300,6 +1314,15 @@ TestCase {
         compare(["resultQpf", "resultQg", "resultQng", "resultQm"].map(function(name) {
             return field(name).text;
         }), shown);
+        // How e was found is kept: computed, on that layer, with that criterion, and its pairs listed again.
+        q = frost().getQpf();
+        verify(q.getECalculAuto());
+        compare(q.getE(), e);
+        verify(field("autoESwitch").checked);
+        compare(field("layerCombo").currentIndex, 1);
+        compare(field("critCombo").currentIndex, 1);
+        verify(field("resultCalcEModel").count > 0);
+        compare(field("resultCalcEModel").get(field("resultCalcEModel").count - 1).e, e);
         runVerification();
         compare(field("verdictText").text, verdict);
         compare(field("iaLabel").text, ia);
@@ -1317,6 +1340,42 @@ TestCase {
         var flat = text.replace(/\s+/g, " ");
         verify(flat.indexOf("Valeur de Qg 3.838") >= 0, flat);
         verify(flat.indexOf("3.837") < 0, flat);
+        verify(flat.indexOf("Calcul automatique basé sur la couche et le critère sélectionnés") >= 0, flat);
+        verify(flat.indexOf("Valeur saisie par l'utilisateur") < 0, flat);
+    }
+
+    // e raises the tension at the bottom of the chosen layer by 5 %. The bottom of an 8 cm surface course bonded to
+    // the base over a soft platform is in compression: no e is drawn from it, the page says why, and Qm waits for one;
+    // the bottom of the base gives one.
+    function test_automaticEOnlyFromATension() {
+        openFrostSide();
+        var road = session().getStdRoadProject().getStruct(0);
+        var arranged = [[0.08, 5500], [0.13, 5500], [0.13, 600], [10, 50]];
+        for (var i = 0; i < arranged.length; ++i) {
+            road.getLayer(i).setEpaisseur(arranged[i][0]);
+            road.getLayer(i).setModule(arranged[i][1]);
+            road.getLayer(i).setInterface(1);
+        }
+        input.click(field("qpfBtn"));
+        input.pick(field("qmCombo"), 1);
+        input.typeInto(field("eField"), "0.3");
+        input.click(field("autoESwitch"));
+        input.pick(field("layerCombo"), 0);
+        input.pick(field("critCombo"), 1);
+        input.click(field("calculateEButton"));
+        var q = frost().getQpf();
+        verify(frost().getSl(0) > 0, "compression at the bottom of the first layer: " + frost().getSl(0));
+        var message = field("eMessage");
+        verify(message.visible);
+        verify(message.text.indexOf("À la base de la couche 1, εT = " + frost().getSl(0).toFixed(2) + " µdef : ce n'est pas une traction") === 0, message.text);
+        compare(q.getE(), -1);
+        compare(field("resultQm").text.indexOf("Qm =   ["), 0);
+        // The bottom of the second layer is in tension: its e, and no message.
+        input.pick(field("layerCombo"), 1);
+        verify(frost().getEFound());
+        verify(!message.visible);
+        verify(q.getE() > 0);
+        verify(field("resultQm").text.indexOf("Qm =   [") < 0);
     }
 
     function test_frostNotePanel() {
