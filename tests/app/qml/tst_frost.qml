@@ -74,6 +74,12 @@ TestCase {
         mouseDrag(h.win.contentItem, p.x, p.y, dx, 0);
     }
 
+    // Pixels of the probe lines' yellow on the graph as drawn (a thin line blends with the background).
+    function probeLinePixels(canvas) {
+        waitForRendering(canvas);
+        return testHelper.countShown(canvas, Qt.rect(0, 0, canvas.width, canvas.height), "yellow", 0.45);
+    }
+
     function cleanup() {
         h.close();
     }
@@ -584,6 +590,15 @@ TestCase {
         verify(drWin.inGVerif);
         compare(drWin.drawerState, 2);
         var canvas = field("drawCurveCanvas");
+        // A new project's platform does not freeze (SGn): no verification is made, so no probe value and no probe
+        // line until the user probes.
+        compare(frost().getQpf().getConfigPlatForm(), 2);
+        compare(field("verdictText").text, "Plateforme non gélive, vérification inutile");
+        for (var shown of ["qpfProbe", "timeProbe", "depthProbe", "tpfProbe"]) compare(field(shown).text, "", shown)
+        compare(probeLinePixels(canvas), 0, "no probe line");
+        input.typeInto(field("qpfProbe"), "5", Qt.Key_Return);
+        verify(field("timeProbe").text !== "" && field("tpfProbe").text !== "");
+        verify(probeLinePixels(canvas) > 0, "the probe typed is drawn");
         // Verdicts at the boundaries.
         var q = frost().getQpf();
         frost().setMeteoIRVal(250);
@@ -671,9 +686,7 @@ TestCase {
         runVerification();
         compare(field("qpfProbe").text, "" + Number(Number(q.getQpf()).toFixed(2)));
         var probes = ["timeProbe", "depthProbe", "tpfProbe"];
-        var earlier = probes.map(function(name) {
-            return field(name).text;
-        });
+        for (var name of probes) verify(field(name).text !== "", name + " shows the probe at Qpf")
         verify(field("iaLabel").text.indexOf("Ia : ") === 0);
         verify(/^Condition (non )?vérifiée$/.test(field("verdictText").text.trim()), field("verdictText").text);
         input.click(field("qpfBtn"));
@@ -686,15 +699,9 @@ TestCase {
         compare(field("iaLabel").text, "");
         verify(!field("signLabel").visible);
         compare(field("qpfProbe").text, "");
-        // The other probes read the page's own pick, Qpf 0: the start of the run, no frost yet, and the temperature
-        // then at the platform top (the top of the last layer, the first output interface). None shows the earlier
-        // probe's.
-        var res = frost().getFrostResult();
-        compare(res.getQpfTab()[0], 0);
-        compare(field("timeProbe").text, "0");
-        compare(field("depthProbe").text, "0");
-        compare(field("tpfProbe").text, "" + Math.round(res.getTabTetaInterSurf(0)[0] * 1000) / 1000);
-        for (var i = 0; i < probes.length; ++i) verify(field(probes[i]).text !== earlier[i], probes[i] + " shows the earlier probe")
+        // No verification, no probe: neither the earlier probe's values nor those of the start of the run.
+        for (var i = 0; i < probes.length; ++i) compare(field(probes[i]).text, "", probes[i])
+        compare(probeLinePixels(field("drawCurveCanvas")), 0, "no probe line");
         compare(field("stationLine").text, "Station : Ambérieu");
         // Probing the results at a frost quantity typed by hand reads them there, and still decides nothing.
         input.typeInto(field("qpfProbe"), "6,76", Qt.Key_Return);
