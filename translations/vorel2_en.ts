@@ -12953,5 +12953,10 @@ Traffic: </translation>
             <source>trafic PL</source>
             <translation>traffic PL</translation>
         </message>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>matériau</source>
+            <translation>material</translation>
+        </message>
     </context>
 </TS>
