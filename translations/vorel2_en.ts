@@ -4551,6 +4551,10 @@ NF P98-086 2019, Section 2.4</translation>
     <context>
         <name>va_ext</name>
         <message>
+            <source>donné par le matériau</source>
+            <translation>given by the material</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/va/va_ext.qml" line="44" />
             <source>Calcul des valeurs admissibles</source>
             <translation>Admissible values calculation</translation>
