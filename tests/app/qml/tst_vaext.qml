@@ -57,7 +57,7 @@ TestCase {
                 "3": "20"
             },
             "field": 4,
-            "expected": 7094967
+            "expected": 365 * 800 * (Math.pow(1.02, 20) - 1) / 0.02
         }];
     }
 
