@@ -605,7 +605,7 @@ int Session::loadConfFile()
     // A library that is gone or refused is said on the first page, not only traced.
     if (!conf.userMaterialLibrary.isEmpty() &&
         m_materialDB->loadMatFile2(QUrl::fromLocalFile(conf.userMaterialLibrary), false) <= 0)
-        m_libraryNotice = m_materialDB->lastLoadRefusal();
+        m_libraryNotice = m_materialDB->lastLoadRefusalText();
     return result;
 }
 

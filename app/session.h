@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <utility>
 
 class AVRoadProject;
@@ -86,7 +87,11 @@ public:
     // which value and where; empty otherwise.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
     // Why the user library named by the configuration was not loaded at start, once: empty afterwards.
-    Q_INVOKABLE QString takeLibraryNotice() { return std::exchange(m_libraryNotice, QString()); }
+    Q_INVOKABLE QString takeLibraryNotice()
+    {
+        const std::function<QString()> notice = std::exchange(m_libraryNotice, nullptr);
+        return notice ? notice() : QString();
+    }
     // The airfield project files at the airfield project address; the codes are those of ProjectFiles (an open also
     // stores its code as the load error code).
     Q_INVOKABLE int saveAeroIF();
@@ -239,7 +244,8 @@ private:
     QUrl m_aeroProjectUrl;
     int m_couplingMG = 1;
     QString m_lastReadRefusal;
-    QString m_libraryNotice;
+    // Put in words when the first page shows it, in the language chosen by then.
+    std::function<QString()> m_libraryNotice;
     ScreenSettings m_screens{this};
     RecentProjects m_recent{this};
     MaterialDB *m_materialDB = nullptr;

@@ -25,6 +25,8 @@ constexpr double MICRO = 1000000.0;
 // The soft layer: a tenth of the modulus of the layer it lies on, bonded to it.
 constexpr double SOFT_MODULUS_RATIO = 0.1;
 constexpr int BONDED = 1;
+// Below half a millimetre, e shows as 0.000 m on the page and in the note.
+constexpr double SHOWN_AS_ZERO = 0.0005; // m
 
 enum LayerColumn { THICKNESS = 0, MODULUS = 1, POISSON = 2, INTERFACE = 3 };
 
@@ -121,12 +123,21 @@ bool FrostProject::getECurrent(Structure *structure, int layer, int criterion) c
     return m_en > 0 && m_eInputs == eInputs(structure, layer, criterion);
 }
 
+// The design value as the page and the note give it: a strain in micro-units, a stress in MPa.
+QString FrostProject::eValueText(int criterion, double value)
+{
+    return criterion == 0 ? tr("σT = %1 MPa").arg(QString::number(value, 'f', 3))
+                          : tr("εT = %1 µdef").arg(QString::number(value, 'f', 2));
+}
+
 void FrostProject::calculateE(Structure *structure, int layer, int criterion)
 {
     m_en = 0;
     m_elValues.clear();
     m_slValues.clear();
     m_eInputs.clear();
+    m_eFound = false;
+    m_eMessage.clear();
     if (!structure || !m_structure) {
         ConsoleTrace::line(QStringLiteral("calculateE : pas de structure"));
         return;
@@ -161,10 +172,33 @@ void FrostProject::calculateE(Structure *structure, int layer, int criterion)
         withSoft[at][THICKNESS] = thickness;
         return computeStdAxleResponse(withSoft, layer, criterion, value);
     };
-    QList<double> el, sl;
-    if (!SoftLayerSearch::run(unchanged, evaluate, el, sl)) {
+    QList<double> el{0.0}, sl{unchanged};
+    // A design value counts positive in compression: a layer whose bottom is not in tension has no tensile value
+    // to raise, and a soft layer that drives it through 0 to a tension of 5 % more would give an e of nothing.
+    if (unchanged >= 0.0) {
+        m_eMessage = tr("À la base de la couche %1, %2 : ce n'est pas une traction, e ne peut pas en être déduite. "
+                        "Choisissez une couche dont la base est tendue.")
+                         .arg(layer + 1)
+                         .arg(eValueText(criterion, unchanged));
+    } else if (!SoftLayerSearch::run(unchanged, evaluate, el, sl)) {
         ConsoleTrace::line(QStringLiteral("calculateE : le noyau élastique n'a rien calculé"));
         return;
+    } else if (std::none_of(sl.begin(), sl.end(), [unchanged](double v) {
+                   return SoftLayerSearch::reached(v, SoftLayerSearch::TARGET_RATIO * unchanged);
+               })) {
+        m_eMessage = tr("À la base de la couche %1, %2 : aucune couche ajoutée de moins de %3 m ne l'augmente de 5 %, "
+                        "e n'est pas trouvée.")
+                         .arg(layer + 1)
+                         .arg(eValueText(criterion, unchanged))
+                         .arg(QString::number(el.last(), 'f', 2));
+    } else {
+        m_eFound = true;
+        if (el.last() < SHOWN_AS_ZERO)
+            m_eMessage =
+                tr("e est inférieure à 0.5 mm : à la base de la couche %1, %2, et la plus mince couche ajoutée "
+                   "l'augmente déjà de 5 %.")
+                    .arg(layer + 1)
+                    .arg(eValueText(criterion, unchanged));
     }
     m_elValues = el;
     m_slValues = sl;

@@ -39,6 +39,7 @@ FrostNoteSections::QpfData qpfData(const Qpf &q, const Structure *structure)
     d.matSGp = q.getMatSGpTxt();
     d.heavyRoadWay = q.getIsHeavyRoadWay();
     d.eAutomatic = q.getECalculAuto();
+    d.eOriginKnown = q.getEOriginKnown();
     d.eLayer = q.getIndiceCouchePourCalculerE();
     d.eCriterion = q.getIndiceCriterePourCalculerE();
     const Layer *layer = structure && d.eLayer >= 0 ? structure->getLayer(d.eLayer) : nullptr;

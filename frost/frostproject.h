@@ -133,6 +133,11 @@ public:
     // Whether the pairs of the last calculateE were computed from these arguments as they are now (the structure's
     // layers, the platform's place, the layer and the criterion); false when the last call computed nothing.
     Q_INVOKABLE bool getECurrent(Structure *structure, int layer, int criterion) const;
+    // Whether the last calculateE found a thickness e; when it did not (the layer's bottom is not in tension, or no
+    // thickness raised the value by 5 %), getEMessage says why and the pairs tried are still listed.
+    Q_INVOKABLE bool getEFound() const { return m_eFound; }
+    // What the page says of the last calculateE: why no e was found, or why the e found is nearly 0; empty otherwise.
+    Q_INVOKABLE QString getEMessage() const { return m_eMessage; }
     Q_INVOKABLE int getEn() const { return m_en; }
     Q_INVOKABLE double getEl(int i) const { return (i >= 0 && i < m_en) ? m_elValues.at(i) : -1.0; }
     Q_INVOKABLE double getSl(int i) const { return (i >= 0 && i < m_en) ? m_slValues.at(i) : -1.0; }
@@ -219,6 +224,7 @@ private:
     static QString kernelErrorWords(int error);
     // What calculateE computes from, as bytes.
     QByteArray eInputs(const Structure *structure, int layer, int criterion) const;
+    static QString eValueText(int criterion, double value);
     // Why the first layer the calculation cannot take is refused, naming it by its number and material; empty when
     // every layer can be calculated.
     QString layerRefusal() const;
@@ -259,6 +265,8 @@ private:
     QList<double> m_elValues; // m
     QList<double> m_slValues; // MPa or micro-strain
     QByteArray m_eInputs;     // eInputs() of the last calculateE that computed its pairs
+    bool m_eFound = false;
+    QString m_eMessage;
     QString m_projectDirectory;
     QPointer<IrMeteo> m_irMeteo;
     double m_meteoIRVal = 270.0; // degC.day

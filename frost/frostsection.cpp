@@ -65,6 +65,10 @@ const Keys<Qpf> QPF_KEYS = {{"ConfigPlatFormQpf", &Qpf::setConfigPlatForm},
                             {"HpQpf", &Qpf::setHp},
                             {"pSGtQpf", &Qpf::setPSGT},
                             {"pSGpQpf", &Qpf::setPSGp}};
+// How e was found, after the Qpf keys: "1", the layer and the criterion (0 σT, 1 εT) when computed, "0" and the last
+// ones chosen when typed. No key of the section is a part of its name, so readers that look for the keys by what an
+// item contains pass it by, value and all.
+const QString E_ORIGIN_KEY = QStringLiteral("ECalculAutoQpf");
 // The special model's scalars, flags among them (written 0 or 1), in the order apply() takes them by place.
 const QStringList SPECIAL_KEYS = {"IsFluxSurfaceTemp", "IsSeriePointsSurfaceTemp", "PenteTemp", "TetaOriginTemp",
                                   "TetaAsymptoteTemp", "IsFluxBaseTemp",           "ATemp",     "BTemp",
@@ -147,6 +151,26 @@ bool isNumber(KeyKind kind, const QString &text)
         return TextNumber::toReal(text, real);
     if (kind == KeyKind::Integer)
         return TextNumber::toInteger(text, integer);
+    return true;
+}
+
+// How e was found as the section writes it, "1\t0\t1": computed (1) or typed (0), the layer, the criterion; a value
+// computed names a layer (from 0) and a criterion 0 or 1.
+bool readEOrigin(const QString &text, FrostSectionData &data)
+{
+    const QStringList fields = text.split(QLatin1Char('\t'));
+    int values[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        if (fields.size() != 3 || !TextNumber::toInteger(fields.at(i), values[i]))
+            return false;
+    }
+    const bool automatic = values[0] == 1;
+    if ((values[0] != 0 && !automatic) || (automatic && (values[1] < 0 || values[2] < 0 || values[2] > 1)))
+        return false;
+    data.hasEOrigin = true;
+    data.eAutomatic = automatic;
+    data.eLayer = values[1];
+    data.eCriterion = values[2];
     return true;
 }
 
@@ -326,6 +350,11 @@ void FrostSection::writeBody(const FrostProject &project, StringItemWriter &out)
                              number(q->getPSGp())};
     for (std::size_t k = 0; k < QPF_KEYS.size(); ++k)
         out << key(QPF_KEYS[k].key()) << qpf.at(int(k));
+    out << key(E_ORIGIN_KEY)
+        << QStringLiteral("%1\t%2\t%3")
+               .arg(q->getECalculAuto() ? 1 : 0)
+               .arg(q->getIndiceCouchePourCalculerE())
+               .arg(q->getIndiceCriterePourCalculerE());
 
     const SpecialModel *m = project.getSpecialModel();
     const bool special = project.getIsSpecialModel() && m;
@@ -413,6 +442,12 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
                     QCoreApplication::translate("FrostSection", "%1 : la valeur « %2 » n'est pas un code de matériau")
                         .arg(name, data.qpfValues.at(k)));
             data.qpfPresent[k] = true;
+        } else if (name == E_ORIGIN_KEY) {
+            ok = items.value(text) &&
+                 (readEOrigin(text, data) ||
+                  items.refuse(QCoreApplication::translate("FrostSection",
+                                                           "%1 : la valeur « %2 » ne dit pas comment e a été trouvée")
+                                   .arg(name, text)));
         } else if (name == QLatin1String("IsSpecialModel")) {
             ok = items.value(name, KeyKind::Integer, text);
             data.hasIsSpecialModel = true;
@@ -501,8 +536,14 @@ void FrostSection::apply(FrostProject &project, const FrostSectionData &data)
         if (data.qpfPresent.at(int(k)))
             QPF_KEYS[k].apply(*q, data.qpfValues.at(int(k)));
     }
-    // The file keeps e, not how it was obtained: the e read is no automatic computation of this session.
-    q->setECalculAuto(false);
+    // The pairs of an e computed are not in the file: the page computes them again from the layer and criterion.
+    if (data.hasEOrigin) {
+        q->setECalculAuto(data.eAutomatic);
+        q->setIndiceCouchePourCalculerE(data.eLayer);
+        q->setIndiceCriterePourCalculerE(data.eCriterion);
+    } else {
+        q->setEOriginUnknown();
+    }
 
     if (data.hasIsSpecialModel)
         project.setIsSpecialModel(data.isSpecialModel);

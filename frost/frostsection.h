@@ -30,6 +30,11 @@ struct FrostSectionData
     // Qpf values in the order of their keys; present[i] tells which were read.
     QVector<QString> qpfValues;
     QVector<bool> qpfPresent;
+    // How e was found: computed from a layer and a criterion, or typed; absent from files that do not say.
+    bool hasEOrigin = false;
+    bool eAutomatic = false;
+    int eLayer = -1;
+    int eCriterion = 0;
 
     bool hasIsSpecialModel = false;
     bool isSpecialModel = false;

@@ -41,6 +41,9 @@ public:
     Q_INVOKABLE int getConfigPlatForm() const { return m_configPlatForm; }
     Q_INVOKABLE bool getIsHeavyRoadWay() const { return m_isHeavyRoadWay; }
     Q_INVOKABLE bool getECalculAuto() const { return m_eCalculAuto; }
+    // False while e is the one read from a file that does not say how it was found (typed or computed); typing or
+    // computing e again makes it known.
+    Q_INVOKABLE bool getEOriginKnown() const { return m_eOriginKnown; }
     Q_INVOKABLE int getIndiceCouchePourCalculerE() const { return m_indiceCouchePourCalculerE; }
     Q_INVOKABLE int getIndiceCriterePourCalculerE() const { return m_indiceCriterePourCalculerE; }
     Q_INVOKABLE QString getCouche() const { return m_couche; }
@@ -62,7 +65,16 @@ public:
     Q_INVOKABLE void setPSGp(double value) { setInput(m_pSGp, value, &Qpf::calculateQg); }
     Q_INVOKABLE void setConfigPlatForm(int code);
     Q_INVOKABLE void setIsHeavyRoadWay(bool value) { setInput(m_isHeavyRoadWay, value, &Qpf::calculateQm); }
-    Q_INVOKABLE void setECalculAuto(bool value) { m_eCalculAuto = value; }
+    Q_INVOKABLE void setECalculAuto(bool value)
+    {
+        m_eCalculAuto = value;
+        m_eOriginKnown = true;
+    }
+    void setEOriginUnknown()
+    {
+        m_eCalculAuto = false;
+        m_eOriginKnown = false;
+    }
     Q_INVOKABLE void setIndiceCouchePourCalculerE(int value) { m_indiceCouchePourCalculerE = value; }
     Q_INVOKABLE void setIndiceCriterePourCalculerE(int value) { m_indiceCriterePourCalculerE = value; }
     Q_INVOKABLE void setCouche(const QString &text) { m_couche = text; }
@@ -94,6 +106,7 @@ private:
     double m_pSGt = NOT_COMPUTABLE; // mm/(degC.h)^1/2
     double m_pSGp = NOT_COMPUTABLE; // mm/(degC.h)^1/2
     bool m_eCalculAuto = false;
+    bool m_eOriginKnown = true;
     int m_indiceCouchePourCalculerE = -1;
     int m_indiceCriterePourCalculerE = 0;
     QString m_couche;

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,6 +16,19 @@ QString shown(double value, char format, int precision)
     if (!std::isfinite(value) || value == NOT_FOUND)
         return QStringLiteral("Nc");
     return QString::number(value, format, precision);
+}
+
+// A count of vehicles to so many significant digits, written out in full: 5956800, never 5.9568e+06.
+QString significant(double value, int digits)
+{
+    if (!std::isfinite(value) || value == NOT_FOUND)
+        return QStringLiteral("Nc");
+    if (value == 0.0)
+        return QStringLiteral("0");
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, digits - 1 - magnitude);
+    const double scale = std::pow(10.0, digits - 1 - magnitude);
+    return QString::number(std::round(value * scale) / scale, 'f', decimals);
 }
 } // namespace
 
@@ -211,7 +225,7 @@ void AVTrafficForm::refill()
     if (!m_ticked[Service])
         m_texts[Service] = shown(m_trafic->getService(), 'f', 1);
     if (!m_ticked[Pl])
-        m_texts[Pl] = shown(m_trafic->getPl(), 'g', 5);
+        m_texts[Pl] = significant(m_trafic->getPl(), 5);
 }
 
 double AVTrafficForm::plValue() const

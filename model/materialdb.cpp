@@ -498,7 +498,9 @@ int MaterialDB::readUserFile(const QUrl &url, bool allColumns, bool aeroMatDb)
     const QString path = Platform::localPath(url);
     const auto status =
         reader.read(path, allColumns ? UserMatLibReader::Columns::All : UserMatLibReader::Columns::ByType);
-    m_lastLoadRefusal = reader.refusal(path);
+    m_lastLoadRefusal = nullptr;
+    if (status != UserMatLibReader::Status::Ok)
+        m_lastLoadRefusal = [reader, path] { return reader.refusal(path); };
     if (status == UserMatLibReader::Status::NotOpened) {
         ConsoleTrace::line(QStringLiteral("loadMatFile: file not found"));
         return -1;
@@ -511,10 +513,11 @@ int MaterialDB::readUserFile(const QUrl &url, bool allColumns, bool aeroMatDb)
     const QList<UserMatLibReader::Entry> &entries = reader.entries();
     ChangeBatch batch(this);
     if (entries.isEmpty()) {
-        m_lastLoadRefusal =
-            tr("La bibliothèque de matériaux utilisateurs « %1 » ne contient aucun matériau : les bibliothèques "
-               "chargées restent inchangées.")
+        m_lastLoadRefusal = [path] {
+            return tr("La bibliothèque de matériaux utilisateurs « %1 » ne contient aucun matériau : les bibliothèques "
+                      "chargées restent inchangées.")
                 .arg(path);
+        };
         if (aeroMatDb && !hasAeroBib())
             addAeroBib();
         return 0;

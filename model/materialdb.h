@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <string>
 
 class FrostMat;
@@ -75,8 +76,12 @@ public:
     // The last file given to a user-library reader.
     QUrl lastUrl() const { return m_url; }
     // Why the last user-library file given to loadMatFile2 or loadMatFile was not loaded, naming it ("not found"
-    // only when it is not there); the same when it held no material; empty after a file that loaded.
-    Q_INVOKABLE QString lastLoadRefusal() const { return m_lastLoadRefusal; }
+    // only when it is not there); the same when it held no material; empty after a file that loaded. Said in the
+    // language in use when it is asked for.
+    Q_INVOKABLE QString lastLoadRefusal() const { return m_lastLoadRefusal ? m_lastLoadRefusal() : QString(); }
+    // The same, to be said later: a refusal met before the language is chosen (the library of the last session, read
+    // at start-up) is put in words only when shown. Empty when the last file loaded.
+    std::function<QString()> lastLoadRefusalText() const { return m_lastLoadRefusal; }
 
 signals:
     // The list of libraries changed (added, removed, reset or reloaded): library indices may have moved.
@@ -103,7 +108,7 @@ private:
     QList<int> m_bibIsUser;
     QList<std::string> m_voieNames;
     QList<QList<FrostMat *>> m_frostMats; // [library][i]
-    QString m_lastLoadRefusal;
+    std::function<QString()> m_lastLoadRefusal;
     int m_batchDepth = 0;
     bool m_changePending = false;
 };

@@ -14,6 +14,9 @@ class SchemaBands : public QObject
 public:
     static constexpr double LEAST_WEIGHT = 5.0; // cm
     static constexpr double MOST_WEIGHT = 50.0; // cm
+    // The last layer goes down without end: the thickness it holds is none of its own (the structure files give it
+    // 0.1 m or 10 m, a project what it was saved with), so its band weighs the same whatever it holds.
+    static constexpr double PLATFORM_WEIGHT = 10.0;
 
     explicit SchemaBands(QObject *parent = nullptr) : QObject(parent) {}
 

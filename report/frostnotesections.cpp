@@ -689,8 +689,10 @@ void FrostNoteSections::writeQm(const QpfData &qpf)
             cells.append({CalculationNoteHandler::tr("Couche sélectionnée"), eLayerText(qpf)});
             cells.append({CalculationNoteHandler::tr("Critère sélectionné"), eCriterionText(qpf.eCriterion)});
         } else {
+            // A file that does not say how e was found gives no ground to say the user typed it.
             cells.append({CalculationNoteHandler::tr("Détermination de e"),
-                          CalculationNoteHandler::tr("Valeur saisie par l'utilisateur")});
+                          qpf.eOriginKnown ? CalculationNoteHandler::tr("Valeur saisie par l'utilisateur")
+                                           : CalculationNoteHandler::tr("Valeur lue dans le fichier du projet")});
         }
         // A thickness typed out of [0 ; 1] m is kept as -1: said so, never printed as a thickness.
         cells.append({CalculationNoteHandler::tr("Valeur de e"),

@@ -51,6 +51,7 @@ public:
         QString matSGp;
         bool heavyRoadWay = false; // bound materials thicker than 20 cm
         bool eAutomatic = false;   // e computed from a chosen layer and criterion
+        bool eOriginKnown = true;  // false: e read from a file that does not say how it was found
         int eLayer = -1;           // index of that layer, -1 none
         QString eLayerName;        // its material name
         int eCriterion = -1;       // 0 tensile stress, positive tensile strain, negative none

@@ -60,12 +60,13 @@ AdmissibleLedger::Inputs AdmissibleLedger::inputsOf(const Layer *layer) const
     if (!av)
         return in;
     in.criterion = av->getCritere();
+    in.material = QString::number(layer->getBibNum()) + QLatin1Char('\t') + layer->getMateriau();
     const int crit = in.criterion >= 0 && in.criterion <= 3 ? in.criterion : 0;
     for (const Input &i : INPUTS) {
         if (!i.crit[crit])
             continue;
         in.values << (av->*i.get)();
-        in.names << QCoreApplication::translate("AdmissibleLedger", i.name);
+        in.names << QString::fromUtf8(i.name);
     }
     const TraficRoutier *traffic = m_project ? m_project->getTraficRoutier() : nullptr;
     in.trafficPl = traffic ? traffic->getPl() : 0.0;
@@ -79,15 +80,19 @@ QStringList AdmissibleLedger::Inputs::changedSince(const Inputs &earlier) const
 {
     QStringList changed;
     if (criterion != earlier.criterion)
-        changed << QCoreApplication::translate("AdmissibleLedger", "critère");
-    if (!changed.isEmpty() || values.size() != earlier.values.size())
-        return changed;
-    for (int i = 0; i < values.size(); ++i) {
-        if (!same(values.at(i), earlier.values.at(i)))
-            changed << names.at(i);
+        changed << QStringLiteral(QT_TRANSLATE_NOOP("AdmissibleLedger", "critère"));
+    if (changed.isEmpty() && values.size() == earlier.values.size()) {
+        for (int i = 0; i < values.size(); ++i) {
+            if (!same(values.at(i), earlier.values.at(i)))
+                changed << names.at(i);
+        }
+        if (earlier.fromTraffic && !same(trafficPl, earlier.trafficPl))
+            changed << QStringLiteral(QT_TRANSLATE_NOOP("AdmissibleLedger", "trafic PL"));
     }
-    if (earlier.fromTraffic && !same(trafficPl, earlier.trafficPl))
-        changed << QCoreApplication::translate("AdmissibleLedger", "trafic PL");
+    // The criterion and the coefficients of another material are what that material brings: the user changed the
+    // material, and the value was never calculated for it.
+    if (!changed.isEmpty() && material != earlier.material)
+        return {QStringLiteral(QT_TRANSLATE_NOOP("AdmissibleLedger", "matériau"))};
     return changed;
 }
 
@@ -144,7 +149,10 @@ bool AdmissibleLedger::isCurrent(const Layer *layer) const
 
 QStringList AdmissibleLedger::droppedFor(const Layer *layer) const
 {
-    return m_droppedFor.value(layer);
+    QStringList names;
+    for (const QString &name : m_droppedFor.value(layer))
+        names << QCoreApplication::translate("AdmissibleLedger", name.toUtf8().constData());
+    return names;
 }
 
 void AdmissibleLedger::forget(QObject *layer)

@@ -2,7 +2,8 @@
 // inputs its record held when they were calculated; once any of them changes (the criterion, a fatigue or
 // calibration coefficient of the material, the risk, CAM, NE or the traffic NE came from) they belong to none of the
 // inputs shown, and are dropped rather than kept on the pages, in the note and in the file beside other inputs. A
-// material is its coefficients: another one with the same leaves the value as it is.
+// material is its coefficients: another one with the same leaves the value as it is; another one with others is named
+// as the change, not the criterion or the coefficients it brought.
 #pragma once
 
 #include <QHash>
@@ -32,14 +33,18 @@ public:
     bool dropStale();
     // True when the layer's value and Kr were calculated from the inputs its record holds now.
     bool isCurrent(const Layer *layer) const;
-    // The inputs whose change dropped the layer's value, until it is calculated again; empty when none did.
+    // The inputs whose change dropped the layer's value, until it is calculated again, named in the language shown
+    // now; empty when none did.
     QStringList droppedFor(const Layer *layer) const;
 
     // The inputs of a layer's admissible value as its record holds them, with their names.
     struct Inputs
     {
         int criterion = 0;
+        // The layer's material as its library and name tell it.
+        QString material;
         QVector<double> values;
+        // Untranslated: the names are put in the language of the page when they are shown.
         QStringList names;
         // The project's cumulated heavy traffic, when NE is the one it gives with CAM: NE then came from it.
         double trafficPl = 0.0;

@@ -253,16 +253,17 @@ double RoadStructureModel::hs() const
 double RoadStructureModel::htrTotStruct() const
 {
     double total = 0;
-    for (int i = 0; i < rowCount(); ++i)
-        total += SchemaBands::weight(layer(i)->getEpaisseur());
+    for (const QVariant &w : bandWeights())
+        total += w.toDouble();
     return total;
 }
 
 QVariantList RoadStructureModel::bandWeights() const
 {
+    // One structure is one drawing, whichever file it came from.
     QVariantList weights;
     for (int i = 0; i < rowCount(); ++i)
-        weights << SchemaBands::weight(layer(i)->getEpaisseur());
+        weights << (i == rowCount() - 1 ? SchemaBands::PLATFORM_WEIGHT : SchemaBands::weight(layer(i)->getEpaisseur()));
     return weights;
 }
 

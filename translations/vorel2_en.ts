@@ -4555,6 +4555,10 @@ NF P98-086 2019, Section 2.4</translation>
     <context>
         <name>va_ext</name>
         <message>
+            <source>donné par le matériau</source>
+            <translation>given by the material</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/va/va_ext.qml" line="44" />
             <source>Calcul des valeurs admissibles</source>
             <translation>Admissible values calculation</translation>
@@ -6244,6 +6248,10 @@ the history</translation>
             <location filename="../road/roadnotedata.cpp" line="333" />
             <source>Couche %1 : valeur admissible retirée, ses données ont changé depuis son calcul (%2) ; elle n&apos;est pas calculée dans cette note.</source>
             <translation>Layer %1: admissible value withdrawn, its data changed since it was calculated (%2); it is not calculated in this note.</translation>
+        </message>
+        <message>
+            <source>Valeur lue dans le fichier du projet</source>
+            <translation>Value read from the project file</translation>
         </message>
         <message>
             <location filename="../road/roadcalculationnote.cpp" line="51" />
@@ -7977,6 +7985,26 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
     </context>
     <context>
         <name>FrostProject</name>
+        <message>
+            <source>σT = %1 MPa</source>
+            <translation>σT = %1 MPa</translation>
+        </message>
+        <message>
+            <source>εT = %1 µdef</source>
+            <translation>εT = %1 µstrain</translation>
+        </message>
+        <message>
+            <source>À la base de la couche %1, %2 : ce n&apos;est pas une traction, e ne peut pas en être déduite. Choisissez une couche dont la base est tendue.</source>
+            <translation>At the bottom of layer %1, %2: this is not a tension, e cannot be drawn from it. Choose a layer whose bottom is in tension.</translation>
+        </message>
+        <message>
+            <source>À la base de la couche %1, %2 : aucune couche ajoutée de moins de %3 m ne l&apos;augmente de 5 %, e n&apos;est pas trouvée.</source>
+            <translation>At the bottom of layer %1, %2: no added layer thinner than %3 m raises it by 5 %, e is not found.</translation>
+        </message>
+        <message>
+            <source>e est inférieure à 0.5 mm : à la base de la couche %1, %2, et la plus mince couche ajoutée l&apos;augmente déjà de 5 %.</source>
+            <translation>e is below 0.5 mm: at the bottom of layer %1, %2, and the thinnest added layer already raises it by 5 %.</translation>
+        </message>
         <message>
             <location filename="../frost/frostproject.cpp" line="341" />
             <location filename="../frost/frostproject.cpp" line="355" />
@@ -12754,6 +12782,10 @@ Traffic: </translation>
     <context>
         <name>FrostSection</name>
         <message>
+            <source>%1 : la valeur « %2 » ne dit pas comment e a été trouvée</source>
+            <translation>%1: the value “%2” does not say how e was found</translation>
+        </message>
+        <message>
             <source>couche %1, « %2 » : la valeur « %3 » n&apos;est pas un nombre</source>
             <translation>layer %1, “%2”: the value “%3” is not a number</translation>
         </message>
@@ -12968,6 +13000,11 @@ Traffic: </translation>
             <location filename="../road/admissibleledger.cpp" line="1" />
             <source>trafic PL</source>
             <translation>traffic PL</translation>
+        </message>
+        <message>
+            <location filename="../road/admissibleledger.cpp" line="1" />
+            <source>matériau</source>
+            <translation>material</translation>
         </message>
     </context>
 </TS>

@@ -13,7 +13,9 @@ Rectangle {
     property bool up: true
     readonly property bool pressed: box ? (up ? box.up.pressed : box.down.pressed) : false
     readonly property bool hovered: box ? (up ? box.up.hovered : box.down.hovered) : false
-    readonly property color markColour: enabled ? Material.foreground : Palette.alpha(Material.foreground, Palette.DISABLED_TEXT)
+    // A step that cannot act is drawn as dim as a disabled text, the plus's two bars as one mark: each bar dimmed on
+    // its own would leave their crossing twice as bright, a lit point on a button that does nothing.
+    readonly property color markColour: enabled ? Material.foreground : Palette.mix(Material.background, Material.foreground, Palette.DISABLED_TEXT)
 
     implicitWidth: 44
     implicitHeight: 44

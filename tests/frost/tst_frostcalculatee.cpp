@@ -70,6 +70,8 @@ private slots:
     void axleResponse_data();
     void axleResponse();
     void roadStructure();
+    void noTensionRaised_data();
+    void noTensionRaised();
     void refused_data();
     void refused();
     void currentOnlyForItsInputs_data();
@@ -155,6 +157,8 @@ void TestFrostCalculateE::roadStructure()
         QVERIFY(p.computeStdAxleResponse(copy, 1, criterion, m));
         QCOMPARE_NEAR(p.getSl(0), m, 0.0, "the unchanged structure's value comes first");
         QVERIFY2(m < 0.0, "tension at the bottom of the base");
+        QVERIFY2(p.getEFound(), qPrintable(p.getEMessage()));
+        QCOMPARE(p.getEMessage(), QString());
         QCOMPARE_NEAR(p.getEl(1), 0.01, 1e-12, "the first thickness tried");
         // Found: within 0.001 of 1.05 m, or the last coarse thickness when the search stopped there.
         QVERIFY2(
@@ -169,6 +173,55 @@ void TestFrostCalculateE::roadStructure()
     }
     QCOMPARE(s->getLayerNb(), 4);
     QCOMPARE(s->getLayer(3)->getEpaisseur(), 10.0);
+}
+
+// e raises a tension at the bottom of the chosen layer by 5 %. Bottoms of an 8 cm surface course bonded to the base:
+// in compression on a weak platform (no tension to raise, so no search), in a slight tension on a stiffer one that
+// the soft layer turns into a compression of more than 5 % of it (no raise, however large). Neither gives an e, and
+// the message says why with the value at the bottom of the layer.
+void TestFrostCalculateE::noTensionRaised_data()
+{
+    QTest::addColumn<double>("platform"); // MPa
+    QTest::addColumn<QString>("said");
+    QTest::newRow("compression") << 50.0 << "ce n'est pas une traction";
+    QTest::newRow("tension turned into compression") << 120.0 << "aucune couche ajoutée de moins de 10.00 m";
+}
+
+void TestFrostCalculateE::noTensionRaised()
+{
+    QFETCH(double, platform);
+    QFETCH(QString, said);
+    QObject owner;
+    auto *s = new Structure(&owner);
+    s->addLayer(0.08, 5500, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10, 1, 0);
+    s->addLayer(0.13, 5500, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10, 1, 0);
+    s->addLayer(0.13, 600, 0.35, 0, QString(), 0, QString(), QStringLiteral("gntSo"), 15, 10, 1, 0);
+    s->addLayer(10, platform, 0.35, 0, QString(), 0, QString(), QStringLiteral("plateforme"), 15, 10, 0, 0);
+    s->setIndexLayerZpf(2);
+    FrostProject p;
+    p.setMechKernelLibrary(m_kernel);
+    p.setStructure(s);
+    StdoutCapture quiet;
+    p.calculateE(s, 0, 1);
+    quiet.finish();
+    QVERIFY(!p.getEFound());
+    const double m = p.getSl(0);
+    QVERIFY2(platform < 100 ? m > 0 : m < 0, qPrintable(QString::number(m)));
+    QVERIFY2(p.getEMessage().startsWith(QStringLiteral("À la base de la couche 1, εT = %1 µdef").arg(m, 0, 'f', 2)),
+             qPrintable(p.getEMessage()));
+    QVERIFY2(p.getEMessage().contains(said), qPrintable(p.getEMessage()));
+    if (m > 0) {
+        QCOMPARE(p.getEn(), 1);
+        return;
+    }
+    // Every thickness up to 10 m tried; some turned the tension into a compression larger than 1.05 m.
+    QCOMPARE(p.getEn(), 1001);
+    bool crossed = false;
+    for (int i = 1; i < p.getEn(); ++i) {
+        QVERIFY2(p.getSl(i) > 1.05 * m, "no tension raised by 5 %");
+        crossed = crossed || p.getSl(i) >= -1.05 * m;
+    }
+    QVERIFY(crossed);
 }
 
 // Nothing computed, no pair: 18 layers (the soft one would make 19), a layer or platform outside the structure, a

@@ -120,6 +120,8 @@ private slots:
     void standardModelWritesNoTable();
     void layerTakesPreviousValues();
     void keysAreWholeItems();
+    void eOrigin_data();
+    void eOrigin();
     void noMarker();
     void damaged_data();
     void damaged();
@@ -352,6 +354,89 @@ void TestFrostSection::keysAreWholeItems()
     QCOMPARE(read.getKi(), 1.5);
 }
 
+// How e was found goes to the file and comes back: computed from a layer and a criterion, or typed. A file that does
+// not say (written before it was kept) leaves it unknown, never typed. The item added carries no key of the section in
+// its name or value, so that a reader finding keys by what an item contains passes it by.
+void TestFrostSection::eOrigin_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("computed on layer 2 with εT") << "computed";
+    QTest::newRow("typed") << "typed";
+    QTest::newRow("file that does not say") << "unsaid";
+}
+
+void TestFrostSection::eOrigin()
+{
+    QFETCH(QString, how);
+    FrostProject source;
+    fill(source, false);
+    Qpf *q = source.getQpf();
+    q->setE(0.012);
+    q->setECalculAuto(how == "computed");
+    q->setIndiceCouchePourCalculerE(1);
+    q->setIndiceCriterePourCalculerE(1);
+    QStringList items = itemsOf(sectionOf(source));
+    const int at = items.indexOf(QStringLiteral("ECalculAutoQpf\n"));
+    QVERIFY(at > 0);
+    QCOMPARE(items.at(at + 1), how == "computed" ? QStringLiteral("1\t1\t1") : QStringLiteral("0\t1\t1"));
+    const QStringList keys = {"TitreStructure",
+                              "IndexLayerZpfStructure",
+                              "NbCoucheStructure",
+                              "ConfigPlatFormQpf",
+                              "QpfQpf",
+                              "QmQpf",
+                              "QgQpf",
+                              "QngQpf",
+                              "EQpf",
+                              "isHeavyRoadWayQpf",
+                              "HnQpf",
+                              "MatSGnQpf",
+                              "MatSGpQpf",
+                              "AnQpf",
+                              "ApQpf",
+                              "HpQpf",
+                              "pSGtQpf",
+                              "pSGpQpf",
+                              "IsSpecialModel",
+                              "PointsInitNbTemp",
+                              "IsFluxSurfaceTemp",
+                              "IsSeriePointsSurfaceTemp",
+                              "PointsSurfaceNbTemp",
+                              "PenteTemp",
+                              "TetaOriginTemp",
+                              "TetaAsymptoteTemp",
+                              "IsFluxBaseTemp",
+                              "PointsBaseNbTemp",
+                              "ATemp",
+                              "BTemp",
+                              "IsValideTemp",
+                              "Ki",
+                              "MeteoIRVal",
+                              "MeteoIRType",
+                              "MeteoStationType",
+                              "MeteoStationNb",
+                              "MeteoStationName",
+                              "Frost"};
+    for (const QString &k : keys)
+        QVERIFY2(!items.at(at).contains(k) && !items.at(at + 1).contains(k), qPrintable(k));
+    if (how == "unsaid")
+        items.erase(items.begin() + at, items.begin() + at + 2);
+
+    FrostProject read;
+    read.getQpf()->setECalculAuto(true);
+    FrostSectionData data;
+    QCOMPARE(parseBytes(bytesOf(items), data), int(FrostSection::Read));
+    FrostSection::apply(read, data);
+    const Qpf *r = read.getQpf();
+    QCOMPARE(r->getE(), 0.012);
+    QCOMPARE(r->getECalculAuto(), how == "computed");
+    QCOMPARE(r->getEOriginKnown(), how != "unsaid");
+    if (how == "computed") {
+        QCOMPARE(r->getIndiceCouchePourCalculerE(), 1);
+        QCOMPARE(r->getIndiceCriterePourCalculerE(), 1);
+    }
+}
+
 void TestFrostSection::noMarker()
 {
     FrostProject read;
@@ -525,7 +610,14 @@ void TestFrostSection::valueRefused_data()
         "« PointsSurfaceNbTemp », point 1 : la valeur « 1,5 » n'est pas un nombre");
     row("base series, first temperature empty", false, "PointsBaseNbTemp", 3, "",
         "« PointsBaseNbTemp », point 1 : la valeur «  » n'est pas un nombre");
+    row("e found with a letter", false, "ECalculAutoQpf", 1, "1\tx\t1",
+        "ECalculAutoQpf : la valeur « 1\tx\t1 » ne dit pas comment e a été trouvée");
+    row("e computed without a criterion", false, "ECalculAutoQpf", 1, "1\t0\t-1",
+        "ECalculAutoQpf : la valeur « 1\t0\t-1 » ne dit pas comment e a été trouvée");
+    row("e found, two fields", false, "ECalculAutoQpf", 1, "1\t0",
+        "ECalculAutoQpf : la valeur « 1\t0 » ne dit pas comment e a été trouvée");
     row("read: Ki between blanks", false, "Ki", 1, " 1.5 ", "");
+    row("read: e typed, no layer chosen", false, "ECalculAutoQpf", 1, "0\t-1\t0", "");
     row("read: Qpf not computed", false, "QpfQpf", 1, "-1", "");
     row("read: material code of a class without sub-classes", false, "MatSGnQpf", 1, "0\t6\t-1", "");
 }

@@ -30,6 +30,8 @@ void TestSoftLayerSearch::search_data()
     QTest::newRow("reached after 50 tries: no bisection") << -100.0 << 0.08 << 64 << false;
     QTest::newRow("never reached within 10 m") << -100.0 << 0.0 << 1001 << false;
     QTest::newRow("value 0: reached at once") << 0.0 << 3.0 << 1 << false;
+    // A tension driven through 0 to a compression of 5 % more (or the reverse) is not raised: the search goes on.
+    QTest::newRow("crossing 0 at the first try: never reached") << -100.0 << -300.0 << 1001 << false;
 }
 
 void TestSoftLayerSearch::search()

@@ -228,15 +228,16 @@ void TestFrostNoteSections::qpfSection_data()
 {
     QTest::addColumn<int>("config");
     QTest::addColumn<bool>("heavy");
-    QTest::addColumn<bool>("automatic");
+    // How e was found: 0 typed, 1 computed, 2 read from a file that does not say.
+    QTest::addColumn<int>("eOrigin");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
     const QStringList none;
-    QTest::newRow("non-susceptible") << 2 << true << false
+    QTest::newRow("non-susceptible") << 2 << true << 0
                                      << QStringList{"Plateforme non gélive : type a, SGn",
                                                     "la vérification au gel-dégel n'est pas nécessaire."}
                                      << QStringList{"Qm liée", "Quantité de gel totale", "Qpf :"};
-    QTest::newRow("slightly susceptible, thin") << 3 << false << false
+    QTest::newRow("slightly susceptible, thin") << 3 << false << 0
                                                 << QStringList{"Plateforme peu gélive : type b, SGp",
                                                                "au gel : 0.05 mm/(°C.h)^(1/2)",
                                                                "Il n'y a pas de partie non gélive :",
@@ -247,7 +248,7 @@ void TestFrostNoteSections::qpfSection_data()
                                                                "Qm = 0 (°C.j)^(1/2)",
                                                                "Qpf : 3.750"}
                                                 << QStringList{"Chaussée épaisse", "Partie du sol"};
-    QTest::newRow("very susceptible, entered e") << 5 << true << false
+    QTest::newRow("very susceptible, entered e") << 5 << true << 0
                                                  << QStringList{"Plateforme très gélive : type b, SGt",
                                                                 "au gel : 0.4 mm/(°C.h)^(1/2)",
                                                                 "Résultat du calcul de la partie très gélive :",
@@ -256,8 +257,11 @@ void TestFrostNoteSections::qpfSection_data()
                                                                 "0.250 m",
                                                                 "Qm : 1.500"}
                                                  << QStringList{"Couche sélectionnée", "Chaussée peu épaisse"};
+    QTest::newRow("very susceptible, e read without how it was found")
+        << 5 << true << 2 << QStringList{"Valeur lue dans le fichier du projet", "0.250 m"}
+        << QStringList{"Valeur saisie par l'utilisateur", "Couche sélectionnée"};
     QTest::newRow("SGn over SGp, automatic e")
-        << 6 << true << true
+        << 6 << true << 1
         << QStringList{"Plateforme composée d'une partie non gélive sur une partie peu gélive :",
                        "type b, SGn / SGp",
                        "Epaisseur Hn",
@@ -273,13 +277,13 @@ void TestFrostNoteSections::qpfSection_data()
                        "Couche 2 GB3",
                        "εT"}
         << QStringList{"Epaisseur Hp", "SGt (Qg)", "Il n'y a pas de partie non gélive"};
-    QTest::newRow("SGn over SGt") << 10 << true << false << QStringList{"type b, SGn / SGt", "SGt (Qg)", "Epaisseur Hn"}
+    QTest::newRow("SGn over SGt") << 10 << true << 0 << QStringList{"type b, SGn / SGt", "SGt (Qg)", "Epaisseur Hn"}
                                   << QStringList{"Epaisseur Hp", "Couche sélectionnée"};
     QTest::newRow("SGp over SGt")
-        << 15 << false << false
+        << 15 << false << 0
         << QStringList{"type c, SGp / SGt", "Epaisseur Hp", "0.45", "D2", "Non", "Protection thermique apportée Ap"}
         << QStringList{"Epaisseur Hn", "(Qng)"};
-    QTest::newRow("three parts") << 30 << false << false
+    QTest::newRow("three parts") << 30 << false << 0
                                  << QStringList{"et une partie très gélive : type c, SGn / SGp / SGt",
                                                 "Epaisseur Hn",
                                                 "Epaisseur Hp",
@@ -295,7 +299,7 @@ void TestFrostNoteSections::qpfSection()
         QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
     QFETCH(int, config);
     QFETCH(bool, heavy);
-    QFETCH(bool, automatic);
+    QFETCH(int, eOrigin);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
     FrostNoteSections::QpfData q;
@@ -314,7 +318,8 @@ void TestFrostNoteSections::qpfSection()
     q.matSGn = "mtlh/C1/A1";
     q.matSGp = "D2";
     q.heavyRoadWay = heavy;
-    q.eAutomatic = automatic;
+    q.eAutomatic = eOrigin == 1;
+    q.eOriginKnown = eOrigin != 2;
     q.eLayer = 1;
     q.eLayerName = "GB3";
     q.eCriterion = 1;

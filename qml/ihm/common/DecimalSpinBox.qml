@@ -15,7 +15,8 @@ SpinBox {
     // hold and show, as a risk typed in tenths beside one read with its hundredth).
     property int typedDecimals: decimals
     // A typed number with more decimals than typedDecimals is refused rather than rounded: where the value goes to a
-    // file that keeps that many, a rounded one would not be the value typed.
+    // file that keeps that many, or where another screen takes the same value to more decimals, a rounded one would
+    // not be the value typed.
     property bool exact: false
     // Zeros ending the decimals are not shown beyond this many: 7.3 beside 7.25, not 7.30.
     property int leastDecimals: decimals
@@ -66,6 +67,14 @@ SpinBox {
         var upper = typedTo;
         if (!isFinite(shown)) {
             refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(shownText(value)) + traducteur.emptyString);
+            return value;
+        }
+        // The value in use, typed again as shown (a hundredth read from a file in a box that takes tenths), stays.
+        if (Math.round(shown * factor) === value && Math.abs(shown * factor - value) < 1e-06) {
+            refused = false;
+            contentItem.text = Qt.binding(function() {
+                return root.displayText;
+            });
             return value;
         }
         var t = String(text).trim().replace(",", ".");

@@ -221,14 +221,15 @@ TestCase {
         }
     }
 
-    // The risk (in %, typed in tenths) and Kc (held in tenths) as typed: the value typed, to the field's tenth, or a
-    // refusal shown in the open that keeps the value in use (7.5 % or 1.5, typed first).
+    // The risk (in %, typed in tenths) and Kc (held in tenths) as typed: the value typed, or a refusal shown in the
+    // open that keeps the value in use (7.5 % or 1.5, typed first). A risk with a hundredth is refused with the step,
+    // not rounded to another risk than the one the calculator would take from the same text.
     function test_riskAndKcTyped_data() {
         return [{
             "tag": "risk",
             "key": "risk",
             "before": 75,
-            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", 73], ["12", 120], ["0", 0], ["150", -1], ["-1", -1], ["a", -1], ["", -1]]
+            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", -1, "7.25 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2,45", -1, "2,45 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2.40", 24], ["12", 120], ["0", 0], ["150", -1], ["-1", -1], ["a", -1], ["", -1]]
         }, {
             "tag": "Kc",
             "key": "kc",
@@ -253,6 +254,9 @@ TestCase {
             compare(data.key === "risk" ? form.risk : form.kc, unit * held, "value held after typing " + typed);
             compare(spin.contentItem.text, (held / 10).toFixed(1), "value shown after typing " + typed);
             compare(spin.refused, data.cases[c][1] < 0, "refusal shown after typing " + typed);
+            if (data.cases[c].length > 2)
+                compare(spin.refusal, data.cases[c][2]);
+
             if (data.key === "risk")
                 fuzzyCompare(record(1).getDblR(), held / 1000, 1e-12);
             else
@@ -557,7 +561,8 @@ TestCase {
             verify(flat.indexOf("Risque: 7.25 %") >= 0, flat);
             verify(flat.indexOf("Risque: 7.3 %") < 0, flat);
         }
-        // Another field typed keeps the risk; a risk typed is taken to the tenth, as the box takes it.
+        // Another field typed keeps the risk, and so does the risk in use typed again; another hundredth is refused
+        // with the step, a tenth is taken.
         input.click(h.findInPage("stepButton3"));
         input.click(h.findInPage("avLabel0"));
         input.typeInto(fieldOf("cam"), "0,9");
@@ -565,6 +570,14 @@ TestCase {
         spin = h.findInPage("avSpin_risk");
         compare(spin.contentItem.text, "7.25");
         input.typeInto(spin, "7,25");
+        compare(form.risk, 725);
+        verify(!spin.refused);
+        compare(spin.contentItem.text, "7.25");
+        input.typeInto(spin, "7,35");
+        verify(spin.refused);
+        compare(form.risk, 725);
+        compare(spin.contentItem.text, "7.25");
+        input.typeInto(spin, "7,3");
         compare(form.risk, 730);
         compare(spin.contentItem.text, "7.3");
         fuzzyCompare(record(0).getDblR(), 0.073, 1e-15);
@@ -735,12 +748,31 @@ TestCase {
         compare(h.findInPage("avValue1").text, after.toFixed(3));
         input.click(h.findInPage("avLabel1"));
         compare(fieldOf("kr").text, record(1).getDblKr().toFixed(3));
-        // Another material of the library: the layer's admissible data start anew, no value of the former one.
+        // Another material of the library: the layer's admissible data start anew, no value of the former one; checked
+        // again, the page names the material as what changed. So it does for a material of another kind, whose
+        // criterion came with it (no criterion was chosen), in either language.
         page(0);
         input.pickText(h.findInPage("material1"), "eb-gb4");
         page(3);
         compare(h.findInPage("avValue1").text, "");
         compare(record(1).getEpsiT(), 0);
+        tick(1);
+        verify(lineOf(1).indexOf("(matériau)") > 0, lineOf(1));
+        input.typeInto(fieldOf("cam"), "0.8");
+        input.typeInto(fieldOf("ne"), "1500000");
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.pick(h.findInPage("avKs"), 3);
+        calculated(1, "eb-gb4");
+        page(0);
+        input.pickText(h.findInPage("material1"), "gc-t3");
+        page(3);
+        compare(h.findInPage("avValue1").text, "");
+        tick(1);
+        verify(/\(matériau\)/.test(lineOf(1)) && lineOf(1).indexOf("critère") < 0, lineOf(1));
+        traducteur.selectLanguage("en");
+        var english = h.findInPage("avAdvice").text;
+        traducteur.selectLanguage("fr");
+        verify(english.indexOf("(material)") > 0 && english.indexOf("criterion") < 0, english);
         // Free layers of each criterion, every input typed, S_h typed too.
         h.findInPage("structModelM").setShAutomatic(false);
         freeLayer(1, 1);

@@ -75,6 +75,12 @@ TestCase {
         mouseDrag(h.win.contentItem, p.x, p.y, dx, 0);
     }
 
+    // Pixels of the probe lines' yellow on the graph as drawn (a thin line blends with the background).
+    function probeLinePixels(canvas) {
+        waitForRendering(canvas);
+        return testHelper.countShown(canvas, Qt.rect(0, 0, canvas.width, canvas.height), "yellow", 0.45);
+    }
+
     function cleanup() {
         h.close();
     }
@@ -585,6 +591,15 @@ TestCase {
         verify(drWin.inGVerif);
         compare(drWin.drawerState, 2);
         var canvas = field("drawCurveCanvas");
+        // A new project's platform does not freeze (SGn): no verification is made, so no probe value and no probe
+        // line until the user probes.
+        compare(frost().getQpf().getConfigPlatForm(), 2);
+        compare(field("verdictText").text, "Plateforme non gélive, vérification inutile");
+        for (var shown of ["qpfProbe", "timeProbe", "depthProbe", "tpfProbe"]) compare(field(shown).text, "", shown)
+        compare(probeLinePixels(canvas), 0, "no probe line");
+        input.typeInto(field("qpfProbe"), "5", Qt.Key_Return);
+        verify(field("timeProbe").text !== "" && field("tpfProbe").text !== "");
+        verify(probeLinePixels(canvas) > 0, "the probe typed is drawn");
         // Verdicts at the boundaries.
         var q = frost().getQpf();
         frost().setMeteoIRVal(250);
@@ -672,9 +687,7 @@ TestCase {
         runVerification();
         compare(field("qpfProbe").text, "" + Number(Number(q.getQpf()).toFixed(2)));
         var probes = ["timeProbe", "depthProbe", "tpfProbe"];
-        var earlier = probes.map(function(name) {
-            return field(name).text;
-        });
+        for (var name of probes) verify(field(name).text !== "", name + " shows the probe at Qpf")
         verify(field("iaLabel").text.indexOf("Ia : ") === 0);
         verify(/^Condition (non )?vérifiée$/.test(field("verdictText").text.trim()), field("verdictText").text);
         input.click(field("qpfBtn"));
@@ -687,15 +700,9 @@ TestCase {
         compare(field("iaLabel").text, "");
         verify(!field("signLabel").visible);
         compare(field("qpfProbe").text, "");
-        // The other probes read the page's own pick, Qpf 0: the start of the run, no frost yet, and the temperature
-        // then at the platform top (the top of the last layer, the first output interface). None shows the earlier
-        // probe's.
-        var res = frost().getFrostResult();
-        compare(res.getQpfTab()[0], 0);
-        compare(field("timeProbe").text, "0");
-        compare(field("depthProbe").text, "0");
-        compare(field("tpfProbe").text, "" + Math.round(res.getTabTetaInterSurf(0)[0] * 1000) / 1000);
-        for (var i = 0; i < probes.length; ++i) verify(field(probes[i]).text !== earlier[i], probes[i] + " shows the earlier probe")
+        // No verification, no probe: neither the earlier probe's values nor those of the start of the run.
+        for (var i = 0; i < probes.length; ++i) compare(field(probes[i]).text, "", probes[i])
+        compare(probeLinePixels(field("drawCurveCanvas")), 0, "no probe line");
         compare(field("stationLine").text, "Station : Ambérieu");
         // Probing the results at a frost quantity typed by hand reads them there, and still decides nothing.
         input.typeInto(field("qpfProbe"), "6,76", Qt.Key_Return);
@@ -910,7 +917,11 @@ TestCase {
             var list = field("resultCalcEModel");
             verify(list.count > 0, what + ": the pairs of e shown");
             verify(frost().getECurrent(roadStructure(), layers.currentIndex, field("critCombo").currentIndex), what + ": e computed from what the page shows");
-            fuzzyCompare(q.getE(), list.get(list.count - 1).e, 1e-12, what + ": the e in force is the last of the list");
+            // The last of the list, or none when the search found none for that layer (the page says why).
+            if (frost().getEFound())
+                fuzzyCompare(q.getE(), list.get(list.count - 1).e, 1e-12, what + ": the e in force is the last of the list");
+            else
+                verify(q.getE() === -1 && field("eMessage").visible, what + ": no e, and why: " + field("eMessage").text);
             compare(q.getIndiceCouchePourCalculerE(), layers.currentIndex, what + ": the layer the note names");
             compare(q.getIndiceCriterePourCalculerE(), field("critCombo").currentIndex, what + ": the criterion the note names");
         };
@@ -1259,6 +1270,16 @@ TestCase {
         input.typeInto(field("hpField"), "0.3");
         input.typeInto(field("pSGpField"), "0.3");
         input.typeInto(field("pSGtField"), "0.08");
+        // A thick pavement whose e is computed at the bottom of the second layer with εT.
+        var q = frost().getQpf();
+        input.pick(field("qmCombo"), 1);
+        input.click(field("autoESwitch"));
+        input.pick(field("layerCombo"), 1);
+        input.pick(field("critCombo"), 1);
+        input.click(field("calculateEButton"));
+        verify(frost().getEFound(), field("eMessage").text);
+        var e = q.getE();
+        verify(e > 0 && q.getECalculAuto());
         var qpf = frost().getQpf().getQpf();
         var shown = ["resultQpf", "resultQg", "resultQng", "resultQm"].map(function(name) {
             return field(name).text;
@@ -1301,6 +1322,15 @@ TestCase {
         compare(["resultQpf", "resultQg", "resultQng", "resultQm"].map(function(name) {
             return field(name).text;
         }), shown);
+        // How e was found is kept: computed, on that layer, with that criterion, and its pairs listed again.
+        q = frost().getQpf();
+        verify(q.getECalculAuto());
+        compare(q.getE(), e);
+        verify(field("autoESwitch").checked);
+        compare(field("layerCombo").currentIndex, 1);
+        compare(field("critCombo").currentIndex, 1);
+        verify(field("resultCalcEModel").count > 0);
+        compare(field("resultCalcEModel").get(field("resultCalcEModel").count - 1).e, e);
         runVerification();
         compare(field("verdictText").text, verdict);
         compare(field("iaLabel").text, ia);
@@ -1318,6 +1348,42 @@ TestCase {
         var flat = text.replace(/\s+/g, " ");
         verify(flat.indexOf("Valeur de Qg 3.838") >= 0, flat);
         verify(flat.indexOf("3.837") < 0, flat);
+        verify(flat.indexOf("Calcul automatique basé sur la couche et le critère sélectionnés") >= 0, flat);
+        verify(flat.indexOf("Valeur saisie par l'utilisateur") < 0, flat);
+    }
+
+    // e raises the tension at the bottom of the chosen layer by 5 %. The bottom of an 8 cm surface course bonded to
+    // the base over a soft platform is in compression: no e is drawn from it, the page says why, and Qm waits for one;
+    // the bottom of the base gives one.
+    function test_automaticEOnlyFromATension() {
+        openFrostSide();
+        var road = session().getStdRoadProject().getStruct(0);
+        var arranged = [[0.08, 5500], [0.13, 5500], [0.13, 600], [10, 50]];
+        for (var i = 0; i < arranged.length; ++i) {
+            road.getLayer(i).setEpaisseur(arranged[i][0]);
+            road.getLayer(i).setModule(arranged[i][1]);
+            road.getLayer(i).setInterface(1);
+        }
+        input.click(field("qpfBtn"));
+        input.pick(field("qmCombo"), 1);
+        input.typeInto(field("eField"), "0.3");
+        input.click(field("autoESwitch"));
+        input.pick(field("layerCombo"), 0);
+        input.pick(field("critCombo"), 1);
+        input.click(field("calculateEButton"));
+        var q = frost().getQpf();
+        verify(frost().getSl(0) > 0, "compression at the bottom of the first layer: " + frost().getSl(0));
+        var message = field("eMessage");
+        verify(message.visible);
+        verify(message.text.indexOf("À la base de la couche 1, εT = " + frost().getSl(0).toFixed(2) + " µdef : ce n'est pas une traction") === 0, message.text);
+        compare(q.getE(), -1);
+        compare(field("resultQm").text.indexOf("Qm =   ["), 0);
+        // The bottom of the second layer is in tension: its e, and no message.
+        input.pick(field("layerCombo"), 1);
+        verify(frost().getEFound());
+        verify(!message.visible);
+        verify(q.getE() > 0);
+        verify(field("resultQm").text.indexOf("Qm =   [") < 0);
     }
 
     // "Charger" asks whether to save the structure shown only while it has edits that no structure file holds: not as

@@ -138,16 +138,30 @@ TestCase {
         }
     }
 
-    // A structure read from a short-form file, whose platform that form gives as 10 m, with a layer of 999.999 m, at
-    // the smallest window: the schema draws both thick bands alike, as high as a thick layer, every label whole within
-    // its band and clear of the others, the drawing within the panel; the results table shows the thick layer's
-    // thickness, which is not edited there, and the platform as infinite.
+    // A structure read from a short-form file, whose platform that form gives as 10 m, with a layer of 999.999 m and
+    // a modulus of 999 999 MPa, at the smallest window: the schema draws the thick layer as high as a thick layer and
+    // the platform as a platform, every label whole within its band and clear of the others, the drawing within the
+    // panel; the results
+    // table shows the thick layer's thickness, which is not edited there, and the platform as infinite, and keeps half
+    // an em at least between the texts of two columns, headings included.
     function test_thickLayersDrawnAndShown() {
+        function apart(cells, what) {
+            var em = h.find("styleGraphique").intBodyTxtSize;
+            var table = h.findInPage("calculPage");
+            var right = -Infinity;
+            for (var c = 0; c < cells.length; ++c) {
+                var centre = cells[c].mapToItem(table, cells[c].width / 2, 0).x;
+                var left = centre - cells[c].contentWidth / 2;
+                verify(left - right >= 0.5 * em - 0.01, what + ": " + (c > 0 ? cells[c - 1].text : "") + " and " + cells[c].text + " " + (left - right) + " px apart");
+                right = centre + cells[c].contentWidth / 2;
+            }
+        }
+
         h.openRoadWindow();
         h.resize(905, 512);
         var page = h.findInPage("structurePageRoot");
         var model = h.findInPage("structModelM");
-        verify(testHelper.writeText(testHelper.workDir() + "/epais.txt", "01/01/2020 à 10:00:00\nEpais\n4\n0.080\t5400.0\t0.350\t1\tautre\t\n999.999\t200.0\t0.350\t1\tautre\t\n0.020\t5400.0\t0.350\t1\tautre\t\ninfini\t50.0\t0.350\txxx\tautre\t\n0   0\n1\n"));
+        verify(testHelper.writeText(testHelper.workDir() + "/epais.txt", "01/01/2020 à 10:00:00\nEpais\n4\n0.080\t5400.0\t0.350\t1\tautre\t\n999.999\t200.0\t0.350\t1\tautre\t\n0.020\t999999.0\t0.350\t1\tautre\t\ninfini\t50.0\t0.350\txxx\tautre\t\n0   0\n1\n"));
         page.loadStructureFile(h.fileUrl("epais.txt"));
         tryVerify(function() {
             return !h.findInPage("busy").running && model.count === 4;
@@ -164,8 +178,8 @@ TestCase {
         }
         verify(findChild(schema, "bandLabel1").text.indexOf("99999.9cm") > 0, findChild(schema, "bandLabel1").text);
         verify(findChild(schema, "bandLabel3").text.indexOf("infini") > 0, findChild(schema, "bandLabel3").text);
-        fuzzyCompare(heights[1], heights[3], 0.5);
         verify(heights[1] > 3 * heights[0], "a thick layer is drawn thick");
+        verify(heights[3] < heights[1], "the platform drawn as a platform, not as 10 m");
         showResults();
         // The planes of a layer are its top and its bottom: the thick layer's are 2 and 3.
         for (var plane = 2; plane <= 3; ++plane) {
@@ -181,6 +195,43 @@ TestCase {
         verify(h.findInPage("planThickness0").enabled);
         compare(h.findInPage("planThickness6").text, "infini");
         verify(!h.findInPage("planThickness6").enabled);
+        var headings = [];
+        for (var c = 0; c < 12; ++c) headings.push(h.findInPage("resultHeader" + c))
+        apart(headings, "headings");
+        for (var row = 0; row < 7; ++row) {
+            var cells = [h.findInPage("planThickness" + row)];
+            for (var k = 0; k < 11; ++k) cells.push(h.findInPage("resultCell_" + row + "_" + k))
+            apart(cells, "plane " + row);
+        }
+        compare(h.findInPage("resultCell_4_0").text, "999999");
+    }
+
+    // One structure, one drawing: saved in its project and as a short-form structure file (which gives the platform
+    // as 10 m), it is drawn with the same band heights when the project is opened and when the file is read.
+    function test_sameDrawingFromProjectAndStructureFile() {
+        function bandHeights() {
+            var schema = h.findInPage("schema");
+            waitForRendering(schema);
+            return h.schemaBandsReadable(schema, "band", "bandLabel", 4);
+        }
+
+        h.openRoadWindow();
+        var session = h.find("mySession");
+        verify(testHelper.removeFile(testHelper.workDir() + "/dessin.zmsp"));
+        session.setMdrProjectUrl(testHelper.workFile("dessin.zmsp"));
+        compare(session.saveSTDRIF(), 0);
+        verify(session.getStdRoadProject().saveStructureInFile(0, "Dessin", h.fileUrl("dessin.txt"), 0, 0, 1));
+        h.page().openChosenProject(testHelper.workFile("dessin.zmsp"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running;
+        }, 20000, "the project read");
+        var fromProject = bandHeights();
+        h.findInPage("structurePageRoot").loadStructureFile(h.fileUrl("dessin.txt"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running && session.getStdRoadProject().getStruct(0).getLayer(3).getEpaisseur() === 10;
+        }, 20000, "the structure file read");
+        var fromFile = bandHeights();
+        for (var i = 0; i < 4; ++i) fuzzyCompare(fromFile[i], fromProject[i], 0.5, "band " + i)
     }
 
     // A load written by the load page reads back; a file that is no load leaves the project's load and says why.

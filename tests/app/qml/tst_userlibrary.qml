@@ -167,14 +167,25 @@ TestCase {
     }
 
     // The library of the last session, refused when the program starts again: the first page says which file and
-    // why, once.
-    function test_startupLibraryRefused() {
+    // why, once, in the language of the last session (chosen after the library was read).
+    function test_startupLibraryRefused_data() {
+        return [{
+            "tag": "French",
+            "language": 0
+        }, {
+            "tag": "English",
+            "language": 1
+        }];
+    }
+
+    function test_startupLibraryRefused(data) {
         h.open(true);
         var lib = testHelper.workDir() + "/depart-lib.csv";
         var line = "!;ub-d;bitum;Labo D;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Essai;2350;1;2.0;2.1";
         verify(testHelper.writeText(lib, line + "\n"));
-        // Arranged: loaded in this session, so that the configuration written on closing names it.
+        // Arranged: loaded in this session, so that the configuration written on closing names it, with the language.
         verify(h.find("mySession").getMaterialDB().loadMatFile2(testHelper.workFile("depart-lib.csv")) > 0);
+        h.find("mySession").setLanguage(data.language);
         verify(!h.find("libraryNotice").opened);
         h.close();
         verify(testHelper.writeText(lib, line.replace(";14000;", ";-5;") + "\n"));
@@ -182,6 +193,14 @@ TestCase {
         var notice = h.find("libraryNotice");
         tryCompare(notice, "opened", true);
         var said = h.find("libraryNoticeText").text;
+        if (data.language === 1) {
+            traducteur.selectLanguage("fr");
+            h.find("mySession").setLanguage(0);
+            verify(said.indexOf(lib) > 0, said);
+            verify(said.indexOf("library") >= 0 && !/bibliothèque|refusée|ligne|colonne/.test(said), said);
+            h.input.answer(notice, Dialog.Ok);
+            return ;
+        }
         var head = "La bibliothèque de matériaux utilisateurs « " + lib + " » est refusée :\nligne 1, colonne 17 (E-10) : -5 est hors des modules qu'une couche prend, de 1 à ";
         compare(said.substring(0, head.length), head);
         verify(/ MPa \(0 ou vide : module non donné\)\.$/.test(said), said);

@@ -48,6 +48,16 @@ TestCase {
             },
             "field": 4,
             "expected": 365 * 100 * 20 * (1 + 19 * 0.02 / 2)
+        }, {
+            "tag": "MJA, TxAG, service -> PL of millions",
+            "ticks": [0, 1, 3],
+            "inputs": {
+                "0": "800",
+                "1": "2",
+                "3": "20"
+            },
+            "field": 4,
+            "expected": 365 * 800 * (Math.pow(1.02, 20) - 1) / 0.02
         }];
     }
 
@@ -56,8 +66,11 @@ TestCase {
         for (var i = 0; i < data.ticks.length; ++i) tick(data.ticks[i])
         for (var k in data.inputs) type("trafficField" + k, data.inputs[k])
         verify(!h.findInPage("trafficError").visible);
-        var shown = Number(h.findInPage("trafficField" + data.field).text);
+        var text = h.findInPage("trafficField" + data.field).text;
+        var shown = Number(text);
         verify(Math.abs(shown - data.expected) <= data.expected * 0.0001, "got " + shown + ", expected " + data.expected);
+        // Five significant digits, written out as a number of vehicles is.
+        verify(/^\d+$/.test(text), text);
     }
 
     function test_fourthTickRefusedAndRatesExclusive() {

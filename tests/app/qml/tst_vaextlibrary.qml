@@ -92,7 +92,8 @@ TestCase {
         input.click(box);
         verify(box.checked);
         compare(h.findInPage("field_sh").text, "0.015");
-        // A Kc given by the material shows in the locked spin box; "autre" gives it back.
+        // A Kc given by the material shows in the locked spin box, whose steps are drawn as dim as its value and say
+        // why they cannot act; "autre" gives it back.
         var kcIndex = -1;
         for (var n = 0; n < db.get_nbMat(0, lib - 1, 1) && kcIndex < 0; ++n) {
             var kc = db.getMat(0, lib - 1, 1, n).getKc();
@@ -105,6 +106,11 @@ TestCase {
             var spin = h.findInPage("kcSpin");
             compare(spin.value, Math.round(db.getMat(0, lib - 1, 1, kcIndex).getKc() * 10));
             verify(!spin.enabled);
+            var reason = h.findInPage("kcLockedReason");
+            verify(reason.visible);
+            compare(reason.text, "donné par le matériau");
+            compare(spin.up.indicator.markColour, spin.down.indicator.markColour);
+            verify(Contrast.ratio(spin.up.indicator.markColour, h.find("myColor").colBackground) < 4.5, "dimmed");
         }
         // The other types and "autre" ask for none of them.
         choose("typeSelector", 1);

@@ -546,13 +546,33 @@ Item {
                 RowLayout {
                     visible: root.type !== AVValuesForm.GntSols
 
-                    Label {
+                    // When a library material gives Kc, its steps cannot act: the reason stands under the label, in
+                    // the room the row has, so that nothing beside it moves.
+                    Column {
                         Layout.preferredWidth: 36 * styleGraphique.k
-                        text: qsTr("Kc (calage)") + traducteur.emptyString
-                        font.pixelSize: styleGraphique.textSize
+
+                        Label {
+                            width: parent.width
+                            text: qsTr("Kc (calage)") + traducteur.emptyString
+                            font.pixelSize: styleGraphique.textSize
+                        }
+
+                        Label {
+                            objectName: "kcLockedReason"
+                            width: parent.width
+                            visible: !kcSpin.enabled
+                            wrapMode: Text.WordWrap
+                            text: qsTr("donné par le matériau") + traducteur.emptyString
+                            color: myColor.colForeground
+                            font.italic: true
+                            font.pixelSize: styleGraphique.textSize * 0.85
+                        }
+
                     }
 
                     DecimalSpinBox {
+                        id: kcSpin
+
                         objectName: "kcSpin"
                         Layout.preferredWidth: root.fieldWidth
                         decimals: 1

@@ -13,6 +13,8 @@ Canvas {
     property real tQpf: 0
     property real zGel: 0
     property real tpf: 0
+    // False while nothing was probed: no probe line at all.
+    property bool probed: true
     // False when the probed Qpf lies past the run: only the Qpf line has a value to draw.
     property bool probeRead: true
     property bool inverseAxeY: false
@@ -91,10 +93,10 @@ Canvas {
         ctx.setLineDash([4, 4]);
         var vertical = [qpf, probeRead ? tQpf : NaN, NaN, probeRead ? tQpf : NaN, probeRead ? tQpf : NaN][graph];
         var horizontal = [probeRead ? iAtm : NaN, qpf, NaN, NaN, probeRead ? zGel : NaN][graph];
-        if (vertical !== undefined && !isNaN(vertical))
+        if (probed && vertical !== undefined && !isNaN(vertical))
             line(ctx, px(vertical), marginT, px(vertical), marginT + plotH);
 
-        if (horizontal !== undefined && !isNaN(horizontal))
+        if (probed && horizontal !== undefined && !isNaN(horizontal))
             line(ctx, marginL, py(horizontal), marginL + plotW, py(horizontal));
 
         // Layer interfaces of the structure on the depth graphs, the material names between them.

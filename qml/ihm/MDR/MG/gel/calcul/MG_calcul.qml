@@ -29,6 +29,10 @@ Item {
     // calculation, so the series are looked at once.
     readonly property bool runRead: res.getQpfTab().length > 0
     readonly property bool probeRead: runRead && !verdict.beyond
+    // A probe is shown once there is one: the admissible Qpf, or a value the user typed. A platform that needs no
+    // verification, or a Qpf that cannot be computed, leaves the probes and their lines empty until the user probes,
+    // rather than show the start of the run as if it were a verification.
+    readonly property bool probeShown: probeRead && qpfProbed
 
     function round3(v) {
         return Math.round(v * 1000) / 1000;
@@ -42,7 +46,7 @@ Item {
         drawCurveCanvas.zGel = round3(res.getPgelVal());
         drawCurveCanvas.tpf = round3(res.getTetaInterSurfVal());
         updateVerdict();
-        tpfField.text = probeRead ? drawCurveCanvas.tpf : "";
+        tpfField.text = probeShown ? drawCurveCanvas.tpf : "";
         drawCurveCanvas.requestPaint();
     }
 
@@ -57,7 +61,7 @@ Item {
     }
 
     function probeTime(v) {
-        if (probeRead && v === drawCurveCanvas.tQpf)
+        if (probeShown && v === drawCurveCanvas.tQpf)
             return ;
 
         qpfProbed = true;
@@ -66,7 +70,7 @@ Item {
     }
 
     function probeDepth(v) {
-        if (probeRead && v === drawCurveCanvas.zGel)
+        if (probeShown && v === drawCurveCanvas.zGel)
             return ;
 
         qpfProbed = true;
@@ -194,7 +198,7 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             font.pixelSize: styleGraphique.intBodyTxtSize
-            shown: root.probeRead ? "" + drawCurveCanvas.tQpf : ""
+            shown: root.probeShown ? "" + drawCurveCanvas.tQpf : ""
             onEntered: root.probeTime(value)
         }
 
@@ -211,7 +215,7 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             font.pixelSize: styleGraphique.intBodyTxtSize
-            shown: root.probeRead ? "" + drawCurveCanvas.zGel : ""
+            shown: root.probeShown ? "" + drawCurveCanvas.zGel : ""
             onEntered: root.probeDepth(value)
         }
 
@@ -429,6 +433,7 @@ Item {
             Layout.fillHeight: true
             plot: plot
             graph: root.graph
+            probed: root.qpfProbed
             probeRead: root.probeRead
             active: mg_win.currentPage === 3
         }

@@ -20,6 +20,8 @@ Item {
     property bool layerChosen: false
     // Why the layer chosen before is no longer offered; empty otherwise.
     property string layerNote: ""
+    // Why the last automatic e found none, or why the e found is nearly 0; empty otherwise.
+    property string eMessage: ""
     readonly property var frostProject: mySession.getFrostProject()
     readonly property var q: frostProject.getQpf()
     readonly property var sGModel: [{
@@ -113,7 +115,8 @@ Item {
         } else if (kept !== q.getIndiceCouchePourCalculerE()) {
             q.setIndiceCouchePourCalculerE(kept);
         }
-        if (q.getECalculAuto() && frostProject.getEn() > 0 && couplingMG === 1 && layerCombo.currentIndex >= 0 && !frostProject.getECurrent(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex))
+        // An e read from a project file comes without its pairs: they are computed again as well.
+        if (q.getECalculAuto() && couplingMG === 1 && layerCombo.currentIndex >= 0 && !frostProject.getECurrent(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex))
             calculateE();
 
     }
@@ -143,16 +146,18 @@ Item {
             q.setIndiceCriterePourCalculerE(critCombo.currentIndex);
 
         frostProject.calculateE(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex);
+        eMessage = frostProject.getEMessage();
         var n = frostProject.getEn();
         if (n === 0) {
             resultCalcEModel.clear();
             return ;
         }
-        var e = Math.round(frostProject.getEl(n - 1) * 1000) / 1000;
+        // No e found for this layer and criterion: none is kept from other ones, and Qm waits for one.
+        var e = frostProject.getEFound() ? Math.round(frostProject.getEl(n - 1) * 1000) / 1000 : -1;
         q.setE(e);
         q.setECalculAuto(true);
         fillEList();
-        eField.text = e;
+        eField.text = fieldText(e);
         majResult();
     }
 
@@ -176,6 +181,16 @@ Item {
         sgn.fill(q.getMatSGn(), q.getAn());
         sgp.fill(q.getMatSGp(), q.getAp());
         qmCombo.currentIndex = q.getIsHeavyRoadWay() ? 1 : 0;
+        // An e computed, in this session or read from the project, shows with the layer and criterion it came from.
+        autoSwitch.checked = q.getECalculAuto();
+        if (q.getECalculAuto()) {
+            var computedOn = frostProject.getStructure().getLayer(q.getIndiceCouchePourCalculerE());
+            if (computedOn) {
+                chosenLayer = computedOn;
+                layerChosen = true;
+            }
+            critCombo.currentIndex = q.getIndiceCriterePourCalculerE();
+        }
         // The list shared with the road window may hold the pairs of a project read before this one.
         fillEList();
         isLoaded = true;
@@ -574,6 +589,17 @@ Item {
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         text: root.layerNote
+                        color: myColor.colTabR
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
+                    Label {
+                        objectName: "eMessage"
+                        visible: text !== ""
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        text: root.eMessage
                         color: myColor.colTabR
                         wrapMode: Text.WordWrap
                         font.pixelSize: styleGraphique.intBodyTxtSize

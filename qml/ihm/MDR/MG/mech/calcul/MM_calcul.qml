@@ -27,11 +27,57 @@ Item {
     readonly property real leastCell: styleGraphique.intTableCelLrg * 0.4
     readonly property real cell: Math.max(leastCell, Math.min(styleGraphique.intTableCelLrg * 0.62, fittingCell))
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.7
+    // Figures of two columns side by side read as one number unless some room separates them: a column is never
+    // narrower than its widest value with three quarters of an em, or the widest word of its heading (a heading
+    // breaks between words and after a hyphen) with half of one.
+    readonly property real columnGap: 0.75 * styleGraphique.intBodyTxtSize
+    readonly property real headerGap: 0.5 * styleGraphique.intBodyTxtSize
+    readonly property var headers: option === 0 ? [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "εT val. (µ)", "dir-loc", "σT val. (MPa)", "dir-loc", "εZ val. (µ)", "dir-loc", "σZ val. (MPa)", "dir-loc", ""] : option === 1 ? [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "σX (MPa)", "σY (MPa)", "σZ (MPa)", "σXY (MPa)", "σYZ (MPa)", "σZX (MPa)"] : [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "εX (µ)", "εY (µ)", "εZ (µ)", "εXY (µ)", "εYZ (µ)", "εZX (µ)"]
+    readonly property var rows: option === 0 ? resultsModels.uResults : (resultsModels.sigEpsi.length > obs ? resultsModels.sigEpsi[obs].plans : [])
+    readonly property var leastWidths: {
+        var least = [];
+        var widen = function widen(c, width) {
+            least[c] = Math.max(least[c] || 0, width);
+        };
+        for (var c = 0; c < headers.length; ++c) {
+            var words = qsTr(headers[c]).replace(/-/g, "- ").split(" ");
+            for (var w = 0; w < words.length; ++w) widen(c, headerMetrics.advanceWidth(words[w]) + headerGap)
+        }
+        for (var i = 0; i < rows.length; ++i) {
+            widen(0, cellMetrics.advanceWidth(thicknessText(rows[i])) + columnGap);
+            var values = rowTexts(rows[i]);
+            for (var v = 0; v < values.length; ++v) widen(v + 1, cellMetrics.advanceWidth(values[v]) + columnGap)
+            if (option === 0 && i % 2 === 0 && resultsModels.hasResult)
+                widen(12, cellMetrics.advanceWidth(structModelM.admissibleOfLayer(structModelM.layerOfPlane(i))) + columnGap);
+
+        }
+        return least;
+    }
     // The curve window drawn from these results, while it is open.
     property var curvesWindow: null
 
     function fixed(v, d) {
         return numbers.fixed(v, d);
+    }
+
+    function columnWidth(c) {
+        return Math.max(columnWeights[c] * cell, leastWidths[c] || 0);
+    }
+
+    // A layer too thick to be edited here still shows its thickness; the platform has none.
+    function thicknessText(r) {
+        return r.platform ? qsTr("infini") + traducteur.emptyString : fixed(r.epaisseur, 3);
+    }
+
+    // The values of a plane after its thickness, as the option shows them.
+    function rowTexts(r) {
+        if (option === 0)
+            return [Number(r.module).toFixed(0), fixed(r.nu, 3), fixed(r.zcalc, 3), fixed(r.epsiT_v, 1), r.epsiT_dl, fixed(r.sigmaT_v, 3), r.sigmaT_dl, fixed(r.epsiZ_v, 1), r.epsiZ_dl, fixed(r.sigmaZ_v, 3), r.sigmaZ_dl];
+
+        if (option === 1)
+            return [Number(r.module).toFixed(0), fixed(r.nu, 3), fixed(r.zcalc, 3), fixed(r.sigX, 3), fixed(r.sigY, 3), fixed(r.sigZ, 3), fixed(r.sigXY, 3), fixed(r.sigYZ, 3), fixed(r.sigZX, 3)];
+
+        return [Number(r.module).toFixed(0), fixed(r.nu, 3), fixed(r.zcalc, 3), fixed(r.epsiX, 1), fixed(r.epsiY, 1), fixed(r.epsiZ, 1), fixed(r.epsiXY, 1), fixed(r.epsiYZ, 1), fixed(r.epsiZX, 1)];
     }
 
     function changeThickness(plane, text) {
@@ -71,6 +117,19 @@ Item {
     }
 
     objectName: "calculPage"
+
+    FontMetrics {
+        id: cellMetrics
+
+        font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+    FontMetrics {
+        id: headerMetrics
+
+        font.bold: true
+        font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+    }
 
     Connections {
         function onStructureChanged() {
@@ -251,12 +310,12 @@ Item {
 
             Row {
                 Repeater {
-                    model: root.option === 0 ? [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "εT val. (µ)", "dir-loc", "σT val. (MPa)", "dir-loc", "εZ val. (µ)", "dir-loc", "σZ val. (MPa)", "dir-loc", ""] : root.option === 1 ? [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "σX (MPa)", "σY (MPa)", "σZ (MPa)", "σXY (MPa)", "σYZ (MPa)", "σZX (MPa)"] : [QT_TR_NOOP("Ep. (m)"), QT_TR_NOOP("Mod. (MPa)"), QT_TR_NOOP("Nu (-)"), QT_TR_NOOP("Zcalc (m)"), "εX (µ)", "εY (µ)", "εZ (µ)", "εXY (µ)", "εYZ (µ)", "εZX (µ)"]
+                    model: root.headers
 
                     // A header longer than its column goes onto two lines, then shrinks a little, never cut.
                     Label {
                         objectName: "resultHeader" + index
-                        width: root.columnWeights[index] * root.cell
+                        width: root.columnWidth(index)
                         height: 1.6 * root.rowH
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -275,7 +334,7 @@ Item {
 
             Repeater {
                 objectName: "resultRows"
-                model: root.option === 0 ? resultsModels.uResults : (resultsModels.sigEpsi.length > root.obs ? resultsModels.sigEpsi[root.obs].plans : [])
+                model: root.rows
 
                 Column {
                     readonly property var r: modelData
@@ -284,21 +343,20 @@ Item {
                     Row {
                         CellField {
                             objectName: "planThickness" + index
-                            width: root.columnWeights[0] * root.cell
+                            width: root.columnWidth(0)
                             height: root.rowH
                             enabled: r.editable
                             refused: root.refusedPlane === index
-                            // A layer too thick to be edited here still shows its thickness; the platform has none.
-                            text: r.platform ? qsTr("infini") + traducteur.emptyString : root.fixed(r.epaisseur, 3)
+                            text: root.thicknessText(r)
                             onCommitted: root.changeThickness(index, value)
                         }
 
                         Repeater {
-                            model: root.option === 0 ? [Number(r.module).toFixed(0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiT_v, 1), r.epsiT_dl, root.fixed(r.sigmaT_v, 3), r.sigmaT_dl, root.fixed(r.epsiZ_v, 1), r.epsiZ_dl, root.fixed(r.sigmaZ_v, 3), r.sigmaZ_dl] : root.option === 1 ? [Number(r.module).toFixed(0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.sigX, 3), root.fixed(r.sigY, 3), root.fixed(r.sigZ, 3), root.fixed(r.sigXY, 3), root.fixed(r.sigYZ, 3), root.fixed(r.sigZX, 3)] : [Number(r.module).toFixed(0), root.fixed(r.nu, 3), root.fixed(r.zcalc, 3), root.fixed(r.epsiX, 1), root.fixed(r.epsiY, 1), root.fixed(r.epsiZ, 1), root.fixed(r.epsiXY, 1), root.fixed(r.epsiYZ, 1), root.fixed(r.epsiZX, 1)]
+                            model: root.rowTexts(r)
 
                             Label {
                                 objectName: "resultCell_" + rowIndex + "_" + index
-                                width: root.columnWeights[index + 1] * root.cell
+                                width: root.columnWidth(index + 1)
                                 height: root.rowH
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
@@ -314,7 +372,7 @@ Item {
 
                             objectName: "admissible" + index
                             visible: root.option === 0 && index % 2 === 0
-                            width: root.columnWeights[12] * root.cell
+                            width: root.columnWidth(12)
                             height: root.rowH
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -343,7 +401,7 @@ Item {
         }
 
         ScrollBar.horizontal: ScrollBar {
-            policy: root.settled && root.fittingCell < root.leastCell ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            policy: root.settled && area.contentWidth > area.width + 0.5 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }

@@ -323,7 +323,9 @@ Item {
                         }
 
                         // Kc in tenths. The risk is typed in tenths of a percent and held in hundredths: one read
-                        // with a hundredth (a project file) shows it, since the calculation uses it.
+                        // with a hundredth (a project file) shows it, since the calculation uses it. A hundredth
+                        // typed is refused with the step rather than rounded out of sight: the same risk typed in
+                        // the calculator keeps it, and two answers to one value would follow.
                         DecimalSpinBox {
                             readonly property bool risk: modelData.key === "risk"
 
@@ -334,6 +336,7 @@ Item {
                             decimals: risk ? 2 : 1
                             leastDecimals: 1
                             typedDecimals: 1
+                            exact: risk
                             stepSize: risk ? 10 : 1
                             from: modelData.key === "kc" ? 10 : 0
                             to: modelData.key === "kc" ? 35 : 10000
