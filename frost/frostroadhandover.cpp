@@ -80,13 +80,15 @@ QStringList bindToMaterial(Layer &l, const MaterialDB *db)
     int type = -1;
     int index = -1;
     if (!m || !placeOf(*db, bib, m, type, index)) {
-        // The road side calculates with no guessed material: the layer keeps what it holds, and says to choose one.
+        // The road side calculates with no guessed material: the layer keeps its values, names no road material (a
+        // frost category's name is none), and the page says to choose one.
         const QString category = db ? categoryName(*db, l) : QString();
         const QString library = db ? db->get_bibName(bib) : l.getBibName();
         said << (category.isEmpty() ? tr("aucun matériau routier de %1 : choisissez-en un").arg(library)
                                     : tr("aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un")
                                           .arg(category, library));
         l.setMatNum(-1);
+        l.setMateriau(QString());
         return said;
     }
     const QString category = categoryName(*db, l);
