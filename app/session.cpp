@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "admissibleledger.h"
 #include "aviondb.h"
 #include "avroadproject.h"
 #include "consoletrace.h"
@@ -8,6 +9,7 @@
 #include "frostproject.h"
 #include "frostsection.h"
 #include "jumelage.h"
+#include "layer.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "platform.h"
@@ -228,9 +230,26 @@ void Session::frostTostdRoad()
     ConsoleTrace::line(QStringLiteral("frostTostdRoad"));
     if (!m_frostProject)
         return;
+    Structure *frost = m_frostProject->getStructure();
+    FrostRoadHandOver::Outcome handed;
     if (m_stdRoadProject) {
         ConsoleTrace::line(QStringLiteral("cas 2"));
-        m_frostProject->updateToStdRoad2(1);
+        // The structure the road side had gives each layer that is still the same the road values that a frost
+        // structure does not carry; the others take their material's, and the page says so.
+        const Structure *road = m_stdRoadProject->getStruct(0);
+        const double roadLast = m_stdRoadProject->roadLastThickness();
+        // A frost structure carries no interface: its layers are bonded, as on the first hand-over, unless kept.
+        handed = m_frostProject->handToRoad(road, false);
+        if (road && frost && road != frost) {
+            if (frost->getLayerNb() > 0 && roadLast > 0.0)
+                frost->getLayer(frost->getLayerNb() - 1)->setEpaisseur(roadLast);
+            // A kept layer's admissible value stays as current as it was.
+            AdmissibleLedger *ledger = m_stdRoadProject->admissibleLedger();
+            for (int i : qAsConst(handed.kept)) {
+                if (ledger->isCurrent(road->getLayer(i)))
+                    ledger->calculated(frost->getLayer(i));
+            }
+        }
     } else {
         ConsoleTrace::line(QStringLiteral("cas 1"));
         createStdRoadProject();
@@ -243,10 +262,9 @@ void Session::frostTostdRoad()
         m_stdRoadProject->setProjectDescriptive(m_frostProject->getFrostProjectDescriptive());
         m_stdRoadProject->setProjectWarning(m_frostProject->getFrostProjectWarning());
         m_stdRoadProject->setProjectUrlPath(siblingPath(m_frostProject->getFrostProjectUrl(), QStringLiteral(".zmsp")));
-        m_frostProject->updateToStdRoad2(0);
+        handed = m_frostProject->handToRoad(nullptr, false);
     }
     m_stdRoadProject->setIsNewProject(false);
-    Structure *frost = m_frostProject->getStructure();
     if (!frost)
         return;
     // The road project only lists the frost project's structure; its own listed structures go with the list.
@@ -256,6 +274,12 @@ void Session::frostTostdRoad()
         m_stdRoadProject->clearStructureList();
         m_stdRoadProject->setStructure(frost);
     }
+    // The shared structure belongs to the road project, as after a hand-over the other way: the frost side's next
+    // structure (a file read, "Nouvelle") then leaves it alive, and the next hand-over finds there the road values
+    // of the layers it keeps.
+    frost->setParent(m_stdRoadProject);
+    if (!handed.notes.isEmpty())
+        m_stdRoadProject->setHandOverNotes(handed.notes);
 }
 
 void Session::createAVRoadProject()

@@ -56,7 +56,7 @@ public:
     Q_INVOKABLE void removeFrostProject();
     Q_INVOKABLE FrostProject *getFrostProject() const { return m_frostProject; }
     // Hand the road structure to the frost module and back: afterwards both projects work on one structure object,
-    // owned by the project that made it; the other only points at it.
+    // owned by the road project; the frost project only points at it.
     Q_INVOKABLE void stdRoadToFrost();
     Q_INVOKABLE void frostTostdRoad();
     // The road project as it was last saved or opened (with its frost part): the road window asks before leaving only

@@ -193,9 +193,11 @@ void appendFrostRows(Structure &structure, std::initializer_list<FrostRow> rows)
 void FrostProject::initDefaultStruct()
 {
     initStructure();
+    // Each layer is of the category whose values it holds (bb, gb, gnt and solA of the library): the page names the
+    // category, and the road side finds its material by it.
     appendFrostRows(*m_structure, {{0.08, "bitum", 2350, 1.0, 2.0, 2.1, 0},
                                    {0.13, "bitum", 2350, 1.0, 1.9, 1.9, 1},
-                                   {0.13, "gntSo", 2200, 4.0, 1.8, 2.0, 1},
+                                   {0.13, "gntSo", 2200, 4.0, 1.8, 2.0, 12},
                                    {40.0, "plateForme", 1300, 32.0, 1.1, 1.8, 13}});
     m_structure->setIndexLayerZpf(2);
 }
@@ -214,45 +216,18 @@ int FrostProject::frostTest()
     return calculateFrost();
 }
 
-// Mechanical data of each library-bound layer from its library material (the layer's own, or the first of its type).
-void FrostProject::prepareForRoad(int keepInterfaces, bool firstMaterial)
+FrostRoadHandOver::Outcome FrostProject::handToRoad(const Structure *road, bool keepInterfaces)
 {
     Structure *s = m_structure;
-    if (!s || !m_materialDB)
-        return;
-    const int n = s->getLayerNb();
-    for (int i = 0; i < n; ++i) {
-        Layer *layer = s->getLayer(i);
-        const int bib = layer->getBibNum();
-        if (bib == 0)
-            continue;
-        const int type = m_materialDB->getTypeByName(layer->getMatType());
-        const Material *m = m_materialDB->getMat(type, bib - 1, 1, firstMaterial ? 0 : layer->getMatNum());
-        if (m)
-            layer->setNu(m->getNu());
-        if (layer->getTemperature() == 0.0)
-            layer->setTemperature(15.0);
-        if (layer->getFrequence() == 0.0)
-            layer->setFrequence(10.0);
-        if (m) {
-            layer->setModule(m->getE(layer->getTemperature(), layer->getFrequence()));
-            // The frost side's own layers name no road material (index -1, no name, their library under another
-            // spelling). They now carry the mechanical data of the material taken, so they are bound to it: a
-            // structure file the road page saves then holds a material its reader finds, and opens again as shown.
-            if (firstMaterial && layer->getMatNum() < 0) {
-                layer->setMatNum(0);
-                layer->setBibName(m_materialDB->get_bibName(bib - 1));
-                if (layer->getMateriau().isEmpty())
-                    layer->setMateriau(m->getNom());
-            }
-        } else {
-            ConsoleTrace::line(QStringLiteral("updateToStdRoad : pas de matériau pour la couche %1").arg(i));
-        }
-        if (keepInterfaces == 0)
-            layer->setInterface(1);
-        if (i == n - 1)
-            layer->setEpaisseur(0.1);
-    }
+    if (!s || s == road)
+        return {};
+    FrostRoadHandOver::Outcome out = FrostRoadHandOver::apply(*s, road, m_materialDB, keepInterfaces);
+    // The platform is semi-infinite for the road calculation: a nominal thickness stands for it there.
+    if (s->getLayerNb() > 0)
+        s->getLayer(s->getLayerNb() - 1)->setEpaisseur(0.1);
+    for (const QString &note : qAsConst(out.notes))
+        ConsoleTrace::line(QStringLiteral("updateToStdRoad : ") + note);
+    return out;
 }
 
 // ---- models

@@ -5,7 +5,9 @@
 // child); a shared one stays with its owner, and a reference to a structure its owner deleted reads as none.
 #pragma once
 
+#include "frostroadhandover.h"
 #include <QList>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -82,8 +84,15 @@ public:
     Q_INVOKABLE void clearStructure();
     Q_INVOKABLE QString getFrostStructureTitle() const { return m_structureTitle; }
     Q_INVOKABLE void setStructureFrostTitle(const QString &title) { m_structureTitle = title; }
-    Q_INVOKABLE void updateToStdRoad(int keepInterfaces) { prepareForRoad(keepInterfaces, false); }
-    Q_INVOKABLE void updateToStdRoad2(int keepInterfaces) { prepareForRoad(keepInterfaces, true); }
+    // The structure prepared for the road side on its own: each layer takes the values of its road material
+    // (FrostRoadHandOver), bonded unless keepInterfaces, the platform a nominal thickness. Both take the layer's own
+    // material: a layer bound to the first material of its type would calculate on another material's modulus.
+    Q_INVOKABLE void updateToStdRoad(int keepInterfaces) { handToRoad(nullptr, keepInterfaces != 0); }
+    Q_INVOKABLE void updateToStdRoad2(int keepInterfaces) { handToRoad(nullptr, keepInterfaces != 0); }
+    // The same in place of the road side's structure `road`: a layer that is the one road had at its place keeps its
+    // road values. Returns what the road side got that nobody chose, for the road structure page, and which layers
+    // were kept.
+    FrostRoadHandOver::Outcome handToRoad(const Structure *road, bool keepInterfaces);
 
     // Sub-objects.
     Q_INVOKABLE MirtDolveModel *getMirtDolveModel() const { return m_mirtDolveModel; }
@@ -229,7 +238,6 @@ private:
     // every layer can be calculated.
     QString layerRefusal() const;
     int runKernel(const QList<QVector<double>> &rows, QVector<double> &data, long long &written);
-    void prepareForRoad(int keepInterfaces, bool firstMaterial);
     Structure *newStructure();
     bool ownsStructure() const;
 

@@ -4,8 +4,10 @@
 #include "frostmat.h"
 #include "frostproject.h"
 #include "frostresult.h"
+#include "frostroadhandover.h"
 #include "layer.h"
 #include "layerlimits.h"
+#include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
 #include "schemabands.h"
@@ -19,18 +21,6 @@ const QString OTHER = QStringLiteral("autre");
 // First built-in libraries whose thermal values are fixed by their categories; "autre" (0) and the user libraries
 // after them have values the user types.
 constexpr int LAST_FIXED_LIBRARY = 3;
-
-// Failure criterion of a road material type: 1 horizontal strain, 2 horizontal stress, 3 vertical strain, 0 none.
-int criterionOfType(const QString &type)
-{
-    if (type == QLatin1String("bitum"))
-        return 1;
-    if (type == QLatin1String("beton") || type == QLatin1String("trait") || type == QLatin1String("soTrait"))
-        return 2;
-    if (type == QLatin1String("gntSo") || type == QLatin1String("plateForme"))
-        return 3;
-    return 0;
-}
 
 } // namespace
 
@@ -285,38 +275,57 @@ void FrostStructureModel::applyCategory(Layer *l, int library, int category)
     l->setMatType(type.isEmpty() ? OTHER : type);
 }
 
-// The shared layer takes the mechanical values of the first road material of its library in its frost category.
-void FrostStructureModel::carryToRoad(Layer *l) const
+// The shared layer takes the mechanical values of the first road material of its library in its frost category (or
+// none); what the road side got is said for its structure page.
+void FrostStructureModel::carryToRoad(Layer *l, int row)
 {
     if (!m_coupled || !m_materialDB)
         return;
     if (AVStdRoad *av = l->getAVStdRoad())
         av->setToDefaultValues();
+    const QString head = tr("Couche %1").arg(row + 1);
     const int bib = l->getBibNum() - 1;
     if (bib < 0) {
         l->setMatNum(0);
+        emit carriedToRoad(
+            {head +
+             tr(" : couche sans bibliothèque, module %1 MPa et ν %2 à vérifier").arg(l->getModule()).arg(l->getNu())});
         return;
     }
+    const QString category = data(index(row), FrostNameRole).toString();
     for (int type = 0; type < m_materialDB->get_nbTypes(); ++type) {
         for (int i = 0; i < m_materialDB->get_nbMat(type, bib, 1); ++i) {
             const Material *m = m_materialDB->getMat(type, bib, 1, i);
             if (!m || m->getIndCatMxGel() != l->getBibNumMatType())
                 continue;
             if (l->getTemperature() == 0.0)
-                l->setTemperature(15.0);
+                l->setTemperature(FrostRoadHandOver::REFERENCE_TEMPERATURE);
             if (l->getFrequence() == 0.0)
-                l->setFrequence(10.0);
+                l->setFrequence(FrostRoadHandOver::REFERENCE_FREQUENCY);
             l->setMateriau(m->getNom());
-            l->setMatType(m->getType());
+            l->setMatType(FrostRoadHandOver::roadType(*m));
             l->setModule(m->getE(l->getTemperature(), l->getFrequence()));
             l->setNu(m->getNu());
             l->setMatNum(i);
             if (AVStdRoad *av = l->getAVStdRoad())
-                av->setCritere(criterionOfType(m->getType()));
+                av->setCritere(LibraryValues::criterionOfType(l->getMatType()));
+            LibraryValues::takeOnLayer(l, m);
+            emit carriedToRoad({head + tr(" (%1) : le premier matériau de la catégorie %2 ; module %3 MPa et ν %4 de "
+                                          "la bibliothèque à %5 °C et %6 Hz")
+                                           .arg(m->getNom(), category)
+                                           .arg(l->getModule())
+                                           .arg(QString::number(l->getNu(), 'g', 4))
+                                           .arg(l->getTemperature())
+                                           .arg(l->getFrequence())});
             return;
         }
     }
-    l->setMatNum(0);
+    // No road material stands for that category: the road side is told to choose one rather than given a guess.
+    l->setMatNum(-1);
+    l->setMateriau(QString());
+    l->setMatType(QString());
+    emit carriedToRoad({head + tr(" : aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un")
+                                   .arg(category, m_materialDB->get_bibName(bib))});
 }
 
 void FrostStructureModel::setLibrary(int row, int library)
@@ -335,7 +344,7 @@ void FrostStructureModel::setLibrary(int row, int library)
     } else {
         l->setBibNumMatType(-1);
     }
-    carryToRoad(l);
+    carryToRoad(l, row);
     rowsChanged(row, row);
 }
 
@@ -349,7 +358,7 @@ void FrostStructureModel::setCategory(int row, int category)
     applyCategory(l, l->getBibNum(), category);
     if (const FrostMat *f = m_materialDB->getFrostMat(l->getBibNum() - 1, category))
         l->setMateriau(f->getName());
-    carryToRoad(l);
+    carryToRoad(l, row);
     rowsChanged(row, row);
 }
 

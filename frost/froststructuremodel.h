@@ -111,13 +111,15 @@ signals:
     void librariesChanged();
     // An edit changed the structure (the page clears its saved flag).
     void modified();
+    // A change of library or category gave the shared layer road values nobody chose there: what, one line per layer.
+    void carriedToRoad(const QStringList &notes);
 
 private:
     Structure *structure() const;
     Layer *layer(int row) const;
     int matIndexOf(const Layer *layer) const;
     void applyCategory(Layer *layer, int library, int category);
-    void carryToRoad(Layer *layer) const;
+    void carryToRoad(Layer *layer, int row);
     void rowsChanged(int first, int last);
 
     QPointer<FrostProject> m_project;

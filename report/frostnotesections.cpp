@@ -1,9 +1,12 @@
 #include "frostnotesections.h"
 
 #include "calculationnotehandler.h"
+#include "frostmat.h"
 #include "layer.h"
+#include "materialdb.h"
 #include "structure.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPair>
 
@@ -35,6 +38,32 @@ QString quantity(double v, int n)
 }
 
 const int LEFT = Qt::AlignLeft | Qt::AlignVCenter;
+
+// A layer without a library, as the frost structure page names it.
+QString other()
+{
+    return QCoreApplication::translate("FrostStructureModel", "autre");
+}
+
+// The library and the frost category of a layer as the frost structure page shows them: the library's name in the
+// material base and the category's name, whatever material the road side gave the layer.
+QString frostLibrary(const Layer *layer)
+{
+    const int bib = layer->getBibNum();
+    if (bib <= 0)
+        return other();
+    const MaterialDB *db = layer->materialDB();
+    return db && bib <= db->get_nbBib() ? db->get_bibName(bib - 1) : layer->getBibName();
+}
+
+QString frostCategory(const Layer *layer)
+{
+    const MaterialDB *db = layer->materialDB();
+    const FrostMat *f = db && layer->getBibNum() > 0 && layer->getBibNumMatType() >= 0
+                            ? db->getFrostMat(layer->getBibNum() - 1, layer->getBibNumMatType())
+                            : nullptr;
+    return f ? f->getName() : other();
+}
 
 } // namespace
 
@@ -261,19 +290,13 @@ int FrostNoteSections::writeStructureFrost(const Structure *structure)
         p.drawLine(x, y, x + 8 * c, y);
         p.setPen(Qt::black);
         p.setFont(times(10));
-        const QString type =
-            layer->getMateriau() == QLatin1String("plateForme") ? QStringLiteral("pf") : layer->getMateriau();
         const struct
         {
             int left;
             int span;
             QString text;
-        } cells[] = {{0, 2, CalculationNoteHandler::normLabel(layer->getBibName())},
-                     {2, 1, type},
-                     {3, 1, g6(layer->getEpaisseur())},
-                     {4, 1, g6(layer->getRo())},
-                     {5, 1, g6(layer->getW())},
-                     {6, 1, g6(layer->getLdang())},
+        } cells[] = {{0, 2, frostLibrary(layer)}, {2, 1, frostCategory(layer)}, {3, 1, g6(layer->getEpaisseur())},
+                     {4, 1, g6(layer->getRo())},  {5, 1, g6(layer->getW())},    {6, 1, g6(layer->getLdang())},
                      {7, 1, g6(layer->getLdag())}};
         for (const auto &cell : cells)
             p.drawText(QRect(x + cell.left * c, y, cell.span * c, h), Qt::AlignCenter, cell.text);

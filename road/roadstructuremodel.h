@@ -30,6 +30,8 @@ class RoadStructureModel : public QAbstractListModel
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY structureChanged)
     Q_PROPERTY(bool canRemove READ canRemove NOTIFY structureChanged)
     Q_PROPERTY(QStringList notes READ notes NOTIFY structureChanged)
+    // What the frost side gave the structure that nobody chose here (StdRoadProject::getHandOverNotes).
+    Q_PROPERTY(QStringList handOverNotes READ handOverNotes NOTIFY structureChanged)
     // The structure has edits that no structure file holds: set by the user's edits, cleared by a reload and a save.
     Q_PROPERTY(bool edited READ edited WRITE setEdited NOTIFY editedChanged)
     Q_PROPERTY(QVariantList matBibs READ matBibs NOTIFY librariesChanged)
@@ -83,6 +85,7 @@ public:
     bool canAdd() const { return rowCount() < MAX_LAYERS; }
     bool canRemove() const { return rowCount() > 2; }
     QStringList notes() const;
+    QStringList handOverNotes() const { return m_project ? m_project->getHandOverNotes() : QStringList(); }
     bool edited() const { return m_edited; }
     void setEdited(bool edited);
     QVariantList matBibs() const { return m_matBibs; }

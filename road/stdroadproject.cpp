@@ -4,6 +4,7 @@
 #include "consoletrace.h"
 #include "frostmat.h"
 #include "layer.h"
+#include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
@@ -127,6 +128,7 @@ void StdRoadProject::clearStructureList()
     m_structureTitle.clear();
     m_variantNb = 0;
     m_variantCode = 0;
+    m_handOverNotes.clear();
 }
 
 void StdRoadProject::copyLayer(int noStructOrigin, int noCoucheOrigin, int noStructDest)
@@ -632,6 +634,18 @@ void StdRoadProject::takeFrostData(const Structure &frost)
     }
 }
 
+void StdRoadProject::addHandOverNotes(const QStringList &notes)
+{
+    for (const QString &note : notes) {
+        const QString head = note.section(QLatin1Char(' '), 0, 1);
+        m_handOverNotes.erase(
+            std::remove_if(m_handOverNotes.begin(), m_handOverNotes.end(),
+                           [&head](const QString &n) { return n.section(QLatin1Char(' '), 0, 1) == head; }),
+            m_handOverNotes.end());
+        m_handOverNotes << note;
+    }
+}
+
 void StdRoadProject::beginFrostForm()
 {
     Structure *s = getStruct(0);
@@ -680,8 +694,9 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
             const Material *m = nullptr;
             const FrostMat *frost = nullptr;
             if (m_materialDB) {
-                const int type = m_materialDB->getTypeByName(layer->getMatType());
-                m = m_materialDB->getMat(type, bib - 1, 1, layer->getMatNum());
+                // By library, number and name: a platform class is of the platform's type on this side, which names
+                // no list of the library.
+                m = LibraryValues::roadMaterialOf(layer, m_materialDB);
                 if (m)
                     frost = m_materialDB->getFrostMat(bib - 1, m->getIndCatMxGel());
             }

@@ -196,6 +196,13 @@ public:
     // becomes 40 m thick and the platform-top index is placed on the last layer above it (keepPlatformIndex 1 keeps
     // an index that is still inside the structure).
     Q_INVOKABLE void updateToFrost(int keepPlatformIndex);
+    // What the frost side gave structure 0 that nobody chose on this side (a library value, a bond, a material to
+    // choose), one line each, for the structure page: kept until another structure takes its place.
+    Q_INVOKABLE QStringList getHandOverNotes() const { return m_handOverNotes; }
+    Q_INVOKABLE void setHandOverNotes(const QStringList &notes) { m_handOverNotes = notes; }
+    // A note on a layer ("Couche 2 ...") takes the place of an earlier one on that layer.
+    Q_INVOKABLE void addHandOverNotes(const QStringList &notes);
+    Q_INVOKABLE void clearHandOverNotes() { m_handOverNotes.clear(); }
     // Before the frost project works on structure 0, the structure it had until then (its default one, or the one
     // its part of the project file held) gives what the road file does not carry: when it has the same layers, their
     // thermal data and the platform-top index; otherwise the platform top goes on the last layer above the platform.
@@ -260,4 +267,5 @@ private:
     int m_projectNumber = 0;
     QString m_projectVersion;
     bool m_isShAutomatic = true;
+    QStringList m_handOverNotes;
 };

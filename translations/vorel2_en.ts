@@ -1094,6 +1094,10 @@ the history</translation>
     <context>
         <name>MM_struct</name>
         <message>
+            <source>Reprise de la structure du module gel :</source>
+            <translation>Structure taken from the frost module:</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="43" />
             <source>Structure</source>
             <translation>Structure</translation>
@@ -8712,7 +8716,62 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         </message>
     </context>
     <context>
+        <name>FrostRoadHandOver</name>
+        <message>
+            <source>couche sans bibliothèque : module et ν à saisir</source>
+            <translation>layer without a library: enter its modulus and ν</translation>
+        </message>
+        <message>
+            <source>aucun matériau routier de %1 : choisissez-en un</source>
+            <translation>no road material in %1: choose one</translation>
+        </message>
+        <message>
+            <source>aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un</source>
+            <translation>no road material of category %1 in %2: choose one</translation>
+        </message>
+        <message>
+            <source>le premier matériau de la catégorie %1</source>
+            <translation>the first material of category %1</translation>
+        </message>
+        <message>
+            <source>module %1 MPa et ν %2 de la bibliothèque à %3 °C et %4 Hz</source>
+            <translation>modulus %1 MPa and ν %2 from the library at %3 °C and %4 Hz</translation>
+        </message>
+        <message>
+            <source>collée à la couche suivante</source>
+            <translation>bonded to the layer below</translation>
+        </message>
+        <message>
+            <source>Couche %1%2 : %3</source>
+            <translation>Layer %1%2: %3</translation>
+        </message>
+        <message>
+            <source>Assise (couche %1) non reprise : cette couche a changé, marquez-la de nouveau</source>
+            <translation>Base course (layer %1) not kept: this layer changed, mark it again</translation>
+        </message>
+        <message>
+            <source>Assise (couches %1 à %2) non reprise : ces couches ont changé, marquez-la de nouveau</source>
+            <translation>Base course (layers %1 to %2) not kept: these layers changed, mark it again</translation>
+        </message>
+    </context>
+    <context>
         <name>FrostStructureModel</name>
+        <message>
+            <source>Couche %1</source>
+            <translation>Layer %1</translation>
+        </message>
+        <message>
+            <source> : couche sans bibliothèque, module %1 MPa et ν %2 à vérifier</source>
+            <translation>: layer without a library, check its modulus %1 MPa and ν %2</translation>
+        </message>
+        <message>
+            <source> (%1) : le premier matériau de la catégorie %2 ; module %3 MPa et ν %4 de la bibliothèque à %5 °C et %6 Hz</source>
+            <translation> (%1): the first material of category %2; modulus %3 MPa and ν %4 from the library at %5 °C and %6 Hz</translation>
+        </message>
+        <message>
+            <source> : aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un</source>
+            <translation>: no road material of category %1 in %2: choose one</translation>
+        </message>
         <message>
             <location filename="../frost/froststructuremodel.cpp" line="104" />
             <location filename="../frost/froststructuremodel.cpp" line="181" />
@@ -8962,6 +9021,14 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
     </context>
     <context>
         <name>MG_struct</name>
+        <message>
+            <source>Nouvelle structure</source>
+            <translation>New structure</translation>
+        </message>
+        <message>
+            <source>La structure du module mécanique sera remplacée par la nouvelle : ses matériaux, modules, interfaces et assise seront perdus. Continuer ?</source>
+            <translation>The structure of the mechanical module will be replaced by the new one: its materials, moduli, interfaces and base course will be lost. Continue?</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="16" />
             <source>Fichiers Structure (*.dag)</source>

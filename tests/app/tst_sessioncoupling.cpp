@@ -1,13 +1,16 @@
 // The road and frost projects together: the road project file with its frost part, the hand-over of the road
 // structure to the frost module and back, and who owns the one structure both then work on.
+#include "avstdroad.h"
 #include "closeenough.h"
 #include "frostmat.h"
 #include "frostproject.h"
+#include "froststructuremodel.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
 #include "platform.h"
 #include "qpf.h"
+#include "roadstructuremodel.h"
 #include "session.h"
 #include "specialmodel.h"
 #include "stdroadproject.h"
@@ -38,8 +41,22 @@ private slots:
     void handOverToRoad();
     void sharedStructureOwner_data();
     void sharedStructureOwner();
+    void roadToFrostKeepsTheRoadValues();
+    void structureFileKeepsTheRoadValues_data();
+    void structureFileKeepsTheRoadValues();
+    void newFrostStructureTakesItsMaterials();
+    void frostPageEditChangesWhatItNames();
+    void roadPageEditKeepsTheFrostValues();
 
 private:
+    // A road project's default structure (eb-bbsg3 / eb-gb3 / eb-gb3 / pf2, base course on layers 2 and 3) handed to
+    // the frost side, as the road window does when the frost side is first shown.
+    static void coupledDefaultProject(Session &session);
+    // Every property of a layer on both sides, named, for comparing a layer before and after a hand-over; the
+    // thickness only above the platform, whose thickness differs by side.
+    static QStringList snapshot(const Layer *l, bool withThickness);
+    static QList<QStringList> snapshots(const Structure *s);
+
     // Structure 0 of four layers: 0 and 1 from the built-in library, 2 and 3 typed freely.
     static void fourLayers(StdRoadProject *p);
     // The frost calculation refuses zero densities and conductivities: a layer without frost material is handed over
@@ -462,21 +479,328 @@ void tst_SessionCoupling::sharedStructureOwner()
     FrostProject *frost = session.getFrostProject();
     QPointer<Structure> shared = road->getStruct(0);
     QVERIFY(shared && shared == frost->getStructure());
-    QVERIFY(shared->parent() == (roadFirst ? static_cast<QObject *>(road) : static_cast<QObject *>(frost)));
+    // Either way the road project owns it: the frost side's next structure leaves it to the road side.
+    QVERIFY(shared->parent() == road);
 
-    // The project that does not own it lets go without deleting it; the owner deletes it once.
-    if (roadFirst)
-        frost->clearStructure();
-    else
-        road->clearStructureList();
+    // The frost project lets go without deleting it; the road project deletes it once.
+    frost->clearStructure();
     QVERIFY(shared);
-    if (roadFirst)
-        road->clearStructureList();
-    else
-        frost->clearStructure();
+    QVERIFY(road->getStruct(0) == shared);
+    road->clearStructureList();
     QVERIFY(shared.isNull());
     QVERIFY(frost->getStructure() == nullptr);
     QVERIFY(road->getStruct(0) == nullptr);
+}
+
+void tst_SessionCoupling::coupledDefaultProject(Session &session)
+{
+    session.createStdRoadProject();
+    session.createFrostProject();
+    StdRoadProject *road = session.getStdRoadProject();
+    road->clearStructureList();
+    road->addNewStructure();
+    road->getStruct(0)->initMStruct();
+    session.getFrostProject()->initDefaultStruct();
+    session.stdRoadToFrost();
+    QVERIFY(session.getFrostProject()->getStructure() == road->getStruct(0));
+}
+
+QStringList tst_SessionCoupling::snapshot(const Layer *l, bool withThickness)
+{
+    const AVStdRoad *av = l->getAVStdRoad();
+    const auto n = [](double v) { return QString::number(v, 'g', 10); };
+    QStringList out{QStringLiteral("material ") + l->getMateriau(),
+                    QStringLiteral("library ") + QString::number(l->getBibNum()),
+                    QStringLiteral("number ") + QString::number(l->getMatNum()),
+                    QStringLiteral("type ") + l->getMatType(),
+                    QStringLiteral("E ") + n(l->getModule()),
+                    QStringLiteral("nu ") + n(l->getNu()),
+                    QStringLiteral("interface ") + QString::number(l->getInterface()),
+                    QStringLiteral("base course ") + QString::number(l->getAssise()),
+                    QStringLiteral("plane ") + QString::number(l->getCalcPlan()),
+                    QStringLiteral("temperature ") + n(l->getTemperature()),
+                    QStringLiteral("frequency ") + n(l->getFrequence()),
+                    QStringLiteral("criterion ") + QString::number(av->getCritere()),
+                    QStringLiteral("checked ") + QString::number(av->getBoxChecked()),
+                    QStringLiteral("epsi6 ") + n(av->getDblEpsi6()),
+                    QStringLiteral("ETF ") + n(av->getDblETF()),
+                    QStringLiteral("category ") + QString::number(l->getBibNumMatType()),
+                    QStringLiteral("ro ") + n(l->getRo()),
+                    QStringLiteral("W ") + n(l->getW()),
+                    QStringLiteral("ldang ") + n(l->getLdang()),
+                    QStringLiteral("ldag ") + n(l->getLdag())};
+    if (withThickness)
+        out << QStringLiteral("thickness ") + n(l->getEpaisseur());
+    return out;
+}
+
+QList<QStringList> tst_SessionCoupling::snapshots(const Structure *s)
+{
+    QList<QStringList> out;
+    for (int i = 0; i < s->getLayerNb(); ++i)
+        out << snapshot(s->getLayer(i), i + 1 < s->getLayerNb());
+    return out;
+}
+
+// Road to frost: the road values of every layer stay as they were; the thermal values are those of each material's
+// frost category, the platform class's included.
+void tst_SessionCoupling::roadToFrostKeepsTheRoadValues()
+{
+    Session session;
+    session.createStdRoadProject();
+    StdRoadProject *road = session.getStdRoadProject();
+    road->clearStructureList();
+    road->addNewStructure();
+    Structure *s = road->getStruct(0);
+    s->initMStruct();
+    s->getLayer(0)->setModule(8000.0);
+    s->getLayer(0)->setInterface(2);
+    s->getLayer(1)->setCalcPlan(2);
+    const QList<QStringList> before = snapshots(s);
+
+    session.stdRoadToFrost();
+    QVERIFY(session.getFrostProject()->getStructure() == s);
+    const MaterialDB *db = session.getMaterialDB();
+    // (category, its name, rho kg/m3, W %, unfrozen and frozen conductivities W/(m.degC)) of each layer's material
+    const struct
+    {
+        int category;
+        const char *name;
+        double ro, w, ldang, ldag;
+    } expected[] = {{0, "bb", 2350, 1, 2.0, 2.1},
+                    {1, "gb", 2350, 1, 1.9, 1.9},
+                    {1, "gb", 2350, 1, 1.9, 1.9},
+                    {13, "solA", 1300, 32, 1.1, 1.8}};
+    for (int i = 0; i < 4; ++i) {
+        const Layer *l = s->getLayer(i);
+        const QStringList after = snapshot(l, i < 3);
+        // The road values: the first 15 entries.
+        QCOMPARE(after.mid(0, 15), before.at(i).mid(0, 15));
+        QCOMPARE(l->getBibNumMatType(), expected[i].category);
+        QCOMPARE(db->getFrostMat(2, l->getBibNumMatType())->getName(), QString::fromLatin1(expected[i].name));
+        QCOMPARE(l->getRo(), expected[i].ro);
+        QCOMPARE(l->getW(), expected[i].w);
+        QCOMPARE(l->getLdang(), expected[i].ldang);
+        QCOMPARE(l->getLdag(), expected[i].ldag);
+    }
+    QCOMPARE(s->getTopAssise(), 1);
+    QCOMPARE(s->getBottomAssise(), 2);
+}
+
+void tst_SessionCoupling::structureFileKeepsTheRoadValues_data()
+{
+    QTest::addColumn<bool>("otherMaterial");
+    QTest::newRow("the structure the road side has") << false;
+    QTest::newRow("a layer the road side changed since") << true;
+}
+
+// A structure file of the frost side read in a coupled project: the file carries no modulus, Poisson's ratio,
+// interface, plane or base course. A layer that is the road side's keeps all of its values; a layer of another
+// material takes its material's (eb-gb3: 9000 MPa at 15 degC and 10 Hz, computed from the library's 11880 MPa at
+// 10 degC and 6120 MPa at 20 degC), bonded, and the page is told, as it is of a base course that is not kept.
+void tst_SessionCoupling::structureFileKeepsTheRoadValues()
+{
+    QFETCH(bool, otherMaterial);
+    Session session;
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    FrostProject *frost = session.getFrostProject();
+    Structure *s = road->getStruct(0);
+    // Values the user chose on the road side.
+    s->getLayer(0)->setModule(8000.0);
+    s->getLayer(0)->setInterface(2);
+    s->getLayer(2)->setNu(0.3);
+    s->getLayer(1)->setCalcPlan(2);
+    s->getLayer(1)->getAVStdRoad()->setBoxChecked(true);
+    const double roadLast = road->roadLastThickness();
+    QTemporaryDir dir;
+    const QUrl file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gel.dag")));
+    QVERIFY(frost->saveStructureInFile(0, QStringLiteral("gel"), file, 0, 0, 2));
+    if (otherMaterial) {
+        // After the save, layer 2 became an eb-eme2 on the road side.
+        const MaterialDB *db = session.getMaterialDB();
+        for (int i = 0; i < db->get_nbMat(0, 2, 1); ++i) {
+            if (db->getMat(0, 2, 1, i)->getNom() == QLatin1String("eb-eme2"))
+                s->getLayer(1)->setBibMat(0, 2, 1, i);
+        }
+        QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("eb-eme2"));
+    }
+    QList<QStringList> before = snapshots(s);
+
+    // "Charger" on the frost structure page: the file read, then handed to the road side.
+    const QStringList read = frost->loadStructureFromFile(file);
+    QVERIFY2(read.contains(QStringLiteral("Lecture Structure de base OK")), qPrintable(read.join('\n')));
+    session.frostTostdRoad();
+    Structure *now = road->getStruct(0);
+    QVERIFY(now == frost->getStructure());
+    QCOMPARE(now->getLayerNb(), 4);
+    QCOMPARE_NEAR(now->getLayer(3)->getEpaisseur(), roadLast, 1e-12, "the road side's platform thickness");
+    const QList<QStringList> after = snapshots(now);
+    const QStringList notes = road->getHandOverNotes();
+    if (!otherMaterial) {
+        QCOMPARE(after, before);
+        QCOMPARE(now->getTopAssise(), 1);
+        QCOMPARE(now->getBottomAssise(), 2);
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join('\n')));
+        // Read once more, onto the structure the first reading gave the road side: the same again.
+        QVERIFY(frost->loadStructureFromFile(file).contains(QStringLiteral("Lecture Structure de base OK")));
+        session.frostTostdRoad();
+        QVERIFY(road->getStruct(0) == frost->getStructure());
+        QCOMPARE(snapshots(road->getStruct(0)), before);
+        QCOMPARE(road->getStruct(0)->getTopAssise(), 1);
+        return;
+    }
+    // Every value of the other layers, but the base-course mark, which went with the base course.
+    for (int i : {0, 2, 3}) {
+        QStringList expected = before.at(i);
+        expected[7] = QStringLiteral("base course 0");
+        QCOMPARE(after.at(i), expected);
+    }
+    const Layer *l = now->getLayer(1);
+    QCOMPARE(l->getMateriau(), QStringLiteral("eb-gb3"));
+    QCOMPARE_NEAR(l->getModule(), 9000.0, 0.5, "eb-gb3 halfway between 11880 MPa at 10 degC and 6120 MPa at 20 degC");
+    QCOMPARE_NEAR(l->getNu(), 0.35, 1e-12, "the library's Poisson ratio");
+    QCOMPARE(l->getInterface(), 1);
+    QCOMPARE(l->getAVStdRoad()->getCritere(), 1);
+    // The thermal values are the file's.
+    QCOMPARE(snapshot(l, true).mid(15), before.at(1).mid(15));
+    QCOMPARE(now->getTopAssise(), -1);
+    QCOMPARE(notes.size(), 2);
+    QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 2 (eb-gb3) : module 9000 MPa et ν 0.35")) &&
+                 notes.at(0).contains(QStringLiteral("collée")),
+             qPrintable(notes.at(0)));
+    QVERIFY2(notes.at(1).startsWith(QStringLiteral("Assise (couches 2 à 3) non reprise")), qPrintable(notes.at(1)));
+}
+
+// Frost "Nouvelle" in a coupled project: every layer takes the road material of its category and type (bb, gb and
+// gnt: eb-bbsg1 at 5500 MPa, halfway between 7315 and 3685 MPa; eb-gb2 at 9000 MPa; gnt cg1 at 600 MPa), bonded; the
+// platform, whose type no road list has, takes none, and the road page is told so, naming it, as of the base course
+// that went.
+void tst_SessionCoupling::newFrostStructureTakesItsMaterials()
+{
+    Session session;
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    FrostProject *frost = session.getFrostProject();
+    frost->initDefaultStruct();
+    const QList<QStringList> frostBefore = snapshots(frost->getStructure());
+    session.frostTostdRoad();
+    const Structure *s = road->getStruct(0);
+    QVERIFY(s == frost->getStructure());
+    const MaterialDB *db = session.getMaterialDB();
+    const struct
+    {
+        const char *material;
+        double modulus;
+        const char *category;
+    } expected[] = {{"eb-bbsg1", 5500, "bb"}, {"eb-gb2", 9000, "gb"}, {"gnt cg1", 600, "gnt"}, {"", 0, "solA"}};
+    for (int i = 0; i < 4; ++i) {
+        const Layer *l = s->getLayer(i);
+        QCOMPARE(l->getMateriau(), QString::fromLatin1(expected[i].material));
+        QCOMPARE_NEAR(l->getModule(), expected[i].modulus, 0.5, "the library's modulus at 15 degC and 10 Hz");
+        QCOMPARE(db->getFrostMat(2, l->getBibNumMatType())->getName(), QString::fromLatin1(expected[i].category));
+        // The frost side's values stay the default structure's.
+        QCOMPARE(snapshot(l, i < 3).mid(15), frostBefore.at(i).mid(15));
+        if (i < 3) {
+            QCOMPARE(l->getInterface(), 1);
+            QCOMPARE_NEAR(l->getNu(), 0.35, 1e-12, "the library's Poisson ratio");
+        }
+    }
+    QCOMPARE(s->getLayer(3)->getMatNum(), -1);
+    const QStringList notes = road->getHandOverNotes();
+    QCOMPARE(notes.size(), 5);
+    QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 1 (eb-bbsg1) : le premier matériau de la catégorie bb ; "
+                                                   "module 5500 MPa et ν 0.35")),
+             qPrintable(notes.at(0)));
+    QCOMPARE(notes.at(3), QStringLiteral("Couche 4 : aucun matériau routier de la catégorie solA dans NFP98-086 2019 : "
+                                         "choisissez-en un"));
+    QVERIFY2(notes.at(4).startsWith(QStringLiteral("Assise (couches 2 à 3) non reprise")), qPrintable(notes.at(4)));
+}
+
+// On the frost structure page of a coupled project: a thickness typed changes that thickness only, on both sides;
+// another category gives the road side the first material of it, said for the road page.
+void tst_SessionCoupling::frostPageEditChangesWhatItNames()
+{
+    Session session;
+    coupledDefaultProject(session);
+    FrostProject *frost = session.getFrostProject();
+    frost->initDefaultStruct();
+    session.frostTostdRoad();
+    FrostStructureModel model;
+    model.setMaterialDB(session.getMaterialDB());
+    model.setProject(frost);
+    model.setCoupled(true);
+    QStringList carried;
+    connect(&model, &FrostStructureModel::carriedToRoad, this, [&carried](const QStringList &n) { carried << n; });
+    Structure *s = frost->getStructure();
+    s->setLastLayerThickness();
+    QList<QStringList> before = snapshots(s);
+
+    model.setThickness(1, 0.14);
+    QList<QStringList> after = snapshots(s);
+    QCOMPARE(after.at(1).last(), QStringLiteral("thickness 0.14"));
+    after[1].removeLast();
+    before[1].removeLast();
+    QCOMPARE(after, before);
+    QVERIFY(carried.isEmpty());
+
+    // The category "eme" (index 2): eb-eme1, 14000 MPa at 15 degC and 10 Hz, halfway between 16940 and 11060 MPa.
+    model.setCategory(1, 2);
+    const Layer *l = s->getLayer(1);
+    QCOMPARE(l->getMateriau(), QStringLiteral("eb-eme1"));
+    QCOMPARE_NEAR(l->getModule(), 14000.0, 0.5, "eb-eme1 at 15 degC and 10 Hz");
+    QCOMPARE(snapshots(s).at(0), before.at(0));
+    QCOMPARE(snapshots(s).at(2), before.at(2));
+    QCOMPARE(carried.size(), 1);
+    QVERIFY2(carried.at(0).startsWith(QStringLiteral("Couche 2 (eb-eme1) : le premier matériau de la catégorie eme")),
+             qPrintable(carried.at(0)));
+    // A category no road material stands for: the road side is told to choose one.
+    model.setCategory(1, 3);
+    QCOMPARE(l->getMatNum(), -1);
+    QCOMPARE(carried.last(),
+             QStringLiteral("Couche 2 : aucun matériau routier de la catégorie sb dans NFP98-086 2019 : "
+                            "choisissez-en un"));
+}
+
+// On the road structure page: a temperature and an interface changed leave every thermal value as it was, across the
+// next hand-over to the frost side; another material gives its layer the frost category of that material (eb-eme1:
+// eme), and no other layer changes.
+void tst_SessionCoupling::roadPageEditKeepsTheFrostValues()
+{
+    Session session;
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    road->endFrostForm();
+    RoadStructureModel model;
+    model.setMaterialDB(session.getMaterialDB());
+    model.setProject(road);
+    Structure *s = road->getStruct(0);
+    const QList<QStringList> before = snapshots(s);
+    QCOMPARE(model.setTemperature(0, QStringLiteral("20")), QString());
+    model.cycleInterface(0);
+    QVERIFY(s->getLayer(0)->getInterface() != 1);
+    session.stdRoadToFrost();
+    road->endFrostForm();
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(snapshots(s).at(i).mid(15), before.at(i).mid(15));
+
+    int eme = -1;
+    const QVariantList mats = model.matBibs().at(3).toMap().value(QStringLiteral("mat")).toList();
+    for (int k = 0; k < mats.size(); ++k) {
+        if (mats.at(k).toMap().value(QStringLiteral("name")).toString() == QLatin1String("eb-eme1"))
+            eme = k;
+    }
+    QVERIFY(eme > 0);
+    model.setMaterial(1, eme);
+    QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("eb-eme1"));
+    session.stdRoadToFrost();
+    road->endFrostForm();
+    const Layer *l = s->getLayer(1);
+    QCOMPARE(l->getBibNumMatType(), 2);
+    QCOMPARE(l->getRo(), 2390.0);
+    QCOMPARE(l->getLdang(), 2.35);
+    for (int i : {0, 2, 3})
+        QCOMPARE(snapshots(s).at(i).mid(15), before.at(i).mid(15));
 }
 
 QTEST_GUILESS_MAIN(tst_SessionCoupling)

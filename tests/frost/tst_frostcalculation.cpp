@@ -146,11 +146,11 @@ void TestFrostCalculation::defaultStructure()
     QCOMPARE_NEAR(r->getInterfaceDepth(3), 0.34, 1e-12, "depth of the platform's top");
     QCOMPARE_NEAR(r->getInterfaceDepthFromBase(0), 0.34, 1e-12, "output interface 0 is the platform's top");
 
-    // A' = 1 + 0.008 x 34 cm, B' = 0.06 x 34 cm: bb, gb, gb above the platform.
+    // bb, gb and gnt above the platform: A' = 1 + 0.008 x 34 cm, B' = 0.06 x (8 + 13) cm + 0.1 x 13 cm.
     QCOMPARE_NEAR(r->getGelCoeffA(), 1.272, 1e-12, "sum over the three layers");
-    QCOMPARE_NEAR(r->getGelCoeffB(), 2.04, 1e-12, "sum over the three layers");
+    QCOMPARE_NEAR(r->getGelCoeffB(), 2.56, 1e-12, "sum over the three layers");
 
-    checkSeries(r, 1.272, 2.04);
+    checkSeries(r, 1.272, 2.56);
     if (QTest::currentTestFailed())
         return;
     const QList<double> days = r->getTabJour();
@@ -370,7 +370,7 @@ void TestFrostCalculation::failures_data()
                                  << "La couche 2 (gb) a une épaisseur de 0 m : le calcul au gel demande une épaisseur "
                                     "positive à chaque couche.";
     QTest::newRow("density 0") << "ro" << int(FrostProject::InvalidLayer)
-                               << "La couche 3 (gb) a une masse volumique ρ de 0 kg/m3";
+                               << "La couche 3 (gnt) a une masse volumique ρ de 0 kg/m3";
     QTest::newRow("water content -1") << "w" << int(FrostProject::InvalidLayer)
                                       << "La couche 1 (bb) a une teneur en eau W de -1 %";
     QTest::newRow("unfrozen conductivity 0") << "ldang" << int(FrostProject::InvalidLayer)

@@ -1,6 +1,7 @@
 // The frost project apart from its calculations: defaults, the default structure, the project location, the
 // weather station, the models, the preparation for the road module, and who deletes the structure it works on.
 #include "closeenough.h"
+#include "frostmat.h"
 #include "frostproject.h"
 #include "frostresult.h"
 #include "irmeteo.h"
@@ -117,7 +118,9 @@ void TestFrostProject::defaultStructure()
     const char *types[] = {"bitum", "bitum", "gntSo", "plateForme"};
     const double ro[] = {2350, 2350, 2200, 1300};
     const double w[] = {1.0, 1.0, 4.0, 32.0};
-    const int category[] = {0, 1, 1, 13};
+    // Each layer is of the category whose values it holds, the one the frost structure page names it by.
+    const int category[] = {0, 1, 12, 13};
+    const char *names[] = {"bb", "gb", "gnt", "solA"};
     for (int i = 0; i < 4; ++i) {
         const Layer *l = s->getLayer(i);
         QCOMPARE(l->getEpaisseur(), thickness[i]);
@@ -128,6 +131,11 @@ void TestFrostProject::defaultStructure()
         QCOMPARE(l->getBibName(), QStringLiteral("NF P98-086 v2019"));
         QCOMPARE(l->getMatNum(), -1);
         QCOMPARE(l->getBibNumMatType(), category[i]);
+        const FrostMat *f = m_materialDB.getFrostMat(2, category[i]);
+        QVERIFY(f);
+        QCOMPARE(f->getName(), QString::fromLatin1(names[i]));
+        QCOMPARE((QList<double>{l->getRo(), l->getW(), l->getLdang(), l->getLdag()}),
+                 (QList<double>{f->getRo(), f->getW(), f->getLdang(), f->getLdag()}));
     }
     QCOMPARE(s->getLayer(3)->getLdang(), 1.1);
     QCOMPARE(s->getLayer(3)->getLdag(), 1.8);
@@ -290,24 +298,33 @@ void TestFrostProject::prepareForRoad()
     p.getStructure()->getLayer(1)->setInterface(0);
     p.updateToStdRoad2(0);
     const Structure *s = p.getStructure();
+    // Each layer takes the road material of its category and type, at 15 degC and 10 Hz: eb-bbsg1 halfway between
+    // 7315 and 3685 MPa, eb-gb2 between 11880 and 6120 MPa, gnt cg1 600 MPa; the platform's type has no road list.
+    const char *materials[] = {"eb-bbsg1", "eb-gb2", "gnt cg1", ""};
+    const double moduli[] = {5500, 9000, 600, 0};
     for (int i = 0; i < 4; ++i) {
         const Layer *l = s->getLayer(i);
         QCOMPARE(l->getInterface(), 1);
         QCOMPARE(l->getTemperature(), 15.0);
         QCOMPARE(l->getFrequence(), 10.0);
-        const int type = m_materialDB.getTypeByName(l->getMatType());
-        const Material *m = m_materialDB.getMat(type, 2, 1, 0);
-        if (m) {
-            QCOMPARE(l->getNu(), m->getNu());
-            QCOMPARE(l->getModule(), double(m->getE(15.0, 10.0)));
-        }
+        QCOMPARE(l->getMateriau(), QString::fromLatin1(materials[i]));
+        QCOMPARE_NEAR(l->getModule(), moduli[i], 0.5, "the library's modulus at 15 degC and 10 Hz");
+        QCOMPARE(l->getNu(), i < 3 ? 0.35 : 0.0);
     }
-    QVERIFY(m_materialDB.getMat(0, 2, 1, 0));
+    QCOMPARE(s->getLayer(3)->getMatNum(), -1);
     QCOMPARE(s->getLayer(3)->getEpaisseur(), 0.1);
 
-    s->getLayer(1)->setInterface(0);
+    // A layer that names its own material keeps it, whatever comes first in its type.
+    Layer *own = p.getStructure()->getLayer(1);
+    own->setBibMat(0, 2, 1, 11);
+    const QString name = own->getMateriau();
+    QVERIFY(name != QLatin1String("eb-bbsg1"));
+    own->setModule(0.0);
+    own->setInterface(0);
     p.updateToStdRoad2(1);
-    QCOMPARE(s->getLayer(1)->getInterface(), 0);
+    QCOMPARE(own->getMateriau(), name);
+    QCOMPARE_NEAR(own->getModule(), m_materialDB.getMat(0, 2, 1, 11)->getE(15, 10), 0.5, "its own material's modulus");
+    QCOMPARE(own->getInterface(), 0);
 }
 
 // The project deletes a structure only when it owns it; a structure shared with another owner survives the

@@ -159,10 +159,9 @@ void TestFrostStructureTextFile::olderFormRoundTrip()
     const QStringList messages = q.loadStructureFromFile(url("old.dag"));
     QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel1"));
     QCOMPARE(messages.last(), QStringLiteral("fin"));
-    // The default structure's third layer is in category "gb" with the values of a granular material: the name is
-    // found with other values.
-    QCOMPARE(messages.size(), 4);
-    QVERIFY(messages.at(2).startsWith(QStringLiteral("Avertissement n°14. Une correspondance pour le matériau : gb ")));
+    // Every layer of the default structure holds its category's values: each name is found with them.
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages.at(1), QStringLiteral("Lecture Structure de base OK"));
     QCOMPARE(q.getFrostStructureTitle(), QStringLiteral("Vieux, format"));
     const Structure *r = q.getStructure();
     QCOMPARE(r->getLayerNb(), 4);

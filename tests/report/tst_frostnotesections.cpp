@@ -3,6 +3,7 @@
 #include "calculationnotehandler.h"
 #include "calculationnoterun.h"
 #include "frostnotesections.h"
+#include "materialdb.h"
 #include "notepdf.h"
 #include "structure.h"
 
@@ -183,10 +184,13 @@ void TestFrostNoteSections::sectionsInTheNote()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     ViewerStub viewer;
-    Structure structure;
-    structure.addFrostLayer(0.08, 1, "NFP98-086 2019", 0, "BBSG", "bitum", 2350, 2, 2.0, 2.1, 0);
-    structure.addFrostLayer(0.26, 1, "NFP98-086 2019", 0, "GNT", "gntSo", 2200, 4, 1.8, 2.2, 0);
-    structure.addFrostLayer(40.0, 1, "NFP98-086 2019", 0, "plateForme", "plateForme", 1900, 15, 1.5, 2.0, 0);
+    // Layers as the road side names them (its materials, the library's other spelling) and a free one: the table
+    // shows them as the frost structure page does, by library and frost category.
+    MaterialDB db;
+    Structure structure(nullptr, &db);
+    structure.addFrostLayer(0.08, 3, "NF P98-086 v2019", 2, "eb-bbsg3", "bitum", 2350, 2, 2.0, 2.1, 0);
+    structure.addFrostLayer(0.26, 0, "", -1, "grave locale", "", 2200, 4, 1.8, 2.2, -1);
+    structure.addFrostLayer(40.0, 3, "NF P98-086 v2019", 6, "pf2", "plateForme", 1900, 15, 1.5, 2.0, 13);
     structure.setIndexLayerZpf(1);
     QObject parent;
     const QString pdf = dir.filePath("gel.pdf");
@@ -211,7 +215,11 @@ void TestFrostNoteSections::sectionsInTheNote()
     QVERIFY(text.contains("Vérification au gel"));
     QVERIFY(text.contains("1 Structure"));
     QVERIFY(text.contains("Sommet de la plateforme Zpf"));
-    QVERIFY(text.contains(" pf "));
+    QVERIFY2(text.contains("NFP98-086 2019 bb 0.08"), qPrintable(text));
+    QVERIFY2(text.contains("autre autre 0.26"), qPrintable(text));
+    QVERIFY2(text.contains("NFP98-086 2019 solA 40"), qPrintable(text));
+    for (const char *road : {"eb-bbsg3", "pf2", "NF P98-086 v2019", "grave locale"})
+        QVERIFY2(!text.contains(road), road);
     QVERIFY(text.contains("2 Modèle de température"));
     QVERIFY(text.contains("Températures : Modèle Mirt-Dolve"));
     QVERIFY(text.contains("3 Conditions météorologiques"));

@@ -1428,6 +1428,107 @@ TestCase {
         verify(!h.page().isMessageBox, field("messageText").text);
     }
 
+    // What the road structure page shows of each layer: material, modulus, Poisson's ratio, interface and base-course
+    // mark, top first.
+    function roadRows() {
+        var model = field("structModelM");
+        var rows = [];
+        for (var i = 0; i < model.count; ++i) {
+            var last = i === model.count - 1;
+            rows.push([field("material" + i).displayText, field("modulus" + i).text, field("nu" + i).text, last ? "" : field("interface" + i).text, field("assise" + i).color.toString()].join(" | "));
+        }
+        return rows;
+    }
+
+    // What the frost structure page shows of each layer: library, category and the four thermal values.
+    function frostRows() {
+        var rows = [];
+        for (var i = 0; i < field("structModelG").count; ++i) rows.push([field("libraryG" + i).displayText, field("categoryG" + i).displayText, field("roG" + i).text, field("wG" + i).text, field("ldangG" + i).text, field("ldagG" + i).text].join(" | "))
+        return rows;
+    }
+
+    function showRoadSide() {
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("mechLoader"), "visible", true);
+    }
+
+    function showFrostSide() {
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "visible", true);
+    }
+
+    // The hand-overs of a coupled project, driven from the pages: a structure file of the frost side read back gives
+    // the road side the layers it had, with their values; frost "Nouvelle" asks before replacing the road structure,
+    // then gives each layer its material's values and says on the road page what nobody chose; an edit of one value
+    // on the frost page changes only that value, on both sides and across the next hand-overs.
+    function test_handOversKeepTheLayers() {
+        openFrostSide();
+        var frostShown = frostRows();
+        compare(frostShown[0], "NFP98-086 2019 | bb | 2350 | 1.0 | 2.00 | 2.10");
+        compare(frostShown[3], "NFP98-086 2019 | solA | 1300 | 32.0 | 1.10 | 1.80");
+        showRoadSide();
+        var roadShown = roadRows();
+        compare(roadShown[1].split(" | ").slice(0, 4), ["eb-gb3", "9000", "0.350", "collé"]);
+        compare(roadShown[3].split(" | ").slice(0, 3), ["pf2", "50", "0.350"]);
+        verify(!field("handOverNotice").visible || field("handOverNotice").height === 0);
+        showFrostSide();
+        // "Sauvegarder", then "Charger" that file.
+        verify(testHelper.removeFile(testHelper.workDir() + "/coupled.dag"));
+        input.click(field("btnSaveG"));
+        input.answer(findChild(field("frostStructurePageRoot"), "saveCopyQuestion"), Dialog.No);
+        h.answerFileDialog(findChild(field("frostStructurePageRoot"), "frostStructureFileChooser"), h.fileUrl("coupled.dag"));
+        verify(testHelper.readText(testHelper.workDir() + "/coupled.dag").indexOf("eb-gb3") > 0);
+        input.click(field("btnLoadG"));
+        input.answer(findChild(field("frostStructurePageRoot"), "saveBeforeLoading"), Dialog.No);
+        h.answerFileDialog(findChild(field("frostStructurePageRoot"), "frostStructureFileChooser"), h.fileUrl("coupled.dag"));
+        compare(frostRows(), frostShown);
+        showRoadSide();
+        compare(roadRows(), roadShown);
+        compare(field("handOverNotice").text, "");
+        // "Nouvelle": answered "Non", nothing changes.
+        showFrostSide();
+        input.click(field("btnNewG"));
+        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.No);
+        compare(frostRows(), frostShown);
+        compare(session().getStdRoadProject().getStruct(0).getLayer(0).getMateriau(), "eb-bbsg3");
+        // "Oui": every layer named and valued by its own category.
+        input.click(field("btnNewG"));
+        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        var fresh = ["NFP98-086 2019 | bb | 2350 | 1.0 | 2.00 | 2.10", "NFP98-086 2019 | gb | 2350 | 1.0 | 1.90 | 1.90", "NFP98-086 2019 | gnt | 2200 | 4.0 | 1.80 | 2.00", "NFP98-086 2019 | solA | 1300 | 32.0 | 1.10 | 1.80"];
+        compare(frostRows(), fresh);
+        // A thickness typed changes that thickness only.
+        input.typeInto(field("thicknessG1"), "0.14");
+        fuzzyCompare(frost().getStructure().getLayer(1).getEpaisseur(), 0.14, 1e-12);
+        compare(frostRows(), fresh);
+        // The road page: each layer's material at 15 °C and 10 Hz, bonded, and what nobody chose said.
+        showRoadSide();
+        var rows = roadRows().map(function(r) {
+            return r.split(" | ").slice(0, 4).join(" | ");
+        });
+        compare(rows, ["eb-bbsg1 | 5500 | 0.350 | collé", "eb-gb2 | 9000 | 0.350 | collé", "gnt cg1 | 600 | 0.350 | collé", " | 0 | 0.000 | "]);
+        var notice = field("handOverNotice").text;
+        verify(field("handOverNotice").height > 0);
+        verify(notice.indexOf("Couche 4 : aucun matériau routier de la catégorie solA dans NFP98-086 2019 : choisissez-en un") >= 0, notice);
+        verify(notice.indexOf("Couche 2 (eb-gb2) : le premier matériau de la catégorie gb") >= 0, notice);
+        verify(notice.indexOf("Assise (couches 2 à 3) non reprise") >= 0, notice);
+        // Back and forth between the sides changes nothing on either.
+        showFrostSide();
+        compare(frostRows(), fresh);
+        showRoadSide();
+        compare(roadRows().map(function(r) {
+            return r.split(" | ").slice(0, 4).join(" | ");
+        }), rows);
+        // Another category on the frost page: the road page names the material it gave the layer.
+        showFrostSide();
+        input.pickText(field("categoryG1"), "eme");
+        compare(frostRows()[1], "NFP98-086 2019 | eme | 2390 | 1.0 | 2.35 | 2.40");
+        compare(frostRows()[2], fresh[2]);
+        showRoadSide();
+        compare(field("material1").displayText, "eb-eme1");
+        verify(field("handOverNotice").text.indexOf("Couche 2 (eb-eme1) : le premier matériau de la catégorie eme") >= 0, field("handOverNotice").text);
+        verify(field("handOverNotice").text.indexOf("Couche 2 (eb-gb2)") < 0, field("handOverNotice").text);
+    }
+
     function test_frostNotePanel() {
         var drWin = openFrostSide();
         runVerification();
@@ -1465,6 +1566,11 @@ TestCase {
         verify(/Note_de_calcul_Gel_.*\.pdf$/.test(pdf), pdf);
         compare(pdf.indexOf(testHelper.workDir()), 0);
         compare(testHelper.readText(pdf).indexOf("%PDF"), 0);
+        // Its structure table names the libraries and categories as the frost structure page does.
+        var text = testHelper.pdfText(pdf).replace(/\s+/g, " ");
+        if (text !== "")
+            verify(text.indexOf("NFP98-086 2019 bb 0.08") >= 0 && text.indexOf("NFP98-086 2019 solA 40") >= 0, text);
+
         compare(frost().getFrostProjectAuthor(), "A. Ingenieur");
         verify(!drWin.frostNoteShown);
         verify(!drWin.isMessageBox);

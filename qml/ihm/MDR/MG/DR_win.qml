@@ -447,6 +447,8 @@ Item {
         materialDB: mySession.getMaterialDB()
         project: mySession.getFrostProject()
         coupled: root.couplingMG === 1
+        // The road structure page says what a change made here gave the shared layer.
+        onCarriedToRoad: root.project.addHandOverNotes(notes)
     }
 
     ListModel {

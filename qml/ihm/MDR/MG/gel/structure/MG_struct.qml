@@ -24,6 +24,33 @@ Item {
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
     readonly property var fileFilters: [qsTr("Fichiers Structure (*.dag)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")]
 
+    // Coupled, the new structure is the road side's too: the one the user built there would be lost, so the user is
+    // asked first.
+    function askNewStructure() {
+        if (couplingMG !== 1) {
+            newStructure();
+            return ;
+        }
+        var q = questionTemplate.createObject(root, {
+            "objectName": "replaceRoadQuestion",
+            "title": qsTr("Nouvelle structure") + traducteur.emptyString,
+            "message": qsTr("La structure du module mécanique sera remplacée par la nouvelle : ses matériaux, modules, interfaces et assise seront perdus. Continuer ?") + traducteur.emptyString
+        });
+        q.yes.connect(function() {
+            q.destroy();
+            root.newStructure();
+        });
+        q.no.connect(function() {
+            q.destroy();
+        });
+        q.open();
+    }
+
+    function newStructure() {
+        structModelG.newStructure();
+        afterNewStructure();
+    }
+
     function afterNewStructure() {
         if (couplingMG === 1)
             coupling(1);
@@ -293,8 +320,7 @@ Item {
                     onClicked: {
                         switch (modelData.name) {
                         case "btnNewG":
-                            structModelG.newStructure();
-                            root.afterNewStructure();
+                            root.askNewStructure();
                             break;
                         case "btnLoadG":
                             root.askLoad();

@@ -11,6 +11,7 @@ BiblioStructWindow {
     }
 
     function refreshModule() {
+        mySession.getStdRoadProject().clearHandOverNotes();
         structModelM.reloadLibraries();
         drWinRoot.updateMStruct();
         console.debug("structModelM.count " + structModelM.count);

@@ -483,7 +483,7 @@ Item {
 
         objectName: "structureArea"
         anchors.top: parent.top
-        anchors.bottom: messageLabel.top
+        anchors.bottom: handOverLabel.top
         anchors.left: side.right
         anchors.right: parent.right
         anchors.margins: 2 * styleGraphique.k
@@ -765,6 +765,34 @@ Item {
         ScrollBar.horizontal: ScrollBar {
             // Judged on the columns' least width rather than on the content's, which lags the page's while it resizes.
             policy: root.settled && root.tableScrolls ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
+    }
+
+    // What the frost side gave the structure that nobody chose on this page, until another structure is shown. At
+    // most a third of the page: the rest scrolls.
+    ScrollView {
+        id: handOverLabel
+
+        readonly property string text: structModelM.handOverNotes.length === 0 ? "" : [qsTr("Reprise de la structure du module gel :")].concat(structModelM.handOverNotes).join("\n") + traducteur.emptyString
+
+        objectName: "handOverNotice"
+        anchors.bottom: messageLabel.top
+        anchors.left: side.right
+        anchors.right: parent.right
+        anchors.leftMargin: styleGraphique.k
+        anchors.rightMargin: styleGraphique.k
+        height: text === "" ? 0 : Math.min(handOverText.implicitHeight, root.height / 3)
+        clip: true
+
+        Label {
+            id: handOverText
+
+            width: handOverLabel.availableWidth
+            wrapMode: Text.WordWrap
+            text: handOverLabel.text
+            color: myColor.colAttB
+            font.pixelSize: styleGraphique.textSize
         }
 
     }

@@ -1,0 +1,52 @@
+// How a structure made or read on the frost side becomes the road side's. A frost structure (the default one, or one
+// read from a structure file) carries the layers' materials, thicknesses and thermal values, but no modulus, Poisson's
+// ratio, interface, calculation plane, base course or admissible-value settings: a layer that is the one the road side
+// had at that place keeps the road side's values, and any other takes the values of its own road material. What the
+// road side then holds that nobody chose is said, one line per layer, for the road structure page.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class Layer;
+class Material;
+class MaterialDB;
+class Structure;
+
+namespace FrostRoadHandOver {
+
+// Temperature (degC) and frequency (Hz) at which a layer without its own takes its material's modulus.
+constexpr double REFERENCE_TEMPERATURE = 15.0;
+constexpr double REFERENCE_FREQUENCY = 10.0;
+
+// The road material a layer stands for: the one it names (library, number and name); for a library layer that names
+// none (the frost side's own layers), the first road material of its library in its frost category and of its road
+// type. Null for a free layer and when the library holds no such material. `byCategory` says which way it was found.
+const Material *roadMaterial(const Layer &layer, const MaterialDB &db, bool *byCategory = nullptr);
+
+// The type the road side gives a layer of this material (a platform class is a platform).
+QString roadType(const Material &material);
+
+// Whether b is the same road layer as a: the same library and material, or both free layers of the same name.
+bool sameRoadLayer(const Layer &a, const Layer &b);
+
+// What the hand-over did.
+struct Outcome
+{
+    // Rows of the layers that kept the road side's layer at the same place (with its values).
+    QVector<int> kept;
+    // What the road side got that nobody chose, one line per layer, then the base course; empty when nothing.
+    QStringList notes;
+};
+
+// Gives the road values to every layer of `fresh`. With `previous` (the structure the road side had), a layer that is
+// the same road layer as the one at its place keeps that layer's road values (modulus, Poisson's ratio, temperature,
+// frequency, interface, calculation plane, admissible-value settings and value), and the base course is kept when
+// every layer of it is kept. Any other layer takes its road material (name, type, number), that material's modulus at
+// the layer's temperature and frequency (15 degC and 10 Hz when it has none), its Poisson's ratio and its admissible-
+// value inputs, and is bonded to the layer below (or keeps its interface, with `keepInterfaces` and no previous
+// structure). A previous structure that is `fresh` itself changes nothing.
+Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db, bool keepInterfaces);
+
+} // namespace FrostRoadHandOver
