@@ -428,9 +428,13 @@ void AeroStructureModel::insertBitum(int index, bool base)
         for (int voie = 0; voie < db->get_nbVoies(); ++voie) {
             for (int i = 0; i < db->get_nbMat(type, bib, voie); ++i) {
                 if (db->getMat(type, bib, voie, i)->getNom() == layer->getMateriau()) {
+                    // Bound for its catalogue values only: the layer keeps the thickness and the modulus it is
+                    // inserted with, those of the same material in the default structure.
                     const double thickness = layer->getEpaisseur();
+                    const double modulus = layer->getModule();
                     layer->setBibMat(type, bib, voie, i);
                     layer->setEpaisseur(thickness);
+                    layer->setModule(modulus);
                     voie = db->get_nbVoies();
                     break;
                 }
