@@ -262,6 +262,9 @@ TestCase {
         var before = layers();
         compare(before.length, 6, "a free layer between the granular base and the platform: " + before);
         compare(before[4], " 60 11000");
+        // The free layer is named in the drawing as in the table.
+        compare(findChild(structure, "drawingLabel4").text, findChild(structure, "library4").text);
+        compare(findChild(structure, "drawingLabel4").text, "Autre");
         var page = h.showAirfieldStep(2, "maOptimisation");
         input.pickText(findChild(page, "optLayer"), "gnt cg1");
         input.pickText(findChild(page, "optPlan"), "6- pf2 supérieur");

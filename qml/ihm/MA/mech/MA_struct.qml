@@ -571,9 +571,11 @@ Item {
                         border.color: "white"
 
                         Label {
+                            objectName: "drawingLabel" + index
                             anchors.centerIn: parent
                             visible: parent.height > styleGraphique.intBodyTxtSize
-                            text: modelData.materiau
+                            // A free layer has no material name: it is drawn under the name the table gives it.
+                            text: (modelData.bibNum === 0 ? qsTr("Autre") : modelData.materiau) + traducteur.emptyString
                             color: "white"
                             font.pixelSize: styleGraphique.intBodyTxtSize * 0.85
                         }
