@@ -11,6 +11,7 @@
 #include "projetaero.h"
 #include "structure.h"
 
+#include <QStringList>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -412,6 +413,32 @@ bool AeroStructureModel::addLimitReached() const
     if (!s || verifStatique())
         return false;
     return modeDim() ? m_surfBitumLayersNb >= MAX_BITUM_LAYERS : s->getLayerNb() >= MAX_LAYERS;
+}
+
+QString AeroStructureModel::layerButtonsNote() const
+{
+    const Structure *s = structure();
+    if (!s)
+        return QString();
+    if (verifStatique())
+        return tr("Vérification statique : aucune couche ne peut être ajoutée ni supprimée.");
+    QStringList notes;
+    if (modeDim()) {
+        notes << (m_surfBitumLayersNb >= MAX_BITUM_LAYERS
+                      ? tr("Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée.")
+                      : tr("Dimensionnement : le « + » de la première couche ajoute une couche bitumineuse, trois au "
+                           "plus."));
+        notes
+            << (m_surfBitumLayersNb > 1
+                    ? tr("Dimensionnement : seules les couches bitumineuses sous la première peuvent être supprimées.")
+                    : tr("Dimensionnement : une seule couche bitumineuse ; aucune couche ne peut être supprimée."));
+        return notes.join(QLatin1Char('\n'));
+    }
+    if (s->getLayerNb() >= MAX_LAYERS)
+        notes << tr("%1 couches au plus : aucune couche ne peut être ajoutée.").arg(MAX_LAYERS);
+    if (s->getLayerNb() <= 2)
+        notes << tr("2 couches au moins : aucune couche ne peut être supprimée.");
+    return notes.join(QLatin1Char('\n'));
 }
 
 void AeroStructureModel::insertBitum(int index, bool base)
