@@ -1433,6 +1433,33 @@ TestCase {
         }
     }
 
+    // The points asked for on the detailed results page outlive a visit to another page; a structure edit made there
+    // lets them go, and the page says why when it is shown again.
+    function test_detailedPointsAcrossPages() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var results = h.showAirfieldStep(4, "maResultats");
+        input.click(findChild(results, "pointAdd"));
+        compare(results.pointRows.length, 1);
+        var value = results.pointRows[0].value;
+        verify(value !== "", "a value at the point");
+        // Pages visited, nothing changed: the point is shown again.
+        h.showAirfieldStep(0, "maStruct");
+        results = h.showAirfieldStep(4, "maResultats");
+        compare(results.pointRows.length, 1, "the point kept");
+        compare(results.pointRows[0].value, value);
+        compare(findChild(results, "pointList").count, 1);
+        verify(!findChild(results, "resultsDropped").visible);
+        // A thickness typed on the structure page: the point goes, and the page says why.
+        input.typeInto(findChild(h.showAirfieldStep(0, "maStruct"), "thickness0"), "70");
+        fuzzyCompare(project().getStructure(0).getLayer(0).getEpaisseur(), 0.07, 1e-12);
+        results = h.showAirfieldStep(4, "maResultats");
+        compare(results.pointRows.length, 0, "no value of the former structure");
+        compare(findChild(results, "pointList").count, 0);
+        var note = findChild(results, "resultsDropped");
+        verify(note.visible, "the page says why");
+        compare(note.text, "Les données du calcul ont changé (structure, trafic ou paramètres) : les résultats affichés sont partis, refaites-les.");
+    }
+
     // A light traffic: the critical aircraft's allowable mass is beyond its maximum mass and its rating table, and the
     // PCR page says so under the rating.
     function test_pcrBeyondItsData() {
