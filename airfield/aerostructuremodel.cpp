@@ -11,6 +11,7 @@
 #include "projetaero.h"
 #include "structure.h"
 
+#include <QStringList>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -414,6 +415,32 @@ bool AeroStructureModel::addLimitReached() const
     return modeDim() ? m_surfBitumLayersNb >= MAX_BITUM_LAYERS : s->getLayerNb() >= MAX_LAYERS;
 }
 
+QString AeroStructureModel::layerButtonsNote() const
+{
+    const Structure *s = structure();
+    if (!s)
+        return QString();
+    if (verifStatique())
+        return tr("Vérification statique : aucune couche ne peut être ajoutée ni supprimée.");
+    QStringList notes;
+    if (modeDim()) {
+        notes << (m_surfBitumLayersNb >= MAX_BITUM_LAYERS
+                      ? tr("Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée.")
+                      : tr("Dimensionnement : le « + » de la première couche ajoute une couche bitumineuse, trois au "
+                           "plus."));
+        notes
+            << (m_surfBitumLayersNb > 1
+                    ? tr("Dimensionnement : seules les couches bitumineuses sous la première peuvent être supprimées.")
+                    : tr("Dimensionnement : une seule couche bitumineuse ; aucune couche ne peut être supprimée."));
+        return notes.join(QLatin1Char('\n'));
+    }
+    if (s->getLayerNb() >= MAX_LAYERS)
+        notes << tr("%1 couches au plus : aucune couche ne peut être ajoutée.").arg(MAX_LAYERS);
+    if (s->getLayerNb() <= 2)
+        notes << tr("2 couches au moins : aucune couche ne peut être supprimée.");
+    return notes.join(QLatin1Char('\n'));
+}
+
 void AeroStructureModel::insertBitum(int index, bool base)
 {
     Structure *s = structure();
@@ -428,9 +455,13 @@ void AeroStructureModel::insertBitum(int index, bool base)
         for (int voie = 0; voie < db->get_nbVoies(); ++voie) {
             for (int i = 0; i < db->get_nbMat(type, bib, voie); ++i) {
                 if (db->getMat(type, bib, voie, i)->getNom() == layer->getMateriau()) {
+                    // Bound for its catalogue values only: the layer keeps the thickness and the modulus it is
+                    // inserted with, those of the same material in the default structure.
                     const double thickness = layer->getEpaisseur();
+                    const double modulus = layer->getModule();
                     layer->setBibMat(type, bib, voie, i);
                     layer->setEpaisseur(thickness);
+                    layer->setModule(modulus);
                     voie = db->get_nbVoies();
                     break;
                 }

@@ -29,6 +29,7 @@ class AeroStructureModel : public QObject
     Q_PROPERTY(bool secondLayerDeleted READ secondLayerDeleted NOTIFY layersChanged)
     Q_PROPERTY(int minThicknessRow READ minThicknessRow NOTIFY layersChanged)
     Q_PROPERTY(bool addLimitReached READ addLimitReached NOTIFY layersChanged)
+    Q_PROPERTY(QString layerButtonsNote READ layerButtonsNote NOTIFY layersChanged)
     Q_PROPERTY(QString categorieSol READ categorieSol NOTIFY layersChanged)
     Q_PROPERTY(int indexCategorieSol READ indexCategorieSol NOTIFY layersChanged)
     // The largest thickness (m) and modulus (MPa) the page takes: what the project file carries.
@@ -62,6 +63,8 @@ public:
     int minThicknessRow() const { return m_minThicknessRow; }
     // Adding a layer would be offered but for the number of layers the structure already has.
     bool addLimitReached() const;
+    // Why some "+" or "-" of the rows cannot act, one sentence a line; empty when every one can.
+    QString layerButtonsNote() const;
     QString categorieSol() const { return categorieFor(subgradeModulus()); }
     int indexCategorieSol() const { return indexCategorieFor(subgradeModulus()); }
     double maxThickness() const;

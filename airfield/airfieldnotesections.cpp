@@ -429,13 +429,18 @@ void AirfieldNoteSections::trafficHeader(int x, int u, bool withAcr)
         int width;
         QString title;
     };
-    QList<Title> titles = {
-        {0, 2, CalculationNoteHandler::tr("Constructeur")},     {2, 2, CalculationNoteHandler::tr("Type")},
-        {4, 1, CalculationNoteHandler::tr("Modèle")},           {5, 1, CalculationNoteHandler::tr("Type")},
-        {6, 1, CalculationNoteHandler::tr("Valeur\n(kg)")},     {7, 1, CalculationNoteHandler::tr("Nombre")},
-        {8, 1, CalculationNoteHandler::tr("Unités")},           {9, 1, CalculationNoteHandler::tr("Ta\n(%)")},
-        {10, 1, CalculationNoteHandler::tr("Trafic\ncumulé")},  {11, 1, CalculationNoteHandler::tr("Balayage\n(m)")},
-        {12, 1, CalculationNoteHandler::tr("Vitesse\n(km/h)")}, {13, 1, CalculationNoteHandler::tr("Teta eq.\n(°C)")}};
+    QList<Title> titles = {{0, 2, CalculationNoteHandler::tr("Constructeur")},
+                           {2, 2, CalculationNoteHandler::tr("Modèle")},
+                           {4, 1, CalculationNoteHandler::tr("Type")},
+                           {5, 1, CalculationNoteHandler::tr("Type")},
+                           {6, 1, CalculationNoteHandler::tr("Valeur\n(kg)")},
+                           {7, 1, CalculationNoteHandler::tr("Nombre")},
+                           {8, 1, CalculationNoteHandler::tr("Unités")},
+                           {9, 1, CalculationNoteHandler::tr("Ta\n(%)")},
+                           {10, 1, CalculationNoteHandler::tr("Trafic\ncumulé")},
+                           {11, 1, CalculationNoteHandler::tr("Balayage\n(m)")},
+                           {12, 1, CalculationNoteHandler::tr("Vitesse\n(km/h)")},
+                           {13, 1, CalculationNoteHandler::tr("Teta eq.\n(°C)")}};
     if (withAcr)
         titles.append({14, 1, CalculationNoteHandler::tr("ACR")});
     for (const Title &c : titles)
@@ -670,15 +675,17 @@ void AirfieldNoteSections::syntheseHeader(int c)
     p.setFont(font(10, true));
     text(p, QRectF(x + 5 * c, y, 2 * c, L), CENTRE, CalculationNoteHandler::tr("Dommage"));
     text(p, QRectF(x, y + L, 2 * c, L), CENTRE, CalculationNoteHandler::tr("Constructeur"));
-    text(p, QRectF(x + 2 * c, y + L, 2 * c, L), CENTRE, CalculationNoteHandler::tr("Type"));
-    text(p, QRectF(x + 4 * c, y + L, c, L), CENTRE, CalculationNoteHandler::tr("Modèle"));
+    // The aircraft's catalogue labels under the headings the traffic page gives them.
+    text(p, QRectF(x + 2 * c, y + L, 2 * c, L), CENTRE, CalculationNoteHandler::tr("Modèle"));
+    text(p, QRectF(x + 4 * c, y + L, c, L), CENTRE, CalculationNoteHandler::tr("Type"));
     text(p, QRectF(x + 5 * c, y + L, c, L), CENTRE, CalculationNoteHandler::tr("Absolu (-)"));
     text(p, QRectF(x + 6 * c, y + L, c, L), CENTRE, CalculationNoteHandler::tr("Relatif (%)"));
     m_h.setCursorY(y + 2 * L);
 }
 
 void AirfieldNoteSections::writeSynthese(const CanvasData *store, const QList<Avion2 *> &avions, const AvionDB *db,
-                                         const Structure *structure, bool rserCalculated, double rser)
+                                         const Structure *structure, bool rserCalculated, double rser,
+                                         bool verifStatique)
 {
     if (!m_h.hasSection(5))
         return;
@@ -692,8 +699,10 @@ void AirfieldNoteSections::writeSynthese(const CanvasData *store, const QList<Av
     const int c = W / 7;
     QPainter &p = m_h.painter();
     p.setPen(QPen(Qt::black));
-    text(p, QRectF(m_h.cursorX(), m_h.cursorY(), W, L), LEFT, rserLine(rserCalculated, rser));
-    m_h.setCursorY(m_h.cursorY() + L);
+    if (!verifStatique) {
+        text(p, QRectF(m_h.cursorX(), m_h.cursorY(), W, L), LEFT, rserLine(rserCalculated, rser));
+        m_h.setCursorY(m_h.cursorY() + L);
+    }
     const QStringList titles = planeTitles(structure);
     const QList<int> groups = planeGroups(structure);
     // The table holds one group per calculated plane only when the store matches the structure and the traffic.

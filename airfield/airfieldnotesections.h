@@ -32,8 +32,9 @@ public:
                         double platformModulus, double residualLife, const QString &ratingNote = QString());
     void writeTraficAdmPCR(const QList<Avion2 *> &avions, const AvionDB *db, int period, double residualLife);
     void writeResultsAero(CanvasData *store, const Structure *structure);
+    // With the static check no reference single wheel is used, and none is printed, as the damage page shows none.
     void writeSynthese(const CanvasData *store, const QList<Avion2 *> &avions, const AvionDB *db,
-                       const Structure *structure, bool rserCalculated, double rser);
+                       const Structure *structure, bool rserCalculated, double rser, bool verifStatique = false);
 
     // Texts and choices of the sections, for their checks.
     // Subgrade category of the classification code from the platform modulus (MPa): "A" to "D".

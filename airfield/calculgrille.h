@@ -119,7 +119,16 @@ public:
 
     // Worker operations.
     Q_INVOKABLE void optimiserUneCUnC();
+    // The granular sub-layers the base is rebuilt into; -1, with nothing changed, when the base cannot be rebuilt
+    // (granularBaseRefusal). It works on the top of the base that holds the optimised layer.
     Q_INVOKABLE int preOptimisationGnt();
+    // The top of the run of granular layers that holds layer coucheOpt and rests on the platform (the last layer, or
+    // the one above a rigid bedrock); -1 when that layer is in no such run.
+    static int granularBaseTop(const Structure *structure, int coucheOpt);
+    // Why a granular layer cannot be optimised: the optimisation grows its base by sub-layers from the platform up, so
+    // it must rest on the platform, through granular layers only. Empty when it can, or when the layer is not
+    // granular.
+    static QString granularBaseRefusal(const Structure *structure, int coucheOpt);
     Q_INVOKABLE void calculatePCR(int iTypeSol);
 
     // Asks a running worker operation to stop at its next step; safe from any thread. The operation then ends
@@ -151,6 +160,8 @@ signals:
     // order of getCalculatedPlans) at the thickness found, which the structure then holds.
     void optimisationDamages(QList<double> withWander);
     void optimisationFinie(double);
+    // The optimisation did not run, for the reason given, and changed nothing.
+    void optimisationRefusee(QString reason);
     void calculPCRFini(double, int, double, int);
     // Sent just before calculPCRFini when a rating was found: the aircraft whose rating the PCR is (its index in the
     // traffic), its allowable mass and maximum mass (kg), where its rating there comes from (PcrSearch::AcrSource)
@@ -248,6 +259,7 @@ private:
     void insertSubLayer(int index, double epaisseur, double module, const Layer *model);
     void deleteLayer(int index);
     void reportStep(const QString &etape);
+    void refuseOptimisation(const QString &reason);
     // The remaining life (years) for a largest damage; -1 when it cannot be computed (no damage at all).
     double remainingLife(double damage) const;
 

@@ -37,7 +37,50 @@ bool isType(const Layer *layer, const QString &type)
 {
     return layer && layer->getMatType() == type;
 }
+
+// A layer as the structure page names it: a free layer has no material name.
+QString layerName(const Layer *layer)
+{
+    return layer->getMateriau().isEmpty() ? CalculGrille::tr("Autre") : layer->getMateriau();
+}
 } // namespace
+
+int CalculGrille::granularBaseTop(const Structure *structure, int coucheOpt)
+{
+    if (!structure)
+        return -1;
+    // The layer that rests on the platform: above the last layer, or above the last two with a rigid bedrock.
+    const int bottom = structure->getLayerNb() - 2 - (structure->getIsRigidBedrock() ? 1 : 0);
+    if (coucheOpt < 0 || coucheOpt > bottom)
+        return -1;
+    for (int i = coucheOpt; i <= bottom; ++i) {
+        if (!isType(structure->getLayer(i), GNT))
+            return -1;
+    }
+    int top = coucheOpt;
+    while (top > 0 && isType(structure->getLayer(top - 1), GNT))
+        --top;
+    return top;
+}
+
+QString CalculGrille::granularBaseRefusal(const Structure *structure, int coucheOpt)
+{
+    const Layer *chosen = structure ? structure->getLayer(coucheOpt) : nullptr;
+    if (!isType(chosen, GNT) || granularBaseTop(structure, coucheOpt) >= 0)
+        return QString();
+    const int platform = structure->getLayerNb() - 1 - (structure->getIsRigidBedrock() ? 1 : 0);
+    if (coucheOpt >= platform)
+        return tr("La couche « %1 » n'est pas au-dessus de la plate-forme : son épaisseur ne s'optimise pas. La "
+                  "structure n'a pas été modifiée.")
+            .arg(layerName(chosen));
+    int between = coucheOpt + 1;
+    while (isType(structure->getLayer(between), GNT))
+        ++between;
+    return tr("La couche granulaire « %1 » ne repose pas sur la plate-forme : la couche « %2 » l'en sépare. Son "
+              "optimisation la reconstruit par sous-couches de 0,25 m à partir de la plate-forme et ne peut pas "
+              "s'appliquer ici. La structure n'a pas été modifiée.")
+        .arg(layerName(chosen), layerName(structure->getLayer(between)));
+}
 
 void CalculGrille::reportStep(const QString &etape)
 {
@@ -107,8 +150,7 @@ void CalculGrille::optimiserUneCUnC()
     emit progressionDOptimisation(QStringLiteral("pre"), TEXT_STEP, 0.0);
     const Layer *optimised = m_structure ? m_structure->getLayer(m_coucheOpt) : nullptr;
     if (!optimised) {
-        reportStep(tr("Couche à optimiser introuvable.") + QStringLiteral("<br>"));
-        emit optimisationFinie(m_minEpaisseur);
+        refuseOptimisation(tr("Couche à optimiser introuvable."));
         return;
     }
     QString etape = tr("Calcul d'optimisation d'épaisseur d'une couche") + QStringLiteral("<br>") +
@@ -122,6 +164,12 @@ void CalculGrille::optimiserUneCUnC()
     int nGnt = 1;
     int hsLayer = 0;
     if (isType(optimised, GNT)) {
+        // The refusal comes before any change: the structure stays as the user left it.
+        const QString refusal = granularBaseRefusal(m_structure, m_coucheOpt);
+        if (!refusal.isEmpty()) {
+            refuseOptimisation(refusal);
+            return;
+        }
         reportStep(tr("Analyse initiale de couches gnt") + QStringLiteral("<br>"));
         nGnt = preOptimisationGnt();
         if (stopped())
@@ -213,15 +261,25 @@ void CalculGrille::optimiserUneCUnC()
     finish(t);
 }
 
+void CalculGrille::refuseOptimisation(const QString &reason)
+{
+    reportStep(reason + QStringLiteral("<br>"));
+    emit optimisationRefusee(reason);
+}
+
 int CalculGrille::preOptimisationGnt()
 {
+    // The base is grown from the platform upward: only a granular base that rests on the platform can be, and only
+    // its own layers are rebuilt; a granular layer elsewhere in the structure keeps its thickness.
+    const int baseTop = granularBaseTop(m_structure, m_coucheOpt);
+    if (baseTop < 0)
+        return -1;
+    m_coucheOpt = baseTop;
     const int r = m_structure->getIsRigidBedrock() ? 1 : 0;
     auto layerCount = [this]() { return m_structure->getLayerNb(); };
-    int i = 0;
-    for (i = 0; i < layerCount() - 2 - r; ++i) {
-        if (isType(m_structure->getLayer(i), GNT))
-            setLayerThickness(i, 0.0);
-    }
+    int i = baseTop;
+    for (; i < layerCount() - 2 - r; ++i)
+        setLayerThickness(i, 0.0);
     double remaining = m_maxEpaisseur + SUB_LAYER;
     ConsoleTrace::line(QStringLiteral(
         "----------------------------------PREOPTIMISATION GNT-----------------------------------------"));
@@ -300,8 +358,8 @@ int CalculGrille::preOptimisationGnt()
     if (count > 1)
         m_minEpaisseur = 0.0;
 
-    // Layers left without thickness go; the semi-infinite last layer always stays.
-    for (int j = 0; j < layerCount() - 1;) {
+    // Sub-layers left without thickness go; the platform and the layers outside the base stay as they were.
+    for (int j = baseTop; j < layerCount() - 1 - r;) {
         if (m_structure->getLayer(j)->getEpaisseur() >= THINNEST) {
             ++j;
             continue;

@@ -454,6 +454,7 @@ void ProjetAero::createCalculsGrille2()
     connect(grid, &CalculGrille::progressionDOptimisation, this, &ProjetAero::calculateProg);
     connect(grid, &CalculGrille::optimisationDamages, this, &ProjetAero::handleOptimisationDamages);
     connect(grid, &CalculGrille::optimisationFinie, this, &ProjetAero::handleResults);
+    connect(grid, &CalculGrille::optimisationRefusee, this, &ProjetAero::handleRefusal);
     connect(grid, &CalculGrille::pcrCriticalAircraft, this, &ProjetAero::handlePcrCriticalAircraft);
     connect(grid, &CalculGrille::calculPCRFini, this, &ProjetAero::handleResultsPCR);
     connect(grid, &CalculGrille::optiIncrement, this, &ProjetAero::updateTerm);
@@ -524,6 +525,14 @@ void ProjetAero::handleResults(double epaisseur)
         message = tr("Optimisation réussie. Valeur trouvée : ");
     emit finDOptimisation(message + shortest(epaisseur));
     emit finDeMaJ(shortest(epaisseur * 100.0));
+    endWorkerOperation();
+}
+
+void ProjetAero::handleRefusal(const QString &reason)
+{
+    if (m_stopping)
+        return;
+    emit optimisationRefusee(reason);
     endWorkerOperation();
 }
 

@@ -200,6 +200,8 @@ signals:
     void lancerOptimisation(QString);
     void lancerCalculPcr(int iTypeSol);
     void finDOptimisation(QString result);
+    // The optimisation asked for cannot run on this structure, for the reason given; nothing was changed.
+    void optimisationRefusee(QString reason);
     void finDeCalculPcr(QString result, double pcr, int pcrTotalTime, double ddvr, int ddvrTime);
     void finDOperation();
     void updateProg(QString etape, double prog, double epaisseur);
@@ -209,6 +211,7 @@ signals:
 
 public slots:
     void handleResults(double epaisseur);
+    void handleRefusal(const QString &reason);
     // The damages at the thickness found, received just before handleResults.
     void handleOptimisationDamages(const QList<double> &withWander);
     void handleResultsPCR(double pcr, int pcrTotalTime, double ddvr, int ddvrTime);

@@ -93,7 +93,8 @@ QString ProjetAero::generateCalculationNote(const QString &nom, const QString &c
             ConsoleTrace::line(QStringLiteral("WRITE RESULTS"));
             sections.writeResultsAero(m_dataDamage, structure);
             ConsoleTrace::line(QStringLiteral("WRITE SYNTHESE"));
-            sections.writeSynthese(m_dataDamage, avions, m_avionDB, structure, m_isRserCalculated, rser);
+            sections.writeSynthese(m_dataDamage, avions, m_avionDB, structure, m_isRserCalculated, rser,
+                                   m_verifStatique);
         }
         ConsoleTrace::line(QStringLiteral("WRITE CONCLUSION"));
         h.setPortrait();

@@ -287,6 +287,11 @@ QStringList RoadStructureModel::notes() const
         out << tr("Température standard") + tr(" : 15°C");
     if (frequency)
         out << tr("Fréquence standard") + tr(" : 10Hz");
+    // Why a "+" or a "-" of the table is disabled.
+    if (!canAdd())
+        out << tr("%1 couches au plus : aucune couche ne peut être ajoutée.").arg(MAX_LAYERS);
+    if (!canRemove())
+        out << tr("2 couches au moins : aucune couche ne peut être supprimée.");
     return out;
 }
 

@@ -1490,6 +1490,14 @@ library</translation>
     <context>
         <name>RoadStructureModel</name>
         <message>
+            <source>%1 couches au plus : aucune couche ne peut être ajoutée.</source>
+            <translation>%1 layers at most: no layer can be added.</translation>
+        </message>
+        <message>
+            <source>2 couches au moins : aucune couche ne peut être supprimée.</source>
+            <translation>2 layers at least: no layer can be removed.</translation>
+        </message>
+        <message>
             <location filename="../road/roadstructuremodel.cpp" line="124" />
             <source>base</source>
             <translation>base</translation>
@@ -5325,6 +5333,10 @@ please check the fields</translation>
     <context>
         <name>VehicleLoadTable</name>
         <message>
+            <source>Un véhicule porte une charge au moins : elle ne peut pas être supprimée.</source>
+            <translation>A vehicle carries one load at least: it cannot be removed.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/VehicleLoadTable.qml" line="91" />
             <source>x (m)</source>
             <translation>x (m)</translation>
@@ -6112,6 +6124,14 @@ the history</translation>
     </context>
     <context>
         <name>RC_struct</name>
+        <message>
+            <source>18 couches au plus : aucune couche ne peut être ajoutée.</source>
+            <translation>18 layers at most: no layer can be added.</translation>
+        </message>
+        <message>
+            <source>2 couches au moins : aucune couche ne peut être supprimée.</source>
+            <translation>2 layers at least: no layer can be removed.</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_struct.qml" line="51" />
             <source>Structure</source>
@@ -11139,6 +11159,34 @@ library</translation>
     <context>
         <name>AeroStructureModel</name>
         <message>
+            <source>Vérification statique : aucune couche ne peut être ajoutée ni supprimée.</source>
+            <translation>Static check: no layer can be added or removed.</translation>
+        </message>
+        <message>
+            <source>Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée.</source>
+            <translation>Design: three bituminous layers at most; no layer can be added.</translation>
+        </message>
+        <message>
+            <source>Dimensionnement : le « + » de la première couche ajoute une couche bitumineuse, trois au plus.</source>
+            <translation>Design: the “+” of the first layer adds a bituminous layer, three at most.</translation>
+        </message>
+        <message>
+            <source>Dimensionnement : seules les couches bitumineuses sous la première peuvent être supprimées.</source>
+            <translation>Design: only the bituminous layers below the first one can be removed.</translation>
+        </message>
+        <message>
+            <source>Dimensionnement : une seule couche bitumineuse ; aucune couche ne peut être supprimée.</source>
+            <translation>Design: a single bituminous layer; no layer can be removed.</translation>
+        </message>
+        <message>
+            <source>%1 couches au plus : aucune couche ne peut être ajoutée.</source>
+            <translation>%1 layers at most: no layer can be added.</translation>
+        </message>
+        <message>
+            <source>2 couches au moins : aucune couche ne peut être supprimée.</source>
+            <translation>2 layers at least: no layer can be removed.</translation>
+        </message>
+        <message>
             <location filename="../airfield/aerostructuremodel.cpp" line="661" />
             <source>Autre</source>
             <translation>Other</translation>
@@ -11450,8 +11498,8 @@ library</translation>
         <name>MA_resultats</name>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="200" />
-            <source>Les paramètres de calcul ont changé : les résultats affichés sont partis, refaites-les.</source>
-            <translation>The calculation settings have changed: the results shown are gone, make them again.</translation>
+            <source>Les données du calcul ont changé (structure, trafic ou paramètres) : les résultats affichés sont partis, refaites-les.</source>
+            <translation>The calculation data have changed (structure, traffic or settings): the results shown are gone, make them again.</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_resultats.qml" line="87" />
@@ -11661,16 +11709,6 @@ library</translation>
     </context>
     <context>
         <name>MA_struct</name>
-        <message>
-            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="266" />
-            <source>Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée.</source>
-            <translation>Design: three bituminous layers at most; no layer can be added.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="266" />
-            <source>18 couches au plus : aucune couche ne peut être ajoutée.</source>
-            <translation>18 layers at most: no layer can be added.</translation>
-        </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="14" />
             <source>Aucun</source>
@@ -12564,6 +12602,18 @@ Traffic: </translation>
     </context>
     <context>
         <name>CalculGrille</name>
+        <message>
+            <source>Autre</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>La couche « %1 » n&apos;est pas au-dessus de la plate-forme : son épaisseur ne s&apos;optimise pas. La structure n&apos;a pas été modifiée.</source>
+            <translation>Layer “%1” is not above the platform: its thickness is not optimised. The structure has not been changed.</translation>
+        </message>
+        <message>
+            <source>La couche granulaire « %1 » ne repose pas sur la plate-forme : la couche « %2 » l&apos;en sépare. Son optimisation la reconstruit par sous-couches de 0,25 m à partir de la plate-forme et ne peut pas s&apos;appliquer ici. La structure n&apos;a pas été modifiée.</source>
+            <translation>The granular layer “%1” does not rest on the platform: layer “%2” lies between them. Its optimisation rebuilds it in sub-layers of 0.25 m from the platform up and cannot apply here. The structure has not been changed.</translation>
+        </message>
         <message>
             <source>Couche à optimiser introuvable.</source>
             <translation>Layer to optimise not found.</translation>

@@ -299,6 +299,40 @@ private slots:
         QVERIFY(!f.model.addLimitReached());
     }
 
+    // An asphalt base inserted by the page, in design mode below the surface or by the ACR/PCR page's "+", takes the
+    // modulus of the same material in the default structure, with the fatigue values of its catalogue material.
+    void insertedAsphaltBase_data()
+    {
+        QTest::addColumn<bool>("pcr");
+        QTest::newRow("design mode") << false;
+        QTest::newRow("ACR/PCR") << true;
+    }
+
+    void insertedAsphaltBase()
+    {
+        QFETCH(bool, pcr);
+        Fixture f;
+        QCOMPARE(f.layer(1)->getMateriau(), QStringLiteral("eb-gb3"));
+        const double defaultModulus = f.layer(1)->getModule();
+        QCOMPARE(defaultModulus, 9000.0);
+        int row = 1;
+        if (pcr) {
+            f.model.setPcrMode(true);
+            f.model.addLayer(1);
+            row = 2;
+        } else {
+            // One asphalt layer left: "+" inserts the base below it.
+            f.model.removeLayerConfirmed(1);
+            QCOMPARE(f.model.surfBitumLayersNb(), 1);
+            f.model.addLayer(0);
+        }
+        QCOMPARE(f.layer(row)->getMateriau(), QStringLiteral("eb-gb3"));
+        QCOMPARE(f.layer(row)->getModule(), defaultModulus);
+        QCOMPARE(f.model.layers().at(row).toMap().value(QStringLiteral("module")).toDouble(), defaultModulus);
+        QCOMPARE_NEAR(f.layer(row)->getEpaisseur(), 0.18, 1e-12, "inserted base");
+        QCOMPARE_NEAR(f.layer(row)->getAVStdRoad()->getDblEpsi6(), 90.0, 1e-12, "the catalogue's epsilon6");
+    }
+
     void refusedThickness()
     {
         Fixture f;

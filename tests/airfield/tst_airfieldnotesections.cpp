@@ -61,6 +61,8 @@ private slots:
     void platformLawAsComputed();
     void pcrNoteAcrOfAnAddedAircraft();
     void aircraftNamedAsOnThePages();
+    void noReferenceWheelWithTheStaticCheck_data();
+    void noReferenceWheelWithTheStaticCheck();
     void tensileLawAsComputed_data();
     void tensileLawAsComputed();
     void pcrNeverComputed_data();
@@ -430,9 +432,48 @@ void TestAirfieldNoteSections::aircraftNamedAsOnThePages()
     QVERIFY(QString::fromUtf8(file.readAll()).contains("\n0- Airbus A330 200 WV020\t"));
 
     fillDamage(p->get2DDataDamage(), {0.5, 0.2});
-    const QString all =
-        notepdf::text(p->generateCalculationNote("noms", "", false, true, false, false, false, true)).simplified();
+    const QString layout =
+        notepdf::text(p->generateCalculationNote("noms", "", false, true, false, false, false, true));
+    const QString all = layout.simplified();
     QVERIFY2(all.count("200 WV020") >= 3, qPrintable(all));
+    // The traffic table's and the synthesis tables' headings are the traffic page's: "A330" under "Modèle", the
+    // variant under "Type" (the traffic table has a second "Type", that of the mass, further right).
+    int headings = 0;
+    for (const QString &line : layout.split(QLatin1Char('\n'))) {
+        if (!line.contains(QStringLiteral("Constructeur")))
+            continue;
+        ++headings;
+        const int model = line.indexOf(QStringLiteral("Modèle"));
+        QVERIFY2(model > 0 && model < line.indexOf(QStringLiteral("Type")), qPrintable(line));
+    }
+    QVERIFY2(headings >= 3, qPrintable(layout)); // the traffic table and the two planes' synthesis tables
+}
+
+// With the static check no reference single wheel is used: the synthesis prints none, as the damage page shows none,
+// where a design note prints the one used.
+void TestAirfieldNoteSections::noReferenceWheelWithTheStaticCheck_data()
+{
+    QTest::addColumn<bool>("verifStatique");
+    QTest::addColumn<bool>("rserPrinted");
+    QTest::newRow("design") << false << true;
+    QTest::newRow("static check") << true << false;
+}
+
+void TestAirfieldNoteSections::noReferenceWheelWithTheStaticCheck()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QFETCH(bool, verifStatique);
+    QFETCH(bool, rserPrinted);
+    auto p = project();
+    if (verifStatique) {
+        p->ajouterStructureStatique();
+        p->setVerifStatique(true);
+    }
+    fillDamage(p->get2DDataDamage(), {0.5, 0.2});
+    const QString all = notepdf::text(p->generateCalculationNote("rser", "", false, false, false, false, false, true));
+    QVERIFY(all.contains(QStringLiteral("Synthèse des résultats")));
+    QCOMPARE(all.contains(QStringLiteral("RseR")), rserPrinted);
 }
 
 void TestAirfieldNoteSections::tensileLawAsComputed_data()

@@ -1,6 +1,7 @@
 // The grid calculation through the real kernel: calculated planes and criteria, mesh extents, the cumulative damage
 // of a mix against the sum of its aircraft, the remaining life over the project's period, the reference single
-// wheel found back from a known wheel, depths and profiles, and the 18-layer limit of the granular pre-step.
+// wheel found back from a known wheel, depths and profiles, the 18-layer limit of the granular pre-step and the
+// granular base it rebuilds, which must rest on the platform.
 #include "airfieldfixture.h"
 #include "airfieldkernel.h"
 #include "calculavion.h"
@@ -48,6 +49,8 @@ private slots:
     void damageVersusMassTable();
     void depthsAndProfiles();
     void granularGrowthStopsAtEighteenLayers();
+    void granularBaseRestsOnThePlatform_data();
+    void granularBaseRestsOnThePlatform();
     void ratingWithoutTrafficOrPlanes();
     void ratingIsBoundedAndRestoresTheTraffic();
 };
@@ -394,6 +397,101 @@ void TestCalculGrille::granularGrowthStopsAtEighteenLayers()
     for (const QList<QVariant> &step : steps)
         refused = refused || step.at(0).toString().contains(QStringLiteral("18"));
     QVERIFY(refused);
+}
+
+namespace {
+struct LayerState
+{
+    double h, e;
+    QString materiau, type;
+    bool operator==(const LayerState &o) const
+    {
+        return h == o.h && e == o.e && materiau == o.materiau && type == o.type;
+    }
+};
+
+QList<LayerState> layerStates(const Structure *s)
+{
+    QList<LayerState> states;
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        const Layer *l = s->getLayer(i);
+        states.append({l->getEpaisseur(), l->getModule(), l->getMateriau(), l->getMatType()});
+    }
+    return states;
+}
+} // namespace
+
+// The granular base is grown from the platform upward: with a layer of any other kind between the optimised granular
+// layer and the platform the optimisation refuses, says why and changes nothing; over granular layers only it runs,
+// and rebuilds the base alone (the granular layer above the cement-treated base keeps its thickness).
+void TestCalculGrille::granularBaseRestsOnThePlatform_data()
+{
+    QTest::addColumn<QString>("under"); // type of the layer between the base and the platform; "-" for none
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("none") << "-" << true;
+    QTest::newRow("granular") << "gntSo" << true;
+    QTest::newRow("bituminous") << "bitum" << false;
+    QTest::newRow("cement-treated") << "trait" << false;
+    QTest::newRow("concrete") << "beton" << false;
+    QTest::newRow("treated soil") << "soTrait" << false;
+    QTest::newRow("free layer") << "" << false;
+}
+
+void TestCalculGrille::granularBaseRestsOnThePlatform()
+{
+    QFETCH(QString, under);
+    QFETCH(bool, runs);
+    QObject owner;
+    const QByteArray type = under.toLatin1();
+    QList<fixture::LayerSpec> layers{{0.06, 5000, 1, 1, "bitum"},
+                                     {0.12, 300, 0, 0, "gntSo"},
+                                     {0.15, 20000, 0, 0, "trait"},
+                                     {0.05, 600, 0, 0, "gntSo"},
+                                     {0.25, 240, 0, 0, "gntSo"}};
+    if (under != QLatin1String("-"))
+        layers.append({0.06, 11000, 0, 0, type.constData()});
+    layers.append({0.0, 50, 3, 0, "pf"});
+    Structure *s = fixture::structure(&owner, layers);
+    s->getLayer(1)->setMateriau(QStringLiteral("gnt haute"));
+    if (under != QLatin1String("-"))
+        s->getLayer(5)->setMateriau(under.isEmpty() ? QString() : QStringLiteral("sous la base"));
+    Avion2 *a = fixture::aircraft(&owner, {{0, 0, 0.2, 1.0}}, 100, 0.5);
+    CalculGrille g(nullptr, s, {a}, fixture::kernel(), 0.25, 0.25, 0, 0, 0.01, 0.5, true, false, 1, 10.0, 1, 1);
+    const QList<LayerState> before = layerStates(g.getStructure());
+    QSignalSpy refused(&g, &CalculGrille::optimisationRefusee);
+    QSignalSpy finished(&g, &CalculGrille::optimisationFinie);
+    QSignalSpy thickness(&g, &CalculGrille::sendLayerThickness);
+    QSignalSpy added(&g, &CalculGrille::sendLayerAdd);
+    QSignalSpy deleted(&g, &CalculGrille::sendLayerDlt);
+    g.setCoucheOpt(3);
+    g.setPlanCritere(0);
+    g.setMinEpaisseur(0.10);
+    g.setMaxEpaisseur(0.40);
+    g.setValeurCible(1000.0); // met by the first sub-layer: the growth stops there
+    g.optimiserUneCUnC();
+    const QList<LayerState> after = layerStates(g.getStructure());
+    if (!runs) {
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(finished.size(), 0);
+        const QString reason = refused.at(0).at(0).toString();
+        QVERIFY2(reason.contains(QStringLiteral("ne repose pas sur la plate-forme")), qPrintable(reason));
+        QVERIFY2(reason.contains(under.isEmpty() ? QStringLiteral("« Autre »") : QStringLiteral("« sous la base »")),
+                 qPrintable(reason));
+        QVERIFY(thickness.isEmpty() && added.isEmpty() && deleted.isEmpty());
+        QVERIFY(after == before);
+        QCOMPARE(CalculGrille::granularBaseTop(g.getStructure(), 3), -1);
+        return;
+    }
+    QCOMPARE(refused.size(), 0);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE_NEAR(finished.at(0).at(0).toDouble(), 0.10, 1e-12, "one sub-layer at the lower bound");
+    // Above the base nothing moved; the base is one layer at the thickness found, on the platform.
+    QCOMPARE(after.size(), 5);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(after.at(i) == before.at(i), qPrintable(QStringLiteral("layer %1").arg(i)));
+    QCOMPARE_NEAR(after.at(3).h, 0.10, 1e-12, "the base");
+    QCOMPARE(after.at(3).type, QStringLiteral("gntSo"));
+    QVERIFY(after.last() == before.last());
 }
 
 void TestCalculGrille::ratingWithoutTrafficOrPlanes()

@@ -60,7 +60,7 @@ Item {
         horizontalBarName: "structureHorizontalBar"
         objectName: "structureTable"
         anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.bottom: layerButtonsNote.top
         anchors.left: side.right
         anchors.right: parent.right
         anchors.margins: 2 * styleGraphique.k
@@ -155,12 +155,14 @@ Item {
                     Row {
                         spacing: styleGraphique.k
 
+                        // At the limit the button is disabled where it stands (the note under the table says
+                        // why); the bedrock has none, and its row keeps the place empty.
                         ToolButton {
                             objectName: "remove" + layerRow.row
                             width: root.button
                             height: root.button
-                            visible: !layerRow.bedrock && root.rows > 2
-                            enabled: visible
+                            visible: !layerRow.bedrock
+                            enabled: root.rows > 2
                             text: "−"
                             font.pixelSize: styleGraphique.textSize
                             font.bold: true
@@ -168,7 +170,7 @@ Item {
                         }
 
                         Item {
-                            visible: !(!layerRow.bedrock && root.rows > 2)
+                            visible: layerRow.bedrock
                             width: root.button
                             height: root.button
                         }
@@ -293,8 +295,8 @@ Item {
                             objectName: "add" + layerRow.row
                             width: root.button
                             height: root.button
-                            visible: !layerRow.bedrock && root.rows < 18
-                            enabled: visible
+                            visible: !layerRow.bedrock
+                            enabled: root.rows < 18
                             text: "+"
                             font.pixelSize: styleGraphique.textSize
                             font.bold: true
@@ -302,7 +304,7 @@ Item {
                         }
 
                         Item {
-                            visible: !(!layerRow.bedrock && root.rows < 18)
+                            visible: layerRow.bedrock
                             width: root.button
                             height: root.button
                         }
@@ -326,6 +328,26 @@ Item {
 
         }
 
+    }
+
+    // Why the "+" or the "−" of the rows are disabled: under the table, in sight however long the table, and without
+    // moving a row under the pointer as it comes and goes.
+    Label {
+        id: layerButtonsNote
+
+        objectName: "layerButtonsNote"
+        anchors.bottom: parent.bottom
+        anchors.left: side.right
+        anchors.right: parent.right
+        anchors.leftMargin: 2 * styleGraphique.k
+        anchors.rightMargin: 2 * styleGraphique.k
+        // Without a note the table keeps the whole height it had.
+        anchors.bottomMargin: text === "" ? 0 : 2 * styleGraphique.k
+        height: text === "" ? 0 : implicitHeight
+        wrapMode: Text.WordWrap
+        text: (root.rows >= 18 ? qsTr("18 couches au plus : aucune couche ne peut être ajoutée.") : root.rows <= 2 ? qsTr("2 couches au moins : aucune couche ne peut être supprimée.") : "") + traducteur.emptyString
+        font.pixelSize: styleGraphique.intBodyTxtSize
+        font.italic: true
     }
 
 }

@@ -1436,6 +1436,33 @@ TestCase {
         }
     }
 
+    // The points asked for on the detailed results page outlive a visit to another page; a structure edit made there
+    // lets them go, and the page says why when it is shown again.
+    function test_detailedPointsAcrossPages() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var results = h.showAirfieldStep(4, "maResultats");
+        input.click(findChild(results, "pointAdd"));
+        compare(results.pointRows.length, 1);
+        var value = results.pointRows[0].value;
+        verify(value !== "", "a value at the point");
+        // Pages visited, nothing changed: the point is shown again.
+        h.showAirfieldStep(0, "maStruct");
+        results = h.showAirfieldStep(4, "maResultats");
+        compare(results.pointRows.length, 1, "the point kept");
+        compare(results.pointRows[0].value, value);
+        compare(findChild(results, "pointList").count, 1);
+        verify(!findChild(results, "resultsDropped").visible);
+        // A thickness typed on the structure page: the point goes, and the page says why.
+        input.typeInto(findChild(h.showAirfieldStep(0, "maStruct"), "thickness0"), "70");
+        fuzzyCompare(project().getStructure(0).getLayer(0).getEpaisseur(), 0.07, 1e-12);
+        results = h.showAirfieldStep(4, "maResultats");
+        compare(results.pointRows.length, 0, "no value of the former structure");
+        compare(findChild(results, "pointList").count, 0);
+        var note = findChild(results, "resultsDropped");
+        verify(note.visible, "the page says why");
+        compare(note.text, "Les données du calcul ont changé (structure, trafic ou paramètres) : les résultats affichés sont partis, refaites-les.");
+    }
+
     // A light traffic: the critical aircraft's allowable mass is beyond its maximum mass and its rating table, and the
     // PCR page says so under the rating.
     function test_pcrBeyondItsData() {
@@ -2246,42 +2273,89 @@ TestCase {
     // "+" is offered while the structure may take one more layer; once it may not, no row offers "+" and the page
     // says the limit: three bituminous layers in design mode, eighteen layers outside it. A layer taken out offers
     // "+" again.
-    function test_addLayerLimitSaid_data() {
+    // Each row's "+" and "-" of the structure table at the limits of the structure: both stay where they stand,
+    // the one that cannot act disabled on every row, a click on it changes nothing (the surface layer stays), and the
+    // note above the table says why. The ACR/PCR window shares the design window's page outside design mode: its
+    // 18 layers stand for both. There "+" inserts the asphalt base at the modulus the default structure gives it.
+    function test_layerButtonsAtTheirLimits_data() {
         return [{
-            "tag": "design mode",
+            "tag": "design mode, three asphalt layers",
+            "window": ["btnStandard", "daWin"],
             "design": true,
+            "button": "addLayer",
             "layers": 6,
-            "said": "Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée."
+            "said": "Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée.\nDimensionnement : seules les couches bitumineuses sous la première peuvent être supprimées."
         }, {
-            "tag": "outside design mode",
+            "tag": "outside design mode, 2 layers",
+            "window": ["btnStandard", "daWin"],
             "design": false,
+            "button": "removeLayer",
+            "layers": 2,
+            "said": "2 couches au moins : aucune couche ne peut être supprimée."
+        }, {
+            "tag": "ACR/PCR, 18 layers",
+            "window": ["btnACRPCR", "dapWin"],
+            "design": false,
+            "button": "addLayer",
             "layers": 18,
             "said": "18 couches au plus : aucune couche ne peut être ajoutée."
         }];
     }
 
-    function test_addLayerLimitSaid(data) {
-        h.openAirfieldWindow("btnStandard", "daWin");
+    function test_layerButtonsAtTheirLimits(data) {
+        h.openAirfieldWindow(data.window[0], data.window[1]);
         var page = h.showAirfieldStep(0, "maStruct");
-        if (!data.design)
+        if (data.window[1] === "daWin" && !data.design)
             input.click(findChild(page, "switchDimensionnement"));
 
-        compare(project().getModeDim(), data.design);
+        compare(page.design, data.design);
         var s = function s() {
             return project().getStructure(0);
         };
-        for (var n = s().getLayerNb(); n < data.layers; ++n) {
-            input.click(findChild(page, "addLayer0"));
-            compare(s().getLayerNb(), n + 1);
+        var note = findChild(page, "layerButtonsNote");
+        var adding = data.button === "addLayer";
+        while (s().getLayerNb() !== data.layers) {
+            var n = s().getLayerNb();
+            var button = findChild(page, data.button + "0");
+            input.reveal(button);
+            var at = button.mapToItem(null, 0, 0);
+            input.click(button);
+            compare(s().getLayerNb(), n + (adding ? 1 : -1));
+            // The note coming as the limit is reached moves no row: the pointer stays over the row's button.
+            tryVerify(function() {
+                return input.placed(findChild(page, data.button + "0"));
+            });
+            var now = findChild(page, data.button + "0").mapToItem(null, 0, 0);
+            verify(now.x === at.x && now.y === at.y, "the button under the pointer stays at " + at + ", not " + now);
+            if (data.window[1] === "dapWin" && n === 5) {
+                // The asphalt base inserted below the surface: the default structure's modulus, on the page too.
+                compare(s().getLayer(1).getMateriau(), "eb-gb3");
+                compare(s().getLayer(1).getModule(), s().getLayer(2).getModule());
+                compare(s().getLayer(1).getModule(), 9000);
+                compare(findChild(page, "module1").shownValue, 9000);
+            }
         }
-        for (var i = 0; i < data.layers; ++i) verify(!findChild(page, "addLayer" + i).visible, "no \"+\" on row " + i)
-        var note = findChild(page, "addLimit");
-        verify(note && note.visible, "the limit said");
+        var surface = s().getLayer(0);
+        for (var i = 0; i < data.layers; ++i) {
+            var add = findChild(page, "addLayer" + i);
+            var remove = findChild(page, "removeLayer" + i);
+            verify(add.visible && remove.visible, "both buttons on row " + i);
+            compare(remove.x, add.x + add.width, "\"-\" in its place on row " + i);
+            verify(!findChild(page, data.button + i).enabled, data.button + i + " disabled");
+        }
+        var limited = findChild(page, data.button + "0");
+        mouseClick(limited, limited.width / 2, limited.height / 2);
+        compare(s().getLayerNb(), data.layers, "a click on the disabled button changes nothing");
+        verify(s().getLayer(0) === surface, "the surface layer stays");
+        verify(note.visible, "the limit said");
         compare(note.text, data.said);
-        input.click(findChild(page, "removeLayer1"));
-        compare(s().getLayerNb(), data.layers - 1);
-        verify(findChild(page, "addLayer0").visible);
-        verify(!note.visible);
+        // One step back from the limit: the buttons act again and the limit is no longer said.
+        input.click(findChild(page, (adding ? "removeLayer" : "addLayer") + (data.design ? "1" : "0")));
+        if (data.design)
+            compare(note.text, "Dimensionnement : le « + » de la première couche ajoute une couche bitumineuse, trois au plus.\nDimensionnement : seules les couches bitumineuses sous la première peuvent être supprimées.");
+        else
+            verify(!note.visible);
+        verify(findChild(page, data.button + "0").enabled);
     }
 
     name: "Airfield"

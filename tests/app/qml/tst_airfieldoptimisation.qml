@@ -245,6 +245,44 @@ TestCase {
         compare(shown.toFixed(3), reported.toFixed(3), "the damage page shows the damage the optimisation reported");
     }
 
+    // The granular base is rebuilt from the platform upward: with a free layer inserted between it and the platform,
+    // "Lancer" says why it cannot run and leaves the structure as it was (no layer replaced, none added).
+    function test_granularBaseNotOnThePlatformRefused() {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        var structure = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(structure, "switchDimensionnement"));
+        verify(!project().getModeDim(), "outside design mode");
+        input.click(findChild(structure, "addLayer3"));
+        var s = project().getStructure(0);
+        var layers = function layers() {
+            var list = [];
+            for (var i = 0; i < s.getLayerNb(); ++i) list.push(s.getLayer(i).getMateriau() + " " + Math.round(s.getLayer(i).getEpaisseur() * 1000) + " " + Math.round(s.getLayer(i).getModule()))
+            return list;
+        };
+        var before = layers();
+        compare(before.length, 6, "a free layer between the granular base and the platform: " + before);
+        compare(before[4], " 60 11000");
+        // The free layer is named in the drawing as in the table.
+        compare(findChild(structure, "drawingLabel4").text, findChild(structure, "library4").text);
+        compare(findChild(structure, "drawingLabel4").text, "Autre");
+        var page = h.showAirfieldStep(2, "maOptimisation");
+        input.pickText(findChild(page, "optLayer"), "gnt cg1");
+        input.pickText(findChild(page, "optPlan"), "6- pf2 supérieur");
+        input.typeInto(findChild(page, "optMin"), "10");
+        input.typeInto(findChild(page, "optMax"), "40");
+        input.typeInto(findChild(page, "optTarget"), "1.000");
+        input.click(findChild(page, "optStart"));
+        var message = findChild(page, "optMessage");
+        tryVerify(function() {
+            return message.text !== "";
+        }, 30000, "the refusal said");
+        compare(message.text, "La couche granulaire « gnt cg1 » ne repose pas sur la plate-forme : la couche « Autre » l'en sépare. Son optimisation la reconstruit par sous-couches de 0,25 m à partir de la plate-forme et ne peut pas s'appliquer ici. La structure n'a pas été modifiée.");
+        tryCompare(win, "progShown", false, 10000);
+        compare(win.blockAllInputs, false);
+        compare(findChild(page, "optResults").text, "");
+        compare(layers(), before);
+    }
+
     // The page's lists follow the structure as soon as it changes, before any optimisation, and keep the layer and
     // the plane chosen while the structure still has them.
     function test_listsFollowTheStructure() {

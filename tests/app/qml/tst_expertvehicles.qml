@@ -56,7 +56,17 @@ TestCase {
         compare(findChild(page, "vehicleName").text, "Véhicule 1");
         compare(page.nbCharges, 1);
         verify(!findChild(page, "removeVehicle").enabled);
-        verify(!rowCell(page, 0, "removeRow").visible);
+        // The only load cannot be removed: its "-" is disabled where it stands, the button beside it stays in its
+        // place, a click there changes nothing, and the note under the table says why.
+        var remove = rowCell(page, 0, "removeRow");
+        verify(remove.visible && !remove.enabled);
+        compare(rowCell(page, 0, "duplicateRow").x, remove.x + remove.width);
+        mouseClick(remove, remove.width / 2, remove.height / 2);
+        compare(page.nbCharges, 1);
+        verify(!findChild(page, "repeatPanel").visible, "no repetition asked for");
+        var note = findChild(page, "loadRemovalNote");
+        verify(note.visible);
+        compare(note.text, "Un véhicule porte une charge au moins : elle ne peut pas être supprimée.");
         verify(!findChild(page, "loadsDrawing").drawn, "a load of zeros has nothing to draw");
     }
 

@@ -175,7 +175,10 @@ TestCase {
         while (model.count < 18)input.click(h.findInPage("addTop"))
         compare(s.getNbOfLayers(), 18);
         verify(!h.findInPage("addTop").enabled);
-        verify(!h.findInPage("add0").visible);
+        // Each row's "+" is disabled where it stands, and the note under the table says why.
+        var add = h.findInPage("add0");
+        verify(add.visible && !add.enabled);
+        compare(h.findInPage("layerButtonsNote").text, "18 couches au plus : aucune couche ne peut être ajoutée.");
         verify(!h.findInPage("rigidBedrock").enabled);
         // The table is longer than the page: its scroll bar shows.
         var table = h.findInPage("structureTable");
@@ -184,7 +187,11 @@ TestCase {
         // Down to two: no removal, and a rigid bedrock once on cannot be switched off.
         while (model.count > 2)input.click(h.findInPage("remove0"))
         compare(s.getNbOfLayers(), 2);
-        verify(!h.findInPage("remove0").visible);
+        var remove = h.findInPage("remove0");
+        verify(remove.visible && !remove.enabled);
+        mouseClick(remove, remove.width / 2, remove.height / 2);
+        compare(s.getNbOfLayers(), 2, "a click on the disabled \"−\" removes nothing");
+        compare(h.findInPage("layerButtonsNote").text, "2 couches au moins : aucune couche ne peut être supprimée.");
         input.click(h.findInPage("rigidBedrock"));
         compare(s.getNbOfLayers(), 3);
         verify(s.getIsRigidBedrock());

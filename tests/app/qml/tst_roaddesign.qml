@@ -1283,17 +1283,25 @@ TestCase {
         compare(field("interface0").text, "glissant");
         input.click(field("interface0"));
         compare(field("interface0").text, "collé");
-        // Up to 18 layers, then the add buttons are disabled.
+        // Up to 18 layers, then the add buttons are disabled, and the notes under the table say why.
         while (model.count < 18)input.click(field("addTop"))
         compare(model.count, 18);
         verify(!field("addTop").enabled);
+        verify(!field("addBelow0").enabled);
+        verify(model.notes.indexOf("18 couches au plus : aucune couche ne peut être ajoutée.") >= 0, model.notes);
         // Taller than the page, the table shows its scroll bar without being scrolled.
         var area = h.findInPage("structureArea");
         verify(area.contentHeight > area.height);
         tryCompare(area.ScrollBar.vertical, "policy", ScrollBar.AlwaysOn);
-        // Down to two layers, then the remove buttons are hidden.
+        // Down to two layers, then the remove buttons are disabled where they stand: the "+" beside them stays in
+        // its place, and a click where the "-" is removes nothing. The notes under the table say why.
         while (model.count > 2)input.click(field("remove0"))
-        verify(!field("remove0").visible);
+        var remove = field("remove0");
+        verify(remove.visible && !remove.enabled);
+        compare(field("addBelow0").x, remove.x + remove.width, "the \"+\" beside it, in its place");
+        mouseClick(remove, remove.width / 2, remove.height / 2);
+        compare(model.count, 2);
+        verify(model.notes.indexOf("2 couches au moins : aucune couche ne peut être supprimée.") >= 0, model.notes);
     }
 
     function test_resultsOfTheStandardTwin() {

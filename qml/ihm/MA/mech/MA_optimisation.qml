@@ -156,6 +156,11 @@ Item {
             root.rewritten = false;
         }
 
+        // The structure stays as it was: the page says why nothing ran.
+        function onOptimisationRefusee(reason) {
+            message.text = reason;
+        }
+
         target: root.project
     }
 

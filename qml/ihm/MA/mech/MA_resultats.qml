@@ -18,7 +18,8 @@ Item {
         return Math.max(w, aircraftFont.advanceWidth(name));
     }, 0)
     property var layerNames: []
-    property var pointRows: []
+    // Kept by the window, so that the points asked for outlive a visit to another page.
+    readonly property var pointRows: mdr_win.calcWin.resultPoints
     property var lineCurves: []
     // The plane asked for by "Tracer", computed once the progress display is shown.
     property var pendingPlane: []
@@ -94,7 +95,7 @@ Item {
             "q": Math.max(pQuantity.currentIndex, 0)
         });
         r[r.length - 1].value = pointValue(r[r.length - 1].avion, r[r.length - 1].x, r[r.length - 1].y, r[r.length - 1].layer, r[r.length - 1].planOrZ, r[r.length - 1].q);
-        pointRows = r;
+        mdr_win.calcWin.resultPoints = r;
     }
 
     function drawLine() {
@@ -197,7 +198,7 @@ Item {
             Layout.fillWidth: true
             visible: mdr_win.calcWin.resultsDropped
             wrapMode: Text.WordWrap
-            text: qsTr("Les paramètres de calcul ont changé : les résultats affichés sont partis, refaites-les.") + traducteur.emptyString
+            text: qsTr("Les données du calcul ont changé (structure, trafic ou paramètres) : les résultats affichés sont partis, refaites-les.") + traducteur.emptyString
             font.pixelSize: styleGraphique.intBodyTxtSize
             font.italic: true
         }

@@ -257,17 +257,6 @@ Item {
 
         }
 
-        // No "+" left: the structure has as many layers as it may have.
-        Label {
-            objectName: "addLimit"
-            Layout.fillWidth: true
-            visible: root.sm.addLimitReached
-            wrapMode: Text.WordWrap
-            text: (root.design ? qsTr("Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée.") : qsTr("18 couches au plus : aucune couche ne peut être ajoutée.")) + traducteur.emptyString
-            font.pixelSize: styleGraphique.intBodyTxtSize
-            font.italic: true
-        }
-
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -344,7 +333,9 @@ Item {
                                         width: 0.5 * root.colW
                                         height: styleGraphique.intObjHtr
                                         // Read again with the structure: a layer added elsewhere may reach the limit.
-                                        visible: (root.sm.layers, root.sm.canAddLayer(index))
+                                        // A button that cannot act stays where it is, disabled, so that no other
+                                        // takes its place under the pointer; the note above says why.
+                                        enabled: (root.sm.layers, root.sm.canAddLayer(index))
                                         text: "+"
                                         onClicked: {
                                             root.sm.addLayer(index);
@@ -356,7 +347,7 @@ Item {
                                         objectName: "removeLayer" + index
                                         width: 0.5 * root.colW
                                         height: styleGraphique.intObjHtr
-                                        visible: (root.sm.layers, root.sm.canRemoveLayer(index))
+                                        enabled: (root.sm.layers, root.sm.canRemoveLayer(index))
                                         text: "-"
                                         onClicked: {
                                             if (root.sm.removeLayer(index)) {
@@ -571,9 +562,11 @@ Item {
                         border.color: "white"
 
                         Label {
+                            objectName: "drawingLabel" + index
                             anchors.centerIn: parent
                             visible: parent.height > styleGraphique.intBodyTxtSize
-                            text: modelData.materiau
+                            // A free layer has no material name: it is drawn under the name the table gives it.
+                            text: (modelData.bibNum === 0 ? qsTr("Autre") : modelData.materiau) + traducteur.emptyString
                             color: "white"
                             font.pixelSize: styleGraphique.intBodyTxtSize * 0.85
                         }
@@ -584,6 +577,18 @@ Item {
 
             }
 
+        }
+
+        // Why a "+" or a "-" of the rows is shown disabled: under the table, so that its coming and going never moves
+        // a row under the pointer.
+        Label {
+            objectName: "layerButtonsNote"
+            Layout.fillWidth: true
+            visible: text !== ""
+            wrapMode: Text.WordWrap
+            text: root.sm.layerButtonsNote + traducteur.emptyString
+            font.pixelSize: styleGraphique.intBodyTxtSize
+            font.italic: true
         }
 
     }

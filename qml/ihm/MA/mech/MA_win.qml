@@ -16,8 +16,11 @@ Item {
     property int currentPage: 0
     // The traffic cannot be emptied into a damage relay that never ends: the calculations need one aircraft at least.
     property int nbAvions: project.getNbAvions()
-    // The detailed results shown went with a change of the settings.
+    // The detailed results shown went with a change of the settings or of the structure or the traffic.
     property bool resultsDropped: false
+    // The points asked for on the detailed results page, with their values: kept while another page is shown, and
+    // let go, the page saying why, once the inputs they were computed from change.
+    property var resultPoints: []
     readonly property int swipeTime: 250
     readonly property var pageNames: [qsTr("Structure"), qsTr("Trafic"), qsTr("Optimisation"), qsTr("Dommages"), qsTr("Résultats détaillés")]
 
@@ -42,6 +45,8 @@ Item {
         optimisationInputs.release();
         damageInputs.release();
         resultInputs.release();
+        resultPoints = [];
+        resultsDropped = false;
         optimisationDropped(false);
         structureChanged();
     }
@@ -60,16 +65,23 @@ Item {
         if (damageInputs.outdated() && currentPage === 3)
             startDamage();
 
-        // The detailed results shown were read from a grid made with the former settings: they go, the page says
-        // why, and it reads a grid made with the settings as they are.
-        if (resultInputs.outdated() && currentPage === 4) {
-            project.createCalculsGrille();
-            resultInputs.hold();
-            resultsDropped = true;
-            resultsLoader.active = false;
-            resultsLoader.active = Qt.binding(function() {
-                return ma_win.currentPage === 4;
-            });
+        // The detailed results shown were read from a grid made with the former inputs: they go, the page says
+        // why, and it reads a grid made with the inputs as they are. Points asked for before another page was shown
+        // go the same way, said when the page is shown again.
+        if (resultInputs.outdated()) {
+            if (currentPage === 4) {
+                project.createCalculsGrille();
+                resultInputs.hold();
+                resultsDropped = true;
+                resultPoints = [];
+                resultsLoader.active = false;
+                resultsLoader.active = Qt.binding(function() {
+                    return ma_win.currentPage === 4;
+                });
+            } else if (resultPoints.length > 0) {
+                resultPoints = [];
+                resultsDropped = true;
+            }
         }
     }
 
@@ -99,7 +111,6 @@ Item {
                 project.createCalculsGrille();
 
             resultInputs.hold();
-            resultsDropped = false;
             mdr_win.initDrawerList(0);
             currentPage = 4;
         }

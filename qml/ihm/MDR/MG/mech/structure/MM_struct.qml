@@ -584,11 +584,12 @@ Item {
                             width: 2 * styleGraphique.intStrucTableBtnSize
                             height: root.rowH
 
+                            // A button that cannot act stays where it is, disabled: no other takes its place under
+                            // the pointer. The notes under the table say why.
                             Button {
                                 objectName: "remove" + row
                                 width: parent.width / 2
                                 height: parent.height
-                                visible: structModelM.canRemove
                                 enabled: structModelM.canRemove
                                 text: "-"
                                 onClicked: structModelM.removeLayer(row)

@@ -294,12 +294,15 @@ Column {
                     onClicked: root.insertRow(rowItem.row)
                 }
 
+                // Disabled where it stands with a single load, so that the next button never slides under the
+                // pointer; the note under the table says why.
                 ToolButton {
                     objectName: "removeRow"
                     width: root.cellH
                     height: root.cellH
-                    visible: root.nbCharges > 1
                     enabled: root.nbCharges > 1
+                    // The icon keeps its own colours: it is faded when the button cannot act.
+                    opacity: enabled ? 1 : 0.35
                     icon.source: "../../../../images/moins.png"
                     icon.color: "transparent"
                     onClicked: root.removeRow(rowItem.row)
@@ -318,6 +321,14 @@ Column {
 
         }
 
+    }
+
+    Label {
+        objectName: "loadRemovalNote"
+        visible: root.nbCharges < 2
+        text: qsTr("Un véhicule porte une charge au moins : elle ne peut pas être supprimée.") + traducteur.emptyString
+        font.pixelSize: styleGraphique.intBodyTxtSize
+        font.italic: true
     }
 
 }
