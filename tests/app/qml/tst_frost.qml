@@ -1478,8 +1478,8 @@ TestCase {
         input.answer(findChild(field("frostStructurePageRoot"), "saveCopyQuestion"), Dialog.No);
         h.answerFileDialog(findChild(field("frostStructurePageRoot"), "frostStructureFileChooser"), h.fileUrl("coupled.dag"));
         verify(testHelper.readText(testHelper.workDir() + "/coupled.dag").indexOf("eb-gb3") > 0);
+        // Just saved: nothing to lose, so no question before the file dialog.
         input.click(field("btnLoadG"));
-        input.answer(findChild(field("frostStructurePageRoot"), "saveBeforeLoading"), Dialog.No);
         h.answerFileDialog(findChild(field("frostStructurePageRoot"), "frostStructureFileChooser"), h.fileUrl("coupled.dag"));
         compare(frostRows(), frostShown);
         showRoadSide();
