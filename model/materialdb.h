@@ -5,6 +5,8 @@
 #ifndef MATERIALDB_H
 #define MATERIALDB_H
 
+#include "usermatlibreader.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -74,9 +76,11 @@ public:
     bool hasAeroBib() const;
     // The last file given to a user-library reader.
     QUrl lastUrl() const { return m_url; }
-    // Why the last user-library file given to loadMatFile2 or loadMatFile was not loaded, naming it ("not found"
-    // only when it is not there); the same when it held no material; empty after a file that loaded.
-    Q_INVOKABLE QString lastLoadRefusal() const { return m_lastLoadRefusal; }
+    // Why the last user-library file given to loadMatFile2 or loadMatFile was not loaded, or which of its lines were
+    // left out, naming it ("not found" only when it is not there); the same when it held no material; empty after a
+    // file that loaded whole. Worded in the language in force when asked.
+    Q_INVOKABLE QString lastLoadRefusal() const { return m_lastLoad.text(); }
+    UserMatLibReader::Outcome lastLoad() const { return m_lastLoad; }
 
 signals:
     // The list of libraries changed (added, removed, reset or reloaded): library indices may have moved.
@@ -103,7 +107,7 @@ private:
     QList<int> m_bibIsUser;
     QList<std::string> m_voieNames;
     QList<QList<FrostMat *>> m_frostMats; // [library][i]
-    QString m_lastLoadRefusal;
+    UserMatLibReader::Outcome m_lastLoad;
     int m_batchDepth = 0;
     bool m_changePending = false;
 };
