@@ -26,11 +26,12 @@ ApplicationWindow {
         opener.selected = browser.selected;
     }
 
-    // A file that cannot be loaded leaves the library and the layers as they were, and the window says why.
+    // A file that cannot be loaded leaves the library and the layers as they were, and the window says why; lines
+    // of it that cannot be read are named while the others load.
     function load(address) {
         var keepAero = mySession.getProjetAero() !== null;
         loadMessage = browser.loadUserLibrary(address, keepAero);
-        if (loadMessage === "")
+        if (browser.lastLoadFilled())
             root.libraryLoaded();
 
     }
