@@ -41,8 +41,9 @@ bool QuantityRule::sameValue(double held, double back)
 {
     if (!std::isfinite(held) || !std::isfinite(back))
         return false;
-    // Far above the rounding error of a few sums or products, far below the smallest change a writer makes of a
-    // value with more digits than it writes.
+    // A difference of a millionth of a millionth of the value is the rounding error of a few sums or products (a
+    // thickness added up from its parts), which no page and no file shows; a file that writes fewer digits than the
+    // value has changes it by far more.
     return std::fabs(back - held) <= 1e-12 * std::max(std::fabs(held), std::fabs(back));
 }
 

@@ -137,6 +137,7 @@ QuantityRule LayerLimits::rule(Quantity q, Step step)
     case Step::SixDigits:
         return r.at(QuantityRule::SIX_DIGITS);
     }
+    // The thermal values are in no structure file: every file that holds them writes six significant digits.
     return thermal ? r.at(QuantityRule::SIX_DIGITS) : r;
 }
 
