@@ -2223,6 +2223,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
     <context>
         <name>BiblioMateriaux</name>
         <message>
+            <source>Bibliothèque de matériaux utilisateurs</source>
+            <translation>User materials library</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/common/BiblioMateriaux.qml" line="43" />
             <source>Bibliothèque des matériaux</source>
             <translation>Materials library</translation>
