@@ -65,7 +65,7 @@ bool integerColumn(int c)
 
 // Lines left out named one by one in a notice, the rest counted: a file of hundreds of faulty lines is not listed
 // whole.
-constexpr int LINES_NAMED = 10;
+constexpr int LINES_NAMED = 5;
 
 // The first FIELD_COUNT + 1 fields of a line (its carriage return dropped); the rest of a longer line is not split.
 QStringList boundedFields(QStringRef line)

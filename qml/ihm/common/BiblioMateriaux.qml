@@ -283,16 +283,25 @@ ApplicationWindow {
         standardButtons: Dialog.Ok
         anchors.centerIn: Overlay.overlay
         width: Math.min(root.width - 4 * styleGraphique.k, 160 * styleGraphique.k)
+        // The window is small: a long list of lines scrolls within it.
+        height: Math.min(implicitHeight, root.height - 2 * styleGraphique.k)
         onClosed: root.libraryLoaded()
 
-        Label {
-            id: linesLeftOutText
+        ScrollView {
+            anchors.fill: parent
+            contentWidth: availableWidth
+            clip: true
 
-            objectName: "linesLeftOutText"
-            width: linesLeftOut.availableWidth
-            // A path has no blank to wrap at.
-            wrapMode: Text.Wrap
-            font.pixelSize: styleGraphique.textSize
+            Label {
+                id: linesLeftOutText
+
+                objectName: "linesLeftOutText"
+                width: linesLeftOut.availableWidth
+                // A path has no blank to wrap at.
+                wrapMode: Text.Wrap
+                font.pixelSize: styleGraphique.textSize
+            }
+
         }
 
     }
