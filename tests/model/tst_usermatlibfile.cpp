@@ -76,6 +76,7 @@ private slots:
     void damagedFilesChangeNothing();
     void linesCutShortLeftOut_data();
     void linesCutShortLeftOut();
+    void manyLinesLeftOutCounted();
     void cellsReadOrRefused_data();
     void cellsReadOrRefused();
     void blankFrostCellsLoad();
@@ -326,6 +327,26 @@ void TestUserMatLibFile::linesCutShortLeftOut()
                                .arg(fields)),
              qPrintable(said));
     QVERIFY2(said.endsWith(QStringLiteral("Les autres matériaux du fichier sont chargés.")), qPrintable(said));
+}
+
+// Many lines left out: the first five are named, the others counted, so that the notice stays readable.
+void TestUserMatLibFile::manyLinesLeftOutCounted()
+{
+    const QByteArray good =
+        "!;ub-ok;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Bon;2350;1;2.0;2.1\n";
+    QByteArray content = good;
+    for (int i = 0; i < 8; ++i)
+        content += QByteArray(good).replace("ub-ok", "ub-" + QByteArray::number(i)).replace(";0.35;", ";abc;");
+    QTemporaryDir folder;
+    const QString path = writeLibrary(folder, QStringLiteral("many.csv"), content);
+    QVERIFY(!path.isEmpty());
+    MaterialDB db;
+    QCOMPARE(db.loadMatFile2(QUrl::fromLocalFile(path)), 1);
+    const QString said = db.lastLoadRefusal();
+    for (int line = 2; line <= 6; ++line)
+        QVERIFY2(said.contains(QStringLiteral("ligne %1, colonne 6 (nu)").arg(line)), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("ligne 7,")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("et 3 autre(s) ligne(s).")), qPrintable(said));
 }
 
 void TestUserMatLibFile::cellsReadOrRefused_data()
