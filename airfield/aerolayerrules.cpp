@@ -12,12 +12,9 @@ QString tr(const char *text)
     return QCoreApplication::translate("AeroLayerRules", text);
 }
 
-} // namespace
-
-namespace AeroLayerRules {
-
-QString layerRefusal(int number, double thickness, double modulus, double nu, bool last)
+QString boundsRefusal(int number, double thickness, double modulus, double nu, bool last)
 {
+    using namespace AeroLayerRules;
     if (!last && !THICKNESS.within(thickness))
         return tr("la couche %1 a une épaisseur de %2 m, hors des épaisseurs %3 que la page et le fichier admettent")
             .arg(number)
@@ -30,6 +27,39 @@ QString layerRefusal(int number, double thickness, double modulus, double nu, bo
         return tr("la couche %1 a un coefficient de Poisson de %2, hors des coefficients %3 que les couches admettent")
             .arg(number)
             .arg(QuantityRule::held(nu), POISSON.range());
+    return QString();
+}
+
+} // namespace
+
+namespace AeroLayerRules {
+
+QString layerRefusal(int number, double thickness, double modulus, double nu, bool last)
+{
+    const QString beyond = boundsRefusal(number, thickness, modulus, nu, last);
+    if (!beyond.isEmpty())
+        return beyond;
+    // Within the bounds, a value the file writes with its six significant digits.
+    const struct
+    {
+        QuantityRule rule;
+        double value;
+        const char *what;
+        const char *unit;
+    } values[] = {
+        {THICKNESS.at(QuantityRule::SIX_DIGITS), last ? 0.0 : thickness,
+         QT_TRANSLATE_NOOP("AeroLayerRules", "une épaisseur"), " m"},
+        {MODULUS.at(QuantityRule::SIX_DIGITS), modulus, QT_TRANSLATE_NOOP("AeroLayerRules", "un module"), " MPa"},
+        {POISSON.at(QuantityRule::SIX_DIGITS), nu, QT_TRANSLATE_NOOP("AeroLayerRules", "un coefficient de Poisson"),
+         ""},
+    };
+    for (const auto &v : values) {
+        if (!v.rule.takes(v.value))
+            return tr("la couche %1 a %2 de %3, avec plus de chiffres que les six chiffres significatifs que le "
+                      "fichier écrit")
+                .arg(number)
+                .arg(tr(v.what), QuantityRule::held(v.value) + QString::fromLatin1(v.unit));
+    }
     return QString();
 }
 

@@ -347,7 +347,8 @@ public:
     // replaceUserMat a layer whose material cannot be found takes the default bituminous material instead.
     int saveMechIF(const QUrl &url);
     bool writeMechSection(QIODevice *device) const;
-    // Why the section is not to be saved: a layer value that its reader would refuse; empty when it can be.
+    // Why the section is not to be saved: a layer value that its reader would refuse or read back as another value;
+    // empty when it can be.
     QString sectionRefusal() const;
     int openMechFF(const QUrl &url, int replaceUserMat);
     // The layers given the default material by the last openMechFF, as "n - material (library)".

@@ -1,19 +1,22 @@
 // The airfield project's file section and its text records of the traffic and structures.
-#include "aerolayerrules.h"
 #include "aeromechsection.h"
 #include "avion2.h"
 #include "aviondb.h"
 #include "avstdroad.h"
 #include "consoletrace.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "platform.h"
 #include "projetaero.h"
+#include "quantityrule.h"
 #include "safefilewriter.h"
 #include "stringitemwriter.h"
 #include "structure.h"
 #include "texttarget.h"
 #include "trafic.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QTextStream>
 #include <QTime>
@@ -46,6 +49,64 @@ void writeAircraft(StringItemWriter &w, const Avion2 *a, const char *endKey)
     w << "Vitesse\n" << real6(t ? t->getVitesse() : 0.0);
     w << "Temp\n" << real6(a->getTetaEq());
     w << endKey;
+}
+
+// The first real of an aircraft of a list (traffic, or the admissible traffic when admissible) that the file gives
+// back other than held, named with the aircraft; empty when every one comes back. A mass typed in whole kilograms up
+// to 2 000 000 is one the six significant digits may not keep.
+QString aircraftChanged(const QList<Avion2 *> &held, const QList<AeroAircraftRecord> &back, bool admissible)
+{
+    for (int i = 0; i < held.size() && i < back.size(); ++i) {
+        const Avion2 *a = held.at(i);
+        const Trafic *t = a->getTrafic();
+        for (const auto &kv : back.at(i).values) {
+            double value = 0.0;
+            const char *what = nullptr;
+            const char *unit = "";
+            switch (kv.first) {
+            case 1:
+                // A mass of the catalogue comes back from the catalogue.
+                if (a->getTypeMasse() != 0)
+                    continue;
+                value = a->getMasse();
+                what = QT_TRANSLATE_NOOP("ProjetAero", "une masse");
+                unit = " kg";
+                break;
+            case 5:
+                value = t ? t->getTauxAcc() : 0.0;
+                what = QT_TRANSLATE_NOOP("ProjetAero", "un taux d'accroissement");
+                break;
+            case 6:
+                value = t ? t->getBalayage() : 0.0;
+                what = QT_TRANSLATE_NOOP("ProjetAero", "un balayage");
+                break;
+            case 7:
+                value = t ? t->getVitesse() : 0.0;
+                what = QT_TRANSLATE_NOOP("ProjetAero", "une vitesse");
+                break;
+            case 8:
+                value = a->getTetaEq();
+                what = QT_TRANSLATE_NOOP("ProjetAero", "une température équivalente");
+                unit = " °C";
+                break;
+            default:
+                continue;
+            }
+            const double read = kv.second.toDouble();
+            if (QuantityRule::sameValue(value, read))
+                continue;
+            const QString aircraft =
+                admissible ? QCoreApplication::translate("ProjetAero", "l'avion %1 (%2) du trafic admissible")
+                           : QCoreApplication::translate("ProjetAero", "l'avion %1 (%2) du trafic");
+            return QCoreApplication::translate("ProjetAero",
+                                               "%1 a %2 de %3 : le fichier ne garde pas cette valeur, qui serait "
+                                               "relue %4")
+                .arg(aircraft.arg(i + 1).arg(a->getName()), QCoreApplication::translate("ProjetAero", what),
+                     QuantityRule::held(value) + QString::fromUtf8(unit),
+                     QuantityRule::held(read) + QString::fromUtf8(unit));
+        }
+    }
+    return QString();
 }
 
 void applyAdmissible(Layer *layer, const AeroKeyValues &values)
@@ -132,9 +193,12 @@ void applyAircraft(Avion2 *a, const AeroKeyValues &values)
         case 0:
             a->setTypeMasse(i);
             break;
-        // The wheel loads follow the stored mass, as they do when the mass is typed.
+        // The wheel loads follow the stored mass, as they do when the mass is typed. A mass of the catalogue (the
+        // maximum ramp, take-off or landing mass chosen by its type) is stored with six significant digits: read as
+        // such, it is the catalogue's own mass, which the type has just set with all its digits.
         case 1:
-            a->setMasseAutre(r);
+            if (a->getTypeMasse() == 0 || QString::number(a->getMasse(), 'g', 6).toDouble() != r)
+                a->setMasseAutre(r);
             break;
         case 2:
             if (t)
@@ -251,7 +315,25 @@ bool ProjetAero::writeMechSection(QIODevice *device) const
 
 QString ProjetAero::sectionRefusal() const
 {
-    return AeroLayerRules::structureRefusal(m_structures.value(m_verifStatique ? 1 : 0));
+    const Structure *design = m_structures.value(m_verifStatique ? 1 : 0);
+    // Written and read back as an open would read it: the reader must take it (no layer value beyond its bounds), and
+    // each layer and aircraft must come back with the values it holds.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeMechSection(&buffer))
+        return QString();
+    AeroSectionData data;
+    QString why;
+    if (AeroMechSection::parse(buffer.data(), data, &why) != AeroMechSection::Read)
+        return why.isEmpty() ? tr("le projet ne serait pas relu tel qu'il est") : why;
+    const int n = design ? design->getLayerNb() : 0;
+    for (int i = 0; i < n && i < data.layers.size(); ++i) {
+        const QString changed = LayerLimits::changedLayer(i + 1, *design->getLayer(i), data.layers.at(i), i == n - 1);
+        if (!changed.isEmpty())
+            return changed;
+    }
+    const QString aircraft = aircraftChanged(m_avions, data.traffic, false);
+    return aircraft.isEmpty() ? aircraftChanged(m_avionsAdm, data.admissibleTraffic, true) : aircraft;
 }
 
 int ProjetAero::saveMechIF(const QUrl &url)

@@ -12,7 +12,9 @@
 #include "safefilewriter.h"
 #include "stdroadproject.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -150,6 +152,13 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
     // empty the project that is open.
     if (!header.headFound) {
         ConsoleTrace::line(QStringLiteral("openSTDRFF: pas un fichier projet routier, projet inchangé"));
+        if (refusal)
+            *refusal = QFileInfo(path).size() == 0
+                           ? QCoreApplication::translate("ProjectFiles", "le fichier est vide")
+                           : QCoreApplication::translate("ProjectFiles",
+                                                         "le fichier ne commence pas par l'en-tête d'un projet "
+                                                         "routier : ce n'est pas un projet de ce module, ou son début "
+                                                         "est endommagé");
         return 4;
     }
 

@@ -626,11 +626,22 @@ int Session::loadConfFile()
     m_colorTheme = conf.colorTheme;
     m_screens.load(conf.screens);
     m_recent.load(conf);
-    // A library that is gone or refused is said on the first page, not only traced.
-    if (!conf.userMaterialLibrary.isEmpty() &&
-        m_materialDB->loadMatFile2(QUrl::fromLocalFile(conf.userMaterialLibrary), false) <= 0)
-        m_libraryNotice = m_materialDB->lastLoadRefusalText();
+    // A library that is gone or refused, or some of whose lines are, is said on the first page, not only traced.
+    m_configuredLibrary = conf.userMaterialLibrary;
+    if (!conf.userMaterialLibrary.isEmpty()) {
+        m_materialDB->loadMatFile2(QUrl::fromLocalFile(conf.userMaterialLibrary), false);
+        m_libraryNotice = m_materialDB->lastLoad();
+        m_libraryNoticePending = !m_libraryNotice.text().isEmpty();
+    }
     return result;
+}
+
+QString Session::takeLibraryNotice()
+{
+    if (!m_libraryNoticePending)
+        return QString();
+    m_libraryNoticePending = false;
+    return m_libraryNotice.text();
 }
 
 UserConfiguration Session::collectConfiguration() const
@@ -640,9 +651,16 @@ UserConfiguration Session::collectConfiguration() const
     conf.colorTheme = m_colorTheme;
     conf.screens = m_screens.records();
     m_recent.store(conf);
-    // Library 3 is the first user library unless an airfield project has put "Aero" there.
-    if (m_materialDB && m_materialDB->get_nbBib() > 3)
-        conf.userMaterialLibrary = m_materialDB->get_url(3);
+    // The user libraries follow the built-in ones and "Aero" (which has no file) while an airfield project is open;
+    // all come from one file. While none is loaded the library the configuration named stays named.
+    conf.userMaterialLibrary = m_configuredLibrary;
+    for (int bib = 3; m_materialDB && bib < m_materialDB->get_nbBib(); ++bib) {
+        const QString url = m_materialDB->get_url(bib);
+        if (!url.isEmpty()) {
+            conf.userMaterialLibrary = url;
+            break;
+        }
+    }
     return conf;
 }
 

@@ -6,6 +6,7 @@
 
 #include "recentprojects.h"
 #include "screensettings.h"
+#include "usermatlibreader.h"
 
 #include <QObject>
 #include <QString>
@@ -86,12 +87,9 @@ public:
     // Why the last openSTDRFF, openAeroFF or openAeroPCRFF found the file damaged when a value of it was the cause:
     // which value and where; empty otherwise.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
-    // Why the user library named by the configuration was not loaded at start, once: empty afterwards.
-    Q_INVOKABLE QString takeLibraryNotice()
-    {
-        const std::function<QString()> notice = std::exchange(m_libraryNotice, nullptr);
-        return notice ? notice() : QString();
-    }
+    // Why the user library named by the configuration was not loaded at start, or which of its lines were left out,
+    // once, in the language in force when asked: empty afterwards.
+    Q_INVOKABLE QString takeLibraryNotice();
     // The airfield project files at the airfield project address; the codes are those of ProjectFiles (an open also
     // stores its code as the load error code).
     Q_INVOKABLE int saveAeroIF();
@@ -244,8 +242,12 @@ private:
     QUrl m_aeroProjectUrl;
     int m_couplingMG = 1;
     QString m_lastReadRefusal;
-    // Put in words when the first page shows it, in the language chosen by then.
-    std::function<QString()> m_libraryNotice;
+    // What loading the configured user library gave at start, while it is still to be said; and the library the
+    // configuration named, kept in it while no other user library is loaded (a file refused at start and mended
+    // afterwards is loaded again at the next start).
+    UserMatLibReader::Outcome m_libraryNotice;
+    bool m_libraryNoticePending = false;
+    QString m_configuredLibrary;
     ScreenSettings m_screens{this};
     RecentProjects m_recent{this};
     MaterialDB *m_materialDB = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 bool QuantityRule::within(double value) const
@@ -34,6 +35,16 @@ QuantityRule::Fault QuantityRule::fault(double value) const
     const double back = stepped(value);
     const double unit = m_decimals < 0 ? std::fabs(value) * 1e-6 : std::pow(10.0, -m_decimals);
     return std::fabs(back - value) <= unit * 1e-9 ? Fault::None : Fault::OffStep;
+}
+
+bool QuantityRule::sameValue(double held, double back)
+{
+    if (!std::isfinite(held) || !std::isfinite(back))
+        return false;
+    // A difference of a millionth of a millionth of the value is the rounding error of a few sums or products (a
+    // thickness added up from its parts), which no page and no file shows; a file that writes fewer digits than the
+    // value has changes it by far more.
+    return std::fabs(back - held) <= 1e-12 * std::max(std::fabs(held), std::fabs(back));
 }
 
 QString QuantityRule::write(double value) const

@@ -17,12 +17,19 @@ public:
         OffStep,    // within the bounds, but between two values the files can write
     };
 
-    // decimals: the files write the value with this many decimals (its step is 10^-decimals); a negative count
-    // writes it with six significant digits, where the files hold a real in the stream's default notation.
+    // The decimals count of a file that writes a real with six significant digits, in the stream's default notation.
+    static constexpr int SIX_DIGITS = -1;
+
+    // decimals: the files write the value with this many decimals (its step is 10^-decimals); SIX_DIGITS (any
+    // negative count) writes it with six significant digits.
     // zeroNotGiven: 0 is taken besides the bounds, as the mark of a value not given.
     constexpr QuantityRule(double min, double max, int decimals, bool zeroNotGiven = false)
         : m_min(min), m_max(max), m_decimals(decimals), m_zeroNotGiven(zeroNotGiven)
     {}
+
+    // The same quantity as a file with another step writes it: the bounds stay, the step is that file's own. A page
+    // types a value at its step; each reader and writer asks for what its own file carries.
+    constexpr QuantityRule at(int decimals) const { return QuantityRule(m_min, m_max, decimals, m_zeroNotGiven); }
 
     double min() const { return m_min; }
     double max() const { return m_max; }
@@ -37,6 +44,10 @@ public:
     // value may lie, is no change).
     bool takes(double value) const { return fault(value) == Fault::None; }
     Fault fault(double value) const;
+
+    // Whether back, a value a file gave back, is held: the same number, or one a rounding error off it (a value
+    // computed rather than typed, 0.06 + 0.01, comes back as the decimal it stands for, which is no change).
+    static bool sameValue(double held, double back);
 
     // The value as the files write it, in the C conventions (decimal point, no group separator).
     QString write(double value) const;

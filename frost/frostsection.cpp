@@ -20,6 +20,11 @@
 
 namespace {
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FrostSection", text);
+}
+
 const QString MARKER = QStringLiteral("Frost\n");
 // A complete section always ends with this key and its value: a section that stops earlier was cut.
 const QString LAST_KEY = QStringLiteral("MeteoStationName");
@@ -114,8 +119,9 @@ QString keyName(const QString &item)
     return item.left(item.size() - 1);
 }
 
-// The first layer value no page could have set, by the rule the pages and the structure files keep (the last
-// layer's thickness is computed, not typed). 0 is kept as a thickness or a modulus: a frost layer has no modulus until
+// The first layer value the section does not carry: beyond the bounds a layer takes, or with more digits than the six
+// the writer writes (the last layer's thickness is computed, not typed). A value between the steps a page types, from
+// a user library or another file, is carried. 0 is kept as a thickness or a modulus: a frost layer has no modulus until
 // the road side gives it one, and the frost page takes a layer of no thickness; so is a density or a conductivity of
 // 0, which a road layer has until the frost side gives it its thermal values.
 QString layerRefusal(const QList<LayerRecord> &layers)
@@ -124,11 +130,19 @@ QString layerRefusal(const QList<LayerRecord> &layers)
     for (int i = 0; i < layers.size() && why.isEmpty(); ++i) {
         const LayerRecord &l = layers.at(i);
         why = LayerLimits::layerRefusal(i + 1, l.epaisseur, l.module, l.nu, l.temperature, l.frequence,
-                                        i == layers.size() - 1);
+                                        i == layers.size() - 1, LayerLimits::Step::SixDigits);
         if (why.isEmpty())
             why = LayerLimits::thermalRefusal(i + 1, l.ro, l.w, l.ldang, l.ldag);
     }
     return why;
+}
+
+// The platform marker indexes a layer; a structure without layers has it at 0.
+QString zpfRefusal(const FrostSectionData &data)
+{
+    return tr("« IndexLayerZpfStructure » vaut %1 : la structure de %2 couches n'a pas de couche de ce numéro")
+        .arg(data.indexZpf)
+        .arg(data.layers.size());
 }
 
 QString boolText(bool value)
@@ -187,7 +201,7 @@ bool isMaterialCode(const QString &text)
 
 QString notANumber(const QString &key, const QString &text)
 {
-    return QCoreApplication::translate("FrostSection", "%1 : la valeur « %2 » n'est pas un nombre").arg(key, text);
+    return tr("%1 : la valeur « %2 » n'est pas un nombre").arg(key, text);
 }
 
 void writePoints(StringItemWriter &out, const char *name, const QList<QPointF> &points)
@@ -224,10 +238,11 @@ public:
     {
         return value(text) && (isNumber(kind, text) || refuse(notANumber(key, text)));
     }
-    // Gives up on the section, saying why.
+    // Gives up on the section, saying why; the first reason is kept.
     bool refuse(const QString &why)
     {
-        m_data.refusal = why;
+        if (m_data.refusal.isEmpty())
+            m_data.refusal = why;
         return false;
     }
 
@@ -241,11 +256,12 @@ public:
             return false;
         const int m = FrostText::integer(text);
         if (m < 0 || m > FrostSection::MAX_POINTS)
-            return false;
+            return refuse(tr("« %1 » annonce %2 points, hors de 0 à %3").arg(key, text).arg(FrostSection::MAX_POINTS));
         for (int i = 0; i < m; ++i) {
             QString x, y;
             if (!value(x) || !value(y))
-                return false;
+                return refuse(
+                    tr("la partie gel s'arrête au point %1 de %2 annoncés par « %3 »").arg(i + 1).arg(m).arg(key));
             for (const QString *v : {&x, &y}) {
                 if (!isNumber(KeyKind::Real, *v))
                     return refuse(QCoreApplication::translate("FrostSection",
@@ -263,12 +279,17 @@ public:
     bool layers(int n)
     {
         if (n > FrostSection::MAX_LAYERS)
-            return false;
+            return refuse(tr("« NbCoucheStructure » annonce %1 couches, plus que les %2 que la partie gel peut tenir")
+                              .arg(n)
+                              .arg(FrostSection::MAX_LAYERS));
         m_data.layers.clear();
         QString item, text;
         while (m_data.layers.size() < n) {
             if (!m_in.readItem(item))
-                return false;
+                return refuse(tr("la partie gel s'arrête dans la couche %1 de %2 annoncées, avant la clé "
+                                 "« EndStructure »")
+                                  .arg(m_data.layers.size() + 1)
+                                  .arg(n));
             const QString layerKey = keyName(item);
             if (layerKey == QLatin1String("EndStructure")) {
                 m_data.layers.append(m_working);
@@ -278,7 +299,9 @@ public:
             if (lk < 0)
                 continue;
             if (!value(text))
-                return false;
+                return refuse(tr("la partie gel s'arrête après la clé « %1 » de la couche %2, avant sa valeur")
+                                  .arg(layerKey)
+                                  .arg(m_data.layers.size() + 1));
             // A value the writer made from a number and that no longer reads as one is never taken as 0.
             if (!isNumber(LAYER_KEYS[lk].kind(), text))
                 return refuse(QCoreApplication::translate("FrostSection",
@@ -403,11 +426,20 @@ QString FrostSection::refusal(const FrostProject &project)
     buffer.close();
     buffer.open(QIODevice::ReadOnly);
     FrostSectionData data;
-    if (parse(&buffer, data) == Read)
-        return QString();
-    return data.refusal.isEmpty()
-               ? QCoreApplication::translate("FrostSection", "la partie gel ne serait pas relue telle qu'elle est")
-               : data.refusal;
+    if (parse(&buffer, data) != Read)
+        return data.refusal.isEmpty() ? tr("la partie gel ne serait pas relue telle qu'elle est") : data.refusal;
+    // Read is not enough: the values read back must be those the layers hold. Six significant digits give back every
+    // value a page or a library gives, not one with more digits (handed over by another module).
+    const Structure *s = project.getStructure();
+    const int n = s ? s->getLayerNb() : 0;
+    for (int i = 0; i < n && i < data.layers.size(); ++i) {
+        if (const Layer *l = s->getLayer(i)) {
+            const QString why = LayerLimits::changedLayer(i + 1, *l, data.layers.at(i), i == n - 1, true);
+            if (!why.isEmpty())
+                return why;
+        }
+    }
+    return QString();
 }
 
 int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const QStringList &textKeys)
@@ -469,13 +501,24 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
             data.meteoPresent[k] = true;
             data.sawLastKey = data.sawLastKey || name == LAST_KEY;
         }
-        if (!ok)
+        if (!ok) {
+            // A block that gave up said why; otherwise the key's value is missing or cannot be read.
+            if (data.refusal.isEmpty())
+                data.refusal =
+                    in.status() == StringItemReader::Status::Corrupt
+                        ? tr("l'élément qui suit la clé « %1 » ne se lit pas : le fichier est endommagé").arg(name)
+                        : tr("la partie gel s'arrête après la clé « %1 », avant sa valeur").arg(name);
             return Damaged;
+        }
     }
-    if (in.status() == StringItemReader::Status::Corrupt)
+    if (in.status() == StringItemReader::Status::Corrupt) {
+        data.refusal = tr("un élément de la partie gel ne se lit pas : le fichier est endommagé");
         return Damaged;
-    if (data.hasIndexZpf && (data.indexZpf < 0 || data.indexZpf >= std::max(1, int(data.layers.size()))))
+    }
+    if (data.hasIndexZpf && (data.indexZpf < 0 || data.indexZpf >= std::max(1, int(data.layers.size())))) {
+        data.refusal = zpfRefusal(data);
         return Damaged;
+    }
     data.refusal = layerRefusal(data.layers);
     return data.refusal.isEmpty() ? Read : Damaged;
 }
@@ -493,16 +536,19 @@ int FrostSection::parse(QIODevice *device, FrostSectionData &data)
             break;
         }
     }
-    if (in.status() == StringItemReader::Status::Corrupt)
+    if (in.status() == StringItemReader::Status::Corrupt) {
+        data.refusal = tr("un élément du fichier ne se lit pas : le fichier est endommagé");
         return Damaged;
+    }
     if (!data.hasMarker)
         return Read;
 
-    if (parseItems(in, data, QStringList()) != Read || !data.sawLastKey)
+    if (parseItems(in, data, QStringList()) != Read)
         return Damaged;
-    // The platform marker indexes a layer; a structure without layers has it at 0.
-    if (data.hasIndexZpf && (data.indexZpf < 0 || data.indexZpf >= std::max(1, int(data.layers.size()))))
+    if (!data.sawLastKey) {
+        data.refusal = tr("la partie gel s'arrête avant sa fin (clé « %1 »)").arg(LAST_KEY);
         return Damaged;
+    }
     return Read;
 }
 

@@ -62,18 +62,21 @@ QStringList failed(QStringList messages, int code, int n = 0, const QString &p =
     return messages;
 }
 
-// Thickness field of a row: none (0), or one the frost page takes and every structure file carries (the millimetre, up
-// to 999.999 m), so that a file read here is saved and read back as it was shown.
+// The file writes every real with six significant digits: it carries any such value within a layer's bounds, a
+// thickness of 0.2525 m or a density of 2 150.5 kg/m3 among them, though a page types neither.
+constexpr LayerLimits::Step STEP = LayerLimits::Step::SixDigits;
+
+// Thickness field of a row: none (0), or one within a layer's bounds that the file carries.
 bool thickness(const QString &field, double &value)
 {
-    return TextNumber::toReal(field, value) && LayerLimits::holds(LayerLimits::Thickness, value);
+    return TextNumber::toReal(field, value) && LayerLimits::holds(LayerLimits::Thickness, value, STEP);
 }
 
 // The message of a thickness refused (code 6 or 16), with its line (from 1) and what a thickness must be.
 QString thicknessMessage(int code, int layer, const QString &field, int line)
 {
     return message(code, layer, field) +
-           StructureTextReader::place(line, field, LayerLimits::expected(LayerLimits::Thickness));
+           StructureTextReader::place(line, field, LayerLimits::expected(LayerLimits::Thickness, STEP));
 }
 
 // The titles of the columns of each form, for the message of a value that is not a number.
@@ -91,16 +94,17 @@ const char *const CURRENT_TITLES[] = {"Épaisseur",
 const char *const OLDER_TITLES[] = {"Épaisseur", "Ro (kg/m3)", "W (%)", "Ldang (W/M.°C)", "Ldag (W/M.°C)", "Matériau"};
 
 // Layer k's field (column from 1, titled title) that is not a number: never read as 0, the file is refused with the
-// value and its place.
-QString notANumber(int k, const char *title, int column, const QString &value)
+// value and its line (from 1).
+QString notANumber(int k, const char *title, int column, const QString &value, int line)
 {
     const QString field = QLatin1Char('\'') + QString::fromUtf8(title) + QStringLiteral("' (col.") +
                           QString::number(column) + QStringLiteral(" = ") + value + QLatin1Char(')');
     return QCoreApplication::translate("FrostStructureTextFile",
                                        "Erreur n°24.12. Couche %1, le champ %2 est incorrect (type numérique non "
                                        "reconnu)")
-        .arg(k)
-        .arg(field);
+               .arg(k)
+               .arg(field) +
+           QCoreApplication::translate("FrostStructureTextFile", " (ligne %1)").arg(line);
 }
 
 // The first of fields (columns from 1) of layer k's row f that is not a number of its kind; 0 when all are.
@@ -136,7 +140,7 @@ QString thermalRefusal(const QStringList &f, int first, const char *const titles
         const QString &text = f.at(column - 1);
         double value = 0.0;
         TextNumber::toReal(text, value);
-        if (LayerLimits::holds(quantities[i], value))
+        if (LayerLimits::holds(quantities[i], value, STEP))
             continue;
         const QString field = QLatin1Char('\'') + QString::fromUtf8(titles[column - 1]) + QStringLiteral("' (col.") +
                               QString::number(column) + QStringLiteral(" = ") + text + QLatin1Char(')');
@@ -145,7 +149,7 @@ QString thermalRefusal(const QStringList &f, int first, const char *const titles
                                            "validité")
                    .arg(k)
                    .arg(field) +
-               StructureTextReader::place(line, text, LayerLimits::expected(quantities[i]));
+               StructureTextReader::place(line, text, LayerLimits::expected(quantities[i], STEP));
     }
     return QString();
 }
@@ -235,7 +239,8 @@ QString FrostStructureTextFile::refusal(const Structure &structure)
     const int n = structure.getLayerNb();
     for (int i = 0; i < n; ++i) {
         const Layer *l = structure.getLayer(i);
-        QString why = i + 1 < n ? LayerLimits::refusal(LayerLimits::Thickness, i + 1, l->getEpaisseur()) : QString();
+        QString why =
+            i + 1 < n ? LayerLimits::refusal(LayerLimits::Thickness, i + 1, l->getEpaisseur(), STEP) : QString();
         if (why.isEmpty())
             why = LayerLimits::thermalRefusal(i + 1, l->getRo(), l->getW(), l->getLdang(), l->getLdag());
         if (!why.isEmpty())
@@ -311,7 +316,8 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
             double e = 40.0;
             const bool valid = k == n + 6 || thickness(f.at(0), e);
             if (const int column = valid ? firstNotANumber(f, {7, 8, 9, 10}, {2, 4, 11}) : 0) {
-                warnings << notANumber(k - 6, CURRENT_TITLES[column - 1], column, f.at(column - 1)) << message(44);
+                warnings << notANumber(k - 6, CURRENT_TITLES[column - 1], column, f.at(column - 1), k + 1)
+                         << message(44);
                 return warnings;
             }
             if (const QString why = valid ? thermalRefusal(f, 7, CURRENT_TITLES, k - 6, k + 1) : QString();
@@ -370,7 +376,7 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
                 return warnings;
             }
             if (const int column = firstNotANumber(f, {2, 3, 4, 5}, {})) {
-                warnings << notANumber(k - 2, OLDER_TITLES[column - 1], column, f.at(column - 1)) << message(44);
+                warnings << notANumber(k - 2, OLDER_TITLES[column - 1], column, f.at(column - 1), k + 1) << message(44);
                 return warnings;
             }
             if (const QString why = thermalRefusal(f, 2, OLDER_TITLES, k - 2, k + 1); !why.isEmpty()) {

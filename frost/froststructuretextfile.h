@@ -53,10 +53,9 @@ public:
     // could not be written.
     static bool writeText(const QString &path, const QString &text, bool append);
 
-    // Why the structure cannot be written to a structure file: a thickness above the last layer that is neither none
-    // nor one the frost page takes and every structure file carries (LayerLimits::THICKNESS), from an older file, or
-    // a thermal value beyond its rule (LayerLimits::DENSITY, ...), which the reader would refuse; empty when there is
-    // none.
+    // Why the structure cannot be written to a structure file: a thickness above the last layer or a thermal value
+    // beyond a layer's bounds, or with more than the six significant digits the file writes, which the reader would
+    // refuse or read back as another value; empty when there is none.
     static QString refusal(const Structure &structure);
 
     // Reads the file at path. The messages follow the import's message list; `loaded` tells whether the whole base

@@ -1,6 +1,7 @@
 #include "layerlimits.h"
 
 #include "layer.h"
+#include "layerrecord.h"
 #include "structure.h"
 
 #include <QCoreApplication>
@@ -56,9 +57,9 @@ bool hasMark(LayerLimits::Quantity q)
 
 QString step(int decimals)
 {
+    if (decimals < 0)
+        return tr(", à six chiffres significatifs au plus");
     switch (decimals) {
-    case -1:
-        return QString();
     case 0:
         return tr(", en nombre entier");
     case 1:
@@ -94,7 +95,8 @@ QString typed(const QuantityRule &rule, const QString &allowed, const QString &t
     case QuantityRule::Fault::OffStep:
         break;
     }
-    return tr("%1 a plus de décimales que les fichiers n'en gardent.").arg(typed) + QLatin1Char(' ') + allowed;
+    // The page types a value at its step; a file may carry more digits (a value from a library), but not this field.
+    return tr("%1 a plus de décimales que ce champ n'en prend.").arg(typed) + QLatin1Char(' ') + allowed;
 }
 
 } // namespace
@@ -123,6 +125,22 @@ const QuantityRule &LayerLimits::rule(Quantity q)
     return CONDUCTIVITY;
 }
 
+QuantityRule LayerLimits::rule(Quantity q, Step step)
+{
+    const QuantityRule &r = rule(q);
+    const bool thermal = q == Density || q == WaterContent || q == UnfrozenConductivity || q == FrozenConductivity;
+    switch (step) {
+    case Step::StructureFile:
+        break;
+    case Step::ShortForm:
+        return q == Modulus ? r.at(1) : r;
+    case Step::SixDigits:
+        return r.at(QuantityRule::SIX_DIGITS);
+    }
+    // The thermal values are in no structure file: every file that holds them writes six significant digits.
+    return thermal ? r.at(QuantityRule::SIX_DIGITS) : r;
+}
+
 const QuantityRule &LayerLimits::pageRule(Quantity q)
 {
     switch (q) {
@@ -140,9 +158,9 @@ const QuantityRule &LayerLimits::pageRule(Quantity q)
     }
 }
 
-bool LayerLimits::holds(Quantity q, double value)
+bool LayerLimits::holds(Quantity q, double value, Step step)
 {
-    return rule(q).takes(value) || (hasMark(q) && value == NOT_APPLICABLE);
+    return rule(q, step).takes(value) || (hasMark(q) && value == NOT_APPLICABLE);
 }
 
 QString LayerLimits::describe(const QuantityRule &rule, const QString &unit)
@@ -155,17 +173,32 @@ QString LayerLimits::describe(const QuantityRule &rule, const QString &unit)
 
 QString LayerLimits::expected(Quantity q, bool page)
 {
-    QString text = describe(page ? pageRule(q) : rule(q), unitOf(q));
-    if (!page && hasMark(q))
+    return page ? describe(pageRule(q), unitOf(q)) : expected(q, Step::StructureFile);
+}
+
+QString LayerLimits::expected(Quantity q, Step step)
+{
+    QString text = describe(rule(q, step), unitOf(q));
+    if (hasMark(q))
         text += tr(", ou 9999 (sans objet)");
     return text;
 }
 
-QString LayerLimits::refusal(Quantity q, int number, double value)
+QString LayerLimits::refusal(Quantity q, int number, double value, Step step)
 {
-    if (holds(q, value))
+    if (holds(q, value, step))
         return QString();
-    return outside(number, tr(words(q).indefinite), value, unitOf(q), expected(q));
+    return outside(number, tr(words(q).indefinite), value, unitOf(q), expected(q, step));
+}
+
+QString LayerLimits::changed(Quantity q, int number, double held, double back)
+{
+    if (QuantityRule::sameValue(held, back))
+        return QString();
+    const QString unit = unitOf(q).isEmpty() ? QString() : QLatin1Char(' ') + unitOf(q);
+    return tr("la couche %1 a %2 de %3 : le fichier ne garde pas cette valeur, qui serait relue %4")
+        .arg(number)
+        .arg(tr(words(q).indefinite), QuantityRule::held(held) + unit, QuantityRule::held(back) + unit);
 }
 
 QString LayerLimits::refusal(const QuantityRule &rule, const QString &indefinite, const QString &unit, int number,
@@ -174,10 +207,38 @@ QString LayerLimits::refusal(const QuantityRule &rule, const QString &indefinite
     return rule.takes(value) ? QString() : outside(number, indefinite, value, unit, describe(rule, unit));
 }
 
-QString LayerLimits::layerRefusal(int number, double metres, double mpa, double nu, double celsius, double hertz,
-                                  bool last)
+QString LayerLimits::changedLayer(int number, const Layer &held, const LayerRecord &back, bool last, bool thermal)
 {
-    QString why = last ? QString() : refusal(Thickness, number, metres);
+    const struct
+    {
+        Quantity q;
+        double held;
+        double back;
+    } values[] = {{Thickness, held.getEpaisseur(), back.epaisseur},
+                  {Modulus, held.getModule(), back.module},
+                  {Nu, held.getNu(), back.nu},
+                  {Temperature, held.getTemperature(), back.temperature},
+                  {Frequency, held.getFrequence(), back.frequence},
+                  {Density, held.getRo(), back.ro},
+                  {WaterContent, held.getW(), back.w},
+                  {UnfrozenConductivity, held.getLdang(), back.ldang},
+                  {FrozenConductivity, held.getLdag(), back.ldag}};
+    for (const auto &v : values) {
+        if (!thermal && v.q >= Density)
+            break;
+        if (last && v.q == Thickness)
+            continue;
+        const QString why = changed(v.q, number, v.held, v.back);
+        if (!why.isEmpty())
+            return why;
+    }
+    return QString();
+}
+
+QString LayerLimits::layerRefusal(int number, double metres, double mpa, double nu, double celsius, double hertz,
+                                  bool last, Step step)
+{
+    QString why = last ? QString() : refusal(Thickness, number, metres, step);
     const struct
     {
         Quantity q;
@@ -185,12 +246,12 @@ QString LayerLimits::layerRefusal(int number, double metres, double mpa, double 
     } others[] = {{Modulus, mpa}, {Nu, nu}, {Temperature, celsius}, {Frequency, hertz}};
     for (const auto &o : others) {
         if (why.isEmpty())
-            why = refusal(o.q, number, o.value);
+            why = refusal(o.q, number, o.value, step);
     }
     return why;
 }
 
-QString LayerLimits::structureRefusal(const Structure *s)
+QString LayerLimits::structureRefusal(const Structure *s, Step step)
 {
     const int n = s ? s->getLayerNb() : 0;
     for (int i = 0; i < n; ++i) {
@@ -198,7 +259,7 @@ QString LayerLimits::structureRefusal(const Structure *s)
         if (!l)
             continue;
         const QString why = layerRefusal(i + 1, l->getEpaisseur(), l->getModule(), l->getNu(), l->getTemperature(),
-                                         l->getFrequence(), i == n - 1);
+                                         l->getFrequence(), i == n - 1, step);
         if (!why.isEmpty())
             return why;
     }
@@ -214,7 +275,7 @@ QString LayerLimits::thermalRefusal(int number, double density, double water, do
     } values[] = {
         {Density, density}, {WaterContent, water}, {UnfrozenConductivity, unfrozen}, {FrozenConductivity, frozen}};
     for (const auto &v : values) {
-        const QString why = refusal(v.q, number, v.value);
+        const QString why = refusal(v.q, number, v.value, Step::SixDigits);
         if (!why.isEmpty())
             return why;
     }

@@ -1,10 +1,11 @@
-// The numbers of a layer, one rule each for the pages, the structure files and the project files: every structure
-// file writes the thickness to the millimetre, the modulus in whole MPa, the Poisson ratio to the thousandth and the
-// temperature and frequency to the tenth, so a page that took a value between those steps, or beyond the bounds the
-// files hold, would save a file that reads back another value or is refused. The pages take only what the files
-// carry, the readers refuse the rest with its place, and the writers refuse to write a structure that holds such a
-// value (from an older file, or handed over by another module). The thermal values of the frost side follow the same
-// way: the frost files write them with six significant digits, which hold every value of their rules unchanged.
+// The numbers of a layer, one rule each for the pages and the files: its bounds, and whether 0 stands for a value not
+// given. A page types a value at its own step (pageRule): the thickness to the millimetre, the modulus in whole MPa,
+// the Poisson ratio to the thousandth, whole degrees and hertz. A file carries the step it writes (Step): the structure
+// text files' long form writes the page's steps (the temperature and frequency to the tenth), its short form the
+// modulus to the tenth, and the project files, the frost structure files and the user library six significant
+// digits. Each reader takes every value its own file carries within the bounds and refuses the rest with its place;
+// each writer refuses a value it would not write back as it is held (from a library, another file, or handed over by
+// another module), naming it. A value with more digits than a page types is shown with its digits and used as held.
 #pragma once
 
 #include "quantityrule.h"
@@ -12,7 +13,9 @@
 #include <QObject>
 #include <QString>
 
+class Layer;
 class Structure;
+struct LayerRecord;
 
 class LayerLimits : public QObject
 {
@@ -35,6 +38,19 @@ public:
         FrozenConductivity
     };
     Q_ENUM(Quantity)
+
+    // The step a file writes a layer's numbers with.
+    enum class Step {
+        // The structure text files' long form, and the equivalent-temperature structure file: the thickness to the
+        // millimetre, the modulus in whole MPa, the Poisson ratio to the thousandth, the temperature and the frequency
+        // to the tenth.
+        StructureFile,
+        // The short form of the structure text file: as the long form, but the modulus to the tenth of a MPa.
+        ShortForm,
+        // The sections of the project files, the frost structure files (".dag") and the user library: six significant
+        // digits.
+        SixDigits
+    };
 
     // m: a thinner layer would be written "0.000"; six significant digits, as the project files write a real, keep the
     // millimetre below 1 000 m. 0 is a layer given no thickness (the frost side makes such layers, the pages take it),
@@ -69,30 +85,44 @@ public:
     double minModulus() const { return MODULUS.min(); }
     double maxModulus() const { return MODULUS.max(); }
 
-    // The rule of q as the files hold it, and as the pages take it.
+    // The rule of q as the structure files hold it, as a file of the given step holds it, and as the pages take it.
+    // The thermal values are in no structure file: every file that holds them writes six significant digits.
     static const QuantityRule &rule(Quantity q);
+    static QuantityRule rule(Quantity q, Step step);
     static const QuantityRule &pageRule(Quantity q);
-    // Taken by the files' rule of q, or (temperature, frequency) their mark of a value that does not apply.
-    static bool holds(Quantity q, double value);
+    // Taken by the rule of q of a file of that step, or (temperature, frequency) their mark of a value that does not
+    // apply.
+    static bool holds(Quantity q, double value, Step step = Step::StructureFile);
     // What a value of q must be, in the words of the messages ("de 1 à 999 999 MPa, en nombre entier, ou 0 (valeur
-    // non donnée)"): as the files hold it, or as the pages take it.
+    // non donnée)"): as the structure files hold it, or as the pages take it; or as a file of the given step holds it.
     static QString expected(Quantity q, bool page = false);
+    static QString expected(Quantity q, Step step);
     // The same for any rule: its bounds with unit, its step and 0 where 0 is a value not given.
     static QString describe(const QuantityRule &rule, const QString &unit = QString());
 
-    // Why the value of q of layer number (from 1) is not one the files hold, and what they hold; empty when it is.
-    static QString refusal(Quantity q, int number, double value);
+    // Why the value of q of layer number (from 1) is not one a file of that step holds, and what it holds; empty when
+    // it is.
+    static QString refusal(Quantity q, int number, double value, Step step = Step::StructureFile);
     // The same for a value of any rule, named by an indefinite phrase ("une épaisseur") with its unit.
     static QString refusal(const QuantityRule &rule, const QString &indefinite, const QString &unit, int number,
                            double value);
     // The same for the first value of layer number that is not held; last: the platform, whose thickness is not the
     // structure's (semi-infinite, or computed by the frost side) and is not checked.
     static QString layerRefusal(int number, double metres, double mpa, double nu, double celsius, double hertz,
-                                bool last);
-    // The first value of a layer of s that the files do not hold; empty when there is none.
-    static QString structureRefusal(const Structure *s);
+                                bool last, Step step = Step::StructureFile);
+    // The first value of a layer of s that a file of that step does not hold; empty when there is none.
+    static QString structureRefusal(const Structure *s, Step step = Step::StructureFile);
     // The same for the thermal values of layer number, as the frost files hold them.
     static QString thermalRefusal(int number, double density, double water, double unfrozen, double frozen);
+    // Why a writer does not write the value of q that layer number holds: its file gives back another value; empty
+    // when back is the value held. The words name both ("la couche 2 a une épaisseur de 676.07025 m : le fichier ne
+    // garde pas cette valeur, qui serait relue 676.07 m").
+    static QString changed(Quantity q, int number, double held, double back);
+    // The same for the first value of layer number that back, the layer as a file gave it back, holds other than held:
+    // its thickness (last: the platform, whose thickness is not the structure's, is not asked), modulus, ratio,
+    // temperature and frequency, then (thermal) its density, water content and conductivities.
+    static QString changedLayer(int number, const Layer &held, const LayerRecord &back, bool last,
+                                bool thermal = false);
 
     // Text typed on a page (a decimal point or comma): empty when the page's rule of q takes it, with value the number
     // read; else why not, in words.

@@ -486,9 +486,9 @@ int MaterialDB::loadMatFile2(const QUrl &url)
     return loadMatFile2(url, false);
 }
 
-// The whole file is read and checked before the library is touched: a file that cannot be read, is not text or has
-// a material line cut short gives -1 and changes nothing, and a file without any material to load gives 0 and keeps
-// the libraries loaded before. Only then is the library reset and the file's materials filed.
+// The whole file is read and checked before the library is touched: a file that cannot be read or is not text gives -1
+// and changes nothing, and a file without any material to load gives 0 and keeps the libraries loaded before. Only
+// then is the library reset and the file's materials filed; its lines that cannot be read are left out and named.
 int MaterialDB::readUserFile(const QUrl &url, bool allColumns, bool aeroMatDb)
 {
     QStringList typeNames;
@@ -498,9 +498,7 @@ int MaterialDB::readUserFile(const QUrl &url, bool allColumns, bool aeroMatDb)
     const QString path = Platform::localPath(url);
     const auto status =
         reader.read(path, allColumns ? UserMatLibReader::Columns::All : UserMatLibReader::Columns::ByType);
-    m_lastLoadRefusal = nullptr;
-    if (status != UserMatLibReader::Status::Ok)
-        m_lastLoadRefusal = [reader, path] { return reader.refusal(path); };
+    m_lastLoad = reader.outcome(path);
     if (status == UserMatLibReader::Status::NotOpened) {
         ConsoleTrace::line(QStringLiteral("loadMatFile: file not found"));
         return -1;
@@ -509,15 +507,13 @@ int MaterialDB::readUserFile(const QUrl &url, bool allColumns, bool aeroMatDb)
         ConsoleTrace::line(QStringLiteral("loadMatFile: ") + reader.errorText());
         return -1;
     }
+    if (!reader.refusedLines().isEmpty())
+        ConsoleTrace::line(QStringLiteral("loadMatFile: ") + reader.errorText());
     m_url = url;
     const QList<UserMatLibReader::Entry> &entries = reader.entries();
     ChangeBatch batch(this);
     if (entries.isEmpty()) {
-        m_lastLoadRefusal = [path] {
-            return tr("La bibliothèque de matériaux utilisateurs « %1 » ne contient aucun matériau : les bibliothèques "
-                      "chargées restent inchangées.")
-                .arg(path);
-        };
+        m_lastLoad.noMaterial = true;
         if (aeroMatDb && !hasAeroBib())
             addAeroBib();
         return 0;

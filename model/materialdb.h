@@ -5,6 +5,8 @@
 #ifndef MATERIALDB_H
 #define MATERIALDB_H
 
+#include "usermatlibreader.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -75,13 +77,11 @@ public:
     bool hasAeroBib() const;
     // The last file given to a user-library reader.
     QUrl lastUrl() const { return m_url; }
-    // Why the last user-library file given to loadMatFile2 or loadMatFile was not loaded, naming it ("not found"
-    // only when it is not there); the same when it held no material; empty after a file that loaded. Said in the
-    // language in use when it is asked for.
-    Q_INVOKABLE QString lastLoadRefusal() const { return m_lastLoadRefusal ? m_lastLoadRefusal() : QString(); }
-    // The same, to be said later: a refusal met before the language is chosen (the library of the last session, read
-    // at start-up) is put in words only when shown. Empty when the last file loaded.
-    std::function<QString()> lastLoadRefusalText() const { return m_lastLoadRefusal; }
+    // Why the last user-library file given to loadMatFile2 or loadMatFile was not loaded, or which of its lines were
+    // left out, naming it ("not found" only when it is not there); the same when it held no material; empty after a
+    // file that loaded whole. Worded in the language in force when asked.
+    Q_INVOKABLE QString lastLoadRefusal() const { return m_lastLoad.text(); }
+    UserMatLibReader::Outcome lastLoad() const { return m_lastLoad; }
 
 signals:
     // The list of libraries changed (added, removed, reset or reloaded): library indices may have moved.
@@ -108,7 +108,7 @@ private:
     QList<int> m_bibIsUser;
     QList<std::string> m_voieNames;
     QList<QList<FrostMat *>> m_frostMats; // [library][i]
-    std::function<QString()> m_lastLoadRefusal;
+    UserMatLibReader::Outcome m_lastLoad;
     int m_batchDepth = 0;
     bool m_changePending = false;
 };

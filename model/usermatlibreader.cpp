@@ -58,10 +58,14 @@ bool typeReads(const QString &type, int c)
     return true; // soTrait: every column
 }
 
-bool isIntegerColumn(int c)
+bool integerColumn(int c)
 {
     return c == F_E || c == F_FAIBLE_T || c == F_FORT_T || (c >= F_TM10 && c <= F_TP40);
 }
+
+// Lines left out named one by one in a notice, the rest counted: a file of hundreds of faulty lines is not listed
+// whole.
+constexpr int LINES_NAMED = 5;
 
 // The first FIELD_COUNT + 1 fields of a line (its carriage return dropped); the rest of a longer line is not split.
 QStringList boundedFields(QStringRef line)
@@ -88,9 +92,7 @@ UserMatLibReader::UserMatLibReader(QStringList typeNames) : m_typeNames(std::mov
 UserMatLibReader::Status UserMatLibReader::read(const QString &path, Columns columns)
 {
     m_entries.clear();
-    m_errorLine = 0;
-    m_errorField = -1;
-    m_errorCell.clear();
+    m_refused.clear();
     QFile file(path);
     // A FIFO or a device named as the library would block or never end: only regular files are read.
     if (path.isEmpty() || !RegularFile::isReadable(path, std::numeric_limits<qint64>::max()))
@@ -112,7 +114,6 @@ UserMatLibReader::Status UserMatLibReader::read(const QString &path, Columns col
 
 UserMatLibReader::Status UserMatLibReader::readLines(QFile &file, Columns columns)
 {
-    m_errorFields = 0;
     // First pass: text or not, and which encoding (UTF-8 when every byte sequence is valid UTF-8).
     QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
     QTextCodec::ConverterState state;
@@ -139,8 +140,7 @@ UserMatLibReader::Status UserMatLibReader::readLines(QFile &file, Columns column
                 rest = file.readLine(CHUNK);
         }
         const QString line = codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
-        if (!takeLine(QStringRef(&line), n, columns, entries))
-            return m_status;
+        takeLine(QStringRef(&line), n, columns, entries);
     }
     m_entries = entries;
     return m_status = Status::Ok;
@@ -170,10 +170,7 @@ bool UserMatLibReader::decode(const QByteArray &data, QString &text)
 UserMatLibReader::Status UserMatLibReader::readData(const QByteArray &data, Columns columns)
 {
     m_entries.clear();
-    m_errorLine = 0;
-    m_errorField = -1;
-    m_errorCell.clear();
-    m_errorFields = 0;
+    m_refused.clear();
     QString text;
     if (!decode(data, text))
         return m_status = Status::NotText;
@@ -186,46 +183,42 @@ UserMatLibReader::Status UserMatLibReader::readData(const QByteArray &data, Colu
             to = text.size();
         const QStringRef line = text.midRef(from, to - from);
         from = to + 1;
-        if (!takeLine(line, n, columns, entries))
-            return m_status;
+        takeLine(line, n, columns, entries);
     }
     m_entries = entries;
     return m_status = Status::Ok;
 }
 
-bool UserMatLibReader::takeLine(const QStringRef &line, int n, Columns columns, QList<Entry> &entries)
+void UserMatLibReader::takeLine(const QStringRef &line, int n, Columns columns, QList<Entry> &entries)
 {
     // At most FIELD_COUNT + 1 fields of a line: a line of millions of separators costs no more than one of the
     // useful length.
     const QStringList fields = boundedFields(line);
     if (!fields.at(F_MARK).contains(QLatin1Char('!')))
-        return true;
+        return;
     const bool knownType = fields.size() > F_TYPE && m_typeNames.contains(fields.at(F_TYPE));
     if (columns == Columns::ByType && !knownType)
-        return true;
-    // A material line cut short (a truncated or hand-damaged file) would be filed with made-up zeros: the whole
-    // file is refused instead, so that the library loaded before stays as it was.
+        return;
+    // A material line cut short (a truncated or hand-damaged file) would be filed with made-up zeros, and so would a
+    // value that is not a number; a modulus, ratio or thermal value no layer carries would reach a layer. The line is
+    // left out and named with its line and column; the other materials of the file load.
+    RefusedLine refused;
+    refused.line = n + 1;
     if (fields.size() < FIELD_COUNT) {
-        m_errorLine = n + 1;
-        m_errorFields = fields.size();
-        m_status = Status::ShortLine;
-        return false;
+        refused.fault = Status::ShortLine;
+        refused.fields = fields.size();
+        m_refused.append(refused);
+        return;
     }
-    // So would a value that is not a number, or a modulus that no layer can carry: the file is refused with its line
-    // and column, whichever material the line holds, since a library short of one of its materials fails the projects
-    // that use it.
     Entry e;
-    Status fault = Status::Ok;
-    const int bad = entryFromFields(fields, columns, e, fault);
+    const int bad = entryFromFields(fields, columns, e, refused.fault);
     if (bad >= 0) {
-        m_errorLine = n + 1;
-        m_errorField = bad;
-        m_errorCell = fields.at(bad).trimmed();
-        m_status = fault;
-        return false;
+        refused.field = bad;
+        refused.cell = fields.at(bad).trimmed();
+        m_refused.append(refused);
+        return;
     }
     entries.append(e);
-    return true;
 }
 
 int UserMatLibReader::entryFromFields(const QStringList &f, Columns columns, Entry &e, Status &fault) const
@@ -247,8 +240,8 @@ int UserMatLibReader::entryFromFields(const QStringList &f, Columns columns, Ent
         if (!reads || text.trimmed().isEmpty())
             return;
         int whole = 0;
-        const bool ok = isIntegerColumn(c) ? TextNumber::toInteger(text, whole) : TextNumber::toReal(text, value);
-        if (isIntegerColumn(c))
+        const bool ok = integerColumn(c) ? TextNumber::toInteger(text, whole) : TextNumber::toReal(text, value);
+        if (integerColumn(c))
             value = whole;
         // The leftmost column that is not a number is the one named, as the eye meets it along the line.
         if (!ok && (bad < 0 || c < bad))
@@ -340,9 +333,9 @@ int UserMatLibReader::modulusRefused(const Entry &e, bool readsTable)
     return -1;
 }
 
-bool UserMatLibReader::errorFieldIsInteger() const
+bool UserMatLibReader::isIntegerColumn(int field)
 {
-    return isIntegerColumn(m_errorField);
+    return integerColumn(field);
 }
 
 QString UserMatLibReader::columnHeading(int field)
@@ -376,28 +369,27 @@ QString UserMatLibReader::columnHeading(int field)
 QString UserMatLibReader::errorText() const
 {
     switch (m_status) {
-    case Status::Ok:
-        return QString();
     case Status::NotOpened:
         return QStringLiteral("file not found");
     case Status::TooLarge:
         return QStringLiteral("file too large");
     case Status::NotText:
         return QStringLiteral("not a text file");
-    case Status::ShortLine:
-        return QStringLiteral("line %1: %2 fields instead of %3").arg(m_errorLine).arg(m_errorFields).arg(FIELD_COUNT);
-    case Status::NotANumber:
-        return QStringLiteral("line %1, column %2: \"%3\" is not a number")
-            .arg(m_errorLine)
-            .arg(m_errorField + 1)
-            .arg(m_errorCell);
-    case Status::OutOfRange:
-        return QStringLiteral("line %1, column %2: %3 is beyond what a layer takes")
-            .arg(m_errorLine)
-            .arg(m_errorField + 1)
-            .arg(m_errorCell);
+    default:
+        break;
     }
-    return QString();
+    QStringList lines;
+    for (const RefusedLine &r : m_refused) {
+        if (r.fault == Status::ShortLine)
+            lines << QStringLiteral("line %1: %2 fields instead of %3").arg(r.line).arg(r.fields).arg(FIELD_COUNT);
+        else
+            lines << QStringLiteral("line %1, column %2: \"%3\" %4")
+                         .arg(r.line)
+                         .arg(r.field + 1)
+                         .arg(r.cell, r.fault == Status::NotANumber ? QStringLiteral("is not a number")
+                                                                    : QStringLiteral("is beyond what a layer takes"));
+    }
+    return lines.join(QStringLiteral("; "));
 }
 
 QString UserMatLibReader::notFound(const QString &path)
@@ -405,59 +397,101 @@ QString UserMatLibReader::notFound(const QString &path)
     return tr("La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : %1").arg(path);
 }
 
-QString UserMatLibReader::refusal(const QString &path) const
+UserMatLibReader::Outcome UserMatLibReader::outcome(const QString &path) const
 {
-    if (m_status == Status::Ok)
-        return QString();
-    // A file that is not there is the only one said not found; one that is there but refused says why.
-    if (m_status == Status::NotOpened && !QFileInfo::exists(path))
-        return notFound(path);
-    const QString head =
-        tr("La bibliothèque de matériaux utilisateurs « %1 » est refusée :").arg(path) + QLatin1Char('\n');
-    const QString column = QStringLiteral("%1 (%2)").arg(m_errorField + 1).arg(columnHeading(m_errorField));
-    switch (m_status) {
-    case Status::NotOpened:
-        return head + tr("le fichier n'a pas pu être ouvert.");
-    case Status::TooLarge:
-        return head + tr("le fichier est trop volumineux pour être une bibliothèque de matériaux.");
-    case Status::NotText:
-        return head + tr("le fichier n'est pas un fichier texte.");
-    case Status::ShortLine:
-        return head + tr("ligne %1 : la ligne du matériau est incomplète (%2 champs au lieu de %3).")
-                          .arg(m_errorLine)
-                          .arg(m_errorFields)
-                          .arg(FIELD_COUNT);
-    case Status::NotANumber:
-        if (errorFieldIsInteger())
-            return head + tr("ligne %1, colonne %2 : « %3 » n'est pas un nombre entier.")
-                              .arg(m_errorLine)
-                              .arg(column, m_errorCell);
-        return head + tr("ligne %1, colonne %2 : « %3 » n'est pas un nombre écrit avec un point décimal.")
-                          .arg(m_errorLine)
-                          .arg(column, m_errorCell);
-    case Status::OutOfRange:
-        if (m_errorField == F_NU)
-            return head + tr("ligne %1, colonne %2 : %3 est hors des coefficients de Poisson qu'une couche prend, %4.")
-                              .arg(m_errorLine)
-                              .arg(column, m_errorCell, LayerLimits::describe(MaterialRules::POISSON));
-        if (m_errorField >= F_RO) {
-            const QuantityRule &rule = m_errorField == F_RO  ? MaterialRules::DENSITY
-                                       : m_errorField == F_W ? MaterialRules::WATER_CONTENT
-                                                             : MaterialRules::CONDUCTIVITY;
-            const QString unit = m_errorField == F_RO  ? QStringLiteral("kg/m3")
-                                 : m_errorField == F_W ? QStringLiteral("%")
-                                                       : QStringLiteral("W/m.°C");
-            return head + tr("ligne %1, colonne %2 : %3 est hors des valeurs que les pages et les fichiers du gel "
-                             "prennent, %4.")
-                              .arg(m_errorLine)
-                              .arg(column, m_errorCell, LayerLimits::describe(rule, unit));
+    Outcome o;
+    o.path = path;
+    o.status = m_status;
+    o.refused = m_refused;
+    return o;
+}
+
+namespace {
+
+// Why line r was left out, in the words of the notices.
+QString lineText(const UserMatLibReader::RefusedLine &r)
+{
+    using S = UserMatLibReader::Status;
+    const QString column = QStringLiteral("%1 (%2)").arg(r.field + 1).arg(UserMatLibReader::columnHeading(r.field));
+    switch (r.fault) {
+    case S::ShortLine:
+        return UserMatLibReader::tr("ligne %1 : la ligne du matériau est incomplète (%2 champs au lieu de %3).")
+            .arg(r.line)
+            .arg(r.fields)
+            .arg(UserMatLibReader::FIELD_COUNT);
+    case S::NotANumber:
+        if (UserMatLibReader::isIntegerColumn(r.field))
+            return UserMatLibReader::tr("ligne %1, colonne %2 : « %3 » n'est pas un nombre entier.")
+                .arg(r.line)
+                .arg(column, r.cell);
+        return UserMatLibReader::tr("ligne %1, colonne %2 : « %3 » n'est pas un nombre écrit avec un point décimal.")
+            .arg(r.line)
+            .arg(column, r.cell);
+    case S::OutOfRange:
+        if (r.field == 5)
+            return UserMatLibReader::tr("ligne %1, colonne %2 : %3 est hors des coefficients de Poisson qu'une couche "
+                                        "prend, %4.")
+                .arg(r.line)
+                .arg(column, r.cell, LayerLimits::describe(MaterialRules::POISSON));
+        if (r.field >= 23) {
+            const QuantityRule rule = r.field == 23   ? MaterialRules::DENSITY
+                                      : r.field == 24 ? MaterialRules::WATER_CONTENT
+                                                      : MaterialRules::CONDUCTIVITY;
+            const QString unit = r.field == 23   ? QStringLiteral("kg/m3")
+                                 : r.field == 24 ? QStringLiteral("%")
+                                                 : QStringLiteral("W/m.°C");
+            return UserMatLibReader::tr("ligne %1, colonne %2 : %3 est hors des valeurs que les pages et les fichiers "
+                                        "du gel prennent, %4.")
+                .arg(r.line)
+                .arg(column, r.cell, LayerLimits::describe(rule, unit));
         }
-        return head + tr("ligne %1, colonne %2 : %3 est hors des modules qu'une couche prend, %4 (0 ou vide : "
-                         "module non donné).")
-                          .arg(m_errorLine)
-                          .arg(column, m_errorCell, MaterialRules::MODULUS.range(QStringLiteral("MPa")));
-    case Status::Ok:
+        return UserMatLibReader::tr("ligne %1, colonne %2 : %3 est hors des modules qu'une couche prend, %4 (0 ou "
+                                    "vide : module non donné).")
+            .arg(r.line)
+            .arg(column, r.cell, MaterialRules::MODULUS.range(QStringLiteral("MPa")));
+    default:
         break;
     }
     return QString();
+}
+
+} // namespace
+
+QString UserMatLibReader::Outcome::text() const
+{
+    // A file that is not there is the only one said not found; one that is there but refused says why.
+    if (status == Status::NotOpened && !QFileInfo::exists(path))
+        return notFound(path);
+    switch (status) {
+    case Status::NotOpened:
+        return tr("La bibliothèque de matériaux utilisateurs « %1 » est refusée :").arg(path) + QLatin1Char('\n') +
+               tr("le fichier n'a pas pu être ouvert.");
+    case Status::TooLarge:
+        return tr("La bibliothèque de matériaux utilisateurs « %1 » est refusée :").arg(path) + QLatin1Char('\n') +
+               tr("le fichier est trop volumineux pour être une bibliothèque de matériaux.");
+    case Status::NotText:
+        return tr("La bibliothèque de matériaux utilisateurs « %1 » est refusée :").arg(path) + QLatin1Char('\n') +
+               tr("le fichier n'est pas un fichier texte.");
+    default:
+        break;
+    }
+    QString text;
+    if (!refused.isEmpty()) {
+        text = tr("La bibliothèque de matériaux utilisateurs « %1 » a des lignes qui ne se lisent pas ; ces lignes ne "
+                  "sont pas chargées :")
+                   .arg(path);
+        for (int i = 0; i < refused.size() && i < LINES_NAMED; ++i)
+            text += QLatin1Char('\n') + lineText(refused.at(i));
+        if (refused.size() > LINES_NAMED)
+            text += QLatin1Char('\n') + tr("et %n autre(s) ligne(s).", nullptr, refused.size() - LINES_NAMED);
+    }
+    if (noMaterial && text.isEmpty())
+        return tr("La bibliothèque de matériaux utilisateurs « %1 » ne contient aucun matériau à charger : les "
+                  "bibliothèques chargées restent inchangées.")
+            .arg(path);
+    if (!text.isEmpty())
+        text += QLatin1Char('\n') + (noMaterial ? tr("Aucun matériau du fichier n'est chargé : les bibliothèques "
+                                                     "chargées restent inchangées.")
+                                                : tr("Les autres matériaux du fichier sont chargés."));
+    return text;
 }

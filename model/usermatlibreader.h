@@ -1,6 +1,7 @@
 // Reads a user material library file (semicolon-separated text, one material per line marked with "!" in its first
 // field) into a list of entries, without touching the materials library: the library is replaced only once the whole
-// file has been read.
+// file has been read. A material line that cannot be read (cut short, a value that is not a number, a modulus, ratio
+// or thermal value no layer carries) is left out and named with its line and column; the other lines load.
 #ifndef USERMATLIBREADER_H
 #define USERMATLIBREADER_H
 
@@ -19,8 +20,33 @@ public:
     // ByType reads only the columns that apply to the line's type and keeps only lines of a known type; All reads
     // every column of every material line (the older reader).
     enum class Columns { ByType, All };
-    // OutOfRange: a modulus, a Poisson's ratio or a thermal value that no layer can carry (MaterialRules).
+    // NotOpened, TooLarge and NotText refuse the file; the others are why a line was left out (OutOfRange: a modulus,
+    // a Poisson's ratio or a thermal value that no layer can carry, MaterialRules).
     enum class Status { Ok, NotOpened, TooLarge, NotText, ShortLine, NotANumber, OutOfRange };
+
+    // A material line left out: its line (from 1), why, the column (from 0) of the value refused and the value as
+    // written, or the number of fields of a line cut short.
+    struct RefusedLine
+    {
+        int line = 0;
+        Status fault = Status::Ok;
+        int field = -1;
+        QString cell;
+        int fields = 0;
+    };
+
+    // What a reading gave, kept as values so that the screens word it in the language in force when they show it,
+    // not in the one of the moment the file was read (at start-up, before the language is chosen).
+    struct Outcome
+    {
+        QString path;
+        Status status = Status::Ok;
+        QList<RefusedLine> refused;
+        // The file was read but gave no material to load: the libraries loaded before stay.
+        bool noMaterial = false;
+        // Why the file, or some of its lines, was not loaded, naming the file; empty when all of it loaded.
+        QString text() const;
+    };
 
     // The values of one material line, as they are filed into the library.
     struct Entry
@@ -63,17 +89,19 @@ public:
     Status readData(const QByteArray &data, Columns columns);
 
     const QList<Entry> &entries() const { return m_entries; }
-    // 1-based line of the first fault, 0 when none.
-    int errorLine() const { return m_errorLine; }
-    // For NotANumber and OutOfRange: the column (from 0) of the value refused, the heading the column has in the
-    // files, and the value as written.
-    int errorField() const { return m_errorField; }
-    QString errorCell() const { return m_errorCell; }
-    bool errorFieldIsInteger() const;
+    // The material lines left out, in file order.
+    const QList<RefusedLine> &refusedLines() const { return m_refused; }
+    // The first line left out: its line (from 1, 0 when none), the column (from 0) of the value refused and the value
+    // as written.
+    int errorLine() const { return m_refused.isEmpty() ? 0 : m_refused.first().line; }
+    int errorField() const { return m_refused.isEmpty() ? -1 : m_refused.first().field; }
+    QString errorCell() const { return m_refused.isEmpty() ? QString() : m_refused.first().cell; }
+    static bool isIntegerColumn(int field);
     static QString columnHeading(int field);
     QString errorText() const;
-    // Why the file at path was not read, naming it, as the screens show it; empty after a read that succeeded.
-    QString refusal(const QString &path) const;
+    // What the reading of the file at path gave, and the same worded now (empty after a file read whole).
+    Outcome outcome(const QString &path) const;
+    QString refusal(const QString &path) const { return outcome(path).text(); }
     // What the screens say of a library file that is not at path.
     static QString notFound(const QString &path);
 
@@ -88,19 +116,16 @@ private:
     // Fills entry from a material line; the column (from 0) of its first value refused, else -1, with fault saying
     // why (NotANumber or OutOfRange).
     int entryFromFields(const QStringList &fields, Columns columns, Entry &entry, Status &fault) const;
-    // One line of the file (number n from 0): appends its material, if it holds one, to entries; false (status
-    // ShortLine recorded) for a material line cut short.
-    bool takeLine(const QStringRef &line, int n, Columns columns, QList<Entry> &entries);
+    // One line of the file (number n from 0): appends its material, if it holds one, to entries, or the line to the
+    // lines left out when it cannot be read.
+    void takeLine(const QStringRef &line, int n, Columns columns, QList<Entry> &entries);
     static int modulusRefused(const Entry &entry, bool readsTable);
     Status readLines(QFile &file, Columns columns);
 
     QStringList m_typeNames;
     QList<Entry> m_entries;
+    QList<RefusedLine> m_refused;
     Status m_status = Status::Ok;
-    int m_errorLine = 0;
-    int m_errorFields = 0;
-    int m_errorField = -1;
-    QString m_errorCell;
 };
 
 #endif

@@ -256,13 +256,14 @@ QString MaterialLibraryBrowser::loadUserLibrary(const QUrl &url, bool keepAero)
     if (!m_db)
         return tr("Aucune bibliothèque de matériaux.");
     const int count = m_db->loadMatFile2(url, keepAero);
+    m_lastLoadFilled = count > 0;
     if (count > 0) {
         m_library = 0;
         fill();
         setSelected(false);
         emit librariesChanged();
-        return QString();
     }
-    // The library refused the file without touching what it held, and says why, naming the file.
+    // The library refused the file without touching what it held, or left out lines it could not read, and says why,
+    // naming the file; empty when the whole file loaded.
     return m_db->lastLoadRefusal();
 }

@@ -58,9 +58,11 @@ public:
     Q_INVOKABLE int rowCount(int page) const;
     // Pressing a row: selects it, moves the selection to it, or (pressed again) clears it.
     Q_INVOKABLE void pressRow(int page, int row);
-    // Loads a user library file in place of the loaded one. Empty on success; otherwise why it failed, and the
-    // materials library is unchanged.
+    // Loads a user library file in place of the loaded one. Empty when the whole file loaded; otherwise why it failed,
+    // the materials library unchanged, or which of its lines were left out while the others loaded.
     Q_INVOKABLE QString loadUserLibrary(const QUrl &url, bool keepAero);
+    // Whether the last loadUserLibrary filed materials.
+    Q_INVOKABLE bool lastLoadFilled() const { return m_lastLoadFilled; }
 
 signals:
     void librariesChanged();
@@ -87,6 +89,7 @@ private:
     int m_freq = 10;
     int m_page = 0;
     bool m_selected = false;
+    bool m_lastLoadFilled = false;
     int m_selectedIndex = 0;
     int m_revision = 0;
 };

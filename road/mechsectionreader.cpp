@@ -56,6 +56,11 @@ bool isNumber(Kind kind, const QString &text)
     return readsAs(kind, text.trimmed());
 }
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MechSectionReader", text);
+}
+
 QString notANumber(const QString &key, const QString &text, int layer = 0)
 {
     const QString what =
@@ -167,22 +172,29 @@ public:
     int run();
 
 private:
-    // Next item; false at the end of the data or on an item that cannot be decoded (m_damaged then set).
+    // Next item; false at the end of the data or on an item that cannot be decoded (the file then refused, with the
+    // item's place).
     bool next(QString &item)
     {
-        if (m_reader.readItem(item))
+        const qint64 at = m_device->pos();
+        if (m_reader.readItem(item)) {
+            ++m_items;
+            m_lastKey = StringItemReader::keyOf(item);
             return true;
+        }
         if (m_reader.status() == StringItemReader::Status::Corrupt)
-            m_damaged = true;
+            refuse(
+                tr("l'élément n°%1, à l'octet %2, ne se lit pas : le fichier est endommagé").arg(m_items + 1).arg(at));
         return false;
     }
     // The value item after a keyword: its absence is a damaged file.
     bool value(QString &item)
     {
+        const QString key = m_lastKey;
         if (next(item))
             return true;
-        m_damaged = true;
-        return false;
+        return refuse(
+            tr("le fichier s'arrête après la clé « %1 » (élément n°%2), avant sa valeur").arg(key).arg(m_items));
     }
     QVector<MechKeyValue> *listOf(const QString &key);
     bool readBlocks(const QString &count, QLatin1String end, const std::function<bool(const QString &)> &readKey,
@@ -209,6 +221,9 @@ private:
     MechSectionData &m_data;
     bool m_damaged = false;
     MechLayerRecord m_pending;
+    // Items read so far, and the key of the last one: where the reading is, for the refusals.
+    int m_items = 0;
+    QString m_lastKey;
 };
 
 // The list the value of a header, load or traffic key goes to, or null for another key. Load values count only while
@@ -229,23 +244,36 @@ QVector<MechKeyValue> *Parser::listOf(const QString &key)
 bool Parser::readBlocks(const QString &count, QLatin1String end, const std::function<bool(const QString &)> &readKey,
                         const std::function<void()> &close)
 {
+    const bool layers = end != QLatin1String("EndVA");
+    const QString countKey = layers ? QStringLiteral("NbCoucheStructure") : QStringLiteral("VABegin");
     if (!isNumber(Kind::Integer, count))
-        return refuse(notANumber(QString(end == QLatin1String("EndVA") ? "VABegin" : "NbCoucheStructure"), count));
+        return refuse(notANumber(countKey, count));
     const int n = integer(count);
-    if (!plausibleCount(n, m_device)) {
-        m_damaged = true;
-        return false;
-    }
+    if (!plausibleCount(n, m_device))
+        return refuse(tr("« %1 » annonce %2 blocs, plus que le fichier n'en peut tenir (de 0 à %3)")
+                          .arg(countKey, count)
+                          .arg(MechSectionReader::MAX_LAYERS));
     for (int k = 0; k < n; ++k) {
         QString item;
         for (;;) {
             if (!next(item)) {
-                m_damaged = true;
-                return false;
+                const QString block =
+                    layers ? tr("la couche %1").arg(k + 1) : tr("les valeurs admissibles de la couche %1").arg(k + 1);
+                return refuse(tr("le fichier s'arrête dans %1 de %2 annoncées, avant la clé « %3 »")
+                                  .arg(block)
+                                  .arg(n)
+                                  .arg(QString(end)));
             }
             const QString key = StringItemReader::keyOf(item);
             if (key == end)
                 break;
+            // The frost section's marker inside a block: the block's end key is missing.
+            if (m_dialect == MechSectionReader::Dialect::Mech && key == QLatin1String("Frost"))
+                return refuse(tr("la partie mécanique s'arrête dans %1 de %2 annoncées, avant la clé « %3 »")
+                                  .arg(layers ? tr("la couche %1").arg(k + 1)
+                                              : tr("les valeurs admissibles de la couche %1").arg(k + 1))
+                                  .arg(n)
+                                  .arg(QString(end)));
             if (!readKey(key))
                 return false;
         }
@@ -308,6 +336,15 @@ int Parser::run()
         const QString key = StringItemReader::keyOf(item);
         if (mech && key == QLatin1String("Frost"))
             break;
+        // The admissible values end the section: the frost section follows them, or nothing does. Any other item
+        // there is a section whose keys were damaged, which read on would take the frost layers for its own.
+        if (mech && complete) {
+            refuse(tr("après les valeurs admissibles des couches, l'élément n°%1 (« %2 ») n'est pas la clé « Frost » "
+                      "qui ouvre la partie gel")
+                       .arg(m_items)
+                       .arg(key.left(40)));
+            break;
+        }
         QVector<MechKeyValue> *list = listOf(key);
         QString v;
         if (key == QLatin1String("Mech")) {
@@ -345,15 +382,23 @@ int Parser::run()
             m_data.hasShAutomatic = true;
             m_data.shAutomatic = integer(v) != 0;
         } else {
-            // The admissible values of the layers end the section.
+            // The admissible values of the layers end the section: one block per layer read.
             started = true;
+            if (isNumber(Kind::Integer, v) && integer(v) != m_data.layers.size()) {
+                refuse(tr("« VABegin » annonce %1 blocs de valeurs admissibles pour %2 couches lues")
+                           .arg(integer(v))
+                           .arg(m_data.layers.size()));
+                break;
+            }
             if (!readBlocks(v, QLatin1String("EndVA"), readAdmissibleKey, closeAdmissible))
                 break;
             complete = true;
         }
     }
     // A section that was begun ends with its admissible-value blocks: stopping before them means the file was cut.
-    if (m_damaged || (started && !complete))
+    if (!m_damaged && started && !complete)
+        refuse(tr("le fichier s'arrête avant les valeurs admissibles des couches (clé « VABegin »)"));
+    if (m_damaged)
         return MechSectionReader::Damaged;
     return MechSectionReader::Read;
 }
@@ -412,7 +457,8 @@ void refreshAdmissible(const StdRoadProject &project, Structure *s)
 // flags saying which of them the user fixed. A block that lacks one of them cannot be taken back as it was saved: a
 // missing flag reads as "not fixed", which zeroes the value the file gave, and a missing value leaves the one of the
 // project open before. Such a file is refused rather than read into a load the user never made.
-bool loadBlockComplete(const QVector<MechKeyValue> &load)
+// The first item the block lacks; empty when it is whole.
+QString missingLoadItem(const QVector<MechKeyValue> &load)
 {
     int from = -1;
     for (int i = 0; i < load.size(); ++i) {
@@ -420,28 +466,29 @@ bool loadBlockComplete(const QVector<MechKeyValue> &load)
             from = i;
     }
     if (from < 0 || integer(load.at(from).second) == 0)
-        return true;
+        return QString();
     for (const char *key : {"EntreAxeCharge", "RayonCharge", "PressionCharge", "RoueCharge", "ConfigRaCharge",
                             "ConfigPCharge", "ConfigRCharge"}) {
         const auto found = std::find_if(load.begin() + from + 1, load.end(),
                                         [key](const MechKeyValue &kv) { return kv.first == QLatin1String(key); });
         if (found == load.end())
-            return false;
+            return QString::fromLatin1(key);
     }
-    return true;
+    return QString();
 }
 
-// The first layer value no page could have set, by the rule the pages and the structure files keep: one between the
-// steps the files write (0.0004 m, 0.23 MPa), or beyond their bounds. 0 is kept as a thickness or a modulus: it is the
-// value of a layer that was given none (a frost layer handed over to the road side), which the calculation refuses in
-// its own words. The platform's thickness is not the structure's.
+// The first layer value the section does not carry: one beyond the bounds a layer takes, or with more digits than the
+// six the writer writes (0.0004 m, 0.23 MPa, 0.31234567). A value between the steps a page types (0.3125, 23 000.5 MPa,
+// a value from a user library) is one the section carries. 0 is kept as a thickness or a modulus: it is the value of
+// a layer that was given none (a frost layer handed over to the road side), which the calculation refuses in its own
+// words. The platform's thickness is not the structure's.
 QString layerRefusal(const QVector<MechLayerRecord> &layers)
 {
     QString why;
     for (int i = 0; i < layers.size() && why.isEmpty(); ++i) {
         const MechLayerRecord &l = layers.at(i);
         why = LayerLimits::layerRefusal(i + 1, l.epaisseur, l.module, l.nu, l.temperature, l.frequence,
-                                        i == layers.size() - 1);
+                                        i == layers.size() - 1, LayerLimits::Step::SixDigits);
     }
     return why;
 }
@@ -454,9 +501,12 @@ int MechSectionReader::parse(QIODevice *device, Dialect dialect, int currentLoad
     MechSectionData fresh;
     Parser parser(device, dialect, currentLoadOption, fresh);
     int result = parser.run();
-    if (result == Read && !loadBlockComplete(fresh.load)) {
-        ConsoleTrace::line(QStringLiteral("openMechFF: bloc de charge incomplet, fichier refusé"));
-        result = Damaged;
+    if (result == Read) {
+        const QString missing = missingLoadItem(fresh.load);
+        if (!missing.isEmpty()) {
+            fresh.refusal = tr("la charge n'a pas son élément « %1 »").arg(missing);
+            result = Damaged;
+        }
     }
     if (result == Read) {
         fresh.refusal = layerRefusal(fresh.layers);

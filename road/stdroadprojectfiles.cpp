@@ -6,6 +6,8 @@
 #include "consoletrace.h"
 #include "fichiercharge.h"
 #include "layer.h"
+#include "layerlimits.h"
+#include "layerrecord.h"
 #include "materialdb.h"
 #include "mechsectiondata.h"
 #include "mechsectionreader.h"
@@ -112,9 +114,25 @@ QString StdRoadProject::mechSectionRefusal(bool v1) const
     const int read =
         MechSectionReader::parse(&buffer, v1 ? MechSectionReader::Dialect::V1 : MechSectionReader::Dialect::Mech,
                                  currentLoadOption(*this), data, &why);
-    if (read == MechSectionReader::Read)
-        return QString();
-    return why.isEmpty() ? tr("le projet ne serait pas relu tel qu'il est") : why;
+    if (read != MechSectionReader::Read)
+        return why.isEmpty() ? tr("le projet ne serait pas relu tel qu'il est") : why;
+    // Read is not enough: each layer must come back with the values it holds. Six significant digits give back every
+    // value a page or a library gives, not one with more digits (handed over by another module, or from a file).
+    const Structure *s = getStruct(0);
+    const int n = s ? s->getLayerNb() : 0;
+    for (int i = 0; i < n && i < data.layers.size(); ++i) {
+        const MechLayerRecord &r = data.layers.at(i);
+        LayerRecord back;
+        back.epaisseur = r.epaisseur;
+        back.module = r.module;
+        back.nu = r.nu;
+        back.temperature = r.temperature;
+        back.frequence = r.frequence;
+        const QString changed = LayerLimits::changedLayer(i + 1, *s->getLayer(i), back, i == n - 1);
+        if (!changed.isEmpty())
+            return changed;
+    }
+    return QString();
 }
 
 int StdRoadProject::saveMechIF(const QUrl &url)
@@ -211,7 +229,8 @@ int StdRoadProject::openMechFFWithUserLib(const QUrl &url)
             m_lastReadRefusal = UserMatLibReader::notFound(library.isEmpty() ? data.userLibrary : library);
             return 3;
         }
-        if (m_materialDB->loadMatFile2(QUrl::fromLocalFile(library), false) == -1) {
+        // A file refused, or none of whose lines could be read, gives no library to read the project with.
+        if (m_materialDB->loadMatFile2(QUrl::fromLocalFile(library), false) <= 0) {
             m_lastReadRefusal = m_materialDB->lastLoadRefusal();
             return 3;
         }
@@ -290,6 +309,9 @@ int StdRoadProject::openProjectFile()
     const QString path = Platform::localPath(m_projectUrl);
     if (RegularFile::isReadable(path, MechSectionReader::MAX_FILE_BYTES) && !hasVersion1Head(path)) {
         ConsoleTrace::line(QStringLiteral("openProjectFile : pas un fichier projet, projet inchangé"));
+        m_lastReadRefusal = QFileInfo(path).size() == 0
+                                ? tr("le fichier est vide")
+                                : tr("le fichier ne commence pas par l'en-tête d'un projet routier de la version 1.0");
         return MechSectionReader::Damaged;
     }
     MechSectionData data;
@@ -326,7 +348,7 @@ bool StdRoadProject::saveStructureInFile(int i, const QString &structureTitle, c
     // A file that would read back other values than the structure's, or be refused, is not written; the history log
     // is a record, never read back, and takes the structure as it is.
     if (!path.isEmpty()) {
-        const QString refusal = StructureTextFile::refusal(structures, i, variantNb, variantCode);
+        const QString refusal = StructureTextFile::refusal(structures, i, variantNb, variantCode, intFormat == 2);
         if (!refusal.isEmpty())
             return target.refuse(refusal);
     }

@@ -24,6 +24,8 @@ constexpr double LONG_FORM_LAST_THICKNESS = 0.1;
 constexpr double SHORT_FORM_LAST_THICKNESS = 10.0;
 // The long form's variant value of the platform's thickness, which is not given.
 constexpr double PLATFORM_VARIANT_THICKNESS = 999999.0;
+// The short form writes its variant values, thicknesses and moduli alike, with four decimals.
+constexpr int SHORT_VARIANT_DECIMALS = 4;
 
 } // namespace
 
@@ -300,9 +302,10 @@ bool StructureFileReader::readLong(const QStringList &raw)
     return true;
 }
 
-// One line of variant values, of layer j, line `line` of the file: value f (from 1) belongs to structure f. With code 1
-// the values are thicknesses (the long form also writes 999999 for the platform's, which is not given), with code 2
-// moduli, each by the rule of a layer row's; with code 0 they are not read. The values before a refused one stay set.
+// One line of variant values, of layer j (from 0), line `line` of the file: value f (from 1) belongs to structure f.
+// With code 1 the values are thicknesses (the long form also writes 999999 for the platform's, which is not given),
+// with code 2 moduli, each within a layer row's bounds at the step its form writes them (the long form a row's, the
+// short form four decimals); with code 0 they are not read. The values before a refused one stay set.
 bool StructureFileReader::readVariantValues(const QStringList &values, Form form, int j, int line, int v, int c)
 {
     if (c == 0)
@@ -310,14 +313,17 @@ bool StructureFileReader::readVariantValues(const QStringList &values, Form form
     // The short form's line starts with the value of structure 0.
     const int first = form == Form::Short ? 1 : 0;
     const LayerLimits::Quantity q = c == 1 ? LayerLimits::Thickness : LayerLimits::Modulus;
+    const QuantityRule rule =
+        form == Form::Short ? LayerLimits::rule(q).at(SHORT_VARIANT_DECIMALS) : LayerLimits::rule(q);
     for (int f = 1; f < v; ++f) {
         const QString &field = values.at(first + f - 1);
         double x = 0;
         const bool number = toReal(field, x);
-        const bool ok =
-            number && (LayerLimits::holds(q, x) || (c == 1 && form == Form::Long && x == PLATFORM_VARIANT_THICKNESS));
+        const bool ok = number && (rule.takes(x) || (c == 1 && form == Form::Long && x == PLATFORM_VARIANT_THICKNESS));
         if (!ok) {
-            fieldMessage(form == Form::Short ? 13 : 27, f, QString::number(j), line, LayerLimits::expected(q), field);
+            // The messages number the layers from 1, as every other message of the reader does.
+            fieldMessage(form == Form::Short ? 13 : 27, f, QString::number(j + 1), line,
+                         LayerLimits::describe(rule, QString::fromLatin1(c == 1 ? "m" : "MPa")), field);
             return false;
         }
         Layer *layer = m_structures.at(f)->getLayer(j);
@@ -358,10 +364,11 @@ bool StructureFileReader::readShort(const QStringList &lines)
         Row r;
         bool bad = false;
         const int number = L + 1;
+        // The short form writes the modulus to the tenth of a MPa, the rest as the long form.
         const auto quantity = [&](int column, LayerLimits::Quantity q, int code, double &value) {
-            if (toReal(f.at(column - 1), value) && LayerLimits::holds(q, value))
+            if (toReal(f.at(column - 1), value) && LayerLimits::holds(q, value, LayerLimits::Step::ShortForm))
                 return;
-            fieldMessage(code, k, f.at(column - 1), number, LayerLimits::expected(q));
+            fieldMessage(code, k, f.at(column - 1), number, LayerLimits::expected(q, LayerLimits::Step::ShortForm));
             bad = true;
         };
         if (!last) {
@@ -378,7 +385,6 @@ bool StructureFileReader::readShort(const QStringList &lines)
             r.epaisseur = SHORT_FORM_LAST_THICKNESS;
             r.interface = -1;
         }
-        // By the long form's rules too, so that a structure read here can be saved in either form.
         quantity(2, LayerLimits::Modulus, 7, r.module);
         quantity(3, LayerLimits::Nu, 8, r.nu);
         if (bad)

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The short form writes its variant values, thicknesses and moduli alike, with four decimals.
+constexpr int SHORT_VARIANT_DECIMALS = 4;
+
 QString fixed(double v, int decimals)
 {
     return QString::number(v, 'f', decimals);
@@ -146,27 +149,49 @@ bool StructureTextFile::write(QTextStream &out, const QList<Structure *> &struct
     return true;
 }
 
-QString StructureTextFile::refusal(const QList<Structure *> &structures, int i, int variantNb, int variantCode)
+QString StructureTextFile::refusal(const QList<Structure *> &structures, int i, int variantNb, int variantCode,
+                                   bool longForm)
 {
     const Structure *base = structures.value(i);
-    QString own = LayerLimits::structureRefusal(base);
-    // The integer columns, which the reader takes within the same bounds.
     const int n = base ? base->getLayerNb() : 0;
+    QString own;
+    if (longForm) {
+        own = LayerLimits::structureRefusal(base);
+    } else {
+        // The short form writes the thickness, the modulus (to the tenth) and the ratio; the temperature and the
+        // frequency are not in it.
+        const LayerLimits::Step step = LayerLimits::Step::ShortForm;
+        for (int j = 0; j < n && own.isEmpty(); ++j) {
+            const Layer *l = base->getLayer(j);
+            own = j == n - 1 ? QString() : LayerLimits::refusal(LayerLimits::Thickness, j + 1, l->getEpaisseur(), step);
+            if (own.isEmpty())
+                own = LayerLimits::refusal(LayerLimits::Modulus, j + 1, l->getModule(), step);
+            if (own.isEmpty())
+                own = LayerLimits::refusal(LayerLimits::Nu, j + 1, l->getNu(), step);
+        }
+    }
+    // The integer columns, which the reader takes within the same bounds.
     for (int j = 0; j < n && own.isEmpty(); ++j) {
         const Layer *l = base->getLayer(j);
         own = StructureTextReader::integerRefusal(j + 1, l->getBibNum(), l->getMatNum(), l->getInterface(), j == n - 1);
     }
     if (!own.isEmpty() || !base || (variantCode != 1 && variantCode != 2))
         return own;
-    // A variant line holds one value per layer: the thickness (the platform's is the mark 999999) or the modulus.
+    // A variant line holds one value per layer: the thickness (the platform's is the mark 999999) or the modulus, at a
+    // row's step in the long form, with four decimals in the short form.
+    const LayerLimits::Quantity q = variantCode == 1 ? LayerLimits::Thickness : LayerLimits::Modulus;
+    const QuantityRule rule = longForm ? LayerLimits::rule(q) : LayerLimits::rule(q).at(SHORT_VARIANT_DECIMALS);
+    const QString indefinite =
+        QCoreApplication::translate("LayerLimits", variantCode == 1 ? "une épaisseur" : "un module");
+    const QString unit = QString::fromLatin1(variantCode == 1 ? "m" : "MPa");
     for (int s = i + 1; s < variantNb; ++s) {
         const Structure *variant = structures.value(s);
         for (int j = 0; variant && j < n && j < variant->getLayerNb(); ++j) {
             const Layer *l = variant->getLayer(j);
-            const QString why =
-                variantCode == 1
-                    ? (j == n - 1 ? QString() : LayerLimits::refusal(LayerLimits::Thickness, j + 1, l->getEpaisseur()))
-                    : LayerLimits::refusal(LayerLimits::Modulus, j + 1, l->getModule());
+            if (variantCode == 1 && j == n - 1)
+                continue;
+            const QString why = LayerLimits::refusal(rule, indefinite, unit, j + 1,
+                                                     variantCode == 1 ? l->getEpaisseur() : l->getModule());
             if (!why.isEmpty())
                 return QCoreApplication::translate("StructureTextFile", "variante %1 : %2").arg(s).arg(why);
         }

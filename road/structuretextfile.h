@@ -17,8 +17,10 @@ public:
                       int variantNb, int variantCode, bool longForm, const QString &date, const QString &time);
 
     // Why the file would not hold what write is asked to write: a value of structure i, or of a variant value (a
-    // thickness with code 1, a modulus with code 2), that the files do not carry. Empty when every value is carried.
-    static QString refusal(const QList<Structure *> &structures, int i, int variantNb, int variantCode);
+    // thickness with code 1, a modulus with code 2), that the form does not carry (the long form the pages' steps, the
+    // short form the modulus to the tenth). Empty when every value is carried.
+    static QString refusal(const QList<Structure *> &structures, int i, int variantNb, int variantCode,
+                           bool longForm = true);
 
     // The block appended to the history log.
     static void writeHistoryBlock(QTextStream &out, const Structure &structure);

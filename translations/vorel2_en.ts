@@ -1347,10 +1347,6 @@ library</translation>
             <source>Pas de biblio correspondante</source>
             <translation>No matching library</translation>
         </message>
-        <message>
-            <source>La bibliothèque de matériaux utilisateurs « %1 » ne contient aucun matériau : les bibliothèques chargées restent inchangées.</source>
-            <translation>The user materials library “%1” holds no material: the libraries loaded stay as they were.</translation>
-        </message>
     </context>
     <context>
         <name>PageToolBar</name>
@@ -1839,6 +1835,14 @@ library</translation>
             <source>la charge n&apos;est pas complète : deux valeurs non nulles parmi le rayon, la pression et le poids par roue doivent être données (ligne 8), et un entraxe pour un jumelage.</source>
             <translation>the load is incomplete: two non-zero values among the radius, the pressure and the wheel load must be given (line 8), and a spacing for twin wheels.</translation>
         </message>
+        <message>
+            <source>le fichier est vide</source>
+            <translation>the file is empty</translation>
+        </message>
+        <message>
+            <source>le fichier ne commence pas par l&apos;en-tête d&apos;un projet routier de la version 1.0</source>
+            <translation>the file does not begin with the head of a road project of version 1.0</translation>
+        </message>
     </context>
     <context>
         <name>Structure</name>
@@ -2234,6 +2238,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
     </context>
     <context>
         <name>BiblioMateriaux</name>
+        <message>
+            <source>Bibliothèque de matériaux utilisateurs</source>
+            <translation>User materials library</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/common/BiblioMateriaux.qml" line="43" />
             <source>Bibliothèque des matériaux</source>
@@ -10894,6 +10902,42 @@ library</translation>
             <source>un avion du trafic est absent du catalogue</source>
             <translation>an aircraft of the traffic is not in the catalogue</translation>
         </message>
+        <message>
+            <source>une masse</source>
+            <translation>a mass</translation>
+        </message>
+        <message>
+            <source>un taux d&apos;accroissement</source>
+            <translation>a growth rate</translation>
+        </message>
+        <message>
+            <source>un balayage</source>
+            <translation>a wander</translation>
+        </message>
+        <message>
+            <source>une vitesse</source>
+            <translation>a speed</translation>
+        </message>
+        <message>
+            <source>une température équivalente</source>
+            <translation>an equivalent temperature</translation>
+        </message>
+        <message>
+            <source>l&apos;avion %1 (%2) du trafic admissible</source>
+            <translation>aircraft %1 (%2) of the admissible traffic</translation>
+        </message>
+        <message>
+            <source>l&apos;avion %1 (%2) du trafic</source>
+            <translation>aircraft %1 (%2) of the traffic</translation>
+        </message>
+        <message>
+            <source>%1 a %2 de %3 : le fichier ne garde pas cette valeur, qui serait relue %4</source>
+            <translation>%1 has %2 of %3: the file does not keep this value, which would be read back as %4</translation>
+        </message>
+        <message>
+            <source>le projet ne serait pas relu tel qu&apos;il est</source>
+            <translation>the project would not be read back as it is</translation>
+        </message>
     </context>
     <context>
         <name>AeroReport</name>
@@ -12874,8 +12918,16 @@ Traffic: </translation>
             <translation>%1 is outside the values admitted.</translation>
         </message>
         <message>
-            <source>%1 a plus de décimales que les fichiers n&apos;en gardent.</source>
-            <translation>%1 has more decimals than the files keep.</translation>
+            <source>%1 a plus de décimales que ce champ n&apos;en prend.</source>
+            <translation>%1 has more decimals than this field takes.</translation>
+        </message>
+        <message>
+            <source>, à six chiffres significatifs au plus</source>
+            <translation>, to six significant digits at most</translation>
+        </message>
+        <message>
+            <source>la couche %1 a %2 de %3 : le fichier ne garde pas cette valeur, qui serait relue %4</source>
+            <translation>layer %1 has %2 of %3: the file does not keep this value, which would be read back as %4</translation>
         </message>
     </context>
     <context>
@@ -12894,6 +12946,50 @@ Traffic: </translation>
         <message>
             <source>%1 : la valeur « %2 » n&apos;est pas un nombre</source>
             <translation>%1: the value “%2” is not a number</translation>
+        </message>
+        <message>
+            <source>l&apos;élément n°%1, à l&apos;octet %2, ne se lit pas : le fichier est endommagé</source>
+            <translation>item no. %1, at byte %2, cannot be read: the file is damaged</translation>
+        </message>
+        <message>
+            <source>le fichier s&apos;arrête après la clé « %1 » (élément n°%2), avant sa valeur</source>
+            <translation>the file ends after the key “%1” (item no. %2), before its value</translation>
+        </message>
+        <message>
+            <source>« %1 » annonce %2 blocs, plus que le fichier n&apos;en peut tenir (de 0 à %3)</source>
+            <translation>“%1” announces %2 blocks, more than the file can hold (from 0 to %3)</translation>
+        </message>
+        <message>
+            <source>la couche %1</source>
+            <translation>layer %1</translation>
+        </message>
+        <message>
+            <source>les valeurs admissibles de la couche %1</source>
+            <translation>the admissible values of layer %1</translation>
+        </message>
+        <message>
+            <source>le fichier s&apos;arrête dans %1 de %2 annoncées, avant la clé « %3 »</source>
+            <translation>the file ends in %1 of the %2 announced, before the key “%3”</translation>
+        </message>
+        <message>
+            <source>la partie mécanique s&apos;arrête dans %1 de %2 annoncées, avant la clé « %3 »</source>
+            <translation>the mechanical part ends in %1 of the %2 announced, before the key “%3”</translation>
+        </message>
+        <message>
+            <source>après les valeurs admissibles des couches, l&apos;élément n°%1 (« %2 ») n&apos;est pas la clé « Frost » qui ouvre la partie gel</source>
+            <translation>after the layers&apos; admissible values, item no. %1 (“%2”) is not the key “Frost” that opens the frost part</translation>
+        </message>
+        <message>
+            <source>« VABegin » annonce %1 blocs de valeurs admissibles pour %2 couches lues</source>
+            <translation>“VABegin” announces %1 blocks of admissible values for %2 layers read</translation>
+        </message>
+        <message>
+            <source>le fichier s&apos;arrête avant les valeurs admissibles des couches (clé « VABegin »)</source>
+            <translation>the file ends before the layers&apos; admissible values (key “VABegin”)</translation>
+        </message>
+        <message>
+            <source>la charge n&apos;a pas son élément « %1 »</source>
+            <translation>the load lacks its item “%1”</translation>
         </message>
     </context>
     <context>
@@ -12922,6 +13018,50 @@ Traffic: </translation>
             <source>la partie gel ne serait pas relue telle qu&apos;elle est</source>
             <translation>the frost part would not be read back as it is</translation>
         </message>
+        <message>
+            <source>« %1 » annonce %2 points, hors de 0 à %3</source>
+            <translation>“%1” announces %2 points, beyond 0 to %3</translation>
+        </message>
+        <message>
+            <source>la partie gel s&apos;arrête au point %1 de %2 annoncés par « %3 »</source>
+            <translation>the frost part ends at point %1 of the %2 announced by “%3”</translation>
+        </message>
+        <message>
+            <source>« NbCoucheStructure » annonce %1 couches, plus que les %2 que la partie gel peut tenir</source>
+            <translation>“NbCoucheStructure” announces %1 layers, more than the %2 the frost part can hold</translation>
+        </message>
+        <message>
+            <source>la partie gel s&apos;arrête dans la couche %1 de %2 annoncées, avant la clé « EndStructure »</source>
+            <translation>the frost part ends in layer %1 of the %2 announced, before the key “EndStructure”</translation>
+        </message>
+        <message>
+            <source>la partie gel s&apos;arrête après la clé « %1 » de la couche %2, avant sa valeur</source>
+            <translation>the frost part ends after the key “%1” of layer %2, before its value</translation>
+        </message>
+        <message>
+            <source>l&apos;élément qui suit la clé « %1 » ne se lit pas : le fichier est endommagé</source>
+            <translation>the item after the key “%1” cannot be read: the file is damaged</translation>
+        </message>
+        <message>
+            <source>la partie gel s&apos;arrête après la clé « %1 », avant sa valeur</source>
+            <translation>the frost part ends after the key “%1”, before its value</translation>
+        </message>
+        <message>
+            <source>un élément de la partie gel ne se lit pas : le fichier est endommagé</source>
+            <translation>an item of the frost part cannot be read: the file is damaged</translation>
+        </message>
+        <message>
+            <source>un élément du fichier ne se lit pas : le fichier est endommagé</source>
+            <translation>an item of the file cannot be read: the file is damaged</translation>
+        </message>
+        <message>
+            <source>la partie gel s&apos;arrête avant sa fin (clé « %1 »)</source>
+            <translation>the frost part ends before its end (key “%1”)</translation>
+        </message>
+        <message>
+            <source>« IndexLayerZpfStructure » vaut %1 : la structure de %2 couches n&apos;a pas de couche de ce numéro</source>
+            <translation>“IndexLayerZpfStructure” is %1: the structure of %2 layers has no layer of that number</translation>
+        </message>
     </context>
     <context>
         <name>FrostStructureTextFile</name>
@@ -12932,6 +13072,10 @@ Traffic: </translation>
         <message>
             <source>Erreur n°24.11. Couche %1, le champ %2 est en dehors de la plage de validité</source>
             <translation>Error no. 24.11. Layer %1, the field %2 is outside its valid range</translation>
+        </message>
+        <message>
+            <source> (ligne %1)</source>
+            <translation> (line %1)</translation>
         </message>
     </context>
     <context>
@@ -13054,6 +13198,26 @@ Traffic: </translation>
             <source>ligne %1, colonne %2 : %3 est hors des valeurs que les pages et les fichiers du gel prennent, %4.</source>
             <translation>line %1, column %2: %3 is beyond the values the frost pages and files take, %4.</translation>
         </message>
+        <message>
+            <source>La bibliothèque de matériaux utilisateurs « %1 » a des lignes qui ne se lisent pas ; ces lignes ne sont pas chargées :</source>
+            <translation>The user materials library “%1” has lines that cannot be read; these lines are not loaded:</translation>
+        </message>
+        <message numerus="yes">
+            <source>et %n autre(s) ligne(s).</source>
+            <translation><numerusform>and %n other line.</numerusform><numerusform>and %n other lines.</numerusform></translation>
+        </message>
+        <message>
+            <source>La bibliothèque de matériaux utilisateurs « %1 » ne contient aucun matériau à charger : les bibliothèques chargées restent inchangées.</source>
+            <translation>The user materials library “%1” holds no material to load: the libraries loaded stay as they were.</translation>
+        </message>
+        <message>
+            <source>Aucun matériau du fichier n&apos;est chargé : les bibliothèques chargées restent inchangées.</source>
+            <translation>No material of the file is loaded: the libraries loaded stay as they were.</translation>
+        </message>
+        <message>
+            <source>Les autres matériaux du fichier sont chargés.</source>
+            <translation>The file&apos;s other materials are loaded.</translation>
+        </message>
     </context>
     <context>
         <name>AeroLayerRules</name>
@@ -13068,6 +13232,22 @@ Traffic: </translation>
         <message>
             <source>la couche %1 a un coefficient de Poisson de %2, hors des coefficients %3 que les couches admettent</source>
             <translation>layer %1 has a Poisson&apos;s ratio of %2, beyond the ratios %3 that layers take</translation>
+        </message>
+        <message>
+            <source>une épaisseur</source>
+            <translation>a thickness</translation>
+        </message>
+        <message>
+            <source>un module</source>
+            <translation>a modulus</translation>
+        </message>
+        <message>
+            <source>un coefficient de Poisson</source>
+            <translation>a Poisson&apos;s ratio</translation>
+        </message>
+        <message>
+            <source>la couche %1 a %2 de %3, avec plus de chiffres que les six chiffres significatifs que le fichier écrit</source>
+            <translation>layer %1 has %2 of %3, with more digits than the six significant digits the file writes</translation>
         </message>
     </context>
     <context>
@@ -13122,6 +13302,17 @@ Traffic: </translation>
             <location filename="../road/admissibleledger.cpp" line="1" />
             <source>matériau</source>
             <translation>material</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectFiles</name>
+        <message>
+            <source>le fichier est vide</source>
+            <translation>the file is empty</translation>
+        </message>
+        <message>
+            <source>le fichier ne commence pas par l&apos;en-tête d&apos;un projet routier : ce n&apos;est pas un projet de ce module, ou son début est endommagé</source>
+            <translation>the file does not begin with the head of a road project: it is not a project of this module, or its beginning is damaged</translation>
         </message>
     </context>
 </TS>

@@ -64,7 +64,8 @@ private slots:
     void layerMaterials();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
-    void writerRefusesWhatItsReaderRefuses();
+    void writerRefusesWhatItCannotCarry_data();
+    void writerRefusesWhatItCannotCarry();
 
 private:
     // A project with a known structure and two aircraft, different from what the files hold.
@@ -113,10 +114,10 @@ void TestAeroMechSection::storedTexts()
     auto p = newProject();
     p->setModeDim(false);
     Structure *s = p->getStructure(0);
-    s->getLayer(0)->setEpaisseur(0.1234567);
+    s->getLayer(0)->setEpaisseur(0.123457);
     Avion2 *a = p->getAvion(0);
     a->setTypeMasse(0);
-    a->setMasseAutre(1.234567e6);
+    a->setMasseAutre(1.23457e6);
     const QString path = save(*p, "texts.zasp");
     QVERIFY(!path.isEmpty());
     const QStringList items = stringitems::ofFile(path);
@@ -147,14 +148,14 @@ void TestAeroMechSection::roundTrip()
     p->setPeriodeCalcul(20);
     Structure *s = p->getStructure(0);
     s->setTitleText(QStringLiteral("Piste 2 – renforcement"));
-    s->getLayer(0)->setEpaisseur(0.1234567);
+    s->getLayer(0)->setEpaisseur(0.123457);
     s->getLayer(1)->setInterface(2);
     s->getLayer(1)->getAVStdRoad()->setDblEpsi6(98.7654321);
     s->getLayer(1)->getAVStdRoad()->setBoxChecked(true);
     s->getLayer(4)->getAVStdRoad()->setDblA(12000);
     Avion2 *a = p->getAvion(1);
     a->setTypeMasse(0);
-    a->setMasseAutre(1.234567e6);
+    a->setMasseAutre(1.23457e6);
     a->setTetaEq(22.5);
     a->getTrafic()->setNbMvtU(12);
     a->getTrafic()->setMvtUnit(2);
@@ -175,7 +176,7 @@ void TestAeroMechSection::roundTrip()
     const Structure *r = q->getStructure(0);
     QCOMPARE(r->getTitleText(), s->getTitleText());
     QCOMPARE(r->getLayerNb(), 5);
-    QCOMPARE_NEAR(r->getLayer(0)->getEpaisseur(), 0.123457, 1e-12, "stored with 6 significant digits");
+    QCOMPARE_NEAR(r->getLayer(0)->getEpaisseur(), 0.123457, 0, "stored with its 6 significant digits");
     QCOMPARE(r->getLayer(1)->getInterface(), 2);
     QCOMPARE(r->getLayer(1)->getMateriau(), QStringLiteral("eb-gb3"));
     QCOMPARE_NEAR(r->getLayer(1)->getAVStdRoad()->getDblEpsi6(), 98.7654, 1e-9, "6 significant digits");
@@ -437,6 +438,9 @@ void TestAeroMechSection::refusedFilesChangeNothing_data()
     QTest::newRow("modulus 1 000 000") << "modulus" << 6 << "la couche 1 a un module de 1000000 MPa";
     QTest::newRow("thickness beyond 10 m") << "thickness" << 6 << "la couche 1 a une épaisseur de 10.5 m";
     QTest::newRow("Poisson's ratio 0.6") << "nu" << 6 << "la couche 1 a un coefficient de Poisson de 0.6";
+    // Within the bounds, with more digits than the six the file writes: no writer of the file made it.
+    QTest::newRow("thickness of 7 digits")
+        << "thickness digits" << 6 << "la couche 1 a une épaisseur de 0.3670625 m, avec plus de chiffres";
 }
 
 void TestAeroMechSection::refusedFilesChangeNothing()
@@ -482,6 +486,8 @@ void TestAeroMechSection::refusedFilesChangeNothing()
             items[items.indexOf(QStringLiteral("EpaisseurStructure\n")) + 1] = QStringLiteral("10.5");
         else if (damage == "nu")
             items[items.indexOf(QStringLiteral("NuStructure\n")) + 1] = QStringLiteral("0.6");
+        else if (damage == "thickness digits")
+            items[items.indexOf(QStringLiteral("EpaisseurStructure\n")) + 1] = QStringLiteral("0.3670625");
         else if (damage == "no section")
             items.removeAll(QStringLiteral("Mech\n"));
         else if (damage == "no layer")
@@ -497,9 +503,37 @@ void TestAeroMechSection::refusedFilesChangeNothing()
         QVERIFY2(q->lastReadRefusal().startsWith(says), qPrintable(q->lastReadRefusal()));
 }
 
-// A layer value its reader would refuse is not written: the file there stays as it was, and the failure says why.
-void TestAeroMechSection::writerRefusesWhatItsReaderRefuses()
+// A value the file cannot carry is not written: one its reader would refuse, or one it would give back as another
+// value (the six significant digits of every real), from a library, another file or another module. The file there
+// stays as it was, and the failure names the value and what it would be read back as. A value the file carries, with
+// more digits than a page types among them, is written and read back as it is held.
+void TestAeroMechSection::writerRefusesWhatItCannotCarry_data()
 {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<double>("held");
+    QTest::addColumn<QStringList>("said"); // empty when written
+    QTest::newRow("modulus 1 000 000") << "modulus" << 1000000.0
+                                       << QStringList{"la couche 2 a un module de 1000000 MPa"};
+    QTest::newRow("thickness 0.3670625") << "thickness" << 0.3670625
+                                         << QStringList{"la couche 2 a une épaisseur de 0.3670625 m", "ne garde pas",
+                                                        "0.367063 m"};
+    QTest::newRow("modulus 167063.5") << "modulus" << 167063.5
+                                      << QStringList{"la couche 2 a un module de 167063.5 MPa", "167064 MPa"};
+    QTest::newRow("ratio 0.31234567") << "nu" << 0.31234567
+                                      << QStringList{"la couche 2 a un coefficient de Poisson de 0.31234567"};
+    QTest::newRow("mass 1 234 567 kg") << "mass" << 1234567.0
+                                       << QStringList{"l'avion 1", "une masse de 1234567 kg", "1234570 kg"};
+    QTest::newRow("thickness 0.3675") << "thickness" << 0.3675 << QStringList();
+    QTest::newRow("granular modulus 137.5") << "modulus" << 137.5 << QStringList();
+    QTest::newRow("ratio 0.3125") << "nu" << 0.3125 << QStringList();
+    QTest::newRow("mass 562 000 kg") << "mass" << 562000.0 << QStringList();
+}
+
+void TestAeroMechSection::writerRefusesWhatItCannotCarry()
+{
+    QFETCH(QString, value);
+    QFETCH(double, held);
+    QFETCH(QStringList, said);
     auto p = newProject();
     const QString path = save(*p, "kept.zasp");
     QVERIFY(!path.isEmpty());
@@ -507,12 +541,36 @@ void TestAeroMechSection::writerRefusesWhatItsReaderRefuses()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray before = f.readAll();
     f.close();
-    p->getStructure(0)->getLayer(1)->setModule(1000000.0);
-    QCOMPARE(p->saveMechIF(QUrl::fromLocalFile(path)), 1);
-    QVERIFY2(SafeFileWriter::lastFailureMessage().contains(QStringLiteral("la couche 2 a un module de 1000000 MPa")),
-             qPrintable(SafeFileWriter::lastFailureMessage()));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), before);
+    Layer *l = p->getStructure(0)->getLayer(1);
+    if (value == QLatin1String("modulus"))
+        l->setModule(held);
+    else if (value == QLatin1String("thickness"))
+        l->setEpaisseur(held);
+    else if (value == QLatin1String("nu"))
+        l->setNu(held);
+    else {
+        p->getAvion(0)->setTypeMasse(0);
+        p->getAvion(0)->setMasseAutre(held);
+    }
+    if (!said.isEmpty()) {
+        QCOMPARE(p->saveMechIF(QUrl::fromLocalFile(path)), 1);
+        for (const QString &words : said)
+            QVERIFY2(SafeFileWriter::lastFailureMessage().contains(words),
+                     qPrintable(SafeFileWriter::lastFailureMessage()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        return;
+    }
+    QFile::remove(path);
+    QCOMPARE(p->saveMechIF(QUrl::fromLocalFile(path)), 0);
+    auto q = newProject();
+    QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), 0), 0);
+    const Layer *r = q->getStructure(0)->getLayer(1);
+    const double back = value == QLatin1String("modulus")     ? r->getModule()
+                        : value == QLatin1String("thickness") ? r->getEpaisseur()
+                        : value == QLatin1String("nu")        ? r->getNu()
+                                                              : q->getAvion(0)->getMasse();
+    QCOMPARE_NEAR(back, held, 0, "read back as held");
 }
 
 QTEST_GUILESS_MAIN(TestAeroMechSection)

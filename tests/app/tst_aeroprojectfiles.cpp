@@ -5,6 +5,7 @@
 #include "layer.h"
 #include "projectdb.h"
 #include "projetaero.h"
+#include "safefilewriter.h"
 #include "session.h"
 #include "stringitems.h"
 #include "structure.h"
@@ -25,6 +26,8 @@ private slots:
     void roundTrip();
     void missingUserLibrary();
     void failedSaveKeepsTheFile();
+    void valueNotCarriedNotSaved_data();
+    void valueNotCarriedNotSaved();
     void ratingTheReaderRefusesNotWritten();
 
 private:
@@ -47,6 +50,7 @@ void TestAeroProjectFiles::roundTrip()
 {
     QFETCH(bool, pcr);
     const QString path = m_dir.filePath(pcr ? "piste.pasp" : "piste.zasp");
+    double catalogueMass = 0.0;
     {
         Session session;
         session.createProjetAero();
@@ -55,14 +59,19 @@ void TestAeroProjectFiles::roundTrip()
         p->initAvionList();
         p->addAvion(0, 0, 1);
         p->getAvion(1)->getTrafic()->setNbMvtU(25);
+        // The catalogue's mass of this aircraft has more digits than the six the file writes.
+        QVERIFY(p->getAvion(1)->getTypeMasse() != 0);
+        catalogueMass = p->getAvion(1)->getMasse();
+        QVERIFY(QString::number(catalogueMass, 'g', 6).toDouble() != catalogueMass);
         p->setProjectName(QStringLiteral("Piste 09-27"));
         p->setProjectAuthor(QStringLiteral("Auteur"));
         p->setCreationDate(QStringLiteral("01/02/2026"));
         p->setValuePCR(57.6);
-        p->getStructure(0)->getLayer(0)->setEpaisseur(0.1234567);
+        p->getStructure(0)->getLayer(0)->setEpaisseur(0.123457);
         session.setCouplingMG(0);
         session.setAeroProjectUrl(QUrl::fromLocalFile(path));
-        QCOMPARE(pcr ? session.saveAeroPCRIF() : session.saveAeroIF(), 0);
+        QVERIFY2((pcr ? session.saveAeroPCRIF() : session.saveAeroIF()) == 0,
+                 qPrintable(SafeFileWriter::lastFailureMessage()));
         QVERIFY(!p->getIsNewProject());
         QVERIFY(!p->getSaveDate().isEmpty());
         QCOMPARE((pcr ? session.getAEROPCRPDB() : session.getAEROPDB())->getNb(), 1);
@@ -88,7 +97,8 @@ void TestAeroProjectFiles::roundTrip()
     QCOMPARE(p->getCreationDate(), QStringLiteral("01/02/2026"));
     QCOMPARE(p->getNbAvions(), 2);
     QCOMPARE(p->getAvion(1)->getTrafic()->getNbMvtU(), 25);
-    QCOMPARE_NEAR(p->getStructure(0)->getLayer(0)->getEpaisseur(), 0.123457, 1e-12, "6 significant digits stored");
+    QCOMPARE_NEAR(p->getAvion(1)->getMasse(), catalogueMass, 0, "the catalogue's mass, not its six-digit copy");
+    QCOMPARE_NEAR(p->getStructure(0)->getLayer(0)->getEpaisseur(), 0.123457, 0, "6 significant digits stored");
     if (pcr)
         QCOMPARE_NEAR(p->getValuePCR(), 57.6, 1e-12, "exact in 6 digits");
     else
@@ -156,6 +166,41 @@ void TestAeroProjectFiles::failedSaveKeepsTheFile()
     // No project file at all without an address.
     session.setAeroProjectUrl(QUrl());
     QCOMPARE(session.saveAeroIF(), 1);
+}
+
+// A layer value the file would give back as another one (a thickness of more than its six significant digits, from
+// another module) is not saved by the design or the rating file: the save names the value and what it would be read
+// back as, and the file already there stays as it was.
+void TestAeroProjectFiles::valueNotCarriedNotSaved_data()
+{
+    QTest::addColumn<bool>("pcr");
+    QTest::newRow("design") << false;
+    QTest::newRow("rating") << true;
+}
+
+void TestAeroProjectFiles::valueNotCarriedNotSaved()
+{
+    QFETCH(bool, pcr);
+    Session session;
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    p->initStructureList();
+    p->initAvionList();
+    const QString path = m_dir.filePath(pcr ? "garde.pasp" : "garde.zasp");
+    session.setAeroProjectUrl(QUrl::fromLocalFile(path));
+    QCOMPARE(pcr ? session.saveAeroPCRIF() : session.saveAeroIF(), 0);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    p->getStructure(0)->getLayer(0)->setEpaisseur(0.3670625);
+    QCOMPARE(pcr ? session.saveAeroPCRIF() : session.saveAeroIF(), 1);
+    const QString said = session.lastWriteFailure();
+    QVERIFY2(said.contains(QStringLiteral("la couche 1 a une épaisseur de 0.3670625 m : le fichier ne garde pas cette "
+                                          "valeur, qui serait relue 0.367063 m")),
+             qPrintable(said));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
 }
 
 // A rating that is not a finite number, which the reader refuses, is not written either: the save says why and the

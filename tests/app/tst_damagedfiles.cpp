@@ -85,6 +85,22 @@ QByteArray withValue(const QByteArray &bytes, const QString &key, const QString 
     return bytes.left(at) + itemBytes(value) + bytes.mid(at + 4 + (n == 0xFFFFFFFFu ? 0 : int(n)));
 }
 
+// bytes with the occurrence-th (from 0) item equal to item renamed: its last letter before the line feed changed.
+QByteArray withRenamed(const QByteArray &bytes, const QString &item, int occurrence)
+{
+    const QByteArray old = itemBytes(item);
+    int at = -1;
+    for (int k = 0; k <= occurrence; ++k) {
+        at = bytes.indexOf(old, at + 1);
+        if (at < 0)
+            return QByteArray();
+    }
+    QString name = item;
+    const int last = name.size() - 2;
+    name[last] = name.at(last) == QLatin1Char('X') ? QLatin1Char('Y') : QLatin1Char('X');
+    return bytes.left(at) + itemBytes(name) + bytes.mid(at + old.size());
+}
+
 } // namespace
 
 class tst_DamagedFiles : public QObject
@@ -97,6 +113,8 @@ private slots:
     void specialFiles_data();
     void specialFiles();
     void damagedRoadProjectFile();
+    void renamedKeySaysWhere_data();
+    void renamedKeySaysWhere();
     void fileWithoutHead_data();
     void fileWithoutHead();
     void damagedVersion1File();
@@ -143,8 +161,12 @@ void tst_DamagedFiles::longCsvLineStaysBounded()
     }
     const long before = peakKilobytes();
     UserMatLibReader reader(QStringList{"bitum", "trait", "beton", "gntSo", "soTrait"});
-    // Its first fields are marks, not numbers: the file is refused at that line, after the line was read through.
-    QCOMPARE(reader.read(path, UserMatLibReader::Columns::All), UserMatLibReader::Status::NotANumber);
+    // Its first fields are marks, not numbers: the line is left out and named, after it was read through; the first
+    // line loads.
+    QCOMPARE(reader.read(path, UserMatLibReader::Columns::All), UserMatLibReader::Status::Ok);
+    QCOMPARE(reader.entries().size(), 1);
+    QCOMPARE(reader.refusedLines().size(), 1);
+    QCOMPARE(reader.refusedLines().first().fault, UserMatLibReader::Status::NotANumber);
     QCOMPARE(reader.errorLine(), 2);
     QCOMPARE(reader.errorField(), 4);
     const long grownMb = (peakKilobytes() - before) / 1024;
@@ -325,6 +347,9 @@ void tst_DamagedFiles::damagedRoadProjectFile()
         const int listed = session.getSTDRPDB()->getNb();
         const int code = session.openSTDRFF(url, 2);
         QVERIFY2(code == 0 || code == 1 || code == 4, qPrintable(variant.first));
+        // A file refused as damaged says what and where.
+        if (code == 4)
+            QVERIFY2(!session.lastReadRefusal().isEmpty(), qPrintable(variant.first));
         if (code != 0) {
             ++refused;
             QVERIFY2(p->getStruct(0) == before && before->getLayerNb() == 3, qPrintable(variant.first));
@@ -352,6 +377,58 @@ void tst_DamagedFiles::damagedRoadProjectFile()
         }
     }
     QVERIFY(refused > 500);
+}
+
+// A road project one of whose keys was renamed (a damaged byte, a hand edit): refused, with what is missing and where,
+// and the projects open stay as they were.
+void tst_DamagedFiles::renamedKeySaysWhere_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a layer's end") << "EndStructure\n"
+                                   << 0
+                                   << "la partie mécanique s'arrête dans la couche 3 de 3 annoncées, avant la clé "
+                                      "« EndStructure »";
+    QTest::newRow("the layer count") << "NbCoucheStructure\n"
+                                     << 0 << "« VABegin » annonce 3 blocs de valeurs admissibles pour 0 couches lues";
+    QTest::newRow("the admissible values") << "VABegin\n"
+                                           << 0
+                                           << "le fichier s'arrête avant les valeurs admissibles des couches (clé "
+                                              "« VABegin »)";
+    QTest::newRow("an admissible block's end") << "EndVA\n"
+                                               << 1
+                                               << "la partie mécanique s'arrête dans les valeurs admissibles de la "
+                                                  "couche 3 de 3 annoncées, avant la clé « EndVA »";
+    QTest::newRow("the frost marker") << "Frost\n" << 0 << "n'est pas la clé « Frost » qui ouvre la partie gel";
+    QTest::newRow("a frost layer's end") << "EndStructure\n"
+                                         << 3
+                                         << "la partie gel s'arrête dans la couche 4 de 4 annoncées, avant la clé "
+                                            "« EndStructure »";
+    QTest::newRow("the frost part's last key") << "MeteoStationName\n"
+                                               << 0 << "la partie gel s'arrête avant sa fin (clé « MeteoStationName »)";
+}
+
+void tst_DamagedFiles::renamedKeySaysWhere()
+{
+    QFETCH(QString, item);
+    QFETCH(int, occurrence);
+    QFETCH(QString, said);
+    Session session;
+    openProjects(session);
+    const QString valid = m_dir.filePath("renamed-valid.zmsp");
+    session.setMdrProjectUrl(QUrl::fromLocalFile(valid));
+    QCOMPARE(session.saveSTDRIF(), 0);
+    const QByteArray bytes = withRenamed(readAll(valid), item, occurrence);
+    QVERIFY(!bytes.isEmpty());
+    const QString damaged = m_dir.filePath("renamed.zmsp");
+    writeAll(damaged, bytes);
+    const Structure *before = session.getStdRoadProject()->getStruct(0);
+    const Structure *frostBefore = session.getFrostProject()->getStructure();
+    QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(damaged), 0), 4);
+    QVERIFY2(session.lastReadRefusal().contains(said), qPrintable(session.lastReadRefusal()));
+    QCOMPARE(session.getStdRoadProject()->getStruct(0), before);
+    QCOMPARE(session.getFrostProject()->getStructure(), frostBefore);
 }
 
 // Files that do not begin with the program's head: none is a project, whatever the reader that is given it.
@@ -399,6 +476,10 @@ void tst_DamagedFiles::fileWithoutHead()
     const int listed = session.getSTDRPDB()->getNb();
     for (int option : {0, 1, 2}) {
         QCOMPARE(session.openSTDRFF(url, option), 4);
+        // Said in words: empty, or not beginning as a road project does.
+        QVERIFY2(session.lastReadRefusal().contains(bytes.isEmpty() ? QStringLiteral("le fichier est vide")
+                                                                    : QStringLiteral("en-tête d'un projet routier")),
+                 qPrintable(session.lastReadRefusal()));
         QVERIFY(p->getStruct(0) == before && before->getLayerNb() == 3);
         QVERIFY(p->getProjectName() == QStringLiteral("courant") && p->getIsNewProject());
         QVERIFY(frost->getStructure() == frostBefore && frostBefore->getLayerNb() == 4);
@@ -414,6 +495,7 @@ void tst_DamagedFiles::fileWithoutHead()
     v1.setProjectUrl(url);
     const Structure *v1Before = v1.getStruct(0);
     QCOMPARE(v1.openProjectFile(), 4);
+    QVERIFY2(!v1.lastReadRefusal().isEmpty(), "said in words");
     QVERIFY(v1.getStruct(0) == v1Before && v1Before->getLayerNb() == 3);
     QCOMPARE(v1.getProjectName(), QStringLiteral("courant"));
 }

@@ -26,6 +26,7 @@
 #include "projetteq.h"
 #include "qpf.h"
 #include "roadloadform.h"
+#include "roadstructuremodel.h"
 #include "safefilewriter.h"
 #include "session.h"
 #include "specialmodel.h"
@@ -69,6 +70,7 @@ private slots:
     void structureFilesWithEdgeValuesOpen();
     void editionsTheFormsAllowOpen_data();
     void editionsTheFormsAllowOpen();
+    void libraryValuesKeptByTheFilesThatCarryThem();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -328,18 +330,21 @@ void tst_SavedFilesReadBack::structureFileTitleShown()
 namespace {
 
 // What the pages show of a structure's layers: the thickness to the millimetre (the platform's is not shown), the
-// modulus to the whole MPa and the ratio to the thousandth, as the road and equivalent-temperature structure pages
-// print them, and the temperature and frequency as held (the pages show them for bituminous library layers).
+// modulus to the whole MPa, the ratio to the thousandth, the temperature and frequency in whole degrees and hertz, or
+// each with all its digits when it has more than the page types (a value from a library or a file).
 QStringList shown(const Structure *s, bool moduli = true)
 {
     QStringList out;
     const int n = s ? s->getLayerNb() : 0;
     for (int i = 0; i < n; ++i) {
         const Layer *l = s->getLayer(i);
-        out << (i < n - 1 ? QString::number(l->getEpaisseur(), 'f', 3) : QStringLiteral("infini"));
+        out << (i < n - 1 ? LayerLimits::pageText(LayerLimits::Thickness, l->getEpaisseur())
+                          : QStringLiteral("infini"));
         if (moduli)
-            out << QString::number(l->getModule(), 'f', 0) << QString::number(l->getNu(), 'f', 3)
-                << QString::number(l->getTemperature()) << QString::number(l->getFrequence());
+            out << LayerLimits::pageText(LayerLimits::Modulus, l->getModule())
+                << LayerLimits::pageText(LayerLimits::Nu, l->getNu())
+                << LayerLimits::pageText(LayerLimits::Temperature, l->getTemperature())
+                << LayerLimits::pageText(LayerLimits::Frequency, l->getFrequence());
     }
     return out;
 }
@@ -421,10 +426,12 @@ void setItem(const QString &file, const QString &key, int occurrence, const QStr
 } // namespace
 
 // Each writer's file holding a layer's number at, inside and beyond its bounds and between its steps, in the second
-// layer (or the first variant value): read, saved by the same writer and read again. A value the pages would not take,
-// or the file could not carry, is refused on reading with the layer it is in and the value; any other (0 for a
-// thickness or a modulus not given, 999 999 MPa among them) is read, saved and read back with the values the pages
-// showed.
+// layer (or the first variant value): read, saved by the same writer and read again. Each reader takes every value its
+// own file carries within the bounds: the long form the pages' steps (the temperature and frequency to the tenth), the
+// short form the modulus to the tenth and its variant values to four decimals, the project file and the frost files
+// six significant digits. A value beyond the bounds, or with more digits than the file writes, is refused on reading
+// with the layer it is in and the value; any other (0 for a thickness or a modulus not given, 999 999 MPa among them)
+// is read, saved and read back with the values the pages show.
 void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
 {
     QTest::addColumn<QString>("writer");
@@ -432,30 +439,57 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("refusal"); // what the refusal says; empty when the file is read
 
+    // Refused by the long form (and the equivalent-temperature file), the short form, the six-digit files.
     struct Edge
     {
         const char *quantity;
         const char *value;
-        bool refused;
+        bool structure;
+        bool shortForm;
+        bool six;
     };
     const Edge edges[] = {
-        {"modulus", "0", false},        {"modulus", "0.23", true},
-        {"modulus", "0.999", true},     {"modulus", "1", false},
-        {"modulus", "1.5", true},       {"modulus", "5400.4", true},
-        {"modulus", "999998", false},   {"modulus", "999998.6", true},
-        {"modulus", "999999", false},   {"modulus", "1000000", true},
-        {"modulus", "inf", true},       {"modulus", "nan", true},
-        {"thickness", "0", false},      {"thickness", "0.0004", true},
-        {"thickness", "0.001", false},  {"thickness", "0.0015", true},
-        {"thickness", "0.0625", true},  {"thickness", "999.999", false},
-        {"thickness", "1000", true},    {"nu", "0", false},
-        {"nu", "0.3125", true},         {"nu", "0.313", false},
-        {"nu", "0.5", false},           {"nu", "0.6", true},
-        {"temperature", "-15", false},  {"temperature", "-15.5", true},
-        {"temperature", "20.5", false}, {"temperature", "20.55", true},
-        {"temperature", "60", false},   {"temperature", "9999", false},
-        {"frequency", "0", false},      {"frequency", "30", false},
-        {"frequency", "10.05", true},   {"frequency", "31", true},
+        {"modulus", "0", false, false, false},
+        {"modulus", "0.23", true, true, true},
+        {"modulus", "0.999", true, true, true},
+        {"modulus", "1", false, false, false},
+        {"modulus", "1.5", true, false, false},
+        {"modulus", "5400.4", true, false, false},
+        {"modulus", "23000.5", true, false, false},
+        {"modulus", "5400.45", true, true, false},
+        {"modulus", "167063.5", true, false, true},
+        {"modulus", "999998", false, false, false},
+        {"modulus", "999998.6", true, false, true},
+        {"modulus", "999999", false, false, false},
+        {"modulus", "1000000", true, true, true},
+        {"modulus", "inf", true, true, true},
+        {"modulus", "nan", true, true, true},
+        {"thickness", "0", false, false, false},
+        {"thickness", "0.0004", true, true, true},
+        {"thickness", "0.001", false, false, false},
+        {"thickness", "0.0015", true, true, false},
+        {"thickness", "0.0625", true, true, false},
+        {"thickness", "0.2525", true, true, false},
+        {"thickness", "676.07025", true, true, true},
+        {"thickness", "999.999", false, false, false},
+        {"thickness", "1000", true, true, true},
+        {"nu", "0", false, false, false},
+        {"nu", "0.3125", true, true, false},
+        {"nu", "0.31234567", true, true, true},
+        {"nu", "0.313", false, false, false},
+        {"nu", "0.5", false, false, false},
+        {"nu", "0.6", true, true, true},
+        {"temperature", "-15", false, false, false},
+        {"temperature", "-15.5", true, true, true},
+        {"temperature", "20.5", false, false, false},
+        {"temperature", "20.55", true, true, false},
+        {"temperature", "20.123456", true, true, true},
+        {"temperature", "60", false, false, false},
+        {"temperature", "9999", false, false, false},
+        {"frequency", "0", false, false, false},
+        {"frequency", "30", false, false, false},
+        {"frequency", "10.05", true, true, false},
+        {"frequency", "31", true, true, true},
     };
     // The short form carries no temperature and no frequency.
     const QStringList structureWriters = {"long form", "short form", "equivalent temperature", "road project"};
@@ -466,8 +500,11 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
                 (quantity == QLatin1String("temperature") || quantity == QLatin1String("frequency")))
                 continue;
             const QString value = QString::fromLatin1(e.value);
+            const bool refused = writer == QLatin1String("road project") ? e.six
+                                 : writer == QLatin1String("short form") ? e.shortForm
+                                                                         : e.structure;
             QStringList refusal;
-            if (e.refused)
+            if (refused)
                 refusal << (writer == QLatin1String("road project") ? QStringLiteral("couche 2")
                                                                     : QStringLiteral("de la couche 2 est invalide"))
                         << value;
@@ -478,68 +515,80 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
     // The equivalent-temperature file's fatigue-law inputs: ε6 and σ6 to four decimals, A, -1/b and b to three, 0 for
     // a value not given.
     const Edge fatigue[] = {
-        {"epsi6", "0", false},       {"epsi6", "0.00005", true},  {"epsi6", "0.0001", false},
-        {"epsi6", "82.25", false},   {"epsi6", "82.25005", true}, {"epsi6", "10000", false},
-        {"epsi6", "10000.5", true},  {"epsi6", "-5", true},       {"sigma6", "0.75", false},
-        {"sigma6", "0.7525", false}, {"sigma6", "0.75255", true}, {"sigma6", "100.0001", true},
-        {"munb", "5", false},        {"munb", "5.125", false},    {"munb", "5.1255", true},
-        {"munb", "-5", true},        {"munb", "1000.5", true},    {"a", "16000", false},
-        {"a", "12000.5", false},     {"a", "12000.0005", true},   {"a", "1000000", true},
-        {"b", "-0.222", false},      {"b", "-0.2225", true},      {"b", "0.222", true},
-        {"b", "-10.5", true},        {"b", "0", false},
+        {"epsi6", "0", false, false, false},      {"epsi6", "0.00005", true, true, true},
+        {"epsi6", "0.0001", false, false, false}, {"epsi6", "82.25", false, false, false},
+        {"epsi6", "82.25005", true, true, true},  {"epsi6", "10000", false, false, false},
+        {"epsi6", "10000.5", true, true, true},   {"epsi6", "-5", true, true, true},
+        {"sigma6", "0.75", false, false, false},  {"sigma6", "0.7525", false, false, false},
+        {"sigma6", "0.75255", true, true, true},  {"sigma6", "100.0001", true, true, true},
+        {"munb", "5", false, false, false},       {"munb", "5.125", false, false, false},
+        {"munb", "5.1255", true, true, true},     {"munb", "-5", true, true, true},
+        {"munb", "1000.5", true, true, true},     {"a", "16000", false, false, false},
+        {"a", "12000.5", false, false, false},    {"a", "12000.0005", true, true, true},
+        {"a", "1000000", true, true, true},       {"b", "-0.222", false, false, false},
+        {"b", "-0.2225", true, true, true},       {"b", "0.222", true, true, true},
+        {"b", "-10.5", true, true, true},         {"b", "0", false, false, false},
     };
     for (const Edge &e : fatigue) {
         QStringList refusal;
-        if (e.refused)
+        if (e.structure)
             refusal << QStringLiteral("Couche 2, le champ") << QString::fromLatin1(e.value)
                     << QStringLiteral("plage de validité");
         QTest::newRow(qPrintable(QStringLiteral("equivalent temperature, ") + e.quantity + QLatin1Char(' ') + e.value))
             << QStringLiteral("equivalent temperature") << QString::fromLatin1(e.quantity)
             << QString::fromLatin1(e.value) << refusal;
     }
+    // Variant values: the long form at a row's steps, the short form with four decimals.
+    const Edge variants[] = {
+        {"modulus variant", "0.3", true, true, true},         {"modulus variant", "999998.6", true, false, false},
+        {"modulus variant", "5400.4567", true, false, false}, {"modulus variant", "5400.45678", true, true, true},
+        {"modulus variant", "0", false, false, false},        {"modulus variant", "999999", false, false, false},
+        {"modulus variant", "1", false, false, false},        {"thickness variant", "0.0004", true, true, true},
+        {"thickness variant", "0.0625", true, false, false},  {"thickness variant", "0.06255", true, true, true},
+        {"thickness variant", "0", false, false, false},      {"thickness variant", "0.001", false, false, false},
+    };
     for (const QString &writer : {QStringLiteral("long form"), QStringLiteral("short form")}) {
-        for (const Edge &e : {Edge{"modulus variant", "0.3", true}, Edge{"modulus variant", "999998.6", true},
-                              Edge{"modulus variant", "0", false}, Edge{"modulus variant", "999999", false},
-                              Edge{"modulus variant", "1", false}, Edge{"thickness variant", "0.0004", true},
-                              Edge{"thickness variant", "0.0625", true}, Edge{"thickness variant", "0", false},
-                              Edge{"thickness variant", "0.001", false}}) {
+        for (const Edge &e : variants) {
             QStringList refusal;
-            if (e.refused)
-                refusal << QStringLiteral("variante n°1 de la couche n°0") << QString::fromLatin1(e.value);
+            if (writer == QLatin1String("long form") ? e.structure : e.shortForm)
+                refusal << QStringLiteral("variante n°1 de la couche n°1") << QString::fromLatin1(e.value);
             QTest::newRow(qPrintable(writer + QStringLiteral(", ") + e.quantity + QLatin1Char(' ') + e.value))
                 << writer << e.quantity << e.value << refusal;
         }
     }
     // The frost structure: its file holds the thickness, its part of the project file every layer number; both hold
-    // the thermal values.
+    // the thermal values, with six significant digits.
     for (const QString &writer : {QStringLiteral("frost file"), QStringLiteral("frost part of the project")}) {
         for (const Edge &e : edges) {
             const QString quantity = QString::fromLatin1(e.quantity);
             if (writer == QLatin1String("frost file") && quantity != QLatin1String("thickness"))
                 continue;
             QStringList refusal;
-            if (e.refused)
+            if (e.six)
                 refusal << (writer == QLatin1String("frost file") ? QStringLiteral("de la couche 2 est invalide")
                                                                   : QStringLiteral("couche 2"))
                         << QString::fromLatin1(e.value);
             QTest::newRow(qPrintable(writer + QStringLiteral(", ") + quantity + QLatin1Char(' ') + e.value))
                 << writer << quantity << QString::fromLatin1(e.value) << refusal;
         }
-        // The thermal values, which both hold: a density in whole kg/m3, a water content to the tenth of a percent,
-        // the conductivities to the hundredth; 0 is a density or a conductivity not given.
+        // The thermal values, within the frost pages' bounds; 0 is a density or a conductivity not given.
         const Edge thermal[] = {
-            {"density", "0", false},     {"density", "0.5", true},     {"density", "1", false},
-            {"density", "2350.5", true}, {"density", "999999", false}, {"density", "1000000", true},
-            {"density", "-5", true},     {"water", "0", false},        {"water", "5.5", false},
-            {"water", "5.55", true},     {"water", "100", false},      {"water", "100.1", true},
-            {"water", "-1", true},       {"unfrozen", "0", false},     {"unfrozen", "0.005", true},
-            {"unfrozen", "0.01", false}, {"unfrozen", "2.35", false},  {"unfrozen", "1.234", true},
-            {"unfrozen", "100", false},  {"unfrozen", "100.01", true}, {"frozen", "99.99", false},
-            {"frozen", "2.355", true},
+            {"density", "0", false, false, false},      {"density", "0.5", true, true, true},
+            {"density", "1", false, false, false},      {"density", "2350.5", true, true, false},
+            {"density", "2150.1234", true, true, true}, {"density", "999999", false, false, false},
+            {"density", "1000000", true, true, true},   {"density", "-5", true, true, true},
+            {"water", "0", false, false, false},        {"water", "5.5", false, false, false},
+            {"water", "5.25", true, true, false},       {"water", "100", false, false, false},
+            {"water", "100.1", true, true, true},       {"water", "-1", true, true, true},
+            {"unfrozen", "0", false, false, false},     {"unfrozen", "0.005", true, true, true},
+            {"unfrozen", "0.01", false, false, false},  {"unfrozen", "2.35", false, false, false},
+            {"unfrozen", "1.234", true, true, false},   {"unfrozen", "1.2345678", true, true, true},
+            {"unfrozen", "100", false, false, false},   {"unfrozen", "100.01", true, true, true},
+            {"frozen", "99.99", false, false, false},   {"frozen", "2.355", true, true, false},
         };
         for (const Edge &e : thermal) {
             QStringList refusal;
-            if (e.refused)
+            if (e.six)
                 refusal << (writer == QLatin1String("frost file") ? QStringLiteral("Couche 2, le champ")
                                                                   : QStringLiteral("couche 2"))
                         << QString::fromLatin1(e.value) << QStringLiteral("valeurs admises");
@@ -1152,6 +1201,58 @@ void tst_SavedFilesReadBack::editionsTheFormsAllowOpen()
     QCOMPARE(s->getLayer(0)->getModule(), modulus[0]);
     QCOMPARE(s->getLayer(3)->getModule(), modulus[1]);
     QCOMPARE(s->getLayer(1)->getEpaisseur(), thickness);
+}
+
+// A user library's ratio typed with four decimals (0.3125), which no page types: the layer that takes the material
+// holds it, the structure page shows it with its digits, the project file saves it and the project re-opens with it;
+// the structure text files, which write the ratio to the thousandth, refuse to write it and name it.
+void tst_SavedFilesReadBack::libraryValuesKeptByTheFilesThatCarryThem()
+{
+    QFile f(path("labo.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("!;ug-labo;trait;Labo R;23000;0.3125;0.75;;15;;;;1;0.03;1.4;1;;;;;;;Labo;2150.5;5.25;1.234;1.9\n");
+    f.close();
+    MaterialDB *db = m_session->getMaterialDB();
+    QCOMPARE(db->loadMatFile2(QUrl::fromLocalFile(path("labo.csv")), false), 1);
+    StdRoadProject *road = m_session->getStdRoadProject();
+    RoadStructureModel model;
+    model.setMaterialDB(db);
+    model.setProject(road);
+    // The library and the material as the page picks them.
+    int bib = -1;
+    for (int b = 0; b < model.matBibs().size(); ++b) {
+        if (model.matBibs().at(b).toMap().value("name").toString() == QLatin1String("Labo R"))
+            bib = b;
+    }
+    QVERIFY(bib > 0);
+    model.setLibrary(1, bib);
+    const QVariantList mats = model.matBibs().at(bib).toMap().value("mat").toList();
+    QCOMPARE(mats.size(), 1);
+    model.setMaterial(1, 0);
+    const Layer *layer = road->getStruct(0)->getLayer(1);
+    QCOMPARE(layer->getMateriau(), QStringLiteral("ug-labo"));
+    QCOMPARE_NEAR(layer->getNu(), 0.3125, 0, "the library's ratio");
+    QCOMPARE(LayerLimits::pageText(LayerLimits::Nu, layer->getNu()), QStringLiteral("0.3125"));
+
+    const QUrl project = QUrl::fromLocalFile(path("labo.zmsp"));
+    m_session->setMdrProjectUrl(project);
+    QVERIFY2(m_session->saveSTDRIF() == 0, qPrintable(SafeFileWriter::lastFailureMessage()));
+    Session other;
+    newRoadProject(other);
+    QCOMPARE(other.openSTDRFF(project, 1), 0);
+    const Layer *back = other.getStdRoadProject()->getStruct(0)->getLayer(1);
+    QCOMPARE(back->getMateriau(), QStringLiteral("ug-labo"));
+    QCOMPARE(back->getBibName(), QStringLiteral("Labo R"));
+    QCOMPARE_NEAR(back->getNu(), 0.3125, 0, "saved and read back as held");
+
+    for (int format : {2, 1}) {
+        const QString file = path(format == 2 ? "labo.sru" : "labo.dat");
+        QVERIFY(!road->saveStructureInFile(0, QStringLiteral("Labo"), QUrl::fromLocalFile(file), 0, 0, format));
+        QVERIFY2(SafeFileWriter::lastFailureMessage().contains(
+                     QStringLiteral("la couche 2 a un coefficient de Poisson de 0.3125, hors des valeurs admises")),
+                 qPrintable(SafeFileWriter::lastFailureMessage()));
+        QVERIFY(!QFileInfo::exists(file));
+    }
 }
 
 QTEST_MAIN(tst_SavedFilesReadBack)

@@ -127,6 +127,8 @@ private slots:
     void damaged();
     void layerValueRefused_data();
     void layerValueRefused();
+    void writerNamesWhatItCannotCarry_data();
+    void writerNamesWhatItCannotCarry();
     void valueRefused_data();
     void valueRefused();
     void truncatedFileChangesNothing();
@@ -490,6 +492,8 @@ void TestFrostSection::damaged()
     QFETCH(QByteArray, bytes);
     FrostSectionData data;
     QCOMPARE(parseBytes(bytes, data), int(FrostSection::Damaged));
+    // Refused in words, for the page that opened the project to say what and where.
+    QVERIFY(!data.refusal.isEmpty());
 }
 
 // A section whose layer value was replaced: a text where a number belongs, or a thickness or a modulus that no page
@@ -522,6 +526,25 @@ void TestFrostSection::layerValueRefused_data()
     QTest::newRow("modulus 999998.6") << "ModuleStructure\n"
                                       << 0 << "999998.6"
                                       << "la couche 1 a un module de 999998.6 MPa";
+    QTest::newRow("thickness 676.07025") << "EpaisseurStructure\n"
+                                         << 0 << "676.07025"
+                                         << "la couche 1 a une épaisseur de 676.07025 m";
+    QTest::newRow("density 2150.1234") << "RoStructure\n"
+                                       << 1 << "2150.1234"
+                                       << "la couche 2 a une masse volumique de 2150.1234 kg/m3";
+    // Six significant digits, as the writer writes them: values a page does not type, from a library or a file.
+    QTest::newRow("read: thickness 0.2525") << "EpaisseurStructure\n"
+                                            << 1 << "0.2525"
+                                            << "";
+    QTest::newRow("read: ratio 0.3125") << "NuStructure\n"
+                                        << 1 << "0.3125"
+                                        << "";
+    QTest::newRow("read: density 2150.5") << "RoStructure\n"
+                                          << 1 << "2150.5"
+                                          << "";
+    QTest::newRow("read: conductivity 1.234") << "LDangStructure\n"
+                                              << 1 << "1.234"
+                                              << "";
     QTest::newRow("read: thickness none") << "EpaisseurStructure\n"
                                           << 1 << "0"
                                           << "";
@@ -557,6 +580,47 @@ void TestFrostSection::layerValueRefused()
     }
     QCOMPARE(result, int(FrostSection::Damaged));
     QVERIFY2(data.refusal.contains(said), qPrintable(data.refusal));
+}
+
+// A layer value the section would give back as another one (more than its six significant digits, handed over by
+// another module) is not written: the writers' refusal names it and what it would be read back as. A value with more
+// digits than a page types, which six digits keep, is written.
+void TestFrostSection::writerNamesWhatItCannotCarry_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("thickness 676.07025") << "thickness" << 676.07025
+                                         << "la couche 2 a une épaisseur de 676.07025 m : le fichier ne garde pas "
+                                            "cette valeur, qui serait relue 676.07 m";
+    QTest::newRow("density 2150.1234")
+        << "density" << 2150.1234
+        << "la couche 2 a une masse volumique de 2150.1234 kg/m3 : le fichier ne garde pas cette valeur, qui serait "
+           "relue 2150.12 kg/m3";
+    QTest::newRow("modulus 167063.5") << "modulus" << 167063.5 << "qui serait relue 167064 MPa";
+    QTest::newRow("thickness 0.2525") << "thickness" << 0.2525 << "";
+    QTest::newRow("density 2150.5") << "density" << 2150.5 << "";
+}
+
+void TestFrostSection::writerNamesWhatItCannotCarry()
+{
+    QFETCH(QString, quantity);
+    QFETCH(double, value);
+    QFETCH(QString, said);
+    FrostProject p;
+    p.initDefaultStruct();
+    Layer *l = p.getStructure()->getLayer(1);
+    if (quantity == QLatin1String("thickness"))
+        l->setEpaisseur(value);
+    else if (quantity == QLatin1String("density"))
+        l->setRo(value);
+    else
+        l->setModule(value);
+    const QString refusal = FrostSection::refusal(p);
+    if (said.isEmpty())
+        QCOMPARE(refusal, QString());
+    else
+        QVERIFY2(refusal.contains(said), qPrintable(refusal));
 }
 
 // A section whose value outside the layers was replaced (Qpf, the platform index, the special model and its tables,

@@ -215,11 +215,13 @@ void TestFrostStructureTextFile::reading_data()
     QTest::newRow("bad thickness") << "l.dag" << form2({QByteArray(ROW_A).replace("0.06", "abc"), ROW_P}, "2", "0")
                                    << QStringList{"Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 1 est "
                                                   "invalide : abc (ligne 8 : « abc » ; valeurs admises : de 0,001 à "
-                                                  "999,999 m, au millième près, ou 0 (valeur non donnée))",
+                                                  "999,999 m, à six chiffres significatifs au plus, ou 0 (valeur non "
+                                                  "donnée))",
                                                   "fin"}
                                    << -1;
-    // A thickness other than none that the files do not carry (finer than the millimetre, 1 000 m or more), and a
-    // value that is not a number, are refused with the layer and the value: never taken, never read as 0.
+    // A thickness other than none that the file does not carry (under a millimetre, 1 000 m or more, more than six
+    // significant digits), and a value that is not a number, are refused with the layer, the value and its line: never
+    // taken, never read as 0. The file writes six significant digits: a thickness of 0.0625 m is one it carries.
     auto row = [](int field, const QByteArray &value) {
         QList<QByteArray> f = ROW_A.split('\t');
         f[field - 1] = value;
@@ -230,11 +232,14 @@ void TestFrostStructureTextFile::reading_data()
                                                      "invalide : 0.0004 (ligne 8 *",
                                                      "fin"}
                                       << -1;
-    QTest::newRow("thickness 0.0625") << "u2.dag" << form2({row(1, "0.0625"), ROW_P}, "2", "0")
-                                      << QStringList{"Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 1 est "
-                                                     "invalide : 0.0625 (ligne 8 *",
-                                                     "fin"}
-                                      << -1;
+    QTest::newRow("thickness 0.0625") << "u2.dag" << form2({row(1, "0.0625"), ROW_P}, "2", "0") << ok2 << 2;
+    QTest::newRow("thickness 0.06251234") << "u3.dag" << form2({row(1, "0.06251234"), ROW_P}, "2", "0")
+                                          << QStringList{"Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 1 est "
+                                                         "invalide : 0.06251234 (ligne 8 *",
+                                                         "fin"}
+                                          << -1;
+    QTest::newRow("density 2150.5") << "u4.dag" << form2({row(7, "2150.5"), ROW_P}, "2", "0") << ok2 << 2;
+    QTest::newRow("conductivity 1.234") << "u5.dag" << form2({row(9, "1.234"), ROW_P}, "2", "0") << ok2 << 2;
     QTest::newRow("thickness 1000") << "v.dag" << form2({row(1, "1000"), ROW_P}, "2", "0")
                                     << QStringList{"Erreur n°24.0. Le champ n°1 (épaisseur) de la couche 1 est "
                                                    "invalide : 1000 (ligne 8 *",
@@ -245,12 +250,12 @@ void TestFrostStructureTextFile::reading_data()
     QTest::newRow("Ro not a number")
         << "y.dag" << form2({row(7, "abc"), ROW_P}, "2", "0")
         << QStringList{"Erreur n°24.12. Couche 1, le champ 'Ro (kg/m3)' (col.7 = abc) est incorrect (type numérique "
-                       "non reconnu)",
+                       "non reconnu) (ligne 8)",
                        "fin"}
         << -1;
     QTest::newRow("Ldag empty") << "z.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "1").replace("2\t2\t-1", "2\t\t-1")
                                 << QStringList{"Erreur n°24.12. Couche 2, le champ 'Ldag (W/M.°C)' (col.10 = ) est "
-                                               "incorrect (type numérique non reconnu)",
+                                               "incorrect (type numérique non reconnu) (ligne 9)",
                                                "fin"}
                                 << -1;
     QTest::newRow("category not a number")
@@ -288,7 +293,7 @@ void TestFrostStructureTextFile::reading_data()
     QTest::newRow("older form, W not a number")
         << "zc.dag" << older + "2  0  0\r\n0.1\t2000\tun\t2\t2\tautre\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n"
         << QStringList{"Erreur n°24.12. Couche 1, le champ 'W (%)' (col.3 = un) est incorrect (type numérique non "
-                       "reconnu)",
+                       "reconnu) (ligne 4)",
                        "fin"}
         << -1;
     QTest::newRow("older form, thickness 0.0004")
@@ -333,6 +338,13 @@ void TestFrostStructureTextFile::reading()
     QCOMPARE_NEAR(s->getLayer(layers - 1)->getEpaisseur(), 40.0, 1e-12, "the last layer is always 40 m");
     if (name == QLatin1String("b.dag"))
         QCOMPARE(p.getFrostStructureTitle(), QStringLiteral("Route. section 2"));
+    // A value with more digits than a page types is held as the file gives it.
+    if (name == QLatin1String("u2.dag"))
+        QCOMPARE_NEAR(s->getLayer(0)->getEpaisseur(), 0.0625, 0, "the thickness read");
+    if (name == QLatin1String("u4.dag"))
+        QCOMPARE_NEAR(s->getLayer(0)->getRo(), 2150.5, 0, "the density read");
+    if (name == QLatin1String("u5.dag"))
+        QCOMPARE_NEAR(s->getLayer(0)->getLdang(), 1.234, 0, "the conductivity read");
     if (name == QLatin1String("o.dag")) {
         const Layer *l = s->getLayer(0);
         QCOMPARE_NEAR(l->getEpaisseur(), 0.1, 1e-12, "the comma read as a decimal point");
@@ -421,12 +433,15 @@ void TestFrostStructureTextFile::valueNotCarriedNotWritten_data()
     } cases[] = {
         {"thickness", 0.0004, "la couche 2 a une épaisseur de 0.0004 m"},
         {"thickness", 1000.0, "la couche 2 a une épaisseur de 1000 m"},
-        {"thickness", 0.0625, "la couche 2 a une épaisseur de 0.0625 m"},
+        {"thickness", 0.0625, ""},
+        {"thickness", 676.07025, "la couche 2 a une épaisseur de 676.07025 m"},
         {"thickness", 0.0, ""},
         {"thickness", 0.001, ""},
-        {"density", 2350.5, "la couche 2 a une masse volumique de 2350.5 kg/m3"},
+        {"density", 2350.5, ""},
+        {"density", 2150.1234, "la couche 2 a une masse volumique de 2150.1234 kg/m3"},
         {"density", 0.0, ""},
-        {"water", 1.25, "la couche 2 a une teneur en eau de 1.25 %"},
+        {"water", 1.25, ""},
+        {"water", 100.5, "la couche 2 a une teneur en eau de 100.5 %"},
         {"unfrozen", 1.234567, "la couche 2 a une conductivité thermique non gelée de 1.234567 W/m.°C"},
         {"unfrozen", 1.42, ""},
         {"frozen", 0.001, "la couche 2 a une conductivité thermique gelée de 0.001 W/m.°C"},

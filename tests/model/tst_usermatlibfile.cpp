@@ -1,5 +1,6 @@
 // Reading user material library files into the library: the "!" rule, the columns per type, decimals, libraries in
 // file order with and without "Aero", text encodings, and damaged files that must leave the library as it was.
+#include "closeenough.h"
 #include "frostmat.h"
 #include "material.h"
 #include "materialdb.h"
@@ -73,6 +74,9 @@ private slots:
     void nothingToLoadKeepsTheLibrary();
     void damagedFilesChangeNothing_data();
     void damagedFilesChangeNothing();
+    void linesCutShortLeftOut_data();
+    void linesCutShortLeftOut();
+    void manyLinesLeftOutCounted();
     void cellsReadOrRefused_data();
     void cellsReadOrRefused();
     void blankFrostCellsLoad();
@@ -270,15 +274,13 @@ void TestUserMatLibFile::damagedFilesChangeNothing_data()
 {
     QTest::addColumn<QString>("file");
     QTest::newRow("missing") << "no-such-file.csv";
-    QTest::newRow("last line cut short") << "truncated.csv";
-    QTest::newRow("short line in the middle") << "shortline.csv";
     QTest::newRow("binary garbage") << "garbled.csv";
     QTest::newRow("utf-16 without mark") << "utf16nobom.csv";
     QTest::newRow("a folder") << "";
 }
 
-// Both readers answer -1, and the library loaded before is intact: same libraries, same materials, and the objects
-// that layers point at still alive.
+// A file that is not there or is no text: both readers answer -1, and the library loaded before is intact: same
+// libraries, same materials, and the objects that layers point at still alive.
 void TestUserMatLibFile::damagedFilesChangeNothing()
 {
     QFETCH(QString, file);
@@ -295,6 +297,56 @@ void TestUserMatLibFile::damagedFilesChangeNothing()
     QVERIFY(held);
     QCOMPARE(db.getMat(0, 4, 1, 0), held.data());
     QCOMPARE(db.lastUrl(), fixture("basic.csv"));
+}
+
+void TestUserMatLibFile::linesCutShortLeftOut_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("loaded");
+    QTest::newRow("last line cut short") << "truncated.csv" << 5 << 12 << 2;
+    QTest::newRow("short line in the middle") << "shortline.csv" << 4 << 6 << 2;
+}
+
+// A material line cut short is left out and named with its line; the file's other materials load.
+void TestUserMatLibFile::linesCutShortLeftOut()
+{
+    QFETCH(QString, file);
+    QFETCH(int, line);
+    QFETCH(int, fields);
+    QFETCH(int, loaded);
+    MaterialDB db;
+    QCOMPARE(db.loadMatFile2(fixture(file)), loaded);
+    QCOMPARE(db.getMatByNom(QStringLiteral("ub-bb")).size(), 4);
+    QCOMPARE(db.getMatByNom(QStringLiteral("ug-c")).size(), 4);
+    const QString said = db.lastLoadRefusal();
+    QVERIFY2(said.contains(fixture(file).toLocalFile()), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("ligne %1 : la ligne du matériau est incomplète (%2 champs au lieu de 27)")
+                               .arg(line)
+                               .arg(fields)),
+             qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral("Les autres matériaux du fichier sont chargés.")), qPrintable(said));
+}
+
+// Many lines left out: the first five are named, the others counted, so that the notice stays readable.
+void TestUserMatLibFile::manyLinesLeftOutCounted()
+{
+    const QByteArray good =
+        "!;ub-ok;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Bon;2350;1;2.0;2.1\n";
+    QByteArray content = good;
+    for (int i = 0; i < 8; ++i)
+        content += QByteArray(good).replace("ub-ok", "ub-" + QByteArray::number(i)).replace(";0.35;", ";abc;");
+    QTemporaryDir folder;
+    const QString path = writeLibrary(folder, QStringLiteral("many.csv"), content);
+    QVERIFY(!path.isEmpty());
+    MaterialDB db;
+    QCOMPARE(db.loadMatFile2(QUrl::fromLocalFile(path)), 1);
+    const QString said = db.lastLoadRefusal();
+    for (int line = 2; line <= 6; ++line)
+        QVERIFY2(said.contains(QStringLiteral("ligne %1, colonne 6 (nu)").arg(line)), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("ligne 7,")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("et 3 autre(s) ligne(s).")), qPrintable(said));
 }
 
 void TestUserMatLibFile::cellsReadOrRefused_data()
@@ -366,19 +418,23 @@ void TestUserMatLibFile::cellsReadOrRefused_data()
     QTest::newRow("nu 0.5") << bitum << 5 << QByteArray("0.5") << 0 << 0 << false;
     QTest::newRow("nu 0.6") << bitum << 5 << QByteArray("0.6") << 6 << 6 << true;
     QTest::newRow("nu -0.1") << gnt << 5 << QByteArray("-0.1") << 6 << 6 << true;
-    // A layer takes a ratio to the thousandth, as the structure files write it.
-    QTest::newRow("nu 0.3125") << gnt << 5 << QByteArray("0.3125") << 6 << 6 << true;
-    // The thermal values of a frost category, at the steps the frost pages and files hold them.
+    // Any value within a layer's bounds with the six significant digits the project files keep of a layer, though a
+    // page types fewer; a value with more digits is one no project could keep.
+    QTest::newRow("nu 0.3125") << gnt << 5 << QByteArray("0.3125") << 0 << 0 << false;
+    QTest::newRow("nu 0.3333333") << gnt << 5 << QByteArray("0.3333333") << 6 << 6 << true;
+    // The thermal values of a frost category, within the bounds of the frost pages, with six significant digits.
     QTest::newRow("unfrozen conductivity 2.35") << trait << 25 << QByteArray("2.35") << 0 << 0 << false;
-    QTest::newRow("unfrozen conductivity 1.234") << trait << 25 << QByteArray("1.234") << 26 << 26 << true;
+    QTest::newRow("unfrozen conductivity 1.234") << trait << 25 << QByteArray("1.234") << 0 << 0 << false;
+    QTest::newRow("unfrozen conductivity 1.2345678") << trait << 25 << QByteArray("1.2345678") << 26 << 26 << true;
     QTest::newRow("frozen conductivity 0.004") << bitum << 26 << QByteArray("0.004") << 27 << 27 << true;
-    QTest::newRow("density 2100.5") << gnt << 23 << QByteArray("2100.5") << 24 << 24 << true;
+    QTest::newRow("density 2150.5") << gnt << 23 << QByteArray("2150.5") << 0 << 0 << false;
+    QTest::newRow("water content 5.25") << soil << 24 << QByteArray("5.25") << 0 << 0 << false;
     QTest::newRow("water content 100.5") << soil << 24 << QByteArray("100.5") << 25 << 25 << true;
     QTest::newRow("water content 0") << soil << 24 << QByteArray("0") << 0 << 0 << false;
 }
 
-// A value that is not a number of its column's form, or a modulus or ratio no layer can carry, refuses the whole file
-// with its line and column; the library loaded before stays. A blank cell reads as 0 wherever it is.
+// A value that is not a number of its column's form, or a modulus, ratio or thermal value no layer can carry, leaves
+// its line out, named with its line and column; the file's other line loads. A blank cell reads as 0 wherever it is.
 void TestUserMatLibFile::cellsReadOrRefused()
 {
     QFETCH(QByteArray, line);
@@ -400,36 +456,52 @@ void TestUserMatLibFile::cellsReadOrRefused()
 
     MaterialDB db;
     QCOMPARE(db.loadMatFile2(fixture("basic.csv")), 8);
-    const QStringList before = snapshot(db);
     const int known = line.contains(";Bitum;") ? 1 : 2;
-    QCOMPARE(db.loadMatFile2(url), refusedAt ? -1 : known);
+    QCOMPARE(db.loadMatFile2(url), refusedAt ? 1 : known);
+    QCOMPARE(db.getMatByNom(QStringLiteral("ub-ok")).size(), 4);
+    QCOMPARE(db.lastUrl(), url);
+    const QString name = QString::fromUtf8(fields.at(1));
     if (refusedAt) {
-        QCOMPARE(snapshot(db), before);
-        QCOMPARE(db.lastUrl(), fixture("basic.csv"));
+        QCOMPARE(db.getMatByNom(name), QList<int>());
         // Said naming the file, the line and the column, and for a value out of range what a layer takes.
         const QString said = db.lastLoadRefusal();
         QVERIFY2(said.contains(path), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("ligne 3, colonne %1 (").arg(refusedAt)), qPrintable(said));
         if (outOfRange) {
-            const QuantityRule &rule = field == 5    ? MaterialRules::POISSON
-                                       : field == 23 ? MaterialRules::DENSITY
-                                       : field == 24 ? MaterialRules::WATER_CONTENT
-                                       : field >= 25 ? MaterialRules::CONDUCTIVITY
-                                                     : MaterialRules::MODULUS;
+            const QuantityRule rule = field == 5    ? MaterialRules::POISSON
+                                      : field == 23 ? MaterialRules::DENSITY
+                                      : field == 24 ? MaterialRules::WATER_CONTENT
+                                      : field >= 25 ? MaterialRules::CONDUCTIVITY
+                                                    : MaterialRules::MODULUS;
             QVERIFY2(said.contains(rule.range()), qPrintable(said));
         }
     } else {
         QCOMPARE(db.lastLoadRefusal(), QString());
+        if (known == 2 && (field == 5 || field >= 23)) {
+            // The ratio or thermal value as typed, every digit of it.
+            const QList<int> at = db.getMatByNom(name);
+            QCOMPARE(at.size(), 4);
+            const Material *m = db.getMat(at[0], at[1], at[2], at[3]);
+            const FrostMat *frost = db.getFrostMat(at[1], m->getIndCatMxGel());
+            const double held = field == 5    ? m->getNu()
+                                : field == 23 ? frost->getRo()
+                                : field == 24 ? frost->getW()
+                                : field == 25 ? frost->getLdang()
+                                              : frost->getLdag();
+            QCOMPARE_NEAR(held, value.trimmed().isEmpty() ? 0.0 : value.toDouble(), 0, "the value of the file");
+        }
     }
-    QCOMPARE(db.loadMatFile(url), olderRefusedAt ? -1 : 2);
+    QCOMPARE(db.loadMatFile(url), olderRefusedAt ? 1 : 2);
 
     for (const auto &[columns, column] : {std::pair{UserMatLibReader::Columns::ByType, refusedAt},
                                           std::pair{UserMatLibReader::Columns::All, olderRefusedAt}}) {
         UserMatLibReader reader(QStringList{"bitum", "trait", "beton", "gntSo", "soTrait"});
-        const auto status = reader.read(path, columns);
-        const auto refused = outOfRange ? UserMatLibReader::Status::OutOfRange : UserMatLibReader::Status::NotANumber;
-        QCOMPARE(status, column ? refused : UserMatLibReader::Status::Ok);
+        QCOMPARE(reader.read(path, columns), UserMatLibReader::Status::Ok);
+        QCOMPARE(reader.refusedLines().size(), column ? 1 : 0);
         if (column) {
+            const auto refused =
+                outOfRange ? UserMatLibReader::Status::OutOfRange : UserMatLibReader::Status::NotANumber;
+            QCOMPARE(reader.refusedLines().first().fault, refused);
             QCOMPARE(reader.errorLine(), 3);
             QCOMPARE(reader.errorField(), column - 1);
             QCOMPARE(reader.errorCell(), QString::fromUtf8(fields.at(column - 1)).trimmed());
@@ -474,7 +546,7 @@ void TestUserMatLibFile::refusalNamesTheFile()
     QCOMPARE(db.loadMatFile2(QUrl::fromLocalFile(folder.path())), -1);
     QVERIFY2(db.lastLoadRefusal().contains(QStringLiteral("« %1 » est refusée").arg(folder.path())),
              qPrintable(db.lastLoadRefusal()));
-    QCOMPARE(db.loadMatFile2(fixture("shortline.csv")), -1);
+    QCOMPARE(db.loadMatFile2(fixture("shortline.csv")), 2);
     QVERIFY2(db.lastLoadRefusal().contains(fixture("shortline.csv").toLocalFile()), qPrintable(db.lastLoadRefusal()));
     QVERIFY2(db.lastLoadRefusal().contains(QStringLiteral("la ligne du matériau est incomplète")),
              qPrintable(db.lastLoadRefusal()));

@@ -522,11 +522,11 @@ void tst_MechSection::valueNoWriterMakesRefused_data()
     QTest::newRow("modulus -5") << "ModuleStructure\n"
                                 << 2 << "-5"
                                 << "la couche 3 a un module de -5 MPa";
-    QTest::newRow("modulus 5400.4")
+    QTest::newRow("modulus 167063.5")
         << "ModuleStructure\n"
-        << 1 << "5400.4"
-        << "la couche 2 a un module de 5400.4 MPa, hors des valeurs admises : de 1 à 999\u00a0999 "
-           "MPa, en nombre entier, ou 0 (valeur non donnée)";
+        << 1 << "167063.5"
+        << "la couche 2 a un module de 167063.5 MPa, hors des valeurs admises : de 1 à 999\u00a0999 "
+           "MPa, à six chiffres significatifs au plus, ou 0 (valeur non donnée)";
     QTest::newRow("modulus 1000000") << "ModuleStructure\n"
                                      << 1 << "1000000"
                                      << "la couche 2 a un module de 1000000 MPa";
@@ -542,16 +542,19 @@ void tst_MechSection::valueNoWriterMakesRefused_data()
     QTest::newRow("Kr nan") << "VAKr\n"
                             << 0 << "nan"
                             << "couche 1, « VAKr » : la valeur « nan » n'est pas un nombre";
-    QTest::newRow("ratio 0.3125") << "NuStructure\n"
-                                  << 1 << "0.3125"
-                                  << "la couche 2 a un coefficient de Poisson de 0.3125, hors des valeurs admises : de "
-                                     "0 à 0,5, au millième près";
+    QTest::newRow("ratio 0.31234567") << "NuStructure\n"
+                                      << 1 << "0.31234567"
+                                      << "la couche 2 a un coefficient de Poisson de 0.31234567, hors des valeurs "
+                                         "admises : de 0 à 0,5, à six chiffres significatifs au plus";
     QTest::newRow("ratio 0.6") << "NuStructure\n"
                                << 0 << "0.6"
                                << "la couche 1 a un coefficient de Poisson de 0.6,";
-    QTest::newRow("temperature 20.55") << "TempStructure\n"
-                                       << 0 << "20.55"
-                                       << "la couche 1 a une température de 20.55 °C";
+    QTest::newRow("temperature -15.5") << "TempStructure\n"
+                                       << 0 << "-15.5"
+                                       << "la couche 1 a une température de -15.5 °C";
+    QTest::newRow("thickness 676.07025") << "EpaisseurStructure\n"
+                                         << 0 << "676.07025"
+                                         << "la couche 1 a une épaisseur de 676.07025 m";
     QTest::newRow("frequency 31") << "FreqStructure\n"
                                   << 0 << "31"
                                   << "la couche 1 a une fréquence de 31 Hz";
@@ -591,6 +594,26 @@ void tst_MechSection::valueNoWriterMakesRefused_data()
     QTest::newRow("read: modulus 0") << "ModuleStructure\n"
                                      << 1 << "0"
                                      << "";
+    // The section writes six significant digits: a value with more digits than a page types (from a user library,
+    // another file) is one it carries.
+    QTest::newRow("read: modulus 5400.4") << "ModuleStructure\n"
+                                          << 1 << "5400.4"
+                                          << "";
+    QTest::newRow("read: modulus 23000.5") << "ModuleStructure\n"
+                                           << 1 << "23000.5"
+                                           << "";
+    QTest::newRow("read: ratio 0.3125") << "NuStructure\n"
+                                        << 1 << "0.3125"
+                                        << "";
+    QTest::newRow("read: thickness 0.2525") << "EpaisseurStructure\n"
+                                            << 1 << "0.2525"
+                                            << "";
+    QTest::newRow("read: temperature 20.55") << "TempStructure\n"
+                                             << 0 << "20.55"
+                                             << "";
+    QTest::newRow("read: frequency 10.05") << "FreqStructure\n"
+                                           << 0 << "10.05"
+                                           << "";
     QTest::newRow("read: thickness 0") << "EpaisseurStructure\n"
                                        << 1 << "0"
                                        << "";
@@ -641,8 +664,15 @@ void tst_MechSection::valueNoWriterMakesRefused()
     if (said.isEmpty()) {
         QCOMPARE(result, 0);
         QCOMPARE(p->lastReadRefusal(), QString());
-        if (key.startsWith(QLatin1String("ModuleStructure")))
-            QCOMPARE_NEAR(p->getStruct(0)->getLayer(1)->getModule(), value.toDouble(), 0, "the modulus read");
+        // The layer holds the value as the file gave it, every digit of it.
+        const Layer *l = p->getStruct(0)->getLayer(occurrence);
+        const QMap<QString, double> held = {{"ModuleStructure\n", l->getModule()},
+                                            {"NuStructure\n", l->getNu()},
+                                            {"EpaisseurStructure\n", l->getEpaisseur()},
+                                            {"TempStructure\n", l->getTemperature()},
+                                            {"FreqStructure\n", l->getFrequence()}};
+        if (held.contains(key))
+            QCOMPARE_NEAR(held.value(key), value.toDouble(), 0, "the value read");
         return;
     }
     QCOMPARE(result, 4);
@@ -678,23 +708,36 @@ void tst_MechSection::saveAppendsAndFailureKeepsFile()
     QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// A project holding a value its reader would refuse (a library material's modulus beyond what the files hold, a value
-// between the steps they write, a number not finite) is not written by either writer: the save says which layer and
-// which value, and the file already there stays as it was. Once the value is one the reader takes, the file is written.
+// A project holding a value the section cannot carry (a library material's modulus beyond what a layer takes, a value
+// with more digits than the six the section writes, handed over by another module, a number not finite) is not
+// written by either writer: the save says which layer and which value, and what it would be read back as, and the file
+// already there stays as it was. A value the section carries, with more digits than a page types among them, is
+// written and read back as it is held.
 void tst_MechSection::valueTheReaderRefusesNotWritten_data()
 {
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("said"); // empty when written
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     QTest::newRow("modulus 1000000") << "modulus" << 1000000.0 << "la couche 2 a un module de 1000000 MPa";
-    QTest::newRow("modulus 5400.4") << "modulus" << 5400.4 << "la couche 2 a un module de 5400.4 MPa";
+    QTest::newRow("modulus 167063.5") << "modulus" << 167063.5
+                                      << "la couche 2 a un module de 167063.5 MPa : le fichier ne garde pas cette "
+                                         "valeur, qui serait relue 167064 MPa";
     QTest::newRow("modulus nan") << "modulus" << nan << "couche 2, « ModuleStructure » : la valeur « nan »";
-    QTest::newRow("thickness 0.0625") << "thickness" << 0.0625 << "la couche 2 a une épaisseur de 0.0625 m";
+    QTest::newRow("thickness 676.07025") << "thickness" << 676.07025
+                                         << "la couche 2 a une épaisseur de 676.07025 m : le fichier ne garde pas "
+                                            "cette valeur, qui serait relue 676.07 m";
     QTest::newRow("thickness inf") << "thickness" << inf << "couche 2, « EpaisseurStructure » : la valeur « inf »";
-    QTest::newRow("ratio 0.3125") << "nu" << 0.3125 << "la couche 2 a un coefficient de Poisson de 0.3125";
+    QTest::newRow("ratio 0.31234567") << "nu" << 0.31234567
+                                      << "la couche 2 a un coefficient de Poisson de 0.31234567 : le fichier ne garde "
+                                         "pas cette valeur, qui serait relue 0.312346";
     QTest::newRow("risk inf") << "risk" << inf << "couche 2, « VAR » : la valeur « inf »";
+    QTest::newRow("modulus 5400.4") << "modulus" << 5400.4 << "";
+    QTest::newRow("modulus 23000.5") << "modulus" << 23000.5 << "";
+    QTest::newRow("thickness 0.0625") << "thickness" << 0.0625 << "";
+    QTest::newRow("thickness 0.2525") << "thickness" << 0.2525 << "";
+    QTest::newRow("ratio 0.3125") << "nu" << 0.3125 << "";
 }
 
 void tst_MechSection::valueTheReaderRefusesNotWritten()
@@ -712,6 +755,23 @@ void tst_MechSection::valueTheReaderRefusesNotWritten()
         l->setNu(value);
     else
         l->getAVStdRoad()->setDblR(value);
+    if (said.isEmpty()) {
+        // Both writers write it, and both files give it back as held.
+        QCOMPARE(p->saveMechIF(url("new.zmsp")), 0);
+        p->setProjectUrl(url("new1.zmsp"));
+        QCOMPARE(p->saveProjectFile(), 0);
+        for (const char *name : {"new.zmsp", "new1.zmsp"}) {
+            StdRoadProject *q = makeProject();
+            q->setProjectUrl(url(name));
+            QCOMPARE(qstrcmp(name, "new.zmsp") == 0 ? q->openMechFF(url(name), false) : q->openProjectFile(), 0);
+            const Layer *r = q->getStruct(0)->getLayer(1);
+            const double back = quantity == QLatin1String("modulus")     ? r->getModule()
+                                : quantity == QLatin1String("thickness") ? r->getEpaisseur()
+                                                                         : r->getNu();
+            QCOMPARE_NEAR(back, value, 0, "read back as held");
+        }
+        return;
+    }
     writeItems(path("old.zmsp"), {"Vorel2\n"});
     const QStringList before = itemsOf(path("old.zmsp"));
     QCOMPARE(p->saveMechIF(url("old.zmsp")), 1);

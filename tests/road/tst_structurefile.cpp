@@ -313,7 +313,8 @@ void tst_StructureFile::everyMessage_data()
     QTest::newRow("12 short variants count")
         << "a.txt" << shortFile(SHORT_ROW, "2   2\n  100.0  200.0\n1\n") << 12 << 2 << "1"
         << "";
-    QTest::newRow("13 short variant value") << "a.txt" << shortFile(SHORT_ROW, "2   2\n  abc\n1\n") << 13 << 1 << "0"
+    // The layer of a variant value is numbered from 1, as in every other message.
+    QTest::newRow("13 short variant value") << "a.txt" << shortFile(SHORT_ROW, "2   2\n  abc\n1\n") << 13 << 1 << "1"
                                             << "";
     QTest::newRow("14 long layer count 0") << "a.dat" << longFile(FREE_ROW, QString(), "0") << 14 << 0 << ""
                                            << "";
@@ -359,7 +360,7 @@ void tst_StructureFile::everyMessage_data()
         << "2"
         << "";
     QTest::newRow("27 long variant value")
-        << "a.dat" << longFile(FREE_ROW, variants + "2\n" + CODE_LINE + "1\n-5\t\n999999\t\n1\n") << 27 << 1 << "0"
+        << "a.dat" << longFile(FREE_ROW, variants + "2\n" + CODE_LINE + "1\n-5\t\n999999\t\n1\n") << 27 << 1 << "1"
         << "";
     QTest::newRow("28 short last thickness")
         << "a.txt" << shortFile(SHORT_ROW, "0   0\n1\n", "10\t50\t0.35\txxx\tautre\t\n") << 28 << 0 << ""
@@ -689,6 +690,11 @@ void tst_StructureFile::damagedSupplementRefused()
 // variant and layer (variant lines), and the structure shown stays: no layer has a zero modulus or thickness, none is
 // thinner than the millimetre the files write, the modulus is at least 1 MPa (less is written "0") and at most
 // 999 998 MPa (more is written 999 999, the mark of a value not given), and no thickness reaches 1 000 m.
+// A thickness or a modulus that no writer of the file makes is refused, with the layer (rows) or the variant and layer
+// (variant lines, layers numbered from 1), and the structure shown stays: none is thinner than the millimetre, the
+// modulus is at least 1 MPa and at most 999 999 MPa, no thickness reaches 1 000 m, and no value has more decimals than
+// its form writes (the long form the pages' steps, the short form the modulus to the tenth and its variant values to
+// four decimals).
 void tst_StructureFile::valuesNotCarriedRefused_data()
 {
     QTest::addColumn<QString>("name");
@@ -725,23 +731,24 @@ void tst_StructureFile::valuesNotCarriedRefused_data()
     QTest::newRow("long, frequency 10.05")
         << "z.dat" << longFile("0.100\tbb\t5400\t0.350\t\tautre\t0\t0\t15.0\t10.05\t1\n") << 22 << 1 << "10.05";
     QTest::newRow("long, modulus variant 0.3")
-        << "z.dat" << longFile(FREE_ROW, variants + "0.3\t\n50\t\n1\n") << 27 << 1 << "0";
+        << "z.dat" << longFile(FREE_ROW, variants + "0.3\t\n50\t\n1\n") << 27 << 1 << "1";
     QTest::newRow("long, modulus variant 999998.6")
-        << "z.dat" << longFile(FREE_ROW, variants + "999998.6\t\n50\t\n1\n") << 27 << 1 << "0";
+        << "z.dat" << longFile(FREE_ROW, variants + "999998.6\t\n50\t\n1\n") << 27 << 1 << "1";
     QTest::newRow("long, thickness variant 0.0004")
-        << "z.dat" << longFile(FREE_ROW, thicknessVariants + "0.0004\t\n999999\t\n1\n") << 27 << 1 << "0";
+        << "z.dat" << longFile(FREE_ROW, thicknessVariants + "0.0004\t\n999999\t\n1\n") << 27 << 1 << "1";
     QTest::newRow("short, modulus 0.2") << "z.txt" << shortFile(shortRow("0.100", "0.2")) << 7 << 1 << "0.2";
-    QTest::newRow("short, modulus 5400.4") << "z.txt" << shortFile(shortRow("0.100", "5400.4")) << 7 << 1 << "5400.4";
-    QTest::newRow("short, modulus 999998.6")
-        << "z.txt" << shortFile(shortRow("0.100", "999998.6")) << 7 << 1 << "999998.6";
+    QTest::newRow("short, modulus 5400.45")
+        << "z.txt" << shortFile(shortRow("0.100", "5400.45")) << 7 << 1 << "5400.45";
+    QTest::newRow("short, modulus 999999.1")
+        << "z.txt" << shortFile(shortRow("0.100", "999999.1")) << 7 << 1 << "999999.1";
     QTest::newRow("short, thickness 0.0004")
         << "z.txt" << shortFile(shortRow("0.0004", "5400.0")) << 6 << 1 << "0.0004";
     QTest::newRow("short, ratio 0.3125") << "z.txt" << shortFile("0.100\t5400.0\t0.3125\t1\tautre\t\n") << 8 << 1
                                          << "0.3125";
     QTest::newRow("short, modulus variant 0.3")
-        << "z.txt" << shortFile(SHORT_ROW, "2   2\n  0.3000\n  50.0000\n1\n") << 13 << 1 << "0";
-    QTest::newRow("short, thickness variant 0.0625")
-        << "z.txt" << shortFile(SHORT_ROW, "2   1\n  0.0625\n  999999\n1\n") << 13 << 1 << "0";
+        << "z.txt" << shortFile(SHORT_ROW, "2   2\n  0.3000\n  50.0000\n1\n") << 13 << 1 << "1";
+    QTest::newRow("short, thickness variant 0.06255")
+        << "z.txt" << shortFile(SHORT_ROW, "2   1\n  0.06255\n  999999\n1\n") << 13 << 1 << "1";
 }
 
 void tst_StructureFile::valuesNotCarriedRefused()
@@ -775,34 +782,53 @@ void tst_StructureFile::valuesNotCarriedNotWritten_data()
     QTest::addColumn<int>("variantCode");
     QTest::addColumn<QString>("said");
 
+    // What each form says of the value (long, short); empty where the form carries it and the file is written.
+    const struct
+    {
+        const char *name;
+        int structure;
+        int layer;
+        const char *quantity;
+        double value;
+        int variantCode;
+        const char *saidLong;
+        const char *saidShort;
+    } rows[] = {
+        {"modulus 0.23", 0, 1, "modulus", 0.23, 0, "la couche 2 a un module de 0.23 MPa, hors des valeurs admises",
+         "la couche 2 a un module de 0.23 MPa, hors des valeurs admises"},
+        {"modulus 0.5", 0, 0, "modulus", 0.5, 0, "la couche 1 a un module de 0.5 MPa",
+         "la couche 1 a un module de 0.5 MPa"},
+        {"modulus 5400.4", 0, 0, "modulus", 5400.4, 0, "la couche 1 a un module de 5400.4 MPa", ""},
+        {"modulus 5400.45", 0, 0, "modulus", 5400.45, 0, "la couche 1 a un module de 5400.45 MPa",
+         "la couche 1 a un module de 5400.45 MPa, hors des valeurs admises : de 1 à 999\u00a0999 MPa, au dixième près"},
+        {"modulus 999 998.6", 0, 1, "modulus", 999998.6, 0, "la couche 2 a un module de 999998.6 MPa", ""},
+        {"modulus 1 000 000", 0, 1, "modulus", 1000000, 0, "de 1 à 999\u00a0999 MPa, en nombre entier",
+         "de 1 à 999\u00a0999 MPa, au dixième près"},
+        {"thickness 0.0004", 0, 0, "thickness", 0.0004, 0, "la couche 1 a une épaisseur de 0.0004 m",
+         "la couche 1 a une épaisseur de 0.0004 m"},
+        {"thickness 0.0625", 0, 0, "thickness", 0.0625, 0, "la couche 1 a une épaisseur de 0.0625 m",
+         "la couche 1 a une épaisseur de 0.0625 m"},
+        {"ratio 0.3125", 0, 1, "nu", 0.3125, 0, "la couche 2 a un coefficient de Poisson de 0.3125,",
+         "la couche 2 a un coefficient de Poisson de 0.3125,"},
+        {"modulus variant 0.3", 2, 1, "modulus", 0.3, 2, "variante 2 : la couche 2 a un module de 0.3 MPa",
+         "variante 2 : la couche 2 a un module de 0.3 MPa"},
+        {"modulus variant 5400.45", 2, 1, "modulus", 5400.45, 2, "variante 2 : la couche 2 a un module de 5400.45 MPa",
+         ""},
+        {"thickness variant 0.0004", 1, 0, "thickness", 0.0004, 1,
+         "variante 1 : la couche 1 a une épaisseur de 0.0004 m",
+         "variante 1 : la couche 1 a une épaisseur de 0.0004 m"},
+        {"thickness variant 0.0625", 1, 0, "thickness", 0.0625, 1,
+         "variante 1 : la couche 1 a une épaisseur de 0.0625 m", ""},
+        {"thickness variant 0.06255", 1, 0, "thickness", 0.06255, 1,
+         "variante 1 : la couche 1 a une épaisseur de 0.06255 m",
+         "variante 1 : la couche 1 a une épaisseur de 0.06255 m"},
+    };
     for (int format : {2, 1}) {
         const QString form = format == 2 ? QStringLiteral("long, ") : QStringLiteral("short, ");
-        const struct
-        {
-            const char *name;
-            int structure;
-            int layer;
-            const char *quantity;
-            double value;
-            int variantCode;
-            const char *said;
-        } rows[] = {
-            {"modulus 0.23", 0, 1, "modulus", 0.23, 0, "la couche 2 a un module de 0.23 MPa, hors des valeurs admises"},
-            {"modulus 0.5", 0, 0, "modulus", 0.5, 0, "la couche 1 a un module de 0.5 MPa"},
-            {"modulus 5400.4", 0, 0, "modulus", 5400.4, 0, "la couche 1 a un module de 5400.4 MPa"},
-            {"modulus 999 998.6", 0, 1, "modulus", 999998.6, 0, "la couche 2 a un module de 999998.6 MPa"},
-            {"modulus 1 000 000", 0, 1, "modulus", 1000000, 0, "de 1 à 999\u00a0999 MPa, en nombre entier"},
-            {"thickness 0.0004", 0, 0, "thickness", 0.0004, 0, "la couche 1 a une épaisseur de 0.0004 m"},
-            {"thickness 0.0625", 0, 0, "thickness", 0.0625, 0, "la couche 1 a une épaisseur de 0.0625 m"},
-            {"ratio 0.3125", 0, 1, "nu", 0.3125, 0, "la couche 2 a un coefficient de Poisson de 0.3125,"},
-            {"modulus variant 0.3", 2, 1, "modulus", 0.3, 2, "variante 2 : la couche 2 a un module de 0.3 MPa"},
-            {"thickness variant 0.0004", 1, 0, "thickness", 0.0004, 1,
-             "variante 1 : la couche 1 a une épaisseur de 0.0004 m"},
-        };
         for (const auto &r : rows)
             QTest::newRow(qPrintable(form + QString::fromUtf8(r.name)))
                 << format << r.structure << r.layer << QString::fromLatin1(r.quantity) << r.value << r.variantCode
-                << QString::fromUtf8(r.said);
+                << QString::fromUtf8(format == 2 ? r.saidLong : r.saidShort);
     }
 }
 
@@ -824,7 +850,20 @@ void tst_StructureFile::valuesNotCarriedNotWritten()
         l->setNu(value);
     else
         l->setModule(value);
-    QVERIFY(!p->saveStructureInFile(0, QStringLiteral("T"), file, variantCode == 0 ? 0 : 3, variantCode, format));
+    const bool saved =
+        p->saveStructureInFile(0, QStringLiteral("T"), file, variantCode == 0 ? 0 : 3, variantCode, format);
+    if (said.isEmpty()) {
+        // Carried: written, and read back as held.
+        QVERIFY2(saved, qPrintable(SafeFileWriter::lastFailureMessage()));
+        StdRoadProject *q = project();
+        const QVariantMap report = q->loadStructureFileReport(file);
+        QVERIFY2(report.value("loaded").toBool(), qPrintable(report.value("text").toString()));
+        const Layer *back = q->getStruct(structure)->getLayer(layer);
+        QCOMPARE_NEAR(quantity == QLatin1String("thickness") ? back->getEpaisseur() : back->getModule(), value, 0,
+                      "read back as held");
+        return;
+    }
+    QVERIFY(!saved);
     QVERIFY2(SafeFileWriter::lastFailureMessage().contains(said), qPrintable(SafeFileWriter::lastFailureMessage()));
     QFile f(path("s.sru"));
     QVERIFY(f.open(QIODevice::ReadOnly));

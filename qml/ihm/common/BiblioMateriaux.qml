@@ -26,13 +26,22 @@ ApplicationWindow {
         opener.selected = browser.selected;
     }
 
-    // A file that cannot be loaded leaves the library and the layers as they were, and the window says why.
+    // A file that cannot be loaded leaves the library and the layers as they were, and the window says why. A file
+    // some of whose lines cannot be read loads the others: the window names those lines, and goes once they are read.
     function load(address) {
         var keepAero = mySession.getProjetAero() !== null;
-        loadMessage = browser.loadUserLibrary(address, keepAero);
-        if (loadMessage === "")
+        var said = browser.loadUserLibrary(address, keepAero);
+        if (!browser.lastLoadFilled()) {
+            loadMessage = said;
+            return ;
+        }
+        loadMessage = "";
+        if (said === "") {
             root.libraryLoaded();
-
+            return ;
+        }
+        linesLeftOutText.text = said;
+        linesLeftOut.open();
     }
 
     // The widest of the texts in the metrics' font (given too, so that a binding follows its changes).
@@ -259,6 +268,38 @@ ApplicationWindow {
 
                 }
 
+            }
+
+        }
+
+    }
+
+    Dialog {
+        id: linesLeftOut
+
+        objectName: "linesLeftOut"
+        title: qsTr("Bibliothèque de matériaux utilisateurs") + traducteur.emptyString
+        modal: true
+        standardButtons: Dialog.Ok
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(root.width - 4 * styleGraphique.k, 160 * styleGraphique.k)
+        // The window is small: a long list of lines scrolls within it.
+        height: Math.min(implicitHeight, root.height - 2 * styleGraphique.k)
+        onClosed: root.libraryLoaded()
+
+        ScrollView {
+            anchors.fill: parent
+            contentWidth: availableWidth
+            clip: true
+
+            Label {
+                id: linesLeftOutText
+
+                objectName: "linesLeftOutText"
+                width: linesLeftOut.availableWidth
+                // A path has no blank to wrap at.
+                wrapMode: Text.Wrap
+                font.pixelSize: styleGraphique.textSize
             }
 
         }

@@ -261,6 +261,38 @@ TestCase {
         compare([field("ldangG1").text, field("ldagG1").text], ["2.35", "2.40"]);
     }
 
+    // A frost structure file (".dag") whose layer holds a thickness and thermal values with more digits than the page
+    // types (written from a user library's values), loaded with "Charger": each cell shows the value with its digits,
+    // the value used.
+    function test_valuesShownWithTheirDigits() {
+        openFrostSide();
+        var path = testHelper.workDir() + "/chiffres.dag";
+        verify(testHelper.removeFile(path));
+        verify(frost().saveStructureInFile(0, "Chiffres", testHelper.workFile("chiffres.dag"), 0, 0, 2));
+        var lines = testHelper.readText(path).split("\r\n");
+        var row = lines[8].split("\t");
+        row[0] = "0.2525";
+        row[6] = "2150.5";
+        row[7] = "5.25";
+        row[8] = "1.234";
+        lines[8] = row.join("\t");
+        verify(testHelper.writeText(path, lines.join("\r\n")));
+        input.click(field("btnLoadG"));
+        var page = field("frostStructurePageRoot");
+        var question = findChild(page, "loadQuestion");
+        if (question !== null && question.opened)
+            input.answer(question, Dialog.No);
+
+        var chooser = findChild(page, "frostStructureFileChooser");
+        verify(chooser !== null, "the load asks for its file");
+        chooser.chosen(h.fileUrl("chiffres.dag"));
+        chooser.destroy();
+        tryCompare(field("thicknessG1"), "text", "0.2525");
+        compare([field("roG1").text, field("wG1").text, field("ldangG1").text], ["2150.5", "5.25", "1.234"]);
+        var layer = frost().getStructure().getLayer(1);
+        compare([layer.getEpaisseur(), layer.getRo(), layer.getW(), layer.getLdang()], [0.2525, 2150.5, 5.25, 1.234]);
+    }
+
     // The structure page's library button opens the frost materials window, not the road library, and shows the
     // same window again on the next press.
     function test_materialsButtonOpensFrostMaterials() {

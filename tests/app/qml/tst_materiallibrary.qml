@@ -183,7 +183,8 @@ TestCase {
     }
 
     // Loading a user library through the window's dialog: a file that cannot be read is said in the window and changes
-    // nothing; a good one replaces the user library, the layers that used the old one become free layers.
+    // nothing; a good one replaces the user library, the layers that used the old one become free layers. A file one of
+    // whose lines is cut short loads the others: the window names that line and goes once it has been read.
     function test_failedLoadKeepsLayersAttached() {
         h.openRoadWindow();
         var model = h.findInPage("structModelM");
@@ -199,31 +200,37 @@ TestCase {
         var name = layer.getMateriau();
         win = openLibrary();
         compare(findChild(win, "browser").libraries.length, libraries + 1);
-        // A file cut short, then a file that is not there: the window says why, the library and the layer stay.
-        for (var bad of [Qt.resolvedUrl("../../model/data/shortline.csv"), Qt.resolvedUrl("../data/missing-library.csv")]) {
-            h.loadLibraryFile(win, bad);
-            verify(win.loadMessage !== "", bad);
-            verify(findChild(win, "loadMessage").visible);
-            compare(findChild(win, "loadMessage").text, win.loadMessage);
-            compare(layer.getBibNum(), 4);
-            compare(layer.getMateriau(), name);
-            compare(findChild(win, "browser").libraries.length, libraries + 1);
-        }
-        h.loadLibraryFile(win, Qt.resolvedUrl("../data/userlib.csv"));
+        // A file that is not there: the window says why, the library and the layer stay.
+        var bad = Qt.resolvedUrl("../data/missing-library.csv");
+        h.loadLibraryFile(win, bad);
+        verify(win.loadMessage !== "", bad);
+        verify(findChild(win, "loadMessage").visible);
+        compare(findChild(win, "loadMessage").text, win.loadMessage);
+        compare(layer.getBibNum(), 4);
+        compare(layer.getMateriau(), name);
+        compare(findChild(win, "browser").libraries.length, libraries + 1);
+        // A line cut short: named, the file's other materials loaded.
+        h.loadLibraryFile(win, Qt.resolvedUrl("../../model/data/shortline.csv"));
+        var leftOut = findChild(win, "linesLeftOut");
+        tryCompare(leftOut, "opened", true);
+        var said = findChild(win, "linesLeftOutText").text;
+        verify(said.indexOf("ligne 4 : la ligne du matériau est incomplète (6 champs au lieu de 27).") > 0, said);
+        verify(h.find("mySession").getMaterialDB().getMatByNom("ug-c").length === 4);
+        input.answer(leftOut, Dialog.Ok);
         tryCompare(h.findInPage("matBibWin"), "active", false);
         compare(project.getStruct(0).getLayer(0).getBibNum(), 0);
     }
 
     // Library files typed by a user, loaded with "Charger": a text that is not a number, or a modulus that no layer
-    // takes, is refused with the file, the line, the column and the value (a modulus with the range it must lie in),
-    // and the libraries stay as they were; blank cells (an SN not given, a road material's four frost values) load,
-    // as 0.
+    // takes, leaves its line out with the file, the line, the column and the value (a modulus with the range it must
+    // lie in); a file of that line alone leaves the libraries as they were. Blank cells (an SN not given, a road
+    // material's four frost values) load, as 0.
     function test_libraryCellsReadOrRefused() {
         h.openRoadWindow();
         var win = openLibrary();
         var libraries = findChild(win, "browser").libraries.length;
         var file = testHelper.workDir() + "/library.csv";
-        var head = "La bibliothèque de matériaux utilisateurs « " + file + " » est refusée :\n";
+        var head = "La bibliothèque de matériaux utilisateurs « " + file + " » a des lignes qui ne se lisent pas ; ces lignes ne sont pas chargées :\n";
         var good = "!;ub-t;bitum;Labo T;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Essai;2350;1;2.0;2.1";
         var refused = [[good.replace(";0.35;", ";abc;"), "ligne 2, colonne 6 (nu) : « abc » n'est pas un nombre écrit avec un point décimal."], [good.replace(";14000;", ";14000.5;"), "ligne 2, colonne 17 (E-10) : « 14000.5 » n'est pas un nombre entier."], [good.replace(";14000;", ";1000000;"), "ligne 2, colonne 17 (E-10) : 1000000 est hors des modules qu'une couche prend, de 1 à "], [good.replace(";900;", ";-5;"), "ligne 2, colonne 22 (E40) : -5 est hors des modules qu'une couche prend, de 1 à "]];
         for (var i = 0; i < refused.length; ++i) {

@@ -589,6 +589,42 @@ TestCase {
         compare(field("modulus1").text, "9000");
     }
 
+    // A project file holding layer values with more digits than the page types (from a user library, another file),
+    // opened through the "Charger" dialog's answer: each cell shows the value with its digits, the value used, not a
+    // rounding of it; a cell passed through without a change hands nothing over, so the value stays.
+    function test_structureCellsShowTheDigitsHeld() {
+        var win = h.openRoadWindow();
+        var project = h.find("mySession").getStdRoadProject();
+        var path = testHelper.workDir() + "/chiffres.zmsp";
+        verify(testHelper.removeFile(path));
+        win.saveAsChosen(h.fileUrl("chiffres.zmsp"));
+        verify(testHelper.readText(path).length > 0);
+        var held = [["EpaisseurStructure\n", "0.2525", "thickness0", "getEpaisseur"], ["ModuleStructure\n", "23000.5", "modulus0", "getModule"], ["NuStructure\n", "0.3125", "nu0", "getNu"], ["TempStructure\n", "20.55", "temperature0", "getTemperature"], ["FreqStructure\n", "10.05", "frequency0", "getFrequence"]];
+        for (var i = 0; i < held.length; ++i) verify(testHelper.setItemValue(path, held[i][0], held[i][1]), held[i][0])
+        win.openChosenProject(testHelper.workFile("chiffres.zmsp"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running;
+        }, 20000, "the project read");
+        verify(!win.isMessageBox, win.isMessageBox ? h.findInPage("messageText").text : "");
+        var layer = project.getStruct(0).getLayer(0);
+        for (var k = 0; k < held.length; ++k) {
+            compare(field(held[k][2]).text, held[k][1], held[k][2]);
+            compare(layer[held[k][3]](), Number(held[k][1]), held[k][3]);
+        }
+        // Into the thickness's cell and out with Tab, unchanged.
+        var model = h.findInPage("structModelM");
+        var editor = input.focusedField(field("thickness0"));
+        input.click(editor);
+        tryVerify(function() {
+            return editor.activeFocus;
+        });
+        keyClick(Qt.Key_Tab);
+        verify(!model.edited);
+        compare(project.getStruct(0).getLayer(0).getEpaisseur(), 0.2525);
+        compare(field("thickness0").text, "0.2525");
+        compare(h.findInPage("structureMessage").text, "");
+    }
+
     // The structure page's cells as typed: a value the files carry is taken (point or comma), anything else is refused
     // in the open while the cell shows the value in use again, also after a visit to the results. The modulus and the
     // ratio are typed into a free layer added on top. The files write the thickness to the millimetre (below 1 000 m),

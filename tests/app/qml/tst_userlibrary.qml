@@ -150,7 +150,7 @@ TestCase {
             return panel.visible;
         }, 20000, "the library panel");
         var notice = findChild(panel, "libraryNotice");
-        compare(notice.text, "La bibliothèque de matériaux utilisateurs « " + lib + " » est refusée :\nligne 1, colonne 6 (nu) : « abc » n'est pas un nombre écrit avec un point décimal.\n");
+        compare(notice.text, "La bibliothèque de matériaux utilisateurs « " + lib + " » a des lignes qui ne se lisent pas ; ces lignes ne sont pas chargées :\nligne 1, colonne 6 (nu) : « abc » n'est pas un nombre écrit avec un point décimal.\nAucun matériau du fichier n'est chargé : les bibliothèques chargées restent inchangées.\n");
         var chooseOther = function chooseOther(name) {
             h.input.click(findChild(panel, "libraryOtherPath"));
             h.answerFileDialog(findChild(panel, "libraryPanelChooser"), testHelper.workFile(name));
@@ -166,50 +166,55 @@ TestCase {
         compare(session.getStdRoadProject().getStruct(0).getLayer(0).getMateriau(), "ub-p");
     }
 
-    // The library of the last session, refused when the program starts again: the first page says which file and
-    // why, once, in the language of the last session (chosen after the library was read).
-    function test_startupLibraryRefused_data() {
-        return [{
-            "tag": "French",
-            "language": 0
-        }, {
-            "tag": "English",
-            "language": 1
-        }];
-    }
-
-    function test_startupLibraryRefused(data) {
+    // The library of the last session, some of whose lines cannot be read when the program starts again: the first
+    // page says which file, which line and column and why, once, in the language chosen; the file's other materials
+    // load. A library refused whole stays named in the configuration: mended, it loads at the next start.
+    function test_startupLibraryRefused() {
         h.open(true);
         var lib = testHelper.workDir() + "/depart-lib.csv";
         var line = "!;ub-d;bitum;Labo D;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Essai;2350;1;2.0;2.1";
-        verify(testHelper.writeText(lib, line + "\n"));
-        // Arranged: loaded in this session, so that the configuration written on closing names it, with the language.
+        var other = line.replace("ub-d", "ub-e");
+        var bad = other.replace(";14000;", ";-5;");
+        verify(testHelper.writeText(lib, line + "\n" + other + "\n"));
+        // Arranged: loaded in this session, so that the configuration written on closing names it.
         verify(h.find("mySession").getMaterialDB().loadMatFile2(testHelper.workFile("depart-lib.csv")) > 0);
         h.find("mySession").setLanguage(data.language);
         verify(!h.find("libraryNotice").opened);
         h.close();
-        verify(testHelper.writeText(lib, line.replace(";14000;", ";-5;") + "\n"));
+        verify(testHelper.writeText(lib, line + "\n" + bad + "\n"));
         h.open(false);
         var notice = h.find("libraryNotice");
         tryCompare(notice, "opened", true);
         var said = h.find("libraryNoticeText").text;
-        if (data.language === 1) {
-            traducteur.selectLanguage("fr");
-            h.find("mySession").setLanguage(0);
-            verify(said.indexOf(lib) > 0, said);
-            verify(said.indexOf("library") >= 0 && !/bibliothèque|refusée|ligne|colonne/.test(said), said);
-            h.input.answer(notice, Dialog.Ok);
-            return ;
-        }
-        var head = "La bibliothèque de matériaux utilisateurs « " + lib + " » est refusée :\nligne 1, colonne 17 (E-10) : -5 est hors des modules qu'une couche prend, de 1 à ";
+        var head = "La bibliothèque de matériaux utilisateurs « " + lib + " » a des lignes qui ne se lisent pas ; ces lignes ne sont pas chargées :\nligne 2, colonne 17 (E-10) : -5 est hors des modules qu'une couche prend, de 1 à ";
         compare(said.substring(0, head.length), head);
-        verify(/ MPa \(0 ou vide : module non donné\)\.$/.test(said), said);
+        verify(/ MPa \(0 ou vide : module non donné\)\.\nLes autres matériaux du fichier sont chargés\.$/.test(said), said);
+        compare(h.find("mySession").getMaterialDB().getMatByNom("ub-d").length, 4);
+        compare(h.find("mySession").getMaterialDB().getMatByNom("ub-e").length, 0);
         h.input.answer(notice, Dialog.Ok);
         // Once: the first page shown again says nothing more.
         h.input.click(h.findInPage("tileRoad"));
         h.waitForPage("roadStarter");
         h.input.click(h.findInPage("homeButton"));
         h.waitForPage("homePage");
+        verify(!h.find("libraryNotice").opened);
+        // Arranged: English chosen, as the configuration page leaves it. Every line refused: no material loads.
+        h.find("mySession").setLanguage(1);
+        h.close();
+        verify(testHelper.writeText(lib, bad + "\n"));
+        h.open(false);
+        notice = h.find("libraryNotice");
+        tryCompare(notice, "opened", true);
+        said = h.find("libraryNoticeText").text;
+        head = "The user materials library “" + lib + "” has lines that cannot be read; these lines are not loaded:\nline 1, column 17 (E-10): -5 is beyond the moduli a layer takes, ";
+        compare(said.substring(0, head.length), head);
+        verify(/\nNo material of the file is loaded: the libraries loaded stay as they were\.$/.test(said), said);
+        h.input.answer(notice, Dialog.Ok);
+        h.close();
+        // Mended, the library named by the configuration loads at the next start, without a word.
+        verify(testHelper.writeText(lib, line + "\n" + other + "\n"));
+        h.open(false);
+        compare(h.find("mySession").getMaterialDB().getMatByNom("ub-e").length, 4);
         verify(!h.find("libraryNotice").opened);
     }
 

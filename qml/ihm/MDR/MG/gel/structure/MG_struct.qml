@@ -503,7 +503,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             readOnly: layerRow.last
-                            shown: Number(epaisseur).toFixed(3)
+                            shown: limits.pageText(LayerLimits.Thickness, epaisseur)
                             check: function(typed) {
                                 return limits.typedRefusal(LayerLimits.Thickness, typed);
                             }
@@ -513,8 +513,8 @@ Item {
                             }
                         }
 
-                        // Density (kg/m3), water content (%) and the two conductivities (W/m.°C), each shown and
-                        // taken at the step the frost files carry.
+                        // Density (kg/m3), water content (%) and the two conductivities (W/m.°C), each taken at the
+                        // step the page types, and shown with all its digits when it holds more (from a library).
                         Repeater {
                             model: [{
                                 "field": "ro",

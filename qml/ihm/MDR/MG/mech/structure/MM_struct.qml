@@ -1,4 +1,5 @@
 import "../../../../common"
+import LayerLimits 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -105,13 +106,10 @@ Item {
         errorField = refusal === "" ? "" : field;
     }
 
-    function number(v, decimals) {
-        return Number(v).toFixed(decimals);
-    }
-
-    // A temperature or a frequency as held: the page takes whole degrees and hertz, a structure file may give tenths.
-    function tenths(v) {
-        return String(Number(Number(v).toFixed(1)));
+    // A layer's value at the step the page types it, or with all its digits when it has more (from a user library
+    // or a file): the value shown is the one used, never a rounding of it.
+    function shown(quantity, v) {
+        return limits.pageText(quantity, v);
     }
 
     // Actions 0 (new), 1 (load) and 3 (catalogue) replace the shown structure: while it has unsaved edits, the user
@@ -260,6 +258,11 @@ Item {
     }
 
     objectName: "structurePageRoot"
+
+    // The steps the cells type a layer's values at.
+    LayerLimits {
+        id: limits
+    }
 
     // The headers' font at the body size and the body font, in which their texts are measured.
     Label {
@@ -612,7 +615,7 @@ Item {
                             height: root.rowH
                             enabled: !last
                             refused: root.errorRow === row && root.errorField === "thickness"
-                            text: last ? qsTr("infini") + traducteur.emptyString : root.number(model.epaisseur, 3)
+                            text: last ? qsTr("infini") + traducteur.emptyString : root.shown(LayerLimits.Thickness, model.epaisseur)
                             onCommitted: root.report(row, "thickness", structModelM.setThickness(row, value))
                         }
 
@@ -622,7 +625,7 @@ Item {
                             height: root.rowH
                             enabled: model.moduleEditable
                             refused: root.errorRow === row && root.errorField === "modulus"
-                            text: root.number(model.module, 0)
+                            text: root.shown(LayerLimits.Modulus, model.module)
                             onCommitted: root.report(row, "modulus", structModelM.setModulus(row, value))
                         }
 
@@ -632,7 +635,7 @@ Item {
                             height: root.rowH
                             enabled: model.nuEditable
                             refused: root.errorRow === row && root.errorField === "nu"
-                            text: root.number(model.nu, 3)
+                            text: root.shown(LayerLimits.Nu, model.nu)
                             onCommitted: root.report(row, "nu", structModelM.setNu(row, value))
                         }
 
@@ -682,7 +685,7 @@ Item {
                             height: root.rowH
                             visible: model.thermal
                             refused: root.errorRow === row && root.errorField === "temperature"
-                            text: root.tenths(model.temp)
+                            text: root.shown(LayerLimits.Temperature, model.temp)
                             onCommitted: root.report(row, "temperature", structModelM.setTemperature(row, value))
                         }
 
@@ -698,7 +701,7 @@ Item {
                             height: root.rowH
                             visible: model.thermal
                             refused: root.errorRow === row && root.errorField === "frequency"
-                            text: root.tenths(model.freq)
+                            text: root.shown(LayerLimits.Frequency, model.freq)
                             onCommitted: root.report(row, "frequency", structModelM.setFrequency(row, value))
                         }
 
