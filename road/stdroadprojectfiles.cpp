@@ -386,9 +386,9 @@ void StdRoadProject::takeStructuresRead(StructureFileReader &reader)
 {
     if (!reader.succeeded())
         return;
-    // A file of another program has no base course: a structure read back with the same layers as the one shown
-    // keeps the base course marked on it, so that its admissible values can be computed as before. Any other
-    // structure comes without one, for the user to mark. A file of this program gives its own.
+    // A file holding its rows alone (no supplement) has no base course: a structure read back with the same layers
+    // as the one shown keeps the base course marked on it, so that its admissible values can be computed as before.
+    // Any other structure comes without one, for the user to mark. A file with the supplement gives its own.
     struct Kept
     {
         QStringList layers;

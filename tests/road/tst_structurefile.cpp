@@ -507,7 +507,7 @@ void tst_StructureFile::pageReport()
 }
 
 // The base course goes with the layers in the files this program writes, in either form, and comes back whatever
-// structure is shown. A file of a program that writes the rows alone has none: read over the same layers, the
+// structure is shown. A file holding its rows alone has none: read over the same layers, the
 // structure keeps the base course marked on the one shown; over other layers it comes without one.
 void tst_StructureFile::readBackKeepsTheBaseCourse_data()
 {
@@ -521,9 +521,9 @@ void tst_StructureFile::readBackKeepsTheBaseCourse_data()
         QTest::newRow(qPrintable(form + "over the same layers")) << format << true << true << 0.26;
         // The short form alone binds the rows among every library, the first that holds the material first: the
         // layers are no longer those shown.
-        QTest::newRow(qPrintable(form + "another program's, over the same layers"))
+        QTest::newRow(qPrintable(form + "rows alone, over the same layers"))
             << format << false << true << (format == 2 ? 0.26 : 0.0);
-        QTest::newRow(qPrintable(form + "another program's, over other layers")) << format << false << false << 0.0;
+        QTest::newRow(qPrintable(form + "rows alone, over other layers")) << format << false << false << 0.0;
     }
 }
 
@@ -568,7 +568,7 @@ void tst_StructureFile::readBackKeepsTheBaseCourse()
 // A layer bound to a library whose Poisson's ratio or modulus was typed on the page stays bound, at its own
 // temperature and frequency, in both forms. The library's values are still checked where they were not typed: a
 // modulus that is no longer the library's (the library or the row changed since) makes the layer free with the
-// warning of the form, and a file of a program that writes the rows alone keeps its warnings.
+// warning of the form, and a file holding its rows alone keeps its warnings.
 void tst_StructureFile::typedValuesStayBoundToTheirLibrary_data()
 {
     QTest::addColumn<int>("format");
@@ -577,7 +577,7 @@ void tst_StructureFile::typedValuesStayBoundToTheirLibrary_data()
     for (int format : {2, 1}) {
         const QString form = format == 2 ? QStringLiteral("long, ") : QStringLiteral("short, ");
         QTest::newRow(qPrintable(form + "as written")) << format << "" << -1;
-        QTest::newRow(qPrintable(form + "another program's")) << format << "rows alone" << (format == 2 ? 37 : 30);
+        QTest::newRow(qPrintable(form + "rows alone")) << format << "rows alone" << (format == 2 ? 37 : 30);
         QTest::newRow(qPrintable(form + "modulus no longer the library's")) << format << "modulus" << 38;
     }
 }
@@ -886,8 +886,8 @@ void tst_StructureFile::freeLayerKeepsItsType_data()
                                 << "";
     QTest::newRow("short, carried after the rows") << 1 << "trait"
                                                    << "trait";
-    QTest::newRow("short, another program's") << 1 << "trait"
-                                              << "";
+    QTest::newRow("short, rows alone") << 1 << "trait"
+                                       << "";
 }
 
 void tst_StructureFile::freeLayerKeepsItsType()
@@ -898,7 +898,7 @@ void tst_StructureFile::freeLayerKeepsItsType()
     StdRoadProject *p = project();
     p->getStruct(0)->getLayer(1)->setMatType(type);
     QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("t.txt")), 0, 0, format));
-    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("another program")))
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("rows alone")))
         write("t.txt", withoutSupplement(readFile(path("t.txt"))));
     StdRoadProject *q = project();
     QVERIFY(q->loadStructureFileReport(QUrl::fromLocalFile(path("t.txt"))).value("loaded").toBool());
