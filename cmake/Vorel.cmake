@@ -136,13 +136,13 @@ function(vorel_suite_header target)
     target_precompile_headers(${target} REUSE_FROM vorel_suite_header)
 endfunction()
 
-# vorel_add_qtest(<folder> <Class> SOURCES ... [LIBS ...] [ENV ...])
-# One QtTest executable per class; CTest name "<folder>.<Class>". Fixtures live in tests/<folder>/data. Each suite
-# runs in a working folder of its own in the build tree: the program writes its traces (the kernel's load trace
-# "out.txt") into the working folder, and suites running side by side must neither share them nor leave them in the
-# checkout.
+# vorel_add_qtest(<folder> <Class> SOURCES ... [LIBS ...] [ENV ...] [LAUNCHER command ...])
+# One QtTest executable per class; CTest name "<folder>.<Class>"; LAUNCHER, when given, runs it (a virtual display,
+# say). Fixtures live in tests/<folder>/data. Each suite runs in a working folder of its own in the build tree: the
+# program writes its traces (the kernel's load trace "out.txt") into the working folder, and suites running side by
+# side must neither share them nor leave them in the checkout.
 function(vorel_add_qtest folder class)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LAUNCHER" ${ARGN})
     string(REPLACE "/" "_" fid "${folder}")
     set(target tst_${fid}_${class})
     add_executable(${target} ${T_SOURCES})
@@ -153,7 +153,7 @@ function(vorel_add_qtest folder class)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/work-${class})
     file(MAKE_DIRECTORY ${work})
-    add_test(NAME ${folder}.${class} COMMAND ${target} WORKING_DIRECTORY ${work})
+    add_test(NAME ${folder}.${class} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${target}> WORKING_DIRECTORY ${work})
     set_tests_properties(${folder}.${class} PROPERTIES ENVIRONMENT "${VOREL_TEST_ENV};${T_ENV}"
                                                        TIMEOUT ${VOREL_SUITE_TIMEOUT})
 endfunction()

@@ -10,6 +10,8 @@ packages=(
     qml-module-qtquick-dialogs qml-module-qtquick-controls qml-module-qtqml-models2 qml-module-qttest
     xvfb xauth libgl1-mesa-dri fontconfig fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
     poppler-utils clang-format libbenchmark-dev python3 libqt5svg5-dev qttranslations5-l10n lld
+    # xprop: the window-fit suite sets the available area of its virtual display.
+    x11-utils
     # The sources the French locale of the page suites is compiled from, where the system lacks it.
     locales
 )
