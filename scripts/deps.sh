@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
+    # The format checks of scripts/test.sh list the files git keeps.
+    git
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qttools5-dev qttools5-dev-tools qtdeclarative5-dev-tools
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
     qml-module-qtquick-controls2 qml-module-qtquick-templates2
