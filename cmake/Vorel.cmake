@@ -134,6 +134,10 @@ function(vorel_suite_header target)
         target_precompile_headers(vorel_suite_header PRIVATE <QtCore>)
     endif()
     target_precompile_headers(${target} REUSE_FROM vorel_suite_header)
+    # A suite includes its meta-object code itself, so the file the automatic moc step compiles for it is empty, yet
+    # loading the precompiled headers made it cost several CPU seconds a suite, more than it saves anywhere.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # vorel_add_qtest(<folder> <Class> SOURCES ... [LIBS ...] [ENV ...] [LAUNCHER command ...])
