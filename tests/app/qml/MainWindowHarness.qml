@@ -55,6 +55,14 @@ QtObject {
         test.verify(test.waitForRendering(win.contentItem, 60000), "a frame at " + width + " x " + height);
     }
 
+    // Waits until the window of item has drawn what it shows now. A frame is asked for, since a window with nothing
+    // changed draws none and a wait for the next frame would run out its time; it is waited for however busy the
+    // machine.
+    function drawn(item) {
+        test.verify(testHelper.requestFrame(item), "a window to draw " + item);
+        test.verify(test.waitForRendering(item, 60000), "a frame of " + item);
+    }
+
     function find(name) {
         var found = test.findChild(win, name);
         test.verify(found !== null, "no object named " + name);

@@ -156,7 +156,7 @@ TestCase {
         verify(report === null, report ? report.text : "");
         fuzzyCompare(h.find("mySession").getStdRoadProject().getStruct(0).getLayer(3).getEpaisseur(), 10, 1e-09);
         var schema = h.findInPage("schema");
-        waitForRendering(schema);
+        h.drawn(schema);
         var heights = h.schemaBandsReadable(schema, "band", "bandLabel", 4);
         for (var i = 0; i < 4; ++i) {
             var band = findChild(schema, "band" + i);
@@ -1336,7 +1336,7 @@ TestCase {
         // The language goes back to French whatever the outcome.
         var failure = null;
         try {
-            waitForRendering(h.win.contentItem, 2000);
+            h.drawn(h.win.contentItem);
             var body = h.find("styleGraphique").intBodyTxtSize;
             var first = h.findInPage("structHeader0");
             // The height of one line of text tells the size it is drawn at.
