@@ -185,8 +185,17 @@ function(vorel_add_quicktest folder name)
         add_test(NAME ${folder}.${name}.${stem} COMMAND ${target} -input ${document}
                  WORKING_DIRECTORY ${home}/work)
         # The documents are the longest suites: a fresh build has no record of past times, so CTest is told to start
-        # them first, the longer documents before the shorter, rather than leave one running alone at the end.
+        # them first, the longer documents before the shorter, rather than leave one running alone at the end. A
+        # document's length does not tell its time well (one waits for calculations, another reads a few fields):
+        # those timed are costed in seconds from VOREL_DOCUMENT_SECONDS (stem=seconds ...), the others by their size
+        # at about the pace of the timed ones.
         file(SIZE ${document} cost)
+        math(EXPR cost "${cost} / 400")
+        foreach(timed IN LISTS VOREL_DOCUMENT_SECONDS)
+            if(timed MATCHES "^${stem}=([0-9]+)$")
+                set(cost ${CMAKE_MATCH_1})
+            endif()
+        endforeach()
         set_tests_properties(${folder}.${name}.${stem} PROPERTIES COST ${cost} TIMEOUT ${VOREL_DOCUMENT_TIMEOUT} ENVIRONMENT
             "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
     endforeach()
