@@ -134,15 +134,19 @@ function(vorel_suite_header target)
         target_precompile_headers(vorel_suite_header PRIVATE <QtCore>)
     endif()
     target_precompile_headers(${target} REUSE_FROM vorel_suite_header)
+    # A suite includes its meta-object code itself, so the file the automatic moc step compiles for it is empty, yet
+    # loading the precompiled headers made it cost several CPU seconds a suite, more than it saves anywhere.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# vorel_add_qtest(<folder> <Class> SOURCES ... [LIBS ...] [ENV ...])
-# One QtTest executable per class; CTest name "<folder>.<Class>". Fixtures live in tests/<folder>/data. Each suite
-# runs in a working folder of its own in the build tree: the program writes its traces (the kernel's load trace
-# "out.txt") into the working folder, and suites running side by side must neither share them nor leave them in the
-# checkout.
+# vorel_add_qtest(<folder> <Class> SOURCES ... [LIBS ...] [ENV ...] [LAUNCHER command ...])
+# One QtTest executable per class; CTest name "<folder>.<Class>"; LAUNCHER, when given, runs it (a virtual display,
+# say). Fixtures live in tests/<folder>/data. Each suite runs in a working folder of its own in the build tree: the
+# program writes its traces (the kernel's load trace "out.txt") into the working folder, and suites running side by
+# side must neither share them nor leave them in the checkout.
 function(vorel_add_qtest folder class)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LAUNCHER" ${ARGN})
     string(REPLACE "/" "_" fid "${folder}")
     set(target tst_${fid}_${class})
     add_executable(${target} ${T_SOURCES})
@@ -153,7 +157,7 @@ function(vorel_add_qtest folder class)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/work-${class})
     file(MAKE_DIRECTORY ${work})
-    add_test(NAME ${folder}.${class} COMMAND ${target} WORKING_DIRECTORY ${work})
+    add_test(NAME ${folder}.${class} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${target}> WORKING_DIRECTORY ${work})
     set_tests_properties(${folder}.${class} PROPERTIES ENVIRONMENT "${VOREL_TEST_ENV};${T_ENV}"
                                                        TIMEOUT ${VOREL_SUITE_TIMEOUT})
 endfunction()
@@ -181,8 +185,17 @@ function(vorel_add_quicktest folder name)
         add_test(NAME ${folder}.${name}.${stem} COMMAND ${target} -input ${document}
                  WORKING_DIRECTORY ${home}/work)
         # The documents are the longest suites: a fresh build has no record of past times, so CTest is told to start
-        # them first, the longer documents before the shorter, rather than leave one running alone at the end.
+        # them first, the longer documents before the shorter, rather than leave one running alone at the end. A
+        # document's length does not tell its time well (one waits for calculations, another reads a few fields):
+        # those timed are costed in seconds from VOREL_DOCUMENT_SECONDS (stem=seconds ...), the others by their size
+        # at about the pace of the timed ones.
         file(SIZE ${document} cost)
+        math(EXPR cost "${cost} / 400")
+        foreach(timed IN LISTS VOREL_DOCUMENT_SECONDS)
+            if(timed MATCHES "^${stem}=([0-9]+)$")
+                set(cost ${CMAKE_MATCH_1})
+            endif()
+        endforeach()
         set_tests_properties(${folder}.${name}.${stem} PROPERTIES COST ${cost} TIMEOUT ${VOREL_DOCUMENT_TIMEOUT} ENVIRONMENT
             "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
     endforeach()

@@ -4,12 +4,16 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
+    # The format checks of scripts/test.sh list the files git keeps.
+    git
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qttools5-dev qttools5-dev-tools qtdeclarative5-dev-tools
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
     qml-module-qtquick-controls2 qml-module-qtquick-templates2
     qml-module-qtquick-dialogs qml-module-qtquick-controls qml-module-qtqml-models2 qml-module-qttest
     xvfb xauth libgl1-mesa-dri fontconfig fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
     poppler-utils clang-format libbenchmark-dev python3 libqt5svg5-dev qttranslations5-l10n lld
+    # xprop: the window-fit suite sets the available area of its virtual display.
+    x11-utils
     # The sources the French locale of the page suites is compiled from, where the system lacks it.
     locales
 )

@@ -7,25 +7,44 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
 
 cd "$top"
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c')
-if [ ${#sources[@]} -gt 0 ]; then
-    clang-format --dry-run -Werror "${sources[@]}"
+# The files to check: those git keeps in a checkout; in a copy without its history (or without git), every such file
+# of the copy outside the build folders, said so. A check never passes for having found nothing to check.
+in_git=false
+if command -v git >/dev/null 2>&1 && git -C "$top" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    in_git=true
+else
+    echo "Not a git checkout: checking every source and document of the copy outside the build folders." >&2
 fi
-
-mapfile -t documents < <(git ls-files '*.qml')
-if [ ${#documents[@]} -gt 0 ]; then
-    unformatted=()
-    for doc in "${documents[@]}"; do
-        if ! /usr/lib/qt5/bin/qmlformat "$doc" | cmp -s - "$doc"; then
-            unformatted+=("$doc")
-        fi
-    done
-    if [ ${#unformatted[@]} -gt 0 ]; then
-        echo "Not formatted by qmlformat (run qmlformat -i on them): ${unformatted[*]}" >&2
-        exit 1
+list_files() {
+    if $in_git; then
+        git -C "$top" ls-files "$@"
+    else
+        local names=() pattern
+        for pattern in "$@"; do
+            names+=(-o -name "$pattern")
+        done
+        find . \( -path './build*' -o -path './.git' \) -prune -o -type f \( "${names[@]:1}" \) -print | sed 's|^\./||' | sort
     fi
-    /usr/lib/qt5/bin/qmllint "${documents[@]}"
+}
+mapfile -t sources < <(list_files '*.cpp' '*.h' '*.c')
+mapfile -t documents < <(list_files '*.qml')
+if [ ${#sources[@]} -eq 0 ] || [ ${#documents[@]} -eq 0 ]; then
+    echo "No C++ sources or interface documents found to check in $top." >&2
+    exit 1
 fi
+clang-format --dry-run -Werror "${sources[@]}"
+
+unformatted=()
+for doc in "${documents[@]}"; do
+    if ! /usr/lib/qt5/bin/qmlformat "$doc" | cmp -s - "$doc"; then
+        unformatted+=("$doc")
+    fi
+done
+if [ ${#unformatted[@]} -gt 0 ]; then
+    echo "Not formatted by qmlformat (run qmlformat -i on them): ${unformatted[*]}" >&2
+    exit 1
+fi
+/usr/lib/qt5/bin/qmllint "${documents[@]}"
 
 # Both builds keep line tables only (-g1): enough for the sanitizers' and the debugger's stack traces, and a quarter
 # less compile time than full debug information, which CI never reads.

@@ -26,8 +26,34 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <functional>
+#include <unistd.h>
+
+namespace {
+
+// The suite is linked with --wrap=fsync: every fsync of the program comes here. While a folder is named, a file of
+// that folder fails to reach the disk (EIO) once every byte of it was written, as a disk that loses the data at the
+// last moment does: the latest a write can fail, when a writer that gave up the previous file first has lost it.
+QByteArray failingSyncFolder;
+
+} // namespace
+
+extern "C" int __real_fsync(int fd);
+extern "C" int __wrap_fsync(int fd)
+{
+    if (!failingSyncFolder.isEmpty()) {
+        char target[PATH_MAX];
+        const ssize_t n =
+            ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target, sizeof target);
+        if (n > 0 && QByteArray(target, int(n)).startsWith(failingSyncFolder + '/')) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return __real_fsync(fd);
+}
 
 namespace {
 
@@ -300,9 +326,11 @@ void tst_FullDisk::noteThatCannotBePutInPlace_data()
         QTest::newRow(qPrintable(it.key())) << it.key();
 }
 
-// A note drawn whole that cannot then be put at its path (the process may open no file more than the drawing needed:
-// putting it in place opens two at once, the drawing and the note) is reported with the system's reason, the note
-// already in the folder stays byte for byte, and nothing is added beside it.
+// A note drawn whole that cannot then be put at its path is reported with the system's reason, the note already in the
+// folder stays byte for byte, and nothing is added beside it. It fails as early in that last step as can be (the
+// process may open no file more than the drawing needed: putting it in place opens two at once, the drawing and the
+// note), and as late (every byte of the new note written, then the disk fails to keep them); once it goes through,
+// the old note is still there as it was.
 void tst_FullDisk::noteThatCannotBePutInPlace()
 {
     QFETCH(QString, noteName);
@@ -323,20 +351,35 @@ void tst_FullDisk::noteThatCannotBePutInPlace()
     QVERIFY(before.startsWith("%PDF"));
     const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
-    QString path = QStringLiteral("<not called>");
-    {
-        OpenFileLimit noMoreFiles(1);
-        if (!noMoreFiles.active())
-            QSKIP("the open-file limit cannot be set here");
-        path = note(session);
+    for (const int error : {EMFILE, EIO}) {
+        QString path = QStringLiteral("<not called>");
+        if (error == EMFILE) {
+            OpenFileLimit noMoreFiles(1);
+            if (!noMoreFiles.active())
+                QSKIP("the open-file limit cannot be set here");
+            path = note(session);
+        } else {
+            failingSyncFolder = QFile::encodeName(dir.path());
+            path = note(session);
+            failingSyncFolder.clear();
+        }
+        const QString system = QString::fromLocal8Bit(std::strerror(error));
+        QVERIFY2(path.isEmpty(), qPrintable(system + QStringLiteral(": the note was reported written")));
+        QVERIFY2(oldNote.open(QIODevice::ReadOnly), qPrintable(system + QStringLiteral(": the old note is gone")));
+        QVERIFY2(oldNote.readAll() == before, qPrintable(system + QStringLiteral(": the old note was changed")));
+        oldNote.close();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
+        const QString why = session.lastWriteFailure();
+        QVERIFY2(why.contains(dir.path()) && why.contains(system), qPrintable(why));
     }
-    QCOMPARE(path, QString());
+    // With room again the last step goes through: the new note is put beside the old one, which stays as it was.
+    const QString next = note(session);
+    QVERIFY(!next.isEmpty());
+    QVERIFY(next != old);
     QVERIFY(oldNote.open(QIODevice::ReadOnly));
-    QCOMPARE(oldNote.readAll(), before);
+    QVERIFY2(oldNote.readAll() == before, "the old note was replaced");
     oldNote.close();
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
-    const QString why = session.lastWriteFailure();
-    QVERIFY2(why.contains(dir.path()) && why.contains(QString::fromLocal8Bit(std::strerror(EMFILE))), qPrintable(why));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(files) << QFileInfo(next).fileName());
 }
 
 void tst_FullDisk::textWriterTracesItsName_data()

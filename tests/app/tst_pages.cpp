@@ -152,6 +152,16 @@ public:
         return window && window->screen() ? window->screen()->availableGeometry() : QRect();
     }
 
+    // Asks the window of an item for a frame: a window with nothing changed draws none, and a test that waits for
+    // the next frame would wait out its time. False when the item is in no window.
+    Q_INVOKABLE bool requestFrame(QQuickItem *item) const
+    {
+        if (!item || !item->window())
+            return false;
+        item->window()->update();
+        return true;
+    }
+
     // A file of that name in the tests' working folder, for the documents a test saves.
     Q_INVOKABLE QUrl workFile(const QString &name) const
     {

@@ -1,9 +1,12 @@
 // The main window's fit within its screen: the room its contents have once the window manager's frame is drawn
-// around them, and where a frame that reaches past the available area is put back.
+// around them, and where a frame that reaches past the available area is put back. Run on a virtual X display whose
+// available area the suite sets smaller than the screen.
 #include "windowfit.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 
@@ -66,23 +69,53 @@ void tst_WindowFit::framePlaced()
     QCOMPARE(WindowFit::framePlaced(available, frame), placed);
 }
 
-// Without a window manager (offscreen) a window has no frame: the room is the screen's available area.
+namespace {
+
+// Sets the available area of the virtual display, as a desktop's panels do: the work area the window manager
+// publishes on the root window, which the X platform reads for each screen.
+bool setWorkArea(const QRect &area)
+{
+    const QString value =
+        QStringLiteral("%1, %2, %3, %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    return QProcess::execute(QStringLiteral("xprop"),
+                             {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_WORKAREA"),
+                              QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"), value}) ==
+           0;
+}
+
+} // namespace
+
+// On a display with panels, the room is the available area, not the whole screen, and follows it when the panels
+// change. Without a window manager a window has no frame.
 void tst_WindowFit::followsTheWindowsScreen()
 {
-    WindowFit fit;
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+             "runs on a virtual X display, where the available area can differ from the screen");
     QScreen *screen = QGuiApplication::primaryScreen();
     QVERIFY(screen);
-    QCOMPARE(QSize(fit.roomWidth(), fit.roomHeight()), screen->availableGeometry().size());
+    const QRect panels(0, 32, screen->geometry().width() - 119, screen->geometry().height() - 240);
+    QVERIFY2(setWorkArea(panels), "xprop sets the display's work area");
+    QTRY_COMPARE(screen->availableGeometry(), panels);
+    QVERIFY(screen->availableGeometry() != screen->geometry());
+
+    WindowFit fit;
+    QCOMPARE(QSize(fit.roomWidth(), fit.roomHeight()), panels.size());
     QWindow window;
-    window.resize(screen->availableGeometry().size() + QSize(100, 100));
+    window.resize(screen->geometry().size());
     fit.setWindow(&window);
     QCOMPARE(fit.window(), &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(QSize(fit.roomWidth(), fit.roomHeight()),
-             screen->availableGeometry().size().shrunkBy(window.frameMargins()));
-    // Opened larger than the area, its corner is put within it.
-    QTRY_VERIFY(screen->availableGeometry().contains(window.framePosition()));
+    QCOMPARE(QSize(fit.roomWidth(), fit.roomHeight()), panels.size().shrunkBy(window.frameMargins()));
+    // Opened larger than the area, its corner is put within it: below the top panel, not at the screen's corner.
+    QTRY_COMPARE(window.framePosition(), panels.topLeft());
+
+    // A panel added at the bottom: the room shrinks with the area.
+    const QRect fewer = panels.adjusted(0, 0, 0, -50);
+    QSignalSpy changed(&fit, &WindowFit::roomChanged);
+    QVERIFY2(setWorkArea(fewer), "xprop sets the display's work area");
+    QTRY_COMPARE(QSize(fit.roomWidth(), fit.roomHeight()), fewer.size().shrunkBy(window.frameMargins()));
+    QVERIFY(changed.count() >= 1);
 }
 
 QTEST_MAIN(tst_WindowFit)

@@ -1,8 +1,11 @@
 // One rule per quantity: what a page takes is what the files write and read back unchanged, and what the messages
 // name as the values taken.
+#include "layerlimits.h"
 #include "quantityrule.h"
 
 #include <QLocale>
+#include <QMetaEnum>
+#include <QSet>
 #include <QtTest>
 
 #include <algorithm>
@@ -39,6 +42,8 @@ private slots:
     void read();
     void shown_data();
     void shown();
+    void projectTable_data();
+    void projectTable();
 };
 
 void tst_QuantityRule::read_data()
@@ -134,6 +139,87 @@ void tst_QuantityRule::shown()
     QCOMPARE(QuantityRule::shown(value), text);
     QCOMPARE(MODULUS.range(QStringLiteral("MPa")), QStringLiteral("de 1 à 999\u00a0999 MPa"));
     QCOMPARE(THICKNESS.range(), QStringLiteral("de 0,001 à 999,999"));
+}
+
+void tst_QuantityRule::projectTable_data()
+{
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<bool>("page");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<bool>("zeroNotGiven");
+    QTest::addColumn<QString>("range");
+    using L = LayerLimits;
+    const struct
+    {
+        L::Quantity quantity;
+        bool page;
+        double min;
+        double max;
+        bool zeroNotGiven;
+        const char *range;
+    } cases[] = {
+        // m: the millimetre up to what six significant digits keep of it; 0 is a layer given no thickness.
+        {L::Thickness, false, 0.001, 999.999, true, "de 0,001 à 999,999"},
+        {L::Thickness, true, 0.001, 999.999, true, "de 0,001 à 999,999"},
+        // MPa, whole; 0 as for the thickness.
+        {L::Modulus, false, 1, 999999, true, "de 1 à 999\u00a0999"},
+        {L::Modulus, true, 1, 999999, true, "de 1 à 999\u00a0999"},
+        {L::Nu, false, 0, 0.5, false, "de 0 à 0,5"},
+        {L::Nu, true, 0, 0.5, false, "de 0 à 0,5"},
+        // degC and Hz: the range of the modulus tables; the files also hold a frequency of 0 (a frost layer's).
+        {L::Temperature, false, -15, 60, false, "de -15 à 60"},
+        {L::Temperature, true, -15, 60, false, "de -15 à 60"},
+        {L::Frequency, false, 0, 30, false, "de 0 à 30"},
+        {L::Frequency, true, 2, 30, false, "de 2 à 30"},
+        // kg/m3, %, W/m.degC; the files keep 0 as not given, the frost page takes no 0.
+        {L::Density, false, 1, 999999, true, "de 1 à 999\u00a0999"},
+        {L::Density, true, 1, 999999, false, "de 1 à 999\u00a0999"},
+        {L::WaterContent, false, 0, 100, false, "de 0 à 100"},
+        {L::WaterContent, true, 0, 100, false, "de 0 à 100"},
+        {L::UnfrozenConductivity, false, 0.01, 100, true, "de 0,01 à 100"},
+        {L::UnfrozenConductivity, true, 0.01, 100, false, "de 0,01 à 100"},
+        {L::FrozenConductivity, false, 0.01, 100, true, "de 0,01 à 100"},
+        {L::FrozenConductivity, true, 0.01, 100, false, "de 0,01 à 100"},
+    };
+    const QMetaEnum quantities = QMetaEnum::fromType<L::Quantity>();
+    QSet<int> pinned;
+    for (const auto &c : cases) {
+        QTest::newRow(QByteArray(quantities.valueToKey(c.quantity)) + (c.page ? ", page" : ", files"))
+            << int(c.quantity) << c.page << c.min << c.max << c.zeroNotGiven << QString::fromUtf8(c.range);
+        pinned << int(c.quantity);
+    }
+    // A quantity added to the table without its bounds pinned here fails as a row of its own.
+    for (int i = 0; i < quantities.keyCount(); ++i) {
+        if (!pinned.contains(quantities.value(i)))
+            QTest::newRow(quantities.key(i))
+                << quantities.value(i) << false << qQNaN() << qQNaN() << false << QString();
+    }
+}
+
+// The bounds of the table the pages, readers and writers of the project ask, pinned once: the cases above use rules
+// of their own, so a wrong bound in the project's table would pass them.
+void tst_QuantityRule::projectTable()
+{
+    QFETCH(int, quantity);
+    QFETCH(bool, page);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(bool, zeroNotGiven);
+    QFETCH(QString, range);
+    const auto q = LayerLimits::Quantity(quantity);
+    const QuantityRule &r = page ? LayerLimits::pageRule(q) : LayerLimits::rule(q);
+    QCOMPARE(r.min(), min);
+    QCOMPARE(r.max(), max);
+    QCOMPARE(r.zeroNotGiven(), zeroNotGiven);
+    QCOMPARE(r.range(), range);
+    // Every value at a bound is taken; a step beyond either is not, nor is 0 unless it marks a value not given.
+    const double step =
+        r.decimals() < 0 ? 1e-5 * std::max(std::fabs(min), std::fabs(max)) : std::pow(10.0, -r.decimals());
+    QVERIFY(r.takes(min));
+    QVERIFY(r.takes(max));
+    QVERIFY(!r.takes(max + step));
+    QCOMPARE(r.takes(min - step), min - step == 0.0 && zeroNotGiven);
 }
 
 QTEST_GUILESS_MAIN(tst_QuantityRule)

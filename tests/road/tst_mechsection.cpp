@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -58,6 +59,8 @@ private slots:
     void trafficAndAdmissibleInputsKeepTheirDigits();
     void shRecomputedOnlyWhenAutomatic_data();
     void shRecomputedOnlyWhenAutomatic();
+    void riskCoefficientReadAsZeroRecomputed_data();
+    void riskCoefficientReadAsZeroRecomputed();
     void flagsReadFromHandMadeFile();
     void freeTextsHoldingKeywordsRoundTrip();
     void userLibraryLinkAndLoading();
@@ -331,6 +334,60 @@ void tst_MechSection::shRecomputedOnlyWhenAutomatic()
     QCOMPARE(q.openMechFF(url("sh.zmsp"), false), 0);
     QCOMPARE_NEAR(q.getStruct(0)->getLayer(0)->getAVStdRoad()->getDblSh(), sh, 1e-12,
                   "0.025 is the thick-layer value of the rule, 0.02 the value saved");
+}
+
+// A Kr of 0 is the file's "not calculated": the reader itself recomputes it, and the admissible value drawn from it,
+// for every checked layer whose inputs allow it, so that no caller is left with a zero coefficient.
+void tst_MechSection::riskCoefficientReadAsZeroRecomputed_data()
+{
+    QTest::addColumn<int>("critere");
+    QTest::addColumn<double>("munb");
+    QTest::addColumn<double>("sn");
+    QTest::addColumn<double>("kr");
+    // Kr = 10^(-u.b.delta) at 5 % risk, Sh 0.025 m, the values of the admissible-value suite.
+    QTest::newRow("tensile strain, bituminous") << 1 << 5.0 << 0.25 << 0.7651340036;
+    QTest::newRow("tensile stress, sand-cement") << 2 << 12.0 << 0.8 << 0.7294295168;
+}
+
+void tst_MechSection::riskCoefficientReadAsZeroRecomputed()
+{
+    QFETCH(int, critere);
+    QFETCH(double, munb);
+    QFETCH(double, sn);
+    QFETCH(double, kr);
+    StdRoadProject *p = makeProject();
+    AVStdRoad *av = p->getStruct(0)->getLayer(critere - 1)->getAVStdRoad();
+    QCOMPARE(av->getCritere(), critere);
+    av->setDblR(0.05);
+    av->setDblMUnB(munb);
+    av->setDblSh(0.025);
+    av->setDblSn(sn);
+    av->setDblNE(4e6);
+    av->setDblEDD(12300);
+    av->setDblETF(9000);
+    av->setDblEpsi6(90);
+    av->setDblSigma6(0.75);
+    av->setDblKc(1.3);
+    av->setDblKs(1);
+    av->setDblKd(1);
+    av->setDblKr(0);
+    av->setBoxChecked(true);
+    QCOMPARE(p->saveMechIF(url("kr.zmsp")), 0);
+    QCOMPARE(valueAfter(itemsOf(path("kr.zmsp")), QStringLiteral("VAKr\n"), critere - 1), QStringLiteral("0"));
+
+    StdRoadProject q(this);
+    q.setMaterialDB(m_db);
+    q.addNewJumelage();
+    QCOMPARE(q.openMechFF(url("kr.zmsp"), false), 0);
+    const AVStdRoad *read = q.getStruct(0)->getLayer(critere - 1)->getAVStdRoad();
+    const char *why = "the method's quantile published to four decimals";
+    QCOMPARE_NEAR_REL(read->getDblKr(), kr, 3e-5, why);
+    // 4 million axles, b = -1/munb; Kc 1.3, Ks 1, Kd 1.
+    const double traffic = std::pow(4.0, -1.0 / munb);
+    if (critere == 1)
+        QCOMPARE_NEAR_REL(read->getEpsiT(), std::sqrt(12300.0 / 9000.0) * 90 * traffic * kr * 1.3, 3e-5, why);
+    else
+        QCOMPARE_NEAR_REL(read->getSigmaT(), 0.75 * traffic * kr * 1.3, 3e-5, why);
 }
 
 void tst_MechSection::flagsReadFromHandMadeFile()

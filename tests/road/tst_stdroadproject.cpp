@@ -13,9 +13,11 @@
 #include "stdroadresults.h"
 #include "structure.h"
 
+#include <QProcess>
 #include <QtTest>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -76,6 +78,7 @@ class TestStdRoadProject : public QObject
     Q_OBJECT
 
 private slots:
+    void failureWhileCapturedIsShown();
     void initialState();
     void projectName_data();
     void projectName();
@@ -699,6 +702,29 @@ void TestStdRoadProject::curvesRebuiltEachTime()
     p.getStruct(0)->getLayer(0)->setModule(1.0);
     p.calculateHeavy(0, 0);
     QCOMPARE(p.get2DData()->getY(5, 3), before);
+}
+
+// A check that fails while standard output is captured (as the cases above capture the console trace) is still
+// reported: the suite runs this case again in a process of its own, where it fails on purpose within a capture.
+void TestStdRoadProject::failureWhileCapturedIsShown()
+{
+    const char *probe = "VOREL_FAILING_PROBE";
+    if (qEnvironmentVariableIsSet(probe)) {
+        StdoutCapture out;
+        std::printf("trace before the failure\n");
+        QVERIFY2(false, "failure within a capture");
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(probe), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("failureWhileCapturedIsShown")});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray shown = child.readAllStandardOutput();
+    QVERIFY2(child.exitCode() != 0, shown.constData());
+    QVERIFY2(shown.contains("failure within a capture") && shown.contains("trace before the failure"),
+             shown.constData());
 }
 
 QTEST_GUILESS_MAIN(TestStdRoadProject)

@@ -1,9 +1,12 @@
-// Collects what the code under test writes on standard output, at the file-descriptor level.
+// Collects what the code under test writes on standard output, at the file-descriptor level. The test framework
+// writes there too: a check that fails while the capture runs leaves the test function at once, and its message, with
+// all that was captured before it, is passed on to the real standard output rather than lost with the capture.
 #ifndef STDOUTCAPTURE_H
 #define STDOUTCAPTURE_H
 
 #include <QByteArray>
 #include <QString>
+#include <QTest>
 #include <cstdio>
 #include <unistd.h>
 
@@ -19,7 +22,15 @@ public:
             dup2(fileno(m_file), STDOUT_FILENO);
         }
     }
-    ~StdoutCapture() { finish(); }
+    ~StdoutCapture()
+    {
+        const bool capturing = m_saved >= 0;
+        finish();
+        if (capturing && QTest::currentTestFailed()) {
+            std::fwrite(m_text.constData(), 1, size_t(m_text.size()), stdout);
+            std::fflush(stdout);
+        }
+    }
     StdoutCapture(const StdoutCapture &) = delete;
     StdoutCapture &operator=(const StdoutCapture &) = delete;
 

@@ -6,6 +6,8 @@ QtObject {
     id: root
 
     property var win: null
+    // Frames the window has drawn since it was opened.
+    property int frames: 0
     property TestCase test
     // The folder the last new-project page showed, where that project's first save and notes go.
     property string newProjectFolder: ""
@@ -20,6 +22,10 @@ QtObject {
         test.verify(component.status === Component.Ready, component.errorString());
         win = component.createObject(null);
         test.verify(win !== null);
+        frames = 0;
+        win.frameSwapped.connect(function() {
+            ++root.frames;
+        });
         test.tryCompare(find("principalLoader"), "status", Loader.Ready);
         return win;
     }
@@ -47,6 +53,14 @@ QtObject {
         // needs none, and waited for however busy the machine.
         win.update();
         test.verify(test.waitForRendering(win.contentItem, 60000), "a frame at " + width + " x " + height);
+    }
+
+    // Waits until the window of item has drawn what it shows now. A frame is asked for, since a window with nothing
+    // changed draws none and a wait for the next frame would run out its time; it is waited for however busy the
+    // machine.
+    function drawn(item) {
+        test.verify(testHelper.requestFrame(item), "a window to draw " + item);
+        test.verify(test.waitForRendering(item, 60000), "a frame of " + item);
     }
 
     function find(name) {
@@ -79,8 +93,11 @@ QtObject {
         if (!win)
             open(true);
 
-        // The window takes input once it has been drawn.
-        test.waitForRendering(win.contentItem);
+        // The window takes input once it has been drawn. Waited for as a frame drawn since it opened, not as the
+        // next one: a window already drawn and unchanged (after a resize, say) draws no other.
+        test.tryVerify(function() {
+            return root.frames > 0;
+        }, 60000, "the window drawn");
         input.click(findInPage(tile));
         waitForPage(starter);
         return page();

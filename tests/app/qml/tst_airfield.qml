@@ -2028,7 +2028,7 @@ TestCase {
         var a = project().getAvion(0);
         var n = a.getNbCharges();
         tryCompare(gear, "wheelsDrawn", n);
-        waitForRendering(gear);
+        h.drawn(gear);
         var image = gear.getContext("2d").getImageData(0, 0, gear.width, gear.height);
         var w = image.width;
         for (var i = 0; i < n; ++i) {

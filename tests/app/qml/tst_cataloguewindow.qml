@@ -23,7 +23,7 @@ TestCase {
         tryCompare(loader, "status", 1);
         var win = loader.item;
         verify(win.visible);
-        waitForRendering(win.contentItem);
+        h.drawn(win.contentItem);
         return win;
     }
 
@@ -91,7 +91,7 @@ TestCase {
         // A click on a traffic row draws VRS sheet 1 tc4 PF2: three layers on the platform, bonded.
         // Tall enough for the whole traffic list to show.
         win.height = 800;
-        waitForRendering(win.contentItem);
+        h.drawn(win.contentItem);
         mouseClick(part(win, "lstvTrafic_3"));
         compare(part(win, "lstvTrafic").currentIndex, 3);
         compare(part(win, "structSchema2D").count, 4);
@@ -316,7 +316,7 @@ TestCase {
         h.openRoadWindow();
         var win = openCatalogue();
         choose(win, 0, 1, 3, 0);
-        waitForRendering(win.contentItem);
+        h.drawn(win.contentItem);
         for (var list of ["lstvStructure", "lstvTrafic"]) {
             for (var i = 0; i < 3; ++i) {
                 var row = part(win, list + "_" + i);
@@ -415,7 +415,7 @@ TestCase {
         var win = openCatalogue();
         win.width = win.minimumWidth;
         win.height = win.minimumHeight;
-        waitForRendering(win.contentItem, 2000);
+        h.drawn(win.contentItem);
         for (var list of ["lstvStructure", "lstvTrafic"]) {
             var view = part(win, list);
             var bar = part(win, list + "Bar");

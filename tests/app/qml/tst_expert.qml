@@ -63,7 +63,7 @@ TestCase {
         var page = variantsPage();
         for (var language of ["fr", "en"]) {
             traducteur.selectLanguage(language);
-            waitForRendering(page);
+            h.drawn(page);
             for (var i = 0; i < 5; ++i) {
                 var heading = findChild(page, "heading" + i);
                 verify(heading.implicitWidth <= heading.width + 0.5, language + ": \"" + heading.text + "\" needs " + heading.implicitWidth + ", has " + heading.width);
@@ -294,7 +294,7 @@ TestCase {
         page.project.getStruct(0).getLayer(1).setEpaisseur(999.999);
         setCount(page, 1);
         var scheme = findChild(page, "structureScheme");
-        waitForRendering(scheme);
+        h.drawn(scheme);
         var heights = h.schemaBandsReadable(scheme, "expBand", "expBandLabel", 4);
         verify(findChild(scheme, "expBandLabel1").text.indexOf("99999.9cm") > 0, findChild(scheme, "expBandLabel1").text);
         var top = page.project.getStruct(0).getLayer(0).getEpaisseur() * 100;

@@ -425,7 +425,7 @@ TestCase {
             return input.placed(validate);
         }, 20000, "the panel laid out");
         view.contentY = Math.max(0, view.contentHeight - view.height);
-        waitForRendering(view);
+        h.drawn(view);
         var buttonBottom = validate.mapToItem(view, 0, validate.height).y;
         verify(buttonBottom <= bar.y + 0.5, "Valider ends at " + buttonBottom + ", the bar starts at " + bar.y);
     }

@@ -123,12 +123,12 @@ TestCase {
             return testHelper.homeFolder();
         }
         if (way === "teqStructureSave") {
-            waitForRendering(h.win.contentItem);
+            h.drawn(h.win.contentItem);
             h.input.click(field("tileRoad"));
             h.waitForPage("roadStarter");
             h.input.click(field("btnTEq"));
             h.waitForPage("teqWin");
-            waitForRendering(h.page(), 2000);
+            h.drawn(h.page());
             h.input.typeInto(field("a0"), "123");
             speak();
             h.input.click(field("structAction0"));
@@ -409,7 +409,7 @@ TestCase {
         verify(testHelper.removeFile(home + "/teqs2"));
         verify(testHelper.removeFile(home + "/teqs2.txt"));
         h.openTool("tileRoad", "roadStarter", "btnTEq", "teqWin");
-        waitForRendering(h.page(), 2000);
+        h.drawn(h.page());
         h.input.typeInto(field("thickness0"), "0.123");
         h.input.click(field("structAction2"));
         var shown = dialogShown();

@@ -527,7 +527,7 @@ TestCase {
         try {
             for (var language of ["fr", "en"]) {
                 traducteur.selectLanguage(language);
-                waitForRendering(h.win.contentItem);
+                h.drawn(h.win.contentItem);
                 // Each header whole in its height; across, clear of its neighbours' texts (a word longer than a
                 // narrow column may spread into the room its centred neighbours leave).
                 var last = -Infinity;
@@ -1278,7 +1278,7 @@ TestCase {
         input.typeInto(field("thicknessG1"), "999.999");
         fuzzyCompare(frost().getStructure().getLayer(1).getEpaisseur(), 999.999, 1e-09);
         var panel = field("frostSidePanel");
-        waitForRendering(panel);
+        h.drawn(panel);
         var heights = h.schemaBandsReadable(panel, "frostBand", "frostBandLabel", 4);
         verify(findChild(panel, "frostBandLabel1").text.indexOf("99999.9cm") > 0, findChild(panel, "frostBandLabel1").text);
         // Beside the 13 cm layer under it, no higher than a 50 cm layer.

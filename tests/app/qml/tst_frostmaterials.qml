@@ -17,7 +17,7 @@ TestCase {
         }, 5000);
         win = h.page().openWindow();
         verify(win !== null);
-        waitForRendering(win.contentItem);
+        h.drawn(win.contentItem);
         return win;
     }
 
@@ -109,7 +109,7 @@ TestCase {
         var name = findChild(rowItem, "material0");
         verify(name !== null && name.visible);
         // The unfolded list is laid out before the user points at one of its names.
-        waitForRendering(win.contentItem);
+        h.drawn(win.contentItem);
         input.click(name);
         compare(t.rows.get(row).selectedMat, 0);
         input.click(fold);
@@ -174,7 +174,7 @@ TestCase {
             return h.page() && h.page().objectName === "frostWindowHost";
         }, 5000);
         win = h.page().openWindow();
-        waitForRendering(win.contentItem);
+        h.drawn(win.contentItem);
         var box = win.libraryBox;
         var index = box.find("Labo A");
         verify(index >= 3);

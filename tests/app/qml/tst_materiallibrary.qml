@@ -16,7 +16,7 @@ TestCase {
         tryVerify(function() {
             return loader.item !== null;
         }, 5000, "library window");
-        waitForRendering(loader.item.contentItem);
+        h.drawn(loader.item.contentItem);
         return loader.item;
     }
 
@@ -272,7 +272,7 @@ TestCase {
         var horizontal = findChild(win, "tableHorizontalBar");
         for (var page = 0; page < 4; ++page) {
             input.click(familyButton(win, page));
-            waitForRendering(win.contentItem);
+            h.drawn(win.contentItem);
             for (var axis = 0; axis < 2; ++axis) {
                 for (var i = 0; i < 100 && !atEnd(axis === 0); ++i) {
                     mouseWheel(view, view.width / 2, view.height / 2, axis === 1 ? -120 : 0, axis === 0 ? -120 : 0);

@@ -465,12 +465,13 @@ TestCase {
     function readable(cell) {
         verify(!cell.enabled, cell.objectName);
         input.reveal(cell);
-        // The page may still be drawing its table: the text is read once it shows at all.
+        // The page may still be drawing its table or the cell just brought into view: the text is read as it stays, the
+        // frames on the way to it aside. Text that stays below 4.5:1 fails the wait.
         var read = null;
         tryVerify(function() {
             read = Contrast.shownText(testHelper, cell);
-            return read.fill.valid && read.ratio > 1.2;
-        }, 20000, cell.objectName + " drawn");
+            return read.fill.valid && read.ratio >= 4.5;
+        }, 20000, cell.objectName + " shown at 4.5:1 at least");
         verify(read.ratio >= 4.5, cell.objectName + ": text " + read.text + " on " + read.fill + ", contrast " + read.ratio.toFixed(2) + ":1");
     }
 

@@ -170,7 +170,7 @@ TestCase {
         verify(report === null, report ? report.text : "");
         fuzzyCompare(h.find("mySession").getStdRoadProject().getStruct(0).getLayer(3).getEpaisseur(), 10, 1e-09);
         var schema = h.findInPage("schema");
-        waitForRendering(schema);
+        h.drawn(schema);
         var heights = h.schemaBandsReadable(schema, "band", "bandLabel", 4);
         for (var i = 0; i < 4; ++i) {
             var band = findChild(schema, "band" + i);
@@ -1070,12 +1070,13 @@ TestCase {
         function check(cell) {
             compare(cell.text, "infini");
             verify(!cell.enabled, cell.objectName);
-            // The page may still be drawing its table: the text is read once it shows at all.
+            // The page may still be drawing its table or the cell just brought into view: the text is read as it
+            // stays, the frames on the way to it aside. Text that stays below 4.5:1 fails the wait.
             var read = null;
             tryVerify(function() {
                 read = Contrast.shownText(testHelper, cell);
-                return read.fill.valid && read.ratio > 1.2;
-            }, 20000, cell.objectName + " drawn");
+                return read.fill.valid && read.ratio >= 4.5;
+            }, 20000, cell.objectName + " shown at 4.5:1 at least");
             verify(read.ratio >= 4.5, cell.objectName + ": text " + read.text + " on " + read.fill + ", contrast " + read.ratio.toFixed(2) + ":1");
         }
 
@@ -1630,7 +1631,7 @@ TestCase {
         // The language goes back to French whatever the outcome.
         var failure = null;
         try {
-            waitForRendering(h.win.contentItem, 2000);
+            h.drawn(h.win.contentItem);
             var body = h.find("styleGraphique").intBodyTxtSize;
             var first = h.findInPage("structHeader0");
             // The height of one line of text tells the size it is drawn at.

@@ -302,12 +302,12 @@ TestCase {
     // counted as unsaved.
     function test_teqStructureSaveOnAFullDisk() {
         h.open(true);
-        waitForRendering(h.win.contentItem);
+        h.drawn(h.win.contentItem);
         input.click(field("tileRoad"));
         h.waitForPage("roadStarter");
         input.click(field("btnTEq"));
         h.waitForPage("teqWin");
-        waitForRendering(h.page(), 2000);
+        h.drawn(h.page());
         var project = session().getProjetTEq();
         input.typeInto(field("a0"), "123");
         compare(field("a0").text, "123");

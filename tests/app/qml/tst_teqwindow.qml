@@ -951,16 +951,16 @@ TestCase {
         step(5);
         var page = h.findInPage("teqCalculPage");
         var button = h.findInPage("calculateButton");
-        waitForRendering(page);
+        h.drawn(page);
         var top = button.mapToItem(page, 0, 0).y;
         verify(top < button.height, "the row at the top in the text view: " + top);
         input.pick(h.findInPage("viewCombo"), 1);
         verify(!h.findInPage("damagePlot").visible);
-        waitForRendering(page);
+        h.drawn(page);
         compare(button.mapToItem(page, 0, 0).y, top);
         // A calculation refused for want of profiles leaves nothing to draw either.
         input.click(button);
-        waitForRendering(page);
+        h.drawn(page);
         compare(button.mapToItem(page, 0, 0).y, top);
     }
 
@@ -1436,7 +1436,7 @@ TestCase {
         var win = loader.item;
         verify(win.teq);
         // The network switch, the platform list, a row of each list and "Ok", with the mouse.
-        waitForRendering(win.contentItem);
+        h.drawn(win.contentItem);
         input.click(findChild(win.contentItem, "switchTypeVoie"));
         verify(findChild(win.contentItem, "switchTypeVoie").checked);
         input.pick(findChild(win.contentItem, "comboPortance"), 2);
