@@ -22,14 +22,11 @@ ApplicationWindow {
     property real kcrVal: 0
     property real kiVal: 0
 
-    // Whether the page shown holds changes not saved to its file: a page says so with its `unsavedChanges()`; one
-    // that does not say is taken to hold some.
+    // Whether the page shown holds changes not saved to its file: every page the loader shows says so with its
+    // `unsavedChanges()`.
     function quitLosesChanges() {
         var page = principalLoader.item;
-        if (page && typeof page.unsavedChanges === "function")
-            return page.unsavedChanges();
-
-        return page !== null;
+        return page !== null && page.unsavedChanges();
     }
 
     function changeColorTheme(i) {

@@ -210,6 +210,9 @@ TestCase {
         }, {
             "tag": "expertise",
             "tool": ["tileRoad", "roadStarter", "btnExpert", "expertWindow"]
+        }, {
+            "tag": "equivalent temperature as opened",
+            "tool": ["tileRoad", "roadStarter", "btnTEq", "teqWin"]
         }];
     }
 
@@ -247,6 +250,18 @@ TestCase {
         mouseClick(h.find("quitConfirm"));
         verify(win.closeVorel2);
         tryCompare(win, "visible", false);
+    }
+
+    // The calculator's values live on its page alone: quitting from it asks.
+    function test_quitFromTheCalculatorAsks() {
+        var win = h.open(false);
+        h.openTool("tileRoad", "roadStarter", "btnCalcValAdm", "vaExt");
+        win.close();
+        verify(win.visible);
+        verify(win.closeRequest);
+        tryCompare(h.find("quitBox"), "height", h.find("styleGraphique").intObjHtr);
+        mouseClick(h.find("quitCancel"));
+        verify(!win.closeRequest);
     }
 
     function test_quitCancelButton() {

@@ -111,12 +111,12 @@ Item {
         filedTraffic = project.getTrafficData().getSignature();
     }
 
-    function leavingLoses() {
+    function unsavedChanges() {
         return project.getStructureSignature() !== filedStructure || project.getTrafficData().getSignature() !== filedTraffic || project.getUnfiledSignature() !== openingUnfiled;
     }
 
     function leave() {
-        if (leavingLoses())
+        if (unsavedChanges())
             homeQuestion.open();
         else
             goHome();

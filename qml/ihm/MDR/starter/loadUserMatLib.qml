@@ -18,6 +18,11 @@ Item {
 
     // The library file chosen in the dialog: the project opens when the file gave materials and the project reads
     // with them; otherwise the page stays, and says why when the file itself was refused.
+    // The project this page opens is not open yet: leaving drops it.
+    function unsavedChanges() {
+        return true;
+    }
+
     function tryLibrary(address) {
         var db = mySession.getMaterialDB();
         if (db.loadMatFile2(address, true) <= 0) {
