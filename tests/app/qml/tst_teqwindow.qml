@@ -1425,6 +1425,40 @@ TestCase {
         verify(h.findInPage("resultText").text.indexOf("roue isolée") > 0);
     }
 
+    // The load check's message is in the language chosen, whether it was chosen before the message was raised or
+    // while it is shown; its title and its text never in two languages.
+    function test_loadCheckMessageInTheLanguageChosen() {
+        openTEqWindow();
+        step(1);
+        var form = h.findInPage("loadForm");
+        input.pick(h.findInPage("optionCombo"), 2);
+        for (var box of ["radiusBox", "pressureBox", "weightBox"]) {
+            if (h.findInPage(box).checked)
+                input.click(h.findInPage(box));
+
+        }
+        compare(form.check(), 1);
+        var failure = null;
+        try {
+            traducteur.selectLanguage("en");
+            input.click(h.findInPage("btnSaveFile"));
+            var dialog = h.findInPage("warningDialog");
+            tryCompare(dialog, "opened", true);
+            var text = h.findInPage("warningText");
+            compare(dialog.title + " / " + text.text, "Warning / Load: at least two parameters must be set.");
+            traducteur.selectLanguage("fr");
+            compare(dialog.title + " / " + text.text, "Attention / Load : au moins deux paramètres doivent être configurés.");
+            traducteur.selectLanguage("en");
+            compare(dialog.title + " / " + text.text, "Warning / Load: at least two parameters must be set.");
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     function test_catalogueStaysOpenAfterCopy() {
         openTEqWindow();
         input.click(h.findInPage("structAction3"));
