@@ -10660,6 +10660,10 @@ library</translation>
             <source>Ligne %1 : le taux de la plage %2, %3 %, ne correspond pas à son trafic de %4 PL sur %5 PL par jour (%6 %).</source>
             <translation>Line %1: the rate of slot %2, %3 %, does not match its traffic of %4 HV out of %5 HV a day (%6 %).</translation>
         </message>
+        <message>
+            <source>Le calcul compte les poids lourds entiers de chaque heure : plage(s) %1, %2 PL comptés pour %3 PL donnés.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour: slot(s) %1, %2 HV counted of %3 HV given.</translation>
+        </message>
     </context>
     <context>
         <name>ProjetAero</name>
