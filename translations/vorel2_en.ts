@@ -8034,8 +8034,8 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
             <translation>At the bottom of layer %1, %2: no added layer thinner than %3 m raises it by 5 %, e is not found.</translation>
         </message>
         <message>
-            <source>e est inférieure à 0.5 mm : à la base de la couche %1, %2, et la plus mince couche ajoutée l&apos;augmente déjà de 5 %.</source>
-            <translation>e is below 0.5 mm: at the bottom of layer %1, %2, and the thinnest added layer already raises it by 5 %.</translation>
+            <source>e = %1 mm, moins d&apos;un demi-millimètre, compte pour 0.000 m : à la base de la couche %2, %3, une couche ajoutée de %1 mm l&apos;augmente déjà de 5 %.</source>
+            <translation>e = %1 mm, less than half a millimetre, counts as 0.000 m: at the bottom of layer %2, %3, an added layer of %1 mm already raises it by 5 %.</translation>
         </message>
         <message>
             <location filename="../frost/frostproject.cpp" line="341" />
