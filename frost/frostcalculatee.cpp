@@ -193,12 +193,14 @@ void FrostProject::calculateE(Structure *structure, int layer, int criterion)
                          .arg(QString::number(el.last(), 'f', 2));
     } else {
         m_eFound = true;
+        // A soft layer right under a layer whose bottom is barely in tension raises it 5 % within a fraction of a
+        // millimetre: e is then taken, as shown, as 0.000 m, and the page says what was found.
         if (el.last() < SHOWN_AS_ZERO)
-            m_eMessage =
-                tr("e est inférieure à 0.5 mm : à la base de la couche %1, %2, et la plus mince couche ajoutée "
-                   "l'augmente déjà de 5 %.")
-                    .arg(layer + 1)
-                    .arg(eValueText(criterion, unchanged));
+            m_eMessage = tr("e = %1 mm, moins d'un demi-millimètre, compte pour 0.000 m : à la base de la couche %2, "
+                            "%3, une couche ajoutée de %1 mm l'augmente déjà de 5 %.")
+                             .arg(QString::number(el.last() * 1000.0, 'f', 3))
+                             .arg(layer + 1)
+                             .arg(eValueText(criterion, unchanged));
     }
     m_elValues = el;
     m_slValues = sl;

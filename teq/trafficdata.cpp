@@ -32,6 +32,13 @@ QString fixed(double v, int decimals)
     return QString::number(v, 'f', decimals);
 }
 
+// The whole vehicles of a count, cut toward zero. A whole count that went through its share and back may be a hair
+// below itself (381 as 380.99999999999994): it is still 381 vehicles.
+double wholeVehicles(double count)
+{
+    return std::trunc(count + 1e-9 * std::max(1.0, std::fabs(count)));
+}
+
 } // namespace
 
 TrafficData::TrafficData(QObject *parent) : QObject(parent)
@@ -206,9 +213,7 @@ int TrafficData::vehiclesAtHour(int hour, int weekDay) const
     const double rate = count / length;
     if (!std::isfinite(rate))
         return 0;
-    // A whole count that went through its share and back may be a hair below itself (381 as 380.99999999999994):
-    // it is still 381 vehicles.
-    return static_cast<int>(std::trunc(rate + 1e-9 * std::max(1.0, std::fabs(rate))));
+    return static_cast<int>(wholeVehicles(rate));
 }
 
 int TrafficData::getSlotVehicles(int slot, int weekDay) const
@@ -219,6 +224,28 @@ int TrafficData::getSlotVehicles(int slot, int weekDay) const
             total += vehiclesAtHour(hour, weekDay);
     }
     return total;
+}
+
+QString TrafficData::getCountNote() const
+{
+    QStringList concerned;
+    double counted = 0.0;
+    double given = 0.0;
+    const int n = std::min(m_zonesNb, m_hTraffic.size());
+    for (int i = 0; i < n; ++i) {
+        const double whole = wholeVehicles(m_hTraffic.at(i));
+        const int used = getSlotVehicles(i, 1);
+        if (!std::isfinite(whole) || used == whole)
+            continue;
+        concerned << QString::number(i + 1);
+        counted += used;
+        given += whole;
+    }
+    if (concerned.isEmpty())
+        return QString();
+    return tr("Le calcul compte les poids lourds entiers de chaque heure : plage(s) %1, %2 PL comptés pour %3 PL "
+              "donnés.")
+        .arg(concerned.join(QStringLiteral(", ")), QuantityRule::shown(counted), QuantityRule::shown(given));
 }
 
 // ---- slot file
@@ -257,10 +284,19 @@ void TrafficData::writeFile(QTextStream &out, const QString &dateLine) const
     row(tr("H1 (h)"), m_h1, 1.0, 2);
     row(tr("H2 (h)"), m_h2, 1.0, 2);
     row(tr("Taux (%)"), m_propTraffic, 100.0, TrafficRules::SHARE_DECIMALS);
-    row(tr("Trafic (PL)"), m_hTraffic, 1.0, 0);
+    // Whole vehicles, cut as the calculation cuts an hour's count: a one-hour slot read back counts the vehicles it
+    // counted when it was saved, on every day of the week.
+    auto counts = [&](const QString &label, double factor) {
+        out << label;
+        for (int i = 0; i < n; ++i)
+            out << '\t'
+                << (i < m_hTraffic.size() ? fixed(wholeVehicles(m_hTraffic.at(i) * factor), 0) : fixed(-1.0, 0));
+        out << '\n';
+    };
+    counts(tr("Trafic (PL)"), 1.0);
     if (m_weOption) {
-        row(tr("Samedi (PL)"), m_hTraffic, m_satCoeff, 0);
-        row(tr("Dimanche (PL)"), m_hTraffic, m_sunCoeff, 0);
+        counts(tr("Samedi (PL)"), m_satCoeff);
+        counts(tr("Dimanche (PL)"), m_sunCoeff);
     }
 }
 
@@ -459,8 +495,9 @@ QString TrafficData::readFile(const QStringList &lines)
     const double shareStep = std::pow(10.0, -TrafficRules::SHARE_DECIMALS);
     for (int j = 0; j < n; ++j) {
         const double made = count.at(j) / m_totalTraffic * 100.0;
-        // Half a step of the share, half a vehicle of the count, and the daily traffic's own six digits.
-        const double tolerance = 0.5 * shareStep + 50.0 / m_totalTraffic + 1e-5 * made + 1e-9;
+        // Half a step of the share, the vehicle the count's cut to whole vehicles may drop, and the daily traffic's
+        // own six digits.
+        const double tolerance = 0.5 * shareStep + 100.0 / m_totalTraffic + 1e-5 * made + 1e-9;
         if (!(std::fabs(share.at(j) * 100.0 - made) <= tolerance))
             return tr("Ligne %1 : le taux de la plage %2, %3 %, ne correspond pas à son trafic de %4 PL sur %5 PL par "
                       "jour (%6 %).")

@@ -67,6 +67,9 @@ public:
     // The heavy vehicles the damage calculation counts in slot i over a day (weekDay 1 Monday to 7 Sunday): the sum,
     // over the hours that fall in the slot, of each hour's whole vehicles.
     Q_INVOKABLE int getSlotVehicles(int slot, int weekDay) const;
+    // The slots where that cut of each hour leaves fewer vehicles than the slot's whole count, with the vehicles
+    // counted and given there; empty when there is none.
+    Q_INVOKABLE QString getCountNote() const;
 
     // A slot file is a few hundred bytes; anything far larger is not one.
     static constexpr qint64 MAX_FILE_BYTES = 1024 * 1024;

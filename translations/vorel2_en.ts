@@ -8034,8 +8034,8 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
             <translation>At the bottom of layer %1, %2: no added layer thinner than %3 m raises it by 5 %, e is not found.</translation>
         </message>
         <message>
-            <source>e est inférieure à 0.5 mm : à la base de la couche %1, %2, et la plus mince couche ajoutée l&apos;augmente déjà de 5 %.</source>
-            <translation>e is below 0.5 mm: at the bottom of layer %1, %2, and the thinnest added layer already raises it by 5 %.</translation>
+            <source>e = %1 mm, moins d&apos;un demi-millimètre, compte pour 0.000 m : à la base de la couche %2, %3, une couche ajoutée de %1 mm l&apos;augmente déjà de 5 %.</source>
+            <translation>e = %1 mm, less than half a millimetre, counts as 0.000 m: at the bottom of layer %2, %3, an added layer of %1 mm already raises it by 5 %.</translation>
         </message>
         <message>
             <location filename="../frost/frostproject.cpp" line="341" />
@@ -10659,6 +10659,10 @@ library</translation>
         <message>
             <source>Ligne %1 : le taux de la plage %2, %3 %, ne correspond pas à son trafic de %4 PL sur %5 PL par jour (%6 %).</source>
             <translation>Line %1: the rate of slot %2, %3 %, does not match its traffic of %4 HV out of %5 HV a day (%6 %).</translation>
+        </message>
+        <message>
+            <source>Le calcul compte les poids lourds entiers de chaque heure : plage(s) %1, %2 PL comptés pour %3 PL donnés.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour: slot(s) %1, %2 HV counted of %3 HV given.</translation>
         </message>
     </context>
     <context>

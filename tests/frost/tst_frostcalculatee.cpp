@@ -71,6 +71,7 @@ private slots:
     void axleResponse();
     void roadStructure();
     void noTensionRaised_data();
+    void eBelowHalfAMillimetre();
     void noTensionRaised();
     void refused_data();
     void refused();
@@ -222,6 +223,48 @@ void TestFrostCalculateE::noTensionRaised()
         crossed = crossed || p.getSl(i) >= -1.05 * m;
     }
     QVERIFY(crossed);
+}
+
+// The platform top right under a 12 cm surface course whose bottom is barely in tension: the soft layer, a tenth of
+// the base's modulus, lies against it and raises the tension 5 % within a fraction of a millimetre. The search ends
+// there as the procedure says (within 0.001 of 1.05 m), e is kept, and the message gives it in millimetres and says it
+// counts as 0.000 m.
+void TestFrostCalculateE::eBelowHalfAMillimetre()
+{
+    QObject owner;
+    auto *s = new Structure(&owner);
+    s->addLayer(0.12, 5500, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10, 1, 0);
+    s->addLayer(0.13, 5500, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10, 1, 0);
+    s->addLayer(0.13, 600, 0.35, 0, QString(), 0, QString(), QStringLiteral("gntSo"), 15, 10, 1, 0);
+    s->addLayer(10, 50, 0.35, 0, QString(), 0, QString(), QStringLiteral("plateforme"), 15, 10, 0, 0);
+    for (int i = 0; i < 4; ++i)
+        s->getLayer(i)->setInterface(1);
+    s->setIndexLayerZpf(0);
+    FrostProject p;
+    p.setMechKernelLibrary(m_kernel);
+    p.setStructure(s);
+    StdoutCapture quiet;
+    p.calculateE(s, 0, 1);
+    quiet.finish();
+    const int n = p.getEn();
+    const double m = p.getSl(0);
+    const double e = p.getEl(n - 1);
+    QVERIFY2(m < 0.0 && m > -20.0, qPrintable(QString::number(m)));
+    QVERIFY2(p.getEFound(), qPrintable(p.getEMessage()));
+    QVERIFY2(e > 0.0 && e < 0.0005, qPrintable(QString::number(e)));
+    QCOMPARE_NEAR(p.getSl(n - 1), 1.05 * m, 0.001, "the search stops within 0.001 of the target");
+    // Recomputed apart from the search: half a millimetre of soft layer already gives more than 5 %.
+    const QList<QVector<double>> withSoft{layer(0.12, 5500, 0.35, 1), layer(0.0005, 550, 0.35, 1),
+                                          layer(0.13, 5500, 0.35, 1), layer(0.13, 600, 0.35, 1), layer(0, 50, 0.35, 0)};
+    double atHalf = 0.0;
+    QVERIFY(p.computeStdAxleResponse(withSoft, 0, 1, atHalf));
+    QVERIFY2(atHalf < 1.05 * m, qPrintable(QString("%1 at 0.5 mm, target %2").arg(atHalf).arg(1.05 * m)));
+    const QString mm = QString::number(e * 1000.0, 'f', 3);
+    QCOMPARE(p.getEMessage(),
+             QStringLiteral("e = %1 mm, moins d'un demi-millimètre, compte pour 0.000 m : à la base de "
+                            "la couche 1, εT = %2 µdef, une couche ajoutée de %1 mm l'augmente déjà "
+                            "de 5 %.")
+                 .arg(mm, QString::number(m, 'f', 2)));
 }
 
 // Nothing computed, no pair: 18 layers (the soft one would make 19), a layer or platform outside the structure, a

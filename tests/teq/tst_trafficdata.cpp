@@ -18,6 +18,8 @@ private slots:
     void trafficAtHour_data();
     void trafficAtHour();
     void saveThenImportKeepsWhatTheFileHolds();
+    void countNote_data();
+    void countNote();
     void optionOffImportsUnitCoefficients();
     void failedImportLeavesEverything_data();
     void failedImportLeavesEverything();
@@ -143,7 +145,8 @@ void TstTrafficData::trafficAtHour()
 // The third preset saved and imported: the file holds the daily traffic to six digits, the shares to 0.1 % (they add
 // up to 100.4 % there) and the counts in whole vehicles. The slots take the counts, and the shares they make of the
 // daily traffic: one traffic, the one saved, shown and used, and still it after the daily traffic is changed and set
-// back.
+// back. The preset's counts are not whole (380.96 vehicles in the first hour): the calculation counts 380 of them on a
+// weekday, ⌊0.2 × 380.96⌋ = 76 on a Saturday, and counts as many once the file is read back.
 void TstTrafficData::saveThenImportKeepsWhatTheFileHolds()
 {
     QTemporaryDir dir;
@@ -160,39 +163,86 @@ void TstTrafficData::saveThenImportKeepsWhatTheFileHolds()
     QVERIFY(read.getIsWEOptionActivated());
     QCOMPARE_NEAR(read.getSatCoeff(), 0.2, 1e-12, "20.0 % read back");
     QCOMPARE_NEAR(read.getSunCoeff(), 0.05, 1e-12, "5.0 % read back");
-    // Tuesday 15 and Saturday 19 July 2003.
-    const QString tuesday = QStringLiteral("15/07/2003");
-    const QString saturday = QStringLiteral("19/07/2003");
-    QVector<int> weekday;
-    QVector<int> weekend;
+    // Tuesday 15, Saturday 19 and Sunday 20 July 2003.
+    const QStringList days{QStringLiteral("15/07/2003"), QStringLiteral("19/07/2003"), QStringLiteral("20/07/2003")};
+    const double coefficients[3] = {1.0, 0.2, 0.05};
+    QVector<int> counted;
     for (int i = 0; i < 24; ++i) {
-        const double count = std::round(saved.getHTrafficI(i));
         QCOMPARE_NEAR(read.getH1I(i), saved.getH1I(i), 0.005, "hours are written with two decimals");
-        QCOMPARE_NEAR(read.getHTrafficI(i), count, 0.0, "the counts are the whole vehicles saved");
-        QCOMPARE_NEAR(read.getPropTrafficI(i) * read.getTotalTraffic(), count, 1e-9 * count,
-                      "the share is the count's part of the daily traffic");
-        QCOMPARE(read.getTrafficAtHour(i, tuesday, 0), int(count));
-        QCOMPARE(read.getSlotVehicles(i, 2), int(count));
-        QCOMPARE(read.getSlotVehicles(i, 6), int(std::floor(count * 0.2)));
-        weekday << read.getTrafficAtHour(i, tuesday, 0);
-        weekend << read.getTrafficAtHour(i, saturday, 0);
+        QCOMPARE_NEAR(read.getHTrafficI(i), std::floor(saved.getHTrafficI(i)), 0.0,
+                      "the counts are the whole vehicles saved");
+        QCOMPARE_NEAR(read.getPropTrafficI(i) * read.getTotalTraffic(), read.getHTrafficI(i),
+                      1e-9 * read.getHTrafficI(i), "the share is the count's part of the daily traffic");
+        for (int d = 0; d < 3; ++d) {
+            const int before = saved.getTrafficAtHour(i, days.at(d), 0);
+            QCOMPARE(before, int(std::floor(saved.getHTrafficI(i) * coefficients[d])));
+            QCOMPARE(read.getTrafficAtHour(i, days.at(d), 0), before);
+            QCOMPARE(read.getSlotVehicles(i, d == 0 ? 2 : 5 + d), before);
+            counted << before;
+        }
     }
-    // The first slot: 381 vehicles, not 0.4 % of 100 443 (402); the last one's Saturday ⌊508 × 0.2⌋ = 101.
-    QCOMPARE(read.getTrafficAtHour(0, tuesday, 0), 381);
+    // The first slot: 380 vehicles, not 0.4 % of 100 443 (402); the last one's Saturday ⌊507.9 × 0.2⌋ = 101.
+    QCOMPARE(read.getTrafficAtHour(0, days.at(0), 0), 380);
     QCOMPARE(read.getSlotVehicles(23, 6), 101);
     read.setTotalTraffic(100543.0);
     read.setTotalTraffic(100443.0);
     for (int i = 0; i < 24; ++i) {
-        QCOMPARE(read.getTrafficAtHour(i, tuesday, 0), weekday.at(i));
-        QCOMPARE(read.getTrafficAtHour(i, saturday, 0), weekend.at(i));
+        for (int d = 0; d < 3; ++d)
+            QCOMPARE(read.getTrafficAtHour(i, days.at(d), 0), counted.at(3 * i + d));
     }
     // Saved again, the file gives the same traffic.
     QVERIFY(read.saveTrafficDataInFile(url));
     TrafficData again;
     QVERIFY(again.importTrafficDataFromFile(url));
     for (int i = 0; i < 24; ++i)
-        QCOMPARE(again.getTrafficAtHour(i, tuesday, 0), weekday.at(i));
+        QCOMPARE(again.getTrafficAtHour(i, days.at(0), 0), counted.at(3 * i));
     QCOMPARE(again.getSignature(), read.getSignature());
+}
+
+void TstTrafficData::countNote_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("slotCount"); // equal slots made after the preset; 0 keeps the preset's
+    QTest::addColumn<double>("daily");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("one-hour slots") << 3 << 0 << 0.0 << "";
+    QTest::newRow("counts the hours divide") << 2 << 0 << 0.0 << "";
+    // 500 / 24 h = 20.83 an hour: 20 counted in each.
+    QTest::newRow("one slot of a day")
+        << 1 << 0 << 0.0
+        << "Le calcul compte les poids lourds entiers de chaque heure : plage(s) 1, 480 PL comptés pour 500 PL donnés.";
+    // 1000 / 3 = 333.3 in 8 h: 41 an hour, 328 a slot.
+    QTest::newRow("three slots of 8 h")
+        << 1 << 3 << 1000.0
+        << "Le calcul compte les poids lourds entiers de chaque heure : plage(s) 1, 2, 3, 984 PL comptés pour 999 PL "
+           "donnés.";
+}
+
+// Where the hourly cut to whole vehicles counts another number than a slot was given, the note names the slots and
+// both numbers, the counted ones being those of the calculation.
+void TstTrafficData::countNote()
+{
+    QFETCH(int, preset);
+    QFETCH(int, slotCount);
+    QFETCH(double, daily);
+    QFETCH(QString, note);
+    TrafficData t;
+    if (preset == 2)
+        t.example2();
+    else if (preset == 3)
+        t.example3();
+    if (daily > 0)
+        t.setTotalTraffic(daily);
+    if (slotCount > 0)
+        t.setZonesNb(slotCount);
+    QCOMPARE(t.getCountNote(), note);
+    int counted = 0;
+    for (int hour = 0; hour < 24; ++hour)
+        counted += t.getTrafficAtHour(hour, QStringLiteral("15/07/2003"), 0);
+    int shown = 0;
+    for (int i = 0; i < t.getZonesNb(); ++i)
+        shown += t.getSlotVehicles(i, 2);
+    QCOMPARE(shown, counted);
 }
 
 void TstTrafficData::optionOffImportsUnitCoefficients()

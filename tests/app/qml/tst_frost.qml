@@ -1416,6 +1416,25 @@ TestCase {
         verify(!message.visible);
         verify(q.getE() > 0);
         verify(field("resultQm").text.indexOf("Qm =   [") < 0);
+        // The platform top put right under the first layer, made 12 cm thick: its bottom is barely in tension, and
+        // the soft layer against it raises that 5 % within a fraction of a millimetre. e is kept as shown, 0.000 m,
+        // and the page gives the thickness found.
+        input.click(field("structBtn"));
+        input.click(field("zpfButton0"));
+        input.typeInto(field("thicknessG0"), "0.12");
+        input.click(field("qpfBtn"));
+        compare(field("layerCombo").count, 1);
+        input.click(field("calculateEButton"));
+        verify(frost().getEFound(), message.text);
+        var n = frost().getEn();
+        var found = frost().getEl(n - 1);
+        verify(found > 0 && found < 0.0005, "e of " + found + " m");
+        compare(q.getE(), 0);
+        compare(field("eField").text, "0");
+        compare(field("resultCalcEModel").get(n - 1).e, 0);
+        compare(message.text, "e = " + (found * 1000).toFixed(3) + " mm, moins d'un demi-millimètre, compte pour 0.000 m : à la base de la couche 1, εT = " + frost().getSl(0).toFixed(2) + " µdef, une couche ajoutée de " + (found * 1000).toFixed(3) + " mm l'augmente déjà de 5 %.");
+        verify(message.visible);
+        verify(field("resultQm").text.indexOf("Qm = 0.000 ") === 0, field("resultQm").text);
     }
 
     // "Charger" asks whether to save the structure shown only while it has edits that no structure file holds: not as

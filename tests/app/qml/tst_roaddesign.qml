@@ -906,6 +906,11 @@ TestCase {
             return h.page().isMessageBox;
         });
         verify(h.findInPage("messageText").text.indexOf("chevauchent") >= 0, h.findInPage("messageText").text);
+        // The message follows a change of language while it is shown, its title with it.
+        traducteur.selectLanguage("en");
+        var english = h.findInPage("messageText").text;
+        traducteur.selectLanguage("fr");
+        compare(english, "Warning\nLoad: the wheels overlap or a value reaches 999 999; see the Load page.");
         input.click(h.findInPage("messageYes"));
         compare(h.findInPage("mmWin").currentPage, 1);
         input.typeInto(h.findInPage("entraxeField"), "0.7");

@@ -764,15 +764,32 @@ TestCase {
         verify(!h.findInPage("trafficImportFailure").opened);
     }
 
-    // "Exemple 3", "Enregistrer", then "Importer": the slots take the whole vehicles the file was saved with, and the
-    // shares they make of the daily traffic; the daily traffic changed with "+" then "−" gives them back; the week-end
-    // columns show the vehicles the calculation counts. Right after the import, "Accueil" leaves without a question.
+    // "Exemple 3", "Enregistrer", then "Importer": each column shows the vehicles the calculation counts (each hour's
+    // whole ones: 380 of the preset's 380.96 in the first hour), and the file gives them back; the slots take the
+    // shares the counts make of the daily traffic, and the daily traffic changed with "+" then "−" gives them back. A
+    // count typed that the hours cannot share in whole vehicles shows what is counted, and the page says why. Right
+    // after the import, "Accueil" leaves without a question.
     function test_trafficImportedIsTheTrafficSaved() {
         openTEqWindow();
         step(2);
         var traffic = project().getTrafficData();
         var page = h.findInPage("teqTrafficPage");
         input.click(h.findInPage("example3"));
+        var shown = function shown() {
+            var columns = [];
+            for (var i = 0; i < 24; ++i) columns.push([h.findInPage("count" + i).text, h.findInPage("saturday" + i).text, h.findInPage("sunday" + i).text].join(" "))
+            return columns;
+        };
+        var counted = function counted() {
+            var columns = [];
+            for (var i = 0; i < 24; ++i) columns.push([traffic.getSlotVehicles(i, 2), traffic.getSlotVehicles(i, 6), traffic.getSlotVehicles(i, 7)].join(" "))
+            return columns;
+        };
+        var preset = shown();
+        compare(preset, counted());
+        compare(preset[0], "380 76 19");
+        compare(preset[23], "507 101 25");
+        compare(h.findInPage("countNote").visible, false);
         verify(testHelper.removeFile(testHelper.workDir() + "/exemple3.trt"));
         input.click(h.findInPage("saveButton"));
         h.answerFileDialog(findChild(page, "trafficSaveChooser"), h.fileUrl("exemple3.trt"));
@@ -781,22 +798,43 @@ TestCase {
         h.answerFileDialog(findChild(page, "trafficImportChooser"), h.fileUrl("exemple3.trt"));
         verify(!h.findInPage("trafficImportFailure").opened);
         compare(traffic.getTotalTraffic(), 100443);
-        // 381 vehicles of 100 443: 0.379 %, where the file writes 0.4 %.
-        var shown = function shown() {
-            return [h.findInPage("share0").text, h.findInPage("count0").text, h.findInPage("count15").text, h.findInPage("saturday23").text, h.findInPage("sunday23").text, h.page().thMax];
-        };
-        var imported = shown();
-        compare(imported, [String(Number((381 / 100443 * 100).toFixed(6))), "381", "7111", "101", "25", 7111]);
-        compare(traffic.getSlotVehicles(0, 2), 381);
+        compare(shown(), preset);
+        compare(counted(), preset);
+        // 380 vehicles of 100 443: 0.378 %, where the file writes 0.4 %.
+        compare(h.findInPage("share0").text, String(Number((380 / 100443 * 100).toFixed(6))));
         var spin = h.findInPage("tjSpin");
         input.click(spin.up.indicator);
         compare(traffic.getTotalTraffic(), 100543);
         input.click(spin.down.indicator);
         compare(traffic.getTotalTraffic(), 100443);
-        compare(shown(), imported);
-        compare(traffic.getSlotVehicles(0, 2), 381);
+        compare(shown(), preset);
+        compare(counted(), preset);
         input.click(h.findInPage("homeButton"));
         h.waitForPage("homePage");
+    }
+
+    // One slot of the whole day: 500 vehicles are 20.83 an hour, of which the calculation counts 20, 480 a day. The
+    // count shows them, typed or not, and the note under the table says so until the hours share the count whole.
+    function test_trafficCountTypedIsTheCountUsed() {
+        openTEqWindow();
+        step(2);
+        var traffic = project().getTrafficData();
+        input.click(h.findInPage("example1"));
+        var count = h.findInPage("count0");
+        var note = h.findInPage("countNote");
+        // The text typed, the count shown and whether the note is; the count shown typed again changes nothing.
+        var cases = [["", "480", true], ["500", "480", true], ["480", "480", true], ["481", "480", true], ["504", "504", false]];
+        for (var i = 0; i < cases.length; ++i) {
+            if (cases[i][0] !== "")
+                input.typeInto(count, cases[i][0]);
+
+            var what = "typed " + cases[i][0];
+            compare(count.text, cases[i][1], what);
+            compare(String(traffic.getSlotVehicles(0, 1)), cases[i][1], what);
+            compare(note.visible, cases[i][2], what);
+        }
+        input.typeInto(count, "500");
+        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure : plage(s) 1, 480 PL comptés pour 500 PL donnés.");
     }
 
     function test_trafficLayout_data() {
@@ -1423,6 +1461,40 @@ TestCase {
         input.click(h.findInPage("calculateButton"));
         verify(!h.findInPage("exportButton").enabled);
         verify(h.findInPage("resultText").text.indexOf("roue isolée") > 0);
+    }
+
+    // The load check's message is in the language chosen, whether it was chosen before the message was raised or
+    // while it is shown; its title and its text never in two languages.
+    function test_loadCheckMessageInTheLanguageChosen() {
+        openTEqWindow();
+        step(1);
+        var form = h.findInPage("loadForm");
+        input.pick(h.findInPage("optionCombo"), 2);
+        for (var box of ["radiusBox", "pressureBox", "weightBox"]) {
+            if (h.findInPage(box).checked)
+                input.click(h.findInPage(box));
+
+        }
+        compare(form.check(), 1);
+        var failure = null;
+        try {
+            traducteur.selectLanguage("en");
+            input.click(h.findInPage("btnSaveFile"));
+            var dialog = h.findInPage("warningDialog");
+            tryCompare(dialog, "opened", true);
+            var text = h.findInPage("warningText");
+            compare(dialog.title + " / " + text.text, "Warning / Load: at least two parameters must be set.");
+            traducteur.selectLanguage("fr");
+            compare(dialog.title + " / " + text.text, "Attention / Load : au moins deux paramètres doivent être configurés.");
+            traducteur.selectLanguage("en");
+            compare(dialog.title + " / " + text.text, "Warning / Load: at least two parameters must be set.");
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
     }
 
     function test_catalogueStaysOpenAfterCopy() {

@@ -83,16 +83,26 @@ Item {
         structureReplaced();
     }
 
+    // The dialog keeps the code, not its text: a text written once would stay in the language it was written in.
     function chargementMd_pbCharge(code) {
-        var texts = {
-            "1": qsTr("Load : au moins deux paramètres doivent être configurés."),
-            "2": qsTr("Load : longueur de l'entraxe nulle."),
-            "3": qsTr("Load : rayon nul."),
-            "4": qsTr("Load : pression nulle."),
-            "5": qsTr("Load : poids/roue nul.")
-        };
-        warning.text = texts[code] !== undefined ? texts[code] : qsTr("La charge est invalide");
+        warning.code = code;
         warning.open();
+    }
+
+    function loadCheckText(code) {
+        switch (code) {
+        case 1:
+            return qsTr("Load : au moins deux paramètres doivent être configurés.");
+        case 2:
+            return qsTr("Load : longueur de l'entraxe nulle.");
+        case 3:
+            return qsTr("Load : rayon nul.");
+        case 4:
+            return qsTr("Load : pression nulle.");
+        case 5:
+            return qsTr("Load : poids/roue nul.");
+        }
+        return qsTr("La charge est invalide");
     }
 
     function openGuide(which) {
@@ -357,7 +367,8 @@ Item {
     Dialog {
         id: warning
 
-        property alias text: warningText.text
+        // The load-check code whose message is shown.
+        property int code: 0
 
         objectName: "warningDialog"
         title: qsTr("Attention") + traducteur.emptyString
@@ -369,6 +380,7 @@ Item {
             id: warningText
 
             objectName: "warningText"
+            text: root.loadCheckText(warning.code) + traducteur.emptyString
             wrapMode: Text.WordWrap
             font.pixelSize: styleGraphique.textSize
         }

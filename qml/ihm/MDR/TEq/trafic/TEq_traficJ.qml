@@ -428,22 +428,31 @@ Item {
                         }
 
                         TextField {
+                            // The vehicles the calculation counts on a weekday, each hour's whole ones, as the week-end
+                            // columns show theirs.
+                            readonly property string shown: root.revision >= 0 ? root.traffic.getSlotVehicles(slotRow.n, 1).toString() : ""
+
                             objectName: "count" + index
                             width: slotTable.w(4)
                             height: parent.height
                             topPadding: 0
                             bottomPadding: 0
                             verticalAlignment: TextInput.AlignVCenter
-                            text: Math.round(slotRow.th).toString()
+                            text: shown
                             selectByMouse: true
                             font.pixelSize: styleGraphique.intBodyTxtSize
                             onEditingFinished: {
                                 // Leaving the field as shown changes nothing: the count held may not be whole.
-                                if (text === Math.round(slotRow.th).toString())
+                                if (text === shown)
                                     return ;
 
                                 root.traffic.setHTrafficI(slotRow.n, Math.round(root.magnitude(text)));
                                 root.updateFromTrafficData();
+                                // What is counted may be what was shown before (a count the hours cut to the same
+                                // vehicles): the field shows it again rather than what was typed.
+                                text = Qt.binding(function() {
+                                    return shown;
+                                });
                             }
                         }
 
@@ -452,7 +461,6 @@ Item {
                             visible: weOption
                             width: slotTable.w(5)
                             height: parent.height
-                            // The vehicles the calculation counts, each hour's whole ones.
                             text: root.revision >= 0 && weOption ? root.traffic.getSlotVehicles(slotRow.n, 6).toString() : ""
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -476,6 +484,16 @@ Item {
 
             }
 
+        }
+
+        // Where the hourly cut counts fewer vehicles than a slot was given, the page says so under the table.
+        Label {
+            objectName: "countNote"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.revision >= 0 ? root.traffic.getCountNote() + traducteur.emptyString : ""
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
     }
