@@ -1928,6 +1928,8 @@ TestCase {
         tryCompare(dialog, "opened", true);
         var text = findChild(dialog.contentItem, "loadErrorText").text;
         verify(text.indexOf(path) >= 0 && text.indexOf("Code") < 0, text);
+        // What the file is, after its name.
+        verify(text.endsWith("\nle fichier ne commence pas par l'en-tête d'un projet de dimensionnement aéronautique : ce n'est pas un projet de ce module, ou son début est endommagé"), text);
         compare(h.page().objectName, "aeroStarter");
         verify(session.getProjetAero() === p);
         compare(p.getNbAvions(), 0);
