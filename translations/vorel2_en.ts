@@ -637,10 +637,6 @@
             <source>Quitter</source>
             <translation>Quit</translation>
         </message>
-        <message>
-            <source>Bibliothèque de matériaux utilisateurs</source>
-            <translation>User materials library</translation>
-        </message>
     </context>
     <context>
         <name>MConf_win</name>
@@ -2239,10 +2235,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
     <context>
         <name>BiblioMateriaux</name>
         <message>
-            <source>Bibliothèque de matériaux utilisateurs</source>
-            <translation>User materials library</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/common/BiblioMateriaux.qml" line="43" />
             <source>Bibliothèque des matériaux</source>
             <translation>Materials library</translation>
@@ -2306,6 +2298,13 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../qml/ihm/common/BiblioMateriaux.qml" line="289" />
             <source>gnt et snt</source>
             <translation>ugm and soils</translation>
+        </message>
+    </context>
+    <context>
+        <name>LibraryNoticeDialog</name>
+        <message>
+            <source>Bibliothèque de matériaux utilisateurs</source>
+            <translation>User materials library</translation>
         </message>
     </context>
     <context>
