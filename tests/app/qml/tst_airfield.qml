@@ -2276,7 +2276,8 @@ TestCase {
     // type (as a user library gives one), and a granular base whose modulus the design rules compute with a fraction
     // (2.5 times a 55 MPa platform): each cell shows the value held with its digits, within its column. A cell passed
     // through unchanged leaves the value held; a value typed is taken, also the one the cell's step rounds the held
-    // one to; the file opened again is shown as read. The same for the admissible values of the details.
+    // one to, and the arrow keys step from the value shown; the file opened again is shown as read. The same for the
+    // admissible values of the details.
     function test_structureCellsShowTheDigitsHeld() {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
         var path = testHelper.workDir() + "/chiffres.zasp";
@@ -2333,6 +2334,17 @@ TestCase {
         verify(!win.isMessageBox, win.loadErrorText);
         compare([layer(0).getEpaisseur(), layer(0).getNu()], [0.2525, 0.3125]);
         compare([cell("thickness0").displayText, cell("nu0").displayText], ["252.5", "0.3125"]);
+        // The arrow keys step from the value shown.
+        for (var step of [["thickness0", Qt.Key_Down, "getEpaisseur", 0.252], ["nu0", Qt.Key_Down, "getNu", 0.31]]) {
+            var stepped = input.focusedField(cell(step[0]));
+            input.click(stepped);
+            tryVerify(function() {
+                return stepped.activeFocus;
+            });
+            keyClick(step[1]);
+            compare(layer(0)[step[2]](), step[3], step[0]);
+            keyClick(Qt.Key_Tab);
+        }
         // The admissible-value details: a library's value with its digits; Kr, computed, shown as a result, which a
         // field passed through leaves as computed; a value typed taken.
         input.click(cell("switchDetails"));

@@ -81,6 +81,20 @@ DecimalSpinBox {
         committed(shown);
         follow();
     }
+    // The arrow keys step from the value shown, not from the step the box stands on: from 137.5 up to 138, down to
+    // 137.
+    Keys.onPressed: function(event) {
+        var at = shownValue * factor;
+        if ((event.key !== Qt.Key_Up && event.key !== Qt.Key_Down) || !showsHeldDigits || Math.abs(at - Math.round(at)) < 1e-06)
+            return ;
+
+        event.accepted = true;
+        var held = event.key === Qt.Key_Up ? Math.ceil(at) : Math.floor(at);
+        if (held >= Math.min(from, to) && held <= Math.max(from, to)) {
+            committed(held / factor);
+            follow();
+        }
+    }
     // The box writes its text when its value changes, not when the value in use changes within one step of it (a
     // project opened whose ratio is 0.31 where the one before held 0.3125): the value steps off and back, so that the
     // text shown is the value in use.
