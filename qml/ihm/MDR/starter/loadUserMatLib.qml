@@ -22,22 +22,25 @@ Item {
     function tryLibrary(address) {
         var db = mySession.getMaterialDB();
         var loaded = db.loadMatFile2(address, true) > 0;
-        refusal = db.lastLoadRefusal();
+        var said = db.lastLoadRefusal();
+        refusal = loaded ? "" : said;
         if (!loaded)
             return ;
 
-        if (refusal === "") {
-            openWithLibrary();
+        if (said === "") {
+            openWithLibrary("");
             return ;
         }
-        linesLeftOut.text = refusal;
+        linesLeftOut.text = said;
         linesLeftOut.open();
     }
 
-    function openWithLibrary() {
+    // The project read again with the library loaded; the lines it left out stay said while the project cannot open.
+    function openWithLibrary(leftOut) {
         if (openProject(false) === 0)
             principalLoader.source = designWindow;
-
+        else
+            refusal = leftOut;
     }
 
     function continueWithout() {
@@ -57,7 +60,7 @@ Item {
 
         objectName: "linesLeftOut"
         // Once the dialog has gone: the page it stands on is replaced when the project opens.
-        onClosed: Qt.callLater(root.openWithLibrary)
+        onClosed: Qt.callLater(root.openWithLibrary, text)
     }
 
     Component {
