@@ -156,6 +156,8 @@ public:
     // of its kind (rather than missing).
     QString lastValue() const { return m_value; }
     bool lastRefused() const { return m_refused; }
+    // The number in the file (from 1) of the last item read.
+    int number() const { return m_at; }
 
 private:
     const QStringList &m_items;
@@ -163,6 +165,20 @@ private:
     QString m_value;
     bool m_refused = false;
 };
+
+// Why a block stops short: the file ends inside it, before its end key.
+bool endsIn(const QString &block, int count, const char *endKey, QString &why)
+{
+    why = StringItemReader::endsInBlock(block, count, keyName(QLatin1String(endKey)));
+    return false;
+}
+
+// Why a value is missing: the file ends after its key.
+bool endsAfter(const ItemCursor &c, const QString &key, QString &why)
+{
+    why = StringItemReader::endsBeforeValue(keyName(key), c.number());
+    return false;
+}
 
 bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QString &why)
 {
@@ -172,7 +188,7 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QString &why)
         QString item;
         for (;;) {
             if (!c.next(item))
-                return false;
+                return endsIn(tr("la couche %1").arg(b + 1), n, "EndStructure\n", why);
             if (item == QLatin1String("EndStructure\n"))
                 break;
             const int k = keyIndex(LAYER_KEYS, item);
@@ -180,7 +196,7 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QString &why)
                 continue;
             QString value;
             if (!c.next(value))
-                return false;
+                return endsAfter(c, item, why);
             if (!valid(LAYER_KEYS[k].kind, value)) {
                 why = notANumber(item, value, tr("de la couche %1").arg(b + 1));
                 return false;
@@ -236,7 +252,7 @@ bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks, QString 
         QString item;
         for (;;) {
             if (!c.next(item))
-                return false;
+                return endsIn(tr("les valeurs admissibles de la couche %1").arg(b + 1), m, "EndVA\n", why);
             if (item == QLatin1String("EndVA\n"))
                 break;
             const int k = keyIndex(AV_KEYS, item);
@@ -244,7 +260,7 @@ bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks, QString 
                 continue;
             QString value;
             if (!c.next(value))
-                return false;
+                return endsAfter(c, item, why);
             if (!valid(AV_KEYS[k].kind, value)) {
                 why = notANumber(item, value, tr("des valeurs admissibles de la couche %1").arg(b + 1));
                 return false;
@@ -256,7 +272,9 @@ bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks, QString 
     return true;
 }
 
-bool readAircraft(ItemCursor &c, int k, const QString &endKey, QList<AeroAircraftRecord> &list, QString &why)
+// The aircraft blocks of the list that beginKey opens and each block's endKey closes.
+bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &endKey, QList<AeroAircraftRecord> &list,
+                  QString &why)
 {
     // The make and model persist from one block to the next, as the blocks were always read.
     int marque = 0;
@@ -266,29 +284,45 @@ bool readAircraft(ItemCursor &c, int k, const QString &endKey, QList<AeroAircraf
         bool typed = false;
         QString item;
         for (;;) {
-            if (!c.next(item))
+            if (!c.next(item)) {
+                why = tr("le fichier s'arrête dans l'avion %1 de %2 annoncés, avant la clé « %3 »")
+                          .arg(b + 1)
+                          .arg(k)
+                          .arg(keyName(endKey));
                 return false;
+            }
             if (item == endKey)
                 break;
             const QString where = tr("de l'avion %1").arg(b + 1);
+            // A number that is there but no integer is named with its value; one that is not there, with its key.
+            const auto integer = [&](int &value) {
+                if (c.nextInteger(value))
+                    return true;
+                if (c.lastRefused())
+                    why = notANumber(item, c.lastValue(), where);
+                else
+                    endsAfter(c, item, why);
+                return false;
+            };
             if (item == QLatin1String("\nMarque\n")) {
-                if (!c.nextInteger(marque)) {
-                    why = notANumber(item, c.lastValue(), where);
+                if (!integer(marque))
                     return false;
-                }
             } else if (item == QLatin1String("Modele\n")) {
-                if (!c.nextInteger(modele)) {
-                    why = notANumber(item, c.lastValue(), where);
+                if (!integer(modele))
                     return false;
-                }
             } else if (item == QLatin1String("TypeAvion\n")) {
                 // One aircraft per block.
-                if (typed)
-                    return false;
-                if (!c.nextInteger(r.type)) {
-                    why = notANumber(item, c.lastValue(), where);
+                if (typed) {
+                    why = tr("l'avion %1 de « %2 » nomme un second type (clé « TypeAvion », élément n°%3) avant la clé "
+                             "« %4 »")
+                              .arg(b + 1)
+                              .arg(keyName(beginKey))
+                              .arg(c.number())
+                              .arg(keyName(endKey));
                     return false;
                 }
+                if (!integer(r.type))
+                    return false;
                 r.marque = marque;
                 r.modele = modele;
                 typed = true;
@@ -296,10 +330,17 @@ bool readAircraft(ItemCursor &c, int k, const QString &endKey, QList<AeroAircraf
                 const int key = keyIndex(AIRCRAFT_KEYS, item);
                 if (key < 0)
                     continue;
-                QString value;
                 // A value before the aircraft is named has no aircraft to go to.
-                if (!typed || !c.next(value))
+                if (!typed) {
+                    why = tr("la clé « %1 » de l'avion %2 (élément n°%3) vient avant son type (clé « TypeAvion »)")
+                              .arg(keyName(item))
+                              .arg(b + 1)
+                              .arg(c.number());
                     return false;
+                }
+                QString value;
+                if (!c.next(value))
+                    return endsAfter(c, item, why);
                 if (!valid(AIRCRAFT_KEYS[key].kind, value)) {
                     why = notANumber(item, value, where);
                     return false;
@@ -307,8 +348,14 @@ bool readAircraft(ItemCursor &c, int k, const QString &endKey, QList<AeroAircraf
                 r.values.append({key, value.trimmed()});
             }
         }
-        if (!typed)
+        if (!typed) {
+            why = tr("l'avion %1 de « %2 » n'a pas de type (clé « TypeAvion ») avant la clé « %3 » (élément n°%4)")
+                      .arg(b + 1)
+                      .arg(keyName(beginKey))
+                      .arg(keyName(endKey))
+                      .arg(c.number());
             return false;
+        }
         list.append(r);
     }
     return true;
@@ -361,29 +408,42 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
     // The marker is not a string item (its count is odd): it is matched as bytes, and its absence tells a file cut
     // short from a whole one.
     const QByteArray marker = endMarker();
-    if (!bytes.endsWith(marker))
+    if (!bytes.endsWith(marker)) {
+        why = tr("le fichier s'arrête à l'octet %1 sans la marque de fin « EndFile » : il est coupé ou sa fin est "
+                 "endommagée")
+                  .arg(bytes.size());
         return Damaged;
+    }
     QByteArray body = bytes.left(bytes.size() - marker.size());
     QBuffer buffer(&body);
     buffer.open(QIODevice::ReadOnly);
     StringItemReader reader(&buffer);
     QStringList items;
     QString item;
-    while (reader.readItem(item))
+    qint64 at = 0;
+    while (reader.readItem(item)) {
         items << item;
-    if (reader.status() != StringItemReader::Status::AtEnd)
+        at = buffer.pos();
+    }
+    if (reader.status() != StringItemReader::Status::AtEnd) {
+        why = StringItemReader::unreadable(items.size() + 1, at);
         return Damaged;
+    }
 
     // The head's texts (a project named "NbCoucheStructure", say) are never taken for keys: the search starts after
     // the section marker.
     const int mech = items.indexOf(QStringLiteral("Mech\n"));
-    if (mech < 0)
+    if (mech < 0) {
+        why = tr("le fichier n'a pas la clé « Mech » qui ouvre la partie du projet");
         return Damaged;
+    }
     AeroSectionData d;
     ItemCursor c(items, mech + 1);
     bool layersRead = false;
     while (c.next(item)) {
         bool ok = true;
+        // Where the key stands, for the refusals that name it.
+        const int keyNumber = c.number();
         if (item == QLatin1String("TitreStructure\n")) {
             ok = c.next(d.title);
             d.hasTitle = true;
@@ -401,37 +461,54 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
             d.hasTypeFondGnt = true;
         } else if (item == QLatin1String("NbCoucheStructure\n")) {
             int n = 0;
-            ok = !layersRead && c.nextInteger(n) && n >= 1 && n <= MAX_LAYERS && readLayers(c, n, d.layers, why);
+            if (layersRead)
+                why = tr("la clé « NbCoucheStructure » revient à l'élément n°%1 : le fichier est endommagé")
+                          .arg(keyNumber);
+            else if (c.nextInteger(n) && (n < 1 || n > MAX_LAYERS))
+                why = tr("« NbCoucheStructure » annonce %1 couches, hors de 1 à %2").arg(n).arg(MAX_LAYERS);
+            ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && n >= 1 && n <= MAX_LAYERS &&
+                 readLayers(c, n, d.layers, why);
             layersRead = true;
         } else if (item == QLatin1String("AssiseStructure\n")) {
             ok = c.nextInteger(d.topAssise) && c.nextInteger(d.bottomAssise) && c.nextReal(d.hAssise);
             d.hasAssise = true;
         } else if (item == QLatin1String("VABegin\n")) {
             int m = 0;
-            ok = layersRead && d.admissible.isEmpty() && c.nextInteger(m) && m >= 0 && m <= d.layers.size() &&
+            if (!layersRead || !d.admissible.isEmpty())
+                why = tr("la clé « VABegin » (élément n°%1) ne suit pas les couches : le fichier est endommagé")
+                          .arg(keyNumber);
+            else if (c.nextInteger(m) && (m < 0 || m > d.layers.size()))
+                why = tr("« VABegin » annonce %1 blocs de valeurs admissibles pour %2 couches lues")
+                          .arg(m)
+                          .arg(d.layers.size());
+            ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && m >= 0 && m <= d.layers.size() &&
                  readAdmissible(c, m, d.admissible, why);
         } else if (item == QLatin1String("PeriodeCalcul\n")) {
             ok = c.nextInteger(d.periodeCalcul);
             d.hasPeriode = true;
-        } else if (item == QLatin1String("TraficBegin\n")) {
+        } else if (item == QLatin1String("TraficBegin\n") || item == QLatin1String("TraficAdmBegin\n")) {
+            const bool admissible = item == QLatin1String("TraficAdmBegin\n");
             int k = 0;
-            ok = c.nextInteger(k) && k >= 0 && k <= MAX_AIRCRAFT &&
-                 readAircraft(c, k, QStringLiteral("EndTrafic\n"), d.traffic, why);
-        } else if (item == QLatin1String("TraficAdmBegin\n")) {
-            int k = 0;
-            ok = c.nextInteger(k) && k >= 0 && k <= MAX_AIRCRAFT &&
-                 readAircraft(c, k, QStringLiteral("EndTraficAdm\n"), d.admissibleTraffic, why);
+            if (c.nextInteger(k) && (k < 0 || k > MAX_AIRCRAFT))
+                why = tr("« %1 » annonce %2 avions, hors de 0 à %3").arg(keyName(item)).arg(k).arg(MAX_AIRCRAFT);
+            ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && k >= 0 && k <= MAX_AIRCRAFT &&
+                 readAircraft(c, k, item, admissible ? QStringLiteral("EndTraficAdm\n") : QStringLiteral("EndTrafic\n"),
+                              admissible ? d.admissibleTraffic : d.traffic, why);
         }
         if (!ok) {
-            // A value of the section's own keys (a count, a flag, the period) that is not a number is named; a block
-            // that failed said why itself.
+            // A value of the section's own keys (a count, a flag, the period) that is not a number is named, and so
+            // is one the file ends before; a block that failed said why itself.
             if (why.isEmpty() && c.lastRefused())
                 why = notANumber(item, c.lastValue());
+            else if (why.isEmpty())
+                why = StringItemReader::endsBeforeValue(keyName(item), keyNumber);
             return Damaged;
         }
     }
-    if (!layersRead)
+    if (!layersRead) {
+        why = tr("le fichier n'a pas de couches (clé « NbCoucheStructure »)");
         return Damaged;
+    }
     // A layer value that no page takes (a modulus beyond the largest, a thickness beyond 10 m) is refused with its
     // layer, rather than read into a structure that could not be saved as it is.
     for (int i = 0; i < d.layers.size(); ++i) {

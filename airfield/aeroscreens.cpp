@@ -6,6 +6,7 @@
 #include "canvasdata.h"
 #include "charge.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "platform.h"
 #include "projetaero.h"
 #include "structure.h"
@@ -16,6 +17,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -91,6 +93,13 @@ QString AeroScreens::fieldText(double value, int decimals)
     if (!std::isfinite(value) || value == 0.0 || std::fabs(value) >= UNDEFINED)
         return QString();
     return QLocale().toString(value, 'f', decimals);
+}
+
+QString AeroScreens::cellText(double value, int decimals)
+{
+    // Any value a cell may hold: its own bounds are the page's.
+    const double most = std::numeric_limits<double>::max();
+    return LayerLimits::pageText(QuantityRule(-most, most, decimals), value);
 }
 
 QString AeroScreens::valueText(double value, int decimals)

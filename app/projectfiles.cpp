@@ -20,6 +20,29 @@
 
 namespace {
 
+// Why a file is no project of its kind: it is empty, or it does not begin with that kind's head.
+QString noHeadRefusal(const QString &path, ProjectFileHeader::Kind kind)
+{
+    if (QFileInfo(path).size() == 0)
+        return QCoreApplication::translate("ProjectFiles", "le fichier est vide");
+    switch (kind) {
+    case ProjectFileHeader::Kind::Aero:
+        return QCoreApplication::translate("ProjectFiles",
+                                           "le fichier ne commence pas par l'en-tête d'un projet de dimensionnement "
+                                           "aéronautique : ce n'est pas un projet de ce module, ou son début est "
+                                           "endommagé");
+    case ProjectFileHeader::Kind::AeroPcr:
+        return QCoreApplication::translate("ProjectFiles",
+                                           "le fichier ne commence pas par l'en-tête d'un projet ACR/PCR : ce n'est "
+                                           "pas un projet de ce module, ou son début est endommagé");
+    case ProjectFileHeader::Kind::Road:
+        break;
+    }
+    return QCoreApplication::translate("ProjectFiles", "le fichier ne commence pas par l'en-tête d'un projet routier : "
+                                                       "ce n'est pas un projet de ce module, ou son début est "
+                                                       "endommagé");
+}
+
 // The head's fields that were found, given to a road or an airfield project once its own section has been read.
 template <class Project>
 void applyHeader(const ProjectFileHeader &header, unsigned found, Project *project, int &coupling)
@@ -153,12 +176,7 @@ int ProjectFiles::openSTDRFF(StdRoadProject *project, const QUrl &url, int userL
     if (!header.headFound) {
         ConsoleTrace::line(QStringLiteral("openSTDRFF: pas un fichier projet routier, projet inchangé"));
         if (refusal)
-            *refusal = QFileInfo(path).size() == 0
-                           ? QCoreApplication::translate("ProjectFiles", "le fichier est vide")
-                           : QCoreApplication::translate("ProjectFiles",
-                                                         "le fichier ne commence pas par l'en-tête d'un projet "
-                                                         "routier : ce n'est pas un projet de ce module, ou son début "
-                                                         "est endommagé");
+            *refusal = noHeadRefusal(path, header.kind());
         return 4;
     }
 
@@ -281,8 +299,11 @@ int ProjectFiles::openAeroFF(ProjetAero *project, const QUrl &url, bool replaceU
     const int code = project->openMechFF(url, replaceUserMat ? 1 : 0);
     qDebug().noquote() << path + QStringLiteral(" - ERREUR : ") + QString::number(code);
     if (code != 0) {
+        // A damaged file that does not begin as this kind's projects do is said to be none, rather than by the first
+        // thing its airfield section lacks.
         if (refusal)
-            *refusal = project->lastReadRefusal();
+            *refusal = code == AeroMechSection::Damaged && !header.headFound ? noHeadRefusal(path, header.kind())
+                                                                             : project->lastReadRefusal();
         return code;
     }
 

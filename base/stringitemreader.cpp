@@ -1,11 +1,17 @@
 #include "stringitemreader.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QtEndian>
 
 namespace {
 constexpr quint32 NULL_STRING_COUNT = 0xFFFFFFFFu;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("StringItemReader", text);
 }
+} // namespace
 
 StringItemReader::StringItemReader(QIODevice *device) : m_device(device) {}
 
@@ -70,4 +76,19 @@ QString StringItemReader::keyOf(const QString &item)
     while (to > from && (item.at(to - 1) == QLatin1Char('\n') || item.at(to - 1) == QLatin1Char('\r')))
         --to;
     return item.mid(from, to - from);
+}
+
+QString StringItemReader::unreadable(int number, qint64 byte)
+{
+    return tr("l'élément n°%1, à l'octet %2, ne se lit pas : le fichier est endommagé").arg(number).arg(byte);
+}
+
+QString StringItemReader::endsBeforeValue(const QString &key, int number)
+{
+    return tr("le fichier s'arrête après la clé « %1 » (élément n°%2), avant sa valeur").arg(key).arg(number);
+}
+
+QString StringItemReader::endsInBlock(const QString &block, int count, const QString &endKey)
+{
+    return tr("le fichier s'arrête dans %1 de %2 annoncées, avant la clé « %3 »").arg(block).arg(count).arg(endKey);
 }

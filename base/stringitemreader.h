@@ -26,6 +26,13 @@ public:
     // so a text that only holds a keyword (a structure title "Couplage des essais") never reads as that keyword.
     static QString keyOf(const QString &item);
 
+    // The words of a refusal where a file of items cannot be read on, for the readers that walk one: the item
+    // (numbered from 1) that starts at byte and cannot be decoded; a file that ends after the key of item number,
+    // before its value; a file that ends inside block (as "la couche 3") of the count announced, before its end key.
+    static QString unreadable(int number, qint64 byte);
+    static QString endsBeforeValue(const QString &key, int number);
+    static QString endsInBlock(const QString &block, int count, const QString &endKey);
+
     // Largest item accepted from a device whose size is unknown (a pipe, a socket).
     static constexpr qint64 MAX_SEQUENTIAL_ITEM_BYTES = 16 * 1024 * 1024;
 

@@ -183,8 +183,7 @@ private:
             return true;
         }
         if (m_reader.status() == StringItemReader::Status::Corrupt)
-            refuse(
-                tr("l'élément n°%1, à l'octet %2, ne se lit pas : le fichier est endommagé").arg(m_items + 1).arg(at));
+            refuse(StringItemReader::unreadable(m_items + 1, at));
         return false;
     }
     // The value item after a keyword: its absence is a damaged file.
@@ -193,8 +192,7 @@ private:
         const QString key = m_lastKey;
         if (next(item))
             return true;
-        return refuse(
-            tr("le fichier s'arrête après la clé « %1 » (élément n°%2), avant sa valeur").arg(key).arg(m_items));
+        return refuse(StringItemReader::endsBeforeValue(key, m_items));
     }
     QVector<MechKeyValue> *listOf(const QString &key);
     bool readBlocks(const QString &count, QLatin1String end, const std::function<bool(const QString &)> &readKey,
@@ -259,10 +257,7 @@ bool Parser::readBlocks(const QString &count, QLatin1String end, const std::func
             if (!next(item)) {
                 const QString block =
                     layers ? tr("la couche %1").arg(k + 1) : tr("les valeurs admissibles de la couche %1").arg(k + 1);
-                return refuse(tr("le fichier s'arrête dans %1 de %2 annoncées, avant la clé « %3 »")
-                                  .arg(block)
-                                  .arg(n)
-                                  .arg(QString(end)));
+                return refuse(StringItemReader::endsInBlock(block, n, QString(end)));
             }
             const QString key = StringItemReader::keyOf(item);
             if (key == end)

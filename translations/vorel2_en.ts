@@ -637,10 +637,6 @@
             <source>Quitter</source>
             <translation>Quit</translation>
         </message>
-        <message>
-            <source>Bibliothèque de matériaux utilisateurs</source>
-            <translation>User materials library</translation>
-        </message>
     </context>
     <context>
         <name>MConf_win</name>
@@ -2239,10 +2235,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
     <context>
         <name>BiblioMateriaux</name>
         <message>
-            <source>Bibliothèque de matériaux utilisateurs</source>
-            <translation>User materials library</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/common/BiblioMateriaux.qml" line="43" />
             <source>Bibliothèque des matériaux</source>
             <translation>Materials library</translation>
@@ -2306,6 +2298,13 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../qml/ihm/common/BiblioMateriaux.qml" line="289" />
             <source>gnt et snt</source>
             <translation>ugm and soils</translation>
+        </message>
+    </context>
+    <context>
+        <name>LibraryNoticeDialog</name>
+        <message>
+            <source>Bibliothèque de matériaux utilisateurs</source>
+            <translation>User materials library</translation>
         </message>
     </context>
     <context>
@@ -12952,14 +12951,6 @@ Traffic: </translation>
             <translation>%1: the value “%2” is not a number</translation>
         </message>
         <message>
-            <source>l&apos;élément n°%1, à l&apos;octet %2, ne se lit pas : le fichier est endommagé</source>
-            <translation>item no. %1, at byte %2, cannot be read: the file is damaged</translation>
-        </message>
-        <message>
-            <source>le fichier s&apos;arrête après la clé « %1 » (élément n°%2), avant sa valeur</source>
-            <translation>the file ends after the key “%1” (item no. %2), before its value</translation>
-        </message>
-        <message>
             <source>« %1 » annonce %2 blocs, plus que le fichier n&apos;en peut tenir (de 0 à %3)</source>
             <translation>“%1” announces %2 blocks, more than the file can hold (from 0 to %3)</translation>
         </message>
@@ -12970,10 +12961,6 @@ Traffic: </translation>
         <message>
             <source>les valeurs admissibles de la couche %1</source>
             <translation>the admissible values of layer %1</translation>
-        </message>
-        <message>
-            <source>le fichier s&apos;arrête dans %1 de %2 annoncées, avant la clé « %3 »</source>
-            <translation>the file ends in %1 of the %2 announced, before the key “%3”</translation>
         </message>
         <message>
             <source>la partie mécanique s&apos;arrête dans %1 de %2 annoncées, avant la clé « %3 »</source>
@@ -12994,6 +12981,21 @@ Traffic: </translation>
         <message>
             <source>la charge n&apos;a pas son élément « %1 »</source>
             <translation>the load lacks its item “%1”</translation>
+        </message>
+    </context>
+    <context>
+        <name>StringItemReader</name>
+        <message>
+            <source>l&apos;élément n°%1, à l&apos;octet %2, ne se lit pas : le fichier est endommagé</source>
+            <translation>item no. %1, at byte %2, cannot be read: the file is damaged</translation>
+        </message>
+        <message>
+            <source>le fichier s&apos;arrête après la clé « %1 » (élément n°%2), avant sa valeur</source>
+            <translation>the file ends after the key “%1” (item no. %2), before its value</translation>
+        </message>
+        <message>
+            <source>le fichier s&apos;arrête dans %1 de %2 annoncées, avant la clé « %3 »</source>
+            <translation>the file ends in %1 of the %2 announced, before the key “%3”</translation>
         </message>
     </context>
     <context>
@@ -13272,6 +13274,62 @@ Traffic: </translation>
             <source>de l&apos;avion %1</source>
             <translation>of aircraft %1</translation>
         </message>
+        <message>
+            <source>la couche %1</source>
+            <translation>layer %1</translation>
+        </message>
+        <message>
+            <source>les valeurs admissibles de la couche %1</source>
+            <translation>the admissible values of layer %1</translation>
+        </message>
+        <message>
+            <source>le fichier s&apos;arrête dans l&apos;avion %1 de %2 annoncés, avant la clé « %3 »</source>
+            <translation>the file ends in aircraft %1 of the %2 announced, before the key “%3”</translation>
+        </message>
+        <message>
+            <source>l&apos;avion %1 de « %2 » nomme un second type (clé « TypeAvion », élément n°%3) avant la clé « %4 »</source>
+            <translation>aircraft %1 of “%2” names a second type (key “TypeAvion”, item no. %3) before the key “%4”</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » de l&apos;avion %2 (élément n°%3) vient avant son type (clé « TypeAvion »)</source>
+            <translation>the key “%1” of aircraft %2 (item no. %3) comes before its type (key “TypeAvion”)</translation>
+        </message>
+        <message>
+            <source>l&apos;avion %1 de « %2 » n&apos;a pas de type (clé « TypeAvion ») avant la clé « %3 » (élément n°%4)</source>
+            <translation>aircraft %1 of “%2” has no type (key “TypeAvion”) before the key “%3” (item no. %4)</translation>
+        </message>
+        <message>
+            <source>le fichier s&apos;arrête à l&apos;octet %1 sans la marque de fin « EndFile » : il est coupé ou sa fin est endommagée</source>
+            <translation>the file ends at byte %1 without the end mark “EndFile”: it is cut short or its end is damaged</translation>
+        </message>
+        <message>
+            <source>le fichier n&apos;a pas la clé « Mech » qui ouvre la partie du projet</source>
+            <translation>the file lacks the key “Mech” that opens the project&apos;s part</translation>
+        </message>
+        <message>
+            <source>la clé « NbCoucheStructure » revient à l&apos;élément n°%1 : le fichier est endommagé</source>
+            <translation>the key “NbCoucheStructure” comes again at item no. %1: the file is damaged</translation>
+        </message>
+        <message>
+            <source>« NbCoucheStructure » annonce %1 couches, hors de 1 à %2</source>
+            <translation>“NbCoucheStructure” announces %1 layers, outside 1 to %2</translation>
+        </message>
+        <message>
+            <source>la clé « VABegin » (élément n°%1) ne suit pas les couches : le fichier est endommagé</source>
+            <translation>the key “VABegin” (item no. %1) does not follow the layers: the file is damaged</translation>
+        </message>
+        <message>
+            <source>« VABegin » annonce %1 blocs de valeurs admissibles pour %2 couches lues</source>
+            <translation>“VABegin” announces %1 blocks of admissible values for %2 layers read</translation>
+        </message>
+        <message>
+            <source>« %1 » annonce %2 avions, hors de 0 à %3</source>
+            <translation>“%1” announces %2 aircraft, outside 0 to %3</translation>
+        </message>
+        <message>
+            <source>le fichier n&apos;a pas de couches (clé « NbCoucheStructure »)</source>
+            <translation>the file has no layers (key “NbCoucheStructure”)</translation>
+        </message>
     </context>
     <context>
         <name>QuantityRule</name>
@@ -13317,6 +13375,14 @@ Traffic: </translation>
         <message>
             <source>le fichier ne commence pas par l&apos;en-tête d&apos;un projet routier : ce n&apos;est pas un projet de ce module, ou son début est endommagé</source>
             <translation>the file does not begin with the head of a road project: it is not a project of this module, or its beginning is damaged</translation>
+        </message>
+        <message>
+            <source>le fichier ne commence pas par l&apos;en-tête d&apos;un projet de dimensionnement aéronautique : ce n&apos;est pas un projet de ce module, ou son début est endommagé</source>
+            <translation>the file does not begin with the head of an airfield design project: it is not a project of this module, or its beginning is damaged</translation>
+        </message>
+        <message>
+            <source>le fichier ne commence pas par l&apos;en-tête d&apos;un projet ACR/PCR : ce n&apos;est pas un projet de ce module, ou son début est endommagé</source>
+            <translation>the file does not begin with the head of an ACR/PCR project: it is not a project of this module, or its beginning is damaged</translation>
         </message>
     </context>
 </TS>

@@ -48,7 +48,7 @@ Item {
         // The user library of the last session that could not be loaded again: which file, and why.
         var notice = mySession.takeLibraryNotice();
         if (notice !== "") {
-            libraryNoticeText.text = notice;
+            libraryNotice.text = notice;
             libraryNotice.open();
         }
     }
@@ -212,27 +212,10 @@ Item {
 
     }
 
-    Dialog {
+    LibraryNoticeDialog {
         id: libraryNotice
 
         objectName: "libraryNotice"
-        title: qsTr("Bibliothèque de matériaux utilisateurs") + traducteur.emptyString
-        modal: true
-        standardButtons: Dialog.Ok
-        anchors.centerIn: Overlay.overlay
-        width: Math.min(root.width - 4 * styleGraphique.k, 160 * styleGraphique.k)
-
-        Label {
-            id: libraryNoticeText
-
-            objectName: "libraryNoticeText"
-            width: libraryNotice.availableWidth
-            // A path has no blank to wrap at.
-            wrapMode: Text.Wrap
-            font.family: myFont.family
-            font.pixelSize: styleGraphique.textSize
-        }
-
     }
 
 }

@@ -407,16 +407,19 @@ void TestAeroMechSection::refusedFilesChangeNothing_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("code");
-    // What the refusal says, where the damage can be named.
+    // What the refusal says: what is damaged and where.
     QTest::addColumn<QString>("says");
     QTest::newRow("missing file") << "missing" << 1 << "";
-    QTest::newRow("no end marker") << "cut marker" << 6 << "";
-    QTest::newRow("cut inside the traffic") << "cut traffic" << 6 << "";
-    QTest::newRow("more layers announced") << "layer count" << 6 << "";
+    QTest::newRow("no end marker") << "cut marker" << 6 << "le fichier s'arrête à l'octet ";
+    QTest::newRow("cut inside the traffic")
+        << "cut traffic" << 6 << "le fichier s'arrête dans l'avion 2 de 2 annoncés, avant la clé « EndTrafic »";
+    QTest::newRow("more layers announced")
+        << "layer count" << 6 << "le fichier s'arrête dans la couche 7 de 7 annoncées, avant la clé « EndStructure »";
     QTest::newRow("aircraft not in the catalogue") << "aircraft" << 6 << "un avion du trafic est absent du catalogue";
     QTest::newRow("make not in the catalogue") << "make" << 6 << "un avion du trafic est absent du catalogue";
-    QTest::newRow("no section") << "no section" << 6 << "";
-    QTest::newRow("no layer") << "no layer" << 6 << "";
+    QTest::newRow("no section") << "no section" << 6
+                                << "le fichier n'a pas la clé « Mech » qui ouvre la partie du projet";
+    QTest::newRow("no layer") << "no layer" << 6 << "le fichier n'a pas de couches (clé « NbCoucheStructure »)";
     // A value that is not a number, named with its key and where it is.
     QTest::newRow("number that is not one")
         << "number" << 6 << "la valeur « 12O0 » de la clé « ModuleStructure » de la couche 1 n'est pas un nombre";

@@ -196,6 +196,34 @@ private slots:
         QCOMPARE(comma, QString(expected).replace(QLatin1Char('.'), QLatin1Char(',')));
     }
 
+    // A cell's text: at its step where the value lies on it, a rounding error off it included; with all its digits
+    // where it holds more; in the C conventions whatever the locale, as the cell reads either decimal mark.
+    void cellText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole modulus") << 9000.0 << 0 << "9000";
+        QTest::newRow("granular modulus with a fraction") << 2.5 * 55.0 << 0 << "137.5";
+        QTest::newRow("thickness in millimetres, off by rounding") << 0.06 * 1000.0 << 0 << "60";
+        QTest::newRow("thickness between millimetres") << 0.2525 * 1000.0 << 0 << "252.5";
+        QTest::newRow("ratio at the step") << 0.3 << 2 << "0.30";
+        QTest::newRow("library ratio") << 0.3125 << 2 << "0.3125";
+        QTest::newRow("six digits") << 9000.55 << 0 << "9000.55";
+    }
+
+    void cellText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const QString text = AeroScreens::cellText(value, decimals);
+        QLocale::setDefault(before);
+        QCOMPARE(text, expected);
+    }
+
     void axisRange()
     {
         const QVariantList flat = AeroScreens::axisRange(2.0, 2.0);

@@ -379,49 +379,101 @@ void tst_DamagedFiles::damagedRoadProjectFile()
     QVERIFY(refused > 500);
 }
 
-// A road project one of whose keys was renamed (a damaged byte, a hand edit): refused, with what is missing and where,
-// and the projects open stay as they were.
+// A road or an airfield project one of whose keys was renamed (a damaged byte, a hand edit): refused, with what is
+// missing and where, and the projects open stay as they were.
 void tst_DamagedFiles::renamedKeySaysWhere_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("occurrence");
     QTest::addColumn<QString>("said");
-    QTest::newRow("a layer's end") << "EndStructure\n"
+    QTest::newRow("a layer's end") << "zmsp"
+                                   << "EndStructure\n"
                                    << 0
                                    << "la partie mécanique s'arrête dans la couche 3 de 3 annoncées, avant la clé "
                                       "« EndStructure »";
-    QTest::newRow("the layer count") << "NbCoucheStructure\n"
+    QTest::newRow("the layer count") << "zmsp"
+                                     << "NbCoucheStructure\n"
                                      << 0 << "« VABegin » annonce 3 blocs de valeurs admissibles pour 0 couches lues";
-    QTest::newRow("the admissible values") << "VABegin\n"
+    QTest::newRow("the admissible values") << "zmsp"
+                                           << "VABegin\n"
                                            << 0
                                            << "le fichier s'arrête avant les valeurs admissibles des couches (clé "
                                               "« VABegin »)";
-    QTest::newRow("an admissible block's end") << "EndVA\n"
+    QTest::newRow("an admissible block's end") << "zmsp"
+                                               << "EndVA\n"
                                                << 1
                                                << "la partie mécanique s'arrête dans les valeurs admissibles de la "
                                                   "couche 3 de 3 annoncées, avant la clé « EndVA »";
-    QTest::newRow("the frost marker") << "Frost\n" << 0 << "n'est pas la clé « Frost » qui ouvre la partie gel";
-    QTest::newRow("a frost layer's end") << "EndStructure\n"
+    QTest::newRow("the frost marker") << "zmsp"
+                                      << "Frost\n"
+                                      << 0 << "n'est pas la clé « Frost » qui ouvre la partie gel";
+    QTest::newRow("a frost layer's end") << "zmsp"
+                                         << "EndStructure\n"
                                          << 3
                                          << "la partie gel s'arrête dans la couche 4 de 4 annoncées, avant la clé "
                                             "« EndStructure »";
-    QTest::newRow("the frost part's last key") << "MeteoStationName\n"
+    QTest::newRow("the frost part's last key") << "zmsp"
+                                               << "MeteoStationName\n"
                                                << 0 << "la partie gel s'arrête avant sa fin (clé « MeteoStationName »)";
+    QTest::newRow("airfield section marker") << "zasp"
+                                             << "Mech\n"
+                                             << 0 << "le fichier n'a pas la clé « Mech » qui ouvre la partie du projet";
+    QTest::newRow("airfield layer's end") << "zasp"
+                                          << "EndStructure\n"
+                                          << 0
+                                          << "le fichier s'arrête dans la couche 5 de 5 annoncées, avant la clé "
+                                             "« EndStructure »";
+    QTest::newRow("airfield layer count") << "zasp"
+                                          << "NbCoucheStructure\n"
+                                          << 0 << "ne suit pas les couches : le fichier est endommagé";
+    QTest::newRow("airfield admissible block's end") << "zasp"
+                                                     << "EndVA\n"
+                                                     << 1
+                                                     << "le fichier s'arrête dans les valeurs admissibles de la couche "
+                                                        "5 de 5 annoncées, avant la clé « EndVA »";
+    QTest::newRow("airfield aircraft type") << "zasp"
+                                            << "TypeAvion\n"
+                                            << 0 << "la clé « TypeMasse » de l'avion 1 (élément n°";
+    QTest::newRow("airfield aircraft's end") << "zasp"
+                                             << "EndTrafic\n"
+                                             << 0 << "l'avion 1 de « TraficBegin » nomme un second type";
 }
 
 void tst_DamagedFiles::renamedKeySaysWhere()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, item);
     QFETCH(int, occurrence);
     QFETCH(QString, said);
     Session session;
+    const QString valid = m_dir.filePath("renamed-valid." + kind);
+    const QString damaged = m_dir.filePath("renamed." + kind);
+    if (kind == QLatin1String("zasp")) {
+        session.createProjetAero();
+        ProjetAero *p = session.getProjetAero();
+        fillAero(p);
+        session.setAeroProjectUrl(QUrl::fromLocalFile(valid));
+        QCOMPARE(session.saveAeroIF(), 0);
+        const QByteArray bytes = withRenamed(readAll(valid), item, occurrence);
+        QVERIFY(!bytes.isEmpty());
+        writeAll(damaged, bytes);
+        const Structure *before = p->getStructure(0);
+        session.setAeroProjectUrl(QUrl::fromLocalFile(damaged));
+        QCOMPARE(session.openAeroFF(), 6);
+        QVERIFY2(session.lastReadRefusal().contains(said), qPrintable(session.lastReadRefusal()));
+        const QString message = session.aeroLoadErrorText(6);
+        QVERIFY2(message.contains(damaged) && message.endsWith(QLatin1Char('\n') + session.lastReadRefusal()),
+                 qPrintable(message));
+        QCOMPARE(p->getStructure(0), before);
+        QCOMPARE(p->getNbAvions(), 2);
+        return;
+    }
     openProjects(session);
-    const QString valid = m_dir.filePath("renamed-valid.zmsp");
     session.setMdrProjectUrl(QUrl::fromLocalFile(valid));
     QCOMPARE(session.saveSTDRIF(), 0);
     const QByteArray bytes = withRenamed(readAll(valid), item, occurrence);
     QVERIFY(!bytes.isEmpty());
-    const QString damaged = m_dir.filePath("renamed.zmsp");
     writeAll(damaged, bytes);
     const Structure *before = session.getStdRoadProject()->getStruct(0);
     const Structure *frostBefore = session.getFrostProject()->getStructure();
@@ -431,7 +483,8 @@ void tst_DamagedFiles::renamedKeySaysWhere()
     QCOMPARE(session.getFrostProject()->getStructure(), frostBefore);
 }
 
-// Files that do not begin with the program's head: none is a project, whatever the reader that is given it.
+// Files that do not begin with the program's head: none is a project, whatever the reader that is given it, and each
+// reader says why.
 void tst_DamagedFiles::fileWithoutHead_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -487,6 +540,24 @@ void tst_DamagedFiles::fileWithoutHead()
         QCOMPARE(session.getMdrProjectUrl(), address);
         QCOMPARE(session.getCouplingMG(), 5);
         QCOMPARE(session.getSTDRPDB()->getNb(), listed);
+    }
+
+    // The airfield readers refuse it as well, and say so: empty, or not beginning as their projects do; an airfield
+    // design project's head alone lacks the end of its file.
+    session.createProjetAero();
+    ProjetAero *aero = session.getProjetAero();
+    fillAero(aero);
+    const Structure *aeroBefore = aero->getStructure(0);
+    session.setAeroProjectUrl(url);
+    for (const bool pcr : {false, true}) {
+        QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 6);
+        const bool designHead = QLatin1String(QTest::currentDataTag()) == QLatin1String("an airfield project") && !pcr;
+        const QString said = bytes.isEmpty() ? QStringLiteral("le fichier est vide")
+                             : designHead    ? QStringLiteral("sans la marque de fin « EndFile »")
+                             : pcr           ? QStringLiteral("en-tête d'un projet ACR/PCR")
+                                             : QStringLiteral("en-tête d'un projet de dimensionnement aéronautique");
+        QVERIFY2(session.lastReadRefusal().contains(said), qPrintable(session.lastReadRefusal()));
+        QVERIFY(aero->getStructure(0) == aeroBefore && aero->getProjectName() == QStringLiteral("courant"));
     }
 
     // The stand-alone file of the first version refuses it as well.
@@ -697,6 +768,12 @@ void tst_DamagedFiles::damagedAeroProjectFile()
         const int code = pcr ? session.openAeroPCRFF() : session.openAeroFF();
         QVERIFY2(code == 0 || code == 1 || code == 6, qPrintable(variant.first + " code " + QString::number(code)));
         QCOMPARE(session.getCodeErreurChargement(), code);
+        // A file refused as damaged says what and where, after the file's name.
+        if (code == 6) {
+            QVERIFY2(!session.lastReadRefusal().isEmpty(), qPrintable(variant.first));
+            QVERIFY2(session.aeroLoadErrorText(6).endsWith(QLatin1Char('\n') + session.lastReadRefusal()),
+                     qPrintable(variant.first));
+        }
         if (code == 0)
             continue;
         ++refused;

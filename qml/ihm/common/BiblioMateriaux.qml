@@ -40,7 +40,7 @@ ApplicationWindow {
             root.libraryLoaded();
             return ;
         }
-        linesLeftOutText.text = said;
+        linesLeftOut.text = said;
         linesLeftOut.open();
     }
 
@@ -274,36 +274,11 @@ ApplicationWindow {
 
     }
 
-    Dialog {
+    LibraryNoticeDialog {
         id: linesLeftOut
 
         objectName: "linesLeftOut"
-        title: qsTr("Bibliothèque de matériaux utilisateurs") + traducteur.emptyString
-        modal: true
-        standardButtons: Dialog.Ok
-        anchors.centerIn: Overlay.overlay
-        width: Math.min(root.width - 4 * styleGraphique.k, 160 * styleGraphique.k)
-        // The window is small: a long list of lines scrolls within it.
-        height: Math.min(implicitHeight, root.height - 2 * styleGraphique.k)
         onClosed: root.libraryLoaded()
-
-        ScrollView {
-            anchors.fill: parent
-            contentWidth: availableWidth
-            clip: true
-
-            Label {
-                id: linesLeftOutText
-
-                objectName: "linesLeftOutText"
-                width: linesLeftOut.availableWidth
-                // A path has no blank to wrap at.
-                wrapMode: Text.Wrap
-                font.pixelSize: styleGraphique.textSize
-            }
-
-        }
-
     }
 
     header: ToolBar {

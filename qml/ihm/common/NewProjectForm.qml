@@ -26,12 +26,12 @@ Item {
     // "Suivant" with a name.
     signal accepted()
 
-    // The folder as a path of this system: "file:///home/u" reads "/home/u"; only a drive-letter form loses its slash.
     // What is typed here becomes a project only once created: leaving loses it.
     function unsavedChanges() {
         return true;
     }
 
+    // The folder as a path of this system: "file:///home/u" reads "/home/u"; only a drive-letter form loses its slash.
     function displayedPath(address) {
         var text = address.toString();
         if (text.indexOf("file://") !== 0)

@@ -1928,6 +1928,8 @@ TestCase {
         tryCompare(dialog, "opened", true);
         var text = findChild(dialog.contentItem, "loadErrorText").text;
         verify(text.indexOf(path) >= 0 && text.indexOf("Code") < 0, text);
+        // What the file is, after its name.
+        verify(text.endsWith("\nle fichier ne commence pas par l'en-tête d'un projet de dimensionnement aéronautique : ce n'est pas un projet de ce module, ou son début est endommagé"), text);
         compare(h.page().objectName, "aeroStarter");
         verify(session.getProjetAero() === p);
         compare(p.getNbAvions(), 0);
@@ -2268,6 +2270,96 @@ TestCase {
         compare(project().getStructure(0).getLayer(layer).getCalcPlan(), other);
         for (var r = 0; r < project().getStructure(0).getLayerNb(); ++r) readsWhole(r)
         traducteur.selectLanguage("fr");
+    }
+
+    // A project whose surface layer holds a thickness between millimetres and a ratio with more digits than the cells
+    // type (as a user library gives one), and a granular base whose modulus the design rules compute with a fraction
+    // (2.5 times a 55 MPa platform): each cell shows the value held with its digits, within its column. A cell passed
+    // through unchanged leaves the value held; a value typed is taken, also the one the cell's step rounds the held
+    // one to, and the arrow keys step from the value shown; the file opened again is shown as read. The same for the
+    // admissible values of the details.
+    function test_structureCellsShowTheDigitsHeld() {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        var path = testHelper.workDir() + "/chiffres.zasp";
+        verify(testHelper.removeFile(path));
+        h.find("mySession").setAeroProjectUrl(testHelper.workFile("chiffres.zasp"));
+        h.shortcut("Ctrl+S");
+        verify(testHelper.setItemValue(path, "EpaisseurStructure\n", "0.2525"));
+        verify(testHelper.setItemValue(path, "NuStructure\n", "0.3125"));
+        verify(testHelper.setItemValue(path, "VAEpsi6\n", "90.125"));
+        win.loadFrom(testHelper.workFile("chiffres.zasp"));
+        verify(!win.isMessageBox, win.loadErrorText);
+        var page = h.showAirfieldStep(0, "maStruct");
+        var layer = function layer(i) {
+            return project().getStructure(0).getLayer(i);
+        };
+        var cell = function cell(name) {
+            return findChild(page, name);
+        };
+        input.pick(cell("typeFond"), 2);
+        var platform = project().getStructure(0).getLayerNb() - 1;
+        input.typeInto(cell("module" + platform), "55");
+        var granular = platform - 1;
+        compare(layer(granular).getMateriau(), "gnt cg2");
+        // [cell, layer, getter, value held, text shown]
+        var held = [["thickness0", 0, "getEpaisseur", 0.2525, "252.5"], ["nu0", 0, "getNu", 0.3125, "0.3125"], ["module" + granular, granular, "getModule", 137.5, "137.5"]];
+        for (var i = 0; i < held.length; ++i) {
+            var c = cell(held[i][0]);
+            compare(layer(held[i][1])[held[i][2]](), held[i][3], held[i][0]);
+            compare(c.displayText, held[i][4], held[i][0]);
+            verify(c.contentItem.contentWidth <= c.availableWidth + 0.5, held[i][0] + " reads \"" + c.displayText + "\" whole");
+            // Into the cell and out with Tab, unchanged.
+            var editor = input.focusedField(c);
+            input.click(editor);
+            tryVerify(function() {
+                return editor.activeFocus;
+            });
+            keyClick(Qt.Key_Tab);
+            tryVerify(function() {
+                return !editor.activeFocus;
+            });
+            verify(!c.refused, held[i][0] + " passed through: " + c.refusal);
+            compare(layer(held[i][1])[held[i][2]](), held[i][3], held[i][0] + " passed through");
+            compare(c.displayText, held[i][4], held[i][0] + " passed through");
+        }
+        // Typed at the cells' step, onto the values their step rounds the held ones to.
+        input.typeInto(cell("nu0"), "0.31");
+        compare(layer(0).getNu(), 0.31);
+        compare(cell("nu0").displayText, "0.31");
+        input.typeInto(cell("thickness0"), "252");
+        compare(layer(0).getEpaisseur(), 0.252);
+        compare(cell("thickness0").displayText, "252");
+        // The file opened again: each cell shows the value read, though the step it types stands where it stood.
+        win.loadFrom(testHelper.workFile("chiffres.zasp"));
+        verify(!win.isMessageBox, win.loadErrorText);
+        compare([layer(0).getEpaisseur(), layer(0).getNu()], [0.2525, 0.3125]);
+        compare([cell("thickness0").displayText, cell("nu0").displayText], ["252.5", "0.3125"]);
+        // The arrow keys step from the value shown.
+        for (var step of [["thickness0", Qt.Key_Down, "getEpaisseur", 0.252], ["nu0", Qt.Key_Down, "getNu", 0.31]]) {
+            var stepped = input.focusedField(cell(step[0]));
+            input.click(stepped);
+            tryVerify(function() {
+                return stepped.activeFocus;
+            });
+            keyClick(step[1]);
+            compare(layer(0)[step[2]](), step[3], step[0]);
+            keyClick(Qt.Key_Tab);
+        }
+        // The admissible-value details: a library's value with its digits; Kr, computed, shown as a result, which a
+        // field passed through leaves as computed; a value typed taken.
+        input.click(cell("switchDetails"));
+        var av = layer(0).getAVStdRoad();
+        compare(cell("admissibleEpsi60").text, "90.125");
+        var kr = av.getDblKr();
+        compare(cell("admissibleKr0").text, kr.toFixed(2));
+        verify(Math.abs(kr - Number(kr.toFixed(2))) > 1e-06, "Kr computed with more than two decimals: " + kr);
+        for (var name of ["admissibleEpsi60", "admissibleKr0"]) {
+            input.click(cell(name));
+            keyClick(Qt.Key_Tab);
+        }
+        compare([av.getDblEpsi6(), av.getDblKr()], [90.125, kr]);
+        input.typeInto(cell("admissibleKr0"), kr.toFixed(2));
+        compare(av.getDblKr(), Number(kr.toFixed(2)));
     }
 
     // "+" is offered while the structure may take one more layer; once it may not, no row offers "+" and the page

@@ -98,6 +98,41 @@ TestCase {
         verify(found, "the airfield library survives the reset");
     }
 
+    // A library some of whose lines cannot be read: its other materials load, and the page names the lines left out
+    // (file, line, column, why) in the library's own words before the project is read again with it; the lines stay
+    // said while the project still lacks a material.
+    function test_otherPathWithLinesLeftOut() {
+        var page = showPage(4);
+        var codes = [4, 0];
+        var opened = 0;
+        // Stands for the project read again, which leaves its code in the session: first still lacking a material.
+        page.openProject = function(replace) {
+            h.find("mySession").setCodeErreurChargement(codes[opened]);
+            return codes[opened++];
+        };
+        var lib = testHelper.workDir() + "/en-partie.csv";
+        var line = "!;ub-f;bitum;Labo F;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Essai;2350;1;2.0;2.1";
+        verify(testHelper.writeText(lib, line + "\n" + line.replace("ub-f", "ub-g").replace(";0.35;", ";0,35;") + "\n"));
+        var said = "La bibliothèque de matériaux utilisateurs « " + lib + " » a des lignes qui ne se lisent pas ; ces lignes ne sont pas chargées :\nligne 2, colonne 6 (nu) : « 0,35 » n'est pas un nombre écrit avec un point décimal.\nLes autres matériaux du fichier sont chargés.";
+        for (var attempt = 0; attempt < 2; ++attempt) {
+            otherLibrary(page, testHelper.workFile("en-partie.csv"));
+            var leftOut = findChild(page, "linesLeftOut");
+            tryCompare(leftOut, "opened", true);
+            compare(findChild(page, "linesLeftOutText").text, said);
+            compare(opened, attempt, "the project waits until the lines were read");
+            h.input.answer(leftOut, Dialog.Ok);
+            tryVerify(function() {
+                return opened === attempt + 1;
+            }, 5000, "the project read once the lines were read");
+            if (attempt === 0) {
+                compare(h.page(), page);
+                compare(h.findInPage("libraryRefusal").text, said);
+            }
+        }
+        compare(h.find("mySession").getMaterialDB().getMatByNom("ub-f").length, 4);
+        tryCompare(h.find("principalLoader"), "source", "qrc:/ihm/MA/DA_win.qml");
+    }
+
     function test_projectStillLacksAMaterial() {
         var page = showPage(4);
         var opened = 0;
@@ -125,8 +160,8 @@ TestCase {
     }
 
     // A road project whose user library is there but refused: the page says which file and why, not that it was not
-    // found; another file chosen and refused is said too, "not found" only for one that is not there; a good one
-    // opens the project.
+    // found; another file chosen and refused is said too, "not found" only for one that is not there; one that leaves
+    // lines out names them, then opens the project; a good one opens the project.
     function test_roadProjectLibraryRefused() {
         var win = h.openRoadWindow();
         var session = h.find("mySession");
@@ -158,11 +193,34 @@ TestCase {
         chooseOther("absente.csv");
         compare(notice.text, "La bibliothèque de matériaux utilisateurs n'a pas été trouvée au chemin : " + testHelper.workDir() + "/absente.csv\n");
         verify(panel.visible);
+        // A file some of whose lines cannot be read: the lines left out are named, in the library's words, before
+        // the project opens with the others.
+        verify(testHelper.writeText(lib, line + "\n" + line.replace("ub-p", "ub-q").replace(";14000;", ";-5;") + "\n"));
+        chooseOther("projet-lib.csv");
+        var leftOut = findChild(panel, "linesLeftOut");
+        tryCompare(leftOut, "opened", true);
+        var said = findChild(panel, "linesLeftOutText").text;
+        var head = "La bibliothèque de matériaux utilisateurs « " + lib + " » a des lignes qui ne se lisent pas ; ces lignes ne sont pas chargées :\nligne 2, colonne 17 (E-10) : -5 est hors des modules qu'une couche prend";
+        compare(said.substring(0, head.length), head);
+        verify(said.endsWith("\nLes autres matériaux du fichier sont chargés."), said);
+        verify(panel.visible, "the project waits until the lines were read");
+        h.input.answer(leftOut, Dialog.Ok);
+        tryVerify(function() {
+            return !panel.visible;
+        }, 20000, "the project opened");
+        compare(session.getStdRoadProject().getStruct(0).getLayer(0).getMateriau(), "ub-p");
+        // A file read whole: the project opens at once.
+        verify(testHelper.writeText(lib, line.replace(";0.35;", ";abc;") + "\n"));
+        win.openChosenProject(project);
+        tryVerify(function() {
+            return panel.visible;
+        }, 20000, "the library panel");
         verify(testHelper.writeText(lib, line + "\n"));
         chooseOther("projet-lib.csv");
         tryVerify(function() {
             return !panel.visible;
         }, 20000, "the project opened");
+        verify(!leftOut.opened);
         compare(session.getStdRoadProject().getStruct(0).getLayer(0).getMateriau(), "ub-p");
     }
 

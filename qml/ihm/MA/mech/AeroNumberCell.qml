@@ -10,6 +10,11 @@ DecimalSpinBox {
 
     // The value in use, in shown units (kg, movements, percent, metres...).
     property real shownValue: 0
+    // The value in use is shown with all its digits where it holds more than the cell types (a granular modulus
+    // computed from the layer below, a ratio from a library): the decimals are then the step of typing only.
+    property bool showsHeldDigits: false
+    // The value in use as the cell shows it while it is not being typed.
+    readonly property string heldText: showsHeldDigits ? aeroScreens.cellText(shownValue, decimals) : shownText(Math.round(shownValue * factor))
 
     // The user's accepted change, in shown units: the page writes it into the project.
     signal committed(real shown)
@@ -21,32 +26,84 @@ DecimalSpinBox {
         });
     }
 
+    // The text of a value of the box: the value in use where the box stands on it, else the value at the box's step.
+    function cellText(held) {
+        return held === Math.round(shownValue * factor) ? heldText : shownText(held);
+    }
+
+    // A number read from a text is the value in use: the digits shown, typed again or passed through.
+    function isHeld(shown) {
+        return showsHeldDigits && Math.abs(shown - shownValue) <= 1e-11 * Math.max(1, Math.abs(shownValue));
+    }
+
     value: Math.round(shownValue * factor)
     leftPadding: styleGraphique.k
     rightPadding: styleGraphique.k
     font.pixelSize: styleGraphique.intBodyTxtSize
+    textFromValue: function(held) {
+        return root.cellText(held);
+    }
     valueFromText: function(text) {
+        // The value in use, left as shown, stays as it is held: no rounding to the typing step.
+        if (isHeld(readShown(text))) {
+            refused = false;
+            contentItem.text = Qt.binding(function() {
+                return root.displayText;
+            });
+            return value;
+        }
         var t = String(text).trim().replace(",", ".");
         var dot = t.indexOf(".");
         if (dot >= 0 && /[1-9]/.test(t.substring(dot + 1 + decimals))) {
-            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(text).arg(decimals).arg(shownText(value)) + traducteur.emptyString);
+            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(text).arg(decimals).arg(heldText) + traducteur.emptyString);
             return value;
         }
         var shown = readShown(text);
         if (!isFinite(shown)) {
-            refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(shownText(value)) + traducteur.emptyString);
+            refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(heldText) + traducteur.emptyString);
             return value;
         }
         var held = Math.round(shown * factor);
         if (held < Math.min(from, to) || held > Math.max(from, to)) {
-            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(Math.min(from, to))).arg(shownText(Math.max(from, to))).arg(shownText(value)) + traducteur.emptyString);
+            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(Math.min(from, to))).arg(shownText(Math.max(from, to))).arg(heldText) + traducteur.emptyString);
             return value;
         }
         refused = false;
+        // A value typed onto the step the value in use stands on (0.31 beside a held 0.3125) leaves the box's value
+        // as it is, so the box would not hand it over: it is handed over here.
+        if (held === value && !isHeld(shown)) {
+            committed(held / factor);
+            follow();
+        }
         return held;
     }
     onEdited: {
         committed(shown);
+        follow();
+    }
+    // The arrow keys step from the value shown, not from the step the box stands on: from 137.5 up to 138, down to
+    // 137.
+    Keys.onPressed: function(event) {
+        var at = shownValue * factor;
+        if ((event.key !== Qt.Key_Up && event.key !== Qt.Key_Down) || !showsHeldDigits || Math.abs(at - Math.round(at)) < 1e-06)
+            return ;
+
+        event.accepted = true;
+        var held = event.key === Qt.Key_Up ? Math.ceil(at) : Math.floor(at);
+        if (held >= Math.min(from, to) && held <= Math.max(from, to)) {
+            committed(held / factor);
+            follow();
+        }
+    }
+    // The box writes its text when its value changes, not when the value in use changes within one step of it (a
+    // project opened whose ratio is 0.31 where the one before held 0.3125): the value steps off and back, so that the
+    // text shown is the value in use.
+    onHeldTextChanged: {
+        var at = Math.round(shownValue * factor);
+        if (value !== at || from === to)
+            return ;
+
+        value = at === Math.max(from, to) ? at - 1 : at + 1;
         follow();
     }
 

@@ -21,11 +21,11 @@ Item {
         var layers = sm.layers;
         var thicknesses = [qsTr("infini")], bibs = [], materials = [], moduli = [], nus = [];
         for (var i = 0; i < layers.length; ++i) {
-            thicknesses.push(String(Math.round(layers[i].epaisseur * 1000)));
+            thicknesses.push(aeroScreens.cellText(layers[i].epaisseur * 1000, 0));
             bibs.push(layers[i].bibNum === 0 ? qsTr("Autre") : layers[i].bibName);
             materials.push(layers[i].bibNum === 0 ? qsTr("Autre") : layers[i].materiau);
-            moduli.push(String(Math.round(layers[i].module)));
-            nus.push(Number(layers[i].nu).toFixed(2));
+            moduli.push(aeroScreens.cellText(layers[i].module, 0));
+            nus.push(aeroScreens.cellText(layers[i].nu, 2));
         }
         var cell = 2 * styleGraphique.k + 4;
         var content = [widest(thicknesses, cellMetrics) + cell, widest(bibs, cellMetrics) + 2, comboWidth(materials), widest(moduli, cellMetrics) + cell, widest(nus, cellMetrics) + cell, widest([interfaceText(0), interfaceText(1), interfaceText(2), interfaceText(3)], buttonMetrics) + interfaceProbe.leftPadding + interfaceProbe.rightPadding, comboWidth(critereNames), comboWidth([qsTr("supérieur"), qsTr("inférieur")])];
@@ -80,6 +80,15 @@ Item {
     function number(text) {
         var v = Number(String(text).replace(",", "."));
         return text !== "" && isFinite(v) ? v : NaN;
+    }
+
+    // An admissible-value parameter as its field shows it: blank when not given; Kr and Sh, computed from the others
+    // and from the base-course height, at their decimals as results are; the others, from a library or typed, with
+    // all their digits.
+    function admissibleText(row, key) {
+        var decimals = key === "Sh" ? 3 : 2;
+        var text = aeroScreens.fieldText(row[key], decimals);
+        return text === "" || key === "Kr" || key === "Sh" ? text : aeroScreens.cellText(row[key], decimals);
     }
 
     function matIndex(choices, name) {
@@ -370,7 +379,9 @@ Item {
                                     from: 0
                                     // Millimetres, as far as the project file carries them.
                                     to: Math.round(root.sm.maxThickness * 1000)
-                                    shownValue: Math.round(row.epaisseur * 1000)
+                                    // Typed to the millimetre; a file may hold a fraction of one.
+                                    showsHeldDigits: true
+                                    shownValue: row.epaisseur * 1000
                                     onCommitted: root.sm.setThickness(row.index, shown)
                                 }
 
@@ -417,6 +428,8 @@ Item {
                                     from: 1
                                     // Whole MPa, as every structure takes them.
                                     to: root.sm.maxModulus
+                                    // A granular modulus is computed from the layer below, with a fraction.
+                                    showsHeldDigits: true
                                     shownValue: row.module
                                     onCommitted: root.sm.setModule(row.index, shown)
                                 }
@@ -429,6 +442,8 @@ Item {
                                     // Poisson's ratio lies strictly between 0 and 0.5.
                                     from: 1
                                     to: 49
+                                    // A library's ratio may have more digits than the cell types.
+                                    showsHeldDigits: true
                                     shownValue: row.nu
                                     onCommitted: root.sm.setNu(row.index, shown)
                                 }
@@ -497,19 +512,26 @@ Item {
                                         TextField {
                                             id: admField
 
+                                            // The user typed into the field since it last showed the value in use.
+                                            property bool typed: false
+
                                             objectName: "admissible" + modelData + row.index
                                             width: root.colW
                                             height: styleGraphique.intObjHtr
-                                            text: aeroScreens.fieldText(row[modelData], modelData === "Sh" ? 3 : 2)
+                                            text: root.admissibleText(row, modelData)
                                             font.pixelSize: styleGraphique.intBodyTxtSize
+                                            onTextEdited: typed = true
                                             onEditingFinished: {
+                                                // Only a value typed is taken: a field passed through as it shows a
+                                                // value rounded (a computed Kr) leaves the value in use.
                                                 var v = root.number(text);
-                                                if (isFinite(v))
+                                                if (typed && isFinite(v))
                                                     root.sm.setAdmissible(row.index, modelData, v);
 
+                                                typed = false;
                                                 // Shows the value in use again, also when it did not change.
                                                 admField.text = Qt.binding(function() {
-                                                    return aeroScreens.fieldText(row[modelData], modelData === "Sh" ? 3 : 2);
+                                                    return root.admissibleText(row, modelData);
                                                 });
                                             }
                                         }

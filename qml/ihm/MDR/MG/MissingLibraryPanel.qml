@@ -22,11 +22,36 @@ Rectangle {
     signal reopen(int option)
     signal back()
 
+    // The library file chosen with "Autre chemin": the project opens with it when it gave materials, once the lines
+    // it left out, if any, were read; otherwise the panel says why and stays.
+    function tryLibrary(address) {
+        var db = mySession.getMaterialDB();
+        if (db.loadMatFile2(address) <= 0) {
+            refusal = db.lastLoadRefusal();
+            return ;
+        }
+        var leftOut = db.lastLoadRefusal();
+        if (leftOut === "") {
+            reopen(2);
+            return ;
+        }
+        linesLeftOut.text = leftOut;
+        linesLeftOut.open();
+    }
+
     color: myColor.colBackground
     onVisibleChanged: {
         if (visible)
             refusal = mySession.lastReadRefusal();
 
+    }
+
+    LibraryNoticeDialog {
+        id: linesLeftOut
+
+        objectName: "linesLeftOut"
+        // Once the dialog has gone: the page it stands on may be replaced when the project opens.
+        onClosed: Qt.callLater(root.reopen, 2)
     }
 
     Component {
@@ -67,12 +92,7 @@ Rectangle {
                     "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
                 });
                 d.folder = root.folder === undefined ? d.shortcuts.home : root.folder;
-                d.chosen.connect(function(address) {
-                    if (mySession.getMaterialDB().loadMatFile2(address) > 0)
-                        root.reopen(2);
-                    else
-                        root.refusal = mySession.getMaterialDB().lastLoadRefusal();
-                });
+                d.chosen.connect(root.tryLibrary);
                 d.open();
             }
         }

@@ -13,28 +13,39 @@ Item {
     property var openProject: function(replace) {
         return mySession.openAeroFF(replace);
     }
-    // Why the last library file chosen was not loaded, naming it.
+    // Why the last library file chosen was not loaded, or which of its lines were left out, naming it.
     property string refusal: ""
 
-    // The library file chosen in the dialog: the project opens when the file gave materials and the project reads
-    // with them; otherwise the page stays, and says why when the file itself was refused.
     // The project this page opens is not open yet: leaving drops it.
     function unsavedChanges() {
         return true;
     }
 
+    // The library file chosen in the dialog: the project opens when the file gave materials and the project reads
+    // with them, once the lines the file left out, if any, were read; otherwise the page stays, and says why when the
+    // file itself was refused or left lines out.
     function tryLibrary(address) {
         var db = mySession.getMaterialDB();
-        if (db.loadMatFile2(address, true) <= 0) {
-            refusal = db.lastLoadRefusal();
-            return false;
+        var loaded = db.loadMatFile2(address, true) > 0;
+        var said = db.lastLoadRefusal();
+        refusal = loaded ? "" : said;
+        if (!loaded)
+            return ;
+
+        if (said === "") {
+            openWithLibrary("");
+            return ;
         }
-        refusal = "";
-        if (openProject(false) === 0) {
+        linesLeftOut.text = said;
+        linesLeftOut.open();
+    }
+
+    // The project read again with the library loaded; the lines it left out stay said while the project cannot open.
+    function openWithLibrary(leftOut) {
+        if (openProject(false) === 0)
             principalLoader.source = designWindow;
-            return true;
-        }
-        return false;
+        else
+            refusal = leftOut;
     }
 
     function continueWithout() {
@@ -48,6 +59,14 @@ Item {
     }
 
     objectName: "loadUserMatLib"
+
+    LibraryNoticeDialog {
+        id: linesLeftOut
+
+        objectName: "linesLeftOut"
+        // Once the dialog has gone: the page it stands on is replaced when the project opens.
+        onClosed: Qt.callLater(root.openWithLibrary, text)
+    }
 
     Component {
         id: chooserTemplate

@@ -21,12 +21,12 @@ Item {
     property int l: 0
     property bool selected: false
 
-    // A library lists its materials of the chosen type and fills the form from the first; "autre" frees the fields.
     // The calculator's values live on this page alone: leaving loses them.
     function unsavedChanges() {
         return true;
     }
 
+    // A library lists its materials of the chosen type and fills the form from the first; "autre" frees the fields.
     function refreshMaterials() {
         materialSelector.model = materialChoice.materialNames(librarySelector.currentIndex, values.materialType);
         materialSelector.currentIndex = materialSelector.count > 0 ? 0 : -1;
