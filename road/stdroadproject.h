@@ -143,6 +143,9 @@ public:
     // cannot be read.
     Q_INVOKABLE QString readUserLibIF(const QUrl &url);
     Q_INVOKABLE int openMechFFWithUserLib(const QUrl &url);
+    // The lines of the project's own user library that the last openMechFFWithUserLib left out, in the library's
+    // words, for the page to name once the project is open; empty when it read every line or loaded no library.
+    Q_INVOKABLE QString libraryLinesLeftOut() const { return m_libraryLinesLeftOut; }
     // Why the last reading of a project file (either version) or of a load file was refused for one of its values:
     // the value and where it is; empty when the last reading took every value.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
@@ -254,6 +257,7 @@ private:
     QUrl m_projectUrl;
     QString m_historyLogPath;
     QString m_lastReadRefusal;
+    QString m_libraryLinesLeftOut;
     QString m_calculationRefusal;
     QString m_projectDir;
     QString m_saveDate;

@@ -208,6 +208,7 @@ QString StdRoadProject::readUserLibIF(const QUrl &url)
 int StdRoadProject::openMechFFWithUserLib(const QUrl &url)
 {
     ConsoleTrace::line(QStringLiteral("openMechFFWithUserLib"));
+    m_libraryLinesLeftOut.clear();
     MechSectionData data;
     const int result = MechSectionReader::parseFile(Platform::localPath(url), MechSectionReader::Dialect::Mech,
                                                     currentLoadOption(*this), data, &m_lastReadRefusal);
@@ -234,6 +235,8 @@ int StdRoadProject::openMechFFWithUserLib(const QUrl &url)
             m_lastReadRefusal = m_materialDB->lastLoadRefusal();
             return 3;
         }
+        // Loaded with some of its lines left out: the project opens with the others, and the page names those lines.
+        m_libraryLinesLeftOut = m_materialDB->lastLoadRefusal();
         userLibLoaded = true;
     }
     setIsNewProject(false);

@@ -222,6 +222,38 @@ TestCase {
         }, 20000, "the project opened");
         verify(!leftOut.opened);
         compare(session.getStdRoadProject().getStruct(0).getLayer(0).getMateriau(), "ub-p");
+        // The project's own library with a line that cannot be read, the project opened again as it is: it opens
+        // with the library's other materials, and the line left out is named, from the design window and from the
+        // start page's recent list.
+        verify(testHelper.writeText(lib, line + "\n" + line.replace("ub-p", "ub-q").replace(";14000;", ";-5;") + "\n"));
+        var leftOutHead = "La bibliothèque de matériaux utilisateurs « " + lib + " » a des lignes qui ne se lisent pas ; ces lignes ne sont pas chargées :\nligne 2, colonne 17 (E-10) : -5 est hors des modules qu'une couche prend";
+        win.openChosenProject(project);
+        var named = h.findInPage("projectLibraryLinesLeftOut");
+        tryCompare(named, "opened", true, 20000);
+        compare(h.findInPage("projectLibraryLinesLeftOutText").text.substring(0, leftOutHead.length), leftOutHead);
+        verify(!panel.visible);
+        compare(session.getStdRoadProject().getStruct(0).getLayer(0).getMateriau(), "ub-p");
+        h.input.answer(named, Dialog.Ok);
+        tryCompare(named, "opened", false);
+        // Arranged: the library whole while the program starts again, so that the start itself says nothing; the
+        // line that cannot be read is back before the project is opened.
+        h.close();
+        verify(testHelper.writeText(lib, line + "\n"));
+        h.open(false);
+        verify(testHelper.writeText(lib, line + "\n" + line.replace("ub-p", "ub-q").replace(";14000;", ";-5;") + "\n"));
+        h.openStarter("tileRoad", "roadStarter");
+        h.input.click(h.findInPage("btnStandard"));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        }, 20000, "the project saved heads the recent list");
+        h.input.click(h.findInPage("recent0"));
+        named = h.findInPage("projectLibraryLinesLeftOut");
+        tryCompare(named, "opened", true, 20000);
+        compare(h.findInPage("projectLibraryLinesLeftOutText").text.substring(0, leftOutHead.length), leftOutHead);
+        compare(h.find("principalLoader").source.toString(), starter, "the start page stays until the lines were read");
+        h.input.answer(named, Dialog.Ok);
+        h.waitForPage("drWin");
+        compare(h.find("mySession").getStdRoadProject().getStruct(0).getLayer(0).getMateriau(), "ub-p");
     }
 
     // The library of the last session, some of whose lines cannot be read when the program starts again: the first

@@ -381,6 +381,13 @@ Item {
             var result = mySession.openSTDRFF(address, 1);
             if (result === 0) {
                 afterOpen();
+                // The project's own library loaded with some lines left out: the project opened with the others,
+                // and the lines are named.
+                var leftOut = project.libraryLinesLeftOut();
+                if (leftOut !== "") {
+                    projectLibraryLinesLeftOut.text = leftOut;
+                    projectLibraryLinesLeftOut.open();
+                }
             } else if (result === 3) {
                 userLibURL = project.readUserLibIF(address);
                 libraryPanel.visible = true;
@@ -546,6 +553,12 @@ Item {
         FileChooser {
         }
 
+    }
+
+    LibraryNoticeDialog {
+        id: projectLibraryLinesLeftOut
+
+        objectName: "projectLibraryLinesLeftOut"
     }
 
     Component {

@@ -67,6 +67,14 @@ Item {
         var result = mySession.openSTDRFF(address, 1);
         busy.running = false;
         if (result === 0) {
+            // The project's own library loaded with some lines left out: they are named before the design window
+            // replaces this page.
+            var leftOut = mySession.getStdRoadProject().libraryLinesLeftOut();
+            if (leftOut !== "") {
+                linesLeftOut.text = leftOut;
+                linesLeftOut.open();
+                return ;
+            }
             principalLoader.source = Qt.resolvedUrl("../MG/DR_win.qml");
         } else if (result === 3) {
             userLibURL = mySession.getStdRoadProject().readUserLibIF(address);
@@ -340,6 +348,16 @@ Item {
         notice.font.family: myFont.family
         onReopen: root.reopen(option)
         onBack: root.libraryPanelShown = false
+    }
+
+    LibraryNoticeDialog {
+        id: linesLeftOut
+
+        objectName: "projectLibraryLinesLeftOut"
+        // Once the dialog has gone: the design window replaces this page.
+        onClosed: Qt.callLater(function() {
+            principalLoader.source = Qt.resolvedUrl("../MG/DR_win.qml");
+        })
     }
 
     Timer {
