@@ -1578,6 +1578,22 @@ TestCase {
         compare(field("material1").displayText, "eb-eme1");
         verify(field("handOverNotice").text.indexOf("Couche 2 (eb-eme1) : le premier matériau de la catégorie eme") >= 0, field("handOverNotice").text);
         verify(field("handOverNotice").text.indexOf("Couche 2 (eb-gb2)") < 0, field("handOverNotice").text);
+        // The notice takes room from the table, whose last row then lies along the foot of its view: a click on the
+        // row's material opens its list there as anywhere else; no scroll bar with nothing to scroll takes it.
+        // Arranged: a window height at which that row ends within the last 12 pixels of the view.
+        var platform = field("material3");
+        var area = field("structureArea");
+        var placed = false;
+        for (var height = 600; height >= 440 && !placed; height -= 4) {
+            h.resize(905, height);
+            var foot = platform.mapToItem(area, 0, platform.height).y;
+            placed = foot > area.height - 12 && foot <= area.height;
+        }
+        verify(placed, "no window height puts the platform's row at the foot of the table");
+        input.click(platform, platform.width / 2, platform.height - 3);
+        tryCompare(platform.popup, "opened", true);
+        keyClick(Qt.Key_Escape);
+        tryCompare(platform.popup, "opened", false);
     }
 
     function test_frostNotePanel() {
