@@ -57,36 +57,78 @@ cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 # Two suites per core: a page suite spends most of its time waiting for frames, animations and timers, not computing.
 suites=$(($(nproc) * 2))
-(cd "$build" && ctest --output-on-failure -j"$suites" --no-tests=error)
 
-# A second build with the address and undefined-behaviour sanitizers, on CI or when asked (VOREL_SANITIZE=1). Its page
-# suites run under a French locale (decimal comma), those above under the C locale: both at the cost of one run.
+# On CI, or when asked (VOREL_SANITIZE=1): a second build with the address and undefined-behaviour sanitizers, and a
+# third with the thread sanitizer.
+sanitize=false
 if [ "${VOREL_SANITIZE:-${CI:-}}" = "1" ] || [ "${VOREL_SANITIZE:-${CI:-}}" = "true" ]; then
-    asan="$top/build-asan"
+    sanitize=true
+fi
+asan="$top/build-asan"
+tsan="$top/build-tsan"
+
+# The sanitizer build: its page suites run under a French locale (decimal comma), those of the first build under the C
+# locale, both at the cost of one run. Only what the suites run: the program and the tools were built and checked in
+# the first build.
+asan_build() {
     cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOREL_BUILD_BENCHMARKS=OFF \
         -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVOREL_BUILD_TESTS=ON -DVOREL_SANITIZE=ON \
         -DVOREL_PAGES_LOCALE=fr_FR.UTF-8
-    # Only what the suites run: the program and the tools were built and checked above.
     cmake --build "$asan" -j"$(nproc)" --target vorel_suites
-    # Qt's own allocations outlive the tests; leaks are not checked until they are suppressed.
-    (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --output-on-failure -j"$suites" --no-tests=error)
+}
 
-    # A third with the thread sanitizer, for the suites that run calculations side by side (labelled "parallel"):
-    # only those suites (suite folder.Class is built by target tst_folder_Class) and the kernel they load are built.
-    # A race reported fails its suite (the sanitizer's exit code).
-    tsan="$top/build-tsan"
+# The thread sanitizer's build, for the suites that run calculations side by side (labelled "parallel"): only those
+# suites (suite folder.Class is built by target tst_folder_Class) and the kernel they load.
+tsan_build() {
     cmake -S "$top" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOREL_BUILD_BENCHMARKS=OFF \
         -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVOREL_BUILD_TESTS=ON -DVOREL_SANITIZE_THREAD=ON
+    local parallel
     mapfile -t parallel < <(cd "$tsan" && ctest -N -L parallel |
         sed -n 's|^ *Test *#[0-9]*: \([A-Za-z0-9]*\)\.\([A-Za-z0-9]*\)$|tst_\1_\2|p')
     if [ ${#parallel[@]} -eq 0 ]; then
         echo "No suite is labelled parallel." >&2
-        exit 1
+        return 1
     fi
     cmake --build "$tsan" -j"$(nproc)" --target elastcore "${parallel[@]}"
+}
+
+# A build run at the lowest priority while suites run: the suites leave part of the processor idle while they wait
+# for frames and timers, and the build takes only what they leave, so it slows them little and ends sooner than after
+# them. Its output is kept and shown once it has ended; a build that fails fails the run. In a process group of its
+# own, so that a run ended early ends it too.
+background=""
+background_log=""
+in_background() {
+    background_log="$1"
+    setsid nice -n 19 bash -c "set -euo pipefail; $(declare -p top asan tsan); $(declare -f "$2"); $2" \
+        >"$background_log" 2>&1 &
+    background=$!
+}
+wait_background() {
+    local status=0
+    wait "$background" || status=$?
+    background=""
+    cat "$background_log"
+    return "$status"
+}
+trap '[ -z "$background" ] || kill -- "-$background" 2>/dev/null || kill "$background" 2>/dev/null || true' EXIT
+
+if $sanitize; then
+    in_background "$build/asan-build.log" asan_build
+fi
+(cd "$build" && ctest --output-on-failure -j"$suites" --no-tests=error)
+
+if $sanitize; then
+    wait_background
+    in_background "$build/tsan-build.log" tsan_build
+    # Qt's own allocations outlive the tests; leaks are not checked until they are suppressed.
+    (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --output-on-failure -j"$suites" --no-tests=error)
+
+    # A race reported fails its suite (the sanitizer's exit code).
+    wait_background
     (cd "$tsan" && ctest --output-on-failure -j"$(nproc)" -L parallel --no-tests=error)
 fi
 echo "All tests passed."
