@@ -348,8 +348,9 @@ public:
     int saveMechIF(const QUrl &url);
     bool writeMechSection(QIODevice *device) const;
     // Why the section is not to be saved: a layer value that its reader would refuse or read back as another value;
-    // empty when it can be.
-    QString sectionRefusal() const;
+    // empty when it can be. The section checked is left in `section`, for the writer to write as it is (empty when it
+    // could not be written).
+    QString sectionRefusal(QByteArray *section = nullptr) const;
     int openMechFF(const QUrl &url, int replaceUserMat);
     // The layers given the default material by the last openMechFF, as "n - material (library)".
     Q_INVOKABLE QStringList getReplacedLayers() const { return m_replacedLayers; }

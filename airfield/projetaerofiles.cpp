@@ -313,7 +313,7 @@ bool ProjetAero::writeMechSection(QIODevice *device) const
     return device->write(marker) == marker.size();
 }
 
-QString ProjetAero::sectionRefusal() const
+QString ProjetAero::sectionRefusal(QByteArray *section) const
 {
     const Structure *design = m_structures.value(m_verifStatique ? 1 : 0);
     // Written and read back as an open would read it: the reader must take it (no layer value beyond its bounds), and
@@ -322,6 +322,8 @@ QString ProjetAero::sectionRefusal() const
     buffer.open(QIODevice::WriteOnly);
     if (!writeMechSection(&buffer))
         return QString();
+    if (section)
+        *section = buffer.data();
     AeroSectionData data;
     QString why;
     if (AeroMechSection::parse(buffer.data(), data, &why) != AeroMechSection::Read)
@@ -340,12 +342,14 @@ int ProjetAero::saveMechIF(const QUrl &url)
 {
     // The section is appended whole or not at all: a failure leaves the file as it was.
     SafeFileWriter file(Platform::localPath(url), SafeFileWriter::Mode::Append);
-    const QString refused = sectionRefusal();
+    QByteArray section;
+    const QString refused = sectionRefusal(&section);
     if (!refused.isEmpty()) {
         file.fail(SafeFileWriter::Failure::Refused, refused);
         return 1;
     }
-    const bool written = writeMechSection(file.device());
+    // The section checked is the one written.
+    const bool written = !section.isEmpty() && file.device()->write(section) == section.size();
     if (!written)
         file.fail(SafeFileWriter::Failure::WriteError);
     if (!written || !file.commit()) {

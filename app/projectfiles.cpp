@@ -254,8 +254,11 @@ int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling,
     project->setSaveDate(header.saveDate);
     project->setSaveHour(header.saveHour);
     // A structure its reader would refuse is not saved, and the failure says why.
-    const QString refused = project->sectionRefusal();
-    const bool written = refused.isEmpty() && header.write(out.device()) && project->writeMechSection(out.device());
+    // The section checked is the one written.
+    QByteArray section;
+    const QString refused = project->sectionRefusal(&section);
+    const bool written = refused.isEmpty() && !section.isEmpty() && header.write(out.device()) &&
+                         out.device()->write(section) == section.size();
     if (!refused.isEmpty())
         out.fail(SafeFileWriter::Failure::Refused, refused);
     else if (!written)
