@@ -7,6 +7,7 @@
 #include "linelist.h"
 #include "material.h"
 #include "materialdb.h"
+#include "profiledate.h"
 #include "regularfile.h"
 #include "structure.h"
 #include "teqfiles.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -73,26 +75,57 @@ void ThetaData::clearThetaData()
     m_hours.clear();
     m_temperatures.clear();
     m_skippedLines.clear();
+    m_unplacedLines.clear();
+    m_unplacedValues.clear();
 }
 
 QVariantList ThetaData::getSkippedLines() const
 {
+    QList<int> all = m_skippedLines + m_unplacedLines;
+    std::sort(all.begin(), all.end());
     QVariantList lines;
-    for (int line : m_skippedLines)
+    for (int line : qAsConst(all))
         lines << line;
     return lines;
 }
 
+QString ThetaData::unplacedList(const QList<int> &lines, const QStringList &values)
+{
+    QStringList named;
+    for (int i = 0; i < lines.size() && i < LineList::LISTED; ++i)
+        named << tr("ligne %1 « %2 »").arg(lines.at(i)).arg(values.value(i));
+    if (lines.size() > LineList::LISTED)
+        named << QStringLiteral("…");
+    return named.join(QStringLiteral(", "));
+}
+
+QString ThetaData::unplacedReason(Layout layout)
+{
+    return layout == Layout::YearFirst
+               ? tr("leur date ou leur heure ne désignant aucune heure du calendrier (date aaaa/m/j, heure de 0 à 23)")
+               : tr("leur date ou leur heure ne désignant aucune heure du calendrier (date jj/mm/aaaa, heure de 0 à "
+                    "23)");
+}
+
 QString ThetaData::getSkipNote() const
 {
-    if (m_skippedLines.isEmpty())
-        return QString();
+    QStringList sentences;
     if (m_skippedLines.size() == 1)
-        return tr("1 ligne de données ignorée, ses valeurs n'étant pas toutes des nombres : ligne %1")
-            .arg(m_skippedLines.first());
-    return tr("%1 lignes de données ignorées, leurs valeurs n'étant pas toutes des nombres : lignes %2")
-        .arg(m_skippedLines.size())
-        .arg(LineList::text(m_skippedLines));
+        sentences << tr("1 ligne de données ignorée, ses valeurs n'étant pas toutes des nombres : ligne %1")
+                         .arg(m_skippedLines.first());
+    else if (m_skippedLines.size() > 1)
+        sentences << tr("%1 lignes de données ignorées, leurs valeurs n'étant pas toutes des nombres : lignes %2")
+                         .arg(m_skippedLines.size())
+                         .arg(LineList::text(m_skippedLines));
+    // A profile that cannot be placed on its day and hour would be counted with another day's traffic, or none.
+    if (!m_unplacedLines.isEmpty())
+        sentences << tr("%1 ligne(s) de données ignorée(s) dans « %2 », %3 : %4")
+                         .arg(QString::number(m_unplacedLines.size()), m_fileUrl.fileName(),
+                              unplacedReason(m_dateFormat == static_cast<int>(ThetaDateFormat::YearFirst)
+                                                 ? Layout::YearFirst
+                                                 : Layout::DayFirst),
+                              unplacedList(m_unplacedLines, m_unplacedValues));
+    return sentences.join(QLatin1Char('\n'));
 }
 
 // Reads a profile file line by line into `out`; empty when the file is a usable profile file, else why not.
@@ -162,6 +195,11 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
     const int depths = out.depths.size();
     static const QRegularExpression blanks(QStringLiteral(" +"));
     const int first = layout == Layout::YearFirst ? 2 : 1;
+    const int dateFormat =
+        static_cast<int>(layout == Layout::YearFirst ? ThetaDateFormat::YearFirst : ThetaDateFormat::DayFirst);
+    // Profiles come 24 to a day: the last date read is asked again far more often than a new one.
+    QString lastDate;
+    bool lastDateValid = false;
     while (!file.atEnd()) {
         QString line;
         nextLine(line);
@@ -200,6 +238,17 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
             out.skipped.append(lineNumber);
             continue;
         }
+        // The traffic counts a profile on its day of the week and its hour: a date it cannot read as the layout
+        // writes dates would take a weekday's traffic, an hour beyond the day none at all.
+        if (date != lastDate || lastDate.isNull()) {
+            lastDate = date;
+            lastDateValid = ProfileDate::day(date, dateFormat).isValid();
+        }
+        if (!lastDateValid || hour < 0 || hour > 23) {
+            out.unplaced.append(lineNumber);
+            out.unplacedValues.append(lastDateValid ? time : date);
+            continue;
+        }
         out.dates.append(date);
         out.times.append(time);
         out.hours.append(hour);
@@ -219,6 +268,9 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
             why += QLatin1Char(' ') + tr("Lignes écartées parce que leurs valeurs ne sont pas toutes des nombres "
                                          "(heure entière, températures avec un point décimal) : %1.")
                                           .arg(LineList::text(out.skipped));
+        if (!out.unplaced.isEmpty())
+            why += QLatin1Char(' ') + tr("Lignes écartées, %1 : %2.")
+                                          .arg(unplacedReason(layout), unplacedList(out.unplaced, out.unplacedValues));
         return why;
     }
     return QString();
@@ -234,6 +286,8 @@ void ThetaData::apply(const QUrl &url, Layout layout, Profiles &in)
     m_hours = std::move(in.hours);
     m_temperatures = std::move(in.temperatures);
     m_skippedLines = std::move(in.skipped);
+    m_unplacedLines = std::move(in.unplaced);
+    m_unplacedValues = std::move(in.unplacedValues);
     m_nbDepths = m_depths.size();
     m_nbProfiles = m_dates.size();
     for (double d : qAsConst(m_depths)) {

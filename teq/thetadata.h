@@ -53,8 +53,10 @@ public:
     Q_INVOKABLE void clearThetaData();
     // Why the last load was refused (for the page), empty after a load that was applied.
     Q_INVOKABLE QString getLoadError() const { return m_loadError; }
-    // The data lines of the loaded file that were passed over because a temperature or the hour is not a number,
-    // numbered from 1 as an editor shows them; and the sentence that tells the page, empty when there is none.
+    // The data lines of the loaded file that were passed over, numbered from 1 as an editor shows them: those where a
+    // temperature or the hour is not a number, and those whose date or hour names no hour of the calendar (a date
+    // not written as the layout writes it, "2026/13/45", "24:00"), which the traffic could not place on its day. The
+    // sentence that tells the page names each line of the second kind with its value; empty when there is none.
     Q_INVOKABLE QVariantList getSkippedLines() const;
     Q_INVOKABLE QString getSkipNote() const;
 
@@ -106,7 +108,15 @@ private:
         QList<int> hours;
         QList<QList<double>> temperatures;
         QList<int> skipped;
+        // Lines whose date or hour cannot be placed, with the date or time as written.
+        QList<int> unplaced;
+        QStringList unplacedValues;
     };
+
+    // "ligne 5 « 24:00 », ligne 9 « 2026/13/45 »", the first few only when there are many.
+    static QString unplacedList(const QList<int> &lines, const QStringList &values);
+    // What a date or hour that cannot be placed is, in the words of the layout.
+    static QString unplacedReason(Layout layout);
 
     int load(const QUrl &url, Layout layout, bool longTrace);
     QString read(const QString &path, Layout layout, bool longTrace, Profiles &out) const;
@@ -134,6 +144,8 @@ private:
     int m_dateFormat = 0;
     QString m_loadError;
     QList<int> m_skippedLines;
+    QList<int> m_unplacedLines;
+    QStringList m_unplacedValues;
 
     QPointer<Structure> m_structure;
     QList<int> m_bitumLayers;

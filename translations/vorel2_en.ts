@@ -4557,6 +4557,31 @@ NF P98-086 2019, Section 2.4</translation>
         </message>
         <message>
             <location filename="../teq/thetadata.cpp" line="1" />
+            <source>ligne %1 « %2 »</source>
+            <translation>line %1 &quot;%2&quot;</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>leur date ou leur heure ne désignant aucune heure du calendrier (date aaaa/m/j, heure de 0 à 23)</source>
+            <translation>as their date or hour names no hour of the calendar (date yyyy/m/d, hour from 0 to 23)</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>leur date ou leur heure ne désignant aucune heure du calendrier (date jj/mm/aaaa, heure de 0 à 23)</source>
+            <translation>as their date or hour names no hour of the calendar (date dd/mm/yyyy, hour from 0 to 23)</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>%1 ligne(s) de données ignorée(s) dans « %2 », %3 : %4</source>
+            <translation>%1 data line(s) skipped in &quot;%2&quot;, %3: %4</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Lignes écartées, %1 : %2.</source>
+            <translation>Lines set aside, %1: %2.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
             <source>Ligne %1 (en-tête) : la profondeur « %2 » n&apos;est pas un nombre écrit avec un point décimal.</source>
             <translation>Line %1 (header): the depth &quot;%2&quot; is not a number written with a decimal point.</translation>
         </message>

@@ -26,6 +26,8 @@ private slots:
     void nonNumbersAreSkippedAndNamed_data();
     void nonNumbersAreSkippedAndNamed();
     void skipNoteInEnglish();
+    void unplacedDatesAndHoursAreSkippedAndNamed_data();
+    void unplacedDatesAndHoursAreSkippedAndNamed();
     void aYearOfHourlyProfilesIsRead();
     void refusedFileKeepsProfiles_data();
     void refusedFileKeepsProfiles();
@@ -239,6 +241,55 @@ void TstThetaData::nonNumbersAreSkippedAndNamed()
     QCOMPARE(t.getSkippedLines(), QVariantList{3});
 }
 
+void TstThetaData::unplacedDatesAndHoursAreSkippedAndNamed_data()
+{
+    QTest::addColumn<bool>("yearFirst");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("value"); // the date or time the note quotes
+    // Sunday 20 December 2026 written day first, given to the year-first reader: it would take a weekday's traffic.
+    QTest::newRow("day-first date, year-first reader") << true << QByteArray("20/12/2026 06:00 1 2") << "20/12/2026";
+    QTest::newRow("month 13, day 45") << true << QByteArray("2026/13/45 06:00 1 2") << "2026/13/45";
+    QTest::newRow("29 February of a common year") << true << QByteArray("2026/2/29 06:00 1 2") << "2026/2/29";
+    // An hour past the day's last would take no traffic at all.
+    QTest::newRow("hour 24:00") << true << QByteArray("2026/12/20 24:00 1 2") << "24:00";
+    QTest::newRow("hour -1:00") << true << QByteArray("2026/12/20 -1:00 1 2") << "-1:00";
+    QTest::newRow("day-first, one-digit day and month") << false << QByteArray("1/7/2003 10:00\t1\t2") << "1/7/2003";
+    QTest::newRow("day-first, 31 February") << false << QByteArray("31/02/2003 10:00\t1\t2") << "31/02/2003";
+    QTest::newRow("day-first, hour 24:00") << false << QByteArray("15/07/2003 24:00\t1\t2") << "24:00";
+}
+
+// A profile the traffic cannot place on its day and hour is passed over, and the page names its file, its line and
+// the date or time that could not be placed; the profiles around it are read, each on its own day.
+void TstThetaData::unplacedDatesAndHoursAreSkippedAndNamed()
+{
+    QFETCH(bool, yearFirst);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, value);
+    const QByteArray before = yearFirst ? "2026/12/19 10:00 30.5 25\n" : "15/07/2003 10:00\t30.5\t25\n";
+    const QByteArray after = yearFirst ? "2026/12/20 12:00 31 26.5\n" : "16/07/2003 12:00\t31\t26.5\n";
+    ThetaData t;
+    const QUrl url = file(QStringLiteral("unplaced.txt"), "Date\tz=0\tz=0.1\n" + before + line + "\n" + after);
+    QCOMPARE(yearFirst ? t.loadThetaDataFSF(url) : t.loadThetaDataFF(url), 1);
+    QCOMPARE(t.getNbProfiles(), 2);
+    QCOMPARE(t.getProfileHour(0), 10);
+    QCOMPARE(t.getProfileHour(1), 12);
+    QCOMPARE(t.getSkippedLines(), QVariantList{3});
+    const QString form = yearFirst ? QStringLiteral("date aaaa/m/j") : QStringLiteral("date jj/mm/aaaa");
+    QCOMPARE(t.getSkipNote(), QStringLiteral("1 ligne(s) de données ignorée(s) dans « unplaced.txt », leur date ou "
+                                             "leur heure ne désignant aucune heure du calendrier (%1, heure de 0 à "
+                                             "23) : ligne 3 « %2 »")
+                                  .arg(form, value));
+
+    // A file of such lines only has no profile: refused with them, the profiles above kept.
+    const QByteArray bad = "Date\tz=0\tz=0.1\n" + line + "\n";
+    QCOMPARE(yearFirst ? t.loadThetaDataFSF(file(QStringLiteral("bad.txt"), bad))
+                       : t.loadThetaDataFF(file(QStringLiteral("bad.txt"), bad)),
+             0);
+    QVERIFY2(t.getLoadError().endsWith(QStringLiteral(" : ligne 2 « %1 ».").arg(value)), qPrintable(t.getLoadError()));
+    QCOMPARE(t.getFileURL(), url);
+    QCOMPARE(t.getNbProfiles(), 2);
+}
+
 void TstThetaData::skipNoteInEnglish()
 {
     QByteArray text("Date\tz=0\n");
@@ -254,6 +305,13 @@ void TstThetaData::skipNoteInEnglish()
     QCOMPARE(inEnglish([&] { return t.getSkipNote(); }),
              QStringLiteral("12 data lines skipped, as not all their values are numbers: lines 2, 4, 6, 8, 10, 12, "
                             "14, 16, 18, 20, …"));
+    // A profile whose hour lies past the day, named with its file, line and time.
+    QCOMPARE(
+        t.loadThetaDataFSF(file(QStringLiteral("late.txt"), "Date\tz=0\n2026/12/20 23:00 1\n2026/12/20 24:00 2\n")), 1);
+    QCOMPARE(
+        inEnglish([&] { return t.getSkipNote(); }),
+        QStringLiteral("1 data line(s) skipped in \"late.txt\", as their date or hour names no hour of the calendar "
+                       "(date yyyy/m/d, hour from 0 to 23): line 3 \"24:00\""));
     // A refusal is said in the language of the moment it happens.
     const QUrl comma = file(QStringLiteral("depth.txt"), "Date\tz=0,05\n15/07/2003 1:00\t2\n");
     QCOMPARE(inEnglish([&] { return t.loadThetaDataFF(comma) == 0 ? t.getLoadError() : QString(); }),
