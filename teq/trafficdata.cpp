@@ -1,6 +1,7 @@
 #include "trafficdata.h"
 
 #include "consoletrace.h"
+#include "profiledate.h"
 #include "regularfile.h"
 #include "safefilewriter.h"
 #include "teqfiles.h"
@@ -12,10 +13,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QLocale>
 #include <QTextCodec>
 #include <QTextStream>
 
 #include <cmath>
+#include <limits>
 
 using TextNumber::toInteger;
 using TextNumber::toReal;
@@ -30,6 +33,26 @@ const double EXAMPLE3_SHARES[24] = {0.003792792, 0.007585335, 0.007585345, 0.007
 QString fixed(double v, int decimals)
 {
     return QString::number(v, 'f', decimals);
+}
+
+// v as the slot file writes it: scaled (a share and a week-end rate in %), with at least `decimals` decimals, and with
+// more where fewer would not read back, divided by the scale, as v itself. A file read again then holds the values
+// it was saved from, and counts what they counted: a count of 380.96 vehicles written 381 or 380 would be another
+// traffic in some hour of some day. A value typed on the page comes back as typed; a share made by a division may
+// have no text at all that gives it back divided by 100, and then comes back within a unit of its last digit.
+QString exactText(double v, int decimals, double scale = 1.0)
+{
+    const double written = v * scale;
+    if (!std::isfinite(written))
+        return fixed(written, decimals);
+    // The fewest decimals that give v back; past 24 of them (a value below 1e-7), the shortest text of v × scale.
+    for (int d = decimals; d <= decimals + 24; ++d) {
+        const QString text = fixed(written, d);
+        double back = 0.0;
+        if (TextNumber::toReal(text, back) && back / scale == v)
+            return text;
+    }
+    return QString::number(written, 'f', QLocale::FloatingPointShortest);
 }
 
 // The whole vehicles of a count, cut toward zero. A whole count that went through its share and back may be a hair
@@ -176,54 +199,66 @@ void TrafficData::example3()
 
 int TrafficData::getTrafficAtHour(int hour, const QString &date, int dateFormat) const
 {
-    const QDate day =
-        QDate::fromString(date, dateFormat != 0 ? QStringLiteral("yyyy/M/d") : QStringLiteral("dd/MM/yyyy"));
+    const QDate day = ProfileDate::day(date, dateFormat);
     return vehiclesAtHour(hour, day.isValid() ? day.dayOfWeek() : 0);
 }
 
-int TrafficData::slotOfHour(int hour) const
+double TrafficData::dayCoefficient(int weekDay) const
 {
-    if (hour < 0 || hour > 23)
-        return -1;
-    const int n = std::min({m_h1.size(), m_h2.size(), m_hTraffic.size()});
-    int slot = n - 1;
-    for (int i = 0; i < n; ++i) {
-        if (m_h1.at(i) > hour) {
-            slot = i - 1;
-            break;
-        }
-    }
-    // An hour before the first slot's start belongs to no slot.
-    return slot;
+    if (m_weOption && weekDay == 6)
+        return m_satCoeff;
+    if (m_weOption && weekDay == 7)
+        return m_sunCoeff;
+    return 1.0;
+}
+
+int TrafficData::slotCount() const
+{
+    return std::min({m_h1.size(), m_h2.size(), m_hTraffic.size()});
+}
+
+qint64 TrafficData::slotVehiclesInHour(int slot, int hour, double coefficient) const
+{
+    const double h1 = m_h1.at(slot);
+    const double h2 = m_h2.at(slot);
+    const double length = h2 - h1;
+    // A slot's vehicles are spread evenly over its own hours: an hour takes the part of them that falls in it, so a
+    // slot shorter than an hour counts what it holds, not an hour at its rate. A slot without duration holds none.
+    const double covered = std::min(h2, hour + 1.0) - std::max(h1, double(hour));
+    if (!(length > 0.0) || !(covered > 0.0))
+        return 0;
+    // The day's coefficient first, then the part of the slot, as a whole hour has always been counted.
+    const double vehicles = m_hTraffic.at(slot) * coefficient * covered / length;
+    if (!std::isfinite(vehicles) || vehicles < 0.0)
+        return 0;
+    return static_cast<qint64>(std::min(wholeVehicles(vehicles), double(std::numeric_limits<int>::max())));
 }
 
 int TrafficData::vehiclesAtHour(int hour, int weekDay) const
 {
-    const int slot = slotOfHour(hour);
-    if (slot < 0)
+    if (hour < 0 || hour > 23)
         return 0;
-    const double length = m_h2.at(slot) - m_h1.at(slot);
-    if (!(length != 0.0))
-        return 0;
-    double count = m_hTraffic.at(slot);
-    if (m_weOption && weekDay == 6)
-        count *= m_satCoeff;
-    else if (m_weOption && weekDay == 7)
-        count *= m_sunCoeff;
-    const double rate = count / length;
-    if (!std::isfinite(rate))
-        return 0;
-    return static_cast<int>(wholeVehicles(rate));
+    const double coefficient = dayCoefficient(weekDay);
+    qint64 total = 0;
+    for (int slot = 0; slot < slotCount(); ++slot)
+        total += slotVehiclesInHour(slot, hour, coefficient);
+    return static_cast<int>(std::min<qint64>(total, std::numeric_limits<int>::max()));
 }
 
 int TrafficData::getSlotVehicles(int slot, int weekDay) const
 {
-    int total = 0;
-    for (int hour = 0; hour < 24; ++hour) {
-        if (slotOfHour(hour) == slot)
-            total += vehiclesAtHour(hour, weekDay);
-    }
-    return total;
+    if (slot < 0 || slot >= slotCount())
+        return 0;
+    const double coefficient = dayCoefficient(weekDay);
+    qint64 total = 0;
+    for (int hour = 0; hour < 24; ++hour)
+        total += slotVehiclesInHour(slot, hour, coefficient);
+    return static_cast<int>(std::min<qint64>(total, std::numeric_limits<int>::max()));
+}
+
+double TrafficData::getSlotGiven(int slot) const
+{
+    return slot >= 0 && slot < m_hTraffic.size() ? wholeVehicles(m_hTraffic.at(slot)) : -1.0;
 }
 
 QString TrafficData::getCountNote() const
@@ -253,12 +288,14 @@ QString TrafficData::getCountNote() const
 void TrafficData::writeFile(QTextStream &out, const QString &dateLine) const
 {
     const int n = m_zonesNb;
-    auto row = [&](const QString &label, const QVector<double> &v, double factor, int decimals) {
+    // Every value is written as it is held: a file read back gives the same slots, shares and counts.
+    auto row = [&](const QString &label, const QVector<double> &v, int decimals, double scale) {
         out << label;
         for (int i = 0; i < n; ++i)
-            out << '\t' << fixed(i < v.size() ? v.at(i) * factor : -1.0, decimals);
+            out << '\t' << (i < v.size() ? exactText(v.at(i), decimals, scale) : fixed(-1.0, decimals));
         out << '\n';
     };
+    const QString sameRates = tr("Mêmes taux par plage que les autres jours de la semaine");
     out << "Vorel2\n"
         << QStringLiteral("Trafic routier par plages (température équivalente)") << '\n'
         << '\n'
@@ -266,37 +303,32 @@ void TrafficData::writeFile(QTextStream &out, const QString &dateLine) const
         << tr("Nombre de plages horaires") << '\n'
         << n << '\n'
         << tr("Trafic journalier PL") << '\n'
-        << QString::number(m_totalTraffic, 'g', 6) << '\n'
+        << exactText(m_totalTraffic, 0) << '\n'
         << (m_weOption ? tr("Option week-end sélectionnée :") : tr("Option week-end non sélectionnée :")) << '\n'
         << (m_weOption ? "1" : "0") << '\n'
         << tr("Taux samedi (%)") << '\n'
-        << (m_weOption ? fixed(m_satCoeff * 100.0, 1) : tr("Mêmes taux par plage que les autres jours de la semaine"))
-        << '\n'
+        << (m_weOption ? exactText(m_satCoeff, TrafficRules::WEEKEND_RATE.decimals(), 100.0) : sameRates) << '\n'
         << tr("Taux dimanche (%)") << '\n'
-        << (m_weOption ? fixed(m_sunCoeff * 100.0, 1) : tr("Mêmes taux par plage que les autres jours de la semaine"))
-        << '\n'
+        << (m_weOption ? exactText(m_sunCoeff, TrafficRules::WEEKEND_RATE.decimals(), 100.0) : sameRates) << '\n'
         << '\n'
         << tr("Plages horaires") << '\n'
         << tr("Plage");
     for (int i = 0; i < n; ++i)
         out << '\t' << (i + 1);
     out << '\n';
-    row(tr("H1 (h)"), m_h1, 1.0, 2);
-    row(tr("H2 (h)"), m_h2, 1.0, 2);
-    row(tr("Taux (%)"), m_propTraffic, 100.0, TrafficRules::SHARE_DECIMALS);
-    // Whole vehicles, cut as the calculation cuts an hour's count: a one-hour slot read back counts the vehicles it
-    // counted when it was saved, on every day of the week.
-    auto counts = [&](const QString &label, double factor) {
-        out << label;
-        for (int i = 0; i < n; ++i)
-            out << '\t'
-                << (i < m_hTraffic.size() ? fixed(wholeVehicles(m_hTraffic.at(i) * factor), 0) : fixed(-1.0, 0));
-        out << '\n';
-    };
-    counts(tr("Trafic (PL)"), 1.0);
+    row(tr("H1 (h)"), m_h1, TrafficRules::HOUR.decimals(), 1.0);
+    row(tr("H2 (h)"), m_h2, TrafficRules::HOUR.decimals(), 1.0);
+    row(tr("Taux (%)"), m_propTraffic, TrafficRules::SHARE_DECIMALS, 100.0);
+    row(tr("Trafic (PL)"), m_hTraffic, 0, 1.0);
+    // The week-end rows hold the vehicles counted on those days, as the page shows them; the reader checks that the
+    // slots above count them.
     if (m_weOption) {
-        counts(tr("Samedi (PL)"), m_satCoeff);
-        counts(tr("Dimanche (PL)"), m_sunCoeff);
+        for (int day = 6; day <= 7; ++day) {
+            out << (day == 6 ? tr("Samedi (PL)") : tr("Dimanche (PL)"));
+            for (int i = 0; i < n; ++i)
+                out << '\t' << (i < slotCount() ? QString::number(getSlotVehicles(i, day)) : fixed(-1.0, 0));
+            out << '\n';
+        }
     }
 }
 
@@ -374,6 +406,25 @@ bool TrafficData::importTrafficDataFromFile(const QUrl &iUrl)
     return true;
 }
 
+double TrafficData::savedShare(const QString &text, double read, double count) const
+{
+    // A share the program wrote is one whose text it writes again. Divided by 100, a percent gives back the share it
+    // was written from, or, for a share made by a division (a preset's, a count's part), a double next to it: of
+    // those, one that makes the count with the daily traffic, or that the count makes, is the one saved or a double
+    // that no file, count or change of the daily traffic and back tells from it.
+    const double part = count / m_totalTraffic;
+    const double up = std::nextafter(read, HUGE_VAL);
+    const double down = std::nextafter(read, -HUGE_VAL);
+    for (double share : {read, up, down, std::nextafter(up, HUGE_VAL), std::nextafter(down, -HUGE_VAL), part}) {
+        if ((share * m_totalTraffic == count || share == part) &&
+            exactText(share, TrafficRules::SHARE_DECIMALS, 100.0) == text)
+            return share;
+    }
+    // A share with the digits of the count's part, written by hand; else one rounded to the file's step (an earlier
+    // file's tenth of a percent), which only approaches the count: the count's part of the daily traffic.
+    return std::fabs(read * m_totalTraffic - count) <= 1e-9 * std::max(1.0, count) ? read : part;
+}
+
 QString TrafficData::readFile(const QStringList &lines)
 {
     m_h1.clear();
@@ -447,29 +498,34 @@ QString TrafficData::readFile(const QStringList &lines)
     };
     if (line(16).split(QLatin1Char('\t')).size() != n + 1)
         return fieldCount(16, line(16).split(QLatin1Char('\t')).size());
-    QVector<double> h1, h2, share, count;
-    // The line each share was read from, to name it when it disagrees with the count beside it.
-    QVector<int> shareLines;
+    // The slot rows, by their label: start and end hours, shares, counts, and the vehicles of Saturdays and Sundays.
+    enum Row { START, END, SHARE, COUNT, SATURDAY, SUNDAY, ROWS };
+    QVector<double> rows[ROWS];
+    // The line each value was read from, to name it when it disagrees with the rest of its slot.
+    QVector<int> rowLines[ROWS];
+    QStringList shareTexts;
     for (int i = 17; i < lines.size(); ++i) {
         const QStringList f = lines.at(i).split(QLatin1Char('\t'));
         if (f.size() != n + 1)
             return fieldCount(i, f.size());
-        QVector<double> *target = nullptr;
-        double factor = 1.0;
+        Row row = ROWS;
         if (f.at(0).contains(QLatin1String("H1")))
-            target = &h1;
+            row = START;
         else if (f.at(0).contains(QLatin1String("H2")))
-            target = &h2;
-        else if (f.at(0).contains(QLatin1String("Taux"))) {
-            target = &share;
-            factor = 0.01;
-        } else if (f.at(0).contains(tr("Trafic")))
-            target = &count;
-        if (!target)
+            row = END;
+        else if (f.at(0).contains(QLatin1String("Taux")))
+            row = SHARE;
+        else if (f.at(0).contains(tr("Trafic")))
+            row = COUNT;
+        else if (f.at(0).contains(tr("Samedi")))
+            row = SATURDAY;
+        else if (f.at(0).contains(tr("Dimanche")))
+            row = SUNDAY;
+        if (row == ROWS)
             continue;
         // One slot value that is not a number leaves a slot without it: the file is refused with the line. An hour
         // outside the day is no slot the page can show.
-        const bool hours = target == &h1 || target == &h2;
+        const bool hours = row == START || row == END;
         for (int j = 1; j <= n; ++j) {
             double v = 0.0;
             if (!toReal(f.at(j), v))
@@ -479,40 +535,71 @@ QString TrafficData::readFile(const QStringList &lines)
             // No slot carries fewer than no vehicles.
             if (!hours && v < 0.0)
                 return outOfRange(i, f.at(j));
-            target->append(v * factor);
-            if (target == &share)
-                shareLines.append(i);
+            // Shares are written in %, and read back as the page takes them, divided by 100.
+            rows[row].append(row == SHARE ? v / 100.0 : v);
+            rowLines[row].append(i);
+            if (row == SHARE)
+                shareTexts << f.at(j).trimmed();
         }
     }
     // A file cut before one of the four rows has no value for its slots: nothing is made up for them.
-    if (h1.size() < n || h2.size() < n || share.size() < n || count.size() < n)
+    if (rows[START].size() < n || rows[END].size() < n || rows[SHARE].size() < n || rows[COUNT].size() < n)
         return tr("Le fichier s'arrête avant d'avoir donné les lignes H1, H2, Taux et Trafic de toutes les plages : il "
                   "est incomplet.");
-    // The counts are the traffic the file was saved with, whole vehicles; the shares, to a tenth of a percent, only
-    // approach them. The slots take the counts and the shares they make of the daily traffic, so that the traffic
-    // shown and used is the one saved, and stays so when the daily traffic is changed and set back. A share that
-    // does not round to its count's (a row edited by hand) leaves the file's traffic in doubt: it is refused.
-    const double shareStep = std::pow(10.0, -TrafficRules::SHARE_DECIMALS);
+    // A slot that ends where it starts, or before, has no hour to hold its vehicles: no page makes one.
     for (int j = 0; j < n; ++j) {
-        const double made = count.at(j) / m_totalTraffic * 100.0;
-        // Half a step of the share, the vehicle the count's cut to whole vehicles may drop, and the daily traffic's
-        // own six digits.
+        if (!(rows[START].at(j) < rows[END].at(j)))
+            return tr("Ligne %1 : la plage %2 finit à %3 h, sans durée après son début à %4 h ; ses poids lourds "
+                      "n'auraient aucune heure où passer.")
+                .arg(rowLines[END].at(j) + 1)
+                .arg(j + 1)
+                .arg(QuantityRule::held(rows[END].at(j)), QuantityRule::held(rows[START].at(j)));
+    }
+    // The counts are the traffic the file was saved with. The program writes them, and the shares, as it holds them;
+    // a file of whole counts and shares to a tenth of a percent has shares that only approach their counts. A share
+    // that does not round to its count's (a row edited by hand) leaves the file's traffic in doubt: it is refused.
+    const double shareStep = std::pow(10.0, -TrafficRules::SHARE_DECIMALS);
+    m_propTraffic.clear();
+    for (int j = 0; j < n; ++j) {
+        const double count = rows[COUNT].at(j);
+        const double share = rows[SHARE].at(j);
+        const double made = count / m_totalTraffic * 100.0;
+        // For a file of an earlier writer: half a step of the share, the vehicle a count's cut to whole vehicles may
+        // drop, and a daily traffic cut to six digits.
         const double tolerance = 0.5 * shareStep + 100.0 / m_totalTraffic + 1e-5 * made + 1e-9;
-        if (!(std::fabs(share.at(j) * 100.0 - made) <= tolerance))
+        if (!(std::fabs(share * 100.0 - made) <= tolerance))
             return tr("Ligne %1 : le taux de la plage %2, %3 %, ne correspond pas à son trafic de %4 PL sur %5 PL par "
                       "jour (%6 %).")
-                .arg(shareLines.at(j) + 1)
+                .arg(rowLines[SHARE].at(j) + 1)
                 .arg(j + 1)
-                .arg(QString::number(share.at(j) * 100.0, 'f', TrafficRules::SHARE_DECIMALS))
-                .arg(QuantityRule::shown(count.at(j)))
+                .arg(QString::number(share * 100.0, 'f', TrafficRules::SHARE_DECIMALS))
+                .arg(QuantityRule::shown(count))
                 .arg(QuantityRule::shown(m_totalTraffic))
                 .arg(QString::number(made, 'f', TrafficRules::SHARE_DECIMALS + 2));
+        m_propTraffic.append(savedShare(shareTexts.at(j), share, count));
     }
-    m_h1 = h1.mid(0, n);
-    m_h2 = h2.mid(0, n);
-    m_hTraffic = count.mid(0, n);
-    m_propTraffic.clear();
-    for (int j = 0; j < n; ++j)
-        m_propTraffic.append(m_hTraffic.at(j) / m_totalTraffic);
+    m_h1 = rows[START].mid(0, n);
+    m_h2 = rows[END].mid(0, n);
+    m_hTraffic = rows[COUNT].mid(0, n);
+    // The week-end rows say what the slots count on those days: a file whose slots count otherwise (a row edited by
+    // hand) would be taken with another traffic than it says. Earlier writers wrote there the slot's count times the
+    // day's rate, each cut or rounded to whole vehicles: such a row lies within a vehicle and the rate of it.
+    for (int row = SATURDAY; row <= SUNDAY; ++row) {
+        const int day = row == SATURDAY ? 6 : 7;
+        const double rate = dayCoefficient(day);
+        for (int j = 0; j < std::min(n, rows[row].size()); ++j) {
+            const int counted = getSlotVehicles(j, day);
+            const double given = rows[row].at(j);
+            if (given != counted && !(std::fabs(given - m_hTraffic.at(j) * rate) < 1.0 + rate))
+                return (day == 6 ? tr("Ligne %1 : la plage %2 compte %3 PL le samedi d'après son trafic, ses heures et "
+                                      "le taux du samedi ; le fichier en donne %4.")
+                                 : tr("Ligne %1 : la plage %2 compte %3 PL le dimanche d'après son trafic, ses heures "
+                                      "et le taux du dimanche ; le fichier en donne %4."))
+                    .arg(rowLines[row].at(j) + 1)
+                    .arg(j + 1)
+                    .arg(counted)
+                    .arg(QuantityRule::held(given));
+        }
+    }
     return QString();
 }

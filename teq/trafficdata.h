@@ -65,8 +65,11 @@ public:
     // Heavy vehicles during one hour of a dated day; dateFormat 0 reads "dd/MM/yyyy", anything else "yyyy/M/d".
     int getTrafficAtHour(int hour, const QString &date, int dateFormat) const;
     // The heavy vehicles the damage calculation counts in slot i over a day (weekDay 1 Monday to 7 Sunday): the sum,
-    // over the hours that fall in the slot, of each hour's whole vehicles.
+    // over the hours the slot covers, of the whole vehicles of the slot that fall in each.
     Q_INVOKABLE int getSlotVehicles(int slot, int weekDay) const;
+    // The whole vehicles of slot i's count, as the page shows it on a weekday: the count typed, or the whole part of
+    // one made from a share; -1 outside the slots.
+    Q_INVOKABLE double getSlotGiven(int slot) const;
     // The slots where that cut of each hour leaves fewer vehicles than the slot's whole count, with the vehicles
     // counted and given there; empty when there is none.
     Q_INVOKABLE QString getCountNote() const;
@@ -77,9 +80,15 @@ public:
 private:
     static double at(const QVector<double> &v, int i) { return i >= 0 && i < v.size() ? v.at(i) : -1.0; }
     void writeFile(QTextStream &out, const QString &dateLine) const;
-    // The slot hour (0 to 23) falls in; -1 for none.
-    int slotOfHour(int hour) const;
+    // The factor of a day's traffic: the week-end rates on Saturdays (6) and Sundays (7) with the option on, else 1.
+    double dayCoefficient(int weekDay) const;
+    // The slots the vectors all hold (fewer than the slot count after a failed import).
+    int slotCount() const;
+    // The whole vehicles of slot that fall in hour (0 to 23) on a day of that coefficient.
+    qint64 slotVehiclesInHour(int slot, int hour, double coefficient) const;
     int vehiclesAtHour(int hour, int weekDay) const;
+    // The share a slot was saved with, from its text in the file, the share that text reads as and the slot's count.
+    double savedShare(const QString &text, double read, double count) const;
     // Reads the lines of a slot file into this object; empty when they were read whole, else why not.
     QString readFile(const QStringList &lines);
 

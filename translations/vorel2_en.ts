@@ -10688,6 +10688,31 @@ library</translation>
             <source>Le calcul compte les poids lourds entiers de chaque heure : plage(s) %1, %2 PL comptés pour %3 PL donnés.</source>
             <translation>The calculation counts the whole heavy vehicles of each hour: slot(s) %1, %2 HV counted of %3 HV given.</translation>
         </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Samedi</source>
+            <translation>Samedi</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Dimanche</source>
+            <translation>Dimanche</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 finit à %3 h, sans durée après son début à %4 h ; ses poids lourds n&apos;auraient aucune heure où passer.</source>
+            <translation>Line %1: slot %2 ends at %3 h, with no time after its start at %4 h; its heavy vehicles would have no hour to pass in.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 compte %3 PL le samedi d&apos;après son trafic, ses heures et le taux du samedi ; le fichier en donne %4.</source>
+            <translation>Line %1: slot %2 counts %3 HV on Saturdays from its traffic, its hours and the Saturday rate; the file gives %4.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 compte %3 PL le dimanche d&apos;après son trafic, ses heures et le taux du dimanche ; le fichier en donne %4.</source>
+            <translation>Line %1: slot %2 counts %3 HV on Sundays from its traffic, its hours and the Sunday rate; the file gives %4.</translation>
+        </message>
     </context>
     <context>
         <name>ProjetAero</name>

@@ -1174,8 +1174,8 @@ void tst_SavedFilesReadBack::editionsTheFormsAllowOpen()
         QVERIFY2(t.saveTrafficDataInFile(url), qPrintable(SafeFileWriter::lastFailureMessage()));
         TrafficData back;
         QVERIFY2(back.importTrafficDataFromFile(url), qPrintable(back.getImportError()));
-        // The example's daily traffic is written with six digits: as the page shows it, 100 443.
-        QCOMPARE(back.getTotalTraffic(), edge == QLatin1String("one vehicle") ? 1.0 : 100443.0);
+        // The example's daily traffic is written with its decimals: 100 443.427 comes back.
+        QCOMPARE(back.getTotalTraffic(), edge == QLatin1String("one vehicle") ? 1.0 : 100443.427);
         QCOMPARE(back.getSatCoeff(), edge == QLatin1String("one vehicle") ? 1.0 : t.getSatCoeff());
         QCOMPARE(back.getH1I(1), t.getH1I(1));
         return;

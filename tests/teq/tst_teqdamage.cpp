@@ -9,6 +9,7 @@
 #include "materialdb.h"
 #include "mechkernellibrary.h"
 #include "projetteq.h"
+#include "randomtraffic.h"
 #include "safefilewriter.h"
 #include "structure.h"
 #include "thetadata.h"
@@ -37,6 +38,8 @@ private slots:
     void refusals_data();
     void refusals();
     void zeroTrafficReportsMidTwin();
+    void importedTrafficGivesTheSameDamage_data();
+    void importedTrafficGivesTheSameDamage();
     void stateOfResultsAfterRefusal();
     void uniformTemperatureBetweenDegrees_data();
     void uniformTemperatureBetweenDegrees();
@@ -293,6 +296,46 @@ void TstTEqDamage::zeroTrafficReportsMidTwin()
     }
     QVERIFY(p.getQSResu().contains(QStringLiteral("Dommage maximal sous le milieu du jumelage\nd = 0\n")));
     QVERIFY(p.getQSResu().endsWith(QStringLiteral("\nteq ; \n")));
+}
+
+void TstTEqDamage::importedTrafficGivesTheSameDamage_data()
+{
+    QTest::addColumn<quint32>("seed");
+    // Tables drawn as on the traffic page (randomtraffic.h), and the new project's own.
+    QTest::newRow("seed 7") << quint32(7);
+    QTest::newRow("seed 19") << quint32(19);
+    QTest::newRow("seed 23") << quint32(23);
+    QTest::newRow("the new project's traffic") << quint32(0);
+}
+
+// A week of profiles, Monday to Sunday, calculated with a traffic table, then with the same table saved to a slot
+// file and imported: the same vehicles in every profile, hence the same damage and equivalent temperatures.
+void TstTEqDamage::importedTrafficGivesTheSameDamage()
+{
+    QFETCH(quint32, seed);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, m_kernel.get());
+    QCOMPARE(p.getThetaData()->loadThetaDataFF(data("sample-week.txt")), 1);
+    TrafficData *traffic = p.getTrafficData();
+    if (seed != 0)
+        randomTraffic(seed, *traffic);
+    p.calculateDam();
+    QCOMPARE(p.getCalcError(), QString());
+    const int total = p.totalTraffic();
+    const QList<double> damage = {p.getTEqDomm(0), p.getTEqDomm(1)};
+    const QStringList temperatures = p.getTEqTemperatureTexts(0) + p.getTEqTemperatureTexts(1);
+    QVERIFY(total > 0 || seed != 0);
+
+    const QUrl url = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("week.trt")));
+    QVERIFY2(traffic->saveTrafficDataInFile(url), qPrintable(SafeFileWriter::lastFailureMessage()));
+    traffic->example2();
+    QVERIFY2(traffic->importTrafficDataFromFile(url), qPrintable(traffic->getImportError()));
+    p.calculateDam();
+    QCOMPARE(p.getCalcError(), QString());
+    QCOMPARE(p.totalTraffic(), total);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE_NEAR(p.getTEqDomm(i), damage.at(i), 1e-12 * damage.at(i), "the same vehicles in every profile");
+    QCOMPARE(p.getTEqTemperatureTexts(0) + p.getTEqTemperatureTexts(1), temperatures);
 }
 
 void TstTEqDamage::stateOfResultsAfterRefusal()

@@ -1,7 +1,9 @@
 #include "closeenough.h"
+#include "randomtraffic.h"
 #include "safefilewriter.h"
 #include "trafficdata.h"
 
+#include <QDate>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,8 +20,15 @@ private slots:
     void trafficAtHour_data();
     void trafficAtHour();
     void saveThenImportKeepsWhatTheFileHolds();
+    void randomTablesComeBackWithTheirCounts();
+    void valuesComeBackAsHeld_data();
+    void valuesComeBackAsHeld();
+    void slotCountsWhatItHolds_data();
+    void slotCountsWhatItHolds();
     void countNote_data();
     void countNote();
+    void earlierWritersFilesAreRead_data();
+    void earlierWritersFilesAreRead();
     void optionOffImportsUnitCoefficients();
     void failedImportLeavesEverything_data();
     void failedImportLeavesEverything();
@@ -29,6 +38,9 @@ private slots:
     void dailyTrafficRead();
 
 private:
+    // Saves t, imports the file into a fresh object and compares what the calculation counts with both: each slot on
+    // each day of a week, each hour of each day. Empty when all agree, else the first difference.
+    static QString roundTrip(const TrafficData &t, const QTemporaryDir &dir, TrafficData &back);
     static QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &content);
     // The lines of the slot file that the second preset is saved as, in dir; none when it could not be written.
     static QList<QByteArray> example2Lines(const QTemporaryDir &dir);
@@ -142,61 +154,203 @@ void TstTrafficData::trafficAtHour()
     QCOMPARE(t.getTrafficAtHour(hour, date, format), expected);
 }
 
-// The third preset saved and imported: the file holds the daily traffic to six digits, the shares to 0.1 % (they add
-// up to 100.4 % there) and the counts in whole vehicles. The slots take the counts, and the shares they make of the
-// daily traffic: one traffic, the one saved, shown and used, and still it after the daily traffic is changed and set
-// back. The preset's counts are not whole (380.96 vehicles in the first hour): the calculation counts 380 of them on a
-// weekday, ⌊0.2 × 380.96⌋ = 76 on a Saturday, and counts as many once the file is read back.
+QString TstTrafficData::roundTrip(const TrafficData &t, const QTemporaryDir &dir, TrafficData &back)
+{
+    const QUrl url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("round.trt")));
+    if (!const_cast<TrafficData &>(t).saveTrafficDataInFile(url))
+        return QStringLiteral("not saved: ") + SafeFileWriter::lastFailureMessage();
+    if (!back.importTrafficDataFromFile(url))
+        return QStringLiteral("not imported: ") + back.getImportError();
+    if (back.getZonesNb() != t.getZonesNb())
+        return QStringLiteral("%1 slots for %2").arg(back.getZonesNb()).arg(t.getZonesNb());
+    // Monday 13 to Sunday 19 July 2026, in both ways of writing a date.
+    const QDate monday(2026, 7, 13);
+    for (int d = 1; d <= 7; ++d) {
+        for (int i = 0; i < t.getZonesNb(); ++i) {
+            if (back.getSlotVehicles(i, d) != t.getSlotVehicles(i, d))
+                return QStringLiteral("slot %1, day %2: %3 vehicles for %4")
+                    .arg(i + 1)
+                    .arg(d)
+                    .arg(back.getSlotVehicles(i, d))
+                    .arg(t.getSlotVehicles(i, d));
+        }
+        const QDate day = monday.addDays(d - 1);
+        // The days written one way and the other in turn.
+        const int format = d % 2;
+        const QString date = day.toString(format ? QStringLiteral("yyyy/M/d") : QStringLiteral("dd/MM/yyyy"));
+        for (int hour = 0; hour < 24; ++hour) {
+            if (back.getTrafficAtHour(hour, date, format) != t.getTrafficAtHour(hour, date, format))
+                return QStringLiteral("%1 at %2 h: %3 vehicles for %4")
+                    .arg(date)
+                    .arg(hour)
+                    .arg(back.getTrafficAtHour(hour, date, format))
+                    .arg(t.getTrafficAtHour(hour, date, format));
+        }
+    }
+    return QString();
+}
+
+// The third preset saved and imported: the file holds every value as the program holds it, the daily traffic of
+// 100 443.427 vehicles, the shares and the counts with their decimals (380.96 vehicles in the first hour), so that
+// the slots count, each hour of each day, the vehicles they counted before. The daily traffic changed and set back
+// gives the same counts, and the file saved again is the same file.
 void TstTrafficData::saveThenImportKeepsWhatTheFileHolds()
 {
     QTemporaryDir dir;
     TrafficData saved;
     saved.example3();
-    const QUrl url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("t.trt")));
-    QVERIFY(saved.saveTrafficDataInFile(url));
     TrafficData read;
-    QVERIFY(read.importTrafficDataFromFile(url));
+    const QString differs = roundTrip(saved, dir, read);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
     QVERIFY(read.getImportError().isEmpty());
-    QCOMPARE(read.getUrlTraffic(), url);
-    QCOMPARE(read.getZonesNb(), 24);
-    QCOMPARE_NEAR(read.getTotalTraffic(), 100443.0, 0.0, "the daily traffic is written with six digits");
+    QCOMPARE(read.getUrlTraffic(), QUrl::fromLocalFile(dir.filePath(QStringLiteral("round.trt"))));
+    QCOMPARE_NEAR(read.getTotalTraffic(), 100443.427, 0.0, "the daily traffic is written with its decimals");
     QVERIFY(read.getIsWEOptionActivated());
-    QCOMPARE_NEAR(read.getSatCoeff(), 0.2, 1e-12, "20.0 % read back");
-    QCOMPARE_NEAR(read.getSunCoeff(), 0.05, 1e-12, "5.0 % read back");
-    // Tuesday 15, Saturday 19 and Sunday 20 July 2003.
-    const QStringList days{QStringLiteral("15/07/2003"), QStringLiteral("19/07/2003"), QStringLiteral("20/07/2003")};
-    const double coefficients[3] = {1.0, 0.2, 0.05};
-    QVector<int> counted;
+    QCOMPARE_NEAR(read.getSatCoeff(), 0.2, 0.0, "20.0 % read back as the page takes it");
+    QCOMPARE_NEAR(read.getSunCoeff(), 0.05, 0.0, "5.0 % read back as the page takes it");
     for (int i = 0; i < 24; ++i) {
-        QCOMPARE_NEAR(read.getH1I(i), saved.getH1I(i), 0.005, "hours are written with two decimals");
-        QCOMPARE_NEAR(read.getHTrafficI(i), std::floor(saved.getHTrafficI(i)), 0.0,
-                      "the counts are the whole vehicles saved");
-        QCOMPARE_NEAR(read.getPropTrafficI(i) * read.getTotalTraffic(), read.getHTrafficI(i),
-                      1e-9 * read.getHTrafficI(i), "the share is the count's part of the daily traffic");
-        for (int d = 0; d < 3; ++d) {
-            const int before = saved.getTrafficAtHour(i, days.at(d), 0);
-            QCOMPARE(before, int(std::floor(saved.getHTrafficI(i) * coefficients[d])));
-            QCOMPARE(read.getTrafficAtHour(i, days.at(d), 0), before);
-            QCOMPARE(read.getSlotVehicles(i, d == 0 ? 2 : 5 + d), before);
-            counted << before;
-        }
+        QCOMPARE_NEAR(read.getH1I(i), saved.getH1I(i), 0.0, "hours as held");
+        QCOMPARE_NEAR(read.getHTrafficI(i), saved.getHTrafficI(i), 0.0, "counts as held");
+        // Some of the preset's shares have no percent that gives them back divided by 100 (0.025284522): they come
+        // back as the double next to them that makes the same count and is written the same.
+        QCOMPARE_NEAR(read.getPropTrafficI(i), saved.getPropTrafficI(i), 2.3e-16 * saved.getPropTrafficI(i),
+                      "shares as held, to the last bit a percent carries");
+        QCOMPARE_NEAR(read.getPropTrafficI(i) * read.getTotalTraffic(), read.getHTrafficI(i), 0.0,
+                      "the share makes the count it was saved with");
     }
-    // The first slot: 380 vehicles, not 0.4 % of 100 443 (402); the last one's Saturday ⌊507.9 × 0.2⌋ = 101.
-    QCOMPARE(read.getTrafficAtHour(0, days.at(0), 0), 380);
+    // The first slot: ⌊380.96⌋ = 380 vehicles on a weekday; the last one's Saturday ⌊507.9 × 0.2⌋ = 101.
+    QCOMPARE(read.getTrafficAtHour(0, QStringLiteral("15/07/2003"), 0), 380);
     QCOMPARE(read.getSlotVehicles(23, 6), 101);
     read.setTotalTraffic(100543.0);
-    read.setTotalTraffic(100443.0);
-    for (int i = 0; i < 24; ++i) {
-        for (int d = 0; d < 3; ++d)
-            QCOMPARE(read.getTrafficAtHour(i, days.at(d), 0), counted.at(3 * i + d));
-    }
-    // Saved again, the file gives the same traffic.
-    QVERIFY(read.saveTrafficDataInFile(url));
+    read.setTotalTraffic(100443.427);
     TrafficData again;
-    QVERIFY(again.importTrafficDataFromFile(url));
-    for (int i = 0; i < 24; ++i)
-        QCOMPARE(again.getTrafficAtHour(i, days.at(0), 0), counted.at(3 * i));
-    QCOMPARE(again.getSignature(), read.getSignature());
+    const QString differsAgain = roundTrip(read, dir, again);
+    QVERIFY2(differsAgain.isEmpty(), qPrintable(differsAgain));
+    QCOMPARE(again.getSignature(), saved.getSignature());
+}
+
+// Tables as a user makes them on the page, drawn from the seeds below: every one saved and imported counts, in every
+// slot, on every day of the week and in every hour, the vehicles it counted before, and writes the same file again.
+void TstTrafficData::randomTablesComeBackWithTheirCounts()
+{
+    QTemporaryDir dir;
+    int withWeekEnd = 0, twelve = 0;
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        TrafficData t;
+        randomTraffic(seed, t);
+        withWeekEnd += t.getIsWEOptionActivated();
+        twelve += t.getZonesNb() == 12;
+        TrafficData back;
+        const QString differs = roundTrip(t, dir, back);
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(differs)));
+        QVERIFY2(back.getSignature() == t.getSignature(), qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
+    // The draw covers both slot counts and both week-end options.
+    QVERIFY(withWeekEnd > 50 && withWeekEnd < 250);
+    QVERIFY(twelve > 50 && twelve < 250);
+}
+
+void TstTrafficData::valuesComeBackAsHeld_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("slot");
+    // What slot `slot` holds once read back: share (fraction), count, and the daily traffic.
+    QTest::addColumn<double>("share");
+    QTest::addColumn<double>("count");
+    QTest::addColumn<double>("daily");
+    // A share typed with three decimals of a percent stays as typed, with the count it makes.
+    QTest::newRow("share 2.125 % at 1000 vehicles") << "share" << 3 << 0.02125 << 21.25 << 1000.0;
+    // The new project's daily traffic has decimals: it is written with them.
+    QTest::newRow("the preset's 100 443.427") << "preset" << 0 << 0.003792792 << 0.003792792 * 100443.427 << 100443.427;
+    // 784 vehicles, 76.8 % on Saturdays: 2.4 % in 3-4 h is 18.816 vehicles, ⌊14.45⌋ = 14 of them on Saturdays.
+    QTest::newRow("Saturday 76.8 % at 784 vehicles") << "saturday" << 3 << 0.024 << 0.024 * 784 << 784.0;
+    // 8.6 vehicles in 5.99-6.42 h: the slot keeps its 8.6.
+    QTest::newRow("a slot of 5.99-6.42 h") << "hundredths" << 6 << 8.6 / 500 << 8.6 << 500.0;
+}
+
+// Values the page holds that a file of whole counts and shares to a tenth of a percent would change: each comes back
+// as it was, and the table counts, on each day, what it counted before.
+void TstTrafficData::valuesComeBackAsHeld()
+{
+    QFETCH(QString, table);
+    QFETCH(int, slot);
+    QFETCH(double, share);
+    QFETCH(double, count);
+    QFETCH(double, daily);
+    QTemporaryDir dir;
+    TrafficData t;
+    if (table == QLatin1String("preset")) {
+        t.example3();
+    } else {
+        t.setTotalTraffic(daily);
+        t.setZonesNb(24);
+        t.setIsWEOptionActivated(true);
+        t.setSatCoeff(76.8 / 100);
+        t.setSunCoeff(12.5 / 100);
+    }
+    if (table == QLatin1String("share"))
+        t.setPropTrafficI(slot, 2.125 / 100);
+    else if (table == QLatin1String("saturday"))
+        t.setPropTrafficI(slot, 2.4 / 100);
+    else if (table == QLatin1String("hundredths")) {
+        t.setH1I(slot, 5.99);
+        t.setH2I(slot - 1, 5.99);
+        t.setH2I(slot, 6.42);
+        t.setH1I(slot + 1, 6.42);
+        t.setHTrafficI(slot, 8.6);
+    }
+    TrafficData back;
+    const QString differs = roundTrip(t, dir, back);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    QCOMPARE_NEAR(back.getPropTrafficI(slot), share, 1e-15, "the share as held");
+    QCOMPARE_NEAR(back.getHTrafficI(slot), count, 1e-9 * count, "the count as held");
+    QCOMPARE_NEAR(back.getTotalTraffic(), daily, 0.0, "the daily traffic as held");
+    if (table == QLatin1String("saturday"))
+        QCOMPARE(back.getSlotVehicles(slot, 6), 14);
+}
+
+void TstTrafficData::slotCountsWhatItHolds_data()
+{
+    QTest::addColumn<QList<double>>("hours"); // the slots' bounds, from 0 to 24
+    QTest::addColumn<QList<double>>("counts");
+    QTest::addColumn<QList<int>>("slotVehicles"); // counted on a weekday, slot by slot
+    QTest::addColumn<QList<int>>("hourVehicles"); // counted on a weekday in hours 5, 6 and 7
+    // 111 vehicles in a hundredth of an hour: 111 counted, not the 11 100 of an hour at that rate.
+    QTest::newRow("a slot of 0.01 h") << QList<double>{0, 6, 6.01, 24} << QList<double>{600, 111, 1799}
+                                      << QList<int>{600, 111, 1799} << QList<int>{100, 111 + 99, 100};
+    // 86 vehicles over 0.43 h, 2 of them in the hundredth before 6 h, 84 after: hour 6 counts them with the next
+    // slot's part of it, 58 % of 100.
+    QTest::newRow("a slot of 5.99-6.42 h") << QList<double>{0, 5.99, 6.42, 24} << QList<double>{599, 86, 1758}
+                                           << QList<int>{599, 86, 1758} << QList<int>{99 + 2, 84 + 58, 100};
+    // Whole hours: each hour at its slot's rate, as always.
+    QTest::newRow("slots of whole hours") << QList<double>{0, 4, 7, 24} << QList<double>{400, 3000, 1700}
+                                          << QList<int>{400, 3000, 1700} << QList<int>{1000, 1000, 100};
+}
+
+// Each slot's vehicles spread evenly over its own time: an hour counts the part of each slot that falls in it, so a
+// slot counts what it holds however short it is.
+void TstTrafficData::slotCountsWhatItHolds()
+{
+    QFETCH(QList<double>, hours);
+    QFETCH(QList<double>, counts);
+    QFETCH(QList<int>, slotVehicles);
+    QFETCH(QList<int>, hourVehicles);
+    TrafficData t;
+    t.setTotalTraffic(2510.0);
+    t.setZonesNb(counts.size());
+    for (int i = 0; i < counts.size(); ++i) {
+        t.setH1I(i, hours.at(i));
+        t.setH2I(i, hours.at(i + 1));
+        t.setHTrafficI(i, counts.at(i));
+    }
+    QList<int> bySlot;
+    for (int i = 0; i < counts.size(); ++i)
+        bySlot << t.getSlotVehicles(i, 1);
+    QCOMPARE(bySlot, slotVehicles);
+    QList<int> inHours;
+    for (int hour = 5; hour <= 7; ++hour)
+        inHours << t.getTrafficAtHour(hour, QStringLiteral("15/07/2003"), 0);
+    QCOMPARE(inHours, hourVehicles);
 }
 
 void TstTrafficData::countNote_data()
@@ -243,6 +397,56 @@ void TstTrafficData::countNote()
     for (int i = 0; i < t.getZonesNb(); ++i)
         shown += t.getSlotVehicles(i, 2);
     QCOMPARE(shown, counted);
+}
+
+void TstTrafficData::earlierWritersFilesAreRead_data()
+{
+    QTest::addColumn<bool>("cut"); // counts cut to whole vehicles, else rounded
+    QTest::newRow("counts rounded") << false;
+    QTest::newRow("counts cut") << true;
+}
+
+// The third preset as earlier writers wrote it: the daily traffic to six digits, the shares to a tenth of a percent,
+// the counts and the week-end vehicles (count times rate) rounded or cut to whole ones. The file is read, the slots
+// with the counts written and the shares those make of the daily traffic.
+void TstTrafficData::earlierWritersFilesAreRead()
+{
+    QFETCH(bool, cut);
+    QTemporaryDir dir;
+    QList<QByteArray> lines = [&dir] {
+        TrafficData preset;
+        preset.example3();
+        const QString path = dir.filePath(QStringLiteral("now.trt"));
+        QFile f(path);
+        if (!preset.saveTrafficDataInFile(QUrl::fromLocalFile(path)) || !f.open(QIODevice::ReadOnly))
+            return QList<QByteArray>();
+        return f.readAll().split('\n');
+    }();
+    QCOMPARE(lines.size(), 24);
+    TrafficData preset;
+    preset.example3();
+    const auto whole = [cut](double v) { return QByteArray::number(cut ? std::floor(v) : std::round(v), 'f', 0); };
+    lines[7] = "100443";
+    const char *labels[] = {"Taux (%)", "Trafic (PL)", "Samedi (PL)", "Dimanche (PL)"};
+    for (int row = 0; row < 4; ++row) {
+        QByteArray text = labels[row];
+        for (int i = 0; i < 24; ++i) {
+            const double count = preset.getHTrafficI(i);
+            const double rates[] = {1.0, 0.2, 0.05};
+            text += '\t' + (row == 0 ? QByteArray::number(preset.getPropTrafficI(i) * 100.0, 'f', 1)
+                                     : whole(count * rates[row - 1]));
+        }
+        lines[19 + row] = text;
+    }
+    const QString path = write(dir, QStringLiteral("earlier.trt"), lines.join('\n'));
+    TrafficData read;
+    QVERIFY2(read.importTrafficDataFromFile(QUrl::fromLocalFile(path)), qPrintable(read.getImportError()));
+    QCOMPARE(read.getTotalTraffic(), 100443.0);
+    for (int i = 0; i < 24; ++i) {
+        const double count = lines.at(20).split('\t').at(i + 1).toDouble();
+        QCOMPARE_NEAR(read.getHTrafficI(i), count, 0.0, "the count written");
+        QCOMPARE_NEAR(read.getPropTrafficI(i), count / 100443.0, 1e-15, "the count's part of the daily traffic");
+    }
 }
 
 void TstTrafficData::optionOffImportsUnitCoefficients()
@@ -297,6 +501,13 @@ void TstTrafficData::failedImportLeavesEverything_data()
                                << "Ligne 21 : « inf » n'est pas un nombre";
     QTest::newRow("negative count") << "count negative"
                                     << "Ligne 21 : -30000 est hors des valeurs admises.";
+    // A slot that ends where it starts has no time to hold its vehicles; no page makes one.
+    QTest::newRow("a slot without duration") << "no duration"
+                                             << "Ligne 19 : la plage 2 finit à 4 h, sans durée après son début à 4 h";
+    // The week-end rows say what the slots count: one that says otherwise was edited, and is not taken silently.
+    QTest::newRow("Saturday row edited") << "saturday"
+                                         << "Ligne 22 : la plage 1 compte 21000 PL le samedi d'après son trafic, "
+                                            "ses heures et le taux du samedi ; le fichier en donne 21100.";
     // The file's two accounts of a slot's traffic disagree: which one was meant cannot be told.
     QTest::newRow("share of 6 % beside 30 000 of 600 000 vehicles")
         << "share apart"
@@ -341,6 +552,10 @@ void TstTrafficData::failedImportLeavesEverything()
         setField(20, 8, "inf");
     else if (edit == QLatin1String("count negative"))
         setField(20, 1, "-30000");
+    else if (edit == QLatin1String("no duration"))
+        setField(18, 2, "4.00");
+    else if (edit == QLatin1String("saturday"))
+        setField(21, 1, "21100");
     else if (edit == QLatin1String("share apart"))
         setField(19, 1, "6.0");
     QString target = write(dir, QStringLiteral("bad.trt"), lines.join('\n') + '\n');
@@ -436,6 +651,8 @@ void TstTrafficData::dailyTrafficRead()
     for (int i = 1; i < counts.size(); ++i)
         counts[i] = QByteArray::number(shares.at(i).toDouble() / 100.0 * written.toDouble(), 'f', 0);
     lines[20] = counts.join('\t');
+    // The week-end rows say what the first counts gave on those days: a file typed by hand may leave them out.
+    lines = lines.mid(0, 21);
     const QString target = write(dir, QStringLiteral("jour.trt"), lines.join('\n'));
     TrafficData t;
     const bool read = t.importTrafficDataFromFile(QUrl::fromLocalFile(target));

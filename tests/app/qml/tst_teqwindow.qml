@@ -659,7 +659,8 @@ TestCase {
 
     // The hourly traffic page's numbers typed at, inside and beyond what the slot file carries and between its steps,
     // then saved with "Enregistrer" and imported again with "Importer": a value refused is said and changes nothing,
-    // and what was taken is what comes back. A daily traffic of 0, which the file cannot take back, is not taken.
+    // and what was taken is what comes back. A daily traffic of 0, which the file cannot take back, is not taken, nor
+    // a start hour that would leave a slot without duration (slot 2 starts after 0 h and before its end at 2 h).
     function test_trafficTypedSavedAndImported() {
         openTEqWindow();
         step(2);
@@ -679,7 +680,7 @@ TestCase {
         };
         // The field, the text typed, and whether it is taken; each field's last value is taken, so that its refusal's
         // tip has gone before the next field is clicked.
-        var cases = [["tjSpin", "0", false], ["tjSpin", "1", true], ["tjSpin", "1000000", false], ["tjSpin", "999999", true], ["tjSpin", "12.5", false], ["tjSpin", "abc", false], ["tjSpin", "1200", true], ["satSpin", "12.55", false], ["satSpin", "100.1", false], ["satSpin", "12,5", true], ["sunSpin", "0", true], ["beginH1", "0.555", false], ["beginH1", "25", false], ["beginH1", "0.5", true]];
+        var cases = [["tjSpin", "0", false], ["tjSpin", "1", true], ["tjSpin", "1000000", false], ["tjSpin", "999999", true], ["tjSpin", "12.5", false], ["tjSpin", "abc", false], ["tjSpin", "1200", true], ["satSpin", "12.55", false], ["satSpin", "100.1", false], ["satSpin", "12,5", true], ["sunSpin", "0", true], ["beginH1", "0.555", false], ["beginH1", "25", false], ["beginH1", "0", false], ["beginH1", "2", false], ["beginH1", "1.99", true], ["beginH1", "0.5", true]];
         for (var i = 0; i < cases.length; ++i) {
             var what = cases[i][0] + " typed " + cases[i][1];
             var spin = h.findInPage(cases[i][0]);
@@ -764,11 +765,10 @@ TestCase {
         verify(!h.findInPage("trafficImportFailure").opened);
     }
 
-    // "Exemple 3", "Enregistrer", then "Importer": each column shows the vehicles the calculation counts (each hour's
-    // whole ones: 380 of the preset's 380.96 in the first hour), and the file gives them back; the slots take the
-    // shares the counts make of the daily traffic, and the daily traffic changed with "+" then "−" gives them back. A
-    // count typed that the hours cannot share in whole vehicles shows what is counted, and the page says why. Right
-    // after the import, "Accueil" leaves without a question.
+    // "Exemple 3", "Enregistrer", then "Importer": the vehicles given to each slot, and those the calculation counts
+    // on Saturdays and Sundays (each hour's whole ones: 76 of the preset's 0.2 × 380.96 in the first hour), come back
+    // with the daily traffic of 100 443.427 the page shows, and the shares as they were; the daily traffic changed
+    // with "+" then "−" gives them back. Right after the import, "Accueil" leaves without a question.
     function test_trafficImportedIsTheTrafficSaved() {
         openTEqWindow();
         step(2);
@@ -777,7 +777,7 @@ TestCase {
         input.click(h.findInPage("example3"));
         var shown = function shown() {
             var columns = [];
-            for (var i = 0; i < 24; ++i) columns.push([h.findInPage("count" + i).text, h.findInPage("saturday" + i).text, h.findInPage("sunday" + i).text].join(" "))
+            for (var i = 0; i < 24; ++i) columns.push([h.findInPage("count" + i).text, h.findInPage("saturday" + i).text, h.findInPage("sunday" + i).text, h.findInPage("share" + i).text].join(" "))
             return columns;
         };
         var counted = function counted() {
@@ -786,10 +786,16 @@ TestCase {
             return columns;
         };
         var preset = shown();
-        compare(preset, counted());
-        compare(preset[0], "380 76 19");
-        compare(preset[23], "507 101 25");
+        var presetCounted = counted();
+        compare(preset[0], "380 76 19 0.379279");
+        compare(preset[23], "507 101 25 0.505705");
+        compare(presetCounted[0], "380 76 19");
         compare(h.findInPage("countNote").visible, false);
+        var spin = h.findInPage("tjSpin");
+        // The new project's daily traffic, written as text: a literal with that many digits is not kept whole by
+        // every tool that formats this file.
+        var daily = Number("100443.427");
+        compare(spin.displayText, "100443.427");
         verify(testHelper.removeFile(testHelper.workDir() + "/exemple3.trt"));
         input.click(h.findInPage("saveButton"));
         h.answerFileDialog(findChild(page, "trafficSaveChooser"), h.fileUrl("exemple3.trt"));
@@ -797,43 +803,42 @@ TestCase {
         input.click(h.findInPage("importButton"));
         h.answerFileDialog(findChild(page, "trafficImportChooser"), h.fileUrl("exemple3.trt"));
         verify(!h.findInPage("trafficImportFailure").opened);
-        compare(traffic.getTotalTraffic(), 100443);
+        compare(traffic.getTotalTraffic(), daily);
+        compare(spin.displayText, "100443.427");
         compare(shown(), preset);
-        compare(counted(), preset);
-        // 380 vehicles of 100 443: 0.378 %, where the file writes 0.4 %.
-        compare(h.findInPage("share0").text, String(Number((380 / 100443 * 100).toFixed(6))));
-        var spin = h.findInPage("tjSpin");
+        compare(counted(), presetCounted);
         input.click(spin.up.indicator);
-        compare(traffic.getTotalTraffic(), 100543);
+        compare(traffic.getTotalTraffic(), Number("100543.427"));
         input.click(spin.down.indicator);
-        compare(traffic.getTotalTraffic(), 100443);
+        compare(traffic.getTotalTraffic(), daily);
         compare(shown(), preset);
-        compare(counted(), preset);
+        compare(counted(), presetCounted);
         input.click(h.findInPage("homeButton"));
         h.waitForPage("homePage");
     }
 
     // One slot of the whole day: 500 vehicles are 20.83 an hour, of which the calculation counts 20, 480 a day. The
-    // count shows them, typed or not, and the note under the table says so until the hours share the count whole.
-    function test_trafficCountTypedIsTheCountUsed() {
+    // count shows what was typed, and the note under the table says what is counted until the hours share the count
+    // whole.
+    function test_trafficCountShowsWhatWasTyped() {
         openTEqWindow();
         step(2);
         var traffic = project().getTrafficData();
         input.click(h.findInPage("example1"));
         var count = h.findInPage("count0");
         var note = h.findInPage("countNote");
-        // The text typed, the count shown and whether the note is; the count shown typed again changes nothing.
-        var cases = [["", "480", true], ["500", "480", true], ["480", "480", true], ["481", "480", true], ["504", "504", false]];
+        // The text typed, the count shown, the vehicles counted and whether the note is.
+        var cases = [["", "500", 480, true], ["500", "500", 480, true], ["480", "480", 480, false], ["481", "481", 480, true], ["504", "504", 504, false], ["500", "500", 480, true]];
         for (var i = 0; i < cases.length; ++i) {
             if (cases[i][0] !== "")
                 input.typeInto(count, cases[i][0]);
 
             var what = "typed " + cases[i][0];
             compare(count.text, cases[i][1], what);
-            compare(String(traffic.getSlotVehicles(0, 1)), cases[i][1], what);
-            compare(note.visible, cases[i][2], what);
+            compare(traffic.getHTrafficI(0), Number(cases[i][1]), what);
+            compare(traffic.getSlotVehicles(0, 1), cases[i][2], what);
+            compare(note.visible, cases[i][3], what);
         }
-        input.typeInto(count, "500");
         compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure : plage(s) 1, 480 PL comptés pour 500 PL donnés.");
     }
 

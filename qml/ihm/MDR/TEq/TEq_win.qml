@@ -22,7 +22,7 @@ Item {
     property int couplingMG: 0
     property string textResu: ""
     property bool isNuVariable: false
-    property int tjPL: 500
+    property real tjPL: 500
     property bool weOption: false
     // The week-end rates in percent, to the tenth the slot file keeps.
     property real ttjS: 100

@@ -16,7 +16,7 @@ Item {
 
     function updateFromTrafficData() {
         reloading = true;
-        tjPL = Math.round(traffic.getTotalTraffic());
+        tjPL = traffic.getTotalTraffic();
         weOption = traffic.getIsWEOptionActivated();
         ttjS = Math.round(traffic.getSatCoeff() * 1000) / 10;
         ttjD = Math.round(traffic.getSunCoeff() * 1000) / 10;
@@ -187,19 +187,22 @@ Item {
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
-                // Whole vehicles from 1: the slot file takes back no daily traffic of 0.
+                // Whole vehicles from 1 are typed: the slot file takes back no daily traffic of 0. A traffic held
+                // with decimals (the new project's 100 443.427) is shown with them, and the arrows keep them.
                 DecimalSpinBox {
                     objectName: "tjSpin"
-                    width: 9 * styleGraphique.intBodyTxtSize
+                    width: 11 * styleGraphique.intBodyTxtSize
                     height: zonesCombo.height
                     up.indicator.width: 0.25 * width
                     down.indicator.width: 0.25 * width
-                    decimals: 0
+                    decimals: 3
+                    typedDecimals: 0
+                    leastDecimals: 0
                     exact: true
-                    from: root.traffic.minTotalTraffic
-                    to: root.traffic.maxTotalTraffic
-                    stepSize: 100
-                    value: tjPL
+                    from: root.traffic.minTotalTraffic * factor
+                    to: root.traffic.maxTotalTraffic * factor
+                    stepSize: 100 * factor
+                    value: Math.round(tjPL * factor)
                     font.pixelSize: styleGraphique.intBodyTxtSize
                     onEdited: function(shown) {
                         if (root.reloading)
@@ -368,6 +371,8 @@ Item {
                         }
 
                         // In hundredths of an hour, as the slot file keeps the hours; the arrows step whole hours.
+                        // A start takes a hundredth after the previous slot's and before its own end: every slot
+                        // keeps an hour or part of one to hold its vehicles.
                         DecimalSpinBox {
                             objectName: "beginH" + index
                             width: slotTable.w(1)
@@ -375,8 +380,8 @@ Item {
                             decimals: root.traffic.hourDecimals
                             leastDecimals: 0
                             exact: true
-                            from: 0
-                            to: 24 * factor
+                            from: root.revision >= 0 && slotRow.n > 0 ? Math.round(root.traffic.getH1I(slotRow.n - 1) * factor) + 1 : 0
+                            to: root.revision >= 0 && slotRow.n > 0 ? Math.round(root.traffic.getH2I(slotRow.n) * factor) - 1 : 24 * factor
                             stepSize: factor
                             enabled: slotRow.n > 0 && slotRow.count > 1
                             value: root.revision >= 0 ? Math.round(root.traffic.getH1I(slotRow.n) * factor) : 0
@@ -428,9 +433,9 @@ Item {
                         }
 
                         TextField {
-                            // The vehicles the calculation counts on a weekday, each hour's whole ones, as the week-end
-                            // columns show theirs.
-                            readonly property string shown: root.revision >= 0 ? root.traffic.getSlotVehicles(slotRow.n, 1).toString() : ""
+                            // The vehicles given to the slot, as typed; the note under the table tells where the hours
+                            // count fewer.
+                            readonly property string shown: root.revision >= 0 ? root.traffic.getSlotGiven(slotRow.n).toString() : ""
 
                             objectName: "count" + index
                             width: slotTable.w(4)
@@ -448,8 +453,7 @@ Item {
 
                                 root.traffic.setHTrafficI(slotRow.n, Math.round(root.magnitude(text)));
                                 root.updateFromTrafficData();
-                                // What is counted may be what was shown before (a count the hours cut to the same
-                                // vehicles): the field shows it again rather than what was typed.
+                                // The field follows the count held again, as read back from the traffic.
                                 text = Qt.binding(function() {
                                     return shown;
                                 });
