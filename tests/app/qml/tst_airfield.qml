@@ -155,6 +155,25 @@ TestCase {
         verify(project().getCalculGrille() === grid);
     }
 
+    // A damage too small for three decimals (one movement over the whole period) is shown with its first digits,
+    // never as a damage of 0.000.
+    function test_smallDamageShownWithItsDigits() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var traffic = h.showAirfieldStep(1, "maTrafic");
+        input.pickText(findChild(traffic, "mvtUnit0"), "Mvts cumulés");
+        input.typeInto(findChild(traffic, "nbMvtU0"), "1");
+        compare(project().getAvion(0).getTrafic().getNbMvtU(), 1);
+        runDamage();
+        var page = h.findInPage("maDommages");
+        verify(page.maxShown > 0 && page.maxShown < 0.0005, "a damage below half a thousandth: " + page.maxShown);
+        // Its first three significant digits, read back as the number they write.
+        var text = h.findInPage("maxLabel").text;
+        verify(text.indexOf("valeur maximale : ") === 0, text);
+        var shown = Number(text.substring(18));
+        verify(shown > 0, text);
+        compare(shown, Number(page.maxShown.toPrecision(3)), text);
+    }
+
     // The traffic rows' lists picked with the mouse: a new aircraft, its mass kind and its movement unit, on the
     // design traffic page, the ACR/PCR traffic page and the admissibility page. Each pick replaces what the row shows
     // while the list's popup is still closing; the page lives on and shows what the project holds.

@@ -123,7 +123,7 @@ Item {
         var over = false;
         for (var i = 0; i < planes.length && i < damages.length; ++i) {
             var d = damages[i];
-            var line = planeText(planes[i]) + " : " + aeroScreens.valueText(d, 3);
+            var line = planeText(planes[i]) + " : " + aeroScreens.damageText(d);
             if (d > 1.001) {
                 over = true;
                 line = "<font color=\"" + mdr_win.alarmColour + "\">" + line + "</font>";
