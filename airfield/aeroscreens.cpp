@@ -114,6 +114,15 @@ QString AeroScreens::valueText(double value, int decimals)
     return text;
 }
 
+QString AeroScreens::damageText(double value)
+{
+    constexpr int DECIMALS = 3;
+    const QString fixed = valueText(value, DECIMALS);
+    if (!std::isfinite(value) || value == 0.0 || fixed.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        return fixed;
+    return QLocale().toString(value, 'g', DECIMALS);
+}
+
 QVariantList AeroScreens::trafficRows(ProjetAero *project, bool adm)
 {
     QVariantList rows;

@@ -42,6 +42,9 @@ public:
     // A computed value with d decimals in the program's number format, as a page shows it: blank when it is not a
     // number; a value that rounds to zero reads 0, never -0.
     Q_INVOKABLE static QString valueText(double value, int decimals);
+    // A damage as the pages show it: with three decimals, or, for a damage those would read as 0.000, with its three
+    // first significant digits (2.14e-4 reads 0.000214): a damage is never shown as none when there is one.
+    Q_INVOKABLE static QString damageText(double value);
 
     // Curve i of a graph for drawing: {name, x, y} (lists of equal length; empty for a curve that does not exist).
     Q_INVOKABLE static QVariantMap curve(CanvasData *data, int index);

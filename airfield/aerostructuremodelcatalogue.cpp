@@ -38,9 +38,15 @@ void AeroStructureModel::initVAFields()
             continue;
         // Only a layer bound to its catalogue material takes the project's risk with the material's values.
         const Material *m = layer->getBibMat();
-        if (m)
+        if (m) {
             av->setDblR(m_risqueGlobal);
-        LibraryValues::takeOnLayer(layer, m);
+            LibraryValues::takeOnLayer(layer, m);
+        } else if (layer->getMatType() == QLatin1String("bitum") || !catalogueMaterial(layer)) {
+            // E(θ, f) is the modulus of an asphalt layer or of a free one, whether or not the layer is bound. A layer
+            // of another catalogue material keeps the one it holds, as it does once bound: a project read from a file,
+            // whose layers are not bound, writes back the value it read.
+            av->setDblETF(layer->getModule());
+        }
     }
 }
 

@@ -106,6 +106,9 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
     // The head is checked item by item as the scan goes: the marks, then each key followed by its value.
     const QStringList head = headMarks(m_kind) + headKeys(m_kind);
     const int headItems = 2 + 2 * (head.size() - 2);
+    // The other airfield kind's last key: a head whole up to it is a project of the other airfield module.
+    const Kind other = m_kind == Kind::Aero ? Kind::AeroPcr : Kind::Aero;
+    const QString otherLastKey = m_kind == Kind::Road ? QString() : headKeys(other).constLast();
     int position = 0;
     bool inHead = true;
     auto headItem = [&](const QString &text) {
@@ -113,11 +116,14 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
             return;
         const bool isKey = position < 2 || (position - 2) % 2 == 0;
         const int at = position < 2 ? position : 2 + (position - 2) / 2;
-        if (isKey && text != head.at(at))
+        if (isKey && text != head.at(at)) {
             inHead = false;
+            otherKindFound = at == head.size() - 1 && !otherLastKey.isEmpty() && text == otherLastKey;
+        }
         ++position;
     };
     headFound = false;
+    otherKindFound = false;
     while (reader.readItem(item)) {
         headItem(item);
         const Target *match = nullptr;

@@ -51,6 +51,10 @@ public:
     // Set by readFile: the file begins with this kind's whole head (its two marks, then each key with its value, in
     // the order written). A file without it was not written by the program as a project of this kind.
     bool headFound = false;
+    // Set by readFile: the file begins with the head of the other airfield kind. Both airfield heads are the same but
+    // for their last key ("Couplage" or "valeurPCR"), so a design project and a rating project are told apart by it,
+    // whatever the file's extension.
+    bool otherKindFound = false;
     // Set by readFile when it returns Damaged: which key's value is not a number, and that value.
     QString refusal;
 

@@ -43,6 +43,18 @@ QString noHeadRefusal(const QString &path, ProjectFileHeader::Kind kind)
                                                        "endommagé");
 }
 
+// Why an airfield project is not opened by the module that was asked: it is the other module's, which is named.
+QString otherKindRefusal(ProjectFileHeader::Kind askedKind)
+{
+    if (askedKind == ProjectFileHeader::Kind::Aero)
+        return QCoreApplication::translate("ProjectFiles",
+                                           "c'est un projet ACR/PCR : il s'ouvre dans le module ACR/PCR, pas dans le "
+                                           "dimensionnement des chaussées souples");
+    return QCoreApplication::translate("ProjectFiles",
+                                       "c'est un projet de dimensionnement de chaussée souple : il s'ouvre dans le "
+                                       "module Chaussées souples, pas dans le module ACR/PCR");
+}
+
 // The head's fields that were found, given to a road or an airfield project once its own section has been read.
 template <class Project>
 void applyHeader(const ProjectFileHeader &header, unsigned found, Project *project, int &coupling)
@@ -298,6 +310,14 @@ int ProjectFiles::openAeroFF(ProjetAero *project, const QUrl &url, bool replaceU
     if (headResult != ProjectFileHeader::Done) {
         ConsoleTrace::line(QStringLiteral("openAeroFF: file not found"));
         return 1;
+    }
+    // Both kinds carry the same section: read by the other module, a project would open with values that module
+    // recomputes (a rating project's granular moduli in design mode) and would be written back in the other kind.
+    if (header.otherKindFound) {
+        ConsoleTrace::line(QStringLiteral("openAeroFF: projet de l'autre module aéronautique, projet inchangé"));
+        if (refusal)
+            *refusal = otherKindRefusal(header.kind());
+        return OTHER_AIRFIELD_KIND;
     }
     const int code = project->openMechFF(url, replaceUserMat ? 1 : 0);
     qDebug().noquote() << path + QStringLiteral(" - ERREUR : ") + QString::number(code);

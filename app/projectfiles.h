@@ -16,6 +16,10 @@ class StdRoadProject;
 class ProjectFiles
 {
 public:
+    // The code of an airfield open given a project of the other airfield module: a design project in the ACR/PCR
+    // module, or a rating project in the design module.
+    static constexpr int OTHER_AIRFIELD_KIND = 7;
+
     // 0 saved; 1 the file could not be opened or a section could not be written (the file on disk is unchanged).
     static int saveSTDRIF(StdRoadProject *project, const QUrl &url, int coupling, ProjectDB *recent,
                           FrostProject *frost = nullptr);
@@ -31,9 +35,10 @@ public:
     // The airfield project files, design (".zasp", the head ends with the coupling flag) or rating (".pasp", with the
     // PCR). A save goes through a temporary file: 0 saved, 1 not written (the file on disk is unchanged). An open
     // reads the head and the airfield section before anything changes: 0 read, 1 the file cannot be opened, else the
-    // code of ProjetAero::openMechFF (3, 4, 5 material, 6 damaged); on failure the project and coupling stay. A head
-    // whose coupling or rating is not a number is damaged too, and refusal (when given) says which; it is empty
-    // otherwise.
+    // code of ProjetAero::openMechFF (3, 4, 5 material, 6 damaged), or OTHER_AIRFIELD_KIND for a project of the other
+    // airfield module (whatever its extension); on failure the project and coupling stay and no recent list changes. A
+    // head whose coupling or rating is not a number is damaged too. refusal (when given) says which value, or which
+    // module opens the file; it is empty otherwise.
     static int saveAeroIF(ProjetAero *project, const QUrl &url, int coupling, ProjectDB *recent, bool pcr);
     static int openAeroFF(ProjetAero *project, const QUrl &url, bool replaceUserMat, int &coupling, ProjectDB *recent,
                           bool pcr, QString *refusal = nullptr);

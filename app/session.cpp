@@ -476,6 +476,10 @@ QString Session::aeroLoadErrorText(int code) const
     case 5:
         return tr("Le projet « %1 » utilise un matériau dont le type n'est plus le même dans la bibliothèque.")
             .arg(file);
+    case ProjectFiles::OTHER_AIRFIELD_KIND:
+        // Which module opens it.
+        return tr("Le fichier « %1 » n'est pas un projet de ce module.").arg(file) +
+               (m_lastReadRefusal.isEmpty() ? QString() : QLatin1Char('\n') + m_lastReadRefusal);
     case 6:
         // A value of the head that is not a number is named after the file.
         return tr("Le fichier « %1 » n'est pas un projet lisible : son contenu est endommagé ou incomplet, ou il "

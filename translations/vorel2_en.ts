@@ -1626,6 +1626,10 @@ library</translation>
             <translation>The file “%1” could not be opened, or does not begin as a project of this module.</translation>
         </message>
         <message>
+            <source>Le fichier « %1 » n&apos;est pas un projet de ce module.</source>
+            <translation>The file “%1” is not a project of this module.</translation>
+        </message>
+        <message>
             <location filename="../app/session.cpp" />
             <source>Le projet « %1 » utilise une bibliothèque de matériaux qui n&apos;est pas chargée.</source>
             <translation>The project “%1” uses a materials library that is not loaded.</translation>
@@ -13433,6 +13437,14 @@ Traffic: </translation>
         <message>
             <source>le fichier ne commence pas par l&apos;en-tête d&apos;un projet ACR/PCR : ce n&apos;est pas un projet de ce module, ou son début est endommagé</source>
             <translation>the file does not begin with the head of an ACR/PCR project: it is not a project of this module, or its beginning is damaged</translation>
+        </message>
+        <message>
+            <source>c&apos;est un projet ACR/PCR : il s&apos;ouvre dans le module ACR/PCR, pas dans le dimensionnement des chaussées souples</source>
+            <translation>it is an ACR/PCR project: it opens in the ACR/PCR module, not in the flexible pavement design</translation>
+        </message>
+        <message>
+            <source>c&apos;est un projet de dimensionnement de chaussée souple : il s&apos;ouvre dans le module Chaussées souples, pas dans le module ACR/PCR</source>
+            <translation>it is a flexible pavement design project: it opens in the Flexible pavements module, not in the ACR/PCR module</translation>
         </message>
     </context>
 </TS>

@@ -196,6 +196,35 @@ private slots:
         QCOMPARE(comma, QString(expected).replace(QLatin1Char('.'), QLatin1Char(',')));
     }
 
+    // A damage reads with three decimals, and one that three decimals would show as none with its first three
+    // significant digits, in the program's number format.
+    void damageText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("below a thousandth") << 2.13987e-4 << "0.000214";
+        QTest::newRow("just below half a thousandth") << 4.994e-4 << "0.000499";
+        QTest::newRow("half a thousandth") << 5e-4 << "0.001";
+        QTest::newRow("far below") << 3.4567e-9 << "3.46e-09";
+        QTest::newRow("ordinary") << 0.29922 << "0.299";
+        QTest::newRow("above 1") << 10.5449 << "10.545";
+        QTest::newRow("none") << 0.0 << "0.000";
+        QTest::newRow("not a number") << qQNaN() << "";
+    }
+
+    void damageText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(AeroScreens::damageText(value), expected);
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const QString comma = AeroScreens::damageText(value);
+        QLocale::setDefault(before);
+        QCOMPARE(comma, QString(expected).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+
     // A cell's text: at its step where the value lies on it, a rounding error off it included; with all its digits
     // where it holds more; in the C conventions whatever the locale, as the cell reads either decimal mark.
     void cellText_data()

@@ -1,9 +1,12 @@
 // The airfield project files through the session: the design and rating files saved and opened again, their heads,
 // the recent lists and the load code, and what a refused open or a failed save leaves behind.
+#include "aerostructuremodel.h"
 #include "avion2.h"
 #include "closeenough.h"
 #include "layer.h"
+#include "material.h"
 #include "projectdb.h"
+#include "projectfiles.h"
 #include "projetaero.h"
 #include "safefilewriter.h"
 #include "session.h"
@@ -29,6 +32,10 @@ private slots:
     void valueNotCarriedNotSaved_data();
     void valueNotCarriedNotSaved();
     void ratingTheReaderRefusesNotWritten();
+    void otherModulesProjectRefused_data();
+    void otherModulesProjectRefused();
+    void reopenedAndSavedWritesWhatItRead_data();
+    void reopenedAndSavedWritesWhatItRead();
 
 private:
     QTemporaryDir m_dir;
@@ -226,6 +233,161 @@ void TestAeroProjectFiles::ratingTheReaderRefusesNotWritten()
              qPrintable(session.lastWriteFailure()));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
+}
+
+namespace {
+
+// The items of a file from the airfield section on: the head's save stamp changes with every save.
+QStringList sectionItems(const QString &path)
+{
+    const QStringList items = stringitems::ofFile(path);
+    const int mech = items.indexOf(QStringLiteral("Mech\n"));
+    return mech < 0 ? QStringList() : items.mid(mech);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Both airfield kinds begin with the same head but for its last key, and carry the same section: a project of one
+// module given to the other (a rating project under its own extension or renamed, a design project in the ACR/PCR
+// module) is refused with the name of the module that opens it. The project open stays as it was, the coupling too,
+// no recent list takes the file, and the file is not touched.
+void TestAeroProjectFiles::otherModulesProjectRefused_data()
+{
+    QTest::addColumn<bool>("savedAsRating");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("module");
+    QTest::newRow("rating project in the design module") << true << "acr.pasp"
+                                                         << "module ACR/PCR";
+    QTest::newRow("rating project renamed .zasp") << true << "acr.zasp"
+                                                  << "module ACR/PCR";
+    QTest::newRow("design project in the ACR/PCR module") << false << "souple.zasp"
+                                                          << "module Chaussées souples";
+    QTest::newRow("design project renamed .pasp") << false << "souple.pasp"
+                                                  << "module Chaussées souples";
+}
+
+void TestAeroProjectFiles::otherModulesProjectRefused()
+{
+    QFETCH(bool, savedAsRating);
+    QFETCH(QString, fileName);
+    QFETCH(QString, module);
+    const QString path = m_dir.filePath(fileName);
+    {
+        Session other;
+        other.createProjetAero();
+        ProjetAero *p = other.getProjetAero();
+        p->initStructureList();
+        p->initAvionList();
+        p->setProjectName(QStringLiteral("Autre module"));
+        p->getStructure(0)->getLayer(3)->setModule(240);
+        p->setValuePCR(57.6);
+        other.setAeroProjectUrl(QUrl::fromLocalFile(path));
+        QVERIFY2((savedAsRating ? other.saveAeroPCRIF() : other.saveAeroIF()) == 0,
+                 qPrintable(SafeFileWriter::lastFailureMessage()));
+    }
+    const QByteArray file = bytesOf(path);
+
+    Session session;
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    p->initStructureList();
+    p->initAvionList();
+    p->addAvion(0, 0, 1);
+    p->setProjectName(QStringLiteral("Ouvert"));
+    p->getStructure(0)->deleteLayer(1);
+    session.setCouplingMG(0);
+    // The recent lists are the user's, kept from one session to the next.
+    const int recent[] = {session.getAEROPDB()->getNb(), session.getAEROPCRPDB()->getNb()};
+    session.setAeroProjectUrl(QUrl::fromLocalFile(path));
+    const int code = savedAsRating ? session.openAeroFF() : session.openAeroPCRFF();
+    QCOMPARE(code, ProjectFiles::OTHER_AIRFIELD_KIND);
+    QCOMPARE(session.getCodeErreurChargement(), code);
+    const QString words = session.aeroLoadErrorText(code);
+    QVERIFY2(words.startsWith(QStringLiteral("Le fichier « %1 » n'est pas un projet de ce module.\n").arg(path)),
+             qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("il s'ouvre dans le ") + module), qPrintable(words));
+    QCOMPARE(p->getProjectName(), QStringLiteral("Ouvert"));
+    QCOMPARE(p->getNbAvions(), 2);
+    QCOMPARE(p->getStructure(0)->getLayerNb(), 4);
+    QCOMPARE(session.getCouplingMG(), 0);
+    QCOMPARE(session.getAEROPDB()->getNb(), recent[0]);
+    QCOMPARE(session.getAEROPCRPDB()->getNb(), recent[1]);
+    QCOMPARE(bytesOf(path), file);
+
+    // The module the file belongs to opens it.
+    QCOMPARE(savedAsRating ? session.openAeroPCRFF() : session.openAeroFF(), 0);
+    QCOMPARE(p->getProjectName(), QStringLiteral("Autre module"));
+    QCOMPARE(p->getStructure(0)->getLayerNb(), 5);
+}
+
+// A project opened and saved again with nothing edited writes back what it read: the structure page's model reads the
+// project as the window does when it shows a project, new or opened, and the section of the second file is the one of
+// the first, item for item.
+void TestAeroProjectFiles::reopenedAndSavedWritesWhatItRead_data()
+{
+    QTest::addColumn<bool>("pcr");
+    QTest::addColumn<QList<int>>("rebound");
+    QTest::newRow("design, new") << false << QList<int>{};
+    QTest::newRow("rating, new") << true << QList<int>{};
+    QTest::newRow("design, asphalt and platform materials chosen") << false << QList<int>{0, 1, 4};
+    QTest::newRow("rating, every material chosen") << true << QList<int>{0, 1, 2, 3, 4};
+}
+
+void TestAeroProjectFiles::reopenedAndSavedWritesWhatItRead()
+{
+    QFETCH(bool, pcr);
+    QFETCH(QList<int>, rebound);
+    const QString first = m_dir.filePath(pcr ? "premier.pasp" : "premier.zasp");
+    const QString second = m_dir.filePath(pcr ? "second.pasp" : "second.zasp");
+    Session session;
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    p->initStructureList();
+    p->initAvionList();
+    AeroStructureModel model;
+    model.setPcrMode(pcr);
+    model.setProject(p);
+    model.openFromProject();
+    // Each layer given its own material again in the structure page's list: the layers are then bound to the library,
+    // as a project read from a file is not.
+    for (const int row : rebound) {
+        const QString material = p->getStructure(0)->getLayer(row)->getMateriau();
+        const QVariantList choices = model.materialChoices(row);
+        int choice = -1;
+        for (int c = 0; c < choices.size() && choice < 0; ++c) {
+            if (choices.at(c).toMap().value(QStringLiteral("name")).toString() == material)
+                choice = c;
+        }
+        QVERIFY2(choice >= 0, qPrintable(material));
+        model.setMaterial(row, choice);
+        QVERIFY(p->getStructure(0)->getLayer(row)->getBibMat());
+    }
+    session.setAeroProjectUrl(QUrl::fromLocalFile(first));
+    QVERIFY2((pcr ? session.saveAeroPCRIF() : session.saveAeroIF()) == 0,
+             qPrintable(SafeFileWriter::lastFailureMessage()));
+
+    QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 0);
+    model.openFromProject();
+    session.setAeroProjectUrl(QUrl::fromLocalFile(second));
+    QVERIFY2((pcr ? session.saveAeroPCRIF() : session.saveAeroIF()) == 0,
+             qPrintable(SafeFileWriter::lastFailureMessage()));
+    const QStringList written = sectionItems(first);
+    const QStringList rewritten = sectionItems(second);
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(rewritten.size(), written.size());
+    for (int i = 0; i < written.size(); ++i) {
+        // The key before a value names it in the failure.
+        const QString key = i > 0 ? written.at(i - 1).trimmed() : QString();
+        QVERIFY2(rewritten.at(i) == written.at(i), qPrintable(QStringLiteral("item %1 after %2: %3 written, %4 back")
+                                                                  .arg(i)
+                                                                  .arg(key, written.at(i), rewritten.at(i))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAeroProjectFiles)

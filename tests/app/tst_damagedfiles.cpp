@@ -8,6 +8,7 @@
 #include "materialdb.h"
 #include "projectdb.h"
 #include "projectfileheader.h"
+#include "projectfiles.h"
 #include "projetaero.h"
 #include "qpf.h"
 #include "session.h"
@@ -543,19 +544,21 @@ void tst_DamagedFiles::fileWithoutHead()
     }
 
     // The airfield readers refuse it as well, and say so: empty, or not beginning as their projects do; an airfield
-    // design project's head alone lacks the end of its file.
+    // design project's head alone lacks the end of its file, and is the design module's, not the ACR/PCR one's.
     session.createProjetAero();
     ProjetAero *aero = session.getProjetAero();
     fillAero(aero);
     const Structure *aeroBefore = aero->getStructure(0);
     session.setAeroProjectUrl(url);
     for (const bool pcr : {false, true}) {
-        QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 6);
-        const bool designHead = QLatin1String(QTest::currentDataTag()) == QLatin1String("an airfield project") && !pcr;
-        const QString said = bytes.isEmpty() ? QStringLiteral("le fichier est vide")
-                             : designHead    ? QStringLiteral("sans la marque de fin « EndFile »")
-                             : pcr           ? QStringLiteral("en-tête d'un projet ACR/PCR")
-                                             : QStringLiteral("en-tête d'un projet de dimensionnement aéronautique");
+        const bool designHead = QLatin1String(QTest::currentDataTag()) == QLatin1String("an airfield project");
+        QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(),
+                 designHead && pcr ? ProjectFiles::OTHER_AIRFIELD_KIND : 6);
+        const QString said = bytes.isEmpty()     ? QStringLiteral("le fichier est vide")
+                             : designHead && pcr ? QStringLiteral("il s'ouvre dans le module Chaussées souples")
+                             : designHead        ? QStringLiteral("sans la marque de fin « EndFile »")
+                             : pcr               ? QStringLiteral("en-tête d'un projet ACR/PCR")
+                                   : QStringLiteral("en-tête d'un projet de dimensionnement aéronautique");
         QVERIFY2(session.lastReadRefusal().contains(said), qPrintable(session.lastReadRefusal()));
         QVERIFY(aero->getStructure(0) == aeroBefore && aero->getProjectName() == QStringLiteral("courant"));
     }

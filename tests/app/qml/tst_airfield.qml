@@ -155,6 +155,25 @@ TestCase {
         verify(project().getCalculGrille() === grid);
     }
 
+    // A damage too small for three decimals (one movement over the whole period) is shown with its first digits,
+    // never as a damage of 0.000.
+    function test_smallDamageShownWithItsDigits() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var traffic = h.showAirfieldStep(1, "maTrafic");
+        input.pickText(findChild(traffic, "mvtUnit0"), "Mvts cumulés");
+        input.typeInto(findChild(traffic, "nbMvtU0"), "1");
+        compare(project().getAvion(0).getTrafic().getNbMvtU(), 1);
+        runDamage();
+        var page = h.findInPage("maDommages");
+        verify(page.maxShown > 0 && page.maxShown < 0.0005, "a damage below half a thousandth: " + page.maxShown);
+        // Its first three significant digits, read back as the number they write.
+        var text = h.findInPage("maxLabel").text;
+        verify(text.indexOf("valeur maximale : ") === 0, text);
+        var shown = Number(text.substring(18));
+        verify(shown > 0, text);
+        compare(shown, Number(page.maxShown.toPrecision(3)), text);
+    }
+
     // The traffic rows' lists picked with the mouse: a new aircraft, its mass kind and its movement unit, on the
     // design traffic page, the ACR/PCR traffic page and the admissibility page. Each pick replaces what the row shows
     // while the list's popup is still closing; the page lives on and shows what the project holds.
@@ -1938,6 +1957,118 @@ TestCase {
         tryCompare(dialog, "visible", false);
         input.click(h.findInPage("btnNewProject"));
         h.waitForPage("newAeroProjectPage");
+        verify(testHelper.removeFile(path));
+    }
+
+    // A project of the other airfield module written where a test can type its name: "rating" for an ACR/PCR
+    // project, else a design project, whatever the extension of the name. Arranged with the session's own save, the
+    // window's project put back as it was. Returns the file's path.
+    function otherModulesProject(name, rating) {
+        var session = h.find("mySession");
+        var path = testHelper.workDir() + "/" + name;
+        verify(testHelper.removeFile(path));
+        var address = session.getAeroProjectUrl();
+        var p = session.getProjetAero();
+        // The start page's project is made whole by the page that comes next.
+        if (!p.getStructure(0)) {
+            p.initStructureList();
+            p.initAvionList();
+        }
+        var name0 = p.getProjectName();
+        p.setProjectName("Autre module");
+        session.setAeroProjectUrl(testHelper.workFile(name));
+        compare(rating ? session.saveAeroPCRIF() : session.saveAeroIF(), 0);
+        p.setProjectName(name0);
+        session.setAeroProjectUrl(address);
+        session.keepAeroState();
+        verify(testHelper.fileItems(path).length > 20, path);
+        return path;
+    }
+
+    // Each airfield module refuses the other's projects, told apart by what they hold: an ACR/PCR project typed past
+    // the "*.zasp" filter of the design start page's "Ouvrir projet", under its own extension or renamed ".zasp", and a
+    // design project typed past the "*.pasp" filter of the ACR/PCR window's "Charger". The message names the module
+    // that opens the file; the page and the project stay as they were, the file joins no recent list and stays as it
+    // is, the title keeps the project's name, and "Enregistrer" then writes the project open at its own address.
+    function test_otherModulesProjectRefused_data() {
+        return [{
+            "tag": "ACR/PCR project typed in the design start page",
+            "file": "autre-module.pasp",
+            "module": "il s'ouvre dans le module ACR/PCR"
+        }, {
+            "tag": "ACR/PCR project renamed .zasp, typed in the design start page",
+            "file": "autre-module.zasp",
+            "module": "il s'ouvre dans le module ACR/PCR"
+        }, {
+            "tag": "design project typed in the ACR/PCR window's Charger",
+            "file": "autre-module.zasp",
+            "module": "il s'ouvre dans le module Chaussées souples",
+            "window": true
+        }];
+    }
+
+    function test_otherModulesProjectRefused(data) {
+        var own = "";
+        if (data.window) {
+            h.openAirfieldWindow("btnACRPCR", "dapWin");
+            own = h.saveAirfieldProject();
+        } else {
+            h.openStarter("tileAirfield", "aeroStarter");
+            input.click(h.findInPage("btnStandard"));
+        }
+        var session = h.find("mySession");
+        var p = session.getProjetAero();
+        var path = otherModulesProject(data.file, !data.window);
+        var file = testHelper.fileItems(path);
+        var recent = [session.getAEROPDB().getNb(), session.getAEROPCRPDB().getNb()];
+        var address = session.getAeroProjectUrl().toString();
+        var layers = p.getStructure(0).getLayerNb();
+        var title = h.win.title;
+        if (data.window)
+            h.drawerEntry("load");
+        else
+            input.click(h.findInPage("btnOpenProject"));
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title !== undefined;
+        }, 20000, "the file dialog");
+        compare(testHelper.shownFileDialog().selectedNameFilter, data.window ? "Fichiers (*.pasp)" : "Fichiers (*.zasp)");
+        verify(testHelper.typeIntoFileDialog(path));
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title === undefined;
+        }, 20000, "the file dialog closes");
+        input.activate(h.win.contentItem);
+        var said;
+        if (data.window) {
+            tryVerify(function() {
+                return h.page().isMessageBox;
+            }, 20000, "the refusal said");
+            said = h.findInPage("messageText").text;
+            input.click(h.findInPage("messageOk"));
+            compare(h.page().objectName, "dapWin");
+        } else {
+            var dialog = h.findInPage("loadErrorDialog");
+            tryCompare(dialog, "opened", true);
+            said = findChild(dialog.contentItem, "loadErrorText").text;
+            input.click(dialog.standardButton(Dialog.Ok));
+            tryCompare(dialog, "visible", false);
+            compare(h.page().objectName, "aeroStarter");
+        }
+        verify(said.indexOf("Le fichier « " + path + " » n'est pas un projet de ce module.") >= 0, said);
+        verify(said.indexOf(data.module) > 0, said);
+        verify(session.getProjetAero() === p);
+        compare(p.getProjectName() === "Autre module", false);
+        compare(p.getStructure(0).getLayerNb(), layers);
+        compare(session.getAeroProjectUrl().toString(), address);
+        compare([session.getAEROPDB().getNb(), session.getAEROPCRPDB().getNb()], recent);
+        compare(h.win.title, title);
+        compare(testHelper.fileItems(path), file);
+        if (data.window) {
+            h.drawerEntry("save");
+            compare(h.page().isMessageBox, false);
+            compare(testHelper.fileItems(path), file, "the design project is not written over");
+            compare(testHelper.fileItems(own)[18], "valeurPCR\n");
+            verify(testHelper.removeFile(own));
+        }
         verify(testHelper.removeFile(path));
     }
 

@@ -308,8 +308,9 @@ TestCase {
     }
 
     // The layer and the plane chosen stay on what was chosen across an edit of the structure above them, in design
-    // mode where "+" on the top row puts an asphalt layer under the surface and "-" takes a bituminous layer out;
-    // "Lancer" then optimises the layer shown. A choice whose layer the edit took out leaves its list without a choice,
+    // mode where "+" on the top row puts an asphalt layer under the surface and "-" takes a bituminous layer out, and
+    // across the design switch, which makes the structure anew with another layer count; "Lancer" then optimises the
+    // layer shown. A choice whose layer the edit took out leaves its list without a choice,
     // the page says so at once, and "Lancer" asks for a choice rather than optimise another layer.
     function test_choiceStaysOnWhatWasChosen_data() {
         return [{
@@ -336,6 +337,14 @@ TestCase {
             "edits": [["add", 0]],
             "layerShown": "gnt cg1",
             "planeShown": "6- pf2 supérieur"
+        }, {
+            "tag": "the design switch, the structure made anew with one layer less",
+            "arrange": [["add", 0]],
+            "layer": "gnt cg1",
+            "plane": "6- pf2 supérieur",
+            "edits": [["design"]],
+            "layerShown": "gnt cg1",
+            "planeShown": "5- pf2 supérieur"
         }, {
             "tag": "the chosen layer and its plane taken out",
             "arrange": [["add", 0]],
@@ -364,6 +373,8 @@ TestCase {
             var structure = h.showAirfieldStep(0, "maStruct");
             if (edit[0] === "material")
                 input.pickText(findChild(structure, "material" + edit[1]), edit[2]);
+            else if (edit[0] === "design")
+                input.click(findChild(structure, "switchDimensionnement"));
             else
                 input.click(findChild(structure, (edit[0] === "add" ? "addLayer" : "removeLayer") + edit[1]));
             verify(!win.isMessageBox, "no confirmation with three bituminous layers");

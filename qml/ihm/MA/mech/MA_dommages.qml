@@ -274,7 +274,7 @@ Item {
 
                 Label {
                     objectName: "maxLabel"
-                    text: qsTr("valeur maximale : ") + aeroScreens.valueText(root.maxShown, 3) + traducteur.emptyString
+                    text: qsTr("valeur maximale : ") + aeroScreens.damageText(root.maxShown) + traducteur.emptyString
                     color: root.maxShown > 1 ? mdr_win.alarmColour : myColor.colForeground
                     font.pixelSize: styleGraphique.textSize
                 }

@@ -56,8 +56,10 @@ Item {
     }
 
     // Where a choice made before is in a list read again: the entry of the same layer (and the same side of it), else,
-    // in a structure made anew, the entry of the same name; -1 when it went. With no choice before, the first entry,
-    // unless the choice went and the user has not chosen since.
+    // in a structure made anew, the entry of the same material and side, the same one counted from the platform up;
+    // -1 when it went. A structure made anew may have another layer count (the design switch gives the default
+    // structure), so the layer's number, which the entry's name begins with, is no part of what is matched. With no
+    // choice before, the first entry, unless the choice went and the user has not chosen since.
     function keptIndex(list, chosen, renewed, combo) {
         if (!chosen) {
             combo.lost = combo.lost && list.length > 0;
@@ -69,7 +71,7 @@ Item {
 
         }
         for (var k = 0; renewed && k < list.length; ++k) {
-            if (list[k].name === chosen.name && list[k].plan === chosen.plan)
+            if (list[k].material === chosen.material && list[k].plan === chosen.plan && list[k].rank === chosen.rank)
                 return k;
 
         }
@@ -77,10 +79,24 @@ Item {
         return -1;
     }
 
-    // Each entry with the layer it stands for, whose index in structure 0 is its `key`.
+    // Each entry with the layer it stands for, whose index in structure 0 is its `key`, that layer's material, and
+    // its rank among the entries of the same material and side counted from the bottom of the list.
     function withLayers(list, key) {
         var s = project.getStructure(0);
-        for (var i = 0; i < list.length; ++i) list[i].object = s ? s.getLayer(list[i][key]) : null
+        for (var i = 0; i < list.length; ++i) {
+            var layer = s ? s.getLayer(list[i][key]) : null;
+            list[i].object = layer;
+            list[i].material = layer ? layer.getMateriau() : list[i].name;
+        }
+        for (var j = list.length - 1; j >= 0; --j) {
+            var rank = 0;
+            for (var b = j + 1; b < list.length; ++b) {
+                if (list[b].material === list[j].material && list[b].plan === list[j].plan)
+                    ++rank;
+
+            }
+            list[j].rank = rank;
+        }
         return list;
     }
 
@@ -123,7 +139,7 @@ Item {
         var over = false;
         for (var i = 0; i < planes.length && i < damages.length; ++i) {
             var d = damages[i];
-            var line = planeText(planes[i]) + " : " + aeroScreens.valueText(d, 3);
+            var line = planeText(planes[i]) + " : " + aeroScreens.damageText(d);
             if (d > 1.001) {
                 over = true;
                 line = "<font color=\"" + mdr_win.alarmColour + "\">" + line + "</font>";
