@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QVariantList>
 
 class Layer;
@@ -107,10 +108,14 @@ public:
     Q_INVOKABLE void setAdmissible(int row, const QString &key, double value);
     // The materials a row may take: {name, type, bib, voie, index}.
     Q_INVOKABLE QVariantList materialChoices(int row) const;
-    // Every layer of structure 0 bound to a user library (one loaded from a file, or one that no longer exists) is
-    // rebound to the first asphalt of "NFP98-086 2019", before a user library replaces the one in memory or right
-    // after; the built-in libraries and "Aero" keep their layers. The number of layers rebound.
+    // After a user library file replaced the one in memory: every layer of structure 0 bound to a user library whose
+    // material the libraries now hold (same library and material name, same type) stays bound to it where it now
+    // stands, with its values; any other (its material or its library gone) is rebound to the first asphalt of
+    // "NFP98-086 2019" and named in userLayersNotice. The built-in libraries and "Aero" keep their layers. The number
+    // of layers rebound.
     Q_INVOKABLE int userLayersToOther();
+    // What the last userLayersToOther could not keep, one line per layer; empty when every layer was kept.
+    Q_INVOKABLE QString userLayersNotice() const { return m_userLayersNotice; }
     Q_INVOKABLE void setMaterial(int row, int choice);
     Q_INVOKABLE void setRigidBedrock(bool on);
     Q_INVOKABLE void setVerifStatique(bool on);
@@ -153,4 +158,5 @@ private:
     double m_dblHauteurAssise = 0.0; // m
     double m_risqueGlobal = AeroLayerValues::DEFAULT_RISK;
     int m_minThicknessRow = -1;
+    QString m_userLayersNotice;
 };

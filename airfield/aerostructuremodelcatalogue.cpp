@@ -5,12 +5,15 @@
 #include "aerolayervalues.h"
 #include "avstdroad.h"
 #include "layer.h"
+#include "libraryrebinding.h"
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
+#include "modelcodes.h"
 #include "projetaero.h"
 #include "structure.h"
 
+#include <QStringList>
 #include <QVariantMap>
 
 namespace {
@@ -52,20 +55,33 @@ void AeroStructureModel::initVAFields()
 
 int AeroStructureModel::userLayersToOther()
 {
+    m_userLayersNotice.clear();
     Structure *s = structure();
     MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
     if (!s || !db)
         return 0;
+    QStringList said;
     int rebound = 0;
     for (int i = 0; i < s->getLayerNb(); ++i) {
         Layer *layer = s->getLayer(i);
-        const int bib = layer->getBibNum() - 1;
-        if (bib < 0 || (bib < db->get_nbBib() && db->get_url(bib).isEmpty()))
+        if (layer->getBibNum() < 1)
             continue;
+        // The libraries of the program (built-in, "Aero") keep their layers; a user library is found by its name.
+        const int bib = db->indexOfBib(layer->getBibName());
+        if (bib >= 0 && db->get_url(bib).isEmpty())
+            continue;
+        const LibraryRebinding::Found found = LibraryRebinding::rebind(*layer, *db);
+        if (found == LibraryRebinding::Found::Kept)
+            continue;
+        const QString why = LibraryRebinding::whyNotFound(*layer, found);
         // Type "bitum", library "NFP98-086 2019", voie "route", its first material.
-        layer->setBibMat(0, 2, 1, 0);
+        layer->setBibMat(0, LibraryIndex::Nfp2019, static_cast<int>(VoieIndex::Route), 0);
+        said << tr("Couche %1 : %2 ; elle prend le matériau %3 de %4 et ses valeurs.")
+                    .arg(i + 1)
+                    .arg(why, layer->getMateriau(), layer->getBibName());
         ++rebound;
     }
+    m_userLayersNotice = said.join(QLatin1Char('\n'));
     return rebound;
 }
 

@@ -6,7 +6,10 @@
 #include "keysetter.h"
 #include "layer.h"
 #include "layerlimits.h"
+#include "libraryrebinding.h"
+#include "material.h"
 #include "materialdb.h"
+#include "modelcodes.h"
 #include "regularfile.h"
 #include "stdroadproject.h"
 #include "stringitemreader.h"
@@ -398,23 +401,31 @@ int Parser::run()
     return MechSectionReader::Read;
 }
 
-// A user-library layer keeps its reference only when that library is loaded at its number under its name.
+// A layer of a library beyond the built-in ones keeps its binding when a library of its name is loaded now, wherever
+// it stands (libraries before it come and go with the modules and the user files): a user library's when the project
+// was opened with its user library, a library the program files itself, which has no file, always. Its number in the
+// library follows its material's name.
 void checkLibrary(MechLayerRecord &r, const MaterialDB *db, bool userLibLoaded)
 {
-    if (r.bibNum <= 3)
+    if (r.bibNum <= LibraryIndex::FirstAdded)
         return;
-    ConsoleTrace::Line() << "bibNu =" << r.bibNum;
-    ConsoleTrace::Line() << "bibNa =" << r.bibName;
-    bool keep = false;
-    if (userLibLoaded && db && r.bibNum <= db->get_nbBib()) {
-        const QString name = db->get_bibName(r.bibNum - 1);
-        ConsoleTrace::line(name);
-        keep = name == r.bibName;
-    }
-    if (keep) {
-        ConsoleTrace::line(QStringLiteral("OK"));
+    const int bib = db ? db->indexOfBib(r.bibName) : -1;
+    const bool programLibrary = bib >= 0 && db->get_url(bib).isEmpty();
+    if (bib >= LibraryIndex::FirstAdded && (userLibLoaded || programLibrary)) {
+        r.bibNum = bib + 1;
+        // A platform layer names the platform's type, which is an unbound material in the library's lists.
+        const int type =
+            db->getTypeByName(r.matType == QLatin1String("plateForme") ? QStringLiteral("gntSo") : r.matType);
+        const int route = static_cast<int>(VoieIndex::Route);
+        for (int i = 0; i < db->get_nbMat(type, bib, route); ++i) {
+            if (db->getMat(type, bib, route, i)->getNom() == r.materiau) {
+                r.matNum = i;
+                break;
+            }
+        }
         return;
     }
+    ConsoleTrace::Line() << "bibliothèque non chargée :" << r.bibNum << r.bibName;
     r.bibName = QStringLiteral("autre");
     r.bibNum = 0;
 }
@@ -538,6 +549,12 @@ void MechSectionReader::apply(StdRoadProject &project, const MechSectionData &da
     const bool mech = dialect == Dialect::Mech;
     MaterialDB *db = project.getMaterialDB();
     auto *structure = new Structure(nullptr, db);
+    // The equivalent-temperature library is there once that module ran: a layer of it re-opens bound to it whatever
+    // module ran before, the library filed first when missing.
+    for (const MechLayerRecord &r : data.layers) {
+        if (mech && db && r.bibNum > LibraryIndex::FirstAdded)
+            LibraryRebinding::programLibrary(*db, r.bibName);
+    }
     for (MechLayerRecord r : data.layers) {
         if (mech)
             checkLibrary(r, db, userLibLoaded);

@@ -4,6 +4,7 @@
 #include "jumelage.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "modelcodes.h"
 #include "stdroadproject.h"
 #include "stringitemwriter.h"
 #include "structure.h"
@@ -58,6 +59,22 @@ bool writeLayers(StringItemWriter &w, const Structure *s, bool withAssise)
     for (int i = 0; i < n; ++i)
         userLibrary = writeLayerBlock(w, s->getLayer(i), withAssise) || userLibrary;
     return userLibrary;
+}
+
+// The file of the user library the layers use, found by the library's name: whatever else stands before it in the
+// list (the airfield library, the equivalent-temperature one). The library the program files itself has no file, and a
+// project whose layers use only that one needs none to open again.
+QString userLibraryFile(const Structure *s, const MaterialDB *db)
+{
+    for (int i = 0; db && s && i < s->getLayerNb(); ++i) {
+        const Layer *l = s->getLayer(i);
+        if (l->getBibNum() <= LibraryIndex::FirstAdded)
+            continue;
+        const QString file = db->get_url(db->indexOfBib(l->getBibName()));
+        if (!file.isEmpty())
+            return file;
+    }
+    return QString();
 }
 
 void writeLoad(StringItemWriter &w, const Jumelage *j)
@@ -130,10 +147,9 @@ bool MechSectionWriter::writeMech(QIODevice *device, const StdRoadProject &proje
     w << "Mech\n";
     w << "TitreStructure\n" << (s ? s->getTitleText() : QString());
     const bool userLibrary = writeLayers(w, s, true);
-    if (userLibrary) {
-        const MaterialDB *db = project.getMaterialDB();
-        w << "BibliothequeUtilisateur\n" << (db ? db->get_url(3) : QString());
-    }
+    const QString userFile = userLibrary ? userLibraryFile(s, project.getMaterialDB()) : QString();
+    if (!userFile.isEmpty())
+        w << "BibliothequeUtilisateur\n" << userFile;
     w << "AssiseStructure\n"
       << integer(s ? s->getTopAssise() : -1) << integer(s ? s->getBottomAssise() : -1)
       << real(s ? s->getHAssise() : 0.0);

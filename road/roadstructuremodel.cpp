@@ -4,6 +4,7 @@
 #include "avstdroad.h"
 #include "layer.h"
 #include "layerlimits.h"
+#include "libraryrebinding.h"
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
@@ -699,24 +700,37 @@ int RoadStructureModel::criterionOfRow(int row) const
 
 void RoadStructureModel::userLayersToOther()
 {
-    bool changed = false;
+    QStringList said;
+    bool detached = false;
+    const int libraries = m_db ? m_db->get_nbBib() : 0;
     for (int i = 0; i < rowCount(); ++i) {
         Layer *l = layer(i);
-        if (!l || l->getBibNum() <= LAST_BUILT_IN_LIBRARY)
+        if (!l || !m_db || l->getBibNum() <= LAST_BUILT_IN_LIBRARY)
             continue;
+        const LibraryRebinding::Found found = LibraryRebinding::rebind(*l, *m_db);
+        if (found == LibraryRebinding::Found::Kept)
+            continue;
+        said << tr("Couche %1 : %2 ; elle garde ses valeurs, sans bibliothèque (« autre »).")
+                    .arg(i + 1)
+                    .arg(LibraryRebinding::whyNotFound(*l, found));
         const int crit = critOf(l);
         l->setBibNum(0);
-        l->setBibName(m_matBibs.isEmpty() ? QString() : m_matBibs.at(0).toMap().value("name").toString());
+        // The files' name of a free layer, whatever the language shown.
+        l->setBibName(QStringLiteral("autre"));
         l->setMatNum(0);
         l->setMateriau(QString());
         l->setMatType(QString());
         l->initBibMat();
         if (l->getAVStdRoad())
             l->getAVStdRoad()->setCritere(crit);
-        changed = true;
+        detached = true;
     }
-    if (!changed)
-        return;
-    reload();
-    setEdited(true);
+    m_userLayersNotice = said.join(QLatin1Char('\n'));
+    // A library the program files itself, filed again for a layer that names it, joins the page's lists.
+    if (m_db && m_db->get_nbBib() != libraries)
+        reloadLibraries();
+    // The kept layers may stand at other places of the lists: every row is read again.
+    afterEdit();
+    if (detached)
+        setEdited(true);
 }

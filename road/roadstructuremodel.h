@@ -126,9 +126,12 @@ public:
     Q_INVOKABLE static int layerOfPlane(int plane);
     // The admissible value of a layer as the results table shows it; empty when there is none.
     Q_INVOKABLE QString admissibleOfLayer(int row) const;
-    // Every layer of a user or airfield library becomes a layer without library, keeping its values: done before a
-    // user library replaces the loaded one, whose indices it would no longer match.
+    // After a user library file replaced the loaded one: every layer of a user library whose material the libraries
+    // now hold (same library and material name, same type) stays bound to it where it now stands, with all its
+    // values; any other becomes a layer without library, keeping its values, and is named in userLayersNotice.
     Q_INVOKABLE void userLayersToOther();
+    // What the last userLayersToOther could not keep, one line per layer; empty when every layer was kept.
+    Q_INVOKABLE QString userLayersNotice() const { return m_userLayersNotice; }
 
     // The layer of a row, its library material (null outside the libraries) and its criterion code.
     Layer *layerAt(int row) const { return layer(row); }
@@ -164,5 +167,6 @@ private:
     QPointer<MaterialDB> m_db;
     QVariantList m_matBibs;
     QVariantList m_mMatByType;
+    QString m_userLayersNotice;
     bool m_edited = false;
 };

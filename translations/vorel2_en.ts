@@ -1482,6 +1482,10 @@ library</translation>
     <context>
         <name>RoadStructureModel</name>
         <message>
+            <source>Couche %1 : %2 ; elle garde ses valeurs, sans bibliothèque (« autre »).</source>
+            <translation>Layer %1: %2; it keeps its values, without a library (“other”).</translation>
+        </message>
+        <message>
             <source>%1 couches au plus : aucune couche ne peut être ajoutée.</source>
             <translation>%1 layers at most: no layer can be added.</translation>
         </message>
@@ -11260,6 +11264,10 @@ library</translation>
     <context>
         <name>AeroStructureModel</name>
         <message>
+            <source>Couche %1 : %2 ; elle prend le matériau %3 de %4 et ses valeurs.</source>
+            <translation>Layer %1: %2; it takes the material %3 of %4 and its values.</translation>
+        </message>
+        <message>
             <source>Vérification statique : aucune couche ne peut être ajoutée ni supprimée.</source>
             <translation>Static check: no layer can be added or removed.</translation>
         </message>
@@ -12992,6 +13000,17 @@ Traffic: </translation>
         <message>
             <source>variante %1 : %2</source>
             <translation>variant %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>LibraryRebinding</name>
+        <message>
+            <source>la bibliothèque « %1 » de son matériau « %2 » n&apos;est plus chargée</source>
+            <translation>the library “%1” of its material “%2” is no longer loaded</translation>
+        </message>
+        <message>
+            <source>la bibliothèque « %1 » chargée n&apos;a plus de matériau « %2 » de type %3</source>
+            <translation>the loaded library “%1” no longer has a material “%2” of type %3</translation>
         </message>
     </context>
     <context>

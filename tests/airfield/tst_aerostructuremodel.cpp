@@ -19,6 +19,15 @@
 
 #include <memory>
 
+// User library lines: "Labo A"'s asphalt, another material of that library, and a material of another library.
+const char *const LABO_A = "!;ub-labo;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;"
+                           "Labo;2350;1;2.0;2.1\n";
+const char *const LABO_A_OTHER =
+    "!;ub-autre;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;15000;12000;8000;4000;1400;"
+    "950;Autre;2350;1;2.0;2.1\n";
+const char *const LABO_V = "!;ux-v;bitum;Labo V;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;"
+                           "Labo V;2350;1;2.0;2.1\n";
+
 class TestAeroStructureModel : public QObject
 {
     Q_OBJECT
@@ -487,72 +496,102 @@ private slots:
 
     void userLayersToOther_data()
     {
-        QTest::addColumn<QString>("when");
-        QTest::newRow("before the new library is read") << "before";
-        QTest::newRow("after it replaced the old one") << "after";
-        QTest::newRow("after a reset left no user library") << "gone";
+        QTest::addColumn<QString>("next"); // the file loaded over the first one; empty: a reset left no user library
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("said");
+        const QString rebound = QStringLiteral(" ; elle prend le matériau %1 de NFP98-086 2019 et ses valeurs.");
+        QTest::newRow("the same file again") << QString::fromLatin1(LABO_A) << true << QString();
+        QTest::newRow("another file: another library first, another material before it")
+            << QString::fromLatin1(LABO_V) + QString::fromLatin1(LABO_A_OTHER) + QString::fromLatin1(LABO_A) << true
+            << QString();
+        QTest::newRow("its material gone")
+            << QString::fromLatin1(LABO_A_OTHER) << false
+            << QStringLiteral("Couche 1 : la bibliothèque « Labo A » chargée n'a plus de matériau « ub-labo » de type "
+                              "bitum") +
+                   rebound;
+        QTest::newRow("a reset left no user library")
+            << QString() << false
+            << QStringLiteral("Couche 1 : la bibliothèque « Labo A » de son matériau « ub-labo » n'est plus chargée") +
+                   rebound;
     }
 
-    // Only the layers of a user library go back to the catalogue: "Aero" and the built-in libraries keep theirs, and
-    // the rebound layer is a whole catalogue material (library, name, type, modulus), not a name over old values.
+    // A user library loaded over the one in memory: a layer whose library and material the new file holds stays
+    // bound to that material where it now stands, with its own values (a typed modulus and ν, its family code); only
+    // a layer whose material is gone goes back to the catalogue, as a whole catalogue material (library, name, type,
+    // modulus), and is named with what could no longer be found. "Aero" and the built-in libraries keep their layers.
     void userLayersToOther()
     {
-        QFETCH(QString, when);
+        QFETCH(QString, next);
+        QFETCH(bool, kept);
+        QFETCH(QString, said);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("labo.csv"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(
-            "Biblioth\xc3\xa8que de mat\xc3\xa9riaux utilisateur;;;\n"
-            "Marque;Nom;Type;Biblioth\xc3\xa8que;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;SN;Sh;kc;kd;"
-            "E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n"
-            "!;ub-labo;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;Labo;2350;1;2.0;"
-            "2.1\n");
-        file.close();
-        const QUrl url = QUrl::fromLocalFile(path);
+        const auto library = [&dir](const QString &name, const QString &lines) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly))
+                return QUrl();
+            file.write(
+                "Marque;Nom;Type;Biblioth\xc3\xa8que;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;SN;Sh;"
+                "kc;kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n" +
+                lines.toUtf8());
+            return QUrl::fromLocalFile(file.fileName());
+        };
+        const QUrl url = library(QStringLiteral("labo.csv"), QString::fromLatin1(LABO_A));
 
         Fixture f;
         QVERIFY(f.materials.loadMatFile2(url, true) > 0);
-        int user = -1;
-        int aero = -1;
-        for (int b = 0; b < f.materials.get_nbBib(); ++b) {
-            if (f.materials.get_bibName(b) == QLatin1String("Labo A"))
-                user = b;
-            if (f.materials.get_bibName(b) == QLatin1String("Aero"))
-                aero = b;
-        }
+        const int user = f.materials.indexOfBib(QStringLiteral("Labo A"));
+        const int aero = f.materials.indexOfBib(QStringLiteral("Aero"));
         QVERIFY(user >= 0 && aero >= 0);
         f.layer(0)->setBibMat(0, user, 1, 0);
         QCOMPARE(f.layer(0)->getMateriau(), QStringLiteral("ub-labo"));
+        f.model.setModule(0, 6100);
+        f.model.setNu(0, 0.3);
+        f.model.setCritKcRseR(0, 3);
         f.layer(1)->setBibMat(0, aero, 0, 0);
         const QString aeroName = f.layer(1)->getMateriau();
         const QString platform = f.layer(4)->getMateriau();
         const int platformBib = f.layer(4)->getBibNum();
 
-        if (when == QLatin1String("after"))
-            QVERIFY(f.materials.loadMatFile2(url, true) > 0);
-        if (when == QLatin1String("gone")) {
+        if (next.isEmpty()) {
             f.materials.initDB();
             f.materials.addAeroBib();
+        } else {
+            QVERIFY(f.materials.loadMatFile2(library(QStringLiteral("next.csv"), next), true) > 0);
         }
-        QCOMPARE(f.model.userLayersToOther(), 1);
-        if (when == QLatin1String("before"))
-            QVERIFY(f.materials.loadMatFile2(url, true) > 0);
-
+        QCOMPARE(f.model.userLayersToOther(), kept ? 0 : 1);
+        // The catalogue's first asphalt, named in the notice.
         const Material *first = f.materials.getMat(0, 2, 1, 0);
         QVERIFY(first);
-        QCOMPARE(f.layer(0)->getBibName(), QStringLiteral("NFP98-086 2019"));
-        QCOMPARE(f.layer(0)->getBibNum(), 3);
-        QCOMPARE(f.layer(0)->getMateriau(), first->getNom());
-        QCOMPARE(f.layer(0)->getMatType(), QStringLiteral("bitum"));
-        QCOMPARE_NEAR(f.layer(0)->getModule(), first->getE(10, 10), 1e-9, "the catalogue material's modulus");
+        QCOMPARE(f.model.userLayersNotice(), kept ? said : said.arg(first->getNom()));
+
+        const Layer *l = f.layer(0);
+        if (kept) {
+            const int now = f.materials.indexOfBib(QStringLiteral("Labo A"));
+            QCOMPARE(l->getBibName(), QStringLiteral("Labo A"));
+            QCOMPARE(l->getBibNum(), now + 1);
+            QCOMPARE(l->getMateriau(), QStringLiteral("ub-labo"));
+            QCOMPARE(l->getMatType(), QStringLiteral("bitum"));
+            // Bound to the material the library holds now, at its place in the lists.
+            QCOMPARE(l->getBibMat(), f.materials.getMat(0, now, 1, l->getMatNum()));
+            QCOMPARE(l->getBibMat()->getNom(), QStringLiteral("ub-labo"));
+            QCOMPARE_NEAR(l->getModule(), 6100, 0.0, "the modulus typed");
+            QCOMPARE_NEAR(l->getNu(), 0.3, 0.0, "the ratio typed");
+            QCOMPARE(l->getCritKcRseR(), 3);
+        } else {
+            QCOMPARE(l->getBibName(), QStringLiteral("NFP98-086 2019"));
+            QCOMPARE(l->getBibNum(), 3);
+            QCOMPARE(l->getMateriau(), first->getNom());
+            QCOMPARE(l->getMatType(), QStringLiteral("bitum"));
+            QCOMPARE_NEAR(l->getModule(), first->getE(10, 10), 1e-9, "the catalogue material's modulus");
+        }
         QCOMPARE(f.layer(1)->getBibName(), QStringLiteral("Aero"));
         QCOMPARE(f.layer(1)->getMateriau(), aeroName);
         QCOMPARE(f.layer(4)->getMateriau(), platform);
         QCOMPARE(f.layer(4)->getBibNum(), platformBib);
         // Nothing is left to rebind.
         QCOMPARE(f.model.userLayersToOther(), 0);
+        QCOMPARE(f.model.userLayersNotice(), QString());
     }
 };
 

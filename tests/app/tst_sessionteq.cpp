@@ -3,10 +3,15 @@
 // it (and the airfield grid the screens read while it computes) stay the program's when the QML engine collects.
 #include "avstdroad.h"
 #include "calculgrille.h"
+#include "layer.h"
+#include "material.h"
 #include "materialdb.h"
+#include "modelcodes.h"
 #include "projetaero.h"
 #include "projetteq.h"
+#include "roadstructuremodel.h"
 #include "session.h"
+#include "stdroadproject.h"
 #include "structure.h"
 
 #include <QPointer>
@@ -26,6 +31,8 @@ private slots:
     void initTestCase();
     void createdReplacedAndRemoved();
     void objectsHandedToScreensOutliveCollection();
+    void roadLayerOfItsLibraryReopensBound_data();
+    void roadLayerOfItsLibraryReopensBound();
 
 private:
     QTemporaryDir m_data;
@@ -98,6 +105,106 @@ void tst_SessionTEq::objectsHandedToScreensOutliveCollection()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(avStdRoad && grid);
     QCOMPARE(session->getProjetTEq()->getAVStdRoad(), avStdRoad.data());
+}
+
+// Once the equivalent-temperature module ran, its library is offered on the road structure page: a road layer of it,
+// saved with the project and opened again as the pages open it, comes back bound to that library and material with
+// the values it had, whether a user library stands before it, and in a later session where that module never ran.
+void tst_SessionTEq::roadLayerOfItsLibraryReopensBound_data()
+{
+    QTest::addColumn<bool>("userLibraryFirst");
+    QTest::addColumn<bool>("laterSession");
+    QTest::newRow("same session") << false << false;
+    QTest::newRow("same session, a user library loaded before") << true << false;
+    QTest::newRow("a later session") << false << true;
+    QTest::newRow("a later session, a user library loaded before") << true << true;
+}
+
+void tst_SessionTEq::roadLayerOfItsLibraryReopensBound()
+{
+    QFETCH(bool, userLibraryFirst);
+    QFETCH(bool, laterSession);
+    // A configuration of this case's own: a session remembers the user library of the one before it.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const auto restore = qScopeGuard([this] { qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path())); });
+    const QString library = m_work.filePath(QStringLiteral("labo.csv"));
+    {
+        QFile file(library);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(
+            "!;ub-labo;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;Labo;2350;1;"
+            "2.0;2.1\n");
+    }
+    const QUrl url = QUrl::fromLocalFile(m_work.filePath(QStringLiteral("murva.zmsp")));
+    auto session = std::make_unique<Session>();
+    session->setCouplingMG(0);
+    session->createStdRoadProject();
+    MaterialDB *db = session->getMaterialDB();
+    if (userLibraryFirst)
+        QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(library)) > 0);
+    session->createProjetTEq();
+    const int murva = db->indexOfBib(QStringLiteral("MURVA"));
+    QVERIFY(murva >= LibraryIndex::FirstAdded);
+
+    // The road structure page: layer 2 given MG20 of that library and a modulus of its own, layer 1 the user
+    // library's asphalt when there is one.
+    RoadStructureModel model;
+    model.setMaterialDB(db);
+    model.setProject(session->getStdRoadProject());
+    model.newStructure();
+    const auto pick = [&model](int row, int bib, const QString &name) {
+        model.setLibrary(row, bib + 1);
+        const QVariantList mats = model.matBibs().at(bib + 1).toMap().value(QStringLiteral("mat")).toList();
+        for (int p = 0; p < mats.size(); ++p) {
+            if (mats.at(p).toMap().value(QStringLiteral("name")).toString() == name)
+                model.setMaterial(row, p);
+        }
+        return model.layerAt(row)->getMateriau() == name;
+    };
+    QVERIFY(pick(1, murva, QStringLiteral("MG20")));
+    QCOMPARE(model.setModulus(1, QStringLiteral("400")), QString());
+    if (userLibraryFirst)
+        QVERIFY(pick(0, db->indexOfBib(QStringLiteral("Labo A")), QStringLiteral("ub-labo")));
+    const auto layers = [](const StdRoadProject *p) {
+        QVector<QVariantList> out;
+        const Structure *s = p->getStruct(0);
+        for (int i = 0; i < s->getLayerNb(); ++i) {
+            const Layer *l = s->getLayer(i);
+            out << QVariantList{l->getBibName(), l->getMateriau(),  l->getMatType(),   l->getModule(),
+                                l->getNu(),      l->getEpaisseur(), l->getInterface(), l->getAssise()};
+        }
+        return out;
+    };
+    const QVector<QVariantList> saved = layers(session->getStdRoadProject());
+    session->setMdrProjectUrl(url);
+    QCOMPARE(session->saveSTDRIF(), 0);
+
+    if (laterSession) {
+        // The first session ends, writing its configuration: the next one starts with the user library it had.
+        session.reset();
+        session = std::make_unique<Session>();
+        session->setCouplingMG(0);
+        session->createStdRoadProject();
+        db = session->getMaterialDB();
+        QCOMPARE(db->indexOfBib(QStringLiteral("MURVA")), -1);
+    }
+    // Opened as the pages open a project: with the user library the file names.
+    QCOMPARE(session->openSTDRFF(url, 1), 0);
+    const StdRoadProject *p = session->getStdRoadProject();
+    QCOMPARE(layers(p), saved);
+    const Layer *l = p->getStruct(0)->getLayer(1);
+    const int now = db->indexOfBib(QStringLiteral("MURVA"));
+    QVERIFY(now >= LibraryIndex::FirstAdded);
+    QCOMPARE(l->getBibNum(), now + 1);
+    const Material *m = db->getMat(static_cast<int>(MaterialTypeCode::GntSo), now, 1, l->getMatNum());
+    QVERIFY(m);
+    QCOMPARE(m->getNom(), QStringLiteral("MG20"));
+    if (userLibraryFirst) {
+        const Layer *top = p->getStruct(0)->getLayer(0);
+        QCOMPARE(db->get_bibName(top->getBibNum() - 1), QStringLiteral("Labo A"));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_SessionTEq)

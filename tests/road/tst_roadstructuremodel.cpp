@@ -1,13 +1,17 @@
 // The road structure page's model: a layer given a library material takes its admissible-value inputs through the
 // library rules every module shares.
+#include "avstdroad.h"
 #include "closeenough.h"
+#include "frostmat.h"
 #include "layer.h"
 #include "librarymaterialcheck.h"
+#include "material.h"
 #include "materialdb.h"
 #include "roadstructuremodel.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -38,6 +42,8 @@ private slots:
     void materialGivesTheLibraryValues();
     void valuesTheFilesCannotHoldRefused_data();
     void valuesTheFilesCannotHoldRefused();
+    void userLibraryLoadKeepsTheLayersItHolds_data();
+    void userLibraryLoadKeepsTheLayersItHolds();
 };
 
 void TestRoadStructureModel::materialGivesTheLibraryValues_data()
@@ -182,6 +188,161 @@ void TestRoadStructureModel::valuesTheFilesCannotHoldRefused()
     if (std::isnan(taken)) {
         QVERIFY2(refusal.contains(said), qPrintable(refusal));
         QVERIFY2(refusal.contains(typed.trimmed()), qPrintable(refusal));
+    }
+}
+
+namespace {
+
+// Lines of a user library file, by material.
+const char *const UB_W =
+    "!;ub-w;bitum;Labo W;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Enrobe;2350;1;2.0;2.1";
+const char *const UT_W = "!;ut-w;trait;Labo W;23000;0.25;0.75;80;15;;;;1;0.03;1.4;1;;;;;;;Grave ciment;2250;3;1.8;1.9";
+const char *const UG_W = "!;ug-w;gntSo;Labo W;400;0.35;9;9;9;-0.222;16000;12000;9;0.02;9;9;;;;;;;Gnt;2200;4;1.8;2.0";
+const char *const UB_Z =
+    "!;ub-z;bitum;Labo W;;0.35;;110;5;;;;0.25;;1.1;;15000;12000;8000;4000;1400;950;Autre;2300;2;2.2;2.3";
+const char *const UX_V =
+    "!;ux-v;bitum;Labo V;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Labo V;2350;1;2.0;2.1";
+
+bool writeLibrary(const QString &path, const QStringList &lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray head =
+        "Marque;Nom;Type;Biblioth\xc3\xa8que;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;SN;"
+        "Sh;kc;kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n";
+    return file.write(head + lines.join(QLatin1Char('\n')).toUtf8() + "\n") > 0;
+}
+
+// What a layer holds that a library load must not change while its material is still there.
+QVariantList heldBy(const Layer *l)
+{
+    const AVStdRoad *av = l->getAVStdRoad();
+    return {l->getBibName(),     l->getMateriau(),    l->getMatType(),   l->getEpaisseur(), l->getModule(),
+            l->getNu(),          l->getTemperature(), l->getFrequence(), l->getInterface(), l->getAssise(),
+            l->getRo(),          l->getW(),           l->getLdang(),     l->getLdag(),      av->getCritere(),
+            av->getDblEpsi6(),   av->getDblSigma6(),  av->getDblSh(),    av->getDblKc(),    av->getDblR(),
+            av->getBoxChecked(), av->getDblMUnB()};
+}
+
+} // namespace
+
+// A user library loaded again ("Charger" in the library window) over the one the layers use: every layer whose
+// library and material the new file holds stays bound to that material where it now stands (its number in the
+// lists, its frost category) with every value it had, typed or not; only a layer whose material or library is gone
+// becomes a free layer with its values, and is named with what could no longer be found.
+void TestRoadStructureModel::userLibraryLoadKeepsTheLayersItHolds_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QList<int>>("detached"); // rows
+    QTest::addColumn<QStringList>("said");    // the notice, one line per detached row
+    QTest::newRow("same file again") << QStringList{UB_W, UT_W, UG_W} << QList<int>{} << QStringList{};
+    QTest::newRow("another file: another library first, the materials in another order")
+        << QStringList{UX_V, UG_W, UB_Z, UT_W, UB_W} << QList<int>{} << QStringList{};
+    QTest::newRow("one material gone")
+        << QStringList{UG_W, UB_W} << QList<int>{1}
+        << QStringList{QStringLiteral("Couche 2 : la bibliothèque « Labo W » chargée n'a plus de matériau « ut-w » de "
+                                      "type trait ; elle garde ses valeurs, sans bibliothèque (« autre »).")};
+    QTest::newRow("the library gone")
+        << QStringList{UX_V} << QList<int>{0, 1, 2}
+        << QStringList{QStringLiteral(
+                           "Couche 1 : la bibliothèque « Labo W » de son matériau « ub-w » n'est plus chargée ; elle "
+                           "garde ses valeurs, sans bibliothèque (« autre »)."),
+                       QStringLiteral(
+                           "Couche 2 : la bibliothèque « Labo W » de son matériau « ut-w » n'est plus chargée ; elle "
+                           "garde ses valeurs, sans bibliothèque (« autre »)."),
+                       QStringLiteral(
+                           "Couche 3 : la bibliothèque « Labo W » de son matériau « ug-w » n'est plus chargée ; elle "
+                           "garde ses valeurs, sans bibliothèque (« autre »).")};
+}
+
+void TestRoadStructureModel::userLibraryLoadKeepsTheLayersItHolds()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, detached);
+    QFETCH(QStringList, said);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("labo-w.csv"));
+    const QString next = dir.filePath(QStringLiteral("next.csv"));
+    QVERIFY(writeLibrary(first, {UB_W, UT_W, UG_W}));
+    QVERIFY(writeLibrary(next, lines));
+
+    NewStructure fixture;
+    RoadStructureModel &model = fixture.model;
+    MaterialDB &db = fixture.db;
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(first)) > 0);
+    model.reloadLibraries();
+    const int labo = db.indexOfBib(QStringLiteral("Labo W"));
+    QCOMPARE(labo, LibraryIndex::FirstAdded);
+    // Rows 1 to 3 given a material of the user library as the page gives it, then values of their own typed.
+    const QStringList names{QStringLiteral("ub-w"), QStringLiteral("ut-w"), QStringLiteral("ug-w")};
+    for (int row = 0; row < 3; ++row) {
+        model.setLibrary(row, labo + 1);
+        const QVariantList mats = model.matBibs().at(labo + 1).toMap().value("mat").toList();
+        for (int p = 0; p < mats.size(); ++p) {
+            if (mats.at(p).toMap().value("name").toString() == names.at(row))
+                model.setMaterial(row, p);
+        }
+        QCOMPARE(model.layerAt(row)->getMateriau(), names.at(row));
+    }
+    QCOMPARE(model.setTemperature(0, QStringLiteral("25")), QString());
+    QCOMPARE(model.setFrequency(0, QStringLiteral("20")), QString());
+    QCOMPARE(model.setNu(0, QStringLiteral("0.3")), QString());
+    QCOMPARE(model.setModulus(1, QStringLiteral("21000")), QString());
+    QCOMPARE(model.setModulus(2, QStringLiteral("450")), QString());
+    model.cycleInterface(0);
+    // The frost side's category of each: its own material's, with its thermal values.
+    for (int row = 0; row < 3; ++row) {
+        Layer *l = model.layerAt(row);
+        const Material *m = model.materialOfRow(row);
+        QVERIFY(m);
+        const FrostMat *f = db.getFrostMat(labo, m->getIndCatMxGel());
+        QVERIFY(f);
+        l->setBibNumMatType(m->getIndCatMxGel());
+        l->setRo(f->getRo());
+        l->setW(f->getW());
+        l->setLdang(f->getLdang());
+        l->setLdag(f->getLdag());
+    }
+    QVector<QVariantList> before;
+    for (int row = 0; row < model.rowCount(); ++row)
+        before << heldBy(model.layerAt(row));
+    const QVariantList platform = heldBy(model.layerAt(3));
+    model.setEdited(false);
+
+    // What the library window does on "Charger": the file read, the lists rebuilt, then the layers looked at.
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(next)) > 0);
+    model.reloadLibraries();
+    model.userLayersToOther();
+
+    QCOMPARE(model.userLayersNotice(), said.join(QLatin1Char('\n')));
+    QCOMPARE(model.edited(), !detached.isEmpty());
+    QCOMPARE(heldBy(model.layerAt(3)), platform);
+    for (int row = 0; row < 3; ++row) {
+        const Layer *l = model.layerAt(row);
+        const QString what = QStringLiteral("row %1").arg(row + 1);
+        if (detached.contains(row)) {
+            QCOMPARE(l->getBibNum(), 0);
+            QVERIFY2(l->getMateriau().isEmpty() && l->getMatType().isEmpty(), qPrintable(what));
+            QCOMPARE(model.materialOfRow(row), nullptr);
+            // The values stay as they were.
+            QVariantList kept = heldBy(l);
+            QVariantList was = before.at(row);
+            for (int k : {3, 4, 5, 6, 7, 8, 9})
+                QVERIFY2(kept.at(k) == was.at(k), qPrintable(what + QStringLiteral(", value %1").arg(k)));
+            continue;
+        }
+        QCOMPARE(heldBy(l), before.at(row));
+        // Bound where the material now stands: the page's lists and the library agree on it.
+        const int bib = db.indexOfBib(QStringLiteral("Labo W"));
+        QCOMPARE(l->getBibNum(), bib + 1);
+        const Material *m = model.materialOfRow(row);
+        QVERIFY2(m, qPrintable(what));
+        QCOMPARE(m->getNom(), names.at(row));
+        QCOMPARE(db.getMat(db.getTypeByName(l->getMatType()), bib, 1, l->getMatNum()), m);
+        QVERIFY2(model.data(model.index(row), RoadStructureModel::MatIndexRole).toInt() >= 0, qPrintable(what));
+        QCOMPARE(db.getFrostMat(bib, l->getBibNumMatType())->getName(), names.at(row));
     }
 }
 

@@ -361,12 +361,17 @@ Item {
         settingsShown = true;
     }
 
-    // Every layer bound to a user library goes back to the first asphalt of the catalogue when a user library
-    // replaces the one in memory.
+    // Once a user library replaced the one in memory: a layer whose material it still holds stays bound to it; any
+    // other goes back to the first asphalt of the catalogue, and the window says which and why.
     function userLayersToOther() {
         if (structModelM.userLayersToOther() > 0)
             updateStruct();
 
+        var said = structModelM.userLayersNotice();
+        if (said !== "") {
+            userLayersNotice.text = said;
+            userLayersNotice.open();
+        }
     }
 
     function openMaterialLibrary() {
@@ -407,8 +412,15 @@ Item {
         onYes: mdr_win.unsavedAccepted()
     }
 
+    // The layers whose material a user library just loaded no longer holds, each with what it could not find.
+    LibraryNoticeDialog {
+        id: userLayersNotice
+
+        objectName: "userLayersNotice"
+    }
+
     // The materials library window, created while active. A user library it loads replaces the one in memory: the
-    // layers of the old one are rebound, the library lists rebuilt and the structure redrawn.
+    // layers whose material it no longer holds are rebound, the library lists rebuilt and the structure redrawn.
     Loader {
         id: matBibWin
 

@@ -1727,36 +1727,88 @@ TestCase {
         h.waitForPage("homePage");
     }
 
-    // A user library loaded from the structure page replaces the one in memory: the layers of the old one go back
-    // to the catalogue's first asphalt, the others keep their materials.
+    // A user library loaded from the structure page replaces the one in memory: a layer whose library and material
+    // the new file holds (the same file again, another one holding them after another library) stays bound to that
+    // material with its values, and comes back so from the project saved and opened again; a layer whose material
+    // the file lacks goes back to the catalogue's first asphalt, and the window says which and why. The layers of
+    // the other libraries keep their materials.
     function test_userLibraryFromTheStructurePage() {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
         var materials = h.find("mySession").getMaterialDB();
-        verify(materials.loadMatFile2(Qt.resolvedUrl("../data/userlib.csv"), true) > 0);
-        var user = -1;
-        for (var b = 0; b < materials.get_nbBib(); ++b) {
-            if (materials.get_bibName(b) === "Labo A")
-                user = b;
+        var model = h.findInPage("structModelM");
+        var a = "!;ub-labo;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;Labo;2350;1;2.0;2.1";
+        var other = "!;ub-autre;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;15000;12000;8000;4000;1400;950;Autre;2350;1;2.0;2.1";
+        var v = "!;ux-v;bitum;Labo V;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;Labo V;2350;1;2.0;2.1";
+        var files = {
+            "labo-a.csv": [a],
+            "labo-va.csv": [v, other, a],
+            "sans-labo.csv": [other]
+        };
+        for (var name in files) verify(testHelper.writeText(testHelper.workDir() + "/" + name, files[name].join("\n") + "\n"))
+        var libraryIndex = function libraryIndex(library) {
+            for (var b = 0; b < materials.get_nbBib(); ++b) {
+                if (materials.get_bibName(b) === library)
+                    return b;
 
-        }
-        verify(user >= 0);
+            }
+            return -1;
+        };
+        // Arranged: the library loaded, the first layer given its asphalt and a modulus of its own.
+        verify(materials.loadMatFile2(testHelper.workFile("labo-a.csv"), true) > 0);
         var s = project().getStructure(0);
-        s.getLayer(0).setBibMat(0, user, 1, 0);
+        s.getLayer(0).setBibMat(0, libraryIndex("Labo A"), 1, 0);
+        model.setModule(0, 6100);
         compare(s.getLayer(0).getMateriau(), "ub-labo");
+        var aeroName = s.getLayer(1).getMateriau();
         var platform = s.getLayer(s.getLayerNb() - 1).getMateriau();
-        input.click(h.findInPage("btnMaterials"));
-        var loader = h.findInPage("matBibWin");
+        var notice = h.findInPage("userLayersNotice");
+        var load = function load(file) {
+            input.click(h.findInPage("btnMaterials"));
+            var loader = h.findInPage("matBibWin");
+            tryVerify(function() {
+                return loader.item !== null;
+            });
+            h.loadLibraryFile(loader.item, testHelper.workFile(file));
+            compare(loader.item ? loader.item.loadMessage : "", "");
+            tryCompare(loader, "active", false);
+        };
+        var firstLayer = function firstLayer() {
+            var l = project().getStructure(0).getLayer(0);
+            return [l.getBibName(), l.getMateriau(), l.getMatType(), l.getModule(), l.getNu()];
+        };
+        var bound = ["Labo A", "ub-labo", "bitum", 6100, 0.35];
+        var loads = ["labo-a.csv", "labo-va.csv"];
+        for (var k = 0; k < loads.length; ++k) {
+            load(loads[k]);
+            compare(firstLayer(), bound, loads[k]);
+            verify(!notice.opened, loads[k] + ": " + notice.text);
+            var l = project().getStructure(0).getLayer(0);
+            compare(l.getBibNum() - 1, libraryIndex("Labo A"), loads[k]);
+            compare(l.getBibMat(), materials.getMat(0, libraryIndex("Labo A"), 1, l.getMatNum()), loads[k]);
+            compare(model.layers[0].materiau, "ub-labo");
+        }
+        // Saved, then opened again with the library the project names.
+        var file = h.saveAirfieldProject();
+        model.setModule(0, 6200);
+        win.loadFrom("file://" + file);
         tryVerify(function() {
-            return loader.item !== null;
-        });
-        h.loadLibraryFile(loader.item, Qt.resolvedUrl("../data/userlib.csv"));
-        compare(loader.item ? loader.item.loadMessage : "", "");
-        tryCompare(loader, "active", false);
+            return project().getStructure(0).getLayer(0).getModule() === 6100;
+        }, 20000, "the project read again");
+        compare(firstLayer(), bound);
+        compare(model.layers[0].materiau, "ub-labo");
+        // A file without ub-labo: the layer takes the catalogue's first asphalt, and the window says so.
+        load("sans-labo.csv");
+        tryCompare(notice, "opened", true);
+        var first = materials.getMat(0, 2, 1, 0);
+        compare(h.findInPage("userLayersNoticeText").text, "Couche 1 : la bibliothèque « Labo A » chargée n'a plus de matériau « ub-labo » de type bitum ; elle prend le matériau " + first.getNom() + " de NFP98-086 2019 et ses valeurs.");
+        input.answer(notice, Dialog.Ok);
+        s = project().getStructure(0);
         compare(s.getLayer(0).getBibName(), "NFP98-086 2019");
-        compare(s.getLayer(0).getMateriau(), materials.getMat(0, 2, 1, 0).getNom());
+        compare(s.getLayer(0).getMateriau(), first.getNom());
+        compare(s.getLayer(1).getMateriau(), aeroName);
         compare(s.getLayer(s.getLayerNb() - 1).getMateriau(), platform);
         // The table shows the rebound layer.
-        compare(h.findInPage("structModelM").layers[0].materiau, s.getLayer(0).getMateriau());
+        compare(model.layers[0].materiau, s.getLayer(0).getMateriau());
     }
 
     // Make, model and type of traffic row r picked with the mouse.

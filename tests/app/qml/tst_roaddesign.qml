@@ -1287,6 +1287,158 @@ TestCase {
         compare(faults, [], faults.join("\n"));
     }
 
+    // A road project whose layers 1 to 3 use the user library "Labo W", each with values of its own typed: its
+    // library loaded again with the library window's "Charger" (the same file, then another file holding that
+    // library and its materials elsewhere, after another library) leaves every layer bound to its material, with its
+    // values, on the road rows and on the coupled frost side, without a word; a file without one of those materials
+    // frees that layer alone, keeping its values, and the page says which layer and what it no longer finds. Saved
+    // and opened again, the project gives back what was shown.
+    function test_userLibraryLoadedAgainKeepsItsLayers_data() {
+        return [{
+            "tag": "French at 1280",
+            "language": "fr",
+            "width": 1280,
+            "height": 800,
+            "other": "autre",
+            "said": "Couche 2 : la bibliothèque « Labo W » chargée n'a plus de matériau « ut-w » de type trait ; elle garde ses valeurs, sans bibliothèque (« autre »)."
+        }, {
+            "tag": "English at 905",
+            "language": "en",
+            "width": 905,
+            "height": 560,
+            "other": "other",
+            "said": "Layer 2: the loaded library “Labo W” no longer has a material “ut-w” of type trait; it keeps its values, without a library (“other”)."
+        }];
+    }
+
+    function test_userLibraryLoadedAgainKeepsItsLayers(data) {
+        h.open(true);
+        h.resize(data.width, data.height);
+        var win = h.openRoadWindow();
+        traducteur.selectLanguage(data.language);
+        var model = h.findInPage("structModelM");
+        var session = h.find("mySession");
+        var db = session.getMaterialDB();
+        var project = session.getStdRoadProject();
+        var ub = "!;ub-w;bitum;Labo W;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Enrobé;2350;1;2.0;2.1";
+        var ut = "!;ut-w;trait;Labo W;23000;0.25;0.75;80;15;;;;1;0.03;1.4;1;;;;;;;Grave ciment;2250;3;1.8;1.9";
+        var ug = "!;ug-w;gntSo;Labo W;400;0.35;9;9;9;-0.222;16000;12000;9;0.02;9;9;;;;;;;Gnt;2200;4;1.8;2.0";
+        var uz = "!;ub-z;bitum;Labo W;;0.35;;110;5;;;;0.25;;1.1;;15000;12000;8000;4000;1400;950;Autre;2300;2;2.2;2.3";
+        var uv = "!;ux-v;bitum;Labo V;;0.35;;100;5;;;;0.25;;1.1;;14000;11000;7000;3500;1300;900;Labo V;2350;1;2.0;2.1";
+        var files = {
+            "labo-w.csv": [ub, ut, ug],
+            "labo-vw.csv": [uv, ug, uz, ut, ub],
+            "sans-ut.csv": [ug, ub]
+        };
+        for (var name in files) verify(testHelper.writeText(testHelper.workDir() + "/" + name, files[name].join("\n") + "\n"))
+        var notice = h.findInPage("userLayersNotice");
+        var load = function load(file) {
+            input.click(field("btnMaterials"));
+            var loader = h.findInPage("matBibWin");
+            tryVerify(function() {
+                return loader.item !== null;
+            }, 5000, "library window");
+            h.drawn(loader.item.contentItem);
+            // Its "Charger", the file dialog answered (its filters are in the language shown).
+            input.click(findChild(loader.item, "loadLibrary"));
+            var chooser = null;
+            tryVerify(function() {
+                chooser = findChild(loader.item, "libraryFileChooser");
+                return chooser !== null;
+            }, 10000, "file dialog");
+            h.answerFileDialog(chooser, testHelper.workFile(file));
+            tryCompare(loader, "active", false);
+        };
+        load("labo-w.csv");
+        var names = ["ub-w", "ut-w", "ug-w"];
+        for (var r = 0; r < 3; ++r) {
+            input.pickText(field("library" + r), "Labo W");
+            input.pickText(field("material" + r), names[r]);
+        }
+        input.typeInto(field("temperature0"), "25");
+        input.typeInto(field("nu0"), "0.3");
+        input.typeInto(field("modulus1"), "21000");
+        input.typeInto(field("modulus2"), "450");
+        input.click(field("interface0"));
+        compare(field("structureMessage").text, "");
+        var s = project.getStruct(0);
+        var held = layersOf(s);
+        // The rows as shown, and the layers as held but for their places in the lists.
+        var rows = function rows() {
+            var out = [];
+            for (var i = 0; i < model.count; ++i) {
+                var last = i === model.count - 1;
+                out.push([field("library" + i).displayText, field("material" + i).displayText, field("modulus" + i).text, field("nu" + i).text, last ? "" : field("interface" + i).text].join(" | "));
+            }
+            return out;
+        };
+        var placeless = function placeless(layers) {
+            return layers.map(function(l) {
+                var out = {
+                };
+                for (var key in l) {
+                    if (key !== "bibNum" && key !== "matNum")
+                        out[key] = l[key];
+
+                }
+                return JSON.stringify(out);
+            });
+        };
+        var shown = rows();
+        compare(shown.slice(0, 3).map(function(row) {
+            return row.split(" | ").slice(0, 2).join(" ");
+        }), ["Labo W ub-w", "Labo W ut-w", "Labo W ug-w"]);
+        var loads = ["labo-w.csv", "labo-vw.csv"];
+        for (var k = 0; k < loads.length; ++k) {
+            load(loads[k]);
+            compare(rows(), shown, loads[k]);
+            compare(placeless(layersOf(project.getStruct(0))), placeless(held), loads[k]);
+            verify(!notice.opened, loads[k] + ": " + notice.text);
+            // Each row's list stands on its material, in the library where it now is.
+            for (var row = 0; row < 3; ++row) {
+                var l = project.getStruct(0).getLayer(row);
+                compare(db.get_bibName(l.getBibNum() - 1), "Labo W", loads[k]);
+                compare(field("material" + row).currentText, names[row], loads[k]);
+            }
+        }
+        // The coupled frost side shows the layers of their library and category.
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "visible", true);
+        for (var g = 0; g < 3; ++g) {
+            compare(field("libraryG" + g).displayText, "Labo W", "frost row " + g);
+            compare(field("categoryG" + g).displayText, names[g], "frost row " + g);
+        }
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("mechLoader"), "visible", true);
+        // A file without ut-w: layer 2 alone is freed, keeping its values, and the page says so.
+        load("sans-ut.csv");
+        tryCompare(notice, "opened", true);
+        compare(h.findInPage("userLayersNoticeText").text, data.said);
+        input.answer(notice, Dialog.Ok);
+        var after = rows();
+        compare(after[1], [data.other, "", "21000", "0.250", shown[1].split(" | ")[4]].join(" | "));
+        compare([after[0], after[2], after[3]], [shown[0], shown[2], shown[3]]);
+        var freed = project.getStruct(0).getLayer(1);
+        compare([freed.getBibNum(), freed.getMateriau(), freed.getModule(), freed.getEpaisseur()], [0, "", 21000, held[1].epaisseur]);
+        // Saved and opened again, with the library the project names.
+        var kept = layersOf(project.getStruct(0));
+        verify(testHelper.removeFile(testHelper.workDir() + "/labo-w.zmsp"));
+        win.saveAsChosen(h.fileUrl("labo-w.zmsp"));
+        verify(testHelper.readText(testHelper.workDir() + "/labo-w.zmsp").length > 0);
+        input.click(field("btnNew"));
+        var asked = findChild(h.findInPage("structurePageRoot"), "saveBeforeReplacing");
+        if (asked)
+            input.answer(asked, Dialog.No);
+
+        win.openChosenProject(h.fileUrl("labo-w.zmsp"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running && model.count === kept.length;
+        });
+        compare(layersOf(project.getStruct(0)), kept);
+        compare(rows(), after);
+        traducteur.selectLanguage("fr");
+    }
+
     // What a road layer is made of, as the files must give it back.
     function layersOf(s) {
         var out = [];

@@ -308,6 +308,71 @@ TestCase {
         verify(!h.find("libraryNotice").opened);
     }
 
+    // Once the equivalent-temperature module ran, its library "MURVA" is offered on the road structure page: a road
+    // layer given a material of it keeps it when a user library is loaded, and, saved with the project, comes back
+    // bound to that library and material, with its values and without a question about a user library, whether
+    // opened again in the same session or in the next, where that module did not run.
+    function test_roadLayerOfTheEquivalentTemperatureLibraryReopensBound() {
+        h.open(true);
+        h.openTool("tileRoad", "roadStarter", "btnTEq", "teqWin");
+        h.input.click(h.findInPage("homeButton"));
+        h.waitForPage("homePage");
+        var win = h.openRoadWindow();
+        h.input.pickText(h.findInPage("library1"), "MURVA");
+        h.input.pickText(h.findInPage("material1"), "MG20");
+        h.input.typeInto(h.findInPage("modulus1"), "400");
+        var row = function row() {
+            return [h.findInPage("library1").displayText, h.findInPage("material1").displayText, h.findInPage("modulus1").text, h.findInPage("nu1").text];
+        };
+        var shown = ["MURVA", "MG20", "400", "0.350"];
+        compare(row(), shown);
+        var bound = function bound() {
+            var db = h.find("mySession").getMaterialDB();
+            var l = h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1);
+            var m = db.getMat(3, l.getBibNum() - 1, 1, l.getMatNum());
+            return [l.getBibName(), db.get_bibName(l.getBibNum() - 1), l.getMateriau(), m ? m.getNom() : "", l.getModule()];
+        };
+        var held = ["MURVA", "MURVA", "MG20", "MG20", 400];
+        compare(bound(), held);
+        // A user library loaded from the structure page, which replaces every library but the built-in ones: the
+        // layer keeps its library all the same, without a word.
+        h.input.click(h.findInPage("btnMaterials"));
+        var loader = h.findInPage("matBibWin");
+        tryVerify(function() {
+            return loader.item !== null;
+        }, 5000, "library window");
+        h.loadLibraryFile(loader.item, Qt.resolvedUrl("../data/userlib.csv"));
+        tryCompare(loader, "active", false);
+        verify(!h.findInPage("userLayersNotice").opened, h.findInPage("userLayersNotice").text);
+        compare(row(), shown);
+        compare(bound(), held);
+        var file = testHelper.workDir() + "/murva.zmsp";
+        verify(testHelper.removeFile(file));
+        win.saveAsChosen(testHelper.workFile("murva.zmsp"));
+        verify(testHelper.readText(file).length > 0);
+        // Opened again in this session.
+        h.input.typeInto(h.findInPage("modulus1"), "390");
+        win.openChosenProject(testHelper.workFile("murva.zmsp"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running && h.findInPage("modulus1").text === "400";
+        }, 20000, "the project read again");
+        verify(!h.findInPage("libraryPanel").visible);
+        compare(row(), shown);
+        compare(bound(), held);
+        // In the next session, from the start page's recent list.
+        h.close();
+        h.open(false);
+        h.openStarter("tileRoad", "roadStarter");
+        h.input.click(h.findInPage("btnStandard"));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        }, 20000, "the project saved heads the recent list");
+        h.input.click(h.findInPage("recent0"));
+        h.waitForPage("drWin");
+        compare(row(), shown);
+        compare(bound(), held);
+    }
+
     function test_dialogOffersCsv() {
         var page = showPage(3);
         h.input.click(h.findInPage("otherPath"));

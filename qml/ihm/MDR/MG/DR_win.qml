@@ -250,6 +250,16 @@ Item {
         }
     }
 
+    // What a user library just loaded could no longer give the layers, said once the library window has gone.
+    function sayUserLayersNotice() {
+        var said = structModelM.userLayersNotice();
+        if (said === "")
+            return ;
+
+        userLayersNotice.text = said;
+        userLayersNotice.open();
+    }
+
     function updateHAssise() {
         structModelM.calculateAutoSh();
     }
@@ -538,10 +548,11 @@ Item {
         sourceComponent: BiblioMateriaux {
             onClosing: matBibWin.active = false
             onLibraryLoaded: {
-                structModelM.userLayersToOther();
                 structModelM.reloadLibraries();
-                root.updateMStruct();
+                structModelM.userLayersToOther();
+                structModelM.calculateAutoSh();
                 matBibWin.active = false;
+                root.sayUserLayersNotice();
             }
         }
 
@@ -553,6 +564,13 @@ Item {
         FileChooser {
         }
 
+    }
+
+    // The layers whose material the library just loaded no longer holds, each with what it could not find.
+    LibraryNoticeDialog {
+        id: userLayersNotice
+
+        objectName: "userLayersNotice"
     }
 
     LibraryNoticeDialog {
