@@ -793,6 +793,9 @@ void tst_SessionCoupling::roadPageEditKeepsTheFrostValues()
     QVERIFY(eme > 0);
     model.setMaterial(1, eme);
     QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("eb-eme1"));
+    // At once, before the frost side is shown again: the layer the frost side shares is of the new category.
+    QCOMPARE(s->getLayer(1)->getBibNumMatType(), 2);
+    QCOMPARE(s->getLayer(1)->getRo(), 2390.0);
     session.stdRoadToFrost();
     road->endFrostForm();
     const Layer *l = s->getLayer(1);
