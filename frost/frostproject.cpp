@@ -200,6 +200,7 @@ void FrostProject::initDefaultStruct()
                                    {0.13, "gntSo", 2200, 4.0, 1.8, 2.0, 12},
                                    {40.0, "plateForme", 1300, 32.0, 1.1, 1.8, 13}});
     m_structure->setIndexLayerZpf(2);
+    m_structureSource = FrostRoadHandOver::Source::NewStructure;
 }
 
 // A check of the calculation on a known column: four layers appended to the structure as it is, the platform under
@@ -221,7 +222,8 @@ FrostRoadHandOver::Outcome FrostProject::handToRoad(const Structure *road, bool 
     Structure *s = m_structure;
     if (!s || s == road)
         return {};
-    FrostRoadHandOver::Outcome out = FrostRoadHandOver::apply(*s, road, m_materialDB, keepInterfaces);
+    FrostRoadHandOver::Outcome out =
+        FrostRoadHandOver::apply(*s, road, m_materialDB, keepInterfaces, m_structureSource);
     // The platform is semi-infinite for the road calculation: a nominal thickness stands for it there.
     if (s->getLayerNb() > 0)
         s->getLayer(s->getLayerNb() - 1)->setEpaisseur(0.1);
@@ -323,6 +325,11 @@ bool FrostProject::saveStructureInFile(int i, const QString &structureTitle, con
     return written;
 }
 
+QStringList FrostProject::olderFormChanges() const
+{
+    return m_structure ? FrostStructureTextFile::olderFormChanges(*m_structure, m_materialDB) : QStringList();
+}
+
 bool FrostProject::saveStructureInHistoricalFile(int i, const QString &structureTitle, const QUrl &url, int format)
 {
     Q_UNUSED(i)
@@ -352,6 +359,8 @@ QStringList FrostProject::loadStructureFromFile(const QUrl &url)
                                    l.ldang, l.ldag, l.bibNumMatType);
     m_structure->setIndexLayerZpf(data.indexZpf);
     m_structureTitle = data.title;
+    m_structureSource = data.form == FrostStructureTextFile::OlderForm ? FrostRoadHandOver::Source::OlderForm
+                                                                       : FrostRoadHandOver::Source::CurrentForm;
     return messages;
 }
 

@@ -165,6 +165,9 @@ public:
     // intFormat 2 writes the current form, any other the older one. True only when the file was written.
     Q_INVOKABLE bool saveStructureInFile(int i, const QString &structureTitle, const QUrl &url, int variantNb,
                                          int variantCode, int intFormat);
+    // What a copy in the older form says otherwise than the structure, one line per layer: a layer without a
+    // library or a frost category is written as the first category of the first library, and read back as one.
+    Q_INVOKABLE QStringList olderFormChanges() const;
     // The history block (format 2 only: any other format writes nothing and leaves the file alone, and is false).
     Q_INVOKABLE bool saveStructureInHistoricalFile(int i, const QString &structureTitle, const QUrl &url, int format);
     // Reads a structure file; the structure and its title are replaced only when the whole structure was read. The
@@ -257,6 +260,8 @@ private:
     QString m_currentDate;
     QString m_currentHour;
     QString m_structureTitle;
+    // Where the structure came from: a layer the road side had is recognised by what that source gives of it.
+    FrostRoadHandOver::Source m_structureSource = FrostRoadHandOver::Source::CurrentForm;
     QString m_creationDate;
     QString m_creationHour;
     QString m_saveDate;

@@ -11,6 +11,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int ROUTE = static_cast<int>(VoieIndex::Route);
@@ -32,8 +35,12 @@ bool placeOf(const MaterialDB &db, int bib, const Material *material, int &type,
     return false;
 }
 
+// The name of a library layer's frost category; empty for a free layer and a layer of none (which the library would
+// read as its first).
 QString categoryName(const MaterialDB &db, const Layer &layer)
 {
+    if (layer.getBibNum() <= 0 || layer.getBibNumMatType() < 0)
+        return QString();
     const FrostMat *f = db.getFrostMat(layer.getBibNum() - 1, layer.getBibNumMatType());
     return f ? f->getName() : QString();
 }
@@ -61,6 +68,30 @@ void takeRoadValues(Layer &to, const Layer &from)
     b->setSigmaT(a->getSigmaT());
 }
 
+// A free layer the road side has no values for gets those of a new layer of the structure pages.
+constexpr double FREE_MODULUS = 500.0; // MPa
+constexpr double FREE_NU = 0.35;
+
+// The road material a layer names and its place in its library's lists, else the first of its frost category.
+const Material *findRoadMaterial(const Layer &l, const MaterialDB &db, int &type, int &index, bool &byCategory)
+{
+    byCategory = false;
+    const int bib = l.getBibNum() - 1;
+    if (bib < 0 || bib >= db.get_nbBib())
+        return nullptr;
+    if (l.getMatNum() >= 0 && !l.getMateriau().isEmpty()) {
+        // Its own material: the bound one, else by number and name (the number repeats from one type to the next).
+        const Material *own = l.getBibMat() && l.getBibMat()->getNom() == l.getMateriau()
+                                  ? l.getBibMat()
+                                  : LibraryValues::roadMaterialOf(&l, &db);
+        if (own && placeOf(db, bib, own, type, index))
+            return own;
+    }
+    const Material *m = FrostRoadHandOver::materialOfCategory(db, bib, l.getBibNumMatType(), &type, &index);
+    byCategory = m != nullptr;
+    return m;
+}
+
 // A layer that is not the road side's takes its road material and that material's values; returns what it got.
 QStringList bindToMaterial(Layer &l, const MaterialDB *db)
 {
@@ -71,15 +102,21 @@ QStringList bindToMaterial(Layer &l, const MaterialDB *db)
         l.setFrequence(FrostRoadHandOver::REFERENCE_FREQUENCY);
     const int bib = l.getBibNum() - 1;
     if (bib < 0) {
-        if (l.getModule() <= 0.0 || l.getNu() <= 0.0)
-            said << tr("couche sans bibliothèque : module et ν à saisir");
+        // The road calculation refuses a zero modulus: a free layer without one is given a new layer's.
+        if (l.getModule() <= 0.0 || l.getNu() <= 0.0) {
+            l.setModule(FREE_MODULUS);
+            l.setNu(FREE_NU);
+            said << tr("couche sans bibliothèque : module %1 MPa et ν %2 d'une nouvelle couche, à vérifier")
+                        .arg(FREE_MODULUS)
+                        .arg(FREE_NU);
+        }
         return said;
     }
     bool byCategory = false;
-    const Material *m = db ? FrostRoadHandOver::roadMaterial(l, *db, &byCategory) : nullptr;
     int type = -1;
     int index = -1;
-    if (!m || !placeOf(*db, bib, m, type, index)) {
+    const Material *m = db ? findRoadMaterial(l, *db, type, index, byCategory) : nullptr;
+    if (!m) {
         // The road side calculates with no guessed material: the layer keeps its values, names no road material (a
         // frost category's name is none), and the page says to choose one.
         const QString category = db ? categoryName(*db, l) : QString();
@@ -87,15 +124,28 @@ QStringList bindToMaterial(Layer &l, const MaterialDB *db)
         said << (category.isEmpty() ? tr("aucun matériau routier de %1 : choisissez-en un").arg(library)
                                     : tr("aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un")
                                           .arg(category, library));
+        l.initBibMat();
         l.setMatNum(-1);
         l.setMateriau(QString());
         return said;
     }
     const QString category = categoryName(*db, l);
+    // Bound to the material itself, so that every later look-up (the frost category of a page switch among them)
+    // finds this material and not the one the layer named before.
+    const double temperature = l.getTemperature();
+    const double frequency = l.getFrequence();
+    l.initBibMat();
+    l.setBibMat(type, bib, ROUTE, index);
+    l.setBibNum(bib + 1);
     l.setMatNum(index);
     l.setMateriau(m->getNom());
+    l.setTemperature(temperature);
+    l.setFrequence(frequency);
     l.setMatType(FrostRoadHandOver::roadType(*m));
     l.setBibName(db->get_bibName(bib));
+    // The frost category is the material's: a layer found by category already has it.
+    if (m->getIndCatMxGel() >= 0)
+        l.setBibNumMatType(m->getIndCatMxGel());
     int modulus = m->getE(l.getTemperature(), l.getFrequence());
     if (modulus <= 0 || modulus >= UndefinedValue) {
         l.setTemperature(FrostRoadHandOver::REFERENCE_TEMPERATURE);
@@ -118,6 +168,66 @@ QStringList bindToMaterial(Layer &l, const MaterialDB *db)
     return said;
 }
 
+// The file writes six significant digits of every real.
+bool sameValue(double a, double b)
+{
+    return std::abs(a - b) <= 1e-5 * std::max(1.0, std::max(std::abs(a), std::abs(b)));
+}
+
+bool sameThermalValues(const Layer &a, const Layer &b)
+{
+    return sameValue(a.getRo(), b.getRo()) && sameValue(a.getW(), b.getW()) && sameValue(a.getLdang(), b.getLdang()) &&
+           sameValue(a.getLdag(), b.getLdag());
+}
+
+// Whether the layer read, b, stands for the road layer a at its place though it does not name a's material: it names
+// no road material (a library layer of a frost category, or a free layer) and is a's by the material name an
+// older-form row gives, else by frost category and thickness. The platform's thickness is not the file's to give.
+bool standsFor(const Layer &a, const Layer &b, bool bothPlatforms, const MaterialDB *db,
+               FrostRoadHandOver::Source source)
+{
+    using FrostRoadHandOver::Source;
+    if (source == Source::NewStructure || !db)
+        return false;
+    if (b.getBibNum() > 0 && b.getMatNum() >= 0)
+        return false;
+    // A row of the older form naming no frost category gives a name, which a hand-written file makes a road
+    // material's.
+    if (source == Source::OlderForm && b.getBibNum() == 0 && !b.getMateriau().isEmpty())
+        return b.getMateriau() == a.getMateriau();
+    if (!bothPlatforms && !sameValue(a.getEpaisseur(), b.getEpaisseur()))
+        return false;
+    if (a.getBibNum() == 0) {
+        // A free layer: a free row without a name, or the category the older form writes for a free layer, with
+        // the layer's own thermal values.
+        if (b.getBibNum() == 0)
+            return b.getMateriau().isEmpty();
+        const FrostMat *written = db->getFrostMat(0, 0);
+        return source == Source::OlderForm && written && categoryName(*db, b) == written->getName() &&
+               sameThermalValues(a, b);
+    }
+    const QString category = categoryName(*db, a);
+    return !category.isEmpty() && b.getBibNum() > 0 && categoryName(*db, b) == category;
+}
+
+// b becomes the road layer a whole: its library and material, its road values and its frost category (the same as
+// b's, maybe under another index in another library); b keeps its thickness and thermal values, which are the file's.
+void takeRoadLayer(Layer &b, const Layer &a, const MaterialDB *db)
+{
+    int type = -1;
+    int index = -1;
+    const Material *bound = a.getBibMat();
+    b.initBibMat();
+    if (bound && db && a.getBibNum() > 0 && placeOf(*db, a.getBibNum() - 1, bound, type, index))
+        b.setBibMat(type, a.getBibNum() - 1, ROUTE, index);
+    b.setBibNum(a.getBibNum());
+    b.setMatNum(a.getMatNum());
+    b.setMateriau(a.getMateriau());
+    b.setMatType(a.getMatType());
+    b.setBibNumMatType(a.getBibNumMatType());
+    takeRoadValues(b, a);
+}
+
 QString layerName(const Layer &l)
 {
     return l.getMateriau().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l.getMateriau());
@@ -133,34 +243,54 @@ QString roadType(const Material &material)
     return material.getNom().contains(QLatin1String("pf")) ? QStringLiteral("plateForme") : material.getType();
 }
 
-const Material *roadMaterial(const Layer &layer, const MaterialDB &db, bool *byCategory)
+const Material *materialOfCategory(const MaterialDB &db, int bib, int category, int *type, int *index)
 {
-    if (byCategory)
-        *byCategory = false;
-    const int bib = layer.getBibNum() - 1;
-    if (bib < 0 || bib >= db.get_nbBib())
+    const FrostMat *f = bib >= 0 && category >= 0 ? db.getFrostMat(bib, category) : nullptr;
+    if (!f)
         return nullptr;
-    if (layer.getMatNum() >= 0 && !layer.getMateriau().isEmpty()) {
-        // Its own material: the bound one, else by number and name (the number repeats from one type to the next).
-        if (layer.getBibMat() && layer.getBibMat()->getNom() == layer.getMateriau())
-            return layer.getBibMat();
-        if (const Material *own = LibraryValues::roadMaterialOf(&layer, &db))
-            return own;
+    // The category's own type first: a platform's category is of the unbound materials' type, whose list holds the
+    // platform classes.
+    QVector<int> types{f->getType()};
+    for (int t = 0; t < db.get_nbTypes(); ++t) {
+        if (t != f->getType())
+            types << t;
     }
-    // A layer of the frost side names its frost category and a type: the road material is the first one of both.
-    const int type = db.getTypeByName(layer.getMatType());
-    const int category = layer.getBibNumMatType();
-    if (layer.getMatNum() >= 0 || type < 0 || category < 0)
-        return nullptr;
-    for (int i = 0; i < db.get_nbMat(type, bib, ROUTE); ++i) {
-        const Material *m = db.getMat(type, bib, ROUTE, i);
-        if (m && m->getIndCatMxGel() == category) {
-            if (byCategory)
-                *byCategory = true;
-            return m;
+    for (int t : qAsConst(types)) {
+        for (int i = 0; i < db.get_nbMat(t, bib, ROUTE); ++i) {
+            const Material *m = db.getMat(t, bib, ROUTE, i);
+            if (m && m->getIndCatMxGel() == category) {
+                if (type)
+                    *type = t;
+                if (index)
+                    *index = i;
+                return m;
+            }
         }
     }
     return nullptr;
+}
+
+const Material *roadMaterial(const Layer &layer, const MaterialDB &db, bool *byCategory)
+{
+    int type = -1;
+    int index = -1;
+    bool found = false;
+    const Material *m = findRoadMaterial(layer, db, type, index, found);
+    if (byCategory)
+        *byCategory = found;
+    return m;
+}
+
+QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db)
+{
+    // The category chosen names the material now: the one the layer had is no longer looked for.
+    layer.initBibMat();
+    layer.setMatNum(-1);
+    layer.setMateriau(QString());
+    QStringList said = bindToMaterial(layer, &db);
+    if (layer.getMateriau().isEmpty())
+        layer.setMatType(QString());
+    return said;
 }
 
 bool sameRoadLayer(const Layer &a, const Layer &b)
@@ -171,17 +301,23 @@ bool sameRoadLayer(const Layer &a, const Layer &b)
     return a.getBibNum() == 0 || (!a.getMateriau().isEmpty() && a.getMatNum() == b.getMatNum() && a.getMatNum() >= 0);
 }
 
-Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db, bool keepInterfaces)
+Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db, bool keepInterfaces, Source source)
 {
     Outcome out;
     if (previous == &fresh)
         return out;
     const int n = fresh.getLayerNb();
+    const int previousCount = previous ? previous->getLayerNb() : 0;
     for (int i = 0; i < n; ++i) {
         Layer *l = fresh.getLayer(i);
-        const Layer *before = previous ? previous->getLayer(i) : nullptr;
+        const Layer *before = i < previousCount ? previous->getLayer(i) : nullptr;
         if (before && sameRoadLayer(*before, *l)) {
             takeRoadValues(*l, *before);
+            out.kept << i;
+            continue;
+        }
+        if (before && standsFor(*before, *l, i == n - 1 && i == previousCount - 1, db, source)) {
+            takeRoadLayer(*l, *before, db);
             out.kept << i;
             continue;
         }

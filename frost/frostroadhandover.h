@@ -20,10 +20,33 @@ namespace FrostRoadHandOver {
 constexpr double REFERENCE_TEMPERATURE = 15.0;
 constexpr double REFERENCE_FREQUENCY = 10.0;
 
-// The road material a layer stands for: the one it names (library, number and name); for a library layer that names
-// none (the frost side's own layers), the first road material of its library in its frost category and of its road
-// type. Null for a free layer and when the library holds no such material. `byCategory` says which way it was found.
+// Where the structure handed to the road side came from, which says how a layer of it can be the road layer at its
+// place.
+enum class Source {
+    // A new structure the user asked for in place of the road side's: none of its layers is the road side's.
+    NewStructure,
+    // A file naming each layer's library and road material: a layer is the road side's when it names the same
+    // material, or, naming none, when it has the road layer's frost category and thickness.
+    CurrentForm,
+    // The older file form, which names only a frost category (or, written by hand, a road material): a layer is the
+    // road side's when it names the road layer's material, else when it has its frost category and thickness.
+    OlderForm
+};
+
+// The first road material of library bib (index) in frost category `category`, looked for first among the road
+// materials of the category's own type, then among the others; its place in the library's lists in type and index.
+// Null when the library holds none.
+const Material *materialOfCategory(const MaterialDB &db, int bib, int category, int *type = nullptr,
+                                   int *index = nullptr);
+
+// The road material a layer stands for: the one it names (library, number and name), else the first road material
+// of its library in its frost category. Null for a free layer and when the library holds no such material.
+// `byCategory` says which way it was found.
 const Material *roadMaterial(const Layer &layer, const MaterialDB &db, bool *byCategory = nullptr);
+
+// A library layer whose frost category was just chosen takes the first road material of that category with its
+// values (or no material, when the library holds none of it); returns what it got, or why none, for the road page.
+QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db);
 
 // The type the road side gives a layer of this material (a platform class is a platform).
 QString roadType(const Material &material);
@@ -45,8 +68,13 @@ struct Outcome
 // frequency, interface, calculation plane, admissible-value settings and value), and the base course is kept when
 // every layer of it is kept. Any other layer takes its road material (name, type, number), that material's modulus at
 // the layer's temperature and frequency (15 degC and 10 Hz when it has none), its Poisson's ratio and its admissible-
-// value inputs, and is bonded to the layer below (or keeps its interface, with `keepInterfaces` and no previous
-// structure). A previous structure that is `fresh` itself changes nothing.
-Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db, bool keepInterfaces);
+// value inputs (a free layer without a modulus, a new layer's), and is bonded to the layer below (or keeps its
+// interface, with `keepInterfaces` and no previous structure). A previous structure that is `fresh` itself changes
+// nothing.
+// How a layer is matched with the road layer at its place follows `source`; a layer that stands for the road layer
+// without naming its material (an older-form file, a layer of a frost category with no road material) keeps that
+// road layer whole, its library and material too, with the file's thickness and thermal values.
+Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db, bool keepInterfaces,
+              Source source = Source::CurrentForm);
 
 } // namespace FrostRoadHandOver

@@ -292,40 +292,10 @@ void FrostStructureModel::carryToRoad(Layer *l, int row)
              tr(" : couche sans bibliothèque, module %1 MPa et ν %2 à vérifier").arg(l->getModule()).arg(l->getNu())});
         return;
     }
-    const QString category = data(index(row), FrostNameRole).toString();
-    for (int type = 0; type < m_materialDB->get_nbTypes(); ++type) {
-        for (int i = 0; i < m_materialDB->get_nbMat(type, bib, 1); ++i) {
-            const Material *m = m_materialDB->getMat(type, bib, 1, i);
-            if (!m || m->getIndCatMxGel() != l->getBibNumMatType())
-                continue;
-            if (l->getTemperature() == 0.0)
-                l->setTemperature(FrostRoadHandOver::REFERENCE_TEMPERATURE);
-            if (l->getFrequence() == 0.0)
-                l->setFrequence(FrostRoadHandOver::REFERENCE_FREQUENCY);
-            l->setMateriau(m->getNom());
-            l->setMatType(FrostRoadHandOver::roadType(*m));
-            l->setModule(m->getE(l->getTemperature(), l->getFrequence()));
-            l->setNu(m->getNu());
-            l->setMatNum(i);
-            if (AVStdRoad *av = l->getAVStdRoad())
-                av->setCritere(LibraryValues::criterionOfType(l->getMatType()));
-            LibraryValues::takeOnLayer(l, m);
-            emit carriedToRoad({head + tr(" (%1) : le premier matériau de la catégorie %2 ; module %3 MPa et ν %4 de "
-                                          "la bibliothèque à %5 °C et %6 Hz")
-                                           .arg(m->getNom(), category)
-                                           .arg(l->getModule())
-                                           .arg(QString::number(l->getNu(), 'g', 4))
-                                           .arg(l->getTemperature())
-                                           .arg(l->getFrequence())});
-            return;
-        }
-    }
-    // No road material stands for that category: the road side is told to choose one rather than given a guess.
-    l->setMatNum(-1);
-    l->setMateriau(QString());
-    l->setMatType(QString());
-    emit carriedToRoad({head + tr(" : aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un")
-                                   .arg(category, m_materialDB->get_bibName(bib))});
+    // The first road material of the category, bound with its values, or none and why.
+    const QStringList said = FrostRoadHandOver::takeMaterialOfCategory(*l, *m_materialDB);
+    const QString name = l->getMateriau().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->getMateriau());
+    emit carriedToRoad({head + name + QStringLiteral(" : ") + said.join(QStringLiteral(" ; "))});
 }
 
 void FrostStructureModel::setLibrary(int row, int library)

@@ -40,12 +40,13 @@ QString platformLine(int z)
     return QStringLiteral("Sommet de la plateforme Zpf :\t%1\t(au-dessus de la couche no %2)").arg(z).arg(z + 2);
 }
 
-// Name of the frost material of a layer; a layer without library shows the first category of the first library.
+// Name of the frost material of a layer; a layer without library (or none given) shows the first category of the
+// first library.
 QString frostName(const MaterialDB *db, const Layer *layer)
 {
     if (!db)
         return QString();
-    const int bib = layer->getBibNum();
+    const int bib = layer ? layer->getBibNum() : 0;
     const FrostMat *mat = bib == 0 ? db->getFrostMat(0, 0) : db->getFrostMat(bib - 1, layer->getBibNumMatType());
     return mat ? mat->getName() : QString();
 }
@@ -210,6 +211,29 @@ QString FrostStructureTextFile::structureText(const Structure &structure, const 
     }
     text += CRLF;
     return text;
+}
+
+QStringList FrostStructureTextFile::olderFormChanges(const Structure &structure, const MaterialDB *db)
+{
+    QStringList lines;
+    const QString name = frostName(db, nullptr);
+    for (int i = 0; i < structure.getLayerNb(); ++i) {
+        const Layer *l = structure.getLayer(i);
+        if (l->getBibNum() == 0)
+            lines << QCoreApplication::translate("FrostStructureTextFile",
+                                                 "Couche %1 : couche sans bibliothèque, écrite « %2 » dans la copie "
+                                                 "au format Vorel 1.5, qui ne connaît pas de couche libre : relue, "
+                                                 "elle sera de la catégorie %2")
+                         .arg(i + 1)
+                         .arg(name);
+        else if (l->getBibNumMatType() < 0)
+            lines << QCoreApplication::translate("FrostStructureTextFile",
+                                                 "Couche %1 : couche sans catégorie de gel, écrite « %2 » dans la "
+                                                 "copie au format Vorel 1.5 : relue, elle sera de la catégorie %2")
+                         .arg(i + 1)
+                         .arg(name);
+    }
+    return lines;
 }
 
 QString FrostStructureTextFile::historyText(const Structure &structure, const QString &title)
@@ -391,8 +415,10 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
             l.ldag = f.at(4).toDouble();
             const QString name = f.at(5);
             if (name.compare(QLatin1String("Autre"), Qt::CaseInsensitive) == 0) {
-                l.bibNum = 1;
-                l.bibName = db ? db->getFrostBibName(QStringLiteral("Autre")) : QStringLiteral("Autre");
+                // A free layer is of no library: bound to the first one, it would show the first library with no
+                // category, and be written back under a library name no library has.
+                l.bibNum = 0;
+                l.bibName = QStringLiteral("autre");
                 l.matNum = 0;
                 l.matType = QStringLiteral("Autre");
                 l.bibNumMatType = -1;
@@ -422,6 +448,7 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
                                .arg(l.epaisseur)
                                .arg(l.bibName, l.materiau, l.matType));
     }
+    data.form = form;
     out = data;
     loaded = true;
     QStringList result = {message(0, form), message(1)};

@@ -27,6 +27,8 @@ struct FrostTextLayer
 
 struct FrostTextStructure
 {
+    // The form read (FrostStructureTextFile::Form).
+    int form = 0;
     QString title;
     int indexZpf = 0;
     QList<FrostTextLayer> layers;
@@ -46,6 +48,9 @@ public:
     // The text of the structure in the current form (format 2) or the older form (any other format); lines end with
     // CR LF. db gives the frost-material names of the older form (and may be null: the names are then empty).
     static QString structureText(const Structure &structure, const MaterialDB *db, const QString &title, int format);
+    // What the older form writes otherwise than the structure holds, one line per layer: a layer without a library
+    // or a frost category is given the first category of the first library, which it is read back as.
+    static QStringList olderFormChanges(const Structure &structure, const MaterialDB *db);
     // The history-log block.
     static QString historyText(const Structure &structure, const QString &title);
 

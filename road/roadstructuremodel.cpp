@@ -526,6 +526,8 @@ void RoadStructureModel::setMaterial(int row, int matIndex)
     l->setBibNum(j + 1);
     l->setBibName(m_db->get_bibName(j));
     l->setMatNum(n);
+    // The frost side shares the layer: it is of the new material's frost category from now on.
+    StdRoadProject::takeFrostCategory(l, m, m_db);
     updateHAssise();
     fromLibToCppVaI(row);
     afterUserEdit();

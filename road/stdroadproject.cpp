@@ -634,6 +634,22 @@ void StdRoadProject::takeFrostData(const Structure &frost)
     }
 }
 
+bool StdRoadProject::takeFrostCategory(Layer *layer, const Material *m, const MaterialDB *db)
+{
+    const int bib = layer ? layer->getBibNum() - 1 : -1;
+    const int category = m ? m->getIndCatMxGel() : -1;
+    // A negative index would be read as the first category of the first library.
+    const FrostMat *frost = db && bib >= 0 && category >= 0 ? db->getFrostMat(bib, category) : nullptr;
+    if (!frost)
+        return false;
+    layer->setLdag(frost->getLdag());
+    layer->setLdang(frost->getLdang());
+    layer->setRo(frost->getRo());
+    layer->setW(frost->getW());
+    layer->setBibNumMatType(category);
+    return true;
+}
+
 void StdRoadProject::addHandOverNotes(const QStringList &notes)
 {
     for (const QString &note : notes) {
@@ -691,22 +707,10 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
         Layer *layer = s->getLayer(i);
         const int bib = layer->getBibNum();
         if (bib != 0) {
-            const Material *m = nullptr;
-            const FrostMat *frost = nullptr;
-            if (m_materialDB) {
-                // By library, number and name: a platform class is of the platform's type on this side, which names
-                // no list of the library.
-                m = LibraryValues::roadMaterialOf(layer, m_materialDB);
-                if (m)
-                    frost = m_materialDB->getFrostMat(bib - 1, m->getIndCatMxGel());
-            }
-            if (frost) {
-                layer->setLdag(frost->getLdag());
-                layer->setLdang(frost->getLdang());
-                layer->setRo(frost->getRo());
-                layer->setW(frost->getW());
-                layer->setBibNumMatType(m->getIndCatMxGel());
-            } else {
+            // By library, number and name: a platform class is of the platform's type on this side, which names no
+            // list of the library.
+            const Material *m = m_materialDB ? LibraryValues::roadMaterialOf(layer, m_materialDB) : nullptr;
+            if (!takeFrostCategory(layer, m, m_materialDB)) {
                 ConsoleTrace::line(QStringLiteral("updateToFrost : pas de matériau de gel pour la couche %1").arg(i));
                 // Complete frost data the layer already has (a category chosen on the frost side) are kept.
                 if (!hasThermalData(layer))

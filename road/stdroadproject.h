@@ -17,6 +17,8 @@
 #include <QVariantMap>
 
 class AdmissibleLedger;
+class Layer;
+class Material;
 class MaterialDB;
 class QIODevice;
 class MechKernelLibrary;
@@ -210,6 +212,9 @@ public:
     // its part of the project file held) gives what the road file does not carry: when it has the same layers, their
     // thermal data and the platform-top index; otherwise the platform top goes on the last layer above the platform.
     void takeFrostData(const Structure &frost);
+    // A library layer of material m takes the frost category of m and that category's thermal values; false (and
+    // the layer unchanged) when m has none in the library.
+    static bool takeFrostCategory(Layer *layer, const Material *m, const MaterialDB *db);
     // The shared platform layer is 40 m deep on the frost side and of a nominal thickness on the road side. While the
     // frost side shows structure 0 (beginFrostForm, also done by updateToFrost) the road thickness is kept aside: the
     // project file holds it, and endFrostForm gives it back to the layer when the road side is shown again.

@@ -8778,6 +8778,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
     <context>
         <name>FrostRoadHandOver</name>
         <message>
+            <source>couche sans bibliothèque : module %1 MPa et ν %2 d'une nouvelle couche, à vérifier</source>
+            <translation>layer without a library: modulus %1 MPa and ν %2 of a new layer, to be checked</translation>
+        </message>
+        <message>
             <source>couche sans bibliothèque : module et ν à saisir</source>
             <translation>layer without a library: enter its modulus and ν</translation>
         </message>
@@ -9081,6 +9085,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
     </context>
     <context>
         <name>MG_struct</name>
+        <message>
+            <source>La copie au format Vorel 1.5 est enregistrée, mais ce format ne garde pas tout :</source>
+            <translation>The copy in the Vorel 1.5 format is saved, but that format does not keep everything:</translation>
+        </message>
         <message>
             <source>Nouvelle structure</source>
             <translation>New structure</translation>
@@ -13144,6 +13152,14 @@ Traffic: </translation>
     </context>
     <context>
         <name>FrostStructureTextFile</name>
+        <message>
+            <source>Couche %1 : couche sans bibliothèque, écrite « %2 » dans la copie au format Vorel 1.5, qui ne connaît pas de couche libre : relue, elle sera de la catégorie %2</source>
+            <translation>Layer %1: a layer without a library, written as “%2” in the copy in the Vorel 1.5 format, which has no free layer: read back, it will be of the category %2</translation>
+        </message>
+        <message>
+            <source>Couche %1 : couche sans catégorie de gel, écrite « %2 » dans la copie au format Vorel 1.5 : relue, elle sera de la catégorie %2</source>
+            <translation>Layer %1: a layer without a frost category, written as “%2” in the copy in the Vorel 1.5 format: read back, it will be of the category %2</translation>
+        </message>
         <message>
             <source>Erreur n°24.12. Couche %1, le champ %2 est incorrect (type numérique non reconnu)</source>
             <translation>Error no. 24.12. Layer %1, the field %2 is wrong (not a recognised number)</translation>

@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +48,10 @@ private slots:
     void newFrostStructureTakesItsMaterials();
     void frostPageEditChangesWhatItNames();
     void roadPageEditKeepsTheFrostValues();
+    void olderFormKeepsTheRoadLayers_data();
+    void olderFormKeepsTheRoadLayers();
+    void structureFileKeepsALayerWithoutRoadMaterial();
+    void frostCategoryOfAUserMaterialStays();
 
 private:
     // A road project's default structure (eb-bbsg3 / eb-gb3 / eb-gb3 / pf2, base course on layers 2 and 3) handed to
@@ -415,12 +420,8 @@ void tst_SessionCoupling::handOverToRoad()
     QTemporaryDir dir;
     const QUrl file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gel.sru")));
     Structure *handed = road->getStruct(0);
-    // The platform found no road material of its type: until one is chosen for it, the save says so and writes nothing.
-    QVERIFY(!road->saveStructureInFile(0, QStringLiteral("gel"), file, 0, 0, 2));
-    QVERIFY2(session.lastWriteFailure().contains(QStringLiteral("la couche 4 n'a pas de matériau de sa bibliothèque")),
-             qPrintable(session.lastWriteFailure()));
-    QVERIFY(!QFile::exists(file.toLocalFile()));
-    handed->getLayer(3)->setBibMat(3, 2, 1, 0);
+    // Every library layer, the platform among them, took the first road material of its category.
+    QCOMPARE(handed->getLayer(3)->getMateriau(), QStringLiteral("pf1"));
     QVERIFY2(road->saveStructureInFile(0, QStringLiteral("gel"), file, 0, 0, 2),
              qPrintable(session.lastWriteFailure()));
     QList<QStringList> before;
@@ -672,10 +673,10 @@ void tst_SessionCoupling::structureFileKeepsTheRoadValues()
     QVERIFY2(notes.at(1).startsWith(QStringLiteral("Assise (couches 2 à 3) non reprise")), qPrintable(notes.at(1)));
 }
 
-// Frost "Nouvelle" in a coupled project: every layer takes the road material of its category and type (bb, gb and
-// gnt: eb-bbsg1 at 5500 MPa, halfway between 7315 and 3685 MPa; eb-gb2 at 9000 MPa; gnt cg1 at 600 MPa), bonded; the
-// platform, whose type no road list has, takes none, and the road page is told so, naming it, as of the base course
-// that went.
+// Frost "Nouvelle" in a coupled project: every layer takes the first road material of its category (bb, gb, gnt and
+// solA: eb-bbsg1 at 5500 MPa, halfway between 7315 and 3685 MPa; eb-gb2 at 9000 MPa; gnt cg1 at 600 MPa; the platform
+// class pf1 at 20 MPa, the first of the platform's category), bonded, and the road page is told so, naming each, as
+// of the base course that went.
 void tst_SessionCoupling::newFrostStructureTakesItsMaterials()
 {
     Session session;
@@ -693,7 +694,7 @@ void tst_SessionCoupling::newFrostStructureTakesItsMaterials()
         const char *material;
         double modulus;
         const char *category;
-    } expected[] = {{"eb-bbsg1", 5500, "bb"}, {"eb-gb2", 9000, "gb"}, {"gnt cg1", 600, "gnt"}, {"", 0, "solA"}};
+    } expected[] = {{"eb-bbsg1", 5500, "bb"}, {"eb-gb2", 9000, "gb"}, {"gnt cg1", 600, "gnt"}, {"pf1", 20, "solA"}};
     for (int i = 0; i < 4; ++i) {
         const Layer *l = s->getLayer(i);
         QCOMPARE(l->getMateriau(), QString::fromLatin1(expected[i].material));
@@ -701,19 +702,21 @@ void tst_SessionCoupling::newFrostStructureTakesItsMaterials()
         QCOMPARE(db->getFrostMat(2, l->getBibNumMatType())->getName(), QString::fromLatin1(expected[i].category));
         // The frost side's values stay the default structure's.
         QCOMPARE(snapshot(l, i < 3).mid(15), frostBefore.at(i).mid(15));
-        if (i < 3) {
+        if (i < 3)
             QCOMPARE(l->getInterface(), 1);
-            QCOMPARE_NEAR(l->getNu(), 0.35, 1e-12, "the library's Poisson ratio");
-        }
+        QCOMPARE_NEAR(l->getNu(), 0.35, 1e-12, "the library's Poisson ratio");
     }
-    QCOMPARE(s->getLayer(3)->getMatNum(), -1);
+    // The platform class is of the platform's type on the road side, and checked on the vertical strain.
+    QCOMPARE(s->getLayer(3)->getMatType(), QStringLiteral("plateForme"));
+    QCOMPARE(s->getLayer(3)->getAVStdRoad()->getCritere(), 3);
     const QStringList notes = road->getHandOverNotes();
     QCOMPARE(notes.size(), 5);
     QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 1 (eb-bbsg1) : le premier matériau de la catégorie bb ; "
                                                    "module 5500 MPa et ν 0.35")),
              qPrintable(notes.at(0)));
-    QCOMPARE(notes.at(3), QStringLiteral("Couche 4 : aucun matériau routier de la catégorie solA dans NFP98-086 2019 : "
-                                         "choisissez-en un"));
+    QVERIFY2(notes.at(3).startsWith(QStringLiteral("Couche 4 (pf1) : le premier matériau de la catégorie solA ; "
+                                                   "module 20 MPa et ν 0.35")),
+             qPrintable(notes.at(3)));
     QVERIFY2(notes.at(4).startsWith(QStringLiteral("Assise (couches 2 à 3) non reprise")), qPrintable(notes.at(4)));
 }
 
@@ -793,6 +796,9 @@ void tst_SessionCoupling::roadPageEditKeepsTheFrostValues()
     QVERIFY(eme > 0);
     model.setMaterial(1, eme);
     QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("eb-eme1"));
+    // At once, before the frost side is shown again: the layer the frost side shares is of the new category.
+    QCOMPARE(s->getLayer(1)->getBibNumMatType(), 2);
+    QCOMPARE(s->getLayer(1)->getRo(), 2390.0);
     session.stdRoadToFrost();
     road->endFrostForm();
     const Layer *l = s->getLayer(1);
@@ -801,6 +807,220 @@ void tst_SessionCoupling::roadPageEditKeepsTheFrostValues()
     QCOMPARE(l->getLdang(), 2.35);
     for (int i : {0, 2, 3})
         QCOMPARE(snapshots(s).at(i).mid(15), before.at(i).mid(15));
+}
+
+void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
+{
+    QTest::addColumn<bool>("freeTop");     // the road side's top layer made a free layer first
+    QTest::addColumn<QByteArray>("rows");  // the file's layer rows; none: the copy the frost page saves
+    QTest::addColumn<int>("changed");      // the one layer the file does not give as the road side's; -1 none
+    QTest::addColumn<QString>("note");     // how the road page's note on it starts
+    QTest::addColumn<QString>("material"); // what that layer then is on the road side
+    QTest::addColumn<double>("modulus");   // MPa
+
+    QTest::newRow("the copy saved") << false << QByteArray() << -1 << QString() << QString() << 0.0;
+    QTest::newRow("a free layer in the copy saved") << true << QByteArray() << -1 << QString() << QString() << 0.0;
+    // Written by hand, naming the road materials the road side has.
+    QTest::newRow("rows naming the road materials")
+        << false
+        << QByteArray("0.08\t2350\t1\t2\t2.1\teb-bbsg3\r\n0.13\t2350\t1\t1.9\t1.9\teb-gb3\r\n"
+                      "0.13\t2350\t1\t1.9\t1.9\teb-gb3\r\n1\t1300\t32\t1.1\t1.8\tpf2\r\n")
+        << -1 << QString() << QString() << 0.0;
+    // Another category: its first road material (eb-eme1, 14000 MPa at 15 degC and 10 Hz, halfway between 16940 and
+    // 11060 MPa).
+    QTest::newRow("a layer of another category")
+        << false
+        << QByteArray("0.08\t2350\t1\t2\t2.1\tbb\r\n0.13\t2390\t1\t2.35\t2.4\teme\r\n"
+                      "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
+        << 1 << QStringLiteral("Couche 2 (eb-eme1) : le premier matériau de la catégorie eme ; module 14000 MPa")
+        << QStringLiteral("eb-eme1") << 14000.0;
+    // The same category but another thickness is not the road layer: the category's first material, eb-gb2 (9000 MPa
+    // at 15 degC and 10 Hz, from the same table as eb-gb3's).
+    QTest::newRow("a layer of another thickness")
+        << false
+        << QByteArray("0.08\t2350\t1\t2\t2.1\tbb\r\n0.15\t2350\t1\t1.9\t1.9\tgb\r\n"
+                      "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
+        << 1 << QStringLiteral("Couche 2 (eb-gb2) : le premier matériau de la catégorie gb ; module 9000 MPa")
+        << QStringLiteral("eb-gb2") << 9000.0;
+    // A free row where the road side has a library layer: a free layer with a new layer's values.
+    QTest::newRow("a free row") << false
+                                << QByteArray("0.08\t2000\t1\t2\t2\tautre\r\n0.13\t2350\t1\t1.9\t1.9\tgb\r\n"
+                                              "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
+                                << 0 << QStringLiteral("Couche 1 : couche sans bibliothèque : module 500 MPa et ν 0.35")
+                                << QString() << 500.0;
+}
+
+// A structure file of the older form, which gives each layer's thickness, thermal values and frost category (or, by
+// hand, a road material's name) and nothing of the road side, read on the frost side of a coupled project: a layer
+// that is the road layer at its place keeps that layer whole (material, modulus, Poisson's ratio, temperature and
+// frequency, interface, base course); any other takes the first road material of its category, said to the road page.
+void tst_SessionCoupling::olderFormKeepsTheRoadLayers()
+{
+    QFETCH(bool, freeTop);
+    QFETCH(QByteArray, rows);
+    QFETCH(int, changed);
+    QFETCH(QString, note);
+    QFETCH(QString, material);
+    QFETCH(double, modulus);
+    Session session;
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    FrostProject *frost = session.getFrostProject();
+    Structure *s = road->getStruct(0);
+    // Values the user chose on the road side: a sliding interface, a typed modulus and Poisson's ratio.
+    s->getLayer(0)->setModule(8000.0);
+    s->getLayer(0)->setInterface(0);
+    s->getLayer(2)->setNu(0.3);
+    if (freeTop) {
+        Layer *l = s->getLayer(0);
+        l->initBibMat();
+        l->setBibNum(0);
+        l->setBibName(QStringLiteral("autre"));
+        l->setMatNum(0);
+        l->setMateriau(QStringLiteral("enrobé du labo"));
+        l->setMatType(QString());
+        l->setBibNumMatType(-1);
+        l->setRo(2000.0);
+        l->setW(1.0);
+        l->setLdang(2.0);
+        l->setLdag(2.0);
+    }
+    const QList<QStringList> before = snapshots(s);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ancien.dag"));
+    if (rows.isEmpty()) {
+        QVERIFY(frost->saveStructureInFile(0, QStringLiteral("gel"), QUrl::fromLocalFile(path), 0, 0, 1));
+        // The older form has no free layer: the copy names it by the first category, and the save says so.
+        const QStringList changes = frost->olderFormChanges();
+        QCOMPARE(changes.size(), freeTop ? 1 : 0);
+        if (freeTop)
+            QVERIFY2(changes.at(0).startsWith(QStringLiteral("Couche 1 : couche sans bibliothèque, écrite « bb »")),
+                     qPrintable(changes.at(0)));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("16/12/2026 à 10:00:00\r\nécrite à la main\r\n4  2  0\r\n" + rows + "\r\n");
+        file.close();
+    }
+
+    const QStringList read = frost->loadStructureFromFile(QUrl::fromLocalFile(path));
+    QVERIFY2(read.contains(QStringLiteral("Lecture Structure de base OK")), qPrintable(read.join('\n')));
+    session.frostTostdRoad();
+    Structure *now = road->getStruct(0);
+    QVERIFY(now == frost->getStructure());
+    QCOMPARE(now->getLayerNb(), 4);
+    const QList<QStringList> after = snapshots(now);
+    const QStringList notes = road->getHandOverNotes();
+    if (changed < 0) {
+        QCOMPARE(after, before);
+        QCOMPARE(now->getTopAssise(), 1);
+        QCOMPARE(now->getBottomAssise(), 2);
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join('\n')));
+    } else {
+        const bool inBaseCourse = changed == 1 || changed == 2;
+        for (int i = 0; i < 4; ++i) {
+            if (i == changed)
+                continue;
+            QStringList expected = before.at(i);
+            if (inBaseCourse)
+                expected[7] = QStringLiteral("base course 0");
+            QCOMPARE(after.at(i), expected);
+        }
+        QCOMPARE(now->getTopAssise(), inBaseCourse ? -1 : 1);
+        const Layer *l = now->getLayer(changed);
+        QCOMPARE(l->getMateriau(), material);
+        QCOMPARE_NEAR(l->getModule(), modulus, 0.5, "the modulus the layer was given");
+        QCOMPARE(l->getInterface(), 1);
+        QVERIFY2(!notes.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(note))).isEmpty(),
+                 qPrintable(notes.join('\n')));
+    }
+    // No road layer is left without a material while its library holds one of its category.
+    for (int i = 0; i < now->getLayerNb(); ++i) {
+        const Layer *l = now->getLayer(i);
+        QVERIFY2(l->getBibNum() == 0 || !l->getMateriau().isEmpty(), qPrintable(QString::number(i + 1)));
+        QVERIFY2(l->getModule() > 0.0 && l->getNu() > 0.0, qPrintable(QString::number(i + 1)));
+    }
+    // Saved again in the current form, every layer is of a library there is, a free one of none.
+    const QString again = dir.filePath(QStringLiteral("nouveau.dag"));
+    QVERIFY(frost->saveStructureInFile(0, QStringLiteral("gel"), QUrl::fromLocalFile(again), 0, 0, 2));
+    QFile written(again);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    QVERIFY2(!text.contains(QStringLiteral("Pas de biblio correspondante")), qPrintable(text));
+    if (changed == 0)
+        QVERIFY2(text.contains(QStringLiteral("\n0.08\t0\tautre\t")), qPrintable(text));
+}
+
+// A layer of a frost category that no road material of its library has (sb) keeps what the road side gave it across
+// a save of the frost structure and its reading back: its modulus, Poisson's ratio and place in the base course.
+void tst_SessionCoupling::structureFileKeepsALayerWithoutRoadMaterial()
+{
+    Session session;
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    FrostProject *frost = session.getFrostProject();
+    FrostStructureModel model;
+    model.setMaterialDB(session.getMaterialDB());
+    model.setProject(frost);
+    model.setCoupled(true);
+    model.setCategory(1, 3);
+    Structure *s = road->getStruct(0);
+    QCOMPARE(s->getLayer(1)->getMateriau(), QString());
+    QCOMPARE_NEAR(s->getLayer(1)->getModule(), 9000.0, 0.5, "the modulus the layer had");
+    const QList<QStringList> before = snapshots(s);
+
+    QTemporaryDir dir;
+    const QUrl file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gel.dag")));
+    QVERIFY(frost->saveStructureInFile(0, QStringLiteral("gel"), file, 0, 0, 2));
+    QVERIFY(frost->loadStructureFromFile(file).contains(QStringLiteral("Lecture Structure de base OK")));
+    session.frostTostdRoad();
+    QCOMPARE(snapshots(road->getStruct(0)), before);
+    QCOMPARE(road->getStruct(0)->getTopAssise(), 1);
+    QCOMPARE(road->getStruct(0)->getBottomAssise(), 2);
+}
+
+// A layer of a user library: a frost category chosen on the frost page binds it to the material of that category,
+// and the next showing of the frost side (the hand-over from the road side) keeps that category.
+void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
+{
+    Session session;
+    MaterialDB *db = session.getMaterialDB();
+    QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(QFINDTESTDATA("data/userlib.csv")), false) > 0);
+    const int user = db->indexOfBib(QStringLiteral("Labo A"));
+    QVERIFY(user >= 3);
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    road->endFrostForm();
+    RoadStructureModel roadModel;
+    roadModel.setMaterialDB(db);
+    roadModel.setProject(road);
+    roadModel.setLibrary(1, user + 1);
+    Structure *s = road->getStruct(0);
+    int bitumen = -1;
+    const QVariantList mats = roadModel.matBibs().at(user + 1).toMap().value(QStringLiteral("mat")).toList();
+    for (int k = 0; k < mats.size(); ++k) {
+        if (mats.at(k).toMap().value(QStringLiteral("name")).toString() == QLatin1String("ub-labo"))
+            bitumen = k;
+    }
+    roadModel.setMaterial(1, bitumen);
+    QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ub-labo"));
+    const int ownCategory = s->getLayer(1)->getBibNumMatType();
+    QVERIFY(ownCategory >= 0);
+    session.stdRoadToFrost();
+
+    FrostStructureModel frostModel;
+    frostModel.setMaterialDB(db);
+    frostModel.setProject(session.getFrostProject());
+    frostModel.setCoupled(true);
+    const int other = 1 - ownCategory;
+    frostModel.setCategory(1, other);
+    QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ug-labo"));
+    // Road side shown, then the frost side again.
+    road->endFrostForm();
+    session.stdRoadToFrost();
+    QCOMPARE(s->getLayer(1)->getBibNumMatType(), other);
+    QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ug-labo"));
+    QCOMPARE(frostModel.data(frostModel.index(1), FrostStructureModel::MatCatIndexRole).toInt(), other);
 }
 
 QTEST_GUILESS_MAIN(tst_SessionCoupling)

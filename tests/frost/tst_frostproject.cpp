@@ -288,8 +288,8 @@ void TestFrostProject::standardConditions()
     QCOMPARE(m->validateDatas(), QStringLiteral("OK"));
 }
 
-// Each library-bound layer takes the first material of its type: its Poisson ratio and its modulus at 15 degC and
-// 10 Hz, bonded; the last layer becomes 0.1 m thick.
+// Each library-bound layer takes the first material of its category: its Poisson ratio and its modulus at 15 degC
+// and 10 Hz, bonded; the last layer becomes 0.1 m thick.
 void TestFrostProject::prepareForRoad()
 {
     FrostProject p;
@@ -298,10 +298,10 @@ void TestFrostProject::prepareForRoad()
     p.getStructure()->getLayer(1)->setInterface(0);
     p.updateToStdRoad2(0);
     const Structure *s = p.getStructure();
-    // Each layer takes the road material of its category and type, at 15 degC and 10 Hz: eb-bbsg1 halfway between
-    // 7315 and 3685 MPa, eb-gb2 between 11880 and 6120 MPa, gnt cg1 600 MPa; the platform's type has no road list.
-    const char *materials[] = {"eb-bbsg1", "eb-gb2", "gnt cg1", ""};
-    const double moduli[] = {5500, 9000, 600, 0};
+    // Each layer takes the first road material of its category, at 15 degC and 10 Hz: eb-bbsg1 halfway between 7315
+    // and 3685 MPa, eb-gb2 between 11880 and 6120 MPa, gnt cg1 600 MPa, and the platform class pf1 20 MPa.
+    const char *materials[] = {"eb-bbsg1", "eb-gb2", "gnt cg1", "pf1"};
+    const double moduli[] = {5500, 9000, 600, 20};
     for (int i = 0; i < 4; ++i) {
         const Layer *l = s->getLayer(i);
         QCOMPARE(l->getInterface(), 1);
@@ -309,9 +309,9 @@ void TestFrostProject::prepareForRoad()
         QCOMPARE(l->getFrequence(), 10.0);
         QCOMPARE(l->getMateriau(), QString::fromLatin1(materials[i]));
         QCOMPARE_NEAR(l->getModule(), moduli[i], 0.5, "the library's modulus at 15 degC and 10 Hz");
-        QCOMPARE(l->getNu(), i < 3 ? 0.35 : 0.0);
+        QCOMPARE(l->getNu(), 0.35);
     }
-    QCOMPARE(s->getLayer(3)->getMatNum(), -1);
+    QCOMPARE(s->getLayer(3)->getMatType(), QStringLiteral("plateForme"));
     QCOMPARE(s->getLayer(3)->getEpaisseur(), 0.1);
 
     // A layer that names its own material keeps it, whatever comes first in its type.

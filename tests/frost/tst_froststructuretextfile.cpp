@@ -349,7 +349,9 @@ void TestFrostStructureTextFile::reading()
         const Layer *l = s->getLayer(0);
         QCOMPARE_NEAR(l->getEpaisseur(), 0.1, 1e-12, "the comma read as a decimal point");
         QCOMPARE(l->getMatType(), QStringLiteral("Autre"));
-        QCOMPARE(l->getBibNum(), 1);
+        // A free layer: of no library, not shown as the first one without a category.
+        QCOMPARE(l->getBibNum(), 0);
+        QCOMPARE(l->getBibName(), QStringLiteral("autre"));
         QCOMPARE(l->getBibNumMatType(), -1);
         QVERIFY(l->getMateriau().isEmpty());
     }

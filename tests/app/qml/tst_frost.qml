@@ -1556,10 +1556,11 @@ TestCase {
         var rows = roadRows().map(function(r) {
             return r.split(" | ").slice(0, 4).join(" | ");
         });
-        compare(rows, ["eb-bbsg1 | 5500 | 0.350 | collé", "eb-gb2 | 9000 | 0.350 | collé", "gnt cg1 | 600 | 0.350 | collé", " | 0 | 0.000 | "]);
+        compare(rows, ["eb-bbsg1 | 5500 | 0.350 | collé", "eb-gb2 | 9000 | 0.350 | collé", "gnt cg1 | 600 | 0.350 | collé", "pf1 | 20 | 0.350 | "]);
         var notice = field("handOverNotice").text;
         verify(field("handOverNotice").height > 0);
-        verify(notice.indexOf("Couche 4 : aucun matériau routier de la catégorie solA dans NFP98-086 2019 : choisissez-en un") >= 0, notice);
+        verify(notice.indexOf("Couche 4 (pf1) : le premier matériau de la catégorie solA") >= 0, notice);
+        verify(notice.indexOf("aucun matériau routier") < 0, notice);
         verify(notice.indexOf("Couche 2 (eb-gb2) : le premier matériau de la catégorie gb") >= 0, notice);
         verify(notice.indexOf("Assise (couches 2 à 3) non reprise") >= 0, notice);
         // Back and forth between the sides changes nothing on either.
@@ -1594,6 +1595,93 @@ TestCase {
         tryCompare(platform.popup, "opened", true);
         keyClick(Qt.Key_Escape);
         tryCompare(platform.popup, "opened", false);
+    }
+
+    // Structure files of the frost side read back in a coupled project give the road side the layers it had: the copy
+    // in the older form, which carries no modulus, interface or base course and names a free layer by the first frost
+    // category (the save says so), and a file holding a layer of a frost category with no road material. A road
+    // material changed is of its frost category at once, before the frost side is shown again.
+    function test_structureFilesKeepTheRoad() {
+        openFrostSide();
+        // The frost page is made again each time the frost side is shown.
+        var page = function page() {
+            return field("frostStructurePageRoot");
+        };
+        // The page keeps the questions it asked: the one answered goes, so that the next is found.
+        var answerCopyQuestion = function answerCopyQuestion(button) {
+            var question = findChild(page(), "saveCopyQuestion");
+            input.answer(question, button);
+            question.destroy();
+            wait(0);
+        };
+        var structure = session().getStdRoadProject().getStruct(0);
+        showRoadSide();
+        input.pickText(field("material1"), "bbtm");
+        compare(structure.getLayer(1).getBibNumMatType(), 0, "bbtm is of the category bb");
+        compare(structure.getLayer(1).getLdang(), 2);
+        // The top layer made free on the road page keeps its modulus and thermal values.
+        input.pick(field("library0"), 0);
+        var roadShown = roadRows();
+        showFrostSide();
+        compare(frostRows()[1], "NFP98-086 2019 | bb | 2350 | 1.0 | 2.00 | 2.10");
+        var frostShown = frostRows();
+        // "Sauvegarder", "Oui" to the copy in the older form: the current form, then the copy.
+        verify(testHelper.removeFile(testHelper.workDir() + "/courant.dag"));
+        verify(testHelper.removeFile(testHelper.workDir() + "/ancien.dag"));
+        input.click(field("btnSaveG"));
+        answerCopyQuestion(Dialog.Yes);
+        h.answerFileDialog(findChild(page(), "frostStructureFileChooser"), h.fileUrl("courant.dag"));
+        h.answerFileDialog(findChild(page(), "frostStructureFileChooser"), h.fileUrl("ancien.dag"));
+        var report = findChild(page(), "loadReport");
+        tryCompare(report, "opened", true);
+        verify(report.text.indexOf("Couche 1 : couche sans bibliothèque, écrite « bb »") >= 0, report.text);
+        input.answer(report, Dialog.Ok);
+        verify(testHelper.readText(testHelper.workDir() + "/ancien.dag").indexOf("\tbb\r\n") > 0);
+        // "Charger" the copy.
+        input.click(field("btnLoadG"));
+        h.answerFileDialog(findChild(page(), "frostStructureFileChooser"), h.fileUrl("ancien.dag"));
+        verify(!report.opened, report.text);
+        compare(frostRows(), frostShown);
+        showRoadSide();
+        compare(roadRows(), roadShown);
+        compare(field("handOverNotice").text, "");
+        // A category with no road material (sb) on the frost page, saved in the current form and read back.
+        showFrostSide();
+        input.pickText(field("categoryG2"), "sb");
+        showRoadSide();
+        roadShown = roadRows();
+        compare(roadShown[2].split(" | ").slice(0, 3), ["", "9000", "0.350"]);
+        showFrostSide();
+        verify(testHelper.removeFile(testHelper.workDir() + "/courant.dag"));
+        input.click(field("btnSaveG"));
+        answerCopyQuestion(Dialog.No);
+        h.answerFileDialog(findChild(page(), "frostStructureFileChooser"), h.fileUrl("courant.dag"));
+        input.click(field("btnLoadG"));
+        h.answerFileDialog(findChild(page(), "frostStructureFileChooser"), h.fileUrl("courant.dag"));
+        showRoadSide();
+        compare(roadRows(), roadShown);
+        // The base course stays on its two layers, 0.13 m each.
+        fuzzyCompare(session().getStdRoadProject().getStruct(0).getHAssise(), 0.26, 1e-09);
+    }
+
+    // A layer of a user library: the category chosen for it on the frost page (that of another material of the
+    // library) stays across the switches between the sides.
+    function test_userMaterialCategoryStays() {
+        // Arranged: the library loaded before the road window lists its libraries.
+        h.open(true);
+        verify(session().getMaterialDB().loadMatFile2(Qt.resolvedUrl("../data/userlib.csv")) > 0);
+        openFrostSide();
+        showRoadSide();
+        input.pickText(field("library1"), "Labo A");
+        input.pickText(field("material1"), "ub-labo");
+        showFrostSide();
+        compare(frostRows()[1].split(" | ").slice(0, 2), ["Labo A", "ub-labo"]);
+        input.pickText(field("categoryG1"), "ug-labo");
+        compare(frostRows()[1].split(" | ").slice(0, 2), ["Labo A", "ug-labo"]);
+        showRoadSide();
+        compare(field("material1").displayText, "ug-labo");
+        showFrostSide();
+        compare(frostRows()[1].split(" | ").slice(0, 2), ["Labo A", "ug-labo"]);
     }
 
     function test_frostNotePanel() {

@@ -104,12 +104,23 @@ Item {
                 chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel1.5)") + traducteur.emptyString, false, function(copy) {
                 if (!frostProject.saveStructureInFile(0, titreStructureG, copy, 0, 0, 1))
                     reportSaveFailure(qsTr("La copie de la structure n'a pas pu être enregistrée dans ce fichier."));
+                else if (frostProject.olderFormChanges().length > 0)
+                    reportOlderForm(thenLoad);
                 else if (thenLoad)
                     openLoadDialog();
             });
             else if (thenLoad)
                 openLoadDialog();
         });
+    }
+
+    // The older form has no free layer and no layer without a frost category: what the copy says of them instead is
+    // said once it is written, and a load that asked for the save goes on once that is read.
+    function reportOlderForm(thenLoad) {
+        loadReport.title = qsTr("Avertissement") + traducteur.emptyString;
+        loadReport.text = qsTr("La copie au format Vorel 1.5 est enregistrée, mais ce format ne garde pas tout :") + "\n" + frostProject.olderFormChanges().join("\n") + traducteur.emptyString;
+        loadReport.thenLoad = thenLoad;
+        loadReport.open();
     }
 
     function reportSaveFailure(what) {
@@ -257,12 +268,20 @@ Item {
         id: loadReport
 
         property alias text: reportText.text
+        // A load waits for this report of the save it asked for.
+        property bool thenLoad: false
 
         objectName: "loadReport"
         modal: true
         standardButtons: Dialog.Ok
         anchors.centerIn: Overlay.overlay
         width: Math.min(root.width, 160 * styleGraphique.k)
+        onClosed: {
+            if (thenLoad) {
+                thenLoad = false;
+                root.openLoadDialog();
+            }
+        }
 
         Label {
             id: reportText
