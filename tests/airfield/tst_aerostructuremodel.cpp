@@ -185,7 +185,12 @@ private slots:
         }
         QVERIFY(choice >= 0);
         f.model.setMaterial(row, choice);
-        QCOMPARE(f.layer(row)->getMateriau(), material);
+        // With the static check the design structure, which the project keeps, takes the material; the check's copy
+        // is made again from it and keeps its own free layers on top.
+        const Structure *kept = f.project->getStructure(statique ? 1 : 0);
+        QCOMPARE(kept->getLayer(row)->getMateriau(), material);
+        if (statique)
+            QCOMPARE(f.layer(row)->getMateriau(), QStringLiteral("MB GNT"));
         QList<int> found;
         for (int i = 0; i < f.s()->getLayerNb(); ++i)
             found << f.critere(i);
