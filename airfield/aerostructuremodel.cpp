@@ -126,6 +126,15 @@ bool AeroStructureModel::isBedrockRow(int row) const
     return s && s->getIsRigidBedrock() && row == s->getLayerNb() - 1;
 }
 
+bool AeroStructureModel::freeInStaticCheck(int row) const
+{
+    // The check's copy makes each of the first three layers that is not unbound granular a free layer of its own
+    // modulus and ratio (Structure::copyMStructStatique); the type is the same in the copy and the design structure.
+    const Structure *s = structure();
+    const Layer *layer = s ? s->getLayer(row) : nullptr;
+    return verifStatique() && layer && row <= 2 && layer->getMatType() != QLatin1String("gntSo");
+}
+
 bool AeroStructureModel::secondLayerDeleted() const
 {
     const Structure *s = structure();
@@ -204,6 +213,8 @@ void AeroStructureModel::reload()
         row.insert(QStringLiteral("interf"), i == n - 1 ? 0 : layer->getInterface() + 1);
         row.insert(QStringLiteral("critKcRseR"), layer->getCritKcRseR());
         row.insert(QStringLiteral("critere"), hiddenBitum || !av ? 0 : av->getCritere());
+        row.insert(QStringLiteral("bedrock"), isBedrockRow(i));
+        row.insert(QStringLiteral("staticFree"), freeInStaticCheck(i));
         row.insert(QStringLiteral("calcPlan"), layer->getCalcPlan());
         if (av) {
             row.insert(QStringLiteral("R"), av->getDblR() * 100.0);
@@ -619,7 +630,7 @@ void AeroStructureModel::setModule(int row, double value)
     DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
-    if (!layer || value == 0.0 || !AeroLayerRules::MODULUS.takes(value))
+    if (!layer || freeInStaticCheck(row) || value == 0.0 || !AeroLayerRules::MODULUS.takes(value))
         return;
     layer->setModule(value);
     if (modeDim())
@@ -632,7 +643,7 @@ void AeroStructureModel::setNu(int row, double value)
     DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
-    if (!layer || !std::isfinite(value) || value <= 0.0 || value >= 0.5)
+    if (!layer || freeInStaticCheck(row) || !std::isfinite(value) || value <= 0.0 || value >= 0.5)
         return;
     layer->setNu(value);
     reload();

@@ -151,6 +151,9 @@ private:
     Structure *structure() const;
     // The row of a rigid bedrock: it takes no material, criterion, plane nor admissible value.
     bool isBedrockRow(int row) const;
+    // With the static check on, a row that the check computes as a free layer of its own modulus and ratio: the page
+    // takes no modulus nor ratio there, since what the check computes would not show it.
+    bool freeInStaticCheck(int row) const;
     // The rows are those of the static check's copy (not during an edit of the design structure).
     bool onStaticCopy() const;
     void renewStaticCopy();

@@ -158,12 +158,14 @@ struct Page
             model.removeLayerConfirmed(row);
         pageRefresh();
     }
-    void setMaterial(int row, const QString &name)
+    // False when the row's list does not offer the material.
+    bool setMaterial(int row, const QString &name)
     {
         log << QString("%1 -> %2").arg(row).arg(name);
         const int choice = choiceNamed(row, name);
         if (choice >= 0)
             model.setMaterial(row, choice);
+        return choice >= 0;
     }
     void setMaterialChoice(int row, int choice)
     {
@@ -408,13 +410,16 @@ private slots:
         switch (walk) {
         case 1:
             page.design(false);
-            page.setMaterial(0, "eb-bbme1");
-            page.setMaterial(1, "gc-t3");
+            QVERIFY(page.setMaterial(0, "eb-bbme1"));
+            QVERIFY(page.setMaterial(1, "gc-t3"));
             page.setCritere(1, 0);
-            page.removeLayer(3);
-            page.setMaterial(page.rows() - 1, "pf3");
-            // "Couche à optimiser" offers the layer above the gc-t3, the last of the leading bituminous layers.
+            // The granular layer of 50 mm.
+            page.removeLayer(2);
+            QCOMPARE(page.rows(), 4);
+            QVERIFY(page.setMaterial(page.rows() - 1, "pf3"));
+            // eb-bbme1 alone leads: "Couche à optimiser" no longer offers gc-t3 as the last bituminous layer.
             QCOMPARE(page.model.surfBitumLayersNb(), 1);
+            QCOMPARE_NEAR(page.model.dblHauteurAssise(), 0.06, 1e-12, "the eb-bbme1 layer's thickness");
             break;
         case 2:
             page.design(false);
@@ -422,14 +427,14 @@ private slots:
             break;
         case 3:
             page.design(false);
-            page.setMaterial(1, "eb-eme2");
+            QVERIFY(page.setMaterial(1, "eb-eme2"));
             page.setKcRseR(1, false);
             page.setKcRseR(1, true);
             QCOMPARE(page.project->getStructure(0)->getLayer(1)->getCritKcRseR(), 1);
             break;
         case 4:
             page.design(false);
-            page.setMaterial(0, "eb-bbsg1");
+            QVERIFY(page.setMaterial(0, "eb-bbsg1"));
             page.setCritere(0, 1);
             page.type(0, "Kr", 0.9);
             page.type(1, "Kr", 0.9);
@@ -439,7 +444,7 @@ private slots:
         case 5:
             page.design(false);
             page.statique(true);
-            page.setMaterial(3, "gnt cg2");
+            QVERIFY(page.setMaterial(3, "gnt cg2"));
             page.setThickness(2, 120.0);
             break;
         case 6:
@@ -450,7 +455,7 @@ private slots:
             break;
         case 7:
             page.setCritere(0, 1);
-            page.setMaterial(2, "gnt cg2");
+            QVERIFY(page.setMaterial(2, "gnt cg2"));
             page.type(3, "R", 10.0);
             page.type(3, "Sh", 0.02);
             break;
