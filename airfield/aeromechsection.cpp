@@ -180,17 +180,33 @@ bool endsAfter(const ItemCursor &c, const QString &key, QString &why)
     return false;
 }
 
-bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QString &why)
+bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QList<int> &critKcRseR, QString &why)
 {
-    // Values persist from one block to the next: a key missing from a block repeats the layer above.
+    // Values persist from one block to the next: a key missing from a block repeats the layer above. The
+    // reference-wheel class does not: without its key the class follows the material name.
     LayerRecord r;
     for (int b = 0; b < n; ++b) {
+        int kcRseR = -1;
         QString item;
         for (;;) {
             if (!c.next(item))
                 return endsIn(tr("la couche %1").arg(b + 1), n, "EndStructure\n", why);
             if (item == QLatin1String("EndStructure\n"))
                 break;
+            if (item == AeroMechSection::KC_RSER_KEY) {
+                const QString where = tr("de la couche %1").arg(b + 1);
+                if (!c.nextInteger(kcRseR))
+                    return c.lastRefused() ? (why = notANumber(item, c.lastValue(), where), false)
+                                           : endsAfter(c, item, why);
+                if (kcRseR < 0 || kcRseR > AeroMechSection::MAX_KC_RSER_CLASS) {
+                    why = tr("la clé « %1 » %2 donne la classe %3, hors de 0 à %4")
+                              .arg(keyName(item), where)
+                              .arg(kcRseR)
+                              .arg(AeroMechSection::MAX_KC_RSER_CLASS);
+                    return false;
+                }
+                continue;
+            }
             const int k = keyIndex(LAYER_KEYS, item);
             if (k < 0)
                 continue;
@@ -241,6 +257,7 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QString &why)
             }
         }
         layers.append(r);
+        critKcRseR.append(kcRseR);
     }
     return true;
 }
@@ -467,7 +484,7 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
             else if (c.nextInteger(n) && (n < 1 || n > MAX_LAYERS))
                 why = tr("« NbCoucheStructure » annonce %1 couches, hors de 1 à %2").arg(n).arg(MAX_LAYERS);
             ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && n >= 1 && n <= MAX_LAYERS &&
-                 readLayers(c, n, d.layers, why);
+                 readLayers(c, n, d.layers, d.critKcRseR, why);
             layersRead = true;
         } else if (item == QLatin1String("AssiseStructure\n")) {
             ok = c.nextInteger(d.topAssise) && c.nextInteger(d.bottomAssise) && c.nextReal(d.hAssise);
@@ -602,6 +619,9 @@ int AeroMechSection::resolveMaterials(AeroSectionData &data, const MaterialDB *d
         layer.matNum = 0;
         layer.module = 9000.0;
         layer.nu = 0.35;
+        // The class set for the material that could not be found is not one for its replacement.
+        if (i < data.critKcRseR.size())
+            data.critKcRseR[i] = -1;
     }
     return Read;
 }

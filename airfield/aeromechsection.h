@@ -38,6 +38,8 @@ struct AeroSectionData
     bool hasTypeFondGnt = false;
     int typeFondGnt = 0;
     QList<LayerRecord> layers;
+    // Per layer, the reference-wheel class (Layer::getCritKcRseR) the file sets; -1 where it follows the material name.
+    QList<int> critKcRseR;
     bool hasAssise = false;
     int topAssise = -1;
     int bottomAssise = -1;
@@ -65,6 +67,11 @@ public:
     static constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
     static constexpr int MAX_LAYERS = 64;
     static constexpr int MAX_AIRCRAFT = 10000;
+    // A layer's reference-wheel class, written only where it is not the one the material name gives. The key holds
+    // none of the other keys of a layer block, so that a reader that tests keys by their text passes over it and its
+    // value.
+    static constexpr const char *KC_RSER_KEY = "ClasseKcRseR\n";
+    static constexpr int MAX_KC_RSER_CLASS = 4;
 
     // Admissible-value keys, in the order of a block; the index is the one kept in AeroKeyValues.
     static const QStringList &admissibleKeys();

@@ -62,9 +62,46 @@ void AeroStructureModel::setRisqueGlobal(double value)
     m_risqueGlobal = value;
 }
 
+// The structure the page shows and computes on: the static check's copy while the check is on, except during an edit,
+// which goes to the design structure the project keeps.
 Structure *AeroStructureModel::structure() const
 {
-    return m_project ? m_project->getStructure(0) : nullptr;
+    if (!m_project)
+        return nullptr;
+    return m_project->getStructure(m_onDesign && m_project->getVerifStatique() ? 1 : 0);
+}
+
+bool AeroStructureModel::onStaticCopy() const
+{
+    return verifStatique() && !m_onDesign;
+}
+
+AeroStructureModel::DesignEdit::DesignEdit(AeroStructureModel *model)
+    : m_model(model), m_active(model->verifStatique() && !model->m_onDesign)
+{
+    if (m_active)
+        m_model->m_onDesign = true;
+}
+
+AeroStructureModel::DesignEdit::~DesignEdit()
+{
+    if (!m_active)
+        return;
+    m_model->m_onDesign = false;
+    m_model->renewStaticCopy();
+}
+
+// The copy is made from the design structure as the project makes it when the check is turned on or a project saved
+// with it is read: what the page shows and computes with the check on is what a re-opened project shows and computes.
+void AeroStructureModel::renewStaticCopy()
+{
+    Structure *copy = m_project ? m_project->getStructure(0) : nullptr;
+    Structure *design = m_project ? m_project->getStructure(1) : nullptr;
+    if (!copy || !design || !verifStatique())
+        return;
+    copy->copyMStructStatique(design);
+    copy->setIsRigidBedrock(design->getIsRigidBedrock());
+    updateStruct();
 }
 
 bool AeroStructureModel::modeDim() const
@@ -81,6 +118,21 @@ bool AeroStructureModel::isRigidBedrock() const
 {
     const Structure *s = structure();
     return s && s->getIsRigidBedrock();
+}
+
+bool AeroStructureModel::isBedrockRow(int row) const
+{
+    const Structure *s = structure();
+    return s && s->getIsRigidBedrock() && row == s->getLayerNb() - 1;
+}
+
+bool AeroStructureModel::freeInStaticCheck(int row) const
+{
+    // The check's copy makes each of the first three layers that is not unbound granular a free layer of its own
+    // modulus and ratio (Structure::copyMStructStatique); the type is the same in the copy and the design structure.
+    const Structure *s = structure();
+    const Layer *layer = s ? s->getLayer(row) : nullptr;
+    return verifStatique() && layer && row <= 2 && layer->getMatType() != QLatin1String("gntSo");
 }
 
 bool AeroStructureModel::secondLayerDeleted() const
@@ -142,10 +194,11 @@ void AeroStructureModel::reload()
     m_layers.clear();
     const Structure *s = structure();
     const int n = s ? s->getLayerNb() : 0;
-    const bool statique = verifStatique();
+    const bool statique = onStaticCopy();
     for (int i = 0; i < n; ++i) {
         const Layer *layer = s->getLayer(i);
-        const AVStdRoad *av = layer->getAVStdRoad();
+        // A rigid bedrock has no admissible values to show: the project file keeps none.
+        const AVStdRoad *av = isBedrockRow(i) ? nullptr : layer->getAVStdRoad();
         QVariantMap row;
         const bool hiddenBitum = statique && isBitum(layer);
         row.insert(QStringLiteral("index"), i);
@@ -160,6 +213,8 @@ void AeroStructureModel::reload()
         row.insert(QStringLiteral("interf"), i == n - 1 ? 0 : layer->getInterface() + 1);
         row.insert(QStringLiteral("critKcRseR"), layer->getCritKcRseR());
         row.insert(QStringLiteral("critere"), hiddenBitum || !av ? 0 : av->getCritere());
+        row.insert(QStringLiteral("bedrock"), isBedrockRow(i));
+        row.insert(QStringLiteral("staticFree"), freeInStaticCheck(i));
         row.insert(QStringLiteral("calcPlan"), layer->getCalcPlan());
         if (av) {
             row.insert(QStringLiteral("R"), av->getDblR() * 100.0);
@@ -180,44 +235,67 @@ void AeroStructureModel::reload()
     emit layersChanged();
 }
 
-// Counts the leading bituminous layers (at most three) and takes the base-course height and risk of the last one.
+int AeroStructureModel::leadingBitumLayers(const Structure *s)
+{
+    for (int i = 2; s && i >= 0; --i) {
+        if (isBitum(s->getLayer(i)))
+            return i + 1;
+    }
+    return 0;
+}
+
+int AeroStructureModel::surfBitumLayersNb() const
+{
+    return leadingBitumLayers(structure());
+}
+
+// Takes the risk of the last leading bituminous layer. A new project's default structure
+// is then set by the page's rules; a project read from its file is shown as it was saved: the criteria, the typed
+// admissible values and the risk factors it holds are those of the session that saved it, and only the static
+// check's copy, which the file does not keep, is made again from the design structure.
 void AeroStructureModel::openFromProject()
 {
+    takeGlobalRisk();
+    if (m_project && m_project->getIsNewProject())
+        updateStruct();
+    else if (verifStatique())
+        renewStaticCopy();
+    else
+        reload();
+}
+
+void AeroStructureModel::takeGlobalRisk()
+{
     const Structure *s = structure();
-    m_surfBitumLayersNb = 0;
-    for (int i = 2; s && i >= 0; --i) {
-        if (isBitum(s->getLayer(i))) {
-            m_surfBitumLayersNb = i + 1;
-            break;
-        }
-    }
-    if (m_surfBitumLayersNb > 0) {
-        const Layer *base = s->getLayer(m_surfBitumLayersNb - 1);
+    const int bitum = surfBitumLayersNb();
+    if (bitum > 0) {
+        const Layer *base = s->getLayer(bitum - 1);
         const double risk = base->getAVStdRoad() ? base->getAVStdRoad()->getDblR() : 0.0;
         if (risk != 0.0 && std::isfinite(risk))
             m_risqueGlobal = risk;
     }
-    updateHauteurAssise();
-    updateStruct();
 }
 
-void AeroStructureModel::updateHauteurAssise()
+// The base-course height: the thickness of the last leading bituminous layer (of the second layer, or the first when
+// it was removed, in rating), derived from the layers each time as the admissible values of a layer read back hold it.
+double AeroStructureModel::dblHauteurAssise() const
 {
     const Structure *s = structure();
     const Layer *base = nullptr;
     if (s && m_pcrMode)
         base = s->getLayer(secondLayerDeleted() ? 0 : 1);
-    else if (s && m_surfBitumLayersNb > 0)
-        base = s->getLayer(m_surfBitumLayersNb - 1);
-    m_dblHauteurAssise = base ? base->getEpaisseur() : 0.0;
+    else if (const int bitum = surfBitumLayersNb(); s && bitum > 0)
+        base = s->getLayer(bitum - 1);
+    return base ? base->getEpaisseur() : 0.0;
 }
 
 void AeroStructureModel::refreshAdmissible()
 {
     Structure *s = structure();
+    const double hs = dblHauteurAssise();
     for (int i = 0; s && i < s->getLayerNb(); ++i) {
         if (AVStdRoad *av = s->getLayer(i)->getAVStdRoad()) {
-            av->setHs(m_dblHauteurAssise);
+            av->setHs(hs);
             av->calcSh();
             av->calcKr();
         }
@@ -231,15 +309,15 @@ void AeroStructureModel::updateStruct()
         reload();
         return;
     }
-    updateHauteurAssise();
     const int n = s->getLayerNb();
     const bool design = modeDim();
+    const double hs = dblHauteurAssise();
     for (int i = 0; i < n; ++i) {
         if (AVStdRoad *av = s->getLayer(i)->getAVStdRoad())
-            av->setHs(m_dblHauteurAssise);
+            av->setHs(hs);
     }
     if (design) {
-        for (int i = m_surfBitumLayersNb; i < n - 1; ++i) {
+        for (int i = surfBitumLayersNb(), end = n - 1; i < end; ++i) {
             if (AVStdRoad *av = s->getLayer(i)->getAVStdRoad())
                 av->setToDefaultValues();
         }
@@ -258,7 +336,7 @@ void AeroStructureModel::criteriaByPosition()
         return;
     const int n = s->getLayerNb();
     const int platform = platformIndex();
-    const bool statique = verifStatique();
+    const bool statique = onStaticCopy();
     if (modeDim()) {
         for (int i = 0; i < n; ++i) {
             Layer *layer = s->getLayer(i);
@@ -266,8 +344,8 @@ void AeroStructureModel::criteriaByPosition()
                 av->setCritere(0);
             layer->setCalcPlan(0);
         }
-        if (!statique && m_surfBitumLayersNb > 1) {
-            Layer *base = s->getLayer(m_surfBitumLayersNb - 1);
+        if (const int bitum = surfBitumLayersNb(); !statique && bitum > 1) {
+            Layer *base = s->getLayer(bitum - 1);
             if (AVStdRoad *av = base->getAVStdRoad())
                 av->setCritere(1);
             base->setCalcPlan(1);
@@ -297,7 +375,8 @@ void AeroStructureModel::updateGranularModuli()
     const int platform = platformIndex();
     if (!s || platform < 1)
         return;
-    for (int i = platform - 1; i >= m_surfBitumLayersNb; --i) {
+    const int bitum = surfBitumLayersNb();
+    for (int i = platform - 1; i >= bitum; --i) {
         Layer *layer = s->getLayer(i);
         const double below = s->getLayer(i + 1)->getModule();
         if (layer->getMateriau() == QLatin1String("gnt cg1"))
@@ -331,15 +410,17 @@ double AeroStructureModel::maxModulus() const
 
 void AeroStructureModel::setThickness(int row, double millimetres)
 {
+    DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     if (!layer || row == s->getLayerNb() - 1 || !AeroLayerRules::THICKNESS.takes(millimetres / 1000.0))
         return;
     double metres = millimetres / 1000.0;
     const int platform = platformIndex();
-    const bool granularZone = modeDim() && row >= m_surfBitumLayersNb && row < platform;
+    const int bitum = surfBitumLayersNb();
+    const bool granularZone = modeDim() && row >= bitum && row < platform;
     if (granularZone) {
-        const int between = platform - m_surfBitumLayersNb;
+        const int between = platform - bitum;
         const bool granular = layer->getMatType() == QLatin1String("gntSo");
         if (granular && metres > GNT_SLICE) {
             bool added = false;
@@ -366,19 +447,19 @@ void AeroStructureModel::setThickness(int row, double millimetres)
     } else {
         layer->setEpaisseur(metres);
     }
-    updateHauteurAssise();
     refreshAdmissible();
     reload();
 }
 
 void AeroStructureModel::setTypeFond(int type)
 {
+    DesignEdit edit(this);
     Structure *s = structure();
     if (!s || !m_project)
         return;
     const int platform = platformIndex();
     int k = 0;
-    for (int i = m_surfBitumLayersNb; i < platform; ++i) {
+    for (int i = surfBitumLayersNb(); i < platform; ++i) {
         Layer *layer = s->getLayer(i);
         if (layer->getMatType() != QLatin1String("gntSo"))
             continue;
@@ -403,8 +484,9 @@ bool AeroStructureModel::canAddLayer(int row) const
     if (!s || verifStatique())
         return false;
     if (modeDim())
-        return row == 0 && m_surfBitumLayersNb < MAX_BITUM_LAYERS;
-    return s->getLayerNb() < MAX_LAYERS;
+        return row == 0 && surfBitumLayersNb() < MAX_BITUM_LAYERS;
+    // The rigid bedrock stays the last layer, and comes and goes with its switch.
+    return s->getLayerNb() < MAX_LAYERS && !isBedrockRow(row);
 }
 
 bool AeroStructureModel::addLimitReached() const
@@ -412,7 +494,7 @@ bool AeroStructureModel::addLimitReached() const
     const Structure *s = structure();
     if (!s || verifStatique())
         return false;
-    return modeDim() ? m_surfBitumLayersNb >= MAX_BITUM_LAYERS : s->getLayerNb() >= MAX_LAYERS;
+    return modeDim() ? surfBitumLayersNb() >= MAX_BITUM_LAYERS : s->getLayerNb() >= MAX_LAYERS;
 }
 
 QString AeroStructureModel::layerButtonsNote() const
@@ -424,12 +506,12 @@ QString AeroStructureModel::layerButtonsNote() const
         return tr("Vérification statique : aucune couche ne peut être ajoutée ni supprimée.");
     QStringList notes;
     if (modeDim()) {
-        notes << (m_surfBitumLayersNb >= MAX_BITUM_LAYERS
+        notes << (surfBitumLayersNb() >= MAX_BITUM_LAYERS
                       ? tr("Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée.")
                       : tr("Dimensionnement : le « + » de la première couche ajoute une couche bitumineuse, trois au "
                            "plus."));
         notes
-            << (m_surfBitumLayersNb > 1
+            << (surfBitumLayersNb() > 1
                     ? tr("Dimensionnement : seules les couches bitumineuses sous la première peuvent être supprimées.")
                     : tr("Dimensionnement : une seule couche bitumineuse ; aucune couche ne peut être supprimée."));
         return notes.join(QLatin1Char('\n'));
@@ -438,6 +520,8 @@ QString AeroStructureModel::layerButtonsNote() const
         notes << tr("%1 couches au plus : aucune couche ne peut être ajoutée.").arg(MAX_LAYERS);
     if (s->getLayerNb() <= 2)
         notes << tr("2 couches au moins : aucune couche ne peut être supprimée.");
+    if (s->getIsRigidBedrock())
+        notes << tr("Le substratum rigide reste la dernière couche : il s'ajoute et se retire par son interrupteur.");
     return notes.join(QLatin1Char('\n'));
 }
 
@@ -470,7 +554,7 @@ void AeroStructureModel::insertBitum(int index, bool base)
     }
     if (AVStdRoad *av = layer->getAVStdRoad()) {
         takeCatalogueValues(layer);
-        av->setHs(m_dblHauteurAssise);
+        av->setHs(dblHauteurAssise());
         av->calcSh();
         av->calcKr();
         av->setCritere(0);
@@ -483,8 +567,7 @@ void AeroStructureModel::addLayer(int row)
         return;
     Structure *s = structure();
     if (modeDim()) {
-        insertBitum(1, m_surfBitumLayersNb < 2);
-        ++m_surfBitumLayersNb;
+        insertBitum(1, surfBitumLayersNb() < 2);
     } else if (m_pcrMode) {
         insertBitum(row + 1, true);
     } else {
@@ -501,15 +584,15 @@ bool AeroStructureModel::canRemoveLayer(int row) const
     if (!s || verifStatique())
         return false;
     if (modeDim())
-        return row > 0 && row < m_surfBitumLayersNb;
-    return s->getLayerNb() > 2 && row >= 0 && row < s->getLayerNb();
+        return row > 0 && row < surfBitumLayersNb();
+    return s->getLayerNb() > 2 && row >= 0 && row < s->getLayerNb() && !isBedrockRow(row);
 }
 
 bool AeroStructureModel::removeLayer(int row)
 {
     if (!canRemoveLayer(row))
         return false;
-    if (modeDim() && m_surfBitumLayersNb == 2)
+    if (modeDim() && surfBitumLayersNb() == 2)
         return true;
     removeLayerConfirmed(row);
     return false;
@@ -525,13 +608,12 @@ void AeroStructureModel::removeLayerConfirmed(int row)
     if (!canRemoveLayer(row))
         return;
     deleteAt(row);
-    if (modeDim())
-        --m_surfBitumLayersNb;
     updateStruct();
 }
 
 void AeroStructureModel::cycleInterface(int row)
 {
+    DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     if (!layer || row == s->getLayerNb() - 1)
@@ -545,9 +627,10 @@ void AeroStructureModel::cycleInterface(int row)
 
 void AeroStructureModel::setModule(int row, double value)
 {
+    DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
-    if (!layer || value == 0.0 || !AeroLayerRules::MODULUS.takes(value))
+    if (!layer || freeInStaticCheck(row) || value == 0.0 || !AeroLayerRules::MODULUS.takes(value))
         return;
     layer->setModule(value);
     if (modeDim())
@@ -557,9 +640,10 @@ void AeroStructureModel::setModule(int row, double value)
 
 void AeroStructureModel::setNu(int row, double value)
 {
+    DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
-    if (!layer || !std::isfinite(value) || value <= 0.0 || value >= 0.5)
+    if (!layer || freeInStaticCheck(row) || !std::isfinite(value) || value <= 0.0 || value >= 0.5)
         return;
     layer->setNu(value);
     reload();
@@ -567,9 +651,10 @@ void AeroStructureModel::setNu(int row, double value)
 
 void AeroStructureModel::setCritere(int row, int critere)
 {
+    DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
-    if (!layer || !layer->getAVStdRoad())
+    if (isBedrockRow(row) || !layer || !layer->getAVStdRoad())
         return;
     layer->getAVStdRoad()->setCritere(critere);
     reload();
@@ -577,9 +662,10 @@ void AeroStructureModel::setCritere(int row, int critere)
 
 void AeroStructureModel::setCalcPlan(int row, int plan)
 {
+    DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
-    if (!layer)
+    if (isBedrockRow(row) || !layer)
         return;
     layer->setCalcPlan(plan == 1 ? 1 : 0);
     reload();
@@ -587,6 +673,7 @@ void AeroStructureModel::setCalcPlan(int row, int plan)
 
 void AeroStructureModel::setCritKcRseR(int row, int value)
 {
+    DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     if (!layer)
@@ -597,10 +684,11 @@ void AeroStructureModel::setCritKcRseR(int row, int value)
 
 void AeroStructureModel::setAdmissible(int row, const QString &key, double value)
 {
+    DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
-    if (!av || !std::isfinite(value))
+    if (isBedrockRow(row) || !av || !std::isfinite(value))
         return;
     if (key == QLatin1String("R"))
         av->setDblR(value / 100.0);
@@ -629,20 +717,27 @@ void AeroStructureModel::setAdmissible(int row, const QString &key, double value
         reload();
         return;
     }
-    if (key != QLatin1String("Sh") && key != QLatin1String("Kr"))
+    // Kr follows its inputs (a typed Sh is one, whatever the criterion) unless it is typed itself; the value kept is
+    // the one saved, and a project read back shows it as it is.
+    if (key != QLatin1String("Kr"))
         av->calcKr();
     reload();
 }
 
 void AeroStructureModel::setRigidBedrock(bool on)
 {
+    DesignEdit edit(this);
     Structure *s = structure();
     if (!s || on == s->getIsRigidBedrock())
         return;
-    if (on)
+    if (on) {
         s->addRigidBedrock();
-    else
+        // The project file keeps no admissible values for the bedrock: it is never checked.
+        if (AVStdRoad *av = s->getLayer(s->getLayerNb() - 1)->getAVStdRoad())
+            av->setCritere(0);
+    } else {
         s->removeRigidBedrock();
+    }
     s->setIsRigidBedrock(on);
     updateStruct();
 }
@@ -664,10 +759,19 @@ void AeroStructureModel::setDimensionnement(bool on)
 {
     if (!m_project)
         return;
+    // The default structure replaces the design structure; with the static check on, the check's copy is made again
+    // from it once it is set by the page's rules.
+    const bool statique = m_project->getVerifStatique();
     m_project->setModeDim(on);
     m_project->initStructureList();
+    m_project->setVerifStatique(false);
     m_minThicknessRow = -1;
-    openFromProject();
+    takeGlobalRisk();
+    updateStruct();
+    if (statique) {
+        m_project->ajouterStructureStatique();
+        renewStaticCopy();
+    }
 }
 
 QVariantList AeroStructureModel::optimisableLayers() const
@@ -684,10 +788,11 @@ QVariantList AeroStructureModel::optimisableLayers() const
             list.append(m);
         }
     };
-    if (m_surfBitumLayersNb > 1 && !verifStatique())
-        add(m_surfBitumLayersNb - 1);
-    if (m_surfBitumLayersNb < platformIndex())
-        add(m_surfBitumLayersNb);
+    const int bitum = surfBitumLayersNb();
+    if (bitum > 1 && !verifStatique())
+        add(bitum - 1);
+    if (bitum < platformIndex())
+        add(bitum);
     return list;
 }
 

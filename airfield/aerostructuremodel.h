@@ -52,8 +52,11 @@ public:
     bool pcrMode() const { return m_pcrMode; }
     void setPcrMode(bool value);
     QVariantList layers() const { return m_layers; }
-    int surfBitumLayersNb() const { return m_surfBitumLayersNb; }
-    double dblHauteurAssise() const { return m_dblHauteurAssise; }
+    // The leading bituminous layers of the structure shown: 3 when layer 2 is bituminous, else 2 when layer 1 is, else
+    // 1 when layer 0 is, else 0. Derived from the layers each time, as a project read from its file derives it.
+    int surfBitumLayersNb() const;
+    static int leadingBitumLayers(const Structure *s);
+    double dblHauteurAssise() const;
     double totalHeight() const;
     double risqueGlobal() const { return m_risqueGlobal; }
     void setRisqueGlobal(double value);
@@ -77,8 +80,8 @@ public:
     // The criterion a material type leads to: 1 epsiT, 2 sigmaT, 3 epsiZ, 0 none.
     Q_INVOKABLE static int critereForType(const QString &type);
 
-    // Reads the leading bituminous layers, the base-course height and the global risk from structure 0 (a project
-    // just opened or created), then refreshes.
+    // Reads the global risk from structure 0 (a project just opened or created); a new project's structure is then
+    // refreshed by the page's rules, one read from its file is shown as saved.
     Q_INVOKABLE void openFromProject();
     // Rebuilds the rows from structure 0 without changing it.
     Q_INVOKABLE void reload();
@@ -135,7 +138,32 @@ signals:
     void layersChanged();
 
 private:
+    // While the static check is on, an edit of the page goes to the design structure, which the project keeps, and
+    // the check's copy is made again from it when the edit ends.
+    class DesignEdit
+    {
+    public:
+        explicit DesignEdit(AeroStructureModel *model);
+        ~DesignEdit();
+        DesignEdit(const DesignEdit &) = delete;
+        DesignEdit &operator=(const DesignEdit &) = delete;
+
+    private:
+        AeroStructureModel *m_model;
+        bool m_active;
+    };
+
     Structure *structure() const;
+    // The row of a rigid bedrock: it takes no material, criterion, plane nor admissible value.
+    bool isBedrockRow(int row) const;
+    // With the static check on, a row that the check computes as a free layer of its own modulus and ratio: the page
+    // takes no modulus nor ratio there, since what the check computes would not show it.
+    bool freeInStaticCheck(int row) const;
+    // The rows are those of the static check's copy (not during an edit of the design structure).
+    bool onStaticCopy() const;
+    void renewStaticCopy();
+    // The global risk from the last leading bituminous layer.
+    void takeGlobalRisk();
     int platformIndex() const;
     double subgradeModulus() const;
     Material *catalogueMaterial(const Layer *layer) const;
@@ -146,7 +174,6 @@ private:
     void criteriaByPosition();
     void takeCatalogueValues(Layer *layer) const;
     void refreshAdmissible();
-    void updateHauteurAssise();
     void insertGnt(int index);
     void insertBitum(int index, bool base);
     void deleteAt(int row);
@@ -154,8 +181,7 @@ private:
     QPointer<ProjetAero> m_project;
     bool m_pcrMode = false;
     QVariantList m_layers;
-    int m_surfBitumLayersNb = 2;
-    double m_dblHauteurAssise = 0.0; // m
+    bool m_onDesign = false;
     double m_risqueGlobal = AeroLayerValues::DEFAULT_RISK;
     int m_minThicknessRow = -1;
     QString m_userLayersNotice;

@@ -56,6 +56,7 @@ void AeroStructureModel::initVAFields()
 int AeroStructureModel::userLayersToOther()
 {
     m_userLayersNotice.clear();
+    DesignEdit edit(this);
     Structure *s = structure();
     MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
     if (!s || !db)
@@ -90,7 +91,7 @@ QVariantList AeroStructureModel::materialChoices(int row) const
     QVariantList choices;
     const Structure *s = structure();
     MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
-    if (!s || !db || row < 0 || row >= s->getLayerNb())
+    if (!s || !db || row < 0 || row >= s->getLayerNb() || isBedrockRow(row))
         return choices;
     const bool design = modeDim();
     if (!design) {
@@ -101,10 +102,8 @@ QVariantList AeroStructureModel::materialChoices(int row) const
     }
     enum class Group { All, Bitum, Gnt, Sol };
     const int platform = platformIndex();
-    const Group group = !design                     ? Group::All
-                        : row < m_surfBitumLayersNb ? Group::Bitum
-                        : row < platform            ? Group::Gnt
-                                                    : Group::Sol;
+    const int bitum = surfBitumLayersNb();
+    const Group group = !design ? Group::All : row < bitum ? Group::Bitum : row < platform ? Group::Gnt : Group::Sol;
     const int nfp = db->indexOfBib(NFP_2019);
     const int aero = db->indexOfBib(AERO);
     for (int bib = 0; bib < db->get_nbBib(); ++bib) {
@@ -146,6 +145,7 @@ QVariantList AeroStructureModel::materialChoices(int row) const
 
 void AeroStructureModel::setMaterial(int row, int choice)
 {
+    DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     const QVariantMap c = materialChoices(row).value(choice).toMap();

@@ -33,6 +33,14 @@ QString flag(bool v)
     return v ? QStringLiteral(" 1 ") : QStringLiteral(" 0 ");
 }
 
+// The reference-wheel class a layer of that material name takes.
+int kcRseRClassOfName(const QString &materiau)
+{
+    Layer probe;
+    probe.setMateriau(materiau);
+    return probe.getCritKcRseR();
+}
+
 void writeAircraft(StringItemWriter &w, const Avion2 *a, const char *endKey)
 {
     const Trafic *t = a->getTrafic();
@@ -263,6 +271,8 @@ bool ProjetAero::writeMechSection(QIODevice *device) const
         w << "FreqStructure\n" << real6(l->getFrequence());
         w << "InterfStructure\n" << QString::number(l->getInterface());
         w << "AssiseLayer\n" << QString::number(l->getAssise());
+        if (l->getCritKcRseR() != kcRseRClassOfName(l->getMateriau()))
+            w << AeroMechSection::KC_RSER_KEY << QString::number(l->getCritKcRseR());
         w << "EndStructure\n";
     }
     w << "AssiseStructure\n"
@@ -400,10 +410,14 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
     auto *structure = new Structure(this, m_materialDB);
     if (data.hasTitle)
         structure->setTitleText(data.title);
-    for (const LayerRecord &r : data.layers) {
+    for (int i = 0; i < data.layers.size(); ++i) {
+        const LayerRecord &r = data.layers.at(i);
         structure->addLayer(r.epaisseur, r.module, r.nu, r.bibNum, r.bibName, r.matNum, r.materiau, r.matType,
                             r.temperature, r.frequence, r.interface, 0);
-        structure->getLayer(structure->getLayerNb() - 1)->setAssise(r.assise);
+        Layer *layer = structure->getLayer(structure->getLayerNb() - 1);
+        layer->setAssise(r.assise);
+        if (data.critKcRseR.value(i, -1) >= 0)
+            layer->setCritKcRseR(data.critKcRseR.at(i));
     }
     if (data.hasRigidBedrock)
         structure->setIsRigidBedrock(data.rigidBedrock);

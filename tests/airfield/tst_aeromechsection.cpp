@@ -58,6 +58,7 @@ private slots:
     void rigidBedrockHasNoAdmissibleBlock();
     void staticCheckStoresTheDesignStructure();
     void admissibleTrafficOnlyWhenPresent();
+    void referenceWheelClass();
     void keysAreWholeItems_data();
     void keysAreWholeItems();
     void layerMaterials_data();
@@ -288,6 +289,32 @@ void TestAeroMechSection::admissibleTrafficOnlyWhenPresent()
     QCOMPARE(items.count(QStringLiteral("EndTrafic\n")), 0);
 }
 
+// A layer's reference-wheel class is written only where it is not the one its material name gives, and read back onto
+// that layer; the layers without it take the class of their name, as in a file written before the class was kept.
+void TestAeroMechSection::referenceWheelClass()
+{
+    auto p = newProject();
+    Structure *s = p->getStructure(0);
+    QCOMPARE(s->getLayer(1)->getCritKcRseR(), 1); // eb-gb3
+    const QString plain = save(*p, "kc-plain.zasp");
+    QVERIFY(!plain.isEmpty());
+    QVERIFY(!stringitems::ofFile(plain).contains(QStringLiteral("ClasseKcRseR\n")));
+    s->getLayer(1)->setCritKcRseR(4);
+    const QString path = save(*p, "kc.zasp");
+    QVERIFY(!path.isEmpty());
+    const QStringList items = stringitems::ofFile(path);
+    QCOMPARE(items.count(QStringLiteral("ClasseKcRseR\n")), 1);
+    auto q = newProject();
+    QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), 0), 0);
+    QList<int> classes;
+    for (int i = 0; i < q->getStructure(0)->getLayerNb(); ++i)
+        classes << q->getStructure(0)->getLayer(i)->getCritKcRseR();
+    QList<int> expected;
+    for (int i = 0; i < s->getLayerNb(); ++i)
+        expected << s->getLayer(i)->getCritKcRseR();
+    QCOMPARE(classes, expected);
+}
+
 void TestAeroMechSection::keysAreWholeItems_data()
 {
     // Items that hold a key inside a longer text, placed where the reader looks for keys; each must be passed over.
@@ -437,6 +464,10 @@ void TestAeroMechSection::refusedFilesChangeNothing_data()
                             << "la valeur «  oui  » de la clé « ModeDimensionnement » n'est pas un nombre";
     QTest::newRow("layer count with decimals")
         << "count decimals" << 6 << "la valeur « 5.5 » de la clé « NbCoucheStructure » n'est pas un nombre";
+    QTest::newRow("reference-wheel class beyond the five")
+        << "kc class" << 6 << "la clé « ClasseKcRseR » de la couche 2 donne la classe 7, hors de 0 à 4";
+    QTest::newRow("reference-wheel class that is not a number")
+        << "kc text" << 6 << "la valeur « eme2 » de la clé « ClasseKcRseR » de la couche 2 n'est pas un nombre";
     // A layer value that no page takes.
     QTest::newRow("modulus 1 000 000") << "modulus" << 6 << "la couche 1 a un module de 1000000 MPa";
     QTest::newRow("thickness beyond 10 m") << "thickness" << 6 << "la couche 1 a une épaisseur de 10.5 m";
@@ -491,7 +522,13 @@ void TestAeroMechSection::refusedFilesChangeNothing()
             items[items.indexOf(QStringLiteral("NuStructure\n")) + 1] = QStringLiteral("0.6");
         else if (damage == "thickness digits")
             items[items.indexOf(QStringLiteral("EpaisseurStructure\n")) + 1] = QStringLiteral("0.3670625");
-        else if (damage == "no section")
+        else if (damage == "kc class" || damage == "kc text") {
+            // After the second layer's base-course mark and its value.
+            const int at =
+                items.indexOf(QStringLiteral("AssiseLayer\n"), items.indexOf(QStringLiteral("AssiseLayer\n")) + 1) + 2;
+            items.insert(at, damage == "kc class" ? QStringLiteral("7") : QStringLiteral("eme2"));
+            items.insert(at, QStringLiteral("ClasseKcRseR\n"));
+        } else if (damage == "no section")
             items.removeAll(QStringLiteral("Mech\n"));
         else if (damage == "no layer")
             items = items.mid(0, items.indexOf(QStringLiteral("NbCoucheStructure\n")));

@@ -194,7 +194,12 @@ private slots:
         }
         QVERIFY(choice >= 0);
         f.model.setMaterial(row, choice);
-        QCOMPARE(f.layer(row)->getMateriau(), material);
+        // With the static check the design structure, which the project keeps, takes the material; the check's copy
+        // is made again from it and keeps its own free layers on top.
+        const Structure *kept = f.project->getStructure(statique ? 1 : 0);
+        QCOMPARE(kept->getLayer(row)->getMateriau(), material);
+        if (statique)
+            QCOMPARE(f.layer(row)->getMateriau(), QStringLiteral("MB GNT"));
         QList<int> found;
         for (int i = 0; i < f.s()->getLayerNb(); ++i)
             found << f.critere(i);
@@ -250,6 +255,54 @@ private slots:
         f.model.setVerifStatique(false);
         QCOMPARE(f.project->getNbStructure(), 1);
         QCOMPARE(f.critere(1), 1);
+    }
+
+    // With the static check on, an edit goes to the design structure, which the project keeps, and the check's copy
+    // is made again from it: a thickness shows in both, a modulus is not taken where the copy computes a free layer
+    // of its own, and the rigid bedrock switched on reaches both.
+    void staticCheckEditsReachTheDesign()
+    {
+        Fixture f;
+        f.project->setModeDim(false);
+        f.model.updateStruct();
+        f.model.setVerifStatique(true);
+        const Structure *design = f.project->getStructure(1);
+        f.model.setThickness(2, 120.0);
+        QCOMPARE_NEAR(design->getLayer(2)->getEpaisseur(), 0.12, 1e-12, "typed in millimetres");
+        QCOMPARE_NEAR(f.layer(2)->getEpaisseur(), 0.12, 1e-12, "the copy made again");
+        const double designModulus = design->getLayer(0)->getModule();
+        QVERIFY(f.model.layers().at(0).toMap().value("staticFree").toBool());
+        f.model.setModule(0, 5000.0);
+        QCOMPARE(design->getLayer(0)->getModule(), designModulus);
+        QCOMPARE(f.layer(0)->getModule(), 800.0);
+        f.model.setRigidBedrock(true);
+        QCOMPARE(design->getLayerNb(), 6);
+        QVERIFY(design->getIsRigidBedrock());
+        QCOMPARE(f.s()->getLayerNb(), 6);
+        QVERIFY(f.s()->getIsRigidBedrock());
+    }
+
+    // The file keeps no admissible values for a rigid bedrock: its row takes no criterion, plane, material nor value,
+    // and stays the last layer.
+    void rigidBedrockRow()
+    {
+        Fixture f;
+        f.project->setModeDim(false);
+        f.model.updateStruct();
+        f.model.setRigidBedrock(true);
+        const int last = f.s()->getLayerNb() - 1;
+        QCOMPARE(f.critere(last), 0);
+        QVERIFY(f.model.layers().at(last).toMap().value("bedrock").toBool());
+        f.model.setCritere(last, 3);
+        f.model.setCalcPlan(last, 1);
+        f.model.setAdmissible(last, "A", 12000.0);
+        QCOMPARE(f.critere(last), 0);
+        QCOMPARE(f.layer(last)->getCalcPlan(), 0);
+        QCOMPARE(f.layer(last)->getAVStdRoad()->getDblA(), 0.0);
+        QVERIFY(f.model.materialChoices(last).isEmpty());
+        QVERIFY(!f.model.canAddLayer(last));
+        QVERIFY(!f.model.canRemoveLayer(last));
+        QVERIFY(f.model.canRemoveLayer(last - 1));
     }
 
     void interfaceCycle()

@@ -1217,6 +1217,49 @@ TestCase {
         verify(testHelper.removeFile(path));
     }
 
+    // With the static check on, what is typed goes to the design structure the file keeps, and the check's copy shows
+    // it; a row the check computes as a free layer takes no modulus, the rigid bedrock's row no criterion. Saved and
+    // read back, the project is the one left: its bedrock and the thickness typed.
+    function test_staticCheckEditsAreSaved() {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        var session = h.find("mySession");
+        var page = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(page, "switchDimensionnement"));
+        tryVerify(function() {
+            return !page.design;
+        });
+        input.click(findChild(page, "switchStatique"));
+        tryVerify(function() {
+            return project().getVerifStatique();
+        });
+        verify(!h.findInPage("module0").enabled, "the check computes the top layer at its own modulus");
+        input.typeInto(h.findInPage("thickness2"), "120");
+        fuzzyCompare(project().getStructure(1).getLayer(2).getEpaisseur(), 0.12, 1e-09);
+        compare(h.findInPage("thickness2").displayText, "120");
+        input.click(findChild(page, "switchRigidBedrock"));
+        tryVerify(function() {
+            return project().getStructure(1).getLayerNb() === 6;
+        });
+        compare(project().getStructure(0).getLayerNb(), 6);
+        compare(h.findInPage("critere5").count, 1, "a rigid bedrock is never checked");
+        var path = testHelper.workDir() + "/airfield-static.zasp";
+        var address = testHelper.workFile("airfield-static.zasp");
+        verify(testHelper.removeFile(path));
+        session.setAeroProjectUrl(address);
+        h.shortcut("Ctrl+S");
+        compare(win.isMessageBox, false, "saved");
+        win.loadFrom(address);
+        compare(session.getCodeErreurChargement(), 0);
+        compare(win.isMessageBox, false);
+        verify(project().getVerifStatique());
+        compare(project().getStructure(0).getLayerNb(), 6);
+        compare(project().getStructure(1).getLayerNb(), 6);
+        verify(project().getStructure(1).getIsRigidBedrock());
+        fuzzyCompare(project().getStructure(1).getLayer(2).getEpaisseur(), 0.12, 1e-09);
+        compare(h.findInPage("thickness2").displayText, "120");
+        verify(testHelper.removeFile(path));
+    }
+
     // A new ACR/PCR project's traffic arranged: its aircraft with the movements given in all over the period, and
     // the same admissible traffic.
     function arrangeRatingTraffic(movements) {

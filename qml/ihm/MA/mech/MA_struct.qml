@@ -70,6 +70,10 @@ Item {
     }
 
     function critereChoices(row) {
+        // A rigid bedrock is never checked.
+        if (row.bedrock)
+            return [0];
+
         if (row.bibNum === 0)
             return [0, 1, 2, 3];
 
@@ -424,6 +428,7 @@ Item {
                                     objectName: "module" + index
                                     width: root.colWidths[3]
                                     height: styleGraphique.intObjHtr
+                                    enabled: !row.staticFree
                                     decimals: 0
                                     from: 1
                                     // Whole MPa, as every structure takes them.
@@ -438,6 +443,7 @@ Item {
                                     objectName: "nu" + index
                                     width: root.colWidths[4]
                                     height: styleGraphique.intObjHtr
+                                    enabled: !row.staticFree
                                     decimals: 2
                                     // Poisson's ratio lies strictly between 0 and 0.5.
                                     from: 1
