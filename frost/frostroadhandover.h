@@ -31,22 +31,33 @@ QString roadType(const Material &material);
 // Whether b is the same road layer as a: the same library and material, or both free layers of the same name.
 bool sameRoadLayer(const Layer &a, const Layer &b);
 
+// One thing the road side got that nobody chose.
+struct Note
+{
+    // The layer of the new structure it is about; -1 for layers of the previous structure that none took the place
+    // of, which the text numbers as they were there.
+    int row = -1;
+    QString said;
+};
+
 // What the hand-over did.
 struct Outcome
 {
     // Rows of the layers that kept the road side's layer at the same place (with its values).
     QVector<int> kept;
-    // What the road side got that nobody chose, one line per layer, then the base course; empty when nothing.
-    QStringList notes;
+    // What the road side got that nobody chose, at most one note per layer, then what of the previous structure was
+    // not taken; empty when nothing.
+    QVector<Note> notes;
 };
 
 // Gives the road values to every layer of `fresh`. With `previous` (the structure the road side had), a layer that is
 // the same road layer as the one at its place keeps that layer's road values (modulus, Poisson's ratio, temperature,
-// frequency, interface, calculation plane, admissible-value settings and value), and the base course is kept when
-// every layer of it is kept. Any other layer takes its road material (name, type, number), that material's modulus at
-// the layer's temperature and frequency (15 degC and 10 Hz when it has none), its Poisson's ratio and its admissible-
-// value inputs, and is bonded to the layer below (or keeps its interface, with `keepInterfaces` and no previous
-// structure). A previous structure that is `fresh` itself changes nothing.
+// frequency, interface, calculation plane, admissible-value settings and value), and the base course stays on the
+// longest run of its layers that are kept. Any other layer takes its road material (name, type, number), that
+// material's modulus at the layer's temperature and frequency (15 degC and 10 Hz when it has none), its Poisson's
+// ratio and its admissible-value inputs (with the traffic, risk and checked state of the layer it takes the place
+// of), and is bonded to the layer below (or keeps its interface, with `keepInterfaces` and no previous structure).
+// A previous structure that is `fresh` itself changes nothing.
 Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db, bool keepInterfaces);
 
 } // namespace FrostRoadHandOver

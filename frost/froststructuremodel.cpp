@@ -283,13 +283,11 @@ void FrostStructureModel::carryToRoad(Layer *l, int row)
         return;
     if (AVStdRoad *av = l->getAVStdRoad())
         av->setToDefaultValues();
-    const QString head = tr("Couche %1").arg(row + 1);
     const int bib = l->getBibNum() - 1;
     if (bib < 0) {
         l->setMatNum(0);
         emit carriedToRoad(
-            {head +
-             tr(" : couche sans bibliothèque, module %1 MPa et ν %2 à vérifier").arg(l->getModule()).arg(l->getNu())});
+            row, tr("couche sans bibliothèque, module %1 MPa et ν %2 à vérifier").arg(l->getModule()).arg(l->getNu()));
         return;
     }
     const QString category = data(index(row), FrostNameRole).toString();
@@ -310,13 +308,13 @@ void FrostStructureModel::carryToRoad(Layer *l, int row)
             if (AVStdRoad *av = l->getAVStdRoad())
                 av->setCritere(LibraryValues::criterionOfType(l->getMatType()));
             LibraryValues::takeOnLayer(l, m);
-            emit carriedToRoad({head + tr(" (%1) : le premier matériau de la catégorie %2 ; module %3 MPa et ν %4 de "
-                                          "la bibliothèque à %5 °C et %6 Hz")
-                                           .arg(m->getNom(), category)
-                                           .arg(l->getModule())
-                                           .arg(QString::number(l->getNu(), 'g', 4))
-                                           .arg(l->getTemperature())
-                                           .arg(l->getFrequence())});
+            emit carriedToRoad(row, tr("le premier matériau de la catégorie %1 ; module %2 MPa et ν %3 de la "
+                                       "bibliothèque à %4 °C et %5 Hz")
+                                        .arg(category)
+                                        .arg(l->getModule())
+                                        .arg(QString::number(l->getNu(), 'g', 4))
+                                        .arg(l->getTemperature())
+                                        .arg(l->getFrequence()));
             return;
         }
     }
@@ -324,8 +322,8 @@ void FrostStructureModel::carryToRoad(Layer *l, int row)
     l->setMatNum(-1);
     l->setMateriau(QString());
     l->setMatType(QString());
-    emit carriedToRoad({head + tr(" : aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un")
-                                   .arg(category, m_materialDB->get_bibName(bib))});
+    emit carriedToRoad(row, tr("aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un")
+                                .arg(category, m_materialDB->get_bibName(bib)));
 }
 
 void FrostStructureModel::setLibrary(int row, int library)
@@ -417,6 +415,8 @@ void FrostStructureModel::addLayer(int position)
     // The new layer is free and carries the mechanical defaults too, as the road side shares it when coupled.
     s->insertFrostLayer(position, 0.1, 0, OTHER, -1, QString(), QString(), 2000.0, 1.0, 2.0, 2.0, -1);
     Layer *l = s->getLayer(position);
+    // Named as a layer added on the road side is, so that both pages and the drawing call it something.
+    l->setMateriau(tr("autre"));
     l->setModule(500.0);
     l->setNu(0.35);
     l->setTemperature(15.0);
@@ -425,6 +425,10 @@ void FrostStructureModel::addLayer(int position)
     s->setLastLayerThickness();
     endInsertRows();
     rowsChanged(0, rowCount() - 1);
+    if (m_coupled)
+        emit carriedToRoad(
+            position,
+            tr("couche sans bibliothèque, module %1 MPa et ν %2 à vérifier").arg(l->getModule()).arg(l->getNu()));
 }
 
 void FrostStructureModel::removeLayer(int position)
