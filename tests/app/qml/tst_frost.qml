@@ -1676,10 +1676,31 @@ TestCase {
         compare(field("layerCombo").currentIndex, 2);
         compare(q.getIndiceCouchePourCalculerE(), 2);
         var eNow = q.getE();
-        verify(eNow > 0);
-        if (eNow !== eOfEme)
-            compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + eOfEme.toFixed(3) + " m devient " + eNow.toFixed(3) + " m.");
+        verify(eNow > 0 && eNow !== eOfEme, eOfEme + " then " + eNow);
+        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + eOfEme.toFixed(3) + " m devient " + eNow.toFixed(3) + " m.");
+    }
 
+    // A structure file of 4 layers read back after the road side added a fifth: the road page names the layer of the
+    // file that took the free layer's place and the road layer left out; the road structure counts as edited, so a new
+    // one asks first, and the notice goes with the structure it was about.
+    function test_shorterStructureFileNamesWhatItLeavesOut() {
+        openFrostSide();
+        saveFrostStructure("four.dag");
+        showRoadSide();
+        input.click(field("addBelow2"));
+        compare(field("structModelM").count, 5);
+        showFrostSide();
+        loadFrostStructure("four.dag");
+        showRoadSide();
+        compare(field("structModelM").count, 4);
+        var lines = field("handOverNotice").text.split("\n");
+        compare(lines.length, 3, lines.join("\n"));
+        verify(lines[1].indexOf("Couche 4 (pf2) : à la place de autre ; module 50 MPa") === 0, lines[1]);
+        compare(lines[2], "Couche 5 (pf2) de la structure précédente non reprise : la nouvelle en a 4");
+        input.click(field("btnNew"));
+        input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
+        tryCompare(field("handOverNotice"), "text", "");
+        verify(!field("structModelM").edited);
     }
 
     // A layer added on the frost page of a coupled project reaches the road page named, drawn with its name, and said.
