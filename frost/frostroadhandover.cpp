@@ -89,40 +89,6 @@ QString number(double v)
     return QString::number(v, 'g', 6);
 }
 
-// The admissible-value inputs a layer got from its new material: each one that differs from the layer it took the
-// place of ("was → is"), or each one it got when it took no layer's place.
-QString admissibleInputsSaid(const Layer &l, const Layer *before)
-{
-    const AVStdRoad *now = l.getAVStdRoad();
-    const AVStdRoad *was = before ? before->getAVStdRoad() : nullptr;
-    if (!now)
-        return QString();
-    QStringList changed;
-    if (was && was->getCritere() != now->getCritere())
-        changed << tr("critère %1 → %2").arg(was->getCritere()).arg(now->getCritere());
-    for (const MaterialInput &input : MATERIAL_INPUTS) {
-        const double v = (now->*input.get)();
-        const QString name = tr(input.name);
-        if (!was) {
-            if (v != 0.0)
-                changed << QStringLiteral("%1 %2").arg(name, number(v));
-        } else if ((was->*input.get)() != v) {
-            changed << QStringLiteral("%1 %2 → %3").arg(name, number((was->*input.get)()), number(v));
-        }
-    }
-    if (before && before->getCritKcRseR() != l.getCritKcRseR()) {
-        // The material families of the airfield calibration, by their code.
-        static const char *const FAMILIES[] = {"gb2", "gb3", "gb4", "eme1", "eme2"};
-        const auto family = [](int code) {
-            return code >= 0 && code < 5 ? QString::fromLatin1(FAMILIES[code]) : QString::number(code);
-        };
-        changed << tr("famille Kc aérodrome %1 → %2").arg(family(before->getCritKcRseR()), family(l.getCritKcRseR()));
-    }
-    if (changed.isEmpty())
-        return QString();
-    return tr("données des valeurs admissibles du matériau : %1").arg(changed.join(QStringLiteral(", ")));
-}
-
 // The settings of an admissible value that belong to the place in the pavement and its traffic, not to the material:
 // a layer that takes the place of another keeps them, so that its value is calculated again as the other's was.
 void keepTrafficSettings(AVStdRoad &to, const AVStdRoad &from)
@@ -198,7 +164,8 @@ QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db)
                 .arg(modulus)
                 .arg(QString::number(m->getNu(), 'g', 4), QString::number(l.getTemperature()),
                      QString::number(l.getFrequence()));
-    const QString inputs = admissibleInputsSaid(l, before);
+    const QString inputs = FrostRoadHandOver::admissibleInputsSaid(
+        before ? FrostRoadHandOver::materialInputsOf(*before) : FrostRoadHandOver::MaterialInputs(), l);
     if (!inputs.isEmpty())
         said << inputs;
     return said;
@@ -207,6 +174,52 @@ QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db)
 } // namespace
 
 namespace FrostRoadHandOver {
+
+MaterialInputs materialInputsOf(const Layer &layer)
+{
+    MaterialInputs in;
+    const AVStdRoad *av = layer.getAVStdRoad();
+    if (!av)
+        return in;
+    in.known = true;
+    in.criterion = av->getCritere();
+    for (const MaterialInput &input : MATERIAL_INPUTS)
+        in.values << (av->*input.get)();
+    in.family = layer.getCritKcRseR();
+    return in;
+}
+
+QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now)
+{
+    const MaterialInputs is = materialInputsOf(now);
+    if (!is.known)
+        return QString();
+    QStringList changed;
+    if (was.known && was.criterion != is.criterion)
+        changed << tr("critère %1 → %2").arg(was.criterion).arg(is.criterion);
+    constexpr int INPUTS = sizeof(MATERIAL_INPUTS) / sizeof(MATERIAL_INPUTS[0]);
+    for (int i = 0; i < INPUTS; ++i) {
+        const QString name = tr(MATERIAL_INPUTS[i].name);
+        const double v = is.values.at(i);
+        if (!was.known) {
+            if (v != 0.0)
+                changed << QStringLiteral("%1 %2").arg(name, number(v));
+        } else if (was.values.at(i) != v) {
+            changed << QStringLiteral("%1 %2 → %3").arg(name, number(was.values.at(i)), number(v));
+        }
+    }
+    if (was.known && was.family != is.family) {
+        // The material families of the airfield calibration, by their code.
+        static const char *const FAMILIES[] = {"gb2", "gb3", "gb4", "eme1", "eme2"};
+        const auto family = [](int code) {
+            return code >= 0 && code < 5 ? QString::fromLatin1(FAMILIES[code]) : QString::number(code);
+        };
+        changed << tr("famille Kc aérodrome %1 → %2").arg(family(was.family), family(is.family));
+    }
+    if (changed.isEmpty())
+        return QString();
+    return tr("données des valeurs admissibles du matériau : %1").arg(changed.join(QStringLiteral(", ")));
+}
 
 QString roadType(const Material &material)
 {

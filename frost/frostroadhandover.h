@@ -40,6 +40,20 @@ struct Note
     QString said;
 };
 
+// The admissible-value inputs that a layer's material gives it, as its record holds them: kept before a change of
+// material to say after it which of them changed.
+struct MaterialInputs
+{
+    bool known = false;
+    int criterion = 0;
+    QVector<double> values;
+    int family = 0;
+};
+MaterialInputs materialInputsOf(const Layer &layer);
+// The inputs of `now` that differ from `was` ("was → is"), or every one given when `was` is not known, named as the
+// admissible-value page names them; empty when none.
+QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now);
+
 // What the hand-over did.
 struct Outcome
 {

@@ -281,6 +281,7 @@ void FrostStructureModel::carryToRoad(Layer *l, int row)
 {
     if (!m_coupled || !m_materialDB)
         return;
+    const FrostRoadHandOver::MaterialInputs was = FrostRoadHandOver::materialInputsOf(*l);
     if (AVStdRoad *av = l->getAVStdRoad())
         av->setToDefaultValues();
     const int bib = l->getBibNum() - 1;
@@ -308,13 +309,17 @@ void FrostStructureModel::carryToRoad(Layer *l, int row)
             if (AVStdRoad *av = l->getAVStdRoad())
                 av->setCritere(LibraryValues::criterionOfType(l->getMatType()));
             LibraryValues::takeOnLayer(l, m);
-            emit carriedToRoad(row, tr("le premier matériau de la catégorie %1 ; module %2 MPa et ν %3 de la "
-                                       "bibliothèque à %4 °C et %5 Hz")
-                                        .arg(category)
-                                        .arg(l->getModule())
-                                        .arg(QString::number(l->getNu(), 'g', 4))
-                                        .arg(l->getTemperature())
-                                        .arg(l->getFrequence()));
+            QString said = tr("le premier matériau de la catégorie %1 ; module %2 MPa et ν %3 de la bibliothèque à %4 "
+                              "°C et %5 Hz")
+                               .arg(category)
+                               .arg(l->getModule())
+                               .arg(QString::number(l->getNu(), 'g', 4))
+                               .arg(l->getTemperature())
+                               .arg(l->getFrequence());
+            const QString inputs = FrostRoadHandOver::admissibleInputsSaid(was, *l);
+            if (!inputs.isEmpty())
+                said += tr(" ; ") + inputs;
+            emit carriedToRoad(row, said);
             return;
         }
     }

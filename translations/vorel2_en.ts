@@ -8862,6 +8862,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <source>aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un</source>
             <translation>no road material of category %1 in %2: choose one</translation>
         </message>
+        <message>
+            <source> ; </source>
+            <translation>; </translation>
+        </message>
     </context>
     <context>
         <name>MG_calcul</name>

@@ -771,6 +771,10 @@ void tst_SessionCoupling::frostPageEditChangesWhatItNames()
     QCOMPARE(carried.size(), 1);
     QVERIFY2(carried.at(0).startsWith(QStringLiteral("2 : le premier matériau de la catégorie eme")),
              qPrintable(carried.at(0)));
+    // With the admissible-value inputs it took from that material.
+    QVERIFY2(carried.at(0).contains(QStringLiteral(" ; données des valeurs admissibles du matériau : ")) &&
+                 carried.at(0).contains(QStringLiteral("ε6 ")),
+             qPrintable(carried.at(0)));
     // A category no road material stands for: the road side is told to choose one.
     model.setCategory(1, 3);
     QCOMPARE(l->getMatNum(), -1);
