@@ -278,8 +278,11 @@ void Session::frostTostdRoad()
     // structure (a file read, "Nouvelle") then leaves it alive, and the next hand-over finds there the road values
     // of the layers it keeps.
     frost->setParent(m_stdRoadProject);
-    if (!handed.notes.isEmpty())
-        m_stdRoadProject->setHandOverNotes(handed.notes);
+    // The notice is this hand-over's, whatever an earlier one said.
+    QVector<QPair<int, QString>> notes;
+    for (const FrostRoadHandOver::Note &note : qAsConst(handed.notes))
+        notes.append({note.row, note.said});
+    m_stdRoadProject->setHandOverNotes(notes);
 }
 
 void Session::createAVRoadProject()

@@ -146,6 +146,23 @@ void FrostProject::calculateE(Structure *structure, int layer, int criterion)
     for (int i = 0; i < structure->getLayerNb(); ++i) {
         const Layer *l = structure->getLayer(i);
         copy.append({l->getEpaisseur(), l->getModule(), l->getNu(), static_cast<double>(l->getInterface())});
+        // The elastic calculation takes no layer without stiffness: the page says which one and what to do.
+        const bool last = i == structure->getLayerNb() - 1;
+        if (!(l->getModule() > 0.0) || !(l->getNu() > -1.0 && l->getNu() <= 0.5) ||
+            (!last && !(l->getEpaisseur() > 0.0))) {
+            const QString name = l->getMateriau().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->getMateriau());
+            m_eMessage =
+                tr("Couche %1%2 : module %3 MPa, ν %4%5 : le calcul élastique ne la prend pas, e n'est pas "
+                   "calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du "
+                   "calcul mécanique.")
+                    .arg(i + 1)
+                    .arg(name)
+                    .arg(QString::number(l->getModule(), 'g', 6))
+                    .arg(QString::number(l->getNu(), 'f', 3))
+                    .arg(last ? QString() : tr(", épaisseur %1 m").arg(QString::number(l->getEpaisseur(), 'f', 3)));
+            ConsoleTrace::line(QStringLiteral("calculateE : ") + m_eMessage);
+            return;
+        }
     }
     // The soft layer goes under the last layer above the frost structure's platform; the kernel takes 18 layers.
     const int at = m_structure->getIndexLayerZpf() + 1;
@@ -160,6 +177,7 @@ void FrostProject::calculateE(Structure *structure, int layer, int criterion)
     }
     double unchanged = 0.0;
     if (!computeStdAxleResponse(copy, layer, criterion, unchanged)) {
+        m_eMessage = tr("Le calcul élastique n'a pas abouti : e n'est pas calculée.");
         ConsoleTrace::line(QStringLiteral("calculateE : le noyau élastique n'a rien calculé"));
         return;
     }
@@ -181,6 +199,7 @@ void FrostProject::calculateE(Structure *structure, int layer, int criterion)
                          .arg(layer + 1)
                          .arg(eValueText(criterion, unchanged));
     } else if (!SoftLayerSearch::run(unchanged, evaluate, el, sl)) {
+        m_eMessage = tr("Le calcul élastique n'a pas abouti : e n'est pas calculée.");
         ConsoleTrace::line(QStringLiteral("calculateE : le noyau élastique n'a rien calculé"));
         return;
     } else if (std::none_of(sl.begin(), sl.end(), [unchanged](double v) {

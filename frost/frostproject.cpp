@@ -227,8 +227,8 @@ FrostRoadHandOver::Outcome FrostProject::handToRoad(const Structure *road, bool 
     // The platform is semi-infinite for the road calculation: a nominal thickness stands for it there.
     if (s->getLayerNb() > 0)
         s->getLayer(s->getLayerNb() - 1)->setEpaisseur(0.1);
-    for (const QString &note : qAsConst(out.notes))
-        ConsoleTrace::line(QStringLiteral("updateToStdRoad : ") + note);
+    for (const FrostRoadHandOver::Note &note : qAsConst(out.notes))
+        ConsoleTrace::line(QStringLiteral("updateToStdRoad : %1 : ").arg(note.row + 1) + note.said);
     return out;
 }
 

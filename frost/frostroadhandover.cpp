@@ -92,10 +92,57 @@ const Material *findRoadMaterial(const Layer &l, const MaterialDB &db, int &type
     return m;
 }
 
+// What an admissible value is calculated from that the layer's material gives, named as the admissible-value page
+// names them.
+struct MaterialInput
+{
+    const char *name;
+    double (AVStdRoad::*get)() const;
+};
+const MaterialInput MATERIAL_INPUTS[] = {
+    {"ε6", &AVStdRoad::getDblEpsi6},
+    {"σ6", &AVStdRoad::getDblSigma6},
+    {"-1/b", &AVStdRoad::getDblMUnB},
+    {"E(10°C, 10Hz)", &AVStdRoad::getDblEDD},
+    {"E(θeq, f)", &AVStdRoad::getDblETF},
+    {"S_h", &AVStdRoad::getDblSh},
+    {"S_n", &AVStdRoad::getDblSn},
+    {"Kc", &AVStdRoad::getDblKc},
+    {"1/Kd", &AVStdRoad::getDblKd},
+    {"A", &AVStdRoad::getDblA},
+    {QT_TRANSLATE_NOOP("FrostRoadHandOver", "pente b"), &AVStdRoad::getDblb},
+};
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+// The settings of an admissible value that belong to the place in the pavement and its traffic, not to the material:
+// a layer that takes the place of another keeps them, so that its value is calculated again as the other's was.
+void keepTrafficSettings(AVStdRoad &to, const AVStdRoad &from)
+{
+    to.setBoxChecked(from.getBoxChecked());
+    to.setDblCAM(from.getDblCAM());
+    to.setDblR(from.getDblR());
+    to.setDblNE(from.getDblNE());
+    to.setDblKs(from.getDblKs());
+    to.setHs(from.getHs());
+    to.setRF(from.getRF());
+    // S_h of a bituminous or concrete layer comes from the base course, not from its library.
+    to.setDblSh(from.getDblSh());
+}
+
 // A layer that is not the road side's takes its road material and that material's values; returns what it got.
-QStringList bindToMaterial(Layer &l, const MaterialDB *db)
+// `before` is the road side's layer at its place, if any; `was`, the admissible-value inputs the layer had, when they
+// are not `before`'s.
+QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
+                           const FrostRoadHandOver::MaterialInputs *was = nullptr)
 {
     QStringList said;
+    if (before)
+        said << tr("à la place de %1")
+                    .arg(before->getMateriau().isEmpty() ? tr("une couche sans matériau") : before->getMateriau());
     if (l.getTemperature() == 0.0)
         l.setTemperature(FrostRoadHandOver::REFERENCE_TEMPERATURE);
     if (l.getFrequence() == 0.0)
@@ -156,6 +203,8 @@ QStringList bindToMaterial(Layer &l, const MaterialDB *db)
     l.setNu(m->getNu());
     if (AVStdRoad *av = l.getAVStdRoad()) {
         av->setToDefaultValues();
+        if (before && before->getAVStdRoad())
+            keepTrafficSettings(*av, *before->getAVStdRoad());
         av->setCritere(LibraryValues::criterionOfType(l.getMatType()));
     }
     LibraryValues::takeOnLayer(&l, m);
@@ -165,6 +214,13 @@ QStringList bindToMaterial(Layer &l, const MaterialDB *db)
                 .arg(modulus)
                 .arg(QString::number(m->getNu(), 'g', 4), QString::number(l.getTemperature()),
                      QString::number(l.getFrequence()));
+    const QString inputs =
+        FrostRoadHandOver::admissibleInputsSaid(was      ? *was
+                                                : before ? FrostRoadHandOver::materialInputsOf(*before)
+                                                         : FrostRoadHandOver::MaterialInputs(),
+                                                l);
+    if (!inputs.isEmpty())
+        said << inputs;
     return said;
 }
 
@@ -228,14 +284,55 @@ void takeRoadLayer(Layer &b, const Layer &a, const MaterialDB *db)
     takeRoadValues(b, a);
 }
 
-QString layerName(const Layer &l)
-{
-    return l.getMateriau().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l.getMateriau());
-}
-
 } // namespace
 
 namespace FrostRoadHandOver {
+
+MaterialInputs materialInputsOf(const Layer &layer)
+{
+    MaterialInputs in;
+    const AVStdRoad *av = layer.getAVStdRoad();
+    if (!av)
+        return in;
+    in.known = true;
+    in.criterion = av->getCritere();
+    for (const MaterialInput &input : MATERIAL_INPUTS)
+        in.values << (av->*input.get)();
+    in.family = layer.getCritKcRseR();
+    return in;
+}
+
+QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now)
+{
+    const MaterialInputs is = materialInputsOf(now);
+    if (!is.known)
+        return QString();
+    QStringList changed;
+    if (was.known && was.criterion != is.criterion)
+        changed << tr("critère %1 → %2").arg(was.criterion).arg(is.criterion);
+    constexpr int INPUTS = sizeof(MATERIAL_INPUTS) / sizeof(MATERIAL_INPUTS[0]);
+    for (int i = 0; i < INPUTS; ++i) {
+        const QString name = tr(MATERIAL_INPUTS[i].name);
+        const double v = is.values.at(i);
+        if (!was.known) {
+            if (v != 0.0)
+                changed << QStringLiteral("%1 %2").arg(name, number(v));
+        } else if (was.values.at(i) != v) {
+            changed << QStringLiteral("%1 %2 → %3").arg(name, number(was.values.at(i)), number(v));
+        }
+    }
+    if (was.known && was.family != is.family) {
+        // The material families of the airfield calibration, by their code.
+        static const char *const FAMILIES[] = {"gb2", "gb3", "gb4", "eme1", "eme2"};
+        const auto family = [](int code) {
+            return code >= 0 && code < 5 ? QString::fromLatin1(FAMILIES[code]) : QString::number(code);
+        };
+        changed << tr("famille Kc aérodrome %1 → %2").arg(family(was.family), family(is.family));
+    }
+    if (changed.isEmpty())
+        return QString();
+    return tr("données des valeurs admissibles du matériau : %1").arg(changed.join(QStringLiteral(", ")));
+}
 
 QString roadType(const Material &material)
 {
@@ -281,13 +378,13 @@ const Material *roadMaterial(const Layer &layer, const MaterialDB &db, bool *byC
     return m;
 }
 
-QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db)
+QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was)
 {
     // The category chosen names the material now: the one the layer had is no longer looked for.
     layer.initBibMat();
     layer.setMatNum(-1);
     layer.setMateriau(QString());
-    QStringList said = bindToMaterial(layer, &db);
+    QStringList said = bindToMaterial(layer, nullptr, &db, was);
     if (layer.getMateriau().isEmpty())
         layer.setMatType(QString());
     return said;
@@ -308,6 +405,7 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
         return out;
     const int n = fresh.getLayerNb();
     const int previousCount = previous ? previous->getLayerNb() : 0;
+    QVector<QStringList> said(n);
     for (int i = 0; i < n; ++i) {
         Layer *l = fresh.getLayer(i);
         const Layer *before = i < previousCount ? previous->getLayer(i) : nullptr;
@@ -321,36 +419,59 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
             out.kept << i;
             continue;
         }
-        QStringList said = bindToMaterial(*l, db);
+        said[i] = bindToMaterial(*l, before, db);
         // The file carries no interface: a layer that is not the road side's is bonded, as a new layer is.
         if (previous || !keepInterfaces) {
             l->setInterface(1);
             // The platform's interface means nothing to the calculation: only the others are worth a word.
             if (i < n - 1)
-                said << tr("collée à la couche suivante");
+                said[i] << tr("collée à la couche suivante");
         }
-        if (!said.isEmpty())
-            out.notes << tr("Couche %1%2 : %3").arg(i + 1).arg(layerName(*l), said.join(QStringLiteral(" ; ")));
     }
-    // The base course is a run of layers: kept whole where all of it is the road side's, else left to be marked again.
+    // The base course is a run of layers: it stays on the longest run of its layers that are kept (the upper one of
+    // two as long), and each of its layers that is not is said to have left it.
     const int top = previous ? previous->getTopAssise() : -1;
-    const int bottom = previous ? previous->getBottomAssise() : -1;
-    if (top >= 0 && bottom >= top) {
-        bool whole = bottom < n - 1;
-        for (int i = top; whole && i <= bottom; ++i)
-            whole = out.kept.contains(i);
-        if (whole) {
-            fresh.setTopBottomAssise(top, bottom);
-        } else {
-            fresh.setTopBottomAssise(-1, -1);
-            out.notes << (top == bottom ? tr("Assise (couche %1) non reprise : cette couche a changé, marquez-la de "
-                                             "nouveau")
-                                              .arg(top + 1)
-                                        : tr("Assise (couches %1 à %2) non reprise : ces couches ont changé, "
-                                             "marquez-la de nouveau")
-                                              .arg(top + 1)
-                                              .arg(bottom + 1));
+    const int bottom = previous ? std::min(previous->getBottomAssise(), n - 2) : -1;
+    if (previous && top >= 0 && previous->getBottomAssise() >= top) {
+        int runTop = -1;
+        int runLength = 0;
+        for (int i = top, length = 0; i <= bottom; ++i) {
+            length = out.kept.contains(i) ? length + 1 : 0;
+            if (length > runLength) {
+                runLength = length;
+                runTop = i - length + 1;
+            }
         }
+        if (runLength > 0)
+            fresh.setTopBottomAssise(runTop, runTop + runLength - 1);
+        else
+            fresh.setTopBottomAssise(-1, -1);
+        for (int i = top; i <= bottom; ++i) {
+            if (runLength > 0 && i >= runTop && i < runTop + runLength)
+                continue;
+            said[i] << (out.kept.contains(i) ? tr("hors de l'assise, qui est d'un seul tenant : marquez-la de nouveau")
+                                             : tr("hors de l'assise, elle a changé : marquez-la de nouveau s'il le "
+                                                  "faut"));
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!said.at(i).isEmpty())
+            out.notes.append({i, said.at(i).join(tr(" ; "))});
+    }
+    // The previous structure's layers below the last of the new one are gone: each is named as it was there.
+    const int gone = previous ? previous->getLayerNb() - n : 0;
+    if (gone > 0) {
+        QStringList names;
+        for (int i = n; i < previous->getLayerNb(); ++i) {
+            const Layer *l = previous->getLayer(i);
+            names << (l->getMateriau().isEmpty() ? QString::number(i + 1)
+                                                 : QStringLiteral("%1 (%2)").arg(i + 1).arg(l->getMateriau()));
+        }
+        out.notes.append({-1, (gone == 1 ? tr("Couche %1 de la structure précédente non reprise : la nouvelle en a %2")
+                                         : tr("Couches %1 de la structure précédente non reprises : la nouvelle en a "
+                                              "%2"))
+                                  .arg(names.join(QStringLiteral(", ")))
+                                  .arg(n)});
     }
     return out;
 }

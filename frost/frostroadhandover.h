@@ -44,33 +44,58 @@ const Material *materialOfCategory(const MaterialDB &db, int bib, int category, 
 // `byCategory` says which way it was found.
 const Material *roadMaterial(const Layer &layer, const MaterialDB &db, bool *byCategory = nullptr);
 
-// A library layer whose frost category was just chosen takes the first road material of that category with its
-// values (or no material, when the library holds none of it); returns what it got, or why none, for the road page.
-QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db);
-
 // The type the road side gives a layer of this material (a platform class is a platform).
 QString roadType(const Material &material);
 
 // Whether b is the same road layer as a: the same library and material, or both free layers of the same name.
 bool sameRoadLayer(const Layer &a, const Layer &b);
 
+// One thing the road side got that nobody chose.
+struct Note
+{
+    // The layer of the new structure it is about; -1 for layers of the previous structure that none took the place
+    // of, which the text numbers as they were there.
+    int row = -1;
+    QString said;
+};
+
+// The admissible-value inputs that a layer's material gives it, as its record holds them: kept before a change of
+// material to say after it which of them changed.
+struct MaterialInputs
+{
+    bool known = false;
+    int criterion = 0;
+    QVector<double> values;
+    int family = 0;
+};
+MaterialInputs materialInputsOf(const Layer &layer);
+// The inputs of `now` that differ from `was` ("was → is"), or every one given when `was` is not known, named as the
+// admissible-value page names them; empty when none.
+QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now);
+
+// A library layer whose frost category was just chosen takes the first road material of that category with its
+// values (or no material, when the library holds none of it); returns what it got, or why none, for the road page,
+// the admissible-value inputs said against `was` where given.
+QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was = nullptr);
+
 // What the hand-over did.
 struct Outcome
 {
     // Rows of the layers that kept the road side's layer at the same place (with its values).
     QVector<int> kept;
-    // What the road side got that nobody chose, one line per layer, then the base course; empty when nothing.
-    QStringList notes;
+    // What the road side got that nobody chose, at most one note per layer, then what of the previous structure was
+    // not taken; empty when nothing.
+    QVector<Note> notes;
 };
 
 // Gives the road values to every layer of `fresh`. With `previous` (the structure the road side had), a layer that is
 // the same road layer as the one at its place keeps that layer's road values (modulus, Poisson's ratio, temperature,
-// frequency, interface, calculation plane, admissible-value settings and value), and the base course is kept when
-// every layer of it is kept. Any other layer takes its road material (name, type, number), that material's modulus at
-// the layer's temperature and frequency (15 degC and 10 Hz when it has none), its Poisson's ratio and its admissible-
-// value inputs (a free layer without a modulus, a new layer's), and is bonded to the layer below (or keeps its
-// interface, with `keepInterfaces` and no previous structure). A previous structure that is `fresh` itself changes
-// nothing.
+// frequency, interface, calculation plane, admissible-value settings and value), and the base course stays on the
+// longest run of its layers that are kept. Any other layer takes its road material (name, type, number), that
+// material's modulus at the layer's temperature and frequency (15 degC and 10 Hz when it has none), its Poisson's
+// ratio and its admissible-value inputs (with the traffic, risk and checked state of the layer it takes the place
+// of; a free layer without a modulus, a new layer's), and is bonded to the layer below (or keeps its interface, with
+// `keepInterfaces` and no previous structure). A previous structure that is `fresh` itself changes nothing.
 // How a layer is matched with the road layer at its place follows `source`; a layer that stands for the road layer
 // without naming its material (an older-form file, a layer of a frost category with no road material) keeps that
 // road layer whole, its library and material too, with the file's thickness and thermal values.

@@ -281,21 +281,20 @@ void FrostStructureModel::carryToRoad(Layer *l, int row)
 {
     if (!m_coupled || !m_materialDB)
         return;
+    const FrostRoadHandOver::MaterialInputs was = FrostRoadHandOver::materialInputsOf(*l);
     if (AVStdRoad *av = l->getAVStdRoad())
         av->setToDefaultValues();
-    const QString head = tr("Couche %1").arg(row + 1);
     const int bib = l->getBibNum() - 1;
     if (bib < 0) {
         l->setMatNum(0);
         emit carriedToRoad(
-            {head +
-             tr(" : couche sans bibliothèque, module %1 MPa et ν %2 à vérifier").arg(l->getModule()).arg(l->getNu())});
+            row, tr("couche sans bibliothèque, module %1 MPa et ν %2 à vérifier").arg(l->getModule()).arg(l->getNu()));
         return;
     }
-    // The first road material of the category, bound with its values, or none and why.
-    const QStringList said = FrostRoadHandOver::takeMaterialOfCategory(*l, *m_materialDB);
-    const QString name = l->getMateriau().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->getMateriau());
-    emit carriedToRoad({head + name + QStringLiteral(" : ") + said.join(QStringLiteral(" ; "))});
+    // The first road material of the category, bound with its values, or none and why; the admissible-value inputs
+    // it changed are said against those the layer had.
+    const QStringList said = FrostRoadHandOver::takeMaterialOfCategory(*l, *m_materialDB, &was);
+    emit carriedToRoad(row, said.join(tr(" ; ")));
 }
 
 void FrostStructureModel::setLibrary(int row, int library)
@@ -387,6 +386,8 @@ void FrostStructureModel::addLayer(int position)
     // The new layer is free and carries the mechanical defaults too, as the road side shares it when coupled.
     s->insertFrostLayer(position, 0.1, 0, OTHER, -1, QString(), QString(), 2000.0, 1.0, 2.0, 2.0, -1);
     Layer *l = s->getLayer(position);
+    // Named as a layer added on the road side is, so that both pages and the drawing call it something.
+    l->setMateriau(tr("autre"));
     l->setModule(500.0);
     l->setNu(0.35);
     l->setTemperature(15.0);
@@ -395,6 +396,10 @@ void FrostStructureModel::addLayer(int position)
     s->setLastLayerThickness();
     endInsertRows();
     rowsChanged(0, rowCount() - 1);
+    if (m_coupled)
+        emit carriedToRoad(
+            position,
+            tr("couche sans bibliothèque, module %1 MPa et ν %2 à vérifier").arg(l->getModule()).arg(l->getNu()));
 }
 
 void FrostStructureModel::removeLayer(int position)

@@ -111,8 +111,9 @@ signals:
     void librariesChanged();
     // An edit changed the structure (the page clears its saved flag).
     void modified();
-    // A change of library or category gave the shared layer road values nobody chose there: what, one line per layer.
-    void carriedToRoad(const QStringList &notes);
+    // A change of library or category, or a layer added, gave the shared layer of a row road values nobody chose
+    // there: what it got.
+    void carriedToRoad(int row, const QString &said);
 
 private:
     Structure *structure() const;

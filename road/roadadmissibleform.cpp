@@ -687,41 +687,12 @@ void RoadAdmissibleForm::calculate()
         const QString missing = missingInputs(i);
         if (!missing.isEmpty())
             advice << tr("Couche %1 : valeur admissible non calculée, à renseigner : %2.").arg(layerName(i), missing);
-        switch (m_model->criterionOfRow(i)) {
-        case 1:
-            // With an automatic S_h the spread of the base-course thickness comes from that thickness: without a base
-            // course marked on the structure there is none, and a value computed from it would mean nothing.
-            if (shAutomatic() && !(m_model->hs() > 0)) {
-                av->setEpsiT(0);
-                av->setDblKr(0);
-                advice << tr("Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les "
-                             "couches d'assise dans la colonne « Assise » de la page Structure.")
-                              .arg(layerName(i));
-                break;
-            }
-            av->calcKr();
-            if (av->testCalcEpsiT() == 0)
-                av->calcEpsiT();
-            else
-                av->setEpsiT(0);
-            break;
-        case 2:
-            av->calcKr();
-            if (av->testCalcSigmaT() == 0)
-                av->calcSigmaT();
-            else
-                av->setSigmaT(0);
-            break;
-        case 3:
-            if (av->testCalcEpsiZ() == 0)
-                av->calcEpsiZ();
-            else
-                av->setEpsiZ(0);
-            break;
-        default:
-            break;
-        }
-        m_model->project()->admissibleLedger()->calculated(layer(i));
+        // With an automatic S_h the spread of the base-course thickness comes from that thickness: without a base
+        // course marked on the structure there is none, and a value computed from it would mean nothing.
+        if (!m_model->calculateAdmissible(i))
+            advice << tr("Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les "
+                         "couches d'assise dans la colonne « Assise » de la page Structure.")
+                          .arg(layerName(i));
     }
     m_advice = advice.join(QLatin1Char('\n'));
     m_model->reload();

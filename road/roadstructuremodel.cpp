@@ -36,6 +36,8 @@ void RoadStructureModel::setProject(StdRoadProject *project)
     if (m_project)
         disconnect(m_project->admissibleLedger(), nullptr, this, nullptr);
     m_project = project;
+    // Another project's structure is shown as it was read or made.
+    setEdited(false);
     // Values dropped by a change made elsewhere (the traffic, the admissible-values form) leave the rows.
     if (m_project)
         connect(m_project->admissibleLedger(), &AdmissibleLedger::dropped, this, [this] {
@@ -313,7 +315,6 @@ void RoadStructureModel::reload()
         s->updateAssise();
         s->updateHAssise();
     }
-    setEdited(false);
     emit structureChanged();
     emit admissibleChanged();
 }
@@ -604,6 +605,7 @@ void RoadStructureModel::newStructure()
     endResetModel();
     fromLibToCppVaAll();
     reload();
+    setEdited(false);
 }
 
 void RoadStructureModel::setShAutomatic(bool automatic)
@@ -656,6 +658,62 @@ void RoadStructureModel::calculateAutoSh()
     }
     // A layer not checked keeps no value of another S_h.
     dropStaleAdmissible();
+}
+
+bool RoadStructureModel::calculateAdmissible(int row)
+{
+    Layer *l = layer(row);
+    AVStdRoad *av = l ? l->getAVStdRoad() : nullptr;
+    if (!av || !m_project)
+        return false;
+    bool done = true;
+    switch (critOf(l)) {
+    case 1:
+        if (m_project->getIsShAutomatic() && !(hs() > 0)) {
+            av->setEpsiT(0);
+            av->setDblKr(0);
+            done = false;
+            break;
+        }
+        av->calcKr();
+        if (av->testCalcEpsiT() == 0)
+            av->calcEpsiT();
+        else
+            av->setEpsiT(0);
+        break;
+    case 2:
+        av->calcKr();
+        if (av->testCalcSigmaT() == 0)
+            av->calcSigmaT();
+        else
+            av->setSigmaT(0);
+        break;
+    case 3:
+        if (av->testCalcEpsiZ() == 0)
+            av->calcEpsiZ();
+        else
+            av->setEpsiZ(0);
+        break;
+    default:
+        break;
+    }
+    m_project->admissibleLedger()->calculated(l);
+    return done;
+}
+
+void RoadStructureModel::takeHandOver()
+{
+    reload();
+    calculateAutoSh();
+    for (int i = 0; i < rowCount(); ++i) {
+        const Layer *l = layer(i);
+        if (l->getAVStdRoad() && l->getAVStdRoad()->getBoxChecked())
+            calculateAdmissible(i);
+    }
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1));
+    emit admissibleChanged();
+    setEdited(true);
 }
 
 bool RoadStructureModel::dropStaleAdmissible()

@@ -32,7 +32,8 @@ class RoadStructureModel : public QAbstractListModel
     Q_PROPERTY(QStringList notes READ notes NOTIFY structureChanged)
     // What the frost side gave the structure that nobody chose here (StdRoadProject::getHandOverNotes).
     Q_PROPERTY(QStringList handOverNotes READ handOverNotes NOTIFY structureChanged)
-    // The structure has edits that no structure file holds: set by the user's edits, cleared by a reload and a save.
+    // The structure has edits that no structure file holds: set by the user's edits and a hand-over from the frost
+    // side, cleared by another project, a new structure, a structure read and a save; a reload leaves it as it is.
     Q_PROPERTY(bool edited READ edited WRITE setEdited NOTIFY editedChanged)
     Q_PROPERTY(QVariantList matBibs READ matBibs NOTIFY librariesChanged)
     Q_PROPERTY(QVariantList mMatByType READ mMatByType NOTIFY librariesChanged)
@@ -118,6 +119,12 @@ public:
     Q_INVOKABLE void fromLibToCppVaI(int row);
     Q_INVOKABLE void fromLibToCppVaAll();
     Q_INVOKABLE void calculateAutoSh();
+    // Calculates the admissible value of a checked row from the inputs its record holds. False, the value 0, for a
+    // bituminous layer with an automatic S_h and no base course marked, from which S_h would come.
+    bool calculateAdmissible(int row);
+    // The structure the frost side handed over is shown: it differs from any file, and every checked layer has the
+    // admissible value of what it now holds.
+    Q_INVOKABLE void takeHandOver();
     // Drops the admissible values whose inputs changed since they were calculated (a change made outside this model,
     // the traffic's); true when one went.
     Q_INVOKABLE bool dropStaleAdmissible();

@@ -650,16 +650,74 @@ bool StdRoadProject::takeFrostCategory(Layer *layer, const Material *m, const Ma
     return true;
 }
 
-void StdRoadProject::addHandOverNotes(const QStringList &notes)
+QString StdRoadProject::handOverState(const Layer *l)
 {
-    for (const QString &note : notes) {
-        const QString head = note.section(QLatin1Char(' '), 0, 1);
-        m_handOverNotes.erase(
-            std::remove_if(m_handOverNotes.begin(), m_handOverNotes.end(),
-                           [&head](const QString &n) { return n.section(QLatin1Char(' '), 0, 1) == head; }),
-            m_handOverNotes.end());
-        m_handOverNotes << note;
+    return QStringList{QString::number(l->getBibNum()),
+                       QString::number(l->getMatNum()),
+                       l->getMateriau(),
+                       QString::number(l->getModule(), 'g', 17),
+                       QString::number(l->getNu(), 'g', 17),
+                       QString::number(l->getInterface()),
+                       QString::number(l->getAssise() != 0)}
+        .join(QLatin1Char('\t'));
+}
+
+QStringList StdRoadProject::getHandOverNotes() const
+{
+    QStringList lines;
+    const Structure *s = getStruct(0);
+    if (!s || s != m_handOverStructure)
+        return lines;
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        const Layer *l = s->getLayer(i);
+        for (const HandOverNote &note : m_handOverNotes) {
+            if (note.layer != l || note.state != handOverState(l))
+                continue;
+            const QString name = l->getMateriau().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->getMateriau());
+            lines << tr("Couche %1%2 : %3").arg(i + 1).arg(name, note.said);
+        }
     }
+    for (const HandOverNote &note : m_handOverNotes) {
+        if (note.state.isNull())
+            lines << note.said;
+    }
+    return lines;
+}
+
+void StdRoadProject::setHandOverNotes(const QVector<QPair<int, QString>> &notes)
+{
+    m_handOverNotes.clear();
+    m_handOverStructure = getStruct(0);
+    for (const auto &note : notes) {
+        Layer *l = m_handOverStructure && note.first >= 0 ? m_handOverStructure->getLayer(note.first) : nullptr;
+        if (note.first < 0)
+            m_handOverNotes.append({nullptr, QString(), note.second});
+        else if (l)
+            m_handOverNotes.append({l, handOverState(l), note.second});
+    }
+}
+
+void StdRoadProject::noteHandOver(int row, const QString &said)
+{
+    Structure *s = getStruct(0);
+    Layer *l = s ? s->getLayer(row) : nullptr;
+    if (!l)
+        return;
+    // A notice about another structure says nothing of this one.
+    if (m_handOverStructure != s) {
+        m_handOverNotes.clear();
+        m_handOverStructure = s;
+    }
+    m_handOverNotes.erase(std::remove_if(m_handOverNotes.begin(), m_handOverNotes.end(),
+                                         [l](const HandOverNote &n) { return n.layer == l; }),
+                          m_handOverNotes.end());
+    m_handOverNotes.append({l, handOverState(l), said});
+}
+
+void StdRoadProject::clearHandOverNotes()
+{
+    m_handOverNotes.clear();
+    m_handOverStructure = nullptr;
 }
 
 void StdRoadProject::beginFrostForm()

@@ -201,13 +201,18 @@ public:
     // becomes 40 m thick and the platform-top index is placed on the last layer above it (keepPlatformIndex 1 keeps
     // an index that is still inside the structure).
     Q_INVOKABLE void updateToFrost(int keepPlatformIndex);
-    // What the frost side gave structure 0 that nobody chose on this side (a library value, a bond, a material to
-    // choose), one line each, for the structure page: kept until another structure takes its place.
-    Q_INVOKABLE QStringList getHandOverNotes() const { return m_handOverNotes; }
-    Q_INVOKABLE void setHandOverNotes(const QStringList &notes) { m_handOverNotes = notes; }
-    // A note on a layer ("Couche 2 ...") takes the place of an earlier one on that layer.
-    Q_INVOKABLE void addHandOverNotes(const QStringList &notes);
-    Q_INVOKABLE void clearHandOverNotes() { m_handOverNotes.clear(); }
+    // What the frost side gave the layers of structure 0 that nobody chose on this side (a library value, a bond, a
+    // material to choose), one line each, for the structure page. A line is held by the layer it is about and numbered
+    // where that layer is when shown: it goes with the layer, and once the layer no longer holds what the line says it
+    // got (the user changed its material, modulus, ν, interface or base-course mark since). A line about layers of
+    // the structure replaced names them as they were there, and stays while structure 0 is the one that replaced it.
+    Q_INVOKABLE QStringList getHandOverNotes() const;
+    // The notice of a hand-over, in place of any before: each (row of structure 0, what it got), row -1 for a line
+    // about the structure replaced.
+    void setHandOverNotes(const QVector<QPair<int, QString>> &notes);
+    // What an edit on the frost page gave the layer of a row, in place of what was said of it before.
+    Q_INVOKABLE void noteHandOver(int row, const QString &said);
+    Q_INVOKABLE void clearHandOverNotes();
     // Before the frost project works on structure 0, the structure it had until then (its default one, or the one
     // its part of the project file held) gives what the road file does not carry: when it has the same layers, their
     // thermal data and the platform-top index; otherwise the platform top goes on the last layer above the platform.
@@ -276,5 +281,17 @@ private:
     int m_projectNumber = 0;
     QString m_projectVersion;
     bool m_isShAutomatic = true;
-    QStringList m_handOverNotes;
+
+    struct HandOverNote
+    {
+        // Null for a line about the structure replaced.
+        QPointer<Layer> layer;
+        // What the layer held when the line was said (handOverState).
+        QString state;
+        QString said;
+    };
+    static QString handOverState(const Layer *layer);
+    QVector<HandOverNote> m_handOverNotes;
+    // The structure the notice is about.
+    QPointer<Structure> m_handOverStructure;
 };

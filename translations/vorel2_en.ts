@@ -1847,6 +1847,10 @@ library</translation>
             <source>le fichier ne commence pas par l&apos;en-tête d&apos;un projet routier de la version 1.0</source>
             <translation>the file does not begin with the head of a road project of version 1.0</translation>
         </message>
+        <message>
+            <source>Couche %1%2 : %3</source>
+            <translation>Layer %1%2: %3</translation>
+        </message>
     </context>
     <context>
         <name>Structure</name>
@@ -2154,6 +2158,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../catalogue/structureschema.cpp" line="60" />
             <source>1/2 collé</source>
             <translation>semi-bonded</translation>
+        </message>
+        <message>
+            <source>sans matériau</source>
+            <translation>no material</translation>
         </message>
     </context>
     <context>
@@ -8696,6 +8704,18 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <source>une donnée que le noyau ne peut pas calculer</source>
             <translation>a value the kernel cannot calculate with</translation>
         </message>
+        <message>
+            <source>Couche %1%2 : module %3 MPa, ν %4%5 : le calcul élastique ne la prend pas, e n&apos;est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.</source>
+            <translation>Layer %1%2: modulus %3 MPa, ν %4%5: the elastic calculation does not take it, e is not computed. Give it a road material, or a modulus and a ν, on the Structure page of the mechanical design.</translation>
+        </message>
+        <message>
+            <source>, épaisseur %1 m</source>
+            <translation>, thickness %1 m</translation>
+        </message>
+        <message>
+            <source>Le calcul élastique n&apos;a pas abouti : e n&apos;est pas calculée.</source>
+            <translation>The elastic calculation did not succeed: e is not computed.</translation>
+        </message>
     </context>
     <context>
         <name>FrostSidePanel</name>
@@ -8806,16 +8826,48 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>bonded to the layer below</translation>
         </message>
         <message>
-            <source>Couche %1%2 : %3</source>
-            <translation>Layer %1%2: %3</translation>
+            <source>pente b</source>
+            <translation>slope b</translation>
         </message>
         <message>
-            <source>Assise (couche %1) non reprise : cette couche a changé, marquez-la de nouveau</source>
-            <translation>Base course (layer %1) not kept: this layer changed, mark it again</translation>
+            <source>critère %1 → %2</source>
+            <translation>criterion %1 → %2</translation>
         </message>
         <message>
-            <source>Assise (couches %1 à %2) non reprise : ces couches ont changé, marquez-la de nouveau</source>
-            <translation>Base course (layers %1 to %2) not kept: these layers changed, mark it again</translation>
+            <source>famille Kc aérodrome %1 → %2</source>
+            <translation>airfield Kc family %1 → %2</translation>
+        </message>
+        <message>
+            <source>données des valeurs admissibles du matériau : %1</source>
+            <translation>admissible-value inputs of the material: %1</translation>
+        </message>
+        <message>
+            <source>à la place de %1</source>
+            <translation>in place of %1</translation>
+        </message>
+        <message>
+            <source>une couche sans matériau</source>
+            <translation>a layer without material</translation>
+        </message>
+        <message>
+            <source>hors de l&apos;assise, qui est d&apos;un seul tenant : marquez-la de nouveau</source>
+            <translation>out of the base course, which is one run of layers: mark it again</translation>
+        </message>
+        <message>
+            <source>hors de l&apos;assise, elle a changé : marquez-la de nouveau s&apos;il le faut</source>
+            <translation>out of the base course, as it changed: mark it again if need be</translation>
+        </message>
+        <message>
+            <source> ; </source>
+            <translation>; </translation>
+        </message>
+        <message>
+            <source>Couche %1 de la structure précédente non reprise : la nouvelle en a %2</source>
+            <translation>Layer %1 of the previous structure not taken: the new one has %2</translation>
+        </message>
+        <message>
+            <source>Couches %1 de la structure précédente non reprises : la nouvelle en a %2</source>
+            <translation>Layers %1 of the previous structure not taken: the new one has %2</translation>
         </message>
     </context>
     <context>
@@ -8823,18 +8875,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source>Couche %1</source>
             <translation>Layer %1</translation>
-        </message>
-        <message>
-            <source> : couche sans bibliothèque, module %1 MPa et ν %2 à vérifier</source>
-            <translation>: layer without a library, check its modulus %1 MPa and ν %2</translation>
-        </message>
-        <message>
-            <source> (%1) : le premier matériau de la catégorie %2 ; module %3 MPa et ν %4 de la bibliothèque à %5 °C et %6 Hz</source>
-            <translation> (%1): the first material of category %2; modulus %3 MPa and ν %4 from the library at %5 °C and %6 Hz</translation>
-        </message>
-        <message>
-            <source> : aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un</source>
-            <translation>: no road material of category %1 in %2: choose one</translation>
         </message>
         <message>
             <location filename="../frost/froststructuremodel.cpp" line="104" />
@@ -8846,6 +8886,22 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../frost/froststructuremodel.cpp" line="202" />
             <source>Couche</source>
             <translation>Layer</translation>
+        </message>
+        <message>
+            <source>couche sans bibliothèque, module %1 MPa et ν %2 à vérifier</source>
+            <translation>layer without a library, check its modulus %1 MPa and ν %2</translation>
+        </message>
+        <message>
+            <source>le premier matériau de la catégorie %1 ; module %2 MPa et ν %3 de la bibliothèque à %4 °C et %5 Hz</source>
+            <translation>the first material of category %1; modulus %2 MPa and ν %3 from the library at %4 °C and %5 Hz</translation>
+        </message>
+        <message>
+            <source>aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un</source>
+            <translation>no road material of category %1 in %2: choose one</translation>
+        </message>
+        <message>
+            <source> ; </source>
+            <translation>; </translation>
         </message>
     </context>
     <context>
@@ -9081,6 +9137,22 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
             <source>La couche choisie pour le calcul de e n&apos;est plus au-dessus de la plateforme : la dernière couche est proposée.</source>
             <translation>The layer chosen for the calculation of e is no longer above the platform: the last layer is offered.</translation>
+        </message>
+        <message>
+            <source>La couche choisie pour le calcul de e n&apos;est plus au-dessus de la plateforme : la dernière couche est proposée.</source>
+            <translation>The layer chosen for computing e is no longer above the platform: the last layer is offered.</translation>
+        </message>
+        <message>
+            <source>La couche choisie pour le calcul de e n&apos;est plus dans la structure : la dernière couche est proposée.</source>
+            <translation>The layer chosen for computing e is no longer in the structure: the last layer is offered.</translation>
+        </message>
+        <message>
+            <source>e calculée de nouveau, la structure ayant changé : %1 m devient %2.</source>
+            <translation>e computed again, as the structure changed: %1 m becomes %2.</translation>
+        </message>
+        <message>
+            <source>non calculée</source>
+            <translation>not computed</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,6 @@
 // The road and frost projects together: the road project file with its frost part, the hand-over of the road
 // structure to the frost module and back, and who owns the one structure both then work on.
+#include "admissibleledger.h"
 #include "avstdroad.h"
 #include "closeenough.h"
 #include "frostmat.h"
@@ -15,6 +16,7 @@
 #include "specialmodel.h"
 #include "stdroadproject.h"
 #include "structure.h"
+#include "translator.h"
 
 #include <QFile>
 #include <QPointer>
@@ -52,8 +54,13 @@ private slots:
     void olderFormKeepsTheRoadLayers();
     void structureFileKeepsALayerWithoutRoadMaterial();
     void frostCategoryOfAUserMaterialStays();
+    void handOverNotice_data();
+    void handOverNotice();
+    void frostAddedLayerIsNamed();
 
 private:
+    // The row of a material in a library's list of the road structure page.
+    static int materialRow(const RoadStructureModel &model, int library, const QString &name);
     // A road project's default structure (eb-bbsg3 / eb-gb3 / eb-gb3 / pf2, base course on layers 2 and 3) handed to
     // the frost side, as the road window does when the frost side is first shown.
     static void coupledDefaultProject(Session &session);
@@ -651,10 +658,11 @@ void tst_SessionCoupling::structureFileKeepsTheRoadValues()
         QCOMPARE(road->getStruct(0)->getTopAssise(), 1);
         return;
     }
-    // Every value of the other layers, but the base-course mark, which went with the base course.
+    // Every value of the other layers; the base course stays on the one of its layers that did not change.
     for (int i : {0, 2, 3}) {
         QStringList expected = before.at(i);
-        expected[7] = QStringLiteral("base course 0");
+        if (i == 2)
+            expected[7] = QStringLiteral("base course 4");
         QCOMPARE(after.at(i), expected);
     }
     const Layer *l = now->getLayer(1);
@@ -665,12 +673,17 @@ void tst_SessionCoupling::structureFileKeepsTheRoadValues()
     QCOMPARE(l->getAVStdRoad()->getCritere(), 1);
     // The thermal values are the file's.
     QCOMPARE(snapshot(l, true).mid(15), before.at(1).mid(15));
-    QCOMPARE(now->getTopAssise(), -1);
-    QCOMPARE(notes.size(), 2);
-    QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 2 (eb-gb3) : module 9000 MPa et ν 0.35")) &&
-                 notes.at(0).contains(QStringLiteral("collée")),
+    QCOMPARE(now->getTopAssise(), 2);
+    QCOMPARE(now->getBottomAssise(), 2);
+    QCOMPARE_NEAR(now->getHAssise(), now->getLayer(2)->getEpaisseur(), 1e-12, "the base course left: layer 3");
+    // One line, about the one layer that changed, which says all it got and that it left the base course.
+    QCOMPARE(notes.size(), 1);
+    QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 2 (eb-gb3) : à la place de eb-eme2 ; module 9000 MPa et ν "
+                                                   "0.35")) &&
+                 notes.at(0).contains(QStringLiteral("collée")) && notes.at(0).contains(QStringLiteral("ε6 ")) &&
+                 notes.at(0).endsWith(QStringLiteral("hors de l'assise, elle a changé : marquez-la de nouveau s'il le "
+                                                     "faut")),
              qPrintable(notes.at(0)));
-    QVERIFY2(notes.at(1).startsWith(QStringLiteral("Assise (couches 2 à 3) non reprise")), qPrintable(notes.at(1)));
 }
 
 // Frost "Nouvelle" in a coupled project: every layer takes the first road material of its category (bb, gb, gnt and
@@ -710,14 +723,17 @@ void tst_SessionCoupling::newFrostStructureTakesItsMaterials()
     QCOMPARE(s->getLayer(3)->getMatType(), QStringLiteral("plateForme"));
     QCOMPARE(s->getLayer(3)->getAVStdRoad()->getCritere(), 3);
     const QStringList notes = road->getHandOverNotes();
-    QCOMPARE(notes.size(), 5);
-    QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 1 (eb-bbsg1) : le premier matériau de la catégorie bb ; "
-                                                   "module 5500 MPa et ν 0.35")),
+    QCOMPARE(notes.size(), 4);
+    QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 1 (eb-bbsg1) : à la place de eb-bbsg3 ; le premier "
+                                                   "matériau de la catégorie bb ; module 5500 MPa et ν 0.35")),
              qPrintable(notes.at(0)));
-    QVERIFY2(notes.at(3).startsWith(QStringLiteral("Couche 4 (pf1) : le premier matériau de la catégorie solA ; "
-                                                   "module 20 MPa et ν 0.35")),
+    QVERIFY2(notes.at(3).startsWith(QStringLiteral("Couche 4 (pf1) : à la place de pf2 ; le premier matériau de la "
+                                                   "catégorie solA ; module 20 MPa et ν 0.35")),
              qPrintable(notes.at(3)));
-    QVERIFY2(notes.at(4).startsWith(QStringLiteral("Assise (couches 2 à 3) non reprise")), qPrintable(notes.at(4)));
+    for (int i : {1, 2})
+        QVERIFY2(notes.at(i).endsWith(QStringLiteral("hors de l'assise, elle a changé : marquez-la de nouveau s'il le "
+                                                     "faut")),
+                 qPrintable(notes.at(i)));
 }
 
 // On the frost structure page of a coupled project: a thickness typed changes that thickness only, on both sides;
@@ -734,7 +750,8 @@ void tst_SessionCoupling::frostPageEditChangesWhatItNames()
     model.setProject(frost);
     model.setCoupled(true);
     QStringList carried;
-    connect(&model, &FrostStructureModel::carriedToRoad, this, [&carried](const QStringList &n) { carried << n; });
+    connect(&model, &FrostStructureModel::carriedToRoad, this,
+            [&carried](int row, const QString &said) { carried << QStringLiteral("%1 : %2").arg(row + 1).arg(said); });
     Structure *s = frost->getStructure();
     s->setLastLayerThickness();
     QList<QStringList> before = snapshots(s);
@@ -755,14 +772,17 @@ void tst_SessionCoupling::frostPageEditChangesWhatItNames()
     QCOMPARE(snapshots(s).at(0), before.at(0));
     QCOMPARE(snapshots(s).at(2), before.at(2));
     QCOMPARE(carried.size(), 1);
-    QVERIFY2(carried.at(0).startsWith(QStringLiteral("Couche 2 (eb-eme1) : le premier matériau de la catégorie eme")),
+    QVERIFY2(carried.at(0).startsWith(QStringLiteral("2 : le premier matériau de la catégorie eme")),
+             qPrintable(carried.at(0)));
+    // With the admissible-value inputs it took from that material.
+    QVERIFY2(carried.at(0).contains(QStringLiteral(" ; données des valeurs admissibles du matériau : ")) &&
+                 carried.at(0).contains(QStringLiteral("ε6 ")),
              qPrintable(carried.at(0)));
     // A category no road material stands for: the road side is told to choose one.
     model.setCategory(1, 3);
     QCOMPARE(l->getMatNum(), -1);
     QCOMPARE(carried.last(),
-             QStringLiteral("Couche 2 : aucun matériau routier de la catégorie sb dans NFP98-086 2019 : "
-                            "choisissez-en un"));
+             QStringLiteral("2 : aucun matériau routier de la catégorie sb dans NFP98-086 2019 : choisissez-en un"));
 }
 
 // On the road structure page: a temperature and an interface changed leave every thermal value as it was, across the
@@ -832,7 +852,9 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
         << false
         << QByteArray("0.08\t2350\t1\t2\t2.1\tbb\r\n0.13\t2390\t1\t2.35\t2.4\teme\r\n"
                       "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
-        << 1 << QStringLiteral("Couche 2 (eb-eme1) : le premier matériau de la catégorie eme ; module 14000 MPa")
+        << 1
+        << QStringLiteral("Couche 2 (eb-eme1) : à la place de eb-gb3 ; le premier matériau de la catégorie eme ; "
+                          "module 14000 MPa")
         << QStringLiteral("eb-eme1") << 14000.0;
     // The same category but another thickness is not the road layer: the category's first material, eb-gb2 (9000 MPa
     // at 15 degC and 10 Hz, from the same table as eb-gb3's).
@@ -840,14 +862,18 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
         << false
         << QByteArray("0.08\t2350\t1\t2\t2.1\tbb\r\n0.15\t2350\t1\t1.9\t1.9\tgb\r\n"
                       "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
-        << 1 << QStringLiteral("Couche 2 (eb-gb2) : le premier matériau de la catégorie gb ; module 9000 MPa")
+        << 1
+        << QStringLiteral("Couche 2 (eb-gb2) : à la place de eb-gb3 ; le premier matériau de la catégorie gb ; "
+                          "module 9000 MPa")
         << QStringLiteral("eb-gb2") << 9000.0;
     // A free row where the road side has a library layer: a free layer with a new layer's values.
-    QTest::newRow("a free row") << false
-                                << QByteArray("0.08\t2000\t1\t2\t2\tautre\r\n0.13\t2350\t1\t1.9\t1.9\tgb\r\n"
-                                              "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
-                                << 0 << QStringLiteral("Couche 1 : couche sans bibliothèque : module 500 MPa et ν 0.35")
-                                << QString() << 500.0;
+    QTest::newRow("a free row")
+        << false
+        << QByteArray("0.08\t2000\t1\t2\t2\tautre\r\n0.13\t2350\t1\t1.9\t1.9\tgb\r\n"
+                      "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
+        << 0
+        << QStringLiteral("Couche 1 : à la place de eb-bbsg3 ; couche sans bibliothèque : module 500 MPa et ν 0.35")
+        << QString() << 500.0;
 }
 
 // A structure file of the older form, which gives each layer's thickness, thermal values and frost category (or, by
@@ -921,12 +947,15 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers()
         for (int i = 0; i < 4; ++i) {
             if (i == changed)
                 continue;
+            // The base course stays on what is left of it, the one of its layers that is kept.
             QStringList expected = before.at(i);
-            if (inBaseCourse)
-                expected[7] = QStringLiteral("base course 0");
+            if (inBaseCourse && (i == 1 || i == 2))
+                expected[7] = QStringLiteral("base course 4");
             QCOMPARE(after.at(i), expected);
         }
-        QCOMPARE(now->getTopAssise(), inBaseCourse ? -1 : 1);
+        const int keptBase = changed == 1 ? 2 : 1;
+        QCOMPARE(now->getTopAssise(), inBaseCourse ? keptBase : 1);
+        QCOMPARE(now->getBottomAssise(), inBaseCourse ? keptBase : 2);
         const Layer *l = now->getLayer(changed);
         QCOMPARE(l->getMateriau(), material);
         QCOMPARE_NEAR(l->getModule(), modulus, 0.5, "the modulus the layer was given");
@@ -1021,6 +1050,161 @@ void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
     QCOMPARE(s->getLayer(1)->getBibNumMatType(), other);
     QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ug-labo"));
     QCOMPARE(frostModel.data(frostModel.index(1), FrostStructureModel::MatCatIndexRole).toInt(), other);
+}
+
+int tst_SessionCoupling::materialRow(const RoadStructureModel &model, int library, const QString &name)
+{
+    const QVariantList mats = model.matBibs().at(library).toMap().value(QStringLiteral("mat")).toList();
+    for (int k = 0; k < mats.size(); ++k) {
+        if (mats.at(k).toMap().value(QStringLiteral("name")).toString() == name)
+            return k;
+    }
+    return -1;
+}
+
+void tst_SessionCoupling::handOverNotice_data()
+{
+    QTest::addColumn<QString>("walk");
+    QTest::newRow("a structure file of fewer layers") << "fewer";
+    QTest::newRow("a structure file where one layer is another") << "changed";
+}
+
+// A structure file of the frost side read in a coupled project, after the road side changed: the road page's notice
+// says every layer the file changed or left out, once, numbered where each layer is when shown; the base course stays
+// on the layers that are still the road side's; the road structure counts as edited and every checked layer has its
+// admissible value again.
+void tst_SessionCoupling::handOverNotice()
+{
+    QFETCH(QString, walk);
+    Session session;
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    FrostProject *frost = session.getFrostProject();
+    road->endFrostForm();
+    RoadStructureModel model;
+    model.setMaterialDB(session.getMaterialDB());
+    model.setProject(road);
+    if (walk == "changed")
+        model.toggleAssise(0);
+    QTemporaryDir dir;
+    const QUrl file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gel.dag")));
+    QVERIFY(frost->saveStructureInFile(0, QStringLiteral("gel"), file, 0, 0, 2));
+    const auto load = [&] {
+        const QStringList read = frost->loadStructureFromFile(file);
+        QVERIFY2(read.contains(QStringLiteral("Lecture Structure de base OK")), qPrintable(read.join('\n')));
+        session.frostTostdRoad();
+        model.takeHandOver();
+    };
+    if (walk == "fewer") {
+        // A free layer above the platform: the file has the 4 layers of before.
+        QVERIFY(model.insertLayer(3));
+        QCOMPARE(road->getStruct(0)->getLayerNb(), 5);
+        load();
+        const QStringList notes = road->getHandOverNotes();
+        QCOMPARE(notes.size(), 2);
+        QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 4 (pf2) : à la place de autre ; module 50 MPa")),
+                 qPrintable(notes.at(0)));
+        QCOMPARE(notes.at(1),
+                 QStringLiteral("Couche 5 (pf2) de la structure précédente non reprise : la nouvelle en a 4"));
+        QCOMPARE(road->getStruct(0)->getTopAssise(), 1);
+        QCOMPARE(road->getStruct(0)->getBottomAssise(), 2);
+        QVERIFY(model.edited());
+        return;
+    }
+    // Layer 3 becomes an eb-eme2, checked on the admissible-values page with its traffic.
+    const int eme2 = materialRow(model, 3, QStringLiteral("eb-eme2"));
+    QVERIFY(eme2 > 0);
+    model.setMaterial(2, eme2);
+    AVStdRoad *av = road->getStruct(0)->getLayer(2)->getAVStdRoad();
+    const double epsi6Eme2 = av->getDblEpsi6();
+    av->setBoxChecked(true);
+    av->setDblCAM(0.8);
+    av->setDblR(0.05);
+    av->setDblNE(1.0e6);
+    av->setDblKs(1.0);
+    model.setEdited(false);
+    const double h = road->getStruct(0)->getHAssise();
+
+    load();
+    const Structure *s = road->getStruct(0);
+    QCOMPARE(s->getLayer(2)->getMateriau(), QStringLiteral("eb-gb3"));
+    // The base course stays on layers 1 and 2, which did not change: its height is theirs.
+    QCOMPARE(s->getTopAssise(), 0);
+    QCOMPARE(s->getBottomAssise(), 1);
+    QCOMPARE_NEAR(s->getHAssise(), s->getLayer(0)->getEpaisseur() + s->getLayer(1)->getEpaisseur(), 1e-12,
+                  "the thicknesses of the layers left in the base course");
+    QVERIFY(s->getHAssise() < h);
+    // Marked edited, and the layer that changed has the admissible value of its new material.
+    QVERIFY(model.edited());
+    const AVStdRoad *now = s->getLayer(2)->getAVStdRoad();
+    QVERIFY(now->getBoxChecked());
+    QCOMPARE_NEAR(now->getDblNE(), 1.0e6, 1e-6, "the traffic of the layer it took the place of");
+    QVERIFY2(now->getEpsiT() > 0.0, qPrintable(QString::number(now->getEpsiT())));
+    QVERIFY(road->admissibleLedger()->isCurrent(s->getLayer(2)));
+    QVERIFY(!model.admissibleOfLayer(2).isEmpty());
+    // One line, about that layer: its modulus, the admissible-value inputs of its material, its bond, and that it
+    // left the base course.
+    QStringList notes = road->getHandOverNotes();
+    QCOMPARE(notes.size(), 1);
+    const QString line = notes.at(0);
+    QVERIFY2(line.startsWith(QStringLiteral("Couche 3 (eb-gb3) : à la place de eb-eme2 ; module 9000 MPa et ν 0.35 de "
+                                            "la bibliothèque à 15 °C et 10 Hz ; données des valeurs admissibles du "
+                                            "matériau : ")),
+             qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("ε6 %1 → %2").arg(epsi6Eme2).arg(now->getDblEpsi6())), qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral(" ; collée à la couche suivante ; hors de l'assise, elle a changé : "
+                                          "marquez-la de nouveau s'il le faut")),
+             qPrintable(line));
+
+    // The line follows its layer: a layer added above, then removed.
+    QVERIFY(model.insertLayer(0));
+    notes = road->getHandOverNotes();
+    QCOMPARE(notes.size(), 1);
+    QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 4 (eb-gb3) : à la place de eb-eme2")),
+             qPrintable(notes.at(0)));
+    QVERIFY(model.removeLayer(0));
+    QCOMPARE(road->getHandOverNotes(), QStringList{line});
+    // Read again: nothing changed, nothing is said; the notice is this hand-over's, not a sum of them.
+    load();
+    QCOMPARE(road->getHandOverNotes(), QStringList());
+    // Another material chosen on the road side: what was said of the layer before is no longer true of it.
+    model.setMaterial(2, eme2);
+    load();
+    QCOMPARE(road->getHandOverNotes().size(), 1);
+    model.setMaterial(2, eme2);
+    QCOMPARE(road->getHandOverNotes(), QStringList());
+
+    // In English, every word of it.
+    Translator english;
+    english.selectLanguage(QStringLiteral("en"));
+    load();
+    notes = road->getHandOverNotes();
+    QCOMPARE(notes.size(), 1);
+    QVERIFY2(notes.at(0).startsWith(QStringLiteral("Layer 3 (eb-gb3): in place of eb-eme2; modulus 9000 MPa")) &&
+                 !notes.at(0).contains(QStringLiteral(" ; ")) && !notes.at(0).contains(QStringLiteral(" : ")),
+             qPrintable(notes.at(0)));
+    english.selectLanguage(QStringLiteral("fr"));
+}
+
+// A layer added on the frost page of a coupled project is named, as one added on the road page is, and the road
+// page is told what the road side got.
+void tst_SessionCoupling::frostAddedLayerIsNamed()
+{
+    Session session;
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    FrostStructureModel model;
+    model.setMaterialDB(session.getMaterialDB());
+    model.setProject(session.getFrostProject());
+    model.setCoupled(true);
+    connect(&model, &FrostStructureModel::carriedToRoad, road, &StdRoadProject::noteHandOver);
+    model.addLayer(1);
+    const Layer *l = road->getStruct(0)->getLayer(1);
+    QCOMPARE(l->getMateriau(), QStringLiteral("autre"));
+    QCOMPARE(l->getModule(), 500.0);
+    QCOMPARE(road->getHandOverNotes(),
+             QStringList{QStringLiteral("Couche 2 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à "
+                                        "vérifier")});
 }
 
 QTEST_GUILESS_MAIN(tst_SessionCoupling)

@@ -277,6 +277,7 @@ void TestFrostCalculateE::refused_data()
     QTest::newRow("platform under the last layer") << "platform";
     QTest::newRow("criterion 2") << "criterion";
     QTest::newRow("no kernel") << "kernel";
+    QTest::newRow("a platform of modulus 0") << "modulus";
 }
 
 void TestFrostCalculateE::refused()
@@ -289,6 +290,8 @@ void TestFrostCalculateE::refused()
         s->addLayer(i + 1 < layers ? 0.05 : 10, 1000, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10,
                     1, 0);
     s->setIndexLayerZpf(what == "platform" ? layers - 1 : 2);
+    if (what == "modulus")
+        s->getLayer(layers - 1)->setModule(0.0);
     FrostProject p;
     MechKernelLibrary missing{QString()};
     p.setMechKernelLibrary(what == "kernel" ? &missing : m_kernel);
@@ -299,6 +302,13 @@ void TestFrostCalculateE::refused()
     QCOMPARE(p.getEn(), 0);
     QCOMPARE(p.getEl(0), -1.0);
     QVERIFY(!p.getECurrent(s, what == "layer" ? 3 : 1, what == "criterion" ? 2 : 0));
+    // What a user can come to (a platform without a material, a kernel missing) is said on the page.
+    if (what == "modulus")
+        QCOMPARE(p.getEMessage(), QStringLiteral("Couche 4 : module 0 MPa, ν 0.350 : le calcul élastique ne la prend "
+                                                 "pas, e n'est pas calculée. Donnez-lui un matériau routier ou un "
+                                                 "module et un ν sur la page Structure du calcul mécanique."));
+    if (what == "kernel")
+        QCOMPARE(p.getEMessage(), QStringLiteral("Le calcul élastique n'a pas abouti : e n'est pas calculée."));
 }
 
 // The pairs of e belong to the structure, platform, layer and criterion they were computed from: the Qpf page computes

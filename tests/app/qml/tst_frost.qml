@@ -1559,10 +1559,10 @@ TestCase {
         compare(rows, ["eb-bbsg1 | 5500 | 0.350 | collé", "eb-gb2 | 9000 | 0.350 | collé", "gnt cg1 | 600 | 0.350 | collé", "pf1 | 20 | 0.350 | "]);
         var notice = field("handOverNotice").text;
         verify(field("handOverNotice").height > 0);
-        verify(notice.indexOf("Couche 4 (pf1) : le premier matériau de la catégorie solA") >= 0, notice);
+        verify(notice.indexOf("Couche 4 (pf1) : à la place de pf2 ; le premier matériau de la catégorie solA") >= 0, notice);
         verify(notice.indexOf("aucun matériau routier") < 0, notice);
-        verify(notice.indexOf("Couche 2 (eb-gb2) : le premier matériau de la catégorie gb") >= 0, notice);
-        verify(notice.indexOf("Assise (couches 2 à 3) non reprise") >= 0, notice);
+        verify(notice.indexOf("Couche 2 (eb-gb2) : à la place de eb-gb3 ; le premier matériau de la catégorie gb") >= 0, notice);
+        verify(notice.indexOf("hors de l'assise, elle a changé") >= 0, notice);
         // Back and forth between the sides changes nothing on either.
         showFrostSide();
         compare(frostRows(), fresh);
@@ -1682,6 +1682,150 @@ TestCase {
         compare(field("material1").displayText, "ug-labo");
         showFrostSide();
         compare(frostRows()[1].split(" | ").slice(0, 2), ["Labo A", "ug-labo"]);
+    }
+
+    // Saves the frost structure shown to a structure file of the work folder, from the frost structure page.
+    function saveFrostStructure(name) {
+        verify(testHelper.removeFile(testHelper.workDir() + "/" + name));
+        input.click(field("structBtn"));
+        input.click(field("btnSaveG"));
+        input.answer(findChild(field("frostStructurePageRoot"), "saveCopyQuestion"), Dialog.No);
+        h.answerFileDialog(findChild(field("frostStructurePageRoot"), "frostStructureFileChooser"), h.fileUrl(name));
+    }
+
+    // "Charger" on the frost structure page, answering "Non" to saving first when it asks.
+    function loadFrostStructure(name) {
+        input.click(field("structBtn"));
+        input.click(field("btnLoadG"));
+        var ask = findChild(field("frostStructurePageRoot"), "saveBeforeLoading");
+        if (ask && ask.visible)
+            input.answer(ask, Dialog.No);
+
+        h.answerFileDialog(findChild(field("frostStructurePageRoot"), "frostStructureFileChooser"), h.fileUrl(name));
+    }
+
+    // A structure file read back after the road side changed layer 3 says, on the road page, that one layer and all it
+    // got, once, numbered where the layer is; the base course stays on the layers that did not change; the structure
+    // counts as edited. The Qpf page keeps layer 3 for the automatic e and says when e changes with the structure.
+    function test_handOverSaysWhatItChanged() {
+        openFrostSide();
+        var q = frost().getQpf();
+        var road = session().getStdRoadProject();
+        // Automatic e at the bottom of layer 3, with εT.
+        input.click(field("qpfBtn"));
+        input.pick(field("qmCombo"), 1);
+        input.click(field("autoESwitch"));
+        input.pick(field("layerCombo"), 2);
+        input.pick(field("critCombo"), 1);
+        input.click(field("calculateEButton"));
+        verify(frost().getEFound(), field("eMessage").text);
+        var e = q.getE();
+        // Layer 1 joins the base course (layers 1 to 3), and the structure is saved to a file.
+        showRoadSide();
+        input.click(field("assise0"));
+        showFrostSide();
+        saveFrostStructure("walk.dag");
+        // Layer 3 becomes an eb-eme2 on the road side: the e of that structure differs, and the page says so.
+        showRoadSide();
+        input.pickText(field("material2"), "eb-eme2");
+        compare(road.getStruct(0).getLayer(2).getMateriau(), "eb-eme2");
+        showFrostSide();
+        input.click(field("qpfBtn"));
+        var eOfEme = q.getE();
+        verify(eOfEme !== e && eOfEme > 0, e + " then " + eOfEme);
+        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + e.toFixed(3) + " m devient " + eOfEme.toFixed(3) + " m.");
+        // The file read back: the road page says what layer 3 got, once.
+        loadFrostStructure("walk.dag");
+        showRoadSide();
+        compare(field("material2").displayText, "eb-gb3");
+        var lines = field("handOverNotice").text.split("\n");
+        compare(lines.length, 2, lines.join("\n"));
+        verify(lines[1].indexOf("Couche 3 (eb-gb3) : à la place de eb-eme2 ; module 9000 MPa et ν 0.35 de la bibliothèque à 15 °C et 10 Hz ; données des valeurs admissibles du matériau : ε6 ") === 0, lines[1]);
+        verify(lines[1].indexOf(" ; hors de l'assise, elle a changé") > 0, lines[1]);
+        // The base course stays on layers 1 and 2; its height is theirs.
+        var s = road.getStruct(0);
+        compare([0, 1, 2].map(function(i) {
+            return s.getLayer(i).getAssise() !== 0;
+        }), [true, true, false]);
+        fuzzyCompare(field("structModelM").hs, s.getLayer(0).getEpaisseur() + s.getLayer(1).getEpaisseur(), 1e-12);
+        verify(field("structModelM").edited);
+        // A layer added above: the line follows its layer; removed again, back where it was.
+        input.click(field("addTop"));
+        tryVerify(function() {
+            return field("handOverNotice").text.split("\n")[1].indexOf("Couche 4 (eb-gb3) : à la place de eb-eme2") === 0;
+        }, 5000, field("handOverNotice").text);
+        input.click(field("remove0"));
+        tryCompare(field("handOverNotice"), "text", lines.join("\n"));
+        // Layer 3 is still above the platform: it stays chosen for e, which takes the value of the structure read.
+        showFrostSide();
+        input.click(field("qpfBtn"));
+        compare(field("layerNote").text, "");
+        verify(!field("layerNote").visible);
+        compare(field("layerCombo").currentIndex, 2);
+        compare(q.getIndiceCouchePourCalculerE(), 2);
+        var eNow = q.getE();
+        verify(eNow > 0 && eNow !== eOfEme, eOfEme + " then " + eNow);
+        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + eOfEme.toFixed(3) + " m devient " + eNow.toFixed(3) + " m.");
+    }
+
+    // A structure file of 4 layers read back after the road side added a fifth: the road page names the layer of the
+    // file that took the free layer's place and the road layer left out; the road structure counts as edited, so a new
+    // one asks first, and the notice goes with the structure it was about.
+    function test_shorterStructureFileNamesWhatItLeavesOut() {
+        openFrostSide();
+        saveFrostStructure("four.dag");
+        showRoadSide();
+        input.click(field("addBelow2"));
+        compare(field("structModelM").count, 5);
+        showFrostSide();
+        loadFrostStructure("four.dag");
+        showRoadSide();
+        compare(field("structModelM").count, 4);
+        var lines = field("handOverNotice").text.split("\n");
+        compare(lines.length, 3, lines.join("\n"));
+        verify(lines[1].indexOf("Couche 4 (pf2) : à la place de autre ; module 50 MPa") === 0, lines[1]);
+        compare(lines[2], "Couche 5 (pf2) de la structure précédente non reprise : la nouvelle en a 4");
+        input.click(field("btnNew"));
+        input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
+        tryCompare(field("handOverNotice"), "text", "");
+        verify(!field("structModelM").edited);
+    }
+
+    // A layer added on the frost page of a coupled project reaches the road page named, drawn with its name, and said.
+    // Added under the base course, whose marks are another matter.
+    function test_frostAddedLayerOnTheRoadPage() {
+        openFrostSide();
+        input.click(field("structBtn"));
+        input.click(field("addBelowG2"));
+        compare(field("structModelG").count, 5);
+        showRoadSide();
+        compare(field("material3").displayText, "autre");
+        compare(field("modulus3").text, "500");
+        var notice = field("handOverNotice").text;
+        verify(notice.indexOf("Couche 4 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à vérifier") >= 0, notice);
+        var schema = h.findInPage("schema");
+        compare(findChild(schema, "bandLabel3").text, "autre : 10.0cm");
+    }
+
+    // An automatic e on a structure whose platform has no modulus: the page says which layer and what to do.
+    function test_automaticEWithoutAModulus() {
+        openFrostSide();
+        input.click(field("qpfBtn"));
+        input.pick(field("qmCombo"), 1);
+        input.click(field("autoESwitch"));
+        input.pick(field("layerCombo"), 1);
+        input.pick(field("critCombo"), 1);
+        input.click(field("calculateEButton"));
+        verify(frost().getEFound(), field("eMessage").text);
+        // Arranged: the platform left without a modulus, as a structure whose platform has no road material gives it.
+        session().getStdRoadProject().getStruct(0).getLayer(3).setModule(0);
+        input.click(field("structBtn"));
+        input.click(field("qpfBtn"));
+        var message = field("eMessage");
+        verify(message.visible);
+        compare(message.text.split("\n").slice(-1)[0], "Couche 4 (pf2) : module 0 MPa, ν 0.350 : le calcul élastique ne la prend pas, e n'est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.");
+        compare(frost().getQpf().getE(), -1);
+        compare(field("resultQm").text.indexOf("Qm =   ["), 0);
     }
 
     function test_frostNotePanel() {

@@ -211,7 +211,8 @@ Item {
     function coupling(direction) {
         if (direction === 1) {
             mySession.frostTostdRoad();
-            updateMStruct();
+            structModelM.takeHandOver();
+            titreStructure = structModelM.title;
         } else if (frostShown) {
             // The road structure is handed over whenever the frost side is shown; until then it stays as it is.
             mySession.stdRoadToFrost();
@@ -362,6 +363,7 @@ Item {
         initDrawerList(0);
         structModelM.reloadLibraries();
         updateMStruct();
+        structModelM.edited = false;
         couplingMG = mySession.getCouplingMG();
         // The frost window read the project it was made with: it is made again from the project read, and the frost
         // side, when shown, works on the structure read.
@@ -465,7 +467,7 @@ Item {
         project: mySession.getFrostProject()
         coupled: root.couplingMG === 1
         // The road structure page says what a change made here gave the shared layer.
-        onCarriedToRoad: root.project.addHandOverNotes(notes)
+        onCarriedToRoad: root.project.noteHandOver(row, said)
     }
 
     ListModel {

@@ -105,7 +105,8 @@ Rectangle {
                         width: parent.width - styleGraphique.k
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
-                        text: model.materiau + " : " + (index === structModelM.count - 1 ? qsTr("infini") + traducteur.emptyString : (model.epaisseur * 100).toFixed(1) + "cm")
+                        // A layer that names no material (one left to choose) still says what it is.
+                        text: (model.materiau !== "" ? model.materiau : qsTr("sans matériau") + traducteur.emptyString) + " : " + (index === structModelM.count - 1 ? qsTr("infini") + traducteur.emptyString : (model.epaisseur * 100).toFixed(1) + "cm")
                         color: "white"
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }

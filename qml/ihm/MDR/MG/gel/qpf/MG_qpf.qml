@@ -18,6 +18,9 @@ Item {
     // is then offered). A layer deleted reads as null: layerChosen tells that one had been chosen.
     property var chosenLayer: null
     property bool layerChosen: false
+    // The structure the chosen layer was found in: one read or made anew on the frost side replaces every layer, and
+    // the layer chosen is then the one at its place.
+    property var chosenStructure: null
     // Why the layer chosen before is no longer offered; empty otherwise.
     property string layerNote: ""
     // Why the last automatic e found none, or why the e found is nearly 0; empty otherwise.
@@ -107,18 +110,41 @@ Item {
     // Shown again: the chosen layer is looked for where it is now, and an automatic e whose structure, layer or
     // criterion changed since is computed again, so that the e in force is the one of what the page shows.
     function refreshLayerChoice() {
+        var s = frostProject.getStructure();
         var kept = layerIndexOf(chosenLayer);
-        layerNote = layerChosen && kept < 0 ? qsTr("La couche choisie pour le calcul de e n'est plus au-dessus de la plateforme : la dernière couche est proposée.") : "";
+        if (kept < 0 && layerChosen && chosenStructure !== s) {
+            var at = q.getIndiceCouchePourCalculerE();
+            if (at >= 0 && at < layerCombo.count) {
+                chosenLayer = s.getLayer(at);
+                kept = at;
+            }
+        }
+        chosenStructure = s;
+        if (layerChosen && kept < 0)
+            layerNote = (chosenLayer ? qsTr("La couche choisie pour le calcul de e n'est plus au-dessus de la plateforme : la dernière couche est proposée.") : qsTr("La couche choisie pour le calcul de e n'est plus dans la structure : la dernière couche est proposée.")) + traducteur.emptyString;
+        else
+            layerNote = "";
         if (kept < 0) {
             chosenLayer = null;
             layerChosen = false;
-        } else if (kept !== q.getIndiceCouchePourCalculerE()) {
-            q.setIndiceCouchePourCalculerE(kept);
-        }
-        // An e read from a project file comes without its pairs: they are computed again as well.
-        if (q.getECalculAuto() && couplingMG === 1 && layerCombo.currentIndex >= 0 && !frostProject.getECurrent(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex))
-            calculateE();
+        } else {
+            if (layerCombo.currentIndex !== kept)
+                layerCombo.currentIndex = kept;
 
+            if (kept !== q.getIndiceCouchePourCalculerE())
+                q.setIndiceCouchePourCalculerE(kept);
+
+        }
+        // An e read from a project file comes without its pairs: they are computed again as well. An e that differs
+        // from the one in force says so.
+        if (q.getECalculAuto() && couplingMG === 1 && layerCombo.currentIndex >= 0 && !frostProject.getECurrent(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex)) {
+            var was = q.getE();
+            calculateE();
+            var now = q.getE();
+            if (was !== -1 && now !== was)
+                eMessage = qsTr("e calculée de nouveau, la structure ayant changé : %1 m devient %2.").arg(Number(was).toFixed(3)).arg(now === -1 ? qsTr("non calculée") : Number(now).toFixed(3) + " m") + traducteur.emptyString + (eMessage === "" ? "" : "\n" + eMessage);
+
+        }
     }
 
     function calculateE() {
@@ -136,6 +162,7 @@ Item {
         }
         mySession.trace("qml : calcul de e");
         chosenLayer = frostProject.getStructure().getLayer(layerCombo.currentIndex);
+        chosenStructure = frostProject.getStructure();
         layerChosen = true;
         // The layer and criterion e is computed from are those shown, chosen or kept as preselected: the note names
         // them.
@@ -149,7 +176,12 @@ Item {
         eMessage = frostProject.getEMessage();
         var n = frostProject.getEn();
         if (n === 0) {
+            // Nothing computed (the message says why): no e of another structure stays in force.
             resultCalcEModel.clear();
+            q.setE(-1);
+            q.setECalculAuto(true);
+            eField.text = "";
+            majResult();
             return ;
         }
         // No e found for this layer and criterion: none is kept from other ones, and Qm waits for one.
@@ -187,6 +219,7 @@ Item {
             var computedOn = frostProject.getStructure().getLayer(q.getIndiceCouchePourCalculerE());
             if (computedOn) {
                 chosenLayer = computedOn;
+                chosenStructure = frostProject.getStructure();
                 layerChosen = true;
             }
             critCombo.currentIndex = q.getIndiceCriterePourCalculerE();
@@ -554,6 +587,7 @@ Item {
                         }
                         onActivated: {
                             root.chosenLayer = root.frostProject.getStructure().getLayer(index);
+                            root.chosenStructure = root.frostProject.getStructure();
                             root.layerChosen = true;
                             root.layerNote = "";
                             if (index !== root.q.getIndiceCouchePourCalculerE())

@@ -16,6 +16,7 @@ BiblioStructWindow {
         drWinRoot.updateMStruct();
         console.debug("structModelM.count " + structModelM.count);
         structModelM.fromLibToCppVaAll();
+        structModelM.edited = false;
         if (drWinRoot.couplingMG !== 0) {
             drWinRoot.coupling(0);
             drWinRoot.updateGStruct();

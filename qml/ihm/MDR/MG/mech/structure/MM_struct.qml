@@ -161,6 +161,7 @@ Item {
             if (result.loaded) {
                 updateMStruct();
                 structModelM.fromLibToCppVaAll();
+                structModelM.edited = false;
                 root.report(-1, "", "");
                 if (couplingMG !== 0) {
                     coupling(0);
