@@ -307,11 +307,8 @@ void RoadStructureModel::reload()
 {
     beginResetModel();
     endResetModel();
-    Structure *s = structure();
-    if (s) {
+    if (Structure *s = structure())
         s->updateAssise();
-        s->updateHAssise();
-    }
     setEdited(false);
     emit structureChanged();
     emit admissibleChanged();
@@ -340,17 +337,14 @@ void RoadStructureModel::afterUserEdit()
     setEdited(true);
 }
 
+// The base-course height is read from the layers each time: only what follows from it is recomputed.
 void RoadStructureModel::updateHAssise()
 {
-    if (Structure *s = structure())
-        s->updateHAssise();
     calculateAutoSh();
 }
 
 void RoadStructureModel::afterBaseCourseChange()
 {
-    if (Structure *s = structure())
-        s->updateAssise();
     updateHAssise();
     afterUserEdit();
 }
@@ -653,6 +647,12 @@ void RoadStructureModel::calculateAutoSh()
     }
     // A layer not checked keeps no value of another S_h.
     dropStaleAdmissible();
+}
+
+void RoadStructureModel::followSharedLayers()
+{
+    calculateAutoSh();
+    emit structureChanged();
 }
 
 bool RoadStructureModel::dropStaleAdmissible()

@@ -118,6 +118,9 @@ public:
     Q_INVOKABLE void fromLibToCppVaI(int row);
     Q_INVOKABLE void fromLibToCppVaAll();
     Q_INVOKABLE void calculateAutoSh();
+    // The frost side changed the layers both sides share: the base-course height shown and the automatic Sh it
+    // gives follow at once.
+    Q_INVOKABLE void followSharedLayers();
     // Drops the admissible values whose inputs changed since they were calculated (a change made outside this model,
     // the traffic's); true when one went.
     Q_INVOKABLE bool dropStaleAdmissible();

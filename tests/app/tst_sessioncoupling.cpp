@@ -171,8 +171,9 @@ void tst_SessionCoupling::updateToFrost_data()
     QTest::addColumn<int>("indexAfter");
     QTest::newRow("new frost project") << 0 << 1 << 2;
     QTest::newRow("valid index kept") << 1 << 1 << 1;
+    // An index no layer has puts the mark on the nearest layer above the platform, which is then kept.
     QTest::newRow("index past the structure") << 1 << 4 << 2;
-    QTest::newRow("negative index") << 1 << -3 << 2;
+    QTest::newRow("negative index") << 1 << -3 << 0;
 }
 
 void tst_SessionCoupling::updateToFrost()

@@ -111,10 +111,7 @@ StdRoadProject *tst_MechSection::makeProject()
     s->addLayer(0.25, 23000, 0.25, 0, QStringLiteral("autre"), 0, QStringLiteral("gc"), QStringLiteral("trait"), 15, 10,
                 2, 2);
     s->addLayer(99999999, 50, 0.35, 0, QString(), 0, QStringLiteral("pf2"), QStringLiteral("gntSo"), 15, 10, 0, 3);
-    s->getLayer(0)->setAssise(1);
-    s->restoreTopAssise(0);
-    s->restoreBottomAssise(1);
-    s->restoreHAssise(0.33);
+    s->setTopBottomAssise(0, 1);
     for (int i = 0; i < 3; ++i) {
         AVStdRoad *av = s->getLayer(i)->getAVStdRoad();
         av->setDblCAM(0.8 + i);
@@ -293,18 +290,18 @@ void tst_MechSection::trafficAndAdmissibleInputsKeepTheirDigits()
     QCOMPARE_NEAR(back, value, 0.0, "read back to the last digit");
 }
 
-// A real of six significant digits, on the base-course height (a value no page types, so no rule of a layer's
+// A real of six significant digits, on the platform's thickness (a value no page types, so no rule of a layer's
 // quantities narrows it).
 void tst_MechSection::numberFormats()
 {
     QFETCH(double, value);
     QFETCH(QString, written);
     StdRoadProject *p = makeProject();
-    p->getStruct(0)->restoreHAssise(value);
+    p->getStruct(0)->getLayer(2)->setEpaisseur(value);
     p->getStruct(0)->getLayer(0)->getAVStdRoad()->setDblKd(1.0);
     QCOMPARE(p->saveMechIF(url("n.zmsp")), 0);
     const QStringList items = itemsOf(path("n.zmsp"));
-    QCOMPARE(items.at(items.indexOf(QStringLiteral("AssiseStructure\n")) + 3), written);
+    QCOMPARE(items.at(items.lastIndexOf(QStringLiteral("EpaisseurStructure\n")) + 1), written);
     QCOMPARE(valueAfter(items, QStringLiteral("VAKd\n")), QStringLiteral("1.0000000000000000e+00"));
 }
 

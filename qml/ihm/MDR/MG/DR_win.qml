@@ -456,6 +456,12 @@ Item {
         coupled: root.couplingMG === 1
         // The road structure page says what a change made here gave the shared layer.
         onCarriedToRoad: root.project.addHandOverNotes(notes)
+        // The road side reads the same layers: what it derives from them (the base-course height, Sh) follows now.
+        onModified: {
+            if (root.couplingMG === 1)
+                structModelM.followSharedLayers();
+
+        }
     }
 
     ListModel {
