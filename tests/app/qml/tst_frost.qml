@@ -1548,6 +1548,33 @@ TestCase {
         compare(frost().getStructure().getIndexLayerZpf(), 4);
     }
 
+    // An e computed at the bottom of the base course, then a layer added by the road page's "+" on row 1: the top of
+    // the platform stays under that layer, so the Qpf page, shown again, still draws e from it, and Qm keeps a value.
+    function test_automaticEFollowsItsLayerAcrossARoadPlus() {
+        openFrostSide();
+        input.click(field("qpfBtn"));
+        input.pick(field("qmCombo"), 1);
+        input.click(field("autoESwitch"));
+        input.pick(field("layerCombo"), 2);
+        input.pick(field("critCombo"), 1);
+        input.click(field("calculateEButton"));
+        var q = frost().getQpf();
+        verify(frost().getEFound(), field("eMessage").text);
+        verify(q.getE() > 0);
+        var s = frost().getStructure();
+        var chosen = s.getLayer(2);
+        showRoadSide();
+        input.click(field("addBelow0"));
+        showFrostSide();
+        compare(field("layerNote").text, "");
+        compare(field("layerCombo").currentIndex, 3);
+        verify(s.getLayer(q.getIndiceCouchePourCalculerE()) === chosen);
+        verify(q.getECalculAuto());
+        verify(frost().getEFound(), field("eMessage").text);
+        verify(q.getE() > 0, "e " + q.getE());
+        verify(field("resultQm").text.indexOf("Qm =   [") < 0, field("resultQm").text);
+    }
+
     // The hand-overs of a coupled project, driven from the pages: a structure file of the frost side read back gives
     // the road side the layers it had, with their values; frost "Nouvelle" asks before replacing the road structure,
     // then gives each layer its material's values and says on the road page what nobody chose; an edit of one value

@@ -230,11 +230,16 @@ Item {
     }
 
     function showFrost(on) {
-        frostShown = on;
+        // The frost page left last shows again at once: the Qpf page looks its layer up among the layers above the
+        // platform as they are now, so their list is made before it shows.
         if (on) {
             if (couplingMG === 1)
                 mySession.stdRoadToFrost();
 
+            updateqmLayerModel();
+        }
+        frostShown = on;
+        if (on) {
             frostLoader.active = true;
             initDrawerList(inGVerif ? 2 : 10);
             updateGStruct();
