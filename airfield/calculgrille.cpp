@@ -45,10 +45,9 @@ Structure *calculationCopy(const Structure *source, MaterialDB *materialDB, QObj
         c->setCritKcRseR(l->getCritKcRseR());
         c->setCalcPlan(l->getCalcPlan());
     }
-    copy->setTopBottomAssise(source->getTopAssise(), source->getBottomAssise());
     for (int i = 0; i < source->getLayerNb(); ++i)
         copy->getLayer(i)->setAssise(source->getLayer(i)->getAssise());
-    copy->setHAssise(source->getHAssise());
+    copy->updateAssise();
     copy->setIsRigidBedrock(source->getIsRigidBedrock());
     copy->setIndexLayerZpf(source->getIndexLayerZpf());
     copy->setTitleText(source->getTitleText());

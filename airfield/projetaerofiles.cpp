@@ -421,11 +421,12 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
     }
     if (data.hasRigidBedrock)
         structure->setIsRigidBedrock(data.rigidBedrock);
-    if (data.hasAssise) {
-        structure->restoreTopAssise(data.topAssise);
-        structure->restoreBottomAssise(data.bottomAssise);
-        structure->restoreHAssise(data.hAssise);
-    }
+    // The layers' own flags are the base course; the range the file also holds stands in only where they say
+    // nothing, and the height always follows the layers.
+    if (data.hasAssise && structure->getTopAssise() < 0)
+        structure->setTopBottomAssise(data.topAssise, data.bottomAssise);
+    else
+        structure->updateAssise();
     for (int c = 0; c < data.admissible.size(); ++c)
         applyAdmissible(structure->getLayer(c), data.admissible.at(c));
 

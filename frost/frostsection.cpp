@@ -568,11 +568,12 @@ void FrostSection::apply(FrostProject &project, const FrostSectionData &data)
     Structure *s = project.getStructure();
     if (data.hasTitle)
         s->setTitleText(data.title);
-    if (data.hasIndexZpf)
-        s->setIndexLayerZpf(data.indexZpf);
     for (const LayerRecord &l : data.layers)
         s->addLayer(l.epaisseur, l.module, l.nu, l.bibNum, l.bibName, l.matNum, l.materiau, l.matType, l.temperature,
                     l.frequence, l.interface, 0, l.ro, l.w, l.ldang, l.ldag, l.bibNumMatType);
+    // The top of the platform is a mark on a layer: it is put once the layers are there.
+    if (data.hasIndexZpf)
+        s->setIndexLayerZpf(data.indexZpf);
 
     // In the order written: the stored quantities first, then the inputs, each of which recomputes what depends on
     // it. A quantity read back is the one its inputs give, not the file's six-digit copy of it: a Qg computed just

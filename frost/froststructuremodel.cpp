@@ -408,17 +408,9 @@ void FrostStructureModel::removeLayer(int position)
     const int n = rowCount();
     if (!s || !canRemove() || position < 0 || position >= n)
         return;
-    // The platform marker always stays on a layer above the platform.
-    int z = s->getIndexLayerZpf();
-    if (z == position)
-        z = position == 0 ? 0 : position - 1;
-    else if (position == n - 1 && z == position - 1)
-        z = std::max(0, position - 2);
-    else if (z > position)
-        --z;
+    // The top of the platform is a mark on a layer: the structure passes it on when its layer goes.
     beginRemoveRows(QModelIndex(), position, position);
     s->deleteLayer(position);
-    s->setIndexLayerZpf(z);
     s->setLastLayerThickness();
     endRemoveRows();
     rowsChanged(0, rowCount() - 1);

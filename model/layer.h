@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE Material *getBibMat() const { return m_bibMat; }
     Q_INVOKABLE int getCalcPlan() const { return m_calcPlan; }
     Q_INVOKABLE int getAssise() const { return m_assise; }
+    // Whether the top of the platform lies under this layer; the structure keeps one such layer.
+    Q_INVOKABLE bool getZpf() const { return m_zpf; }
 
     Q_INVOKABLE void setEpaisseur(double value) { m_epaisseur = value; }
     Q_INVOKABLE void setModule(double value) { m_module = value; }
@@ -69,6 +71,7 @@ public:
     Q_INVOKABLE void setCritKcRseR(int value) { m_critKcRseR = value; }
     Q_INVOKABLE void setCalcPlan(int value) { m_calcPlan = value; }
     Q_INVOKABLE void setAssise(int value) { m_assise = value; }
+    void setZpf(bool value) { m_zpf = value; }
     Q_INVOKABLE void setBibName(const QString &value) { m_bibName = value; }
     Q_INVOKABLE void setMatType(const QString &value) { m_matType = value; }
     Q_INVOKABLE void setMateriau(const QString &value);
@@ -110,6 +113,7 @@ private:
     int m_critKcRseR = 0;
     int m_calcPlan = 0;
     int m_assise = 0;
+    bool m_zpf = false;
 };
 
 #endif

@@ -29,6 +29,8 @@ struct LayerValues
     double frequence;
     int interface;
     int critere;
+    int assise;
+    bool zpf;
 };
 
 QList<LayerValues> snapshot(const Structure *source)
@@ -39,10 +41,17 @@ QList<LayerValues> snapshot(const Structure *source)
         const int critere = l->getAVStdRoad() ? l->getAVStdRoad()->getCritere() : 0;
         values.append({l->getEpaisseur(), l->getModule(), l->getNu(), l->getBibNum(), l->getBibName(), l->getMatNum(),
                        l->getMateriau(), l->getMatType(), l->getTemperature(), l->getFrequence(), l->getInterface(),
-                       critere});
+                       critere, l->getAssise(), l->getZpf()});
     }
     return values;
 }
+
+// Base-course flags of a layer: its place in the run top..bottom.
+constexpr int NOT_IN_BASE = 0;
+constexpr int BASE_TOP = 1;
+constexpr int BASE_BOTTOM = 2;
+constexpr int BASE_MIDDLE = 3;
+constexpr int BASE_SINGLE = 4;
 } // namespace
 
 Structure::Structure(QObject *parent) : QObject(parent) {}
@@ -66,12 +75,105 @@ QString Structure::getSurfaceLayerText() const
     return m_layers.isEmpty() ? tr("Aucune structure disponible") : QString();
 }
 
+int Structure::getIndexLayerZpf() const
+{
+    for (int i = 0; i < m_layers.size(); ++i) {
+        if (m_layers.at(i)->getZpf())
+            return i;
+    }
+    return 0;
+}
+
+void Structure::setIndexLayerZpf(int index)
+{
+    const int n = m_layers.size();
+    if (n == 0)
+        return;
+    // The top of the platform is an interface above the platform layer: an index on the platform or past it means
+    // the last layer above it, as the frost page would offer.
+    const int z = std::clamp(index, 0, std::max(0, n - 2));
+    for (int i = 0; i < n; ++i)
+        m_layers.at(i)->setZpf(i == z);
+}
+
 double Structure::getDepthZpf() const
 {
+    const int z = getIndexLayerZpf();
     double depth = 0.0;
-    for (int i = 0; i <= m_indexLayerZpf && i < m_layers.size(); ++i)
+    for (int i = 0; i <= z && i < m_layers.size(); ++i)
         depth += m_layers.at(i)->getEpaisseur();
     return depth;
+}
+
+void Structure::baseCourseRange(int &top, int &bottom) const
+{
+    top = bottom = -1;
+    // The platform is never part of the base course; a layer between two flagged ones is.
+    for (int i = 0; i < m_layers.size() - 1; ++i) {
+        if (m_layers.at(i)->getAssise() == NOT_IN_BASE)
+            continue;
+        if (top < 0)
+            top = i;
+        bottom = i;
+    }
+}
+
+int Structure::getTopAssise() const
+{
+    int top = -1;
+    int bottom = -1;
+    baseCourseRange(top, bottom);
+    return top;
+}
+
+int Structure::getBottomAssise() const
+{
+    int top = -1;
+    int bottom = -1;
+    baseCourseRange(top, bottom);
+    return bottom;
+}
+
+double Structure::getHAssise() const
+{
+    int top = -1;
+    int bottom = -1;
+    baseCourseRange(top, bottom);
+    double h = 0.0;
+    for (int i = std::max(top, 0); top >= 0 && i <= bottom; ++i)
+        h += m_layers.at(i)->getEpaisseur();
+    return h;
+}
+
+// Rewrites every flag from the run the flags make, and keeps one top-of-platform mark on a layer above the platform.
+void Structure::settleMarks()
+{
+    int top = -1;
+    int bottom = -1;
+    baseCourseRange(top, bottom);
+    for (int i = 0; i < m_layers.size(); ++i) {
+        int flag = NOT_IN_BASE;
+        if (top >= 0 && i >= top && i <= bottom)
+            flag = top == bottom ? BASE_SINGLE : (i == top ? BASE_TOP : (i == bottom ? BASE_BOTTOM : BASE_MIDDLE));
+        m_layers.at(i)->setAssise(flag);
+    }
+    // A structure whose top of the platform was never set has it under its surface layer, as a new structure reads;
+    // from then on the mark goes with that layer.
+    int z = -1;
+    for (int i = 0; i < m_layers.size(); ++i) {
+        if (m_layers.at(i)->getZpf() && z < 0)
+            z = i;
+    }
+    setIndexLayerZpf(std::max(z, 0));
+}
+
+void Structure::markBaseCourse(int top, int bottom)
+{
+    const int n = m_layers.size();
+    const bool range = top >= 0 && top <= bottom && bottom < n;
+    for (int i = 0; i < n; ++i)
+        m_layers.at(i)->setAssise(range && i >= top && i <= bottom ? BASE_MIDDLE : NOT_IN_BASE);
+    settleMarks();
 }
 
 void Structure::setPhase(int phase)
@@ -86,7 +188,7 @@ void Structure::setLastLayerThickness()
     if (n == 0)
         return;
     double above = 0.0;
-    for (int i = std::max(m_indexLayerZpf + 1, 0); i <= n - 2; ++i)
+    for (int i = getIndexLayerZpf() + 1; i <= n - 2; ++i)
         above += m_layers.at(i)->getEpaisseur();
     m_layers.last()->setEpaisseur(40.0 - above);
 }
@@ -102,37 +204,36 @@ void Structure::detachLayers()
     m_layers.clear();
 }
 
+// A new layer comes without marks; one put between two base-course layers joins the base course, as the run of
+// flags closes over it.
 void Structure::insertAt(int index, Layer *layer)
 {
     m_layers.insert(std::clamp(index, 0, static_cast<int>(m_layers.size())), layer);
+    settleMarks();
 }
 
 void Structure::addLayer(double epaisseur, double module, double nu, int bibNum, const QString &bibName, int matNum,
                          const QString &materiau, const QString &matType, double temperature, double frequence,
                          int interface, int critere)
 {
-    m_layers.append(new Layer(epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature, frequence,
-                              interface, critere, m_materialDB, this));
-    // An appended layer lies below the base course: the indices stay, the flags are refreshed.
-    if (hasBaseCourse())
-        updateAssise();
+    insertAt(m_layers.size(), new Layer(epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature,
+                                        frequence, interface, critere, m_materialDB, this));
 }
 
 void Structure::addLayer(double epaisseur, double module, double nu, int bibNum, const QString &bibName, int matNum,
                          const QString &materiau, const QString &matType, double temperature, double frequence,
                          int interface, int critere, double ro, double w, double ldang, double ldag, int bibNumMatType)
 {
-    m_layers.append(new Layer(epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature, frequence,
-                              interface, ro, w, ldang, ldag, bibNumMatType, critere, m_materialDB, this));
-    if (hasBaseCourse())
-        updateAssise();
+    insertAt(m_layers.size(),
+             new Layer(epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature, frequence,
+                       interface, ro, w, ldang, ldag, bibNumMatType, critere, m_materialDB, this));
 }
 
 void Structure::addFrostLayer(double epaisseur, int bibNum, const QString &bibName, int matNum, const QString &materiau,
                               const QString &matType, double ro, double w, double ldang, double ldag, int bibNumMatType)
 {
-    m_layers.append(new Layer(epaisseur, 0.0, 0.0, bibNum, bibName, matNum, materiau, matType, 0.0, 0.0, 0, ro, w,
-                              ldang, ldag, bibNumMatType, 0, m_materialDB, this));
+    insertAt(m_layers.size(), new Layer(epaisseur, 0.0, 0.0, bibNum, bibName, matNum, materiau, matType, 0.0, 0.0, 0,
+                                        ro, w, ldang, ldag, bibNumMatType, 0, m_materialDB, this));
     affichStruct();
 }
 
@@ -149,32 +250,19 @@ void Structure::insertLayer(int index, double epaisseur, double module, double n
                             double frequence, int interface, int critere, double ro, double w, double ldang,
                             double ldag, int bibNumMatType)
 {
-    const int at = std::clamp(index, 0, static_cast<int>(m_layers.size()));
-    insertAt(at, new Layer(epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature, frequence,
-                           interface, ro, w, ldang, ldag, bibNumMatType, critere, m_materialDB, this));
-    if (!hasBaseCourse())
-        return;
-    if (at <= m_topAssise) {
-        ++m_topAssise;
-        ++m_bottomAssise;
-    } else if (at <= m_bottomAssise) {
-        // Inserted inside the base course: the new layer joins it.
-        ++m_bottomAssise;
-    }
-    updateAssise();
+    insertAt(index, new Layer(epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature, frequence,
+                              interface, ro, w, ldang, ldag, bibNumMatType, critere, m_materialDB, this));
 }
 
 void Structure::insertFrostLayer(int index, double epaisseur, int bibNum, const QString &bibName, int matNum,
                                  const QString &materiau, const QString &matType, double ro, double w, double ldang,
                                  double ldag, int bibNumMatType)
 {
-    const int at = std::clamp(index, 0, static_cast<int>(m_layers.size()));
-    insertAt(at, new Layer(epaisseur, 0.0, 0.0, bibNum, bibName, matNum, materiau, matType, 0.0, 0.0, 0, ro, w, ldang,
-                           ldag, bibNumMatType, 0, m_materialDB, this));
-    if (m_indexLayerZpf >= at) {
-        ++m_indexLayerZpf;
-        ConsoleTrace::Line() << " indexzpf+1 :" << m_indexLayerZpf;
-    }
+    const int before = getIndexLayerZpf();
+    insertAt(index, new Layer(epaisseur, 0.0, 0.0, bibNum, bibName, matNum, materiau, matType, 0.0, 0.0, 0, ro, w,
+                              ldang, ldag, bibNumMatType, 0, m_materialDB, this));
+    if (getIndexLayerZpf() != before)
+        ConsoleTrace::Line() << " indexzpf+1 :" << getIndexLayerZpf();
     affichStruct();
 }
 
@@ -183,20 +271,15 @@ void Structure::removeAt(int index, bool destroy)
     if (index < 0 || index >= m_layers.size())
         return;
     Layer *layer = m_layers.takeAt(index);
+    // The top of the platform under a removed layer goes to the layer above it, which now ends where the removed one
+    // began: the platform's layers stay under it as they were. Under the surface layer, there is no layer above, and
+    // the layer that takes its place at the surface carries it.
+    if (layer->getZpf() && !m_layers.isEmpty())
+        m_layers.at(std::max(index - 1, 0))->setZpf(true);
+    layer->setZpf(false);
     if (destroy)
         delete layer;
-    if (!hasBaseCourse())
-        return;
-    if (index < m_topAssise) {
-        --m_topAssise;
-        --m_bottomAssise;
-    } else if (index <= m_bottomAssise) {
-        if (m_topAssise == m_bottomAssise)
-            m_topAssise = m_bottomAssise = -1;
-        else
-            --m_bottomAssise;
-    }
-    updateAssise();
+    settleMarks();
 }
 
 void Structure::deleteLayer(int index)
@@ -211,121 +294,94 @@ void Structure::eraseLayer(int index)
 
 void Structure::updateAssise()
 {
-    const int n = m_layers.size();
-    for (Layer *layer : qAsConst(m_layers))
-        layer->setAssise(0);
-    // The bottom of the base course is never the platform; an unset bottom stays unset.
-    if (m_bottomAssise != -1 && m_bottomAssise >= n - 1)
-        m_bottomAssise = std::max(n - 2, -1);
-    m_hAssise = 0.0;
-    if (m_topAssise == -1 && m_bottomAssise == -1)
-        return;
-    // A range that does not lie within the list is no base course for this update; the indices are kept.
-    if (m_topAssise < 0 || m_bottomAssise < m_topAssise || m_bottomAssise >= n)
-        return;
-    if (m_topAssise == m_bottomAssise) {
-        m_layers.at(m_topAssise)->setAssise(4);
-        m_hAssise = m_layers.at(m_topAssise)->getEpaisseur();
-        return;
-    }
-    m_layers.at(m_topAssise)->setAssise(1);
-    m_hAssise = m_layers.at(m_topAssise)->getEpaisseur();
-    for (int i = m_topAssise + 1; i < m_bottomAssise; ++i) {
-        m_layers.at(i)->setAssise(3);
-        m_hAssise += m_layers.at(i)->getEpaisseur();
-    }
-    m_layers.at(m_bottomAssise)->setAssise(2);
-    m_hAssise += m_layers.at(m_bottomAssise)->getEpaisseur();
-}
-
-void Structure::updateHAssise()
-{
-    m_hAssise = 0.0;
-    for (const Layer *layer : qAsConst(m_layers)) {
-        if (layer->getAssise() != 0)
-            m_hAssise += layer->getEpaisseur();
-    }
+    settleMarks();
 }
 
 void Structure::addLayerAssise(int i)
 {
+    int top = -1;
+    int bottom = -1;
+    baseCourseRange(top, bottom);
     if (i >= 0 && i < m_layers.size() - 1) {
-        if (!hasBaseCourse()) {
-            m_topAssise = m_bottomAssise = i;
+        if (top < 0) {
+            top = bottom = i;
         } else {
-            if (i < m_topAssise)
-                m_topAssise = i;
-            if (i > m_bottomAssise)
-                m_bottomAssise = i;
+            top = std::min(top, i);
+            bottom = std::max(bottom, i);
         }
     }
-    updateAssise();
+    markBaseCourse(top, bottom);
 }
 
 void Structure::removeToLayerAssise(int i)
 {
-    if (hasBaseCourse() && i >= m_topAssise && i <= m_bottomAssise) {
-        if (m_topAssise == m_bottomAssise) {
-            m_topAssise = m_bottomAssise = -1;
-        } else if (i == m_topAssise || i == m_bottomAssise) {
-            m_topAssise = m_bottomAssise = i;
-        } else if (i - m_topAssise < m_bottomAssise - i) {
-            m_topAssise = i;
-        } else if (i - m_topAssise > m_bottomAssise - i) {
-            m_bottomAssise = i;
+    int top = -1;
+    int bottom = -1;
+    baseCourseRange(top, bottom);
+    if (top >= 0 && i >= top && i <= bottom) {
+        if (top == bottom) {
+            top = bottom = -1;
+        } else if (i == top || i == bottom) {
+            top = bottom = i;
+        } else if (i - top < bottom - i) {
+            top = i;
+        } else if (i - top > bottom - i) {
+            bottom = i;
         } else {
-            m_topAssise = m_bottomAssise = i;
+            top = bottom = i;
         }
     }
-    updateAssise();
+    markBaseCourse(top, bottom);
 }
 
 void Structure::removeLayerAssise(int i)
 {
-    if (hasBaseCourse() && i >= m_topAssise && i <= m_bottomAssise) {
-        if (m_topAssise == m_bottomAssise)
-            m_topAssise = m_bottomAssise = -1;
-        else if (i == m_topAssise)
-            m_topAssise = i + 1;
-        else if (i == m_bottomAssise)
-            m_bottomAssise = i - 1;
-        else if (i - m_topAssise <= m_bottomAssise - i)
-            m_topAssise = i + 1;
+    int top = -1;
+    int bottom = -1;
+    baseCourseRange(top, bottom);
+    if (top >= 0 && i >= top && i <= bottom) {
+        if (top == bottom)
+            top = bottom = -1;
+        else if (i == top)
+            top = i + 1;
+        else if (i == bottom)
+            bottom = i - 1;
+        else if (i - top <= bottom - i)
+            top = i + 1;
         else
-            m_bottomAssise = i - 1;
+            bottom = i - 1;
     }
-    updateAssise();
+    markBaseCourse(top, bottom);
 }
 
 void Structure::setTopAssise(int i)
 {
+    int top = -1;
+    int bottom = -1;
+    baseCourseRange(top, bottom);
     if (i >= 0 && i < m_layers.size()) {
-        m_topAssise = i;
-        if (m_bottomAssise < i)
-            m_bottomAssise = i;
+        top = i;
+        bottom = std::max(bottom, i);
     }
-    updateAssise();
+    markBaseCourse(top, bottom);
 }
 
 void Structure::setBottomAssise(int i)
 {
+    int top = -1;
+    int bottom = -1;
+    baseCourseRange(top, bottom);
     if (i >= 0 && i < m_layers.size()) {
-        m_bottomAssise = i;
-        if (m_topAssise > i)
-            m_topAssise = i;
+        bottom = i;
+        if (top > i)
+            top = i;
     }
-    updateAssise();
+    markBaseCourse(top, bottom);
 }
 
 void Structure::setTopBottomAssise(int top, int bottom)
 {
-    if (top >= 0 && top <= bottom && bottom < m_layers.size()) {
-        m_topAssise = top;
-        m_bottomAssise = bottom;
-    } else {
-        m_topAssise = m_bottomAssise = -1;
-    }
-    updateAssise();
+    markBaseCourse(top, bottom);
 }
 
 int Structure::addRigidBedrock()
@@ -357,6 +413,12 @@ void Structure::copyMStruct(Structure *source)
         addLayer(v.epaisseur, v.module, v.nu, v.bibNum, v.bibName, v.matNum, v.materiau, v.matType, v.temperature,
                  v.frequence, v.interface, v.critere);
     }
+    // The copies of the layers carry their marks: the same base course and top of the platform.
+    for (int i = 0; i < values.size(); ++i) {
+        m_layers.at(i)->setAssise(values.at(i).assise);
+        m_layers.at(i)->setZpf(values.at(i).zpf);
+    }
+    settleMarks();
 }
 
 // Takes a catalogue structure into a project: the catalogue's 10 m platform becomes 0.1 m and its 0-based library
@@ -371,12 +433,15 @@ void Structure::copyMStructBP1(Structure *source)
         return;
     }
     const QList<LayerValues> values = snapshot(source);
+    // Every layer is replaced: the new ones have no base course, and the top of the platform stays at its depth in
+    // layers.
+    const int zpf = getIndexLayerZpf();
     clearLayers();
-    m_topAssise = m_bottomAssise = -1;
     for (const LayerValues &v : values) {
         addLayer(v.epaisseur > 1.0 ? 0.1 : v.epaisseur, v.module, v.nu, v.bibNum + 1, v.bibName, v.matNum, v.materiau,
                  v.matType, v.temperature, v.frequence, v.interface, v.critere);
     }
+    setIndexLayerZpf(zpf);
 }
 
 // The static-check copy of an airfield structure: the top three layers, unless unbound, become a free 800 MPa
@@ -386,8 +451,8 @@ void Structure::copyMStructStatique(Structure *source)
     if (!source)
         return;
     const QList<LayerValues> values = snapshot(source);
+    const int zpf = getIndexLayerZpf();
     clearLayers();
-    m_topAssise = m_bottomAssise = -1;
     for (int i = 0; i < values.size(); ++i) {
         LayerValues v = values.at(i);
         if (i <= 2 && v.matType != QLatin1String("gntSo")) {
@@ -400,12 +465,13 @@ void Structure::copyMStructStatique(Structure *source)
         addLayer(v.epaisseur, v.module, v.nu, v.bibNum, v.bibName, v.matNum, v.materiau, v.matType, v.temperature,
                  v.frequence, v.interface, v.critere);
     }
+    setIndexLayerZpf(zpf);
     printStruct();
 }
 
 void Structure::affichStruct() const
 {
-    ConsoleTrace::Line() << "zpf :" << m_indexLayerZpf;
+    ConsoleTrace::Line() << "zpf :" << getIndexLayerZpf();
     for (const Layer *l : m_layers) {
         ConsoleTrace::Line() << "epaisseur :" << l->getEpaisseur() << "biblio :" << l->getBibName()
                              << "mat :" << l->getMateriau();
@@ -465,9 +531,7 @@ void Structure::initMStruct()
         addLayer(l.epaisseur, l.module, DEFAULT_NU, NFP_2019_NUMBER, NFP_2019, l.matNum,
                  QString::fromLatin1(l.materiau), l.matType, DEFAULT_TEMPERATURE, DEFAULT_FREQUENCY, BONDED, l.critere);
     }
-    m_topAssise = 1;
-    m_bottomAssise = 2;
-    updateAssise();
+    markBaseCourse(1, 2);
 }
 
 void Structure::initAStruct()

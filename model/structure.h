@@ -1,6 +1,8 @@
 // A pavement structure: the ordered list of its layers from the surface (index 0) down to the platform, its title
-// and catalogue texts, the platform-top index of the frost module, the base course and the rigid-bedrock flag.
-// Every module except back-calculation computes on it; the default structures of the modules are built here too.
+// and catalogue texts and the rigid-bedrock flag. The base course and the frost module's top of the platform are
+// marks on the layers themselves, so that they follow their layers through every insertion, removal and copy; the
+// indices and the base-course height are read from those marks each time they are asked for. Every module except
+// back-calculation computes on it; the default structures of the modules are built here too.
 #ifndef STRUCTURE_H
 #define STRUCTURE_H
 
@@ -35,22 +37,25 @@ public:
     Q_INVOKABLE int getPhase() const { return m_phase; }
     Q_INVOKABLE double getCAM() const { return m_cam; }
     Q_INVOKABLE QString getSurfaceLayerText() const;
-    Q_INVOKABLE int getIndexLayerZpf() const { return m_indexLayerZpf; }
+    // Index of the layer the top of the platform lies under; 0 on a structure without layers.
+    Q_INVOKABLE int getIndexLayerZpf() const;
     Q_INVOKABLE double getDepthZpf() const;
     Q_INVOKABLE QString getTitleText() const { return m_titleText; }
     Q_INVOKABLE void affichStruct() const;
     Q_INVOKABLE void printStruct() const;
-    Q_INVOKABLE double getHAssise() const { return m_hAssise; }
-    Q_INVOKABLE int getTopAssise() const { return m_topAssise; }
-    Q_INVOKABLE int getBottomAssise() const { return m_bottomAssise; }
+    // The sum of the thicknesses of the base-course layers, m.
+    Q_INVOKABLE double getHAssise() const;
+    // First and last layers of the base course, -1 without one.
+    Q_INVOKABLE int getTopAssise() const;
+    Q_INVOKABLE int getBottomAssise() const;
     Q_INVOKABLE bool getIsRigidBedrock() const { return m_isRigidBedrock; }
     Q_INVOKABLE void setSurfaceLayerText(const QString &text) { m_surfaceLayerText = text; }
     Q_INVOKABLE void setTitleText(const QString &text) { m_titleText = text; }
     Q_INVOKABLE void setPhase(int phase);
     Q_INVOKABLE void setCAM(double cam) { m_cam = cam; }
-    Q_INVOKABLE void setIndexLayerZpf(int index) { m_indexLayerZpf = index; }
+    // Marks the top of the platform under layer index, which is kept above the platform layer.
+    Q_INVOKABLE void setIndexLayerZpf(int index);
     Q_INVOKABLE void setLastLayerThickness();
-    Q_INVOKABLE void setHAssise(double h) { m_hAssise = h; }
     Q_INVOKABLE void setTopAssise(int i);
     Q_INVOKABLE void setBottomAssise(int i);
     Q_INVOKABLE void setTopBottomAssise(int top, int bottom);
@@ -79,19 +84,19 @@ public:
     Q_INVOKABLE void addLayerAssise(int i);
     Q_INVOKABLE void removeLayerAssise(int i);
     Q_INVOKABLE void removeToLayerAssise(int i);
+    // Brings the layers' base-course flags to one contiguous run above the platform, after flags were set one by one.
     Q_INVOKABLE void updateAssise();
-    Q_INVOKABLE void updateHAssise();
     Q_INVOKABLE int addRigidBedrock();
     Q_INVOKABLE int removeRigidBedrock();
 
-    int *getIndexLayerZpfPtr() { return &m_indexLayerZpf; }
-    void restoreHAssise(double h) { m_hAssise = h; }
-    void restoreTopAssise(int i) { m_topAssise = i; }
-    void restoreBottomAssise(int i) { m_bottomAssise = i; }
     MaterialDB *materialDB() const { return m_materialDB; }
 
 private:
-    bool hasBaseCourse() const { return m_topAssise != -1 && m_bottomAssise != -1; }
+    // The base course as the flags give it: the first and last flagged layers above the platform, or -1, -1.
+    void baseCourseRange(int &top, int &bottom) const;
+    // Flags layers top..bottom (none when the range is not one) and settles the flags.
+    void markBaseCourse(int top, int bottom);
+    void settleMarks();
     void insertAt(int index, Layer *layer);
     void removeAt(int index, bool destroy);
     void clearLayers();
@@ -105,10 +110,6 @@ private:
     QString m_titleText;
     int m_phase = 0;
     double m_cam = 0.0;
-    int m_indexLayerZpf = 0;
-    int m_topAssise = -1;
-    int m_bottomAssise = -1;
-    double m_hAssise = 0.0; // m
     bool m_isRigidBedrock = false;
 };
 

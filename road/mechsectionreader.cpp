@@ -560,16 +560,16 @@ void MechSectionReader::apply(StdRoadProject &project, const MechSectionData &da
             checkLibrary(r, db, userLibLoaded);
         structure->addLayer(r.epaisseur, r.module, r.nu, r.bibNum, r.bibName, r.matNum, r.materiau, r.matType,
                             r.temperature, r.frequence, r.interface, 0);
-        // The stored place in the base course is restored as it was, not recomputed from the range.
         structure->getLayer(structure->getLayerNb() - 1)->setAssise(mech ? r.assise : 0);
     }
     if (data.hasTitle)
         structure->setTitleText(data.title);
-    if (data.hasAssise) {
-        structure->restoreTopAssise(data.topAssise);
-        structure->restoreBottomAssise(data.bottomAssise);
-        structure->restoreHAssise(data.hAssise);
-    }
+    // The layers' own flags are the base course; the range the file also holds stands in only where they say
+    // nothing (the forms without flags), and the height always follows the layers.
+    if (data.hasAssise && structure->getTopAssise() < 0)
+        structure->setTopBottomAssise(data.topAssise, data.bottomAssise);
+    else
+        structure->updateAssise();
     // Blocks beyond the layers read have no layer to go to.
     for (int i = 0; i < data.admissible.size() && i < structure->getLayerNb(); ++i)
         if (AVStdRoad *av = structure->getLayer(i)->getAVStdRoad())

@@ -169,7 +169,6 @@ bool RoadResultsModels::changeThickness(int layer, double thickness)
         std::fabs(l->getEpaisseur() - thickness) < 1e-9)
         return false;
     l->setEpaisseur(thickness);
-    s->updateHAssise();
     return calculate();
 }
 

@@ -310,11 +310,8 @@ void RoadStructureModel::reload()
 {
     beginResetModel();
     endResetModel();
-    Structure *s = structure();
-    if (s) {
+    if (Structure *s = structure())
         s->updateAssise();
-        s->updateHAssise();
-    }
     emit structureChanged();
     emit admissibleChanged();
 }
@@ -342,17 +339,14 @@ void RoadStructureModel::afterUserEdit()
     setEdited(true);
 }
 
+// The base-course height is read from the layers each time: only what follows from it is recomputed.
 void RoadStructureModel::updateHAssise()
 {
-    if (Structure *s = structure())
-        s->updateHAssise();
     calculateAutoSh();
 }
 
 void RoadStructureModel::afterBaseCourseChange()
 {
-    if (Structure *s = structure())
-        s->updateAssise();
     updateHAssise();
     afterUserEdit();
 }
@@ -714,6 +708,12 @@ void RoadStructureModel::takeHandOver()
         emit dataChanged(index(0), index(rowCount() - 1));
     emit admissibleChanged();
     setEdited(true);
+}
+
+void RoadStructureModel::followSharedLayers()
+{
+    calculateAutoSh();
+    emit structureChanged();
 }
 
 bool RoadStructureModel::dropStaleAdmissible()

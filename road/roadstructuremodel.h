@@ -125,6 +125,9 @@ public:
     // The structure the frost side handed over is shown: it differs from any file, and every checked layer has the
     // admissible value of what it now holds.
     Q_INVOKABLE void takeHandOver();
+    // The frost side changed the layers both sides share: the base-course height shown and the automatic Sh it
+    // gives follow at once.
+    Q_INVOKABLE void followSharedLayers();
     // Drops the admissible values whose inputs changed since they were calculated (a change made outside this model,
     // the traffic's); true when one went.
     Q_INVOKABLE bool dropStaleAdmissible();

@@ -615,12 +615,13 @@ void StdRoadProject::takeFrostData(const Structure &frost)
         same = a->getBibNum() == b->getBibNum() && (i == n - 1 || std::abs(a->getEpaisseur() - b->getEpaisseur()) <=
                                                                       1e-5 * std::max(1.0, a->getEpaisseur()));
     }
-    const int index = frost.getIndexLayerZpf();
-    if (!same || index < 0 || index > n - 2) {
+    if (!same) {
         s->setIndexLayerZpf(std::max(0, n - 2));
         return;
     }
-    s->setIndexLayerZpf(index);
+    // The same layers: the top of the platform goes under the same layer (kept above the platform by the structure),
+    // and the thermal values follow whatever index the frost side held.
+    s->setIndexLayerZpf(frost.getIndexLayerZpf());
     for (int i = 0; i < n; ++i) {
         const Layer *from = frost.getLayer(i);
         if (!hasThermalData(from))

@@ -257,38 +257,6 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, int
     return true;
 }
 
-// The base course the marks read describe becomes the structure's own range, so that the next layer added or removed
-// moves it as on a structure built on the page; marks that make no range are kept as read.
-void restoreBaseCourse(Structure *s)
-{
-    const int n = s->getLayerNb();
-    int top = -1;
-    int bottom = -1;
-    for (int i = 0; i < n; ++i) {
-        if (s->getLayer(i)->getAssise() != 0) {
-            top = top < 0 ? i : top;
-            bottom = i;
-        }
-    }
-    bool range = top >= 0 && bottom < n - 1;
-    for (int i = 0; i < n && range; ++i) {
-        int expected = 0;
-        if (i == top && i == bottom)
-            expected = 4;
-        else if (i == top)
-            expected = 1;
-        else if (i == bottom)
-            expected = 2;
-        else if (i > top && i < bottom)
-            expected = 3;
-        range = s->getLayer(i)->getAssise() == expected;
-    }
-    if (range)
-        s->setTopBottomAssise(top, bottom);
-    else
-        s->updateHAssise();
-}
-
 } // namespace
 
 bool ProjetTEq::saveStructureInFile(const QString &structureTitle, const QUrl &fichierSauveStructure, int format)
@@ -363,7 +331,7 @@ QStringList ProjetTEq::loadStructureFromFile(const QUrl &fichierLireStructure)
         messages << TEqStructureMessage::text(TEqStructureMessage::CUT_SHORT, lines.size());
     QStringList front;
     if (whole && !reader.hasError()) {
-        restoreBaseCourse(fresh.get());
+        fresh->updateAssise();
         makeStructure(0, false);
         setStructure(fresh.release());
         front << TEqStructureMessage::text(0, 2) << TEqStructureMessage::text(1);

@@ -42,6 +42,7 @@ private slots:
     void reopenedProjectKeepsItsFrostPart_data();
     void reopenedProjectKeepsItsFrostPart();
     void handOverToRoad();
+    void roadRemovalKeepsTheFrostPart();
     void sharedStructureOwner_data();
     void sharedStructureOwner();
     void roadToFrostKeepsTheRoadValues();
@@ -183,8 +184,9 @@ void tst_SessionCoupling::updateToFrost_data()
     QTest::addColumn<int>("indexAfter");
     QTest::newRow("new frost project") << 0 << 1 << 2;
     QTest::newRow("valid index kept") << 1 << 1 << 1;
+    // An index no layer has puts the mark on the nearest layer above the platform, which is then kept.
     QTest::newRow("index past the structure") << 1 << 4 << 2;
-    QTest::newRow("negative index") << 1 << -3 << 2;
+    QTest::newRow("negative index") << 1 << -3 << 0;
 }
 
 void tst_SessionCoupling::updateToFrost()
@@ -401,6 +403,52 @@ void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart()
     QCOMPARE(free->getLdag(), 2.2);
     road->endFrostForm();
     QCOMPARE_NEAR(s->getLayer(3)->getEpaisseur(), 0.1, 1e-12, "the road's platform thickness given back");
+}
+
+// The road page's "-" of the surface layer on a coupled project: the top of the platform stays under its layer, above
+// the platform, so the project saved and re-opened finds it there, with the thermal values typed for a layer
+// without a road material.
+void tst_SessionCoupling::roadRemovalKeepsTheFrostPart()
+{
+    const QString path = m_work.filePath(QStringLiteral("moins.zmsp"));
+    {
+        Session session;
+        session.createStdRoadProject();
+        session.createFrostProject();
+        StdRoadProject *road = session.getStdRoadProject();
+        fourLayers(road);
+        session.getFrostProject()->initDefaultStruct();
+        session.stdRoadToFrost();
+        Structure *s = session.getFrostProject()->getStructure();
+        QCOMPARE(s->getIndexLayerZpf(), 2);
+        Layer *free = s->getLayer(2);
+        free->setRo(2150.0);
+        free->setW(6.0);
+        free->setLdang(1.6);
+        free->setLdag(2.2);
+        road->endFrostForm();
+        RoadStructureModel model;
+        model.setMaterialDB(session.getMaterialDB());
+        model.setProject(road);
+        QVERIFY(model.removeLayer(0));
+        QVERIFY(s->getLayer(s->getIndexLayerZpf()) == free);
+        session.setMdrProjectUrl(QUrl::fromLocalFile(path));
+        QCOMPARE(session.saveSTDRIF(), 0);
+    }
+    Session session;
+    session.createStdRoadProject();
+    session.createFrostProject();
+    QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(path), 0), 0);
+    session.stdRoadToFrost();
+    const Structure *s = session.getFrostProject()->getStructure();
+    QCOMPARE(s->getLayerNb(), 3);
+    QCOMPARE(s->getIndexLayerZpf(), 1);
+    QCOMPARE_NEAR(s->getDepthZpf(), 0.26, 1e-12, "the two layers left above the platform");
+    const Layer *free = s->getLayer(1);
+    QCOMPARE(free->getRo(), 2150.0);
+    QCOMPARE(free->getW(), 6.0);
+    QCOMPARE(free->getLdang(), 1.6);
+    QCOMPARE(free->getLdag(), 2.2);
 }
 
 void tst_SessionCoupling::handOverToRoad()

@@ -289,7 +289,12 @@ void TestFrostCalculateE::refused()
     for (int i = 0; i < layers; ++i)
         s->addLayer(i + 1 < layers ? 0.05 : 10, 1000, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10,
                     1, 0);
-    s->setIndexLayerZpf(what == "platform" ? layers - 1 : 2);
+    s->setIndexLayerZpf(2);
+    // No action puts the mark on the platform; a structure whose layers say so anyway is refused.
+    if (what == "platform") {
+        s->getLayer(2)->setZpf(false);
+        s->getLayer(layers - 1)->setZpf(true);
+    }
     if (what == "modulus")
         s->getLayer(layers - 1)->setModule(0.0);
     FrostProject p;

@@ -415,7 +415,9 @@ void TestFrostCalculation::failures()
         p->getStructure()->getLayer(1)->setBibNum(0);
         p->getStructure()->getLayer(1)->setLdag(0.0);
     } else if (what == "platform") {
-        p->getStructure()->setIndexLayerZpf(3);
+        // No action puts the mark there; a structure whose layers say so anyway is refused.
+        p->getStructure()->getLayer(2)->setZpf(false);
+        p->getStructure()->getLayer(3)->setZpf(true);
     } else {
         p->initStructure();
     }

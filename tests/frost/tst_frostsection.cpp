@@ -67,7 +67,7 @@ void fill(FrostProject &p, bool hyperbola)
     l->setInterface(2);
     l->setMatNum(4);
     l->setMateriau(QStringLiteral("GB3"));
-    s->setIndexLayerZpf(3);
+    s->setIndexLayerZpf(1);
     Qpf *q = p.getQpf();
     q->setConfigPlatForm(Qpf::SGnSGp);
     q->setIsHeavyRoadWay(true);
@@ -165,7 +165,7 @@ void TestFrostSection::roundTrip()
     const Structure *a = source.getStructure();
     const Structure *b = read.getStructure();
     QCOMPARE(b->getTitleText(), a->getTitleText());
-    QCOMPARE(b->getIndexLayerZpf(), 3);
+    QCOMPARE(b->getIndexLayerZpf(), 1);
     QCOMPARE(b->getLayerNb(), a->getLayerNb());
     for (int i = 0; i < a->getLayerNb(); ++i) {
         const Layer *x = a->getLayer(i);

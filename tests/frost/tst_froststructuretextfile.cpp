@@ -57,6 +57,8 @@ private slots:
     void currentFormWrites();
     void currentFormRoundTrip();
     void olderFormRoundTrip();
+    void platformTopReadBack_data();
+    void platformTopReadBack();
     void reading_data();
     void reading();
     void failedReadingKeepsStructure();
@@ -172,6 +174,49 @@ void TestFrostStructureTextFile::olderFormRoundTrip()
     QVERIFY(r->getLayer(0)->getBibNum() > 0);
     QCOMPARE_NEAR(r->getLayer(3)->getEpaisseur(), 40.0, 1e-12, "the last layer is always 40 m");
     QCOMPARE_NEAR(r->getLayer(2)->getW(), 4.0, 1e-12, "written with 6 significant digits");
+}
+
+void TestFrostStructureTextFile::platformTopReadBack_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("action");
+    const int forms[] = {2, 1};
+    for (int form : forms) {
+        const QString name = form == 2 ? QStringLiteral("current form, ") : QStringLiteral("older form, ");
+        QTest::newRow(qPrintable(name + "road - of layer 1")) << form << "remove";
+        QTest::newRow(qPrintable(name + "road + on layer 1")) << form << "insert";
+        QTest::newRow(qPrintable(name + "index given on the platform")) << form << "platform";
+    }
+}
+
+// Whatever the road side did to the layers, the top of the platform stays under a layer above the platform, so the
+// file written is one the reader takes, with the top of the platform where it was.
+void TestFrostStructureTextFile::platformTopReadBack()
+{
+    QFETCH(int, format);
+    QFETCH(QString, action);
+    FrostProject p;
+    p.setMaterialDB(&m_materialDB);
+    p.initDefaultStruct();
+    Structure *s = p.getStructure();
+    if (action == "remove")
+        s->deleteLayer(0);
+    else if (action == "insert")
+        s->insertLayer(1, 0.1, 500, 0.35, 0, QString(), 0, QStringLiteral("autre"), QStringLiteral("autre"), 15, 10, 1,
+                       0);
+    else
+        s->setIndexLayerZpf(s->getLayerNb() - 1);
+    s->setLastLayerThickness();
+    const int expected = action == "insert" ? 3 : (action == "remove" ? 1 : 2);
+    QCOMPARE(s->getIndexLayerZpf(), expected);
+    QVERIFY(p.saveStructureInFile(0, QStringLiteral("zpf"), url("zpf.dag"), 0, 0, format));
+
+    FrostProject q;
+    q.setMaterialDB(&m_materialDB);
+    const QStringList messages = q.loadStructureFromFile(url("zpf.dag"));
+    QVERIFY2(messages.contains(QStringLiteral("Lecture Structure de base OK")), qPrintable(messages.join('\n')));
+    QCOMPARE(q.getStructure()->getIndexLayerZpf(), expected);
+    QCOMPARE_NEAR(q.getStructure()->getDepthZpf(), s->getDepthZpf(), 1e-9, "thicknesses of six digits or fewer");
 }
 
 void TestFrostStructureTextFile::reading_data()

@@ -38,9 +38,24 @@ QString names(const Structure *s)
 }
 
 enum Op { Insert, Delete, Erase, Add, AddAssise, RemoveAssise, RemoveToAssise, SetTop, SetBottom, SetTopBottom, None };
+
+// What is done to the layers in the marks table.
+enum class Action { RoadInsert, FrostInsert, Append, Delete, Erase, Thickness, Copy, CatalogueCopy };
+
+// The names of the layers flagged as base course, and the name of the layer the top of the platform lies under.
+QString baseCourseNames(const Structure *s)
+{
+    QStringList list;
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        if (s->getLayer(i)->getAssise() != 0)
+            list << s->getLayer(i)->getMateriau();
+    }
+    return list.join(' ');
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Op)
+Q_DECLARE_METATYPE(Action)
 
 class TestStructure : public QObject
 {
@@ -51,6 +66,10 @@ private slots:
     void baseCourse_data();
     void baseCourse();
     void insertAndRemovePositions();
+    void marksFollowTheirLayers_data();
+    void marksFollowTheirLayers();
+    void platformTopStaysAbovePlatform_data();
+    void platformTopStaysAbovePlatform();
     void rigidBedrock();
     void phaseAndTexts();
     void frostOperations();
@@ -130,8 +149,8 @@ void TestStructure::baseCourse_data()
     QTest::newRow("top/bottom reversed: none") << 4 << 1 << 2 << SetTopBottom << 2 << 1 << -1 << -1 << "0000" << 0.0;
     QTest::newRow("set top below bottom moves it") << 5 << 0 << 1 << SetTop << 2 << 0 << 2 << 2 << "00400" << 0.3;
     QTest::newRow("set bottom above top moves it") << 5 << 2 << 3 << SetBottom << 1 << 0 << 1 << 1 << "04000" << 0.2;
-    QTest::newRow("set bottom without top") << 5 << -1 << -1 << SetBottom << 2 << 0 << -1 << 2 << "00000" << 0.0;
-    QTest::newRow("one layer with a range") << 1 << 0 << 0 << None << 0 << 0 << 0 << -1 << "0" << 0.0;
+    QTest::newRow("set bottom without top") << 5 << -1 << -1 << SetBottom << 2 << 0 << -1 << -1 << "00000" << 0.0;
+    QTest::newRow("one layer with a range") << 1 << 0 << 0 << None << 0 << 0 << -1 << -1 << "0" << 0.0;
 }
 
 void TestStructure::baseCourse()
@@ -148,9 +167,7 @@ void TestStructure::baseCourse()
     QFETCH(double, expectedH);
     QObject owner;
     Structure *s = layered(layers, &owner);
-    s->restoreTopAssise(top);
-    s->restoreBottomAssise(bottom);
-    s->updateAssise();
+    s->setTopBottomAssise(top, bottom);
     switch (op) {
     case Insert:
         s->insertLayer(arg, 0.05, 500, 0.35, 0, "Autre", 0, "new", "bitum", 15, 10, 1, 0);
@@ -189,8 +206,6 @@ void TestStructure::baseCourse()
     QCOMPARE(s->getBottomAssise(), expectedBottom);
     QCOMPARE(flags(s), expectedFlags);
     QCOMPARE_NEAR(s->getHAssise(), expectedH, 1e-12, "sums of at most five tenths: rounding only");
-    s->updateHAssise();
-    QCOMPARE_NEAR(s->getHAssise(), expectedH, 1e-12, "sums of at most five tenths: rounding only");
 }
 
 void TestStructure::insertAndRemovePositions()
@@ -214,6 +229,132 @@ void TestStructure::insertAndRemovePositions()
     s->deleteLayer(-1);
     s->eraseLayer(4);
     QCOMPARE(s->getLayerNb(), 4);
+}
+
+void TestStructure::marksFollowTheirLayers_data()
+{
+    QTest::addColumn<int>("zpf");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<QString>("zpfLayer");
+    // Layers bb 0.08, gb1 0.13, gb2 0.13, gnt 0.20, pf 0.10; base course gb1..gb2 (0.26 m); a new layer is 0.10 m.
+    auto row = [](const char *tag, int zpf, Action action, int at, const char *base, const char *flags, double h,
+                  const char *zpfLayer) {
+        QTest::newRow(tag) << zpf << action << at << QString(base) << QString(flags) << h << QString(zpfLayer);
+    };
+    row("road + at the surface", 3, Action::RoadInsert, 0, "gb1 gb2", "001200", 0.26, "gnt");
+    row("road + under layer 1", 3, Action::RoadInsert, 1, "gb1 gb2", "001200", 0.26, "gnt");
+    row("road + between the base layers joins", 3, Action::RoadInsert, 2, "gb1 new gb2", "013200", 0.36, "gnt");
+    row("road + under the base course", 3, Action::RoadInsert, 3, "gb1 gb2", "012000", 0.26, "gnt");
+    row("road + under the top of the platform", 3, Action::RoadInsert, 4, "gb1 gb2", "012000", 0.26, "gnt");
+    row("road + under a platform top on pf's neighbour", 2, Action::RoadInsert, 1, "gb1 gb2", "001200", 0.26, "gb2");
+    row("frost + under layer 1", 2, Action::FrostInsert, 1, "gb1 gb2", "001200", 0.26, "gb2");
+    row("frost + under layer 2 joins", 2, Action::FrostInsert, 2, "gb1 new gb2", "013200", 0.36, "gb2");
+    row("frost + at the top of the platform", 2, Action::FrostInsert, 3, "gb1 gb2", "012000", 0.26, "gb2");
+    row("append", 3, Action::Append, 0, "gb1 gb2", "012000", 0.26, "gnt");
+    row("road - of layer 1", 2, Action::Delete, 0, "gb1 gb2", "1200", 0.26, "gb2");
+    row("- of the top base layer", 3, Action::Delete, 1, "gb2", "0400", 0.13, "gnt");
+    row("- of the bottom base layer", 3, Action::Delete, 2, "gb1", "0400", 0.13, "gnt");
+    row("- under the top of the platform: the layer above takes it", 3, Action::Delete, 3, "gb1 gb2", "0120", 0.26,
+        "gb2");
+    row("- of the surface layer holding it: the next one takes it", 0, Action::Delete, 0, "gb1 gb2", "1200", 0.26,
+        "gb1");
+    row("- of the platform: its neighbour becomes it", 3, Action::Delete, 4, "gb1 gb2", "0120", 0.26, "gb2");
+    row("erase of the top base layer", 3, Action::Erase, 1, "gb2", "0400", 0.13, "gnt");
+    row("thickness of a base layer", 2, Action::Thickness, 1, "gb1 gb2", "01200", 0.274, "gb2");
+    row("copy", 3, Action::Copy, 0, "gb1 gb2", "01200", 0.26, "gnt");
+    row("catalogue copy: no base course", 3, Action::CatalogueCopy, 0, "", "00000", 0.0, "gnt");
+}
+
+// Every action on the layers leaves the base course and the top of the platform on the layers that held them; the
+// height is the sum of the thicknesses of the base-course layers.
+void TestStructure::marksFollowTheirLayers()
+{
+    QFETCH(int, zpf);
+    QFETCH(Action, action);
+    QFETCH(int, at);
+    QFETCH(QString, base);
+    QFETCH(QString, flags);
+    QFETCH(double, h);
+    QFETCH(QString, zpfLayer);
+    QObject owner;
+    auto *s = new Structure(&owner);
+    const struct
+    {
+        const char *name;
+        double e;
+    } layers[] = {{"bb", 0.08}, {"gb1", 0.13}, {"gb2", 0.13}, {"gnt", 0.20}, {"pf", 0.10}};
+    for (const auto &l : layers)
+        s->addLayer(l.e, 1000, 0.35, 0, "Autre", 0, l.name, "bitum", 15, 10, 1, 1);
+    s->setTopBottomAssise(1, 2);
+    s->setIndexLayerZpf(zpf);
+    Structure *result = s;
+    switch (action) {
+    case Action::RoadInsert:
+        s->insertLayer(at, 0.1, 500, 0.35, 0, "Autre", 0, "new", QString(), 15, 10, 1, 0);
+        break;
+    case Action::FrostInsert:
+        s->insertFrostLayer(at, 0.1, 0, "autre", -1, "new", QString(), 2000, 1, 2, 2, -1);
+        break;
+    case Action::Append:
+        s->addLayer(0.5, 50, 0.35, 0, "Autre", 0, "soil", "plateForme", 15, 10, 1, 3);
+        break;
+    case Action::Delete:
+        s->deleteLayer(at);
+        break;
+    case Action::Erase:
+        s->eraseLayer(at);
+        break;
+    case Action::Thickness:
+        s->getLayer(at)->setEpaisseur(0.144);
+        break;
+    case Action::Copy:
+        result = new Structure(&owner);
+        result->copyMStruct(s);
+        break;
+    case Action::CatalogueCopy:
+        result = new Structure(&owner);
+        result->copyMStructBP1(s);
+        result->setIndexLayerZpf(3);
+        break;
+    }
+    QCOMPARE(baseCourseNames(result), base);
+    QCOMPARE(::flags(result), flags);
+    QCOMPARE_NEAR(result->getHAssise(), h, 1e-12, "sums of a few decimals: rounding only");
+    QCOMPARE(result->getLayer(result->getIndexLayerZpf())->getMateriau(), zpfLayer);
+    int marked = 0;
+    for (int i = 0; i < result->getLayerNb(); ++i)
+        marked += result->getLayer(i)->getZpf() ? 1 : 0;
+    QCOMPARE(marked, 1);
+}
+
+void TestStructure::platformTopStaysAbovePlatform_data()
+{
+    QTest::addColumn<int>("layers");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("on a layer above the platform") << 4 << 1 << 1;
+    QTest::newRow("on the platform: the layer above it") << 4 << 3 << 2;
+    QTest::newRow("past the end") << 4 << 9 << 2;
+    QTest::newRow("above the surface") << 4 << -1 << 0;
+    QTest::newRow("a single layer") << 1 << 0 << 0;
+    QTest::newRow("no layer") << 0 << 2 << 0;
+}
+
+// The top of the platform lies under a layer above the platform, whatever index it is given: a structure file then
+// always carries an index its reader takes.
+void TestStructure::platformTopStaysAbovePlatform()
+{
+    QFETCH(int, layers);
+    QFETCH(int, index);
+    QFETCH(int, expected);
+    QObject owner;
+    Structure *s = layered(layers, &owner);
+    s->setIndexLayerZpf(index);
+    QCOMPARE(s->getIndexLayerZpf(), expected);
 }
 
 void TestStructure::rigidBedrock()
@@ -278,7 +419,6 @@ void TestStructure::frostOperations()
     QCOMPARE(s->getIndexLayerZpf(), 2);
     s->insertFrostLayer(2, 0.1, 3, "NFP98-086 2019", 0, "gnt cg1", "gntSo", 2200, 4, 1.8, 2.0, 12);
     QCOMPARE(s->getIndexLayerZpf(), 3);
-    QCOMPARE(*s->getIndexLayerZpfPtr(), 3);
 }
 
 void TestStructure::copies()
@@ -292,8 +432,7 @@ void TestStructure::copies()
     catalogue->setTitleText("catalogue");
 
     Structure *taken = layered(2, &owner);
-    taken->restoreTopAssise(0);
-    taken->restoreBottomAssise(0);
+    taken->setTopBottomAssise(0, 0);
     taken->setTitleText("project");
     taken->copyMStructBP1(catalogue);
     QCOMPARE(taken->getLayerNb(), 4);
@@ -317,15 +456,18 @@ void TestStructure::copies()
     QCOMPARE(statique->getLayer(2)->getModule(), 600.0);
     QCOMPARE(statique->getLayer(3)->getEpaisseur(), 10.0);
 
+    // A plain copy takes the layers with their marks.
+    catalogue->setTopBottomAssise(1, 2);
+    catalogue->setIndexLayerZpf(2);
     Structure *variant = new Structure(&owner);
     variant->setTitleText("variant");
-    variant->setIndexLayerZpf(2);
     variant->copyMStruct(catalogue);
     QCOMPARE(names(variant), names(catalogue));
     QCOMPARE(variant->getLayer(3)->getEpaisseur(), 10.0);
     QCOMPARE(variant->getLayer(3)->getBibNum(), 2);
     QCOMPARE(variant->getTitleText(), QStringLiteral("variant"));
     QCOMPARE(variant->getIndexLayerZpf(), 2);
+    QCOMPARE(flags(variant), QStringLiteral("0120"));
     variant->copyMStruct(nullptr);
     QCOMPARE(variant->getLayerNb(), 4);
 

@@ -62,6 +62,8 @@ private slots:
     void riskCoefficientReadAsZeroRecomputed_data();
     void riskCoefficientReadAsZeroRecomputed();
     void flagsReadFromHandMadeFile();
+    void baseCourseReadOntoTheLayers_data();
+    void baseCourseReadOntoTheLayers();
     void freeTextsHoldingKeywordsRoundTrip();
     void userLibraryLinkAndLoading();
     void userLibraryMustBeLocal_data();
@@ -111,10 +113,7 @@ StdRoadProject *tst_MechSection::makeProject()
     s->addLayer(0.25, 23000, 0.25, 0, QStringLiteral("autre"), 0, QStringLiteral("gc"), QStringLiteral("trait"), 15, 10,
                 2, 2);
     s->addLayer(99999999, 50, 0.35, 0, QString(), 0, QStringLiteral("pf2"), QStringLiteral("gntSo"), 15, 10, 0, 3);
-    s->getLayer(0)->setAssise(1);
-    s->restoreTopAssise(0);
-    s->restoreBottomAssise(1);
-    s->restoreHAssise(0.33);
+    s->setTopBottomAssise(0, 1);
     for (int i = 0; i < 3; ++i) {
         AVStdRoad *av = s->getLayer(i)->getAVStdRoad();
         av->setDblCAM(0.8 + i);
@@ -293,18 +292,18 @@ void tst_MechSection::trafficAndAdmissibleInputsKeepTheirDigits()
     QCOMPARE_NEAR(back, value, 0.0, "read back to the last digit");
 }
 
-// A real of six significant digits, on the base-course height (a value no page types, so no rule of a layer's
+// A real of six significant digits, on the platform's thickness (a value no page types, so no rule of a layer's
 // quantities narrows it).
 void tst_MechSection::numberFormats()
 {
     QFETCH(double, value);
     QFETCH(QString, written);
     StdRoadProject *p = makeProject();
-    p->getStruct(0)->restoreHAssise(value);
+    p->getStruct(0)->getLayer(2)->setEpaisseur(value);
     p->getStruct(0)->getLayer(0)->getAVStdRoad()->setDblKd(1.0);
     QCOMPARE(p->saveMechIF(url("n.zmsp")), 0);
     const QStringList items = itemsOf(path("n.zmsp"));
-    QCOMPARE(items.at(items.indexOf(QStringLiteral("AssiseStructure\n")) + 3), written);
+    QCOMPARE(items.at(items.lastIndexOf(QStringLiteral("EpaisseurStructure\n")) + 1), written);
     QCOMPARE(valueAfter(items, QStringLiteral("VAKd\n")), QStringLiteral("1.0000000000000000e+00"));
 }
 
@@ -388,6 +387,57 @@ void tst_MechSection::riskCoefficientReadAsZeroRecomputed()
         QCOMPARE_NEAR_REL(read->getEpsiT(), std::sqrt(12300.0 / 9000.0) * 90 * traffic * kr * 1.3, 3e-5, why);
     else
         QCOMPARE_NEAR_REL(read->getSigmaT(), 0.75 * traffic * kr * 1.3, 3e-5, why);
+}
+
+void tst_MechSection::baseCourseReadOntoTheLayers_data()
+{
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QStringList>("range");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<double>("h");
+    // Layers 0.08, 0.13, 0.13 and the platform 0.1 m.
+    QTest::newRow("a height that is not the layers' sum")
+        << QStringList{"0", "1", "2", "0"} << QStringList{"1", "2", "0.23"} << 1 << 2 << 0.26;
+    QTest::newRow("flags without a range") << QStringList{"0", "1", "2", "0"} << QStringList() << 1 << 2 << 0.26;
+    QTest::newRow("a range without flags")
+        << QStringList{"0", "0", "0", "0"} << QStringList{"1", "2", "0.26"} << 1 << 2 << 0.26;
+    QTest::newRow("flags with a gap: one run")
+        << QStringList{"1", "0", "2", "0"} << QStringList{"0", "2", "0.34"} << 0 << 2 << 0.34;
+    QTest::newRow("a flag on the platform")
+        << QStringList{"0", "0", "1", "2"} << QStringList{"2", "3", "0.23"} << 2 << 2 << 0.13;
+}
+
+// The base course read is a run of flags on the layers above the platform, and its height their thicknesses' sum,
+// whatever height the file gives: such a file opens as any other, with nothing to say.
+void tst_MechSection::baseCourseReadOntoTheLayers()
+{
+    QFETCH(QStringList, flags);
+    QFETCH(QStringList, range);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(double, h);
+    const char *thicknesses[] = {"0.08", "0.13", "0.13", "0.1"};
+    QStringList items = {"Mech\n", "NbCoucheStructure\n", "4"};
+    for (int i = 0; i < 4; ++i)
+        items << "EpaisseurStructure\n" << thicknesses[i] << "AssiseLayer\n" << flags.at(i) << "EndStructure\n";
+    if (!range.isEmpty())
+        items << "AssiseStructure\n" << range;
+    items << "VABegin\n"
+          << "4";
+    for (int i = 0; i < 4; ++i)
+        items << "EndVA\n";
+    writeItems(path("base.zmsp"), items);
+    StdRoadProject p(this);
+    p.setMaterialDB(m_db);
+    p.addNewJumelage();
+    QCOMPARE(p.openMechFF(url("base.zmsp"), false), 0);
+    const Structure *s = p.getStruct(0);
+    QCOMPARE(s->getTopAssise(), top);
+    QCOMPARE(s->getBottomAssise(), bottom);
+    QCOMPARE_NEAR(s->getHAssise(), h, 1e-12, "sums of a few decimals: rounding only");
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(s->getLayer(i)->getAssise() != 0, i >= top && i <= bottom);
 }
 
 void tst_MechSection::flagsReadFromHandMadeFile()

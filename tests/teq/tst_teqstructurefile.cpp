@@ -74,7 +74,7 @@ void TstTEqStructureFile::wideRoundTrip()
     Structure *s = p.getStructure();
     s->getLayer(0)->getAVStdRoad()->setDblEpsi6(100.0);
     s->getLayer(0)->getAVStdRoad()->setDblMUnB(5.0);
-    s->getLayer(0)->setAssise(1);
+    s->setTopBottomAssise(0, 1);
     s->getLayer(3)->getAVStdRoad()->setDblA(12000.0);
     s->getLayer(3)->getAVStdRoad()->setDblb(-0.222);
     const QStringList lines = savedLines(p, 1);

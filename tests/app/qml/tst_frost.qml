@@ -1508,6 +1508,73 @@ TestCase {
         tryCompare(field("frostLoader"), "visible", true);
     }
 
+    // The frost page's "+" above and inside the base course and a thickness typed on one of its layers: the base course
+    // stays on its layers (a layer put between two of them joins it), the top of the platform under its layer, and the
+    // height is the sum of their thicknesses, on the road side at once (with the automatic Sh it gives) and in the
+    // project saved and re-opened.
+    function test_marksStayOnTheirLayers() {
+        openFrostSide();
+        var s = frost().getStructure();
+        var gb1 = s.getLayer(1);
+        var gb2 = s.getLayer(2);
+        var road = field("structModelM");
+        var flags = function flags() {
+            var out = [];
+            for (var i = 0; i < s.getLayerNb(); ++i) out.push(s.getLayer(i).getAssise())
+            return out;
+        };
+        input.click(field("addBelowG0"));
+        verify(s.getLayer(2) === gb1 && s.getLayer(3) === gb2);
+        compare(flags(), [0, 0, 1, 2, 0]);
+        compare(road.hs.toFixed(3), "0.260");
+        verify(s.getLayer(s.getIndexLayerZpf()) === gb2);
+        compare(field("zpfDepth").text, "Zpf : Z = 0.440 m");
+        // Under the first eb-gb3, inside the base course.
+        input.click(field("addBelowG2"));
+        compare(flags(), [0, 0, 1, 3, 2, 0]);
+        compare(road.hs.toFixed(3), "0.360");
+        verify(s.getLayer(s.getIndexLayerZpf()) === gb2);
+        input.typeInto(field("thicknessG2"), "0.144");
+        compare(road.hs.toFixed(3), "0.374");
+        verify(session().getStdRoadProject().getIsShAutomatic());
+        compare(gb1.getAVStdRoad().getHs().toFixed(3), "0.374");
+        verify(testHelper.removeFile(testHelper.workDir() + "/marks.zmsp"));
+        session().setMdrProjectUrl(testHelper.workFile("marks.zmsp"));
+        compare(session().saveSTDRIF(), 0);
+        compare(session().openSTDRFF(testHelper.workFile("marks.zmsp"), 0), 0);
+        s = session().getStdRoadProject().getStruct(0);
+        compare(flags(), [0, 0, 1, 3, 2, 0]);
+        compare(s.getHAssise().toFixed(3), "0.374");
+        compare(frost().getStructure().getIndexLayerZpf(), 4);
+    }
+
+    // An e computed at the bottom of the base course, then a layer added by the road page's "+" on row 1: the top of
+    // the platform stays under that layer, so the Qpf page, shown again, still draws e from it, and Qm keeps a value.
+    function test_automaticEFollowsItsLayerAcrossARoadPlus() {
+        openFrostSide();
+        input.click(field("qpfBtn"));
+        input.pick(field("qmCombo"), 1);
+        input.click(field("autoESwitch"));
+        input.pick(field("layerCombo"), 2);
+        input.pick(field("critCombo"), 1);
+        input.click(field("calculateEButton"));
+        var q = frost().getQpf();
+        verify(frost().getEFound(), field("eMessage").text);
+        verify(q.getE() > 0);
+        var s = frost().getStructure();
+        var chosen = s.getLayer(2);
+        showRoadSide();
+        input.click(field("addBelow0"));
+        showFrostSide();
+        compare(field("layerNote").text, "");
+        compare(field("layerCombo").currentIndex, 3);
+        verify(s.getLayer(q.getIndiceCouchePourCalculerE()) === chosen);
+        verify(q.getECalculAuto());
+        verify(frost().getEFound(), field("eMessage").text);
+        verify(q.getE() > 0, "e " + q.getE());
+        verify(field("resultQm").text.indexOf("Qm =   [") < 0, field("resultQm").text);
+    }
+
     // The hand-overs of a coupled project, driven from the pages: a structure file of the frost side read back gives
     // the road side the layers it had, with their values; frost "Nouvelle" asks before replacing the road structure,
     // then gives each layer its material's values and says on the road page what nobody chose; an edit of one value

@@ -756,6 +756,63 @@ TestCase {
         verify(!field("thicknessRefusal").visible, field("thicknessRefusal").text);
     }
 
+    // The road page's "+" and "−" on a coupled project leave the frost top of the platform under the layer that held
+    // it and the base course on its two layers: the frost page shows the top of the platform at that layer's bottom,
+    // the e of the Qpf page is still drawn from its layer, and the frost structure file saved from the page is read
+    // back by it.
+    function test_platformTopStaysOnItsLayer_data() {
+        return [{
+            "tag": "+ on row 1",
+            "button": "addBelow0",
+            "depth": "0.440"
+        }, {
+            "tag": "+ above the table",
+            "button": "addTop",
+            "depth": "0.440"
+        }, {
+            "tag": "- of layer 1",
+            "button": "remove0",
+            "depth": "0.260"
+        }];
+    }
+
+    function test_platformTopStaysOnItsLayer(data) {
+        h.openRoadWindow();
+        var session = h.find("mySession");
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "status", Loader.Ready);
+        var s = session.getFrostProject().getStructure();
+        compare(s.getIndexLayerZpf(), 2);
+        var held = s.getLayer(2);
+        var base = [s.getLayer(1), s.getLayer(2)];
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("mechLoader"), "visible", true);
+        input.click(field(data.button));
+        verify(s === session.getStdRoadProject().getStruct(0), "one structure for both sides");
+        verify(s.getLayer(s.getIndexLayerZpf()) === held, "the top of the platform under layer " + (s.getIndexLayerZpf() + 1));
+        var marked = [];
+        for (var i = 0; i < s.getLayerNb(); ++i) {
+            if (s.getLayer(i).getAssise() !== 0)
+                marked.push(s.getLayer(i));
+
+        }
+        verify(marked.length === 2 && marked[0] === base[0] && marked[1] === base[1], "the base course on its layers");
+        compare(field("structModelM").hs.toFixed(3), "0.260");
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "visible", true);
+        compare(field("zpfDepth").text, "Zpf : Z = " + data.depth + " m");
+        // "Sauvegarder" then "Charger" of that file: read back without an error, the top of the platform as saved.
+        var page = field("frostStructurePageRoot");
+        verify(testHelper.removeFile(testHelper.workDir() + "/zpf.dag"));
+        input.click(field("btnSaveG"));
+        input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
+        h.answerFileDialog(findChild(page, "frostStructureFileChooser"), h.fileUrl("zpf.dag"));
+        input.click(field("btnLoadG"));
+        h.answerFileDialog(findChild(page, "frostStructureFileChooser"), h.fileUrl("zpf.dag"));
+        verify(!findChild(page, "loadReport").opened, findChild(page, "loadReport").text);
+        compare(field("zpfDepth").text, "Zpf : Z = " + data.depth + " m");
+    }
+
     // Every text of the table lies within its cell, and every cell's line too: nothing is cut at the top of a free
     // layer's material name, and no line crosses the notes under the table.
     function test_tableTextsWithinTheirCells() {

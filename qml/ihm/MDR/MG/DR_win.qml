@@ -231,11 +231,16 @@ Item {
     }
 
     function showFrost(on) {
-        frostShown = on;
+        // The frost page left last shows again at once: the Qpf page looks its layer up among the layers above the
+        // platform as they are now, so their list is made before it shows.
         if (on) {
             if (couplingMG === 1)
                 mySession.stdRoadToFrost();
 
+            updateqmLayerModel();
+        }
+        frostShown = on;
+        if (on) {
             frostLoader.active = true;
             initDrawerList(inGVerif ? 2 : 10);
             updateGStruct();
@@ -468,6 +473,12 @@ Item {
         coupled: root.couplingMG === 1
         // The road structure page says what a change made here gave the shared layer.
         onCarriedToRoad: root.project.noteHandOver(row, said)
+        // The road side reads the same layers: what it derives from them (the base-course height, Sh) follows now.
+        onModified: {
+            if (root.couplingMG === 1)
+                structModelM.followSharedLayers();
+
+        }
     }
 
     ListModel {
