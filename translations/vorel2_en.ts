@@ -10166,6 +10166,11 @@ library</translation>
             <translation>Nu(E(T,f))</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" />
+            <source>Sans effet sur le calcul : il donne toujours aux couches bitumineuses un coefficient de Poisson fonction de leur module.</source>
+            <translation>No effect on the calculation: it always gives the bituminous layers a Poisson&apos;s ratio that follows their modulus.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="515" />
             <source>Affichage d'une nouvelle structure</source>
             <translation>Showing a new structure</translation>

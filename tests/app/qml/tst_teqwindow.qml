@@ -1057,6 +1057,27 @@ TestCase {
         }
     }
 
+    // The Poisson's ratio switch is kept with the structure, but the calculation does not read it: the page says so
+    // beside it, and turning it changes no result.
+    function test_poissonSwitchSaysItChangesNothing() {
+        openTEqWindow();
+        var note = h.findInPage("nuSwitchNote");
+        verify(note.visible);
+        compare(note.text, "Sans effet sur le calcul : il donne toujours aux couches bitumineuses un coefficient de Poisson fonction de leur module.");
+        var sw = h.findInPage("nuSwitch");
+        var at = note.mapToItem(sw.parent, 0, 0);
+        verify(Math.abs(at.y + note.height / 2 - (sw.y + sw.height / 2)) < sw.height, "beside the switch");
+        verify(at.x >= sw.x + sw.width - 0.5, "after the switch");
+        calculateOn(dayOfProfiles("held.txt", 15));
+        var before = h.findInPage("resultText").text;
+        step(0);
+        input.click(sw);
+        verify(project().getIsNuVariable());
+        step(5);
+        input.click(h.findInPage("calculateButton"));
+        compare(h.findInPage("resultText").text, before);
+    }
+
     function test_labelsOfTheEquivalentTemperatures_data() {
         return [{
             "tag": "a peak inside one degree",
