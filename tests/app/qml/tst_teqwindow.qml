@@ -1078,6 +1078,71 @@ TestCase {
         compare(h.findInPage("resultText").text, before);
     }
 
+    function test_homeAsksOnlyWhenSomethingWouldBeLost_data() {
+        return [{
+            "tag": "nothing changed, pages shown",
+            "change": "",
+            "asks": false
+        }, {
+            "tag": "the ε6 law",
+            "change": "law",
+            "asks": true
+        }, {
+            "tag": "the ε6 law changed and back",
+            "change": "law back",
+            "asks": false
+        }, {
+            "tag": "the load's wheel spacing",
+            "change": "load",
+            "asks": true
+        }, {
+            "tag": "the load's wheel spacing typed and back",
+            "change": "load back",
+            "asks": false
+        }];
+    }
+
+    // No file holds the ε6 law or the load, so "Accueil" asks before they go once either was changed on its page, and
+    // answered No keeps the window with the change; nothing changed, or changed and put back, it leaves at once.
+    function test_homeAsksOnlyWhenSomethingWouldBeLost(data) {
+        var win = openTEqWindow();
+        step(4);
+        if (data.change.indexOf("law") === 0) {
+            input.pick(h.findInPage("lawCombo"), 1);
+            compare(project().getEpsiData().getLoi(), 1);
+            if (data.change === "law back")
+                input.pick(h.findInPage("lawCombo"), 0);
+
+        }
+        step(1);
+        if (data.change.indexOf("load") === 0) {
+            input.typeInto(h.findInPage("entraxeField"), "0.34");
+            compare(project().getJumelage().getEntreAxe(), 0.34);
+            if (data.change === "load back")
+                input.typeInto(h.findInPage("entraxeField"), "0.305");
+
+        }
+        step(5);
+        input.click(h.findInPage("homeButton"));
+        if (!data.asks) {
+            h.waitForPage("homePage");
+            return ;
+        }
+        var question = h.findInPage("homeQuestion");
+        tryCompare(question, "opened", true);
+        input.click(findChild(question, "questionNo"));
+        tryCompare(question, "visible", false);
+        compare(h.page(), win);
+        if (data.change === "law")
+            compare(project().getEpsiData().getLoi(), 1);
+        else
+            compare(project().getJumelage().getEntreAxe(), 0.34);
+        input.click(h.findInPage("homeButton"));
+        tryCompare(question, "opened", true);
+        input.click(findChild(question, "questionYes"));
+        h.waitForPage("homePage");
+    }
+
     function test_labelsOfTheEquivalentTemperatures_data() {
         return [{
             "tag": "a peak inside one degree",
