@@ -197,6 +197,46 @@ QList<double> EquivalentTemperature::crossings(const QList<double> &temperatures
     return done();
 }
 
+EquivalentTemperature::Reading EquivalentTemperature::read(const QList<double> &temperatures,
+                                                           const QList<double> &damages, double level,
+                                                           const QList<double> &found)
+{
+    Reading reading;
+    const int n = std::min(temperatures.size(), damages.size());
+    // The sample a crossing is, when it is a whole degree on the level; -1 for a crossing between samples.
+    const auto sampleOn = [&](double t) {
+        for (int k = 0; k < n; ++k) {
+            if (temperatures.at(k) == t && sideOf(damages.at(k), level) == ON)
+                return k;
+        }
+        return -1;
+    };
+    int lastSample = -2;
+    for (double t : found) {
+        const int k = sampleOn(t);
+        if (k >= 0 && k == lastSample + 1 && !reading.groups.isEmpty())
+            reading.groups.last().to = t;
+        else
+            reading.groups.append({t, t});
+        lastSample = k >= 0 ? k : -2;
+    }
+    if (!(level > 0.0) || !std::isfinite(level) || n < 2)
+        return reading;
+    // The slope of the last sampled degree at an end, outwards. A flat end (the modulus held past its table) goes
+    // nowhere: the damage past it stays what it is.
+    const auto heads = [&](int end, int inner) {
+        const Side side = sideOf(damages.at(end), level);
+        const double outwards = damages.at(end) - damages.at(inner);
+        if (side == ON || side == UNKNOWN || !std::isfinite(outwards) ||
+            std::fabs(outwards) <= RELATIVE_TOLERANCE * std::fabs(damages.at(end)))
+            return false;
+        return (side == ABOVE && outwards < 0.0) || (side == BELOW && outwards > 0.0);
+    };
+    reading.beyondFirst = heads(0, 1);
+    reading.beyondLast = heads(n - 1, n - 2);
+    return reading;
+}
+
 QString EquivalentTemperature::text(double theta)
 {
     const QString shown = QString::number(theta, 'g', 6);

@@ -40,6 +40,24 @@ public:
     static QList<double> crossings(const QList<double> &temperatures, const QList<double> &damages, double level,
                                    const DamageAt &damageAt = DamageAt(), QList<QPointF> *curve = nullptr);
 
+    // How the equivalent temperatures of a curve read. A flat run on the level is one range, not a list of equal
+    // damages; an end of the computed range where the curve, sampled there, still goes towards the level (it lies
+    // beyond that end on the side the curve heads to) says that an equivalent temperature lies past that end.
+    struct Reading
+    {
+        struct Group
+        {
+            double from; // °C; from == to for one temperature
+            double to;
+        };
+        QList<Group> groups;
+        bool beyondFirst = false;
+        bool beyondLast = false;
+    };
+    // `found` are the crossings of the same curve and level, as crossings() gives them.
+    static Reading read(const QList<double> &temperatures, const QList<double> &damages, double level,
+                        const QList<double> &found);
+
     // A temperature as the results, the graph and the export show it: six significant digits.
     static QString text(double theta);
 };

@@ -150,6 +150,13 @@ QStringList ProjetTEq::getTEqTemperatureTexts(int i) const
     return shown;
 }
 
+QStringList ProjetTEq::getTEqNotes(int i) const
+{
+    if (i < 0 || i >= m_teqNotes.size())
+        return QStringList();
+    return m_teqNotes.at(i) + m_profileNotes;
+}
+
 QString ProjetTEq::getInputSignature() const
 {
     QByteArray bytes;
@@ -467,6 +474,9 @@ void ProjetTEq::initDamageResults()
     }
     m_dMax.clear();
     m_teq.clear();
+    m_teqReadings.clear();
+    m_teqNotes.clear();
+    m_profileNotes.clear();
     m_jMax.clear();
     m_drawnCurves.clear();
 }

@@ -79,6 +79,12 @@ public:
     // increasing order, as numbers and as the text writes them.
     Q_INVOKABLE QVariantList getTEqTemperatures(int i) const;
     Q_INVOKABLE QStringList getTEqTemperatureTexts(int i) const;
+    // The same as the "teq" line of the results reads them: a flat run on the level as one range, and "< -20" or
+    // "> 50" for an equivalent temperature past an end of the computed temperatures.
+    Q_INVOKABLE QStringList getTEqReadingTexts(int i) const { return m_teqReadings.value(i); }
+    // What the results say beside those temperatures (French, for the page): of calculation point i, then of the
+    // profiles against the materials' moduli.
+    Q_INVOKABLE QStringList getTEqNotes(int i) const;
     Q_INVOKABLE int getNbPlansToCalculate() const;
     Q_INVOKABLE void setStructure(Structure *structure);
     Q_INVOKABLE void setIsShAutomatic(bool value) { m_isShAutomatic = value; }
@@ -171,6 +177,8 @@ private:
     void profileLine(int u, int traffic, const QList<double> &temperatures, const QList<double> &moduli,
                      const QList<double> &epsi6);
     void pointBlock(int i, int totalTraffic);
+    // The notes on the profiles against the materials' moduli; sets the profiles' coldest and warmest temperatures.
+    QStringList profileRangeNotes();
     double uniformDamage(int i, int jmax, int totalTraffic, double theta);
     double pointDamage(int i, int g, int traffic, const QList<double> &epsi6, double *strain) const;
 
@@ -204,6 +212,12 @@ private:
     QVector<QVector<double>> m_pointResponses;
     QVector<QVector<double>> m_cumulDamage;
     QList<QList<double>> m_teq;
+    QList<QStringList> m_teqReadings;
+    QList<QStringList> m_teqNotes;
+    QStringList m_profileNotes;
+    // The coldest and warmest temperatures (°C) the profiles give a bituminous sub-layer.
+    double m_coldestProfile = 0.0;
+    double m_warmestProfile = 0.0;
     QList<QList<QPointF>> m_drawnCurves;
     QList<int> m_jMax;
     // The point lists of the current calculation.

@@ -7,12 +7,16 @@
 #include "equivalenttemperature.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "modelcodes.h"
 #include "noyau5layertable.h"
 #include "projetteq.h"
 #include "structure.h"
 #include "thetadata.h"
 #include "trafficdata.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,6 +31,21 @@ QString g6(double v)
 QString temperatureText(double celsius)
 {
     return celsius <= ThetaData::NO_TEMPERATURE ? QStringLiteral("-") : g6(celsius);
+}
+
+// The temperatures (°C) at which a material's modulus table is given; the law carries it on past both ends.
+constexpr double TABLE_FIRST = -10.0;
+constexpr double TABLE_LAST = 40.0;
+// Above its table a material at most this stiff keeps its 40 °C modulus; a stiffer one falls on in a straight line.
+constexpr int HELD_AT_40_UP_TO = 1000;
+// °C: a layer held at 40 °C reads a depth-mean a rounding away from it, still at the end of the table.
+constexpr double KNOT_TOLERANCE = 1e-6;
+
+// A material whose modulus follows its table (not one constant modulus): asked at a whole temperature past the
+// table's reach, it has no value.
+bool followsTable(const Material &m)
+{
+    return m.getE(70) == static_cast<double>(UndefinedValue);
 }
 
 } // namespace
@@ -263,6 +282,9 @@ void ProjetTEq::calculateDamWNB()
 
     initDamageResults();
     m_qsResu += QStringLiteral("\n\nResultats\n");
+    m_profileNotes = profileRangeNotes();
+    for (const QString &note : m_profileNotes)
+        m_qsResu += QStringLiteral("Remarque ; ") + note + QLatin1Char('\n');
     for (int i = 0; i < P; ++i)
         pointBlock(i, m_totalN);
     update2DDataDamage();
@@ -326,13 +348,103 @@ void ProjetTEq::pointBlock(int i, int totalTraffic)
         [&](double theta) { return uniformDamage(i, jmax, totalTraffic, theta); }, &drawn);
     m_teq.append(teq);
     m_drawnCurves.append(drawn);
-    QString line = QStringLiteral("teq ; ");
-    QString trace = QStringLiteral("teq = \t");
-    for (double t : teq) {
-        const QString shown = EquivalentTemperature::text(t);
-        line += shown + QStringLiteral(" ; ");
-        trace += shown + QLatin1Char('\t');
+    EquivalentTemperature::Reading reading =
+        EquivalentTemperature::read(m_curveTemperatures.at(i), m_curveDamages.at(i), dmax, teq);
+    // Past an end the curve may reach the damage again only by the law carried on beyond the materials' tables: an
+    // equivalent temperature lies there when the profiles go there too, not for a pavement that never does.
+    reading.beyondFirst = reading.beyondFirst && m_coldestProfile < THETA_FIRST - KNOT_TOLERANCE;
+    reading.beyondLast = reading.beyondLast && m_warmestProfile > THETA_LAST + KNOT_TOLERANCE;
+    const QString first = QString::number(THETA_FIRST);
+    const QString last = QString::number(THETA_LAST);
+    QStringList readings;
+    QStringList notes;
+    if (reading.beyondFirst) {
+        readings << QStringLiteral("< ") + first;
+        notes << tr("Une température équivalente est plus froide que %1 °C, où s'arrêtent les températures "
+                    "calculées : la courbe de dommage y va encore vers le dommage cumulé.")
+                     .arg(first);
     }
-    ConsoleTrace::line(trace);
+    for (const EquivalentTemperature::Reading::Group &g : reading.groups) {
+        const QString from = EquivalentTemperature::text(g.from);
+        if (g.from == g.to) {
+            readings << from;
+            continue;
+        }
+        const QString to = EquivalentTemperature::text(g.to);
+        readings << tr("%1 à %2").arg(from, to);
+        notes
+            << tr("Le dommage est le même de %1 à %2 °C : chacune de ces températures est équivalente.").arg(from, to);
+    }
+    if (reading.beyondLast) {
+        readings << QStringLiteral("> ") + last;
+        notes << tr("Une température équivalente est plus chaude que %1 °C, où s'arrêtent les températures "
+                    "calculées : la courbe de dommage y va encore vers le dommage cumulé.")
+                     .arg(last);
+    }
+    if (readings.size() > 1)
+        notes << tr("La courbe de dommage n'est pas monotone : plusieurs températures donnent le dommage cumulé.");
+    else if (readings.isEmpty() && dmax > 0.0)
+        notes << tr("Aucune température de %1 à %2 °C ne donne le dommage cumulé.").arg(first, last);
+    m_teqReadings.append(readings);
+    m_teqNotes.append(notes);
+    ConsoleTrace::line(QStringLiteral("teq = \t") + readings.join(QLatin1Char('\t')));
+    QString line = QStringLiteral("teq ; ");
+    for (const QString &shown : readings)
+        line += shown + QStringLiteral(" ; ");
     m_qsResu += line + QLatin1Char('\n');
+    for (const QString &note : notes)
+        m_qsResu += QStringLiteral("Remarque ; ") + note + QLatin1Char('\n');
+}
+
+// The profiles put a bituminous layer at temperatures where its material's modulus is no longer measured but carried
+// on by the law: said once per layer and side, with the farthest temperature the profiles reach.
+QStringList ProjetTEq::profileRangeNotes()
+{
+    QStringList notes;
+    const int n = m_thetaData->getNbCalcLayers();
+    const int layers = m_structure ? m_structure->getLayerNb() : 0;
+    // The coldest and warmest temperature of each structure layer's bituminous sub-layers over the profiles.
+    QVector<double> coldest(layers, HUGE_VAL);
+    QVector<double> warmest(layers, -HUGE_VAL);
+    for (int u = 0; u < m_thetaData->getNbProfiles(); ++u) {
+        const QList<double> temperatures = m_thetaData->getProfileTemperatures(u);
+        for (int s = 0; s < n; ++s) {
+            const int k = m_thetaData->getCalcLayerIndex(s);
+            const double t = temperatures.value(s, ThetaData::NO_TEMPERATURE);
+            if (k < 0 || k >= layers || !m_thetaData->getCalcLayerIsBitum(s) || t <= ThetaData::NO_TEMPERATURE ||
+                !std::isfinite(t))
+                continue;
+            coldest[k] = std::min(coldest.at(k), t);
+            warmest[k] = std::max(warmest.at(k), t);
+        }
+    }
+    m_coldestProfile = layers > 0 ? *std::min_element(coldest.cbegin(), coldest.cend()) : HUGE_VAL;
+    m_warmestProfile = layers > 0 ? *std::max_element(warmest.cbegin(), warmest.cend()) : -HUGE_VAL;
+    for (int k = 0; k < layers; ++k) {
+        const Layer *layer = m_structure->getLayer(k);
+        const Material *m = m_materialDB && layer->getBibNum() >= 1
+                                ? m_materialDB->getMat(0, layer->getBibNum() - 1, layer->getMateriau())
+                                : nullptr;
+        if (!m || !followsTable(*m))
+            continue;
+        const QString name = layer->getMateriau();
+        if (coldest.at(k) < TABLE_FIRST - KNOT_TOLERANCE)
+            notes << tr("Les profils mettent la couche %1 (%2) jusqu'à %3 °C, sous les températures où son module "
+                        "est donné (de %4 à %5 °C) : il y est prolongé en ligne droite.")
+                         .arg(k + 1)
+                         .arg(name, EquivalentTemperature::text(coldest.at(k)))
+                         .arg(TABLE_FIRST)
+                         .arg(TABLE_LAST);
+        if (warmest.at(k) > TABLE_LAST + KNOT_TOLERANCE)
+            notes << (m->getTp40() <= HELD_AT_40_UP_TO
+                          ? tr("Les profils mettent la couche %1 (%2) jusqu'à %3 °C, au-dessus des températures où son "
+                               "module est donné (de %4 à %5 °C) : il y reste celui de %5 °C.")
+                          : tr("Les profils mettent la couche %1 (%2) jusqu'à %3 °C, au-dessus des températures où son "
+                               "module est donné (de %4 à %5 °C) : il y est prolongé en ligne droite."))
+                         .arg(k + 1)
+                         .arg(name, EquivalentTemperature::text(warmest.at(k)))
+                         .arg(TABLE_FIRST)
+                         .arg(TABLE_LAST);
+    }
+    return notes;
 }

@@ -9834,6 +9834,51 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <translation>Calculation not run: the modulus of layer %1 must be positive.</translation>
         </message>
         <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Une température équivalente est plus froide que %1 °C, où s&apos;arrêtent les températures calculées : la courbe de dommage y va encore vers le dommage cumulé.</source>
+            <translation>An equivalent temperature is colder than %1 °C, where the computed temperatures stop: the damage curve still goes towards the cumulated damage there.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>%1 à %2</source>
+            <translation>%1 to %2</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Le dommage est le même de %1 à %2 °C : chacune de ces températures est équivalente.</source>
+            <translation>The damage is the same from %1 to %2 °C: each of these temperatures is equivalent.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Une température équivalente est plus chaude que %1 °C, où s&apos;arrêtent les températures calculées : la courbe de dommage y va encore vers le dommage cumulé.</source>
+            <translation>An equivalent temperature is warmer than %1 °C, where the computed temperatures stop: the damage curve still goes towards the cumulated damage there.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>La courbe de dommage n&apos;est pas monotone : plusieurs températures donnent le dommage cumulé.</source>
+            <translation>The damage curve is not monotonic: several temperatures give the cumulated damage.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Aucune température de %1 à %2 °C ne donne le dommage cumulé.</source>
+            <translation>No temperature from %1 to %2 °C gives the cumulated damage.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Les profils mettent la couche %1 (%2) jusqu&apos;à %3 °C, sous les températures où son module est donné (de %4 à %5 °C) : il y est prolongé en ligne droite.</source>
+            <translation>The profiles take layer %1 (%2) down to %3 °C, below the temperatures its modulus is given at (%4 to %5 °C): there it is carried on in a straight line.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Les profils mettent la couche %1 (%2) jusqu&apos;à %3 °C, au-dessus des températures où son module est donné (de %4 à %5 °C) : il y reste celui de %5 °C.</source>
+            <translation>The profiles take layer %1 (%2) up to %3 °C, above the temperatures its modulus is given at (%4 to %5 °C): there it stays at its %5 °C value.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Les profils mettent la couche %1 (%2) jusqu&apos;à %3 °C, au-dessus des températures où son module est donné (de %4 à %5 °C) : il y est prolongé en ligne droite.</source>
+            <translation>The profiles take layer %1 (%2) up to %3 °C, above the temperatures its modulus is given at (%4 to %5 °C): there it is carried on in a straight line.</translation>
+        </message>
+        <message>
             <location filename="../teq/projetteqdamage.cpp" line="62" />
             <source>Calcul non réalisé : le matériau bitumineux de la couche %1 n&apos;est pas dans sa bibliothèque (pas de module E(θ) ni d&apos;ε6).</source>
             <translation>Calculation not run: the bituminous material of layer %1 is not in its library (no modulus E(θ) and no ε6).</translation>
@@ -10207,6 +10252,11 @@ library</translation>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="492" />
             <source>Nu(E(T,f))</source>
             <translation>Nu(E(T,f))</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" />
+            <source>Sans effet sur le calcul : il donne toujours aux couches bitumineuses un coefficient de Poisson fonction de leur module.</source>
+            <translation>No effect on the calculation: it always gives the bituminous layers a Poisson&apos;s ratio that follows their modulus.</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/structure/TEq_struct.qml" line="515" />

@@ -18,6 +18,8 @@ class TstEquivalentTemperature : public QObject
 private slots:
     void crossings_data();
     void crossings();
+    void reading_data();
+    void reading();
     void drawnCurve_data();
     void drawnCurve();
     void text_data();
@@ -165,6 +167,55 @@ void TstEquivalentTemperature::crossings()
     } else {
         QCOMPARE(fromSamples, found);
     }
+}
+
+void TstEquivalentTemperature::reading_data()
+{
+    QTest::addColumn<Curve>("curve");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<QString>("groups");
+    QTest::addColumn<bool>("beyondFirst");
+    QTest::addColumn<bool>("beyondLast");
+    const Curve rising = [](double t) { return 1e-6 * std::exp(0.1 * t); };
+    const Curve falling = [](double t) { return 1e-6 * std::exp(-0.1 * t); };
+    const Curve plateau = [](double t) {
+        return t < 10.0 ? 2e-6 * std::exp(0.1 * (t - 10.0)) : (t <= 14.0 ? 2e-6 : 2e-6 * std::exp(0.1 * (t - 14.0)));
+    };
+    const Curve toTheEnd = [](double t) { return 3e-4 * std::exp(0.05 * (std::min(t, 40.0) - 40.0)); };
+    const Curve hump = [](double t) { return 1e-5 * std::exp(-0.002 * (t - 15.0) * (t - 15.0)); };
+    QTest::newRow("one crossing, nothing past the ends") << rising << rising(15.0) << "15" << false << false;
+    QTest::newRow("a run on the level is one range") << plateau << 2e-6 << "10-14" << false << false;
+    QTest::newRow("a run to the end of the range") << toTheEnd << 3e-4 << "40-50" << false << false;
+    // Below the rising curve's start, or past the falling one's end: the curve goes on towards the level.
+    QTest::newRow("rising, level below its start") << rising << rising(-21.0) << "" << true << false;
+    QTest::newRow("rising, level above its end") << rising << rising(51.0) << "" << false << true;
+    QTest::newRow("falling, level below its end") << falling << falling(51.0) << "" << false << true;
+    // A flat end goes nowhere: a level off it is not met past it, below the curve only past its rising start.
+    QTest::newRow("flat end, level below the curve") << toTheEnd << 1e-5 << "" << true << false;
+    QTest::newRow("flat end, level above the curve") << toTheEnd << 4e-4 << "" << false << false;
+    // Met on both sides of a maximum, and past neither end: the curve turns back from the level at both.
+    QTest::newRow("both sides of a maximum") << hump << hump(5.0) << "5 25" << false << false;
+    QTest::newRow("above the maximum") << hump << 2e-5 << "" << false << false;
+}
+
+// The equivalent temperatures as the results read them: each crossing alone, a flat run on the level as one range
+// (written "first-last" here), and whether an end of the range leaves the curve still going towards the level.
+void TstEquivalentTemperature::reading()
+{
+    QFETCH(Curve, curve);
+    QFETCH(double, level);
+    QFETCH(QString, groups);
+    QFETCH(bool, beyondFirst);
+    QFETCH(bool, beyondLast);
+    const QList<double> found = EquivalentTemperature::crossings(degrees(), sampled(curve), level, curve);
+    const EquivalentTemperature::Reading r = EquivalentTemperature::read(degrees(), sampled(curve), level, found);
+    QStringList read;
+    for (const EquivalentTemperature::Reading::Group &g : r.groups)
+        read << (g.from == g.to ? QString::number(std::round(g.from * 1e6) / 1e6)
+                                : QStringLiteral("%1-%2").arg(g.from).arg(g.to));
+    QCOMPARE(read.join(QLatin1Char(' ')), groups);
+    QCOMPARE(r.beyondFirst, beyondFirst);
+    QCOMPARE(r.beyondLast, beyondLast);
 }
 
 namespace {

@@ -47,6 +47,8 @@ private slots:
     void insideTheDegreeOfThePeak();
     void twoLevelProfiles_data();
     void twoLevelProfiles();
+    void uniformProfileReadsAsItIs_data();
+    void uniformProfileReadsAsItIs();
 
 private:
     QUrl data(const char *name) const { return QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + name); }
@@ -158,16 +160,21 @@ void TstTEqDamage::resultTextAndExport()
     QCOMPARE(fields.at(2 + 2 * n + 1), QStringLiteral("epsiT"));
     const int results = lines.indexOf(QStringLiteral("Resultats"));
     QCOMPARE(results, 3 + 48 + 2);
-    QCOMPARE(lines.at(results + 1), QString(30, QLatin1Char('-')));
-    QCOMPARE(lines.at(results + 2), QStringLiteral("Critere 0"));
-    QCOMPARE(lines.at(results + 5), QStringLiteral("Temperature ; Dommage "));
-    QCOMPARE(lines.at(results + 6).left(6), QStringLiteral("-20 ; "));
-    QCOMPARE(lines.at(results + 6 + 70).left(5), QStringLiteral("50 ; "));
+    // The summer's afternoons warm the wearing course past the top of its modulus table: said once, above the
+    // points' blocks.
+    QCOMPARE(lines.at(results + 1),
+             QStringLiteral("Remarque ; Les profils mettent la couche 1 (GB20-PG58-34) jusqu'à 40.64 °C, au-dessus des "
+                            "températures où son module est donné (de -10 à 40 °C) : il y reste celui de 40 °C."));
+    QCOMPARE(lines.at(results + 2), QString(30, QLatin1Char('-')));
+    QCOMPARE(lines.at(results + 3), QStringLiteral("Critere 0"));
+    QCOMPARE(lines.at(results + 6), QStringLiteral("Temperature ; Dommage "));
+    QCOMPARE(lines.at(results + 7).left(6), QStringLiteral("-20 ; "));
+    QCOMPARE(lines.at(results + 7 + 70).left(5), QStringLiteral("50 ; "));
     // The equivalent temperatures of the tensile strain: one per crossing, with six significant digits, the numbers
     // the page marks on the graph being the ones written.
     const QList<double> teq = p.equivalentTemperatures(0);
     QCOMPARE(teq.size(), 2);
-    const QString teqLine = lines.at(results + 6 + 71);
+    const QString teqLine = lines.at(results + 7 + 71);
     QCOMPARE(teqLine, QStringLiteral("teq ; %1 ; %2 ; ").arg(teq.at(0), 0, 'g', 6).arg(teq.at(1), 0, 'g', 6));
     QCOMPARE(p.getTEqTemperatureTexts(0),
              QStringList({QString::number(teq.at(0), 'g', 6), QString::number(teq.at(1), 'g', 6)}));
@@ -488,8 +495,7 @@ void TstTEqDamage::insideTheDegreeOfThePeak()
 }
 
 // Every hour at 40 °C, where the material's modulus table ends: the damage is the same from 40 to 50 °C, on the
-// level at each whole degree. Each is an equivalent temperature; nothing is reported between them, where the curve
-// was never computed.
+// level at each whole degree. Each is an equivalent temperature, the results giving them as one range.
 void TstTEqDamage::flatRunOnTheLevel()
 {
     MaterialDB db;
@@ -507,10 +513,12 @@ void TstTEqDamage::flatRunOnTheLevel()
         QCOMPARE_NEAR(curve.at(60) / p.getTEqDomm(i), 1.0, 1e-9, "the profiles' runs at 40 degC");
         // The platform strain grows up to 40 °C, the tensile strain falls from its peak near 21.6 °C to below its
         // value at -20 °C: neither meets the level elsewhere.
-        const QStringList shown = p.getTEqTemperatureTexts(i);
-        QCOMPARE(shown, run);
-        QVERIFY(p.getQSResu().contains(QStringLiteral("\nteq ; ") + shown.join(QStringLiteral(" ; ")) +
-                                       QStringLiteral(" ; \n")));
+        // The graph marks each of them; the results read them as one range.
+        QCOMPARE(p.getTEqTemperatureTexts(i), run);
+        QCOMPARE(p.getTEqReadingTexts(i), QStringList{QStringLiteral("40 à 50")});
+        QVERIFY(
+            p.getQSResu().contains(QStringLiteral("\nteq ; 40 à 50 ; \nRemarque ; Le dommage est le même de 40 à 50 "
+                                                  "°C : chacune de ces températures est équivalente.\n")));
     }
 }
 
@@ -557,6 +565,102 @@ void TstTEqDamage::twoLevelProfiles()
             (below - dmax) * (above - dmax) < 0.0,
             qPrintable(
                 QStringLiteral("at %1: D(-0.1) %2, D(+0.1) %3, cumulated %4").arg(t).arg(below).arg(above).arg(dmax)));
+    }
+}
+
+void TstTEqDamage::uniformProfileReadsAsItIs_data()
+{
+    QTest::addColumn<double>("theta");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<QStringList>("readings");
+    QTest::addColumn<QStringList>("notes");
+    const QString cold = QStringLiteral("plus froide que -20 °C");
+    const QString notMonotonic = QStringLiteral("n'est pas monotone");
+    const QString flat = QStringLiteral("Le dommage est le même de 40 à 50 °C");
+    const QString below = QStringLiteral("la couche 1 (GB20-PG58-34) jusqu'à -20.5 °C, sous les températures où son "
+                                         "module est donné (de -10 à 40 °C) : il y est prolongé en ligne droite");
+    const QString above = QStringLiteral("la couche 1 (GB20-PG58-34) jusqu'à 50.1 °C, au-dessus des températures où "
+                                         "son module est donné (de -10 à 40 °C) : il y reste celui de 40 °C");
+    // Colder than the curves start: the platform's damage still falls towards the pavement's at -20 °C, the tensile
+    // strain's too, which meets it once more past its maximum.
+    QTest::newRow("-20.5, platform") << -20.5 << 1 << QStringList{"< -20"} << QStringList{cold, below};
+    QTest::newRow("-20.5, tensile strain")
+        << -20.5 << 0 << QStringList{"< -20", "38.2299"} << QStringList{cold, notMonotonic, below};
+    // Above 40 °C the bituminous modulus is held: the damage is the same from 40 to 50 °C, and at 50.1 °C.
+    QTest::newRow("50.1, platform") << 50.1 << 1 << QStringList{"40 à 50"} << QStringList{flat, above};
+    QTest::newRow("50.1, tensile strain") << 50.1 << 0 << QStringList{"40 à 50"} << QStringList{flat, above};
+    QTest::newRow("40, platform") << 40.0 << 1 << QStringList{"40 à 50"} << QStringList{flat};
+    QTest::newRow("40, tensile strain") << 40.0 << 0 << QStringList{"40 à 50"} << QStringList{flat};
+    // Where the curve is strictly monotonic a uniform profile has one equivalent temperature: its own, to the
+    // chord's error between two whole degrees.
+    QTest::newRow("39.9, platform") << 39.9 << 1 << QStringList{"39.8892"} << QStringList();
+    QTest::newRow("39.9, tensile strain") << 39.9 << 0 << QStringList{"39.912"} << QStringList();
+    QTest::newRow("15, platform") << 15.0 << 1 << QStringList{"15"} << QStringList();
+    // The tensile strain's curve has its maximum near 21.6 °C: 27.2469 °C gives the damage of 15 °C too.
+    QTest::newRow("15, tensile strain") << 15.0 << 0 << QStringList{"15", "27.2469"} << QStringList{notMonotonic};
+}
+
+// A day held at one uniform temperature, as the results read it: each equivalent temperature written is checked
+// against the damage of the whole traffic computed at it apart from the curve; a flat run on the level is one range;
+// an equivalent temperature past the computed ones, and profiles past a material's table, are said.
+void TstTEqDamage::uniformProfileReadsAsItIs()
+{
+    QFETCH(double, theta);
+    QFETCH(int, point);
+    QFETCH(QStringList, readings);
+    QFETCH(QStringList, notes);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, m_kernel.get());
+    QCOMPARE(
+        p.getThetaData()->loadThetaDataFF(dayOfProfiles(QStringLiteral("uniform.txt"), [&](int) { return theta; })), 1);
+    p.calculateDam();
+    QCOMPARE(p.getCalcError(), QString());
+    const QStringList lines = p.getQSResu().split(QLatin1Char('\n'));
+    const int block = lines.indexOf(QStringLiteral("Critere ") + QString::number(point));
+    QVERIFY(block > 0);
+    QCOMPARE(lines.value(block + 75),
+             QStringLiteral("teq ; ") + readings.join(QStringLiteral(" ; ")) + QStringLiteral(" ; "));
+    // The notes of the point under its "teq" line, then those of the profiles, once, under "Resultats".
+    QStringList said;
+    for (int k = block + 76; k < lines.size() && lines.at(k).startsWith(QStringLiteral("Remarque ; ")); ++k)
+        said << lines.at(k).mid(11);
+    for (int k = lines.indexOf(QStringLiteral("Resultats")) + 1;
+         k > 0 && k < lines.size() && lines.at(k).startsWith(QStringLiteral("Remarque ; ")); ++k)
+        said << lines.at(k).mid(11);
+    QCOMPARE(said.size(), notes.size());
+    for (int k = 0; k < notes.size(); ++k)
+        QVERIFY2(said.at(k).contains(notes.at(k)), qPrintable(said.at(k)));
+
+    const double dmax = p.getTEqDomm(point);
+    const int g = p.maxEvaluationPoint(point);
+    const int traffic = p.totalTraffic();
+    const QList<double> curve = p.curveDamages().at(point);
+    // The pavement's own temperature gives its damage, computed apart from the curve.
+    QCOMPARE_NEAR(damageAt(theta, point, g, traffic) / dmax, 1.0, 1e-9, "the same kernel runs at the same moduli");
+    for (const QString &r : readings) {
+        if (r.startsWith(QLatin1Char('<'))) {
+            // Past the start of the curve, where the pavement is: the curve at -20 °C lies on the far side of the
+            // damage and goes towards it.
+            QVERIFY(theta < -20.0);
+            QVERIFY2((curve.at(0) - dmax) * (curve.at(1) - curve.at(0)) > 0.0, "the curve goes towards the damage");
+        } else if (r.contains(QStringLiteral(" à "))) {
+            // A flat run: every whole degree of it on the damage, and half a degree between two of them too.
+            const QStringList ends = r.split(QStringLiteral(" à "));
+            for (int t = ends.at(0).toInt(); t <= ends.at(1).toInt(); ++t)
+                QCOMPARE_NEAR(curve.at(t + 20) / dmax, 1.0, 1e-9, "on the level");
+            QCOMPARE_NEAR(damageAt(ends.at(0).toInt() + 4.5, point, g, traffic) / dmax, 1.0, 1e-9,
+                          "between two whole degrees of the run");
+        } else {
+            // One crossing: the damage of the same traffic 0.1 °C on either side of it lies on either side of the
+            // cumulated damage.
+            const double t = r.toDouble();
+            const double before = damageAt(t - 0.1, point, g, traffic);
+            const double after = damageAt(t + 0.1, point, g, traffic);
+            QVERIFY2((before - dmax) * (after - dmax) < 0.0,
+                     qPrintable(QStringLiteral("at %1: %2, %3 against %4").arg(t).arg(before).arg(after).arg(dmax)));
+            if (std::fabs(t - theta) < 1.0)
+                QCOMPARE_NEAR(t, theta, 0.05, "the error of a chord over one degree");
+        }
     }
 }
 

@@ -1007,9 +1007,143 @@ TestCase {
         compare(button.mapToItem(page, 0, 0).y, top);
     }
 
+    function test_resultsSayWhatTheyCannotShow_data() {
+        return [{
+            "tag": "colder than the curves start",
+            "celsius": -20.5,
+            "curve": 1,
+            "summary": "Température équivalente : < -20 °C",
+            "notes": ["Une température équivalente est plus froide que -20 °C", "Les profils mettent la couche 1 (GB20-PG58-34) jusqu'à -20.5 °C, sous les températures où son module est donné"]
+        }, {
+            "tag": "warmer than the modulus table",
+            "celsius": 50.1,
+            "curve": 0,
+            "summary": "Température équivalente : 40 à 50 °C",
+            "notes": ["Le dommage est le même de 40 à 50 °C", "jusqu'à 50.1 °C, au-dessus des températures où son module est donné (de -10 à 40 °C) : il y reste celui de 40 °C."]
+        }, {
+            "tag": "both sides of a maximum",
+            "celsius": 15,
+            "curve": 0,
+            "summary": "Température équivalente : 15 °C ; 27.2469 °C",
+            "notes": ["La courbe de dommage n'est pas monotone"]
+        }, {
+            "tag": "one temperature, nothing to say",
+            "celsius": 15,
+            "curve": 1,
+            "summary": "Température équivalente : 15 °C",
+            "notes": []
+        }];
+    }
+
+    // A pavement held at one temperature: the line above the graph reads its equivalent temperatures as the text
+    // does, and under it what they cannot show: a temperature past the computed ones, a flat run, a curve met on both
+    // sides of its maximum, profiles past the material's modulus table. Each note is in the text too.
+    function test_resultsSayWhatTheyCannotShow(data) {
+        openTEqWindow();
+        calculateOn(dayOfProfiles("held.txt", data.celsius));
+        input.pick(h.findInPage("viewCombo"), 1);
+        if (data.curve > 0)
+            input.pick(h.findInPage("curveCombo"), data.curve);
+
+        compare(h.findInPage("teqSummary").text, data.summary);
+        var notes = h.findInPage("teqNotes");
+        var lines = notes.text === "" ? [] : notes.text.split("\n");
+        compare(lines.length, data.notes.length, notes.text);
+        compare(notes.visible, data.notes.length > 0);
+        var text = h.findInPage("resultText").text;
+        for (var i = 0; i < data.notes.length; ++i) {
+            verify(lines[i].indexOf(data.notes[i]) >= 0, lines[i]);
+            verify(text.indexOf("\nRemarque ; " + lines[i] + "\n") > 0, lines[i]);
+        }
+    }
+
+    // The Poisson's ratio switch is kept with the structure, but the calculation does not read it: the page says so
+    // beside it, and turning it changes no result.
+    function test_poissonSwitchSaysItChangesNothing() {
+        openTEqWindow();
+        var note = h.findInPage("nuSwitchNote");
+        verify(note.visible);
+        compare(note.text, "Sans effet sur le calcul : il donne toujours aux couches bitumineuses un coefficient de Poisson fonction de leur module.");
+        var sw = h.findInPage("nuSwitch");
+        var at = note.mapToItem(sw.parent, 0, 0);
+        verify(Math.abs(at.y + note.height / 2 - (sw.y + sw.height / 2)) < sw.height, "beside the switch");
+        verify(at.x >= sw.x + sw.width - 0.5, "after the switch");
+        calculateOn(dayOfProfiles("held.txt", 15));
+        var before = h.findInPage("resultText").text;
+        step(0);
+        input.click(sw);
+        verify(project().getIsNuVariable());
+        step(5);
+        input.click(h.findInPage("calculateButton"));
+        compare(h.findInPage("resultText").text, before);
+    }
+
+    function test_homeAsksOnlyWhenSomethingWouldBeLost_data() {
+        return [{
+            "tag": "nothing changed, pages shown",
+            "change": "",
+            "asks": false
+        }, {
+            "tag": "the ε6 law",
+            "change": "law",
+            "asks": true
+        }, {
+            "tag": "the ε6 law changed and back",
+            "change": "law back",
+            "asks": false
+        }, {
+            "tag": "the load's wheel spacing",
+            "change": "load",
+            "asks": true
+        }, {
+            "tag": "the load's wheel spacing typed and back",
+            "change": "load back",
+            "asks": false
+        }];
+    }
+
+    // No file holds the ε6 law or the load, so "Accueil" asks before they go once either was changed on its page, and
+    // answered No keeps the window with the change; nothing changed, or changed and put back, it leaves at once.
+    function test_homeAsksOnlyWhenSomethingWouldBeLost(data) {
+        var win = openTEqWindow();
+        step(4);
+        if (data.change.indexOf("law") === 0) {
+            input.pick(h.findInPage("lawCombo"), 1);
+            compare(project().getEpsiData().getLoi(), 1);
+            if (data.change === "law back")
+                input.pick(h.findInPage("lawCombo"), 0);
+
+        }
+        step(1);
+        if (data.change.indexOf("load") === 0) {
+            input.typeInto(h.findInPage("entraxeField"), "0.34");
+            compare(project().getJumelage().getEntreAxe(), 0.34);
+            if (data.change === "load back")
+                input.typeInto(h.findInPage("entraxeField"), "0.305");
+
+        }
+        step(5);
+        input.click(h.findInPage("homeButton"));
+        if (!data.asks) {
+            h.waitForPage("homePage");
+            return ;
+        }
+        var question = h.findInPage("homeQuestion");
+        tryCompare(question, "opened", true);
+        input.click(findChild(question, "questionNo"));
+        tryCompare(question, "visible", false);
+        compare(h.page(), win);
+        if (data.change === "law")
+            compare(project().getEpsiData().getLoi(), 1);
+        else
+            compare(project().getJumelage().getEntreAxe(), 0.34);
+        input.click(h.findInPage("homeButton"));
+        tryCompare(question, "opened", true);
+        input.click(findChild(question, "questionYes"));
+        h.waitForPage("homePage");
+    }
+
     function test_labelsOfTheEquivalentTemperatures_data() {
-        var run = [];
-        for (var t = 40; t <= 50; ++t) run.push(String(t))
         return [{
             "tag": "a peak inside one degree",
             "celsius": 21.58,
@@ -1020,7 +1154,7 @@ TestCase {
             "tag": "a flat run from 40 to 50 °C",
             "celsius": 40,
             "curve": 1,
-            "teq": run,
+            "teq": ["40 à 50"],
             "labels": ["θeq = 40 à 50 °C"]
         }];
     }
@@ -1088,22 +1222,20 @@ TestCase {
     }
 
     // A uniform 40 °C: the platform's damage rises to the cumulated damage at 40 °C and stays on it up to 50 °C, so
-    // every whole degree from 40 to 50 is an equivalent temperature. The text, the export and the line above the
-    // graph give each of them; the graph gives the run in one label, clear of the curve, which shows on the level.
+    // every whole degree from 40 to 50 is an equivalent temperature. The text, the export, the line above the graph
+    // and its label give them as one range, the label clear of the curve, which shows on the level.
     function test_flatRunLabelBesideItsCurve(data) {
         openTEqWindow(data.w, data.h);
         calculateOn(dayOfProfiles("uniform.txt", 40));
-        var run = [];
-        for (var t = 40; t <= 50; ++t) run.push(String(t))
-        var teqLine = "\nteq ; " + run.join(" ; ") + " ; \n";
+        var teqLine = "\nteq ; 40 à 50 ; \n";
         var text = h.findInPage("resultText").text;
         verify(text.indexOf(teqLine) > 0, text.substring(text.lastIndexOf("teq")));
         input.click(h.findInPage("exportButton"));
         h.answerFileDialog(findChild(h.findInPage("teqCalculPage"), "exportChooser"), h.fileUrl("run.csv"));
-        verify(testHelper.readText(testHelper.workDir() + "/run.csv").indexOf(teqLine) > 0, "every degree exported");
+        verify(testHelper.readText(testHelper.workDir() + "/run.csv").indexOf(teqLine) > 0, "the run exported");
         input.pick(h.findInPage("viewCombo"), 1);
         input.pick(h.findInPage("curveCombo"), 1);
-        compare(h.findInPage("teqSummary").text, "Température équivalente : " + run.join(" °C ; ") + " °C");
+        compare(h.findInPage("teqSummary").text, "Température équivalente : 40 à 50 °C");
         var plot = h.findInPage("damagePlot");
         tryVerify(function() {
             return plot.labels && plot.labels.length === 1;

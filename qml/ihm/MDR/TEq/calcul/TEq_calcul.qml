@@ -172,12 +172,25 @@ Item {
                 if (!root.curves)
                     return "";
 
-                var teq = project.getTEqTemperatureTexts(root.curve);
+                // A flat run on the level reads as one range, an equivalent temperature past the computed ones as
+                // "< -20" or "> 50".
+                var teq = project.getTEqReadingTexts(root.curve);
                 var shown = [];
                 for (var i = 0; i < teq.length; ++i) shown.push(teq[i] + " °C")
                 return (shown.length > 0 ? qsTr("Température équivalente : %1").arg(shown.join(" ; ")) : qsTr("Pas de température équivalente entre -20 et 50 °C")) + traducteur.emptyString;
             }
             font.pixelSize: styleGraphique.intBodyTxtSize
+        }
+
+        // What the text says under the chosen point's equivalent temperatures: a range, a temperature past the
+        // computed ones, profiles past a material's modulus table.
+        Label {
+            objectName: "teqNotes"
+            visible: view.currentIndex === 1 && root.curves !== null && text !== ""
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            text: root.curves ? project.getTEqNotes(root.curve).join("\n") : ""
+            font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
         }
 
         ScrollView {

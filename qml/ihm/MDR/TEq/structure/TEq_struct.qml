@@ -769,15 +769,31 @@ Item {
 
         }
 
-        Switch {
-            objectName: "nuSwitch"
-            text: qsTr("Nu(E(T,f))") + traducteur.emptyString
-            checked: isNuVariable
-            font.pixelSize: styleGraphique.intBodyTxtSize
-            onToggled: {
-                isNuVariable = checked;
-                project.setIsNuVariable(checked);
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: styleGraphique.k
+
+            Switch {
+                objectName: "nuSwitch"
+                text: qsTr("Nu(E(T,f))") + traducteur.emptyString
+                checked: isNuVariable
+                font.pixelSize: styleGraphique.intBodyTxtSize
+                onToggled: {
+                    isNuVariable = checked;
+                    project.setIsNuVariable(checked);
+                }
             }
+
+            // The switch is kept with the structure, but the damage calculation always gives its bituminous
+            // sub-layers a Poisson's ratio that follows their modulus: a user who turns it expects a change.
+            Label {
+                objectName: "nuSwitchNote"
+                Layout.fillWidth: true
+                text: qsTr("Sans effet sur le calcul : il donne toujours aux couches bitumineuses un coefficient de Poisson fonction de leur module.") + traducteur.emptyString
+                wrapMode: Text.WordWrap
+                font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+            }
+
         }
 
     }
