@@ -26,6 +26,8 @@ public:
 
     // Reads the file; returns the messages, "fin" last.
     QStringList read(const QString &path);
+    // The same for the text of a file, as a writer made it, before it is written.
+    QStringList readText(const QString &text);
 
     // True when the reading ended without an error (the list then begins with the code 0 entry).
     bool succeeded() const { return m_succeeded; }
@@ -49,6 +51,8 @@ protected:
 private:
     enum class Form { Short, Long };
 
+    void reset();
+    QStringList readContent(const QStringList &lines);
     bool readLong(const QStringList &lines);
     bool readShort(const QStringList &lines);
     bool readVariantValues(const QStringList &values, Form form, int j, int line, int v, int c);
