@@ -170,6 +170,24 @@ bool StructureFileReader::readSupplement(const QStringList &lines, int from, int
     return true;
 }
 
+// The writer gives a free layer the material index 0 and its own library name; a layer of a library was given its
+// frequency by the page, which reads the modulus tables from 2 Hz on.
+StructureFileReader::StrayField StructureFileReader::strayLibraryField(const Row &r) const
+{
+    if (r.bibNum == 0) {
+        if (r.matNum != 0)
+            return StrayField::Library;
+        for (int b = 0; m_db && b < m_db->get_nbBib(); ++b) {
+            if (m_db->get_bibName(b) == r.bibName)
+                return StrayField::Library;
+        }
+        return StrayField::None;
+    }
+    if (r.frequence != LayerLimits::NOT_APPLICABLE && r.frequence < LayerLimits::PAGE_FREQUENCY.min())
+        return StrayField::Frequency;
+    return StrayField::None;
+}
+
 bool StructureFileReader::readSupplementLine(const QStringList &f, Form form, Row &r)
 {
     const int first = form == Form::Short ? 6 : 0;
@@ -189,18 +207,8 @@ bool StructureFileReader::readSupplementLine(const QStringList &f, Form form, Ro
             !MATERIAL_INDEX.takes(r.matNum) || !number(4, LayerLimits::Temperature, r.temperature) ||
             !number(5, LayerLimits::Frequency, r.frequence))
             return false;
-        // The writer gives a free layer the material index 0 and its own library name; a layer of a library was given
-        // its frequency by the page, which reads the modulus tables from 2 Hz on.
-        if (r.bibNum == 0) {
-            if (r.matNum != 0)
-                return false;
-            for (int b = 0; m_db && b < m_db->get_nbBib(); ++b) {
-                if (m_db->get_bibName(b) == r.bibName)
-                    return false;
-            }
-        } else if (r.frequence != LayerLimits::NOT_APPLICABLE && r.frequence < LayerLimits::PAGE_FREQUENCY.min()) {
+        if (strayLibraryField(r) != StrayField::None)
             return false;
-        }
     }
     // The place in the base course: 0 out of it, 1 top, 2 bottom, 3 between, 4 alone.
     int module = 0;
@@ -352,6 +360,27 @@ bool StructureFileReader::readLong(const QStringList &raw)
         Row r;
         if (!readLayerColumns(f, k, L + 1, L == n + 6, LONG_FORM_LAST_THICKNESS, r))
             return false;
+        // A file with the supplement is this program's: a library number or a frequency its writer never writes was
+        // edited by hand, and would make the layer free or give it a frequency no modulus table is read at.
+        if (!m_supplement.isEmpty()) {
+            const StrayField stray = strayLibraryField(r);
+            if (stray == StrayField::Library) {
+                fieldMessage(19, k, f.at(6), L + 1,
+                             QCoreApplication::translate("StructureFileReader",
+                                                         "0 pour une couche sans bibliothèque, d'index 0 et de "
+                                                         "bibliothèque « %1 », sinon le numéro de sa bibliothèque")
+                                 .arg(freeLibraryName()));
+                return false;
+            }
+            if (stray == StrayField::Frequency) {
+                fieldMessage(22, k, f.at(9), L + 1,
+                             LayerLimits::describe(LayerLimits::PAGE_FREQUENCY.at(1), QStringLiteral("Hz")) +
+                                 QCoreApplication::translate("StructureFileReader",
+                                                             " pour une couche d'une bibliothèque, ou 9999 "
+                                                             "(sans objet)"));
+                return false;
+            }
+        }
         supplement(r, k, Form::Long);
         bind(r, k, m_supplement.isEmpty() ? Tolerance() : libraryTolerance(false));
         addLayer(r);

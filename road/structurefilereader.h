@@ -50,6 +50,7 @@ protected:
 
 private:
     enum class Form { Short, Long };
+    enum class StrayField { None, Library, Frequency };
 
     void reset();
     QStringList readContent(const QStringList &lines);
@@ -60,6 +61,9 @@ private:
     // gives them.
     bool readSupplement(const QStringList &lines, int from, int n, Form form);
     bool readSupplementLine(const QStringList &f, Form form, Row &r);
+    // The field of a row's library number, material index, library name and frequency that this program's writer
+    // never writes together, if any.
+    StrayField strayLibraryField(const Row &r) const;
     // What the supplement gives of row k (from 1), over what the row gave.
     void supplement(Row &r, int k, Form form) const;
     void addLayer(const Row &row);

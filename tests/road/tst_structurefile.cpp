@@ -86,6 +86,8 @@ private slots:
     void freeLayerKeepsItsType();
     void libraryRatioWrittenAtTheStep_data();
     void libraryRatioWrittenAtTheStep();
+    void libraryFieldsOfALongRow_data();
+    void libraryFieldsOfALongRow();
     void marksComparedOnReadBack_data();
     void marksComparedOnReadBack();
 
@@ -986,6 +988,53 @@ void tst_StructureFile::libraryRatioWrittenAtTheStep()
 // The writer checks what the file gives back, the base-course marks included: a structure whose layers carry other
 // marks than its base course (as a writer that dropped them would write) is not reported saved, and the file there
 // stays.
+// The long form gives the library number and the frequency in its rows: in a file of this program (with the
+// supplement), a free layer keeps the index 0 and the free library's name, and a library layer a frequency the
+// modulus tables are read at. A row edited otherwise is refused with its line; a file without the supplement is
+// another program's and keeps being read as it was.
+void tst_StructureFile::libraryFieldsOfALongRow_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("supplement");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("field");
+    const QString free = QStringLiteral("\t\tautre\t0\t0\t15.0\t10.0\t");
+    QTest::newRow("no library, an index") << free << "\t\tautre\t0\t2\t15.0\t10.0\t" << true << 19 << "0";
+    QTest::newRow("no library, a library's name") << free << "\t\tLabo A\t0\t0\t15.0\t10.0\t" << true << 19 << "0";
+    QTest::newRow("a library at 0 Hz") << free << "\tbitum\tLabo A\t1\t0\t15.0\t0.0\t" << true << 22 << "0.0";
+    QTest::newRow("a library at 0 Hz, rows alone") << free << "\tbitum\tLabo A\t1\t0\t15.0\t0.0\t" << false << 0 << "";
+}
+
+void tst_StructureFile::libraryFieldsOfALongRow()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, supplement);
+    QFETCH(int, code);
+    QFETCH(QString, field);
+    StdRoadProject *p = project();
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("r.sru")), 0, 0, 2));
+    QString content = readFile(path("r.sru"));
+    QVERIFY2(content.contains(from), qPrintable(content));
+    content.replace(content.indexOf(from), from.size(), to);
+    if (!supplement)
+        content = withoutSupplement(content);
+    write("r.sru", content);
+    StdRoadProject *q = project();
+    const Structure *before = q->getStruct(0);
+    const QVariantMap report = q->loadStructureFileReport(QUrl::fromLocalFile(path("r.sru")));
+    const QString text = report.value("text").toString();
+    if (code == 0) {
+        QVERIFY2(report.value("loaded").toBool(), qPrintable(text));
+        return;
+    }
+    QVERIFY(!report.value("loaded").toBool());
+    QVERIFY2(text.contains(StructureFileMessage::text(code, 1, field)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("(ligne 8 :")), qPrintable(text));
+    QCOMPARE(q->getStruct(0), before);
+}
+
 void tst_StructureFile::marksComparedOnReadBack_data()
 {
     QTest::addColumn<int>("format");
