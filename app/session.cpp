@@ -89,6 +89,10 @@ Session::Session(QObject *parent) : QObject(parent)
     m_couplingMG = 1;
 
     updateRecentPath();
+    // What a damaged file gave, as this run starts with it (vanished recent projects already dropped): the file is
+    // written over only once the user changes something of it.
+    if (m_confDamaged)
+        m_confAsRead = collectConfiguration();
 }
 
 Session::~Session()
@@ -625,9 +629,13 @@ int Session::saveUserMaterialDBInFile(const QUrl &url)
 int Session::loadConfFile()
 {
     UserConfiguration conf;
-    const int result = UserConfFile::read(m_confPath, conf);
+    QString damage;
+    const int result = UserConfFile::read(m_confPath, conf, &damage);
     if (result == UserConfFile::CannotOpen)
         return result;
+    m_confDamaged = result == UserConfFile::Damaged;
+    m_confDamage = damage;
+    m_confDamagePending = m_confDamaged && !damage.isEmpty();
 
     m_language = conf.language;
     m_colorTheme = conf.colorTheme;
@@ -645,10 +653,13 @@ int Session::loadConfFile()
 
 QString Session::takeLibraryNotice()
 {
-    if (!m_libraryNoticePending)
-        return QString();
-    m_libraryNoticePending = false;
-    return m_libraryNotice.text();
+    QStringList said;
+    if (m_confDamagePending)
+        said << m_confDamage;
+    if (m_libraryNoticePending)
+        said << m_libraryNotice.text();
+    m_confDamagePending = m_libraryNoticePending = false;
+    return said.join(QStringLiteral("\n\n"));
 }
 
 UserConfiguration Session::collectConfiguration() const
@@ -673,5 +684,25 @@ UserConfiguration Session::collectConfiguration() const
 
 int Session::saveConfFile()
 {
-    return UserConfFile::write(m_confPath, collectConfiguration());
+    const UserConfiguration conf = collectConfiguration();
+    // The screen records follow the screens the program ran on, not the user: they alone do not replace a damaged
+    // file, whose unread part would then be lost.
+    const auto sameRecent = [](const QVector<RecentProjectEntry> &a, const QVector<RecentProjectEntry> &b) {
+        if (a.size() != b.size())
+            return false;
+        for (int i = 0; i < a.size(); ++i) {
+            if (a[i].name != b[i].name || a[i].path != b[i].path || a[i].hour != b[i].hour || a[i].date != b[i].date)
+                return false;
+        }
+        return true;
+    };
+    const UserConfiguration &read = m_confAsRead;
+    if (m_confDamaged && conf.language == read.language && conf.colorTheme == read.colorTheme &&
+        conf.userMaterialLibrary == read.userMaterialLibrary &&
+        sameRecent(conf.stdRoadProjects, read.stdRoadProjects) && sameRecent(conf.frostProjects, read.frostProjects) &&
+        sameRecent(conf.aeroProjects, read.aeroProjects) && sameRecent(conf.aeroPcrProjects, read.aeroPcrProjects)) {
+        ConsoleTrace::line(QStringLiteral("user.conf endommagé et configuration inchangée : fichier non récrit"));
+        return UserConfFile::Done;
+    }
+    return UserConfFile::write(m_confPath, conf);
 }

@@ -6,6 +6,7 @@
 
 #include "recentprojects.h"
 #include "screensettings.h"
+#include "userconfiguration.h"
 #include "usermatlibreader.h"
 
 #include <QObject>
@@ -88,7 +89,8 @@ public:
     // which value and where; empty otherwise.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
     // Why the user library named by the configuration was not loaded at start, or which of its lines were left out,
-    // once, in the language in force when asked: empty afterwards.
+    // and what of a damaged configuration file could not be read, once, in the language in force when asked: empty
+    // afterwards.
     Q_INVOKABLE QString takeLibraryNotice();
     // The airfield project files at the airfield project address; the codes are those of ProjectFiles (an open also
     // stores its code as the load error code).
@@ -203,7 +205,9 @@ public:
     QString historicalFile() const { return m_historicalFile; }
     QString workingDirectory() const { return m_workingDir; }
 
-    // Per-user configuration file, read once at construction and written once at destruction.
+    // Per-user configuration file, read once at construction and written once at destruction. A file read damaged
+    // is not written over with what could be read of it unless the user changed a setting, a recent list or the user
+    // library since: what could not be read may still be mended by hand.
     QString configurationPath() const { return m_confPath; }
     int loadConfFile();
     int saveConfFile();
@@ -248,6 +252,12 @@ private:
     UserMatLibReader::Outcome m_libraryNotice;
     bool m_libraryNoticePending = false;
     QString m_configuredLibrary;
+    // What a damaged configuration file could not be read, while it is still to be said; the configuration as read
+    // from it, which the file is not written over with.
+    QString m_confDamage;
+    bool m_confDamagePending = false;
+    bool m_confDamaged = false;
+    UserConfiguration m_confAsRead;
     ScreenSettings m_screens{this};
     RecentProjects m_recent{this};
     MaterialDB *m_materialDB = nullptr;

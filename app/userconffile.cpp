@@ -8,8 +8,14 @@
 #include "stringitemwriter.h"
 #include "textnumber.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QtEndian>
+
 #include <QStringList>
+#include <memory>
 
 namespace {
 
@@ -84,9 +90,78 @@ void writeRecent(StringItemWriter &writer, const QString &keyword, const QVector
                << list.at(i).date;
 }
 
+// The entry that keyword item starts, read into conf; false when one of its values cannot be decoded. An item that is
+// no keyword is passed over.
+bool readEntry(StringItemReader &reader, const QString &item, UserConfiguration &conf)
+{
+    QString value;
+    if (item.contains(KEY_LANG)) {
+        if (!reader.readItem(value))
+            return false;
+        readCode(QStringLiteral("#lang"), value, conf.language);
+    } else if (item.contains(KEY_SCREEN)) {
+        QString v[5];
+        for (QString &field : v) {
+            if (!reader.readItem(field))
+                return false;
+        }
+        UserConfiguration::Screen s;
+        s.loadedByQml = 0;
+        if (readScreen(v, s) && usableScreen(s))
+            conf.screens.append(s);
+    } else if (item.contains(KEY_STD_ROAD)) {
+        return readRecent(reader, conf.stdRoadProjects);
+    } else if (item.contains(KEY_FROST)) {
+        return readRecent(reader, conf.frostProjects);
+    } else if (item.contains(KEY_AERO)) {
+        return readRecent(reader, conf.aeroProjects);
+    } else if (item.contains(KEY_AERO_PCR)) {
+        return readRecent(reader, conf.aeroPcrProjects);
+    } else if (item.contains(KEY_USER_LIBRARY)) {
+        if (!reader.readItem(value))
+            return false;
+        conf.userMaterialLibrary = value;
+        ConsoleTrace::line(QStringLiteral("User material library at ") + value);
+    } else if (item.contains(KEY_THEME)) {
+        if (!reader.readItem(value))
+            return false;
+        readCode(QStringLiteral("#theme"), value, conf.colorTheme);
+        ConsoleTrace::Line() << "colorTheme =" << conf.colorTheme;
+    }
+    return true;
+}
+
+// The bytes of a keyword item as the writer writes it: its byte count, big-endian, then its UTF-16 code units.
+QByteArray keywordBytes(const QString &key)
+{
+    const QString text = key + QLatin1Char('\n');
+    QByteArray bytes(4, '\0');
+    qToBigEndian<quint32>(quint32(text.size() * 2), reinterpret_cast<uchar *>(bytes.data()));
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xff));
+    }
+    return bytes;
+}
+
+// Where the first keyword item at or after byte from starts; -1 when there is none.
+qint64 nextKeyword(const QByteArray &data, qint64 from)
+{
+    static const QByteArray keys[] = {
+        keywordBytes(KEY_LANG), keywordBytes(KEY_SCREEN),   keywordBytes(KEY_STD_ROAD),     keywordBytes(KEY_FROST),
+        keywordBytes(KEY_AERO), keywordBytes(KEY_AERO_PCR), keywordBytes(KEY_USER_LIBRARY), keywordBytes(KEY_THEME)};
+    qint64 first = -1;
+    for (const QByteArray &k : keys) {
+        const qint64 at = data.indexOf(k, int(from));
+        if (at >= 0 && (first < 0 || at < first))
+            first = at;
+    }
+    return first;
+}
+
 } // namespace
 
-int UserConfFile::read(const QString &path, UserConfiguration &into)
+int UserConfFile::read(const QString &path, UserConfiguration &into, QString *damage)
 {
     QFile file(path);
     // Only a regular file of bounded size is read: a FIFO would block start-up in open, a link to a device never
@@ -95,58 +170,63 @@ int UserConfFile::read(const QString &path, UserConfiguration &into)
         ConsoleTrace::line(QStringLiteral("Erreur ouverture fichier"));
         return CannotOpen;
     }
+    QBuffer buffer;
+    buffer.setData(file.readAll());
+    file.close();
+    buffer.open(QIODevice::ReadOnly);
 
     UserConfiguration fresh;
-    StringItemReader reader(&file);
+    auto reader = std::make_unique<StringItemReader>(&buffer);
     QString item;
     // The first item is the file's mark; it is not checked.
-    reader.readItem(item);
-
-    bool complete = true;
-    while (complete && reader.readItem(item)) {
-        QString value;
-        if (item.contains(KEY_LANG)) {
-            complete = reader.readItem(value);
-            if (complete)
-                readCode(QStringLiteral("#lang"), value, fresh.language);
-        } else if (item.contains(KEY_SCREEN)) {
-            QString v[5];
-            for (QString &field : v)
-                complete = complete && reader.readItem(field);
-            UserConfiguration::Screen s;
-            s.loadedByQml = 0;
-            if (complete && readScreen(v, s) && usableScreen(s))
-                fresh.screens.append(s);
-        } else if (item.contains(KEY_STD_ROAD)) {
-            complete = readRecent(reader, fresh.stdRoadProjects);
-        } else if (item.contains(KEY_FROST)) {
-            complete = readRecent(reader, fresh.frostProjects);
-        } else if (item.contains(KEY_AERO)) {
-            complete = readRecent(reader, fresh.aeroProjects);
-        } else if (item.contains(KEY_AERO_PCR)) {
-            complete = readRecent(reader, fresh.aeroPcrProjects);
-        } else if (item.contains(KEY_USER_LIBRARY)) {
-            complete = reader.readItem(value);
-            if (complete) {
-                fresh.userMaterialLibrary = value;
-                ConsoleTrace::line(QStringLiteral("User material library at ") + value);
+    qint64 itemAt = 0;
+    bool complete = reader->readItem(item);
+    QStringList skipped;
+    while (true) {
+        if (complete) {
+            itemAt = buffer.pos();
+            if (reader->readItem(item)) {
+                complete = readEntry(*reader, item, fresh);
+                if (complete)
+                    continue;
+            } else if (reader->status() == StringItemReader::Status::AtEnd) {
+                break;
             }
-        } else if (item.contains(KEY_THEME)) {
-            complete = reader.readItem(value);
-            if (complete) {
-                readCode(QStringLiteral("#theme"), value, fresh.colorTheme);
-                ConsoleTrace::Line() << "colorTheme =" << fresh.colorTheme;
-            }
+            complete = false;
         }
+        // An item that cannot be decoded (garbage, a damaged length, a file cut short) loses the entry it is in, not
+        // the entries after it: the reading goes on at the next keyword of the file, if any.
+        const qint64 next = nextKeyword(buffer.data(), itemAt + 1);
+        skipped << QCoreApplication::translate("UserConfFile", "les octets %1 à %2")
+                       .arg(itemAt)
+                       .arg((next < 0 ? buffer.size() : next) - 1);
+        if (next < 0)
+            break;
+        buffer.seek(next);
+        reader = std::make_unique<StringItemReader>(&buffer);
+        complete = true;
     }
 
-    // What was read before the damage is kept (the recent lists above all); the entry cut short is not.
     into = fresh;
-    if (!complete || reader.status() == StringItemReader::Status::Corrupt) {
-        ConsoleTrace::line(QStringLiteral("user.conf endommagé : lecture arrêtée à l'endroit du dommage"));
-        return Damaged;
+    if (skipped.isEmpty())
+        return Done;
+    ConsoleTrace::line(QStringLiteral("user.conf endommagé : ") + skipped.join(QStringLiteral(", ")) +
+                       QStringLiteral(" ignorés"));
+    if (damage) {
+        const int recent = fresh.stdRoadProjects.size() + fresh.frostProjects.size() + fresh.aeroProjects.size() +
+                           fresh.aeroPcrProjects.size();
+        QString kept = QCoreApplication::translate("UserConfFile", "%n projet(s) récent(s)", nullptr, recent);
+        kept += fresh.userMaterialLibrary.isEmpty()
+                    ? QCoreApplication::translate("UserConfFile", ", aucune bibliothèque utilisateur")
+                    : QCoreApplication::translate("UserConfFile", ", la bibliothèque utilisateur %1")
+                          .arg(fresh.userMaterialLibrary);
+        *damage = QCoreApplication::translate("UserConfFile",
+                                              "Le fichier de configuration %1 est endommagé : %2 n'ont pas pu être "
+                                              "lus, les réglages qu'ils portaient sont perdus. Le reste est gardé "
+                                              "(%3). Le fichier ne sera récrit que si la configuration change.")
+                      .arg(QDir::toNativeSeparators(path), skipped.join(QStringLiteral(", ")), kept);
     }
-    return Done;
+    return Damaged;
 }
 
 QVector<UserConfiguration::Screen> UserConfFile::screensToWrite(const QVector<UserConfiguration::Screen> &screens)

@@ -16,11 +16,12 @@ public:
     static constexpr qint64 MAX_FILE_BYTES = 256 * 1024;
 
     // Reads the file into a fresh configuration that then replaces into (not when the path is not a regular file of
-    // at most MAX_FILE_BYTES: CannotOpen). A file whose items cannot all be decoded (cut short, a damaged length) is
-    // Damaged: reading stops there and what was read before the damage is kept, the entry it cut short dropped. A
+    // at most MAX_FILE_BYTES: CannotOpen). A file whose items cannot all be decoded (garbage, cut short, a damaged
+    // length) is Damaged: the entry the damage lies in is dropped, the reading goes on at the next keyword, and damage
+    // (when given) says in words which bytes could not be read and what was kept. A
     // language or a theme that is not an integer keeps its default, and a screen record with a value that is not a
     // number is dropped, each said in the console trace: a value that is not a number is never read as 0.
-    static int read(const QString &path, UserConfiguration &into);
+    static int read(const QString &path, UserConfiguration &into, QString *damage = nullptr);
 
     // Replaces the file with the configuration. The folder is created when missing.
     static int write(const QString &path, const UserConfiguration &conf);

@@ -73,6 +73,21 @@ QString step(int decimals)
     }
 }
 
+// A value within the bounds that the file would write as another: the words name the step it is written at and the
+// value it would come back as, not the bounds it lies within ("la couche 2 a un coefficient de Poisson de 0.49999 :
+// le fichier l'écrit au millième près, et le relirait 0.5").
+QString offStep(const QuantityRule &rule, int number, const QString &indefinite, double value, const QString &unit)
+{
+    const QString withUnit = unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
+    // The step's words without the comma that joins them to the bounds elsewhere.
+    QString at = step(rule.decimals());
+    if (at.startsWith(QLatin1String(", ")))
+        at.remove(0, 2);
+    return tr("la couche %1 a %2 de %3 : le fichier l'écrit %4, et le relirait %5")
+        .arg(number)
+        .arg(indefinite, QuantityRule::held(value) + withUnit, at, QuantityRule::held(rule.stepped(value)) + withUnit);
+}
+
 // "la couche 2 a une épaisseur de 0.0004 m, hors des valeurs admises : ...".
 QString outside(int number, const QString &indefinite, double value, const QString &unit, const QString &expected)
 {
@@ -188,6 +203,8 @@ QString LayerLimits::refusal(Quantity q, int number, double value, Step step)
 {
     if (holds(q, value, step))
         return QString();
+    if (rule(q, step).fault(value) == QuantityRule::Fault::OffStep)
+        return offStep(rule(q, step), number, tr(words(q).indefinite), value, unitOf(q));
     return outside(number, tr(words(q).indefinite), value, unitOf(q), expected(q, step));
 }
 
@@ -204,6 +221,8 @@ QString LayerLimits::changed(Quantity q, int number, double held, double back)
 QString LayerLimits::refusal(const QuantityRule &rule, const QString &indefinite, const QString &unit, int number,
                              double value)
 {
+    if (rule.fault(value) == QuantityRule::Fault::OffStep)
+        return offStep(rule, number, indefinite, value, unit);
     return rule.takes(value) ? QString() : outside(number, indefinite, value, unit, describe(rule, unit));
 }
 

@@ -304,6 +304,12 @@ void StructureTextReader::bind(Row &r, int k, Tolerance tolerance)
         r.makeFree(autre);
         return;
     }
+    if (tolerance.takeLibrary) {
+        if (!r.typedNu)
+            r.nu = m->getNu();
+        if (!r.typedModule)
+            r.module = expected;
+    }
     if (platform)
         r.matType = QStringLiteral("plateForme");
 }

@@ -50,6 +50,9 @@ public:
     {
         double nu = 0.0;
         double module = 0.0; // MPa
+        // The file writes a value not typed over the library's at its own step, within the tolerance of the
+        // library's: a row that matches takes the library's own value, so that it re-opens bound as it was held.
+        bool takeLibrary = false;
     };
 
     explicit StructureTextReader(MaterialDB *db);

@@ -11,6 +11,7 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -126,7 +127,43 @@ QString FichierCharge::refusal(const Jumelage &load)
     if (back.majCharge() != 0)
         return tr("la charge n'est pas complète : deux valeurs non nulles parmi le rayon, la pression et le poids par "
                   "roue doivent être données, et un entraxe pour un jumelage");
+    // The value not given is not in the file: the reader derives it from the two given. One held otherwise (a radius
+    // set without deriving the load again) would come back as another load.
+    const struct
+    {
+        bool derived;
+        double held;
+        double back;
+        const char *what;
+        const char *unit;
+    } derived[] = {
+        {load.getConfigRayon() == 0, load.getRayon(), back.getRayon(), QT_TRANSLATE_NOOP("StdRoadProject", "le rayon"),
+         "m"},
+        {load.getConfigPression() == 0, load.getPression(), back.getPression(),
+         QT_TRANSLATE_NOOP("StdRoadProject", "la pression"), "MPa"},
+        {load.getConfigPoidsRoue() == 0, load.getPoidsRoue(), back.getPoidsRoue(),
+         QT_TRANSLATE_NOOP("StdRoadProject", "le poids par roue"), "MN"},
+    };
+    for (const auto &d : derived) {
+        if (d.derived && !(std::fabs(d.back - d.held) <= 1e-9 * std::max(std::fabs(d.held), std::fabs(d.back))))
+            return tr("%1 (%2 %3) n'est pas celui que donnent les deux valeurs données : la charge serait relue avec "
+                      "%4 %3")
+                .arg(tr(d.what), fixed(d.held, 4), QLatin1String(d.unit), fixed(d.back, 4));
+    }
+    const QString overlap = overlapRefusal(back);
+    if (!overlap.isEmpty())
+        return overlap;
     return QString();
+}
+
+QString FichierCharge::overlapRefusal(const Jumelage &load)
+{
+    const double diameter = 2 * load.getRayon();
+    if (load.getOptionJum() != 1 || !(load.getEntreAxe() < diameter))
+        return QString();
+    return tr("les deux roues se chevaucheraient : l'entraxe d (%1 m) doit être au moins égal au diamètre d'une roue, "
+              "2 R = %2 m")
+        .arg(fixed(load.getEntreAxe(), 4), fixed(diameter, 4));
 }
 
 void FichierCharge::writeLoadRows(QTextStream &out, const Jumelage &load)
@@ -257,5 +294,9 @@ int FichierCharge::read(const QString &path, Jumelage &load, QString *detail)
     if (load.majCharge() != 0)
         return refuse(10, tr("la charge n'est pas complète : deux valeurs non nulles parmi le rayon, la pression et "
                              "le poids par roue doivent être données (ligne 8), et un entraxe pour un jumelage."));
+    // The load page takes no twin wheels closer than their diameter: such a load is no load the program writes.
+    const QString overlap = overlapRefusal(load);
+    if (!overlap.isEmpty())
+        return refuse(8, tr("lignes 12 et 13 : %1.").arg(overlap));
     return 0;
 }

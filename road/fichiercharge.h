@@ -22,6 +22,9 @@ public:
     // Reads the file into load (a load of standard values); 0 read, 1 to 10 the load page's reasons. detail, when
     // given, receives what was refused: the line (from 1, as an editor shows it), the value, and what is expected.
     static int read(const QString &path, Jumelage &load, QString *detail = nullptr);
+    // Why twin wheels of load would overlap (closer than their diameter, as the load page refuses them); empty when
+    // they do not, or the load is not a twin.
+    static QString overlapRefusal(const Jumelage &load);
 
     // Why load is not written: a load that the reader would refuse, or read back with another value; empty when it
     // can be written. The standard twin is one: its file reads back as another twin with all three values given.

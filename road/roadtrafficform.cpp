@@ -4,6 +4,7 @@
 #include "traficroutier.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 // The stored figures shown again as they were typed: enough digits that reading the text back gives the same traffic.
@@ -28,7 +29,11 @@ void RoadTrafficForm::load(bool newProject)
     m_userEdited = false;
     const double geom = t->getAccGeom() * 100;
     m_rate = geom == 0 || !RoadNumbers::showable(geom) ? QString() : RoadNumbers::shortest(geom, SHOWN_DIGITS);
-    if (newProject) {
+    // A traffic saved before its page was ever used has no mode: it is shown as a new project's, and stays as saved
+    // until the user types.
+    const bool noMode = t->getConfigPl() == 0 && t->getConfigMJA() == 0 && t->getConfigAccGeom() == 0 &&
+                        t->getConfigAccArit() == 0 && t->getConfigService() == 0;
+    if (newProject || noMode) {
         m_calculated = false;
         m_rateKind = Geometric;
         m_pl.clear();
@@ -37,7 +42,8 @@ void RoadTrafficForm::load(bool newProject)
         m_service.clear();
         m_valid = false;
         m_message.clear();
-        m_trafic->setPLOK(0);
+        if (m_trafic->getPLOK() != 0)
+            m_trafic->setPLOK(0);
         emit formChanged();
         return;
     }
@@ -157,6 +163,17 @@ void RoadTrafficForm::leaveField(const QString &key, const QString &textOnEntry)
     emit formChanged();
 }
 
+namespace {
+// The value read from text, stored unless the text is what the stored value shows: a traffic shown again and left as
+// it is keeps every digit it holds, beyond those the page shows.
+void store(double held, const QString &text, double read, double scale, const std::function<void(double)> &set)
+{
+    if (RoadNumbers::showable(held * scale) && RoadNumbers::shortest(held * scale, SHOWN_DIGITS) == text.trimmed())
+        return;
+    set(read / scale);
+}
+} // namespace
+
 void RoadTrafficForm::control()
 {
     if (!m_trafic) {
@@ -171,7 +188,7 @@ void RoadTrafficForm::control()
         const double pl = RoadNumbers::parse(m_pl, &ok);
         m_valid = ok && pl > 0;
         if (m_valid)
-            m_trafic->setPl(pl);
+            store(m_trafic->getPl(), m_pl, pl, 1, [this](double v) { m_trafic->setPl(v); });
         else
             m_message = tr("Trafic cumulé PL : un nombre strictement positif est attendu.");
         failed = m_pl;
@@ -179,20 +196,20 @@ void RoadTrafficForm::control()
         const double mja = RoadNumbers::parse(m_mja, &ok);
         const bool mjaOk = ok && mja > 0;
         if (mjaOk)
-            m_trafic->setMJA(mja);
+            store(m_trafic->getMJA(), m_mja, mja, 1, [this](double v) { m_trafic->setMJA(v); });
         const double rate = RoadNumbers::parse(m_rate, &ok);
         // At -100 % or below the traffic vanishes or turns negative: the growth formulas mean nothing there.
         const bool rateOk = ok && rate > -100;
         if (rateOk) {
             if (m_rateKind == Geometric)
-                m_trafic->setAccGeom(rate / 100);
+                store(m_trafic->getAccGeom(), m_rate, rate, 100, [this](double v) { m_trafic->setAccGeom(v); });
             else
-                m_trafic->setAccArit(rate / 100);
+                store(m_trafic->getAccArit(), m_rate, rate, 100, [this](double v) { m_trafic->setAccArit(v); });
         }
         const double service = RoadNumbers::parse(m_service, &ok);
         const bool serviceOk = ok && service >= 1;
         if (serviceOk)
-            m_trafic->setService(service);
+            store(m_trafic->getService(), m_service, service, 1, [this](double v) { m_trafic->setService(v); });
         // A declining arithmetic traffic reaches zero after 1 - 2 / rate years: past that the total would shrink and
         // end negative.
         const bool totalOk =

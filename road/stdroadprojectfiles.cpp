@@ -351,7 +351,17 @@ bool StdRoadProject::saveStructureInFile(int i, const QString &structureTitle, c
     // A file that would read back other values than the structure's, or be refused, is not written; the history log
     // is a record, never read back, and takes the structure as it is.
     if (!path.isEmpty()) {
-        const QString refusal = StructureTextFile::refusal(structures, i, variantNb, variantCode, intFormat == 2);
+        QString refusal = StructureTextFile::refusal(structures, i, variantNb, variantCode, intFormat == 2);
+        // Every value at its step is not enough: the file must give back what is held, the marks included.
+        if (refusal.isEmpty()) {
+            QString text;
+            QTextStream made(&text);
+            if (StructureTextFile::write(made, structures, i, structureTitle, variantNb, variantCode, intFormat == 2,
+                                         date, time)) {
+                made.flush();
+                refusal = StructureTextFile::readBackRefusal(text, structures, i, variantNb, variantCode, m_materialDB);
+            }
+        }
         if (!refusal.isEmpty())
             return target.refuse(refusal);
     }

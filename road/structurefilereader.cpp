@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <cmath>
 
 using TextNumber::toInteger;
 using TextNumber::toReal;
@@ -26,6 +27,58 @@ constexpr double SHORT_FORM_LAST_THICKNESS = 10.0;
 constexpr double PLATFORM_VARIANT_THICKNESS = 999999.0;
 // The short form writes its variant values, thicknesses and moduli alike, with four decimals.
 constexpr int SHORT_VARIANT_DECIMALS = 4;
+
+// A file with the supplement writes a value its layer takes from the library at the form's step: the row matches its
+// material within half that step (and a rounding error) and takes the library's own value.
+StructureTextReader::Tolerance libraryTolerance(bool shortForm)
+{
+    const auto half = [](LayerLimits::Quantity q, LayerLimits::Step step) {
+        return 0.5 * std::pow(10.0, -LayerLimits::rule(q, step).decimals()) * (1.0 + 1e-9);
+    };
+    const LayerLimits::Step step = shortForm ? LayerLimits::Step::ShortForm : LayerLimits::Step::StructureFile;
+    StructureTextReader::Tolerance t;
+    t.nu = half(LayerLimits::Nu, step);
+    t.module = half(LayerLimits::Modulus, step);
+    t.takeLibrary = true;
+    return t;
+}
+
+// The first row (from 0) whose base-course mark the writer never writes where it stands, or -1: the marks are all 0,
+// or one 4, or a 1, any 3s and a 2 on rows that follow each other, and never on the last layer (the platform).
+int firstStrayMark(const QList<StructureTextReader::Row> &rows)
+{
+    enum { Before, Inside, After } state = Before;
+    int top = -1;
+    for (int k = 0; k < rows.size(); ++k) {
+        const int mark = rows.at(k).assise;
+        const bool last = k == rows.size() - 1;
+        if (mark != 0 && last)
+            return k;
+        switch (state) {
+        case Before:
+            if (mark == 1) {
+                state = Inside;
+                top = k;
+            } else if (mark == 4) {
+                state = After;
+            } else if (mark != 0) {
+                return k;
+            }
+            break;
+        case Inside:
+            if (mark == 2)
+                state = After;
+            else if (mark != 3)
+                return k;
+            break;
+        case After:
+            if (mark != 0)
+                return k;
+            break;
+        }
+    }
+    return state == Inside ? top : -1;
+}
 
 } // namespace
 
@@ -111,7 +164,28 @@ bool StructureFileReader::readSupplement(const QStringList &lines, int from, int
             return refuse(line);
         m_supplement << r;
     }
+    const int stray = firstStrayMark(m_supplement);
+    if (stray >= 0)
+        return refuse(at + 2 + stray);
     return true;
+}
+
+// The writer gives a free layer the material index 0 and its own library name; a layer of a library was given its
+// frequency by the page, which reads the modulus tables from 2 Hz on.
+StructureFileReader::StrayField StructureFileReader::strayLibraryField(const Row &r) const
+{
+    if (r.bibNum == 0) {
+        if (r.matNum != 0)
+            return StrayField::Library;
+        for (int b = 0; m_db && b < m_db->get_nbBib(); ++b) {
+            if (m_db->get_bibName(b) == r.bibName)
+                return StrayField::Library;
+        }
+        return StrayField::None;
+    }
+    if (r.frequence != LayerLimits::NOT_APPLICABLE && r.frequence < LayerLimits::PAGE_FREQUENCY.min())
+        return StrayField::Frequency;
+    return StrayField::None;
 }
 
 bool StructureFileReader::readSupplementLine(const QStringList &f, Form form, Row &r)
@@ -132,6 +206,8 @@ bool StructureFileReader::readSupplementLine(const QStringList &f, Form form, Ro
         if (!toInteger(f.at(2), r.bibNum) || !LIBRARY_NUMBER.takes(r.bibNum) || !toInteger(f.at(3), r.matNum) ||
             !MATERIAL_INDEX.takes(r.matNum) || !number(4, LayerLimits::Temperature, r.temperature) ||
             !number(5, LayerLimits::Frequency, r.frequence))
+            return false;
+        if (strayLibraryField(r) != StrayField::None)
             return false;
     }
     // The place in the base course: 0 out of it, 1 top, 2 bottom, 3 between, 4 alone.
@@ -179,7 +255,7 @@ void StructureFileReader::setBaseCourse()
     m_carriesBaseCourse = true;
 }
 
-QStringList StructureFileReader::read(const QString &path)
+void StructureFileReader::reset()
 {
     restart();
     qDeleteAll(m_structures);
@@ -190,6 +266,11 @@ QStringList StructureFileReader::read(const QString &path)
     m_variantNb = m_variantCode = 0;
     m_supplement.clear();
     m_carriesBaseCourse = false;
+}
+
+QStringList StructureFileReader::read(const QString &path)
+{
+    reset();
     const QStringList fin{StructureFileMessage::text(41)};
 
     QStringList lines;
@@ -197,6 +278,22 @@ QStringList StructureFileReader::read(const QString &path)
         message(failure);
         return messages() + fin;
     }
+    return readContent(lines);
+}
+
+QStringList StructureFileReader::readText(const QString &text)
+{
+    reset();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // The text ends with a line end, after which there is no line.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return readContent(lines);
+}
+
+QStringList StructureFileReader::readContent(const QStringList &lines)
+{
+    const QStringList fin{StructureFileMessage::text(41)};
     bool layout = false;
     bool longForm = false;
     if (lines.size() >= 5) {
@@ -263,8 +360,29 @@ bool StructureFileReader::readLong(const QStringList &raw)
         Row r;
         if (!readLayerColumns(f, k, L + 1, L == n + 6, LONG_FORM_LAST_THICKNESS, r))
             return false;
+        // A file with the supplement is this program's: a library number or a frequency its writer never writes was
+        // edited by hand, and would make the layer free or give it a frequency no modulus table is read at.
+        if (!m_supplement.isEmpty()) {
+            const StrayField stray = strayLibraryField(r);
+            if (stray == StrayField::Library) {
+                fieldMessage(19, k, f.at(6), L + 1,
+                             QCoreApplication::translate("StructureFileReader",
+                                                         "0 pour une couche sans bibliothèque, d'index 0 et de "
+                                                         "bibliothèque « %1 », sinon le numéro de sa bibliothèque")
+                                 .arg(freeLibraryName()));
+                return false;
+            }
+            if (stray == StrayField::Frequency) {
+                fieldMessage(22, k, f.at(9), L + 1,
+                             LayerLimits::describe(LayerLimits::PAGE_FREQUENCY.at(1), QStringLiteral("Hz")) +
+                                 QCoreApplication::translate("StructureFileReader",
+                                                             " pour une couche d'une bibliothèque, ou 9999 "
+                                                             "(sans objet)"));
+                return false;
+            }
+        }
         supplement(r, k, Form::Long);
-        bind(r, k, Tolerance());
+        bind(r, k, m_supplement.isEmpty() ? Tolerance() : libraryTolerance(false));
         addLayer(r);
     }
     setBaseCourse();
@@ -393,7 +511,7 @@ bool StructureFileReader::readShort(const QStringList &lines)
         // A file of this program gives what the row leaves out: the layer is bound as the long form's is.
         if (!m_supplement.isEmpty()) {
             supplement(r, k, Form::Short);
-            bind(r, k, Tolerance());
+            bind(r, k, libraryTolerance(true));
             addLayer(r);
             continue;
         }

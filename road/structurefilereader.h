@@ -26,6 +26,8 @@ public:
 
     // Reads the file; returns the messages, "fin" last.
     QStringList read(const QString &path);
+    // The same for the text of a file, as a writer made it, before it is written.
+    QStringList readText(const QString &text);
 
     // True when the reading ended without an error (the list then begins with the code 0 entry).
     bool succeeded() const { return m_succeeded; }
@@ -48,7 +50,10 @@ protected:
 
 private:
     enum class Form { Short, Long };
+    enum class StrayField { None, Library, Frequency };
 
+    void reset();
+    QStringList readContent(const QStringList &lines);
     bool readLong(const QStringList &lines);
     bool readShort(const QStringList &lines);
     bool readVariantValues(const QStringList &values, Form form, int j, int line, int v, int c);
@@ -56,6 +61,9 @@ private:
     // gives them.
     bool readSupplement(const QStringList &lines, int from, int n, Form form);
     bool readSupplementLine(const QStringList &f, Form form, Row &r);
+    // The field of a row's library number, material index, library name and frequency that this program's writer
+    // never writes together, if any.
+    StrayField strayLibraryField(const Row &r) const;
     // What the supplement gives of row k (from 1), over what the row gave.
     void supplement(Row &r, int k, Form form) const;
     void addLayer(const Row &row);

@@ -2,13 +2,17 @@
 
 #include "layer.h"
 #include "layerlimits.h"
+#include "layerrecord.h"
 #include "libraryvalues.h"
 #include "material.h"
 #include "structure.h"
+#include "structurefilereader.h"
 #include "structuretextreader.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTextStream>
+#include <QtNumeric>
 
 namespace {
 
@@ -57,6 +61,65 @@ void typedOverLibrary(const Layer *l, bool &module, bool &nu)
     module = l->getModule() !=
              StructureTextReader::libraryModulus(*m, l->getMatType(), l->getTemperature(), l->getFrequence());
     nu = l->getNu() != m->getNu();
+}
+
+// The modulus and ratio of l that a file of that step is asked to carry at its step: one the layer takes from its
+// library (not typed over it) is written as the form carries it and read back as the library's own, so only its
+// bounds are asked of it; the read-back comparison then checks the layer re-opens bound.
+void checkedValues(const Layer *l, LayerLimits::Step step, double &module, double &nu)
+{
+    module = l->getModule();
+    nu = l->getNu();
+    if (!LibraryValues::roadMaterialOf(l, l->materialDB()))
+        return;
+    bool typedModule = false;
+    bool typedNu = false;
+    typedOverLibrary(l, typedModule, typedNu);
+    if (!typedModule)
+        module = LayerLimits::rule(LayerLimits::Modulus, step).stepped(module);
+    if (!typedNu)
+        nu = LayerLimits::rule(LayerLimits::Nu, step).stepped(nu);
+}
+
+// The base course of s in words: "couches 1 à 2", "couche 3", "aucune".
+QString baseCourseWords(const Structure &s)
+{
+    const int top = s.getTopAssise();
+    const int bottom = s.getBottomAssise();
+    if (top < 0 || bottom < 0)
+        return QCoreApplication::translate("StructureTextFile", "aucune");
+    if (top == bottom)
+        return QCoreApplication::translate("StructureTextFile", "couche %1").arg(top + 1);
+    return QCoreApplication::translate("StructureTextFile", "couches %1 à %2").arg(top + 1).arg(bottom + 1);
+}
+
+// Why layer number (from 1) back, as the file gives it back, is not the layer held: its binding to its library
+// material, its values (a free layer's temperature and frequency apply to nothing and are not asked), its interface.
+QString changedLayer(int number, const Layer &held, const Layer &back, bool last)
+{
+    const bool bound = held.getBibNum() != 0;
+    if (bound != (back.getBibNum() != 0) || held.getMateriau() != back.getMateriau() ||
+        (bound && (held.getBibName() != back.getBibName() || held.getMatNum() != back.getMatNum())))
+        return QCoreApplication::translate("StructureTextFile",
+                                           "la couche %1 (%2) serait relue liée à un autre matériau (%3, %4)")
+            .arg(number)
+            .arg(held.getMateriau(), back.getMateriau(),
+                 back.getBibNum() == 0 ? StructureTextReader::freeLibraryName() : back.getBibName());
+    LayerRecord record;
+    record.epaisseur = back.getEpaisseur();
+    record.module = back.getModule();
+    record.nu = back.getNu();
+    record.temperature = bound ? back.getTemperature() : held.getTemperature();
+    record.frequence = bound ? back.getFrequence() : held.getFrequence();
+    QString why = LayerLimits::changedLayer(number, held, record, last);
+    // The platform has no interface under it: the short form writes none for it.
+    if (why.isEmpty() && !last && held.getInterface() != back.getInterface())
+        why = QCoreApplication::translate("StructureTextFile",
+                                          "la couche %1 serait relue avec l'interface %2 au lieu de %3")
+                  .arg(number)
+                  .arg(back.getInterface())
+                  .arg(held.getInterface());
+    return why;
 }
 
 void writeSupplement(QTextStream &out, const Structure &s, bool longForm)
@@ -156,18 +219,28 @@ QString StructureTextFile::refusal(const QList<Structure *> &structures, int i, 
     const int n = base ? base->getLayerNb() : 0;
     QString own;
     if (longForm) {
-        own = LayerLimits::structureRefusal(base);
+        for (int j = 0; j < n && own.isEmpty(); ++j) {
+            const Layer *l = base->getLayer(j);
+            double module = 0.0;
+            double nu = 0.0;
+            checkedValues(l, LayerLimits::Step::StructureFile, module, nu);
+            own = LayerLimits::layerRefusal(j + 1, l->getEpaisseur(), module, nu, l->getTemperature(),
+                                            l->getFrequence(), j == n - 1);
+        }
     } else {
         // The short form writes the thickness, the modulus (to the tenth) and the ratio; the temperature and the
         // frequency are not in it.
         const LayerLimits::Step step = LayerLimits::Step::ShortForm;
         for (int j = 0; j < n && own.isEmpty(); ++j) {
             const Layer *l = base->getLayer(j);
+            double module = 0.0;
+            double nu = 0.0;
+            checkedValues(l, step, module, nu);
             own = j == n - 1 ? QString() : LayerLimits::refusal(LayerLimits::Thickness, j + 1, l->getEpaisseur(), step);
             if (own.isEmpty())
-                own = LayerLimits::refusal(LayerLimits::Modulus, j + 1, l->getModule(), step);
+                own = LayerLimits::refusal(LayerLimits::Modulus, j + 1, module, step);
             if (own.isEmpty())
-                own = LayerLimits::refusal(LayerLimits::Nu, j + 1, l->getNu(), step);
+                own = LayerLimits::refusal(LayerLimits::Nu, j + 1, nu, step);
         }
     }
     // The integer columns, which the reader takes within the same bounds.
@@ -208,4 +281,50 @@ void StructureTextFile::writeHistoryBlock(QTextStream &out, const Structure &str
         out << (j == n - 1 ? QStringLiteral("infini") : plain(l->getEpaisseur())) << ' ' << plain(l->getModule()) << ' '
             << plain(l->getNu()) << ' ' << l->getMateriau() << ' ' << l->getInterface() << '\n';
     }
+}
+
+QString StructureTextFile::readBackRefusal(const QString &text, const QList<Structure *> &structures, int i,
+                                           int variantNb, int variantCode, MaterialDB *db)
+{
+    StructureFileReader reader(db);
+    reader.readText(text);
+    if (!reader.succeeded())
+        return reader.errors().value(0, QCoreApplication::translate("StructureTextFile", "le fichier serait refusé"));
+    const QList<Structure *> back = reader.takeStructures();
+    const auto release = qScopeGuard([&back] { qDeleteAll(back); });
+    const Structure *held = structures.value(i);
+    const Structure *base = back.value(0);
+    if (!held || !base || base->getLayerNb() != held->getLayerNb())
+        return QCoreApplication::translate("StructureTextFile",
+                                           "le fichier ne rendrait pas les couches de la structure");
+    const int n = held->getLayerNb();
+    for (int j = 0; j < n; ++j) {
+        const QString why = changedLayer(j + 1, *held->getLayer(j), *base->getLayer(j), j == n - 1);
+        if (!why.isEmpty())
+            return why;
+    }
+    if (base->getTopAssise() != held->getTopAssise() || base->getBottomAssise() != held->getBottomAssise())
+        return QCoreApplication::translate("StructureTextFile",
+                                           "le fichier ne garde pas l'assise (%1) : il la relirait %2")
+            .arg(baseCourseWords(*held), baseCourseWords(*base));
+    if (variantCode != 1 && variantCode != 2)
+        return QString();
+    // The variants give back the one value their code carries.
+    const LayerLimits::Quantity q = variantCode == 1 ? LayerLimits::Thickness : LayerLimits::Modulus;
+    for (int s = i + 1; s < variantNb; ++s) {
+        const Structure *variant = structures.value(s);
+        const Structure *read = back.value(s - i);
+        for (int j = 0; variant && j < n && j < variant->getLayerNb(); ++j) {
+            if (variantCode == 1 && j == n - 1)
+                continue;
+            const Layer *h = variant->getLayer(j);
+            const Layer *b = read ? read->getLayer(j) : nullptr;
+            const double heldValue = variantCode == 1 ? h->getEpaisseur() : h->getModule();
+            const double backValue = !b ? qQNaN() : variantCode == 1 ? b->getEpaisseur() : b->getModule();
+            const QString why = LayerLimits::changed(q, j + 1, heldValue, backValue);
+            if (!why.isEmpty())
+                return QCoreApplication::translate("StructureTextFile", "variante %1 : %2").arg(s).arg(why);
+        }
+    }
+    return QString();
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class MaterialDB;
 class QTextStream;
 class Structure;
 
@@ -21,6 +22,12 @@ public:
     // short form the modulus to the tenth). Empty when every value is carried.
     static QString refusal(const QList<Structure *> &structures, int i, int variantNb, int variantCode,
                            bool longForm = true);
+
+    // Why text, the file write made of structure i and its variants, would not open as they are held: the reader's
+    // error, or the first layer value, material, interface, base course or variant value it gives back otherwise.
+    // Empty when the file gives back what is held.
+    static QString readBackRefusal(const QString &text, const QList<Structure *> &structures, int i, int variantNb,
+                                   int variantCode, MaterialDB *db);
 
     // The block appended to the history log.
     static void writeHistoryBlock(QTextStream &out, const Structure &structure);

@@ -588,10 +588,15 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
         };
         for (const Edge &e : thermal) {
             QStringList refusal;
+            // A value within the bounds with more digits than the file writes is refused for its digits, not as out
+            // of range.
+            const QString value = QString::fromLatin1(e.value);
+            const bool offStep = value == QLatin1String("2150.1234") || value == QLatin1String("1.2345678");
             if (e.six)
                 refusal << (writer == QLatin1String("frost file") ? QStringLiteral("Couche 2, le champ")
                                                                   : QStringLiteral("couche 2"))
-                        << QString::fromLatin1(e.value) << QStringLiteral("valeurs admises");
+                        << value
+                        << (offStep ? QStringLiteral("six chiffres significatifs") : QStringLiteral("valeurs admises"));
             QTest::newRow(qPrintable(writer + QStringLiteral(", ") + e.quantity + QLatin1Char(' ') + e.value))
                 << writer << QString::fromLatin1(e.quantity) << QString::fromLatin1(e.value) << refusal;
         }
@@ -1205,7 +1210,8 @@ void tst_SavedFilesReadBack::editionsTheFormsAllowOpen()
 
 // A user library's ratio typed with four decimals (0.3125), which no page types: the layer that takes the material
 // holds it, the structure page shows it with its digits, the project file saves it and the project re-opens with it;
-// the structure text files, which write the ratio to the thousandth, refuse to write it and name it.
+// the structure text files write the ratio to the thousandth, and their supplement binds the layer again to its
+// library on reading, so the layer re-opens bound with the library's own ratio.
 void tst_SavedFilesReadBack::libraryValuesKeptByTheFilesThatCarryThem()
 {
     QFile f(path("labo.csv"));
@@ -1247,11 +1253,14 @@ void tst_SavedFilesReadBack::libraryValuesKeptByTheFilesThatCarryThem()
 
     for (int format : {2, 1}) {
         const QString file = path(format == 2 ? "labo.sru" : "labo.dat");
-        QVERIFY(!road->saveStructureInFile(0, QStringLiteral("Labo"), QUrl::fromLocalFile(file), 0, 0, format));
-        QVERIFY2(SafeFileWriter::lastFailureMessage().contains(
-                     QStringLiteral("la couche 2 a un coefficient de Poisson de 0.3125, hors des valeurs admises")),
+        QVERIFY2(road->saveStructureInFile(0, QStringLiteral("Labo"), QUrl::fromLocalFile(file), 0, 0, format),
                  qPrintable(SafeFileWriter::lastFailureMessage()));
-        QVERIFY(!QFileInfo::exists(file));
+        const QStringList messages = road->loadStructureFromFile(QUrl::fromLocalFile(file));
+        QVERIFY2(messages.size() == 3, qPrintable(messages.join(" | ")));
+        const Layer *reopened = road->getStruct(0)->getLayer(1);
+        QCOMPARE(reopened->getBibName(), QStringLiteral("Labo R"));
+        QCOMPARE(reopened->getMateriau(), QStringLiteral("ug-labo"));
+        QCOMPARE_NEAR(reopened->getNu(), 0.3125, 0, "the library's own, written 0.313 and bound again on reading");
     }
 }
 

@@ -8,6 +8,8 @@
 #include "session.h"
 #include "stdroadproject.h"
 #include "stringitemreader.h"
+#include "userconffile.h"
+#include "userconfiguration.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -29,6 +31,7 @@ private slots:
     void configurationRoundTrip();
     void damagedConfigurationLeavesDefaults_data();
     void damagedConfigurationLeavesDefaults();
+    void damagedConfigurationSaidAndNotWrittenOver();
     void configurationPathComputedOnce();
     void unknownLanguageKept();
     void findLoadScreenConf_data();
@@ -187,6 +190,49 @@ void tst_Session::damagedConfigurationLeavesDefaults()
     QCOMPARE(s.getColorTheme(), 1);
     QCOMPARE(s.screenConfCount(), 0);
     QCOMPARE(s.getSTDRPDB()->getNb(), 0);
+}
+
+// A configuration file with garbage in it keeps what lies around the garbage, says what could not be read on the first
+// page, and is not written over at quit while nothing the user sets changed; a change writes it whole again.
+void tst_Session::damagedConfigurationSaidAndNotWrittenOver()
+{
+    const QString project = makeFile("route.zmsp");
+    {
+        Session s;
+        s.setLanguage(1);
+        s.getSTDRPDB()->add(QStringLiteral("route"), project, QStringLiteral("10:00:00"), QStringLiteral("01/01/2024"));
+    }
+    QFile f(confPath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    // The recent entry's keyword, "#stdRP\n", after its byte count.
+    const int entry = bytes.indexOf(QByteArray::fromHex("0023007300740064")) - 4;
+    QVERIFY(entry > 0);
+    bytes.insert(entry, QByteArray("garbage"));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    {
+        Session s;
+        QCOMPARE(s.getLanguage(), 1);
+        QCOMPARE(s.getSTDRPDB()->getNb(), 1);
+        const QString said = s.takeLibraryNotice();
+        QVERIFY2(said.contains(QStringLiteral("est endommagé")) && said.contains(QStringLiteral("1 projet")),
+                 qPrintable(said));
+        QVERIFY(s.takeLibraryNotice().isEmpty());
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+    f.close();
+    {
+        Session s;
+        s.setLanguage(0);
+    }
+    UserConfiguration read;
+    QCOMPARE(UserConfFile::read(confPath(), read), int(UserConfFile::Done));
+    QCOMPARE(read.language, 0);
+    QCOMPARE(read.stdRoadProjects.size(), 1);
 }
 
 void tst_Session::configurationPathComputedOnce()

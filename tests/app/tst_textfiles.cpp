@@ -63,20 +63,31 @@ void userMaterialOnTop(Structure *s)
     s->getLayer(0)->setMateriau(MATERIAL);
 }
 
+// The same as a layer without library, named freely: the road structure files check that the layer read back is the
+// one held, and a library layer renamed would come back with its library's name.
+void freeMaterialOnTop(Structure *s)
+{
+    Layer *l = s->getLayer(0);
+    l->setBibNum(0);
+    l->setBibName(QStringLiteral("autre"));
+    l->setMatNum(0);
+    l->setMateriau(MATERIAL);
+}
+
 const QMap<QString, TextWriter> &writers()
 {
     static const QMap<QString, TextWriter> all = {
         {"road structure, long form",
          {named("s.txt"),
           [](Session &s, const QString &p) {
-              userMaterialOnTop(s.getStdRoadProject()->getStruct(0));
+              freeMaterialOnTop(s.getStdRoadProject()->getStruct(0));
               return s.getStdRoadProject()->saveStructureInFile(0, TITLE, address(p), 0, 0, 2);
           },
           {TITLE, MATERIAL, AT, LAYER_TITLES, VARIANT_CODE}}},
         {"road structure, short form",
          {named("s.dat"),
           [](Session &s, const QString &p) {
-              userMaterialOnTop(s.getStdRoadProject()->getStruct(0));
+              freeMaterialOnTop(s.getStdRoadProject()->getStruct(0));
               return s.getStdRoadProject()->saveStructureInFile(0, TITLE, address(p), 0, 0, 1);
           },
           {TITLE, MATERIAL}}},

@@ -233,13 +233,18 @@ void tst_UserConfFile::damagedFileKeepsWhatCameBefore_data()
     QTest::newRow("cut in the second recent entry") << lastRecent << 1 << 1 << 1;
     QByteArray flipped = full;
     flipped[4 + 16 + 0] = char(flipped[4 + 16 + 0] ^ 0x40); // high byte of the second item's length
-    QTest::newRow("bit flipped in a length") << flipped << 0 << 0 << 0;
+    // A damaged item loses its entry (here the language), not the entries after it.
+    QTest::newRow("bit flipped in a length") << flipped << 0 << 1 << 2;
     QByteArray huge = full;
     huge.replace(20, 4, QByteArray::fromHex("7ffffffe"));
-    QTest::newRow("huge length prefix") << huge << 0 << 0 << 0;
+    QTest::newRow("huge length prefix") << huge << 0 << 1 << 2;
     QByteArray odd = full;
     odd.replace(20, 4, QByteArray::fromHex("0000000b"));
-    QTest::newRow("odd length") << odd << 0 << 0 << 0;
+    QTest::newRow("odd length") << odd << 0 << 1 << 2;
+    QByteArray garbage = full;
+    garbage.insert(full.indexOf(QByteArray::fromHex("0023007300740064")) - 4, QByteArray("garbage, not an item"));
+    QTest::newRow("garbage between two entries") << garbage << 1 << 1 << 2;
+    QTest::newRow("garbage alone") << QByteArray("not a configuration at all\n") << 0 << 0 << 0;
     QTest::newRow("a few stray bytes") << QByteArray::fromHex("0000") << 0 << 0 << 0;
 }
 
@@ -251,7 +256,11 @@ void tst_UserConfFile::damagedFileKeepsWhatCameBefore()
     QFETCH(int, roadProjects);
     writeBytes(path("damaged.conf"), bytes);
     UserConfiguration c = sentinel();
-    QCOMPARE(UserConfFile::read(path("damaged.conf"), c), int(UserConfFile::Damaged));
+    QString damage;
+    QCOMPARE(UserConfFile::read(path("damaged.conf"), c, &damage), int(UserConfFile::Damaged));
+    // Said in words: which bytes could not be read, and what was kept.
+    QVERIFY2(damage.contains(QStringLiteral("est endommagé : les octets")), qPrintable(damage));
+    QVERIFY2(damage.contains(QStringLiteral("%1 projet").arg(roadProjects)), qPrintable(damage));
     QCOMPARE(c.language, language);
     QCOMPARE(c.colorTheme, 1);
     QCOMPARE(c.screens.size(), screens);

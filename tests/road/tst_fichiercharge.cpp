@@ -46,6 +46,8 @@ private slots:
     void roundTrip();
     void writerKeepsToItsReader_data();
     void writerKeepsToItsReader();
+    void derivedValueNotTheGivenOnes_data();
+    void derivedValueNotTheGivenOnes();
     void readerCodes_data();
     void readerCodes();
     void loadExport();
@@ -144,6 +146,11 @@ void tst_FichierCharge::writerKeepsToItsReader_data()
            "m, par pas de 0,0002 m";
     QTest::newRow("twin, at the largest spacing") << 1 << "rp" << 0.125 << 0.662 << 999998.9998 << "";
     QTest::newRow("twin, without spacing") << 1 << "rp" << 0.125 << 0.662 << 0.0 << "la charge n'est pas complète";
+    // As the load page refuses them: twin wheels closer than their diameter.
+    QTest::newRow("twin, wheels overlapping") << 1 << "rp" << 0.2 << 0.662 << 0.375
+                                              << "les deux roues se chevaucheraient : l'entraxe d (0.3750 m) doit être "
+                                                 "au moins égal au diamètre d'une roue, 2 R = 0.4000 m";
+    QTest::newRow("twin, wheels touching") << 1 << "rp" << 0.2 << 0.662 << 0.4 << "";
     QTest::newRow("standard twin") << 0 << "" << 0.0 << 0.0 << 0.0
                                    << "le jumelage standard français ne s'enregistre pas";
 }
@@ -210,6 +217,39 @@ void tst_FichierCharge::writerKeepsToItsReader()
         QCOMPARE_NEAR(b->getEntreAxe(), spacing, 0.0, why);
 }
 
+// A radius set on the load without deriving the wheel load again (as no page does): the file keeps the radius and the
+// pressure, and the reader would derive another wheel load than the one held. The save is refused, naming both, and
+// the file there stays; the wheels overlapping as well is said too.
+void tst_FichierCharge::derivedValueNotTheGivenOnes_data()
+{
+    QTest::addColumn<double>("radius"); // m, set after the load was derived
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("wheels apart") << 0.15
+                                  << "le poids par roue (0.0325 MN) n'est pas celui que donnent les deux valeurs "
+                                     "données : la charge serait relue avec 0.0468 MN";
+    QTest::newRow("wheels overlapping") << 0.2 << "la charge serait relue avec 0.0832 MN";
+}
+
+void tst_FichierCharge::derivedValueNotTheGivenOnes()
+{
+    QFETCH(double, radius);
+    QFETCH(QString, refusal);
+    StdRoadProject p;
+    p.addNewJumelage();
+    Jumelage *j = p.getJumelage(0);
+    setLoad(j, 1, 0.125, 0.662, 0.375);
+    QCOMPARE_NEAR(j->getPoidsRoue(), 0.0325, 5e-5, "pi x 0.125^2 x 0.662 MN, at the file's step");
+    j->setRayon(radius);
+    const QString file = path("derivee.car");
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write("ancienne charge\n");
+    old.close();
+    QVERIFY(!p.saveJumelage(QUrl::fromLocalFile(file), QStringLiteral("Essai")));
+    QVERIFY2(SafeFileWriter::lastFailureMessage().contains(refusal), qPrintable(SafeFileWriter::lastFailureMessage()));
+    QCOMPARE(linesOf(file), QStringList{QStringLiteral("ancienne charge")});
+}
+
 void tst_FichierCharge::readerCodes_data()
 {
     const QString good = "Vorel2\nCharge\n\nd à h\nc\n\nRayon\tPression\tPoids / Roue\n1\t1\t0\n\n"
@@ -267,7 +307,12 @@ void tst_FichierCharge::readerCodes_data()
     QTest::newRow("wheel load beyond the largest")
         << "a.car" << QString(good).replace("0.6620\t0.0325\n0.0000", "0.6620\t999.999\n0.0000") << 7
         << "« 999.999 » n'est pas " + wheel;
-    QTest::newRow("radius at the largest") << "a.car" << QString(good).replace("0,1250", "999998.9999") << 0 << "";
+    QTest::newRow("radius at the largest")
+        << "a.car" << QString(good).replace("charges :\t2", "charges :\t1").replace("0,1250", "999998.9999") << 0 << "";
+    // Twin wheels closer than their diameter, which the load page does not take.
+    QTest::newRow("wheels overlapping") << "a.car" << QString(good).replace("0,1250", "0.2000") << 8
+                                        << "les deux roues se chevaucheraient : l'entraxe d (0.3750 m) doit être au "
+                                           "moins égal au diamètre d'une roue, 2 R = 0.4000 m";
     QTest::newRow("radius 999 999") << "a.car" << QString(good).replace("0,1250", "999999") << 5
                                     << "« 999999 » n'est pas " + radius;
     QTest::newRow("radius with five decimals") << "a.car" << QString(good).replace("0,1250", "0.12505") << 0 << "";
@@ -295,7 +340,7 @@ void tst_FichierCharge::readerCodes()
     if (code != 0) {
         QCOMPARE(p.getJumelage(0), before);
         QCOMPARE(p.getJumelage(0)->getOptionJum(), 0);
-    } else {
+    } else if (p.getJumelage(0)->getOptionJum() == 1) {
         QCOMPARE_NEAR(p.getJumelage(0)->getEntreAxe(), 0.375, 1e-12, "decimal commas read as points");
     }
 }

@@ -632,8 +632,8 @@ void tst_MechSection::valueNoWriterMakesRefused_data()
     QTest::newRow("modulus 167063.5")
         << "ModuleStructure\n"
         << 1 << "167063.5"
-        << "la couche 2 a un module de 167063.5 MPa, hors des valeurs admises : de 1 à 999\u00a0999 "
-           "MPa, à six chiffres significatifs au plus, ou 0 (valeur non donnée)";
+        << "la couche 2 a un module de 167063.5 MPa : le fichier l'écrit à six chiffres significatifs au plus, et le "
+           "relirait 167064 MPa";
     QTest::newRow("modulus 1000000") << "ModuleStructure\n"
                                      << 1 << "1000000"
                                      << "la couche 2 a un module de 1000000 MPa";
@@ -651,8 +651,8 @@ void tst_MechSection::valueNoWriterMakesRefused_data()
                             << "couche 1, « VAKr » : la valeur « nan » n'est pas un nombre";
     QTest::newRow("ratio 0.31234567") << "NuStructure\n"
                                       << 1 << "0.31234567"
-                                      << "la couche 2 a un coefficient de Poisson de 0.31234567, hors des valeurs "
-                                         "admises : de 0 à 0,5, à six chiffres significatifs au plus";
+                                      << "la couche 2 a un coefficient de Poisson de 0.31234567 : le fichier l'écrit "
+                                         "à six chiffres significatifs au plus, et le relirait 0.312346";
     QTest::newRow("ratio 0.6") << "NuStructure\n"
                                << 0 << "0.6"
                                << "la couche 1 a un coefficient de Poisson de 0.6,";

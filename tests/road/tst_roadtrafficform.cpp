@@ -24,7 +24,19 @@ private slots:
     void reopenedFiguresAsTyped();
     void leavingARefusedField_data();
     void leavingARefusedField();
+    void showingChangesNothing_data();
+    void showingChangesNothing();
 };
+
+namespace {
+// Every field of a traffic, flags included, as a project file saves it.
+QVariantList fieldsOf(const TraficRoutier &t)
+{
+    return {t.getPl(),       t.getMJA(),       t.getAccGeom(),       t.getAccArit(),       t.getService(),
+            t.getConfigPl(), t.getConfigMJA(), t.getConfigAccGeom(), t.getConfigAccArit(), t.getConfigService(),
+            t.getPLOK()};
+}
+} // namespace
 
 void tst_RoadTrafficForm::typedTraffic_data()
 {
@@ -257,6 +269,52 @@ void tst_RoadTrafficForm::leavingARefusedField()
     } else {
         QVERIFY(form.message().isEmpty());
     }
+}
+
+// A saved traffic shown again, with nothing typed, is the traffic saved: every value and flag, so that a project
+// opened and saved back writes what it read, and showing the page is no change to ask about. A traffic never filled
+// (a project saved before its traffic page was used) stays without a mode.
+void tst_RoadTrafficForm::showingChangesNothing_data()
+{
+    QTest::addColumn<int>("mode");     // 0 never filled, 1 given, 2 geometric, 3 arithmetic
+    QTest::addColumn<double>("value"); // the traffic given, or the growth rate as a fraction
+    QTest::newRow("never filled") << 0 << 0.0;
+    QTest::newRow("given") << 1 << 1064225.0;
+    QTest::newRow("geometric") << 2 << 0.02;
+    QTest::newRow("arithmetic") << 3 << 0.05;
+    // A rate with more digits than the page shows (computed, or from a file of another program).
+    QTest::newRow("geometric, many digits") << 2 << 0.0123456789012345;
+}
+
+void tst_RoadTrafficForm::showingChangesNothing()
+{
+    QFETCH(int, mode);
+    QFETCH(double, value);
+    TraficRoutier traffic;
+    if (mode == 1) {
+        traffic.setConfigPl(1);
+        traffic.setPl(value);
+        traffic.setPLOK(1);
+    } else if (mode >= 2) {
+        traffic.setConfigMJA(1);
+        traffic.setConfigService(1);
+        traffic.setMJA(150);
+        traffic.setService(20);
+        if (mode == 2) {
+            traffic.setConfigAccGeom(1);
+            traffic.setAccGeom(value);
+        } else {
+            traffic.setConfigAccArit(1);
+            traffic.setAccArit(value);
+        }
+        traffic.calcOthers();
+        traffic.setPLOK(1);
+    }
+    const QVariantList saved = fieldsOf(traffic);
+    RoadTrafficForm form;
+    form.setTrafic(&traffic);
+    form.load(false);
+    QCOMPARE(fieldsOf(traffic), saved);
 }
 
 QTEST_GUILESS_MAIN(tst_RoadTrafficForm)

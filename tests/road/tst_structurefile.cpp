@@ -84,6 +84,12 @@ private slots:
     void valuesNotCarriedNotWritten();
     void freeLayerKeepsItsType_data();
     void freeLayerKeepsItsType();
+    void libraryRatioWrittenAtTheStep_data();
+    void libraryRatioWrittenAtTheStep();
+    void libraryFieldsOfALongRow_data();
+    void libraryFieldsOfALongRow();
+    void marksComparedOnReadBack_data();
+    void marksComparedOnReadBack();
 
 private:
     QUrl write(const QString &name, const QString &content);
@@ -655,7 +661,17 @@ void tst_StructureFile::damagedSupplementRefused_data()
     QTest::newRow("long, a field more") << 2 << first << "assise\n0\t0\t0\t0\n" << 16;
     QTest::newRow("long, cut short") << 2 << ""
                                      << "" << 18;
+    // Marks no writer makes: on the platform, a bottom above its top, a top never closed.
+    const QString marks = QStringLiteral("assise\n0\t0\t0\n0\t0\t0\n0\t0\t0\n");
+    QTest::newRow("long, base course on the platform") << 2 << marks << "assise\n0\t0\t0\n0\t0\t0\n0\t0\t4\n" << 18;
+    QTest::newRow("long, bottom above top") << 2 << marks << "assise\n0\t0\t2\n0\t0\t1\n0\t0\t0\n" << 16;
+    QTest::newRow("long, top never closed") << 2 << marks << "assise\n0\t0\t1\n0\t0\t0\n0\t0\t0\n" << 17;
     QTest::newRow("short, temperature 70") << 1 << shortFirst << "\n\tautre\t0\t0\t70.0\t" << 11;
+    // A free layer is written with the index 0 and its own library name; a library layer at 2 Hz at least.
+    QTest::newRow("short, no library but an index") << 1 << shortFirst << "\n\tautre\t0\t3\t15.0\t" << 11;
+    QTest::newRow("short, no library but a library's name") << 1 << shortFirst << "\n\tLabo A\t0\t0\t15.0\t" << 11;
+    QTest::newRow("short, library layer at 0 Hz") << 1 << shortFirst + "10.0"
+                                                  << "\nbitum\tLabo A\t1\t0\t15.0\t0.0" << 11;
     QTest::newRow("short, library number") << 1 << shortFirst << "\n\tautre\tx\t0\t15.0\t" << 11;
 }
 
@@ -800,7 +816,7 @@ void tst_StructureFile::valuesNotCarriedNotWritten_data()
          "la couche 1 a un module de 0.5 MPa"},
         {"modulus 5400.4", 0, 0, "modulus", 5400.4, 0, "la couche 1 a un module de 5400.4 MPa", ""},
         {"modulus 5400.45", 0, 0, "modulus", 5400.45, 0, "la couche 1 a un module de 5400.45 MPa",
-         "la couche 1 a un module de 5400.45 MPa, hors des valeurs admises : de 1 à 999\u00a0999 MPa, au dixième près"},
+         "la couche 1 a un module de 5400.45 MPa : le fichier l'écrit au dixième près, et le relirait"},
         {"modulus 999 998.6", 0, 1, "modulus", 999998.6, 0, "la couche 2 a un module de 999998.6 MPa", ""},
         {"modulus 1 000 000", 0, 1, "modulus", 1000000, 0, "de 1 à 999\u00a0999 MPa, en nombre entier",
          "de 1 à 999\u00a0999 MPa, au dixième près"},
@@ -808,8 +824,9 @@ void tst_StructureFile::valuesNotCarriedNotWritten_data()
          "la couche 1 a une épaisseur de 0.0004 m"},
         {"thickness 0.0625", 0, 0, "thickness", 0.0625, 0, "la couche 1 a une épaisseur de 0.0625 m",
          "la couche 1 a une épaisseur de 0.0625 m"},
-        {"ratio 0.3125", 0, 1, "nu", 0.3125, 0, "la couche 2 a un coefficient de Poisson de 0.3125,",
-         "la couche 2 a un coefficient de Poisson de 0.3125,"},
+        {"ratio 0.3125", 0, 1, "nu", 0.3125, 0,
+         "la couche 2 a un coefficient de Poisson de 0.3125 : le fichier l'écrit au millième près, et le relirait",
+         "la couche 2 a un coefficient de Poisson de 0.3125 : le fichier l'écrit au millième près, et le relirait"},
         {"modulus variant 0.3", 2, 1, "modulus", 0.3, 2, "variante 2 : la couche 2 a un module de 0.3 MPa",
          "variante 2 : la couche 2 a un module de 0.3 MPa"},
         {"modulus variant 5400.45", 2, 1, "modulus", 5400.45, 2, "variante 2 : la couche 2 a un module de 5400.45 MPa",
@@ -906,6 +923,140 @@ void tst_StructureFile::freeLayerKeepsItsType()
     QCOMPARE(l->getBibNum(), 0);
     QCOMPARE(l->getMatType(), read);
     QCOMPARE(l->getMateriau(), QStringLiteral("gc"));
+}
+
+// A ratio with more digits than the files write (0.49999, as a user library gives it): a layer that takes it from its
+// library is written at the step and bound again to the library on reading, so it re-opens with the library's own; the
+// same ratio on a free layer is refused in words that name the step, since it lies within the bounds.
+void tst_StructureFile::libraryRatioWrittenAtTheStep_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("bound");
+    for (int format : {2, 1}) {
+        const QString form = format == 2 ? QStringLiteral("long, ") : QStringLiteral("short, ");
+        QTest::newRow(qPrintable(form + "from the library")) << format << true;
+        QTest::newRow(qPrintable(form + "on a free layer")) << format << false;
+    }
+}
+
+void tst_StructureFile::libraryRatioWrittenAtTheStep()
+{
+    QFETCH(int, format);
+    QFETCH(bool, bound);
+    QFile csv(path("nu.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("!;ug-nu;trait;Labo N;23000;0.49999;0.75;;15;;;;1;0.03;1.4;1;;;;;;;Nu;2150;5;1.2;1.9\n");
+    csv.close();
+    MaterialDB db;
+    QCOMPARE(db.loadMatFile2(QUrl::fromLocalFile(path("nu.csv")), false), 1);
+    const int bib = db.indexOfBib(QStringLiteral("Labo N"));
+    QVERIFY(bib > 2);
+    StdRoadProject saved;
+    saved.setMaterialDB(&db);
+    saved.addNewStructure();
+    Structure *s = saved.getStruct(0);
+    if (bound)
+        s->addLayer(0.2, 23000, 0.49999, bib + 1, QStringLiteral("Labo N"), 0, QStringLiteral("ug-nu"),
+                    QStringLiteral("trait"), 15, 10, 1, 0);
+    else
+        s->addLayer(0.2, 23000, 0.49999, 0, QStringLiteral("autre"), 0, QStringLiteral("ug-nu"), QString(), 15, 10, 1,
+                    0);
+    s->addLayer(10, 50, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("pf"), QString(), 15, 10, 0, 0);
+    const QUrl file = write(format == 2 ? "nu.sru" : "nu.dat", QStringLiteral("ancien"));
+    const bool written = saved.saveStructureInFile(0, QStringLiteral("t"), file, 0, 0, format);
+    if (!bound) {
+        QVERIFY(!written);
+        const QString said = SafeFileWriter::lastFailureMessage();
+        QVERIFY2(said.contains(QStringLiteral("la couche 1 a un coefficient de Poisson de 0.49999 : le fichier l'écrit "
+                                              "au millième près, et le relirait 0.5")),
+                 qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("hors des valeurs")), qPrintable(said));
+        QCOMPARE(readFile(file.toLocalFile()), QStringLiteral("ancien"));
+        return;
+    }
+    QVERIFY2(written, qPrintable(SafeFileWriter::lastFailureMessage()));
+    StdRoadProject read;
+    read.setMaterialDB(&db);
+    const QStringList messages = read.loadStructureFromFile(file);
+    QVERIFY2(messages.size() == 3, qPrintable(messages.join(" | ")));
+    const Layer *l = read.getStruct(0)->getLayer(0);
+    QCOMPARE(l->getBibNum(), bib + 1);
+    QCOMPARE(l->getMateriau(), QStringLiteral("ug-nu"));
+    QCOMPARE_NEAR(l->getNu(), 0.49999, 0, "the library's own, written 0.500");
+}
+
+// The writer checks what the file gives back, the base-course marks included: a structure whose layers carry other
+// marks than its base course (as a writer that dropped them would write) is not reported saved, and the file there
+// stays.
+// The long form gives the library number and the frequency in its rows: in a file of this program (with the
+// supplement), a free layer keeps the index 0 and the free library's name, and a library layer a frequency the
+// modulus tables are read at. A row edited otherwise is refused with its line; a file without the supplement is
+// another program's and keeps being read as it was.
+void tst_StructureFile::libraryFieldsOfALongRow_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("supplement");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("field");
+    const QString free = QStringLiteral("\t\tautre\t0\t0\t15.0\t10.0\t");
+    QTest::newRow("no library, an index") << free << "\t\tautre\t0\t2\t15.0\t10.0\t" << true << 19 << "0";
+    QTest::newRow("no library, a library's name") << free << "\t\tLabo A\t0\t0\t15.0\t10.0\t" << true << 19 << "0";
+    QTest::newRow("a library at 0 Hz") << free << "\tbitum\tLabo A\t1\t0\t15.0\t0.0\t" << true << 22 << "0.0";
+    QTest::newRow("a library at 0 Hz, rows alone") << free << "\tbitum\tLabo A\t1\t0\t15.0\t0.0\t" << false << 0 << "";
+}
+
+void tst_StructureFile::libraryFieldsOfALongRow()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, supplement);
+    QFETCH(int, code);
+    QFETCH(QString, field);
+    StdRoadProject *p = project();
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("r.sru")), 0, 0, 2));
+    QString content = readFile(path("r.sru"));
+    QVERIFY2(content.contains(from), qPrintable(content));
+    content.replace(content.indexOf(from), from.size(), to);
+    if (!supplement)
+        content = withoutSupplement(content);
+    write("r.sru", content);
+    StdRoadProject *q = project();
+    const Structure *before = q->getStruct(0);
+    const QVariantMap report = q->loadStructureFileReport(QUrl::fromLocalFile(path("r.sru")));
+    const QString text = report.value("text").toString();
+    if (code == 0) {
+        QVERIFY2(report.value("loaded").toBool(), qPrintable(text));
+        return;
+    }
+    QVERIFY(!report.value("loaded").toBool());
+    QVERIFY2(text.contains(StructureFileMessage::text(code, 1, field)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("(ligne 8 :")), qPrintable(text));
+    QCOMPARE(q->getStruct(0), before);
+}
+
+void tst_StructureFile::marksComparedOnReadBack_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("long") << 2;
+    QTest::newRow("short") << 1;
+}
+
+void tst_StructureFile::marksComparedOnReadBack()
+{
+    QFETCH(int, format);
+    StdRoadProject *p = project();
+    Structure *s = p->getStruct(0);
+    s->setTopBottomAssise(0, 1);
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("m.txt")), 0, 0, format));
+    for (int j = 0; j < s->getLayerNb(); ++j)
+        s->getLayer(j)->setAssise(0);
+    const QUrl file = write("m.sru", QStringLiteral("ancien"));
+    QVERIFY(!p->saveStructureInFile(0, QStringLiteral("T"), file, 0, 0, format));
+    const QString said = SafeFileWriter::lastFailureMessage();
+    QVERIFY2(said.contains(QStringLiteral("le fichier ne garde pas l'assise (couches 1 à 2) : il la relirait aucune")),
+             qPrintable(said));
+    QCOMPARE(readFile(file.toLocalFile()), QStringLiteral("ancien"));
 }
 
 QTEST_GUILESS_MAIN(tst_StructureFile)

@@ -206,6 +206,31 @@ TestCase {
         compare(h.findInPage("resultCell_4_0").text, "999999");
     }
 
+    // A user library's ratio with more digits than the page types (0.49999), on a layer, at the smallest window: the
+    // structure page's cell shows it whole, and the results table shows it with its digits rather than as 0.500.
+    function test_libraryRatioShownWithItsDigits() {
+        h.openRoadWindow();
+        h.resize(905, 512);
+        var model = h.findInPage("structModelM");
+        var session = h.find("mySession");
+        verify(testHelper.writeText(testHelper.workDir() + "/nu-lib.csv", "!;ug-nu;trait;Labo N;23000;0.49999;0.75;;15;;;;1;0.03;1.4;1;;;;;;;Nu;2150;5;1.2;1.9\n"));
+        verify(session.getMaterialDB().loadMatFile2(testHelper.workFile("nu-lib.csv")) > 0);
+        model.reloadLibraries();
+        input.pick(field("library1"), model.matBibs.length - 1);
+        input.pickText(field("material1"), "ug-nu");
+        compare(session.getStdRoadProject().getStruct(0).getLayer(1).getNu(), 0.49999);
+        var cell = field("nu1");
+        compare(cell.text, "0.49999");
+        verify(cell.contentWidth <= cell.width - cell.leftPadding - cell.rightPadding + 0.5, "0.49999 " + cell.contentWidth + " wide in a cell of " + cell.width);
+        showResults();
+        // The top and bottom planes of layer 1 are rows 2 and 3; column 1 is the ratio.
+        for (var plane = 2; plane <= 3; ++plane) {
+            var shown = h.findInPage("resultCell_" + plane + "_1");
+            compare(shown.text, "0.49999");
+            verify(shown.contentWidth <= shown.width + 0.5, shown.text + " " + shown.contentWidth + " wide in a cell of " + shown.width);
+        }
+    }
+
     // One structure, one drawing: saved in its project and as a short-form structure file (which gives the platform
     // as 10 m), it is drawn with the same band heights when the project is opened and when the file is read.
     function test_sameDrawingFromProjectAndStructureFile() {
@@ -1695,6 +1720,33 @@ TestCase {
         input.click(h.findInPage("stepButton3"));
         compare(av.getEpsiT(), value);
         compare(h.findInPage("avValue0").text, value.toFixed(3));
+    }
+
+    // A project saved before its traffic page was used, opened and saved again: showing the traffic page then is no
+    // change, so leaving or opening another file does not ask, and the traffic saved back is the one read.
+    function test_trafficPageShownIsNoChange() {
+        var win = h.openRoadWindow();
+        var path = testHelper.workDir() + "/untouched.zmsp";
+        verify(testHelper.removeFile(path));
+        win.saveAsChosen(h.fileUrl("untouched.zmsp"));
+        h.close();
+        h.open(false);
+        h.openStarter("tileRoad", "roadStarter");
+        input.click(h.findInPage("btnStandard"));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        });
+        input.click(h.findInPage("recent0"));
+        h.waitForPage("drWin");
+        var session = h.find("mySession");
+        // Saved again as it was opened: "Charger" would now have nothing to ask.
+        verify(testHelper.removeFile(testHelper.workDir() + "/untouched-again.zmsp"));
+        h.page().saveAsChosen(h.fileUrl("untouched-again.zmsp"));
+        verify(!session.isStdRoadChanged(), "nothing changed once saved");
+        input.click(h.findInPage("stepButton2"));
+        verify(h.findInPage("trafficForm") !== null);
+        verify(!session.isStdRoadChanged(), "showing the traffic page changes nothing");
+        compare(session.getStdRoadProject().getTraficRoutier().getConfigAccGeom(), 0);
     }
 
     function test_loadTwoOfThree() {

@@ -1,5 +1,6 @@
 import "../../../../common"
 import "../structure"
+import LayerLimits 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -72,12 +73,12 @@ Item {
     // The values of a plane after its thickness, as the option shows them.
     function rowTexts(r) {
         if (option === 0)
-            return [Number(r.module).toFixed(0), fixed(r.nu, 3), fixed(r.zcalc, 3), fixed(r.epsiT_v, 1), r.epsiT_dl, fixed(r.sigmaT_v, 3), r.sigmaT_dl, fixed(r.epsiZ_v, 1), r.epsiZ_dl, fixed(r.sigmaZ_v, 3), r.sigmaZ_dl];
+            return [Number(r.module).toFixed(0), limits.pageText(LayerLimits.Nu, r.nu), fixed(r.zcalc, 3), fixed(r.epsiT_v, 1), r.epsiT_dl, fixed(r.sigmaT_v, 3), r.sigmaT_dl, fixed(r.epsiZ_v, 1), r.epsiZ_dl, fixed(r.sigmaZ_v, 3), r.sigmaZ_dl];
 
         if (option === 1)
-            return [Number(r.module).toFixed(0), fixed(r.nu, 3), fixed(r.zcalc, 3), fixed(r.sigX, 3), fixed(r.sigY, 3), fixed(r.sigZ, 3), fixed(r.sigXY, 3), fixed(r.sigYZ, 3), fixed(r.sigZX, 3)];
+            return [Number(r.module).toFixed(0), limits.pageText(LayerLimits.Nu, r.nu), fixed(r.zcalc, 3), fixed(r.sigX, 3), fixed(r.sigY, 3), fixed(r.sigZ, 3), fixed(r.sigXY, 3), fixed(r.sigYZ, 3), fixed(r.sigZX, 3)];
 
-        return [Number(r.module).toFixed(0), fixed(r.nu, 3), fixed(r.zcalc, 3), fixed(r.epsiX, 1), fixed(r.epsiY, 1), fixed(r.epsiZ, 1), fixed(r.epsiXY, 1), fixed(r.epsiYZ, 1), fixed(r.epsiZX, 1)];
+        return [Number(r.module).toFixed(0), limits.pageText(LayerLimits.Nu, r.nu), fixed(r.zcalc, 3), fixed(r.epsiX, 1), fixed(r.epsiY, 1), fixed(r.epsiZ, 1), fixed(r.epsiXY, 1), fixed(r.epsiYZ, 1), fixed(r.epsiZX, 1)];
     }
 
     function changeThickness(plane, text) {
@@ -117,6 +118,12 @@ Item {
     }
 
     objectName: "calculPage"
+
+    // A ratio with more digits than the pages type (a user library's 0.49999) is shown with them, as on the structure
+    // page: it is the one calculated with.
+    LayerLimits {
+        id: limits
+    }
 
     FontMetrics {
         id: cellMetrics

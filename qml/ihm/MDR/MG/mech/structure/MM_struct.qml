@@ -40,6 +40,21 @@ Item {
     readonly property real libraryWidth: widestText(structModelM.matBibs.map(function(b) {
         return b.name;
     }), bodyMetrics.font) + 2.5 * styleGraphique.k + 0.9 * styleGraphique.intBodyTxtSize
+    // The widest value each value column shows (thickness, modulus, ratio) in the body font, with the cell's side
+    // padding (12 px in all): a value with more digits than the page types (a user library's 0.49999) is shown whole,
+    // not clipped. No more than that: wider columns would make the table scroll at the smallest window.
+    readonly property var valueWidths: {
+        var widths = [0, 0, 0];
+        // The count changes with the structure: the widths are measured again after every edit.
+        var count = structModelM.count;
+        var s = structModelM.project ? structModelM.project.getStruct(0) : null;
+        for (var i = 0; s && i < count && i < s.getLayerNb(); ++i) {
+            var l = s.getLayer(i);
+            var texts = [i === count - 1 ? "" : shown(LayerLimits.Thickness, l.getEpaisseur()), shown(LayerLimits.Modulus, l.getModule()), shown(LayerLimits.Nu, l.getNu())];
+            for (var c = 0; c < 3; ++c) widths[c] = Math.max(widths[c], Math.ceil(bodyMetrics.advanceWidth(texts[c])) + 12)
+        }
+        return widths;
+    }
     // In whole pixels, as fonts are drawn.
     readonly property int headerPixelSize: {
         var body = Math.round(styleGraphique.intBodyTxtSize);
@@ -90,7 +105,7 @@ Item {
 
     // A column's least width with the headers drawn at `scale` times the body size.
     function leastColumnWidth(i, scale) {
-        return Math.max(scale * headerWords[i] + 0.5 * styleGraphique.k, i === 3 ? libraryWidth : columnWeights[i] * leastCell);
+        return Math.max(scale * headerWords[i] + 0.5 * styleGraphique.k, i === 3 ? libraryWidth : columnWeights[i] * leastCell, i < 3 ? valueWidths[i] : 0);
     }
 
     function leastTableWidth(scale) {
