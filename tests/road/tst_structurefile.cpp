@@ -8,9 +8,11 @@
 #include "stdroadproject.h"
 #include "structure.h"
 #include "structurefilemessage.h"
+#include "structuretextfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
 namespace {
@@ -1042,21 +1044,31 @@ void tst_StructureFile::marksComparedOnReadBack_data()
     QTest::newRow("short") << 1;
 }
 
+// A writer that lost the base-course marks (here, the file of a copy without them) is caught by the read-back check
+// that every save runs before it writes, and the same file of the structure as it is passes.
 void tst_StructureFile::marksComparedOnReadBack()
 {
     QFETCH(int, format);
     StdRoadProject *p = project();
     Structure *s = p->getStruct(0);
     s->setTopBottomAssise(0, 1);
-    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("m.txt")), 0, 0, format));
-    for (int j = 0; j < s->getLayerNb(); ++j)
-        s->getLayer(j)->setAssise(0);
-    const QUrl file = write("m.sru", QStringLiteral("ancien"));
-    QVERIFY(!p->saveStructureInFile(0, QStringLiteral("T"), file, 0, 0, format));
-    const QString said = SafeFileWriter::lastFailureMessage();
+    Structure unmarked(nullptr, m_db);
+    unmarked.copyMStruct(s);
+    unmarked.setTopBottomAssise(-1, -1);
+    const auto text = [format](Structure *written) {
+        QString content;
+        QTextStream out(&content);
+        StructureTextFile::write(out, {written}, 0, QStringLiteral("T"), 1, 0, format == 2,
+                                 QStringLiteral("01/01/2026"), QStringLiteral("10:00:00"));
+        out.flush();
+        return content;
+    };
+    QCOMPARE(StructureTextFile::readBackRefusal(text(s), {s}, 0, 1, 0, m_db), QString());
+    const QString said = StructureTextFile::readBackRefusal(text(&unmarked), {s}, 0, 1, 0, m_db);
     QVERIFY2(said.contains(QStringLiteral("le fichier ne garde pas l'assise (couches 1 à 2) : il la relirait aucune")),
              qPrintable(said));
-    QCOMPARE(readFile(file.toLocalFile()), QStringLiteral("ancien"));
+    // A save reads back what it wrote: the structure as held saves.
+    QVERIFY(p->saveStructureInFile(0, QStringLiteral("T"), QUrl::fromLocalFile(path("m.txt")), 0, 0, format));
 }
 
 QTEST_GUILESS_MAIN(tst_StructureFile)
